@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+namespace Engine
+{
+
+/// Where in a frame a scheduled wait resumes.
+enum class FrameStage
+{
+    /// After the frame's updates (the "resumed waits and tasks" step of the frame loop).
+    Update,
+    /// At the end of the frame, after drawing.
+    EndOfFrame,
+};
+
+/// What frame-based waits of tasks run on. The engine's frame loop implements it; tests without an
+/// engine use ManualFrameScheduler. Every call happens on the main thread.
+class IFrameScheduler
+{
+public:
+    virtual ~IFrameScheduler() = default;
+
+    /// Calls `resume` once, at `stage` of a later frame (never inside this call), the first time `isReady`
+    /// answers true; `isReady` is polled once per frame at that stage, starting with the next frame.
+    /// An empty `isReady` means "ready at the next frame".
+    virtual void Schedule(FrameStage stage, std::function<bool()> isReady, std::function<void()> resume) = 0;
+
+    /// Frames completed since start-up.
+    virtual int FrameCount() const = 0;
+    /// Scaled game time in seconds (held while the time scale is 0).
+    virtual double Time() const = 0;
+    /// Unscaled time in seconds since start-up.
+    virtual double UnscaledTime() const = 0;
+};
+
+/// The scheduler task waits use. Set by the engine when it starts; null when none runs.
+IFrameScheduler* CurrentFrameScheduler();
+void SetCurrentFrameScheduler(IFrameScheduler* scheduler);
+
+} // namespace Engine
