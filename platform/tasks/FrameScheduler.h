@@ -21,9 +21,11 @@ class IFrameScheduler
 public:
     virtual ~IFrameScheduler() = default;
 
-    /// Calls `resume` once, at `stage` of a later frame (never inside this call), the first time `isReady`
-    /// answers true; `isReady` is polled once per frame at that stage, starting with the next frame.
-    /// An empty `isReady` means "ready at the next frame".
+    /// Calls `resume` once, at `stage` of a frame (never inside this call), the first time `isReady`
+    /// answers true; `isReady` is polled once per frame at that stage. Update-stage waits are first polled
+    /// in the next frame. End-of-frame waits are first polled at the end of the current frame when scheduled
+    /// before that frame's end-of-frame step (as an end-of-frame wait begun in an update ends that frame),
+    /// else at the end of the next frame. An empty `isReady` means "ready at the first poll".
     virtual void Schedule(FrameStage stage, std::function<bool()> isReady, std::function<void()> resume) = 0;
 
     /// Frames completed since start-up.

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <typeindex>
+#include <vector>
+
+#include "platform/signals/IBaseSignal.h"
+#include "platform/signals/ListenerSet.h"
+
+namespace Engine
+{
+
+/// The base of every signal: it owns the base listener sets and their dispatch. Typed signals derive
+/// from it and run its Dispatch with their arguments boxed after their own listeners.
+/// Signals are not copyable; they live as members of their owner or in a Ptr.
+class BaseSignal : public virtual IBaseSignal
+{
+public:
+    using BaseListenerSet = ListenerSet<void(IBaseSignal&, const std::vector<Any>&)>;
+
+    BaseSignal() = default;
+    ~BaseSignal() override = default;
+    BaseSignal(const BaseSignal&) = delete;
+    BaseSignal& operator=(const BaseSignal&) = delete;
+
+    /// Persistent base listeners; its Add/Remove are the raw (atomic) add and remove.
+    BaseListenerSet BaseListener;
+    /// Base listeners for the next dispatch only.
+    BaseListenerSet OnceBaseListener;
+
+    /// Adds a base listener to BaseListener unless an equal one is there.
+    void AddListener(const BaseSignalListener& callback) override;
+    /// Adds a base listener to OnceBaseListener unless an equal one is there.
+    void AddOnce(const BaseSignalListener& callback) override;
+    /// Removes a base listener from BaseListener (its last occurrence); once base listeners are kept.
+    void RemoveListener(const BaseSignalListener& callback) override;
+    /// Removes a base listener from OnceBaseListener before it runs.
+    void RemoveOnce(const BaseSignalListener& callback);
+
+    /// The base dispatch: BaseListener, then OnceBaseListener, which is then emptied. Listeners are
+    /// called without protection (an exception ends the dispatch). Subclasses call it as BaseSignal::Dispatch.
+    void Dispatch(const std::vector<Any>& args) override;
+
+    /// No parameters at this level.
+    std::vector<std::type_index> GetTypes() const override;
+
+    /// Empties both base listener sets. Subclasses extend it with their own sets.
+    virtual void RemoveAllListeners();
+
+    /// True when a base dispatch would call anyone (so the boxed argument array is worth building).
+    bool HasBaseListeners() const { return !BaseListener.Empty() || !OnceBaseListener.Empty(); }
+
+    /// The shared empty argument array, for a base dispatch without arguments.
+    static const std::vector<Any>& NoArgs();
+};
+
+} // namespace Engine

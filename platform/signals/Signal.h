@@ -1,0 +1,102 @@
+#pragma once
+
+#include <typeindex>
+#include <vector>
+
+#include "platform/signals/BaseSignal.h"
+#include "platform/signals/ISignal.h"
+
+namespace Engine
+{
+
+/// A typed signal with zero to four arguments: persistent listeners, listeners called once, and the
+/// base listeners of BaseSignal. A dispatch calls the listeners, then the once-listeners (then emptied),
+/// then the base listeners with the arguments boxed; nothing is caught. Each set is read when its
+/// turn comes and walked as read: a listener added during a dispatch waits for the next one, a listener
+/// removed during a dispatch still runs in it if not yet reached.
+template <class... Args> class Signal : public BaseSignal, public ISignal
+{
+    static_assert(sizeof...(Args) <= 4, "signals take at most four arguments");
+
+public:
+    /// The typed listener.
+    using Callback = Delegate<void(Args...)>;
+    /// The listener set type.
+    using CallbackSet = ListenerSet<void(Args...)>;
+    /// The value of a listener set.
+    using CallbackList = DelegateList<void(Args...)>;
+
+    using BaseSignal::AddListener;
+    using BaseSignal::AddOnce;
+    using BaseSignal::Dispatch;
+    using BaseSignal::RemoveListener;
+    using BaseSignal::RemoveOnce;
+
+    /// Persistent listeners; its Add/Remove are the raw (atomic) add and remove.
+    CallbackSet Listener;
+    /// Listeners for the next dispatch only.
+    CallbackSet OnceListener;
+
+    /// Adds a persistent listener unless an equal one is there.
+    void AddListener(const Callback& callback) { Listener.AddUnique(callback); }
+    /// Adds a listener for the next dispatch only, unless an equal one is there.
+    void AddOnce(const Callback& callback) { OnceListener.AddUnique(callback); }
+    /// Removes a persistent listener (its last occurrence); once-listeners are kept.
+    void RemoveListener(const Callback& callback) { Listener.Remove(callback); }
+    /// Removes a once-listener before it runs.
+    void RemoveOnce(const Callback& callback) { OnceListener.Remove(callback); }
+
+    /// Calls the listeners, then the once-listeners (then emptied), then the base listeners.
+    virtual void Dispatch(Args... args)
+    {
+        if (!Listener.Empty())
+        {
+            // The list is held for the whole walk: listeners may change the set meanwhile.
+            const CallbackList listeners = Listener.Load();
+            for (const Callback& callback : listeners)
+                callback(args...);
+        }
+        if (!OnceListener.Empty())
+        {
+            const CallbackList once = OnceListener.Load();
+            for (const Callback& callback : once)
+                callback(args...);
+            OnceListener.Clear();
+        }
+        if (HasBaseListeners())
+            BaseSignal::Dispatch(std::vector<Any>{Any(args)...});
+    }
+
+    /// Empties the listeners, the once-listeners and both base listener sets.
+    void RemoveAllListeners() override
+    {
+        Listener.Clear();
+        OnceListener.Clear();
+        BaseSignal::RemoveAllListeners();
+    }
+
+    /// The parameter types in order.
+    std::vector<std::type_index> GetTypes() const override { return {std::type_index(typeid(Args))...}; }
+
+    /// The `listener` property: the persistent listeners as a boxed CallbackList, null when empty.
+    Any listener() override
+    {
+        if (Listener.Empty())
+            return Any();
+        return Any(Listener.Load());
+    }
+
+    /// Replaces the persistent listeners with a boxed CallbackList or Callback; null empties them.
+    /// Another value fails with an invalid-cast error and changes nothing.
+    void SetListener(const Any& value) override
+    {
+        if (value.IsNull())
+            Listener.Clear();
+        else if (const Callback* single = value.Peek<Callback>())
+            Listener.Store(CallbackList(*single));
+        else
+            Listener.Store(value.As<CallbackList>());
+    }
+};
+
+} // namespace Engine

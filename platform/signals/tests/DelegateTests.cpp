@@ -1,0 +1,149 @@
+#include "platform/signals/Delegate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace
+{
+class IReceiver
+{
+public:
+    virtual ~IReceiver() = default;
+    virtual void OnValue(int value) = 0;
+};
+
+class Receiver : public Object, public IReceiver
+{
+public:
+    void OnValue(int value) override { Seen.push_back(value); }
+    void OnOther(int value) { Seen.push_back(-value); }
+    int Twice(int value) const { return value * 2; }
+    std::vector<int> Seen;
+};
+
+struct PlainTarget
+{
+    void OnValue(int value) { Seen.push_back(value); }
+    std::vector<int> Seen;
+};
+
+int g_freeCalls = 0;
+void FreeA(int) { ++g_freeCalls; }
+void FreeB(int) {}
+
+using IntDelegate = Delegate<void(int)>;
+} // namespace
+
+TEST(DelegateTest, IdentityFollowsFunctionAndTarget)
+{
+    auto first = MakeObject<Receiver>();
+    auto second = MakeObject<Receiver>();
+    Ptr<IReceiver> firstAsInterface = first;
+    auto lambda = [](int) {};
+    IntDelegate lambdaDelegate = lambda;
+
+    struct Case
+    {
+        const char* name;
+        IntDelegate a;
+        IntDelegate b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"same method, same target", IntDelegate::Bind(first, &Receiver::OnValue),
+         IntDelegate::Bind(first, &Receiver::OnValue), true},
+        {"same method, other target", IntDelegate::Bind(first, &Receiver::OnValue),
+         IntDelegate::Bind(second, &Receiver::OnValue), false},
+        {"other method, same target", IntDelegate::Bind(first, &Receiver::OnValue),
+         IntDelegate::Bind(first, &Receiver::OnOther), false},
+        {"strong and weak binding", IntDelegate::Bind(first, &Receiver::OnValue),
+         IntDelegate::BindWeak(Weak<Receiver>(first), &Receiver::OnValue), true},
+        {"strong and raw binding", IntDelegate::Bind(first, &Receiver::OnValue),
+         IntDelegate::Bind(first.get(), &Receiver::OnValue), true},
+        {"through the interface", IntDelegate::Bind(firstAsInterface, &IReceiver::OnValue),
+         IntDelegate::Bind(first, &IReceiver::OnValue), true},
+        {"same free function", IntDelegate(&FreeA), IntDelegate(FreeA), true},
+        {"other free function", IntDelegate(&FreeA), IntDelegate(&FreeB), false},
+        {"copies of one lambda delegate", lambdaDelegate, IntDelegate(lambdaDelegate), true},
+        {"lambda wrapped twice", IntDelegate(lambda), IntDelegate(lambda), false},
+        {"function and lambda", IntDelegate(&FreeA), IntDelegate([](int value) { FreeA(value); }), false},
+        {"two empty delegates", IntDelegate(), IntDelegate(nullptr), true},
+        {"empty and bound", IntDelegate(), IntDelegate::Bind(first, &Receiver::OnValue), false},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.a == c.b, c.equal) << c.name;
+        EXPECT_EQ(c.b == c.a, c.equal) << c.name;
+    }
+}
+
+TEST(DelegateTest, CallsWhatItWasMadeFrom)
+{
+    auto receiver = MakeObject<Receiver>();
+    PlainTarget plain;
+    int lambdaSum = 0;
+    g_freeCalls = 0;
+
+    IntDelegate::Bind(receiver, &Receiver::OnValue)(1);
+    IntDelegate::Bind(receiver, &Receiver::OnOther)(2);
+    IntDelegate::Bind(&plain, &PlainTarget::OnValue)(3);
+    IntDelegate{[&](int value) { lambdaSum += value; }}(4);
+    IntDelegate{&FreeA}(5);
+
+    EXPECT_EQ(receiver->Seen, (std::vector<int>{1, -2}));
+    EXPECT_EQ(plain.Seen, (std::vector<int>{3}));
+    EXPECT_EQ(lambdaSum, 4);
+    EXPECT_EQ(g_freeCalls, 1);
+    EXPECT_EQ((Delegate<int(int)>::Bind(receiver, &Receiver::Twice)(21)), 42);
+    EXPECT_THROW(IntDelegate()(1), NullReferenceException);
+}
+
+TEST(DelegateTest, WeakTargetIsSkippedOnceDeadOrDestroyed)
+{
+    auto receiver = MakeObject<Receiver>();
+    IntDelegate weak = IntDelegate::BindWeak(receiver, &Receiver::OnValue);
+    IntDelegate weakened = IntDelegate::Bind(receiver, &Receiver::OnValue).ToWeak();
+    EXPECT_TRUE(weak.IsTargetAlive());
+    EXPECT_EQ(weak, weakened);
+    weak(1);
+    EXPECT_EQ(receiver->Seen, (std::vector<int>{1}));
+    EXPECT_EQ(weak.TargetObject(), receiver);
+
+    receiver->MarkDestroyed();
+    EXPECT_FALSE(weak.IsTargetAlive());
+    weak(2);
+    EXPECT_EQ(receiver->Seen, (std::vector<int>{1}));
+
+    Weak<Receiver> watch = receiver;
+    receiver.reset();
+    EXPECT_TRUE(watch.expired()) << "weak delegates must not keep their target alive";
+    EXPECT_FALSE(weakened.IsTargetAlive());
+    EXPECT_NO_THROW(weakened(3));
+    EXPECT_EQ(weakened.TargetObject(), nullptr);
+    EXPECT_EQ((Delegate<int(int)>::BindWeak(Weak<Receiver>(), &Receiver::Twice)), (Delegate<int(int)>()));
+}
+
+TEST(DelegateTest, DescribesItsKindAndTarget)
+{
+    auto receiver = MakeObject<Receiver>();
+    PlainTarget plain;
+    IntDelegate method = IntDelegate::Bind(receiver, &Receiver::OnValue);
+    EXPECT_EQ(method.Kind(), DelegateKind::Method);
+    EXPECT_EQ(method.TargetMode(), DelegateTarget::Strong);
+    EXPECT_EQ(method.TargetAddress(), static_cast<const void*>(receiver.get()));
+    EXPECT_EQ(IntDelegate(&FreeA).Kind(), DelegateKind::Function);
+    EXPECT_EQ(IntDelegate([](int) {}).Kind(), DelegateKind::Functor);
+    EXPECT_EQ(IntDelegate().Kind(), DelegateKind::None);
+    EXPECT_FALSE(IntDelegate().IsTargetAlive());
+
+    // A raw target that no Ptr owns cannot be watched: its weak form is dead from the start.
+    IntDelegate rawWeak = IntDelegate::Bind(&plain, &PlainTarget::OnValue).ToWeak();
+    EXPECT_EQ(rawWeak.TargetMode(), DelegateTarget::Weak);
+    EXPECT_FALSE(rawWeak.IsTargetAlive());
+    rawWeak(1);
+    EXPECT_TRUE(plain.Seen.empty());
+}

@@ -1,0 +1,369 @@
+#pragma once
+
+// Awaitable tasks as C++20 coroutines: `Task<T>` (with a result) and `Task<>` / `Task<void>` (without).
+// A coroutine returning a Task starts at once and runs to its first suspension inside the call. Awaiters
+// are resumed inside the call that completes the task, in the order they began to wait. Main thread only.
+//
+// A failure with an OperationCanceledException makes a task Canceled; any other exception makes it Faulted.
+// A faulted task whose exception nobody observed (no awaiter, callback, Result() or GetException()) is
+// logged once, when its last handle goes away: "Unobserved task exception: Kind: message".
+//
+// A task that can never complete (Never(), a completion source dropped without completing, a coroutine
+// waiting on such a task) frees the frames waiting on it at once, so waiting forever leaks nothing.
+
+#include "platform/diagnostics/Exceptions.h"
+#include "platform/tasks/TaskState.h"
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+namespace Engine
+{
+
+template <class T = void> class Task;
+template <class T = void> class TaskCompletionSource;
+
+namespace TaskDetail
+{
+
+/// The state type a Task<T> handle points at (a task without value may view any state).
+template <class T> using StateOf = std::conditional_t<std::is_void_v<T>, StateBase, State<T>>;
+
+/// Throws the error of using a default-made (empty) task or source.
+[[noreturn]] void ThrowEmpty();
+/// Throws the error of reading the result of a pending task.
+[[noreturn]] void ThrowNotCompleted();
+
+/// Opens handles to their state, for the library's own helpers.
+struct Access;
+
+/// What every Task handle shares: one reference to a state, status queries, observation.
+class TaskHandle
+{
+public:
+    /// True when the handle refers to a task (false for a default-made one).
+    bool IsValid() const noexcept { return _state != nullptr; }
+    /// Same as IsValid().
+    explicit operator bool() const noexcept { return IsValid(); }
+
+    /// Where the task is in its life.
+    TaskStatus Status() const { return Checked().Status(); }
+    /// True once completed in any way.
+    bool IsCompleted() const { return Checked().IsCompleted(); }
+    /// True when completed with a result.
+    bool IsCompletedSuccessfully() const { return Status() == TaskStatus::Succeeded; }
+    /// True when completed with an exception other than a cancellation.
+    bool IsFaulted() const { return Status() == TaskStatus::Faulted; }
+    /// True when completed by cancellation.
+    bool IsCanceled() const { return Status() == TaskStatus::Canceled; }
+    /// The exception of a faulted or canceled task (null otherwise); marks it observed.
+    std::exception_ptr GetException() const
+    {
+        StateBase& state = Checked();
+        state.MarkObserved();
+        return state.Exception();
+    }
+    /// Runs `callback` once after completion (at once when completed). Counts as observing the task.
+    /// A task that can never complete drops the callback.
+    void OnCompleted(std::function<void()> callback) const { Checked().OnCompleted(std::move(callback)); }
+    /// Lets the task run on unawaited; a fault is logged as an unobserved task exception when it happens.
+    void Forget() const;
+
+    /// True when both handles refer to the same task (or both are empty).
+    friend bool operator==(const TaskHandle& a, const TaskHandle& b) noexcept { return a._state == b._state; }
+
+protected:
+    TaskHandle() = default;
+    explicit TaskHandle(StateBase* state) noexcept : _state(state)
+    {
+        if (_state)
+            _state->AddRef();
+    }
+    TaskHandle(const TaskHandle& other) noexcept : TaskHandle(other._state) {}
+    TaskHandle(TaskHandle&& other) noexcept : _state(std::exchange(other._state, nullptr)) {}
+    TaskHandle& operator=(const TaskHandle& other) noexcept
+    {
+        if (other._state)
+            other._state->AddRef();
+        Reset(other._state);
+        return *this;
+    }
+    TaskHandle& operator=(TaskHandle&& other) noexcept
+    {
+        if (this != &other)
+            Reset(std::exchange(other._state, nullptr));
+        return *this;
+    }
+    ~TaskHandle()
+    {
+        if (_state)
+            _state->Release();
+    }
+
+    // Takes over a reference to `state`, then drops the old one (which may run arbitrary code).
+    void Reset(StateBase* state) noexcept
+    {
+        StateBase* old = std::exchange(_state, state);
+        if (old)
+            old->Release();
+    }
+
+    StateBase& Checked() const
+    {
+        if (!_state)
+            ThrowEmpty();
+        return *_state;
+    }
+
+    StateBase* _state = nullptr;
+
+    friend struct Access;
+};
+
+struct Access
+{
+    // Not for use outside the task library.
+    /// A new handle to `state` (adds a reference).
+    template <class T> static Task<T> Wrap(StateBase* state) noexcept { return Task<T>(state); }
+    /// The state behind a handle (null for an empty one).
+    static StateBase* Get(const TaskHandle& task) noexcept { return task._state; }
+};
+
+/// Awaits one task: the value (a copy) or the exception, for each awaiter.
+template <class T> class TaskAwaiter
+{
+public:
+    /// Holds `state` for the duration of the wait.
+    explicit TaskAwaiter(StateOf<T>* state) noexcept : _state(state) { _state->AddRef(); }
+    TaskAwaiter(TaskAwaiter&& other) noexcept : _state(std::exchange(other._state, nullptr)) {}
+    TaskAwaiter(const TaskAwaiter&) = delete;
+    TaskAwaiter& operator=(const TaskAwaiter&) = delete;
+    ~TaskAwaiter()
+    {
+        if (_state)
+            _state->Release();
+    }
+
+    /// A completed task does not suspend the awaiter.
+    bool await_ready() const noexcept { return _state->IsCompleted(); }
+    /// Queues the awaiter; may destroy the awaiting frame (and this awaiter) when the task can never complete.
+    void await_suspend(std::coroutine_handle<> awaiter) noexcept { _state->Await(awaiter); }
+    /// The value (a copy), or the exception rethrown.
+    T await_resume()
+    {
+        _state->ThrowIfFailed();
+        if constexpr (!std::is_void_v<T>)
+            return _state->Value();
+    }
+
+private:
+    StateOf<T>* _state;
+};
+
+/// Completes the coroutine's state after its frame is gone, then resumes its awaiters.
+struct FinalAwaiter
+{
+    /// Always suspends, so the frame can be freed before awaiters run.
+    bool await_ready() const noexcept { return false; }
+    /// Frees the frame, then resumes the awaiters of its task.
+    template <class Promise> void await_suspend(std::coroutine_handle<Promise> frame) noexcept
+    {
+        StateBase* state = frame.promise().SharedState();
+        state->AddRef();
+        frame.destroy();
+        state->RunContinuations();
+        state->Release();
+    }
+    /// Never reached: the frame is gone.
+    void await_resume() const noexcept {}
+};
+
+/// What both promise types share: the state, eager start, exception capture.
+template <class T> class PromiseBase
+{
+public:
+    /// Makes the coroutine's task; the running frame is its producer.
+    PromiseBase() : _state(NewState<T>())
+    {
+        _state->AddRef();
+        _state->AddProducer();
+    }
+    PromiseBase(const PromiseBase&) = delete;
+    PromiseBase& operator=(const PromiseBase&) = delete;
+    ~PromiseBase()
+    {
+        // A frame destroyed before completing abandons its task (it can never complete now).
+        _state->ReleaseProducer();
+        _state->Release();
+    }
+
+    /// The caller's handle to the coroutine's task.
+    Task<T> get_return_object() noexcept;
+    /// Eager: the body runs inside the call.
+    std::suspend_never initial_suspend() const noexcept { return {}; }
+    /// Completes the task after the frame is freed.
+    FinalAwaiter final_suspend() const noexcept { return {}; }
+    /// An escaping exception fails the task (cancels it for an OperationCanceledException).
+    void unhandled_exception() noexcept
+    {
+        std::exception_ptr exception = std::current_exception();
+        _state->MarkFailed(exception, IsCancellation(exception));
+    }
+    /// The coroutine's task state.
+    StateBase* SharedState() const noexcept { return _state; }
+
+protected:
+    State<T>* _state;
+};
+
+/// The promise of a coroutine returning Task<T>.
+template <class T> class Promise final : public PromiseBase<T>
+{
+public:
+    /// `co_return value;` records the result.
+    void return_value(T value) { this->_state->SetValue(std::move(value)); }
+};
+
+/// The promise of a coroutine returning Task<>.
+template <> class Promise<void> final : public PromiseBase<void>
+{
+public:
+    /// `co_return;` (or the end of the body) records success.
+    void return_void() noexcept { _state->MarkSucceeded(); }
+};
+
+} // namespace TaskDetail
+
+/// An awaitable task with a result of type T (copyable: every awaiter receives a copy).
+/// Handles are shared and copyable; default-made handles are empty ("none").
+template <class T> class Task final : public TaskDetail::TaskHandle
+{
+public:
+    using promise_type = TaskDetail::Promise<T>;
+    /// The result type.
+    using ValueType = T;
+
+    /// An empty handle ("no task").
+    Task() = default;
+
+    /// The result of a succeeded task; rethrows the exception of a failed one. Marks it observed.
+    /// Throws InvalidOperationException while pending (the main thread cannot block on it).
+    const T& Result() const
+    {
+        TaskDetail::StateBase& state = Checked();
+        if (!state.IsCompleted())
+            TaskDetail::ThrowNotCompleted();
+        state.ThrowIfFailed();
+        return static_cast<TaskDetail::State<T>&>(state).Value();
+    }
+
+    /// Awaits the task: its value, or its exception rethrown.
+    TaskDetail::TaskAwaiter<T> operator co_await() const
+    {
+        return TaskDetail::TaskAwaiter<T>(static_cast<TaskDetail::State<T>*>(&Checked()));
+    }
+
+    /// A task already completed with `value`.
+    static Task FromResult(T value)
+    {
+        Task task(TaskDetail::NewState<T>());
+        static_cast<TaskDetail::State<T>*>(task._state)->SetValue(std::move(value));
+        return task;
+    }
+    /// A task already failed with `exception` (Canceled for an OperationCanceledException).
+    static Task FromException(std::exception_ptr exception);
+    /// A task already canceled with a TaskCanceledException.
+    static Task FromCanceled();
+    /// A task that never completes; awaiting it frees the awaiting frame.
+    static Task Never() { return Task(TaskDetail::NewState<T>()); }
+
+private:
+    explicit Task(TaskDetail::StateBase* state) noexcept : TaskHandle(state) {}
+    friend struct TaskDetail::Access;
+};
+
+/// An awaitable task without value. Any Task<T> converts to it, sharing the same task.
+template <> class Task<void> final : public TaskDetail::TaskHandle
+{
+public:
+    using promise_type = TaskDetail::Promise<void>;
+    /// The result type.
+    using ValueType = void;
+
+    /// An empty handle ("no task").
+    Task() = default;
+    /// Views a task with a result as a task without value (same task, same completion).
+    template <class U>
+        requires(!std::is_void_v<U>)
+    Task(const Task<U>& other) noexcept : TaskHandle(TaskDetail::Access::Get(other))
+    {
+    }
+
+    /// Rethrows the exception of a failed task; returns for a succeeded one. Marks it observed.
+    /// Throws InvalidOperationException while pending.
+    void Result() const
+    {
+        TaskDetail::StateBase& state = Checked();
+        if (!state.IsCompleted())
+            TaskDetail::ThrowNotCompleted();
+        state.ThrowIfFailed();
+    }
+
+    /// Awaits the task: returns, or rethrows its exception.
+    TaskDetail::TaskAwaiter<void> operator co_await() const { return TaskDetail::TaskAwaiter<void>(&Checked()); }
+
+    /// A task already completed successfully.
+    static Task CompletedTask();
+    /// A task already failed with `exception` (Canceled for an OperationCanceledException).
+    static Task FromException(std::exception_ptr exception);
+    /// A task already canceled with a TaskCanceledException.
+    static Task FromCanceled();
+    /// A task that never completes; awaiting it frees the awaiting frame.
+    static Task Never();
+
+private:
+    explicit Task(TaskDetail::StateBase* state) noexcept : TaskHandle(state) {}
+    friend struct TaskDetail::Access;
+};
+
+namespace TaskDetail
+{
+
+/// Throws ArgumentNullException for a null exception.
+void CheckException(const std::exception_ptr& exception);
+/// The exception a canceled completion source or FromCanceled carries.
+std::exception_ptr CanceledException();
+
+template <class T> Task<T> PromiseBase<T>::get_return_object() noexcept { return Access::Wrap<T>(_state); }
+
+} // namespace TaskDetail
+
+template <class T> Task<T> Task<T>::FromException(std::exception_ptr exception)
+{
+    TaskDetail::CheckException(exception);
+    Task task(TaskDetail::NewState<T>());
+    bool canceled = TaskDetail::IsCancellation(exception);
+    task._state->MarkFailed(std::move(exception), canceled);
+    return task;
+}
+
+template <class T> Task<T> Task<T>::FromCanceled() { return FromException(TaskDetail::CanceledException()); }
+
+namespace Tasks
+{
+
+/// A task already completed with `value` (the type is deduced).
+template <class T> Task<std::decay_t<T>> FromResult(T&& value)
+{
+    return Task<std::decay_t<T>>::FromResult(std::forward<T>(value));
+}
+
+/// A task without value, already completed successfully.
+inline Task<> CompletedTask() { return Task<>::CompletedTask(); }
+
+} // namespace Tasks
+
+} // namespace Engine

@@ -1,0 +1,259 @@
+#include "platform/diagnostics/Exceptions.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/FrameWaits.h"
+#include "platform/tasks/ManualFrameScheduler.h"
+#include "platform/tasks/Task.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace
+{
+
+class FrameWaitTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { SetCurrentFrameScheduler(&Scheduler); }
+    void TearDown() override { SetCurrentFrameScheduler(nullptr); }
+
+    ManualFrameScheduler Scheduler;
+};
+
+using Trace = std::shared_ptr<std::vector<std::string>>;
+
+Task<> NextFramesInARow(int frames, Trace trace)
+{
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        co_await Tasks::NextFrame();
+        trace->push_back("frame " + std::to_string(CurrentFrameScheduler()->FrameCount()));
+    }
+}
+
+Task<> AwaitAndLog(Task<> wait, Trace trace, std::string name)
+{
+    co_await wait;
+    trace->push_back(name);
+}
+
+Task<> AwaitCatchingCancellation(Task<> wait, Trace trace)
+{
+    try
+    {
+        co_await wait;
+        trace->push_back("completed");
+    }
+    catch (const OperationCanceledException& e)
+    {
+        trace->push_back(std::string("canceled: ") + e.what());
+    }
+}
+
+Task<> AwaitUncaught(Task<> wait) { co_await wait; }
+
+struct FrameProbe
+{
+    std::shared_ptr<bool> Destroyed;
+    ~FrameProbe() { *Destroyed = true; }
+};
+
+Task<> DelayWithProbe(double seconds, CancellationToken token, std::shared_ptr<bool> destroyed)
+{
+    FrameProbe probe{destroyed};
+    co_await Tasks::Delay(seconds, false, token);
+}
+
+Task<> WaitForEndOfFrameThenLog(Trace trace)
+{
+    co_await Tasks::WaitForEndOfFrame();
+    trace->push_back("end of frame " + std::to_string(CurrentFrameScheduler()->FrameCount()));
+}
+
+} // namespace
+
+TEST_F(FrameWaitTest, NextFrameNeverResumesInsideTheSchedulingCall)
+{
+    auto trace = std::make_shared<std::vector<std::string>>();
+    Task<> task = NextFramesInARow(3, trace);
+    EXPECT_TRUE(trace->empty());
+
+    Scheduler.Step(0.25);
+    EXPECT_EQ(*trace, std::vector<std::string>{"frame 1"}); // the wait scheduled during frame 1 waits for frame 2
+
+    Scheduler.StepFrames(2, 0.25);
+    EXPECT_EQ(*trace, (std::vector<std::string>{"frame 1", "frame 2", "frame 3"}));
+    EXPECT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_EQ(Scheduler.PendingCount(), 0);
+}
+
+TEST_F(FrameWaitTest, DelayFrameCountsFrames)
+{
+    struct Case
+    {
+        int Frames;
+        int CompletesAtFrame;
+    };
+    for (Case c : {Case{0, 1}, Case{1, 1}, Case{3, 3}})
+    {
+        SCOPED_TRACE(c.Frames);
+        int start = Scheduler.FrameCount();
+        Task<> wait = Tasks::DelayFrame(c.Frames);
+        while (!wait.IsCompleted())
+            Scheduler.Step(0.25);
+        EXPECT_EQ(Scheduler.FrameCount() - start, c.CompletesAtFrame);
+    }
+    EXPECT_THROW(Tasks::DelayFrame(-1), ArgumentOutOfRangeException);
+}
+
+TEST_F(FrameWaitTest, ScaledDelayIsHeldWhileTimeIsPausedAndRealDelayIsNot)
+{
+    Task<> scaled = Tasks::Delay(1.0);
+    Task<> real = Tasks::Delay(1.0, true);
+    Scheduler.SetTimeScale(0.0);
+
+    Scheduler.StepFrames(4, 0.25);
+    EXPECT_TRUE(real.IsCompletedSuccessfully());
+    EXPECT_FALSE(scaled.IsCompleted());
+    EXPECT_EQ(Scheduler.Time(), 0.0);
+    EXPECT_EQ(Scheduler.UnscaledTime(), 1.0);
+
+    Scheduler.SetTimeScale(2.0);
+    Scheduler.Step(0.25);
+    EXPECT_FALSE(scaled.IsCompleted());
+    Scheduler.Step(0.25);
+    EXPECT_TRUE(scaled.IsCompletedSuccessfully());
+    EXPECT_THROW(Tasks::Delay(-1.0), ArgumentOutOfRangeException);
+}
+
+TEST_F(FrameWaitTest, EndOfFrameWaitsResumeAfterTheFramesUpdateWaits)
+{
+    auto trace = std::make_shared<std::vector<std::string>>();
+    Task<> endOfFrame = WaitForEndOfFrameThenLog(trace);
+    Task<> update = AwaitAndLog(Tasks::NextFrame(), trace, "update");
+
+    Scheduler.Step(0.25);
+
+    EXPECT_EQ(*trace, (std::vector<std::string>{"update", "end of frame 1"}));
+}
+
+Task<> NextFrameThenEndOfFrame(Trace trace)
+{
+    co_await Tasks::NextFrame();
+    co_await Tasks::WaitForEndOfFrame();
+    trace->push_back("end of frame " + std::to_string(CurrentFrameScheduler()->FrameCount()));
+}
+
+TEST_F(FrameWaitTest, EndOfFrameWaitBegunInAnUpdateEndsThatSameFrame)
+{
+    auto trace = std::make_shared<std::vector<std::string>>();
+    Task<> task = NextFrameThenEndOfFrame(trace);
+
+    Scheduler.Step(0.25);
+
+    EXPECT_EQ(*trace, std::vector<std::string>{"end of frame 1"});
+    EXPECT_TRUE(task.IsCompletedSuccessfully());
+}
+
+TEST_F(FrameWaitTest, WaitUntilPollsOncePerFrameFromTheNextFrame)
+{
+    int polls = 0;
+    bool open = true;
+    Task<> wait = Tasks::WaitUntil([&] {
+        ++polls;
+        return open && polls >= 3;
+    });
+    EXPECT_EQ(polls, 0);
+    Scheduler.StepFrames(2, 0.25);
+    EXPECT_FALSE(wait.IsCompleted());
+    Scheduler.Step(0.25);
+    EXPECT_TRUE(wait.IsCompletedSuccessfully());
+    EXPECT_EQ(polls, 3);
+
+    Task<> failing = Tasks::WaitUntil([]() -> bool { throw FormatException("bad predicate"); });
+    Scheduler.Step(0.25);
+    EXPECT_TRUE(failing.IsFaulted());
+    EXPECT_EQ(DescribeException(failing.GetException()), "FormatException: bad predicate");
+}
+
+TEST_F(FrameWaitTest, CancellingAFrameWaitCancelsTheAwaiterAtOnce)
+{
+    using MakeWait = std::function<Task<>(CancellationToken)>;
+    struct Case
+    {
+        const char* Name;
+        MakeWait Make;
+    };
+    const Case cases[] = {
+        {"NextFrame", [](CancellationToken token) { return Tasks::NextFrame(token); }},
+        {"DelayFrame", [](CancellationToken token) { return Tasks::DelayFrame(5, token); }},
+        {"Delay", [](CancellationToken token) { return Tasks::Delay(10.0, false, token); }},
+        {"WaitForEndOfFrame", [](CancellationToken token) { return Tasks::WaitForEndOfFrame(token); }},
+        {"WaitUntil", [](CancellationToken token) { return Tasks::WaitUntil([] { return false; }, token); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        auto trace = std::make_shared<std::vector<std::string>>();
+        CancellationTokenSource source;
+        Task<> caught = AwaitCatchingCancellation(c.Make(source.Token()), trace);
+        Task<> uncaught = AwaitUncaught(c.Make(source.Token()));
+
+        source.Cancel();
+
+        EXPECT_EQ(*trace, std::vector<std::string>{"canceled: The operation was canceled."});
+        EXPECT_TRUE(caught.IsCompletedSuccessfully());
+        EXPECT_TRUE(uncaught.IsCanceled());
+        EXPECT_EQ(DescribeException(uncaught.GetException()), "OperationCanceledException: The operation was canceled.");
+        Scheduler.Step(0.25);
+        EXPECT_EQ(Scheduler.PendingCount(), 0);
+    }
+}
+
+TEST_F(FrameWaitTest, AnAlreadyCancelledTokenCancelsTheWaitAtOnce)
+{
+    CancellationTokenSource source;
+    source.Cancel();
+    Task<> wait = Tasks::NextFrame(source.Token());
+    EXPECT_TRUE(wait.IsCanceled());
+    EXPECT_EQ(Scheduler.PendingCount(), 0);
+}
+
+TEST_F(FrameWaitTest, ACancellationAfterCompletionChangesNothing)
+{
+    CancellationTokenSource source;
+    Task<> wait = Tasks::NextFrame(source.Token());
+    Scheduler.Step(0.25);
+    source.Cancel();
+    EXPECT_TRUE(wait.IsCompletedSuccessfully());
+}
+
+TEST_F(FrameWaitTest, WaitsNeedAFrameScheduler)
+{
+    SetCurrentFrameScheduler(nullptr);
+    EXPECT_THROW(Tasks::NextFrame(), InvalidOperationException);
+    EXPECT_THROW(Tasks::Delay(1.0), InvalidOperationException);
+}
+
+TEST(FrameWaitLifetimeTest, ASchedulerGoneWithPendingWaitsFreesTheirAwaiters)
+{
+    auto destroyed = std::make_shared<bool>(false);
+    CancellationTokenSource source;
+    Task<> waiter;
+    {
+        ManualFrameScheduler scheduler;
+        SetCurrentFrameScheduler(&scheduler);
+        waiter = DelayWithProbe(5.0, source.Token(), destroyed);
+        SetCurrentFrameScheduler(nullptr);
+    }
+    EXPECT_TRUE(*destroyed);
+    EXPECT_FALSE(waiter.IsCompleted());
+    source.Cancel(); // the wait's registration went with it
+    EXPECT_FALSE(waiter.IsCompleted());
+}
