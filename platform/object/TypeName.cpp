@@ -18,13 +18,17 @@ std::string FullTypeName(const std::type_info& type)
 std::string StripNamespaces(const std::string& qualifiedName)
 {
     // Keep only the last `::` component of every name segment; segments are split by template punctuation.
+    std::string name = qualifiedName;
+    static const std::string anonymous = "(anonymous namespace)::";
+    for (size_t at = name.find(anonymous); at != std::string::npos; at = name.find(anonymous, at))
+        name.erase(at, anonymous.size());
     std::string result;
-    result.reserve(qualifiedName.size());
+    result.reserve(name.size());
     size_t segmentStart = 0;
-    for (size_t i = 0; i < qualifiedName.size(); ++i)
+    for (size_t i = 0; i < name.size(); ++i)
     {
-        const char c = qualifiedName[i];
-        if (c == ':' && i + 1 < qualifiedName.size() && qualifiedName[i + 1] == ':')
+        const char c = name[i];
+        if (c == ':' && i + 1 < name.size() && name[i + 1] == ':')
         {
             result.resize(segmentStart);
             ++i;

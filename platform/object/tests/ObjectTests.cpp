@@ -33,6 +33,7 @@ TEST(TypeNameTest, DropsEveryNamespaceQualifier)
     using namespace Outer::Inner;
     EXPECT_EQ(Engine::TypeName<Leaf>(), "Leaf");
     EXPECT_EQ((Engine::TypeName<Pair<Leaf, Pair<Leaf, int>>>()), "Pair<Leaf, Pair<Leaf, int> >");
+    EXPECT_EQ(Engine::TypeName<Target>(), "Target"); // declared in an anonymous namespace
 }
 
 TEST(ObjectTest, DestroyedObjectIsNotAliveButStaysValid)
