@@ -1,0 +1,54 @@
+#pragma once
+
+// The engine's JSON value type and parse helpers that never crash on hostile input: every error names its source,
+// line and column, and nesting deeper than a cap is refused before any tree is built.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace Engine
+{
+
+/// The JSON value type of the whole engine: objects keep their members in insertion order.
+using Json = nlohmann::ordered_json;
+
+/// How deeply arrays and objects may nest unless the caller says otherwise.
+inline constexpr int DEFAULT_JSON_MAX_DEPTH = 128;
+
+/// Source name used when a text has no file behind it.
+inline constexpr std::string_view DEFAULT_JSON_SOURCE = "JSON text";
+
+/// A 1-based line and column (columns counted in code points).
+struct TextPosition
+{
+    size_t Line = 1;
+    size_t Column = 1;
+};
+
+/// The line and column of a byte offset in a text.
+TextPosition PositionAtOffset(std::string_view text, size_t byteOffset);
+
+/// Parses text into out. On failure out is null and error reads
+/// "Invalid JSON in '<sourceName>' at line L, column C: <reason>". Nesting deeper than maxDepth is an error.
+bool TryParseJson(std::string_view text, Json& out, std::string& error, std::string_view sourceName = DEFAULT_JSON_SOURCE,
+                  int maxDepth = DEFAULT_JSON_MAX_DEPTH);
+
+/// Parses text, or throws JsonException with the message TryParseJson gives.
+Json ParseJson(std::string_view text, std::string_view sourceName = DEFAULT_JSON_SOURCE,
+               int maxDepth = DEFAULT_JSON_MAX_DEPTH);
+
+/// Reads and parses a file; the error names the file. An unreadable file gives "Could not read '<path>': <reason>".
+bool TryLoadJsonFile(const std::filesystem::path& path, Json& out, std::string& error,
+                     int maxDepth = DEFAULT_JSON_MAX_DEPTH);
+
+/// Reads and parses a file: IOException when it cannot be read, JsonException when it is not valid JSON.
+Json LoadJsonFile(const std::filesystem::path& path, int maxDepth = DEFAULT_JSON_MAX_DEPTH);
+
+/// Writes a value as text (compact when indent < 0). Never throws: ill-formed UTF-8 in strings becomes U+FFFD.
+std::string ToJsonText(const Json& value, int indent = -1);
+
+} // namespace Engine
