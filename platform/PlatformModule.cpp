@@ -1,0 +1,45 @@
+#include "platform/PlatformModule.h"
+
+#include "platform/assets/Addressables.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/Prefab.h"
+#include "platform/crash/CrashReporting.h"
+#include "platform/reflection/TypeRegistry.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/render/Screen.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/SceneTypes.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/UiTypes.h"
+
+namespace Engine
+{
+
+void RegisterPlatformTypes(TypeRegistry& registry)
+{
+    // The prefab type is registered last, so its presence means the whole module is in.
+    if (registry.Find<Prefab>() != nullptr)
+        return;
+    if (registry.FindModule("platform") == nullptr)
+        registry.AddModule(ModuleInfo{"platform", "Engine.Platform", false, {}});
+    else
+        registry.UseModule("platform");
+    RegisterSceneTypes(registry);
+    RegisterAssetTypes(registry);
+    RegisterRenderTypes(registry);
+    RegisterUiTypes(registry);
+    registry.Register<Prefab>("Engine.Prefab").Base<ScriptableObject>().Factory();
+}
+
+void AttachPlatformServices(Runtime& runtime) { TweenManager::AttachToRuntime(runtime); }
+
+void ResetPlatformServicesForTests()
+{
+    TweenManager::KillAll();
+    Addressables::ResetForTests();
+    PrefabRegistry::Clear();
+    Screen::ResetForTests();
+    CrashReporting::Reset();
+}
+
+} // namespace Engine

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Engine
+{
+
+class Runtime;
+class TypeRegistry;
+
+/// Registers every engine type that data may name ("Engine.GameObject", "Engine.Prefab", UI components, ...)
+/// as the "platform" module. Safe to call again: types already there are kept.
+void RegisterPlatformTypes(TypeRegistry& registry);
+
+/// Plugs the platform's per-frame services (tweens) into a runtime's frame loop.
+void AttachPlatformServices(Runtime& runtime);
+
+/// Clears the process-wide state of the platform's services (tweens, addressables, prefabs, screen,
+/// crash keys), so each test starts from nothing.
+void ResetPlatformServicesForTests();
+
+} // namespace Engine

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/assets/ScriptableObject.h"
+#include "platform/reflection/TypeRegistry.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+
+class AssetLoadContext;
+
+/// The authored definition assets: every `*.json` file under a root folder (default "content"), one asset each.
+/// A file is an object with "$type" (a registered `ScriptableObject` type, resolved only through the type
+/// registry), an optional "name" (default: the file's stem), an optional "guid", and the type's own fields.
+/// References between assets ({"$ref": "<guid or path>"}) may point anywhere in the same load or at assets loaded
+/// before. A file that cannot be read, names an unknown type or has a bad field is logged with its path and skipped;
+/// the others load normally. Main thread only.
+class AssetDatabase
+{
+public:
+    /// A database over `root`, resolving "$type" through `types` (the global registry when null).
+    explicit AssetDatabase(std::filesystem::path root = "content", const TypeRegistry* types = nullptr);
+    /// Drops the assets without calling their disable hooks (call `Clear` for those).
+    ~AssetDatabase();
+    AssetDatabase(const AssetDatabase&) = delete;
+    AssetDatabase& operator=(const AssetDatabase&) = delete;
+
+    /// The process-wide database, rooted at "content" until `SetRoot` moves it.
+    static AssetDatabase& Main();
+
+    /// The folder asset paths are relative to.
+    const std::filesystem::path& Root() const { return _root; }
+    /// Moves the root; assets already loaded keep their paths.
+    void SetRoot(std::filesystem::path root) { _root = std::move(root); }
+    /// Uses `types` for "$type" names from now on.
+    void SetTypeRegistry(const TypeRegistry& types) { _types = &types; }
+    /// The registry "$type" names resolve through.
+    const TypeRegistry& Types() const { return *_types; }
+
+    /// Loads every `*.json` file under the root (sorted by path) that is not loaded yet. Answers how many loaded.
+    /// A missing root folder is logged as an error and loads nothing.
+    int LoadAll();
+    /// Loads one file (path relative to the root, with or without ".json"); the loaded asset, or null on failure.
+    /// An already loaded path answers the loaded asset.
+    Ptr<ScriptableObject> Load(const std::string& relativePath);
+    /// Adds an asset made in code under an optional path and GUID, then enables it. False (and logged) when the
+    /// path or GUID is taken or the asset is already in.
+    bool Add(const Ptr<ScriptableObject>& asset, std::string path = {}, std::string guid = {});
+
+    /// The asset loaded from this path (relative to the root, with or without ".json"), or null.
+    Ptr<ScriptableObject> FindByPath(const std::string& relativePath) const;
+    /// The asset with this GUID, or null.
+    Ptr<ScriptableObject> FindByGuid(const std::string& guid) const;
+    /// The asset by GUID, else by path; null when neither matches.
+    Ptr<ScriptableObject> Find(const std::string& key) const;
+    /// `Find` viewed as T; null when missing or of another type.
+    template <class T> Ptr<T> Get(const std::string& key) const { return std::dynamic_pointer_cast<T>(Find(key)); }
+
+    /// Every loaded asset that is a T, in load order.
+    template <class T> std::vector<Ptr<T>> FindAssets() const
+    {
+        std::vector<Ptr<T>> found;
+        for (const auto& asset : _assets)
+            if (auto typed = std::dynamic_pointer_cast<T>(asset))
+                found.push_back(std::move(typed));
+        return found;
+    }
+    /// Every loaded asset, in load order.
+    const std::vector<Ptr<ScriptableObject>>& Assets() const { return _assets; }
+    /// How many assets are loaded.
+    int Count() const { return static_cast<int>(_assets.size()); }
+
+    /// Disables, releases and destroys one asset and forgets it. False when it was not loaded here.
+    bool Unload(const Ptr<ScriptableObject>& asset);
+    /// Unloads the asset under this key (GUID or path).
+    bool Unload(const std::string& key);
+    /// Unloads every asset, in load order.
+    void Clear();
+
+    /// Lookup used while a load runs: loaded assets and those of the running load. For `AssetLoadContext`.
+    Ptr<ScriptableObject> FindForLoad(const std::string& key) const;
+
+private:
+    struct Pending
+    {
+        std::string Path;
+        Ptr<ScriptableObject> Asset;
+        Json Document;
+    };
+
+    // Loads the files (paths relative to the root) as one batch; answers the assets that loaded.
+    std::vector<Ptr<ScriptableObject>> LoadFiles(const std::vector<std::string>& relativePaths);
+    // Reads, parses and makes the asset of one file; false (logged) when it is skipped.
+    bool Prepare(const std::string& relativePath, Pending& pending);
+    static std::string NormalisePath(const std::string& relativePath);
+    Ptr<ScriptableObject> Lookup(const std::string& key, bool includePending) const;
+    void Forget(const Ptr<ScriptableObject>& asset);
+
+    std::filesystem::path _root;
+    const TypeRegistry* _types;
+    std::vector<Ptr<ScriptableObject>> _assets;
+    std::map<std::string, Ptr<ScriptableObject>> _byPath;
+    std::map<std::string, Ptr<ScriptableObject>> _byGuid;
+    std::map<std::string, Ptr<ScriptableObject>> _pendingByPath;
+    std::map<std::string, Ptr<ScriptableObject>> _pendingByGuid;
+};
+
+/// Registers the asset types of this folder (`Engine.ScriptableObject`) in the registry's current module.
+void RegisterAssetTypes(TypeRegistry& registry);
+
+} // namespace Engine

@@ -1,0 +1,406 @@
+#include "platform/assets/AssetLoadContext.h"
+
+#include "platform/assets/AssetDatabase.h"
+#include "platform/diagnostics/Log.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Engine
+{
+
+namespace
+{
+const char* KindOf(const Json& value)
+{
+    switch (value.type())
+    {
+    case Json::value_t::null:
+        return "null";
+    case Json::value_t::object:
+        return "an object";
+    case Json::value_t::array:
+        return "an array";
+    case Json::value_t::string:
+        return "a string";
+    case Json::value_t::boolean:
+        return "a bool";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+        return "an integer";
+    case Json::value_t::number_float:
+        return "a number";
+    default:
+        return "an unsupported value";
+    }
+}
+} // namespace
+
+AssetLoadContext::AssetLoadContext(AssetDatabase& database, const TypeRegistry& types, std::string filePath,
+                                   const Ptr<ScriptableObject>& asset)
+    : _database(database), _types(types), _filePath(std::move(filePath)), _asset(asset)
+{
+    _scopes.push_back({"", Weak<void>(asset)});
+}
+
+void AssetLoadContext::Error(std::string_view field, std::string_view message)
+{
+    ++_errorCount;
+    ENGINE_LOGF_ERROR("[AssetDatabase] Asset '{}': field '{}' {}", _filePath, FieldPath(field), message);
+}
+
+std::string AssetLoadContext::FieldPath(std::string_view key) const
+{
+    const std::string& prefix = _scopes.back().Prefix;
+    if (prefix.empty())
+        return std::string(key);
+    return prefix + "." + std::string(key);
+}
+
+void AssetLoadContext::TypeError(std::string_view key, std::string_view expected, const Json& found)
+{
+    Error(key, "must be " + std::string(expected) + ", found " + KindOf(found));
+}
+
+const Json* AssetLoadContext::Find(const Json& fields, std::string_view key)
+{
+    if (!fields.is_object())
+        return nullptr;
+    auto found = fields.find(key);
+    if (found == fields.end() || found->is_null())
+        return nullptr;
+    return &*found;
+}
+
+bool AssetLoadContext::ReadValue(const Json& value, std::string_view key, bool& out)
+{
+    if (!value.is_boolean())
+    {
+        TypeError(key, "a bool", value);
+        return false;
+    }
+    out = value.get<bool>();
+    return true;
+}
+
+bool AssetLoadContext::ReadValue(const Json& value, std::string_view key, int64_t& out)
+{
+    if (value.is_number_unsigned())
+    {
+        auto raw = value.get<uint64_t>();
+        if (raw > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+        {
+            Error(key, "is out of range");
+            return false;
+        }
+        out = static_cast<int64_t>(raw);
+        return true;
+    }
+    if (!value.is_number_integer())
+    {
+        TypeError(key, "an integer", value);
+        return false;
+    }
+    out = value.get<int64_t>();
+    return true;
+}
+
+bool AssetLoadContext::ReadValue(const Json& value, std::string_view key, int32_t& out)
+{
+    int64_t wide = 0;
+    if (!ReadValue(value, key, wide))
+        return false;
+    if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max())
+    {
+        Error(key, "is out of the 32-bit integer range");
+        return false;
+    }
+    out = static_cast<int32_t>(wide);
+    return true;
+}
+
+bool AssetLoadContext::ReadValue(const Json& value, std::string_view key, double& out)
+{
+    if (!value.is_number())
+    {
+        TypeError(key, "a number", value);
+        return false;
+    }
+    out = value.get<double>();
+    return true;
+}
+
+bool AssetLoadContext::ReadValue(const Json& value, std::string_view key, float& out)
+{
+    double wide = 0.0;
+    if (!ReadValue(value, key, wide))
+        return false;
+    if (std::isfinite(wide) && std::fabs(wide) > static_cast<double>(std::numeric_limits<float>::max()))
+    {
+        Error(key, "is out of the float range");
+        return false;
+    }
+    out = static_cast<float>(wide);
+    return true;
+}
+
+bool AssetLoadContext::ReadValue(const Json& value, std::string_view key, std::string& out)
+{
+    if (!value.is_string())
+    {
+        TypeError(key, "a string", value);
+        return false;
+    }
+    out = value.get<std::string>();
+    return true;
+}
+
+bool AssetLoadContext::ReadValue(const Json& value, std::string_view key, Vector2& out)
+{
+    if (!value.is_object())
+    {
+        TypeError(key, "an object with x and y", value);
+        return false;
+    }
+    Vector2 result;
+    bool valid = true;
+    std::string name(key);
+    for (auto [component, place] : {std::pair{"x", &result.x}, std::pair{"y", &result.y}})
+        if (auto found = value.find(component); found != value.end() && !found->is_null())
+            valid = ReadValue(*found, name + "." + component, *place) && valid;
+    if (valid)
+        out = result;
+    return valid;
+}
+
+bool AssetLoadContext::ReadValue(const Json& value, std::string_view key, Vector3& out)
+{
+    if (!value.is_object())
+    {
+        TypeError(key, "an object with x, y and z", value);
+        return false;
+    }
+    Vector3 result;
+    bool valid = true;
+    std::string name(key);
+    for (auto [component, place] : {std::pair{"x", &result.x}, std::pair{"y", &result.y}, std::pair{"z", &result.z}})
+        if (auto found = value.find(component); found != value.end() && !found->is_null())
+            valid = ReadValue(*found, name + "." + component, *place) && valid;
+    if (valid)
+        out = result;
+    return valid;
+}
+
+bool AssetLoadContext::Read(const Json& fields, std::string_view key, bool& out)
+{
+    const Json* value = Find(fields, key);
+    return value != nullptr && ReadValue(*value, key, out);
+}
+
+bool AssetLoadContext::Read(const Json& fields, std::string_view key, int32_t& out)
+{
+    const Json* value = Find(fields, key);
+    return value != nullptr && ReadValue(*value, key, out);
+}
+
+bool AssetLoadContext::Read(const Json& fields, std::string_view key, int64_t& out)
+{
+    const Json* value = Find(fields, key);
+    return value != nullptr && ReadValue(*value, key, out);
+}
+
+bool AssetLoadContext::Read(const Json& fields, std::string_view key, float& out)
+{
+    const Json* value = Find(fields, key);
+    return value != nullptr && ReadValue(*value, key, out);
+}
+
+bool AssetLoadContext::Read(const Json& fields, std::string_view key, double& out)
+{
+    const Json* value = Find(fields, key);
+    return value != nullptr && ReadValue(*value, key, out);
+}
+
+bool AssetLoadContext::Read(const Json& fields, std::string_view key, std::string& out)
+{
+    const Json* value = Find(fields, key);
+    return value != nullptr && ReadValue(*value, key, out);
+}
+
+bool AssetLoadContext::Read(const Json& fields, std::string_view key, Vector2& out)
+{
+    const Json* value = Find(fields, key);
+    return value != nullptr && ReadValue(*value, key, out);
+}
+
+bool AssetLoadContext::Read(const Json& fields, std::string_view key, Vector3& out)
+{
+    const Json* value = Find(fields, key);
+    return value != nullptr && ReadValue(*value, key, out);
+}
+
+bool AssetLoadContext::ReadObject(const Json& fields, std::string_view key,
+                                  const std::function<void(const Json& object)>& read)
+{
+    const Json* value = Find(fields, key);
+    if (value == nullptr)
+        return false;
+    if (!value->is_object())
+    {
+        TypeError(key, "an object", *value);
+        return false;
+    }
+    int errorsBefore = _errorCount;
+    _scopes.push_back({FieldPath(key), _scopes.back().Holder});
+    read(*value);
+    _scopes.pop_back();
+    return _errorCount == errorsBefore;
+}
+
+bool AssetLoadContext::ReadArray(const Json& fields, std::string_view key,
+                                 const std::function<void(const Json& element, int index)>& read)
+{
+    const Json* value = Find(fields, key);
+    if (value == nullptr)
+        return false;
+    if (!value->is_array())
+    {
+        TypeError(key, "an array", *value);
+        return false;
+    }
+    int errorsBefore = _errorCount;
+    for (size_t i = 0; i < value->size(); ++i)
+    {
+        _scopes.push_back({FieldPath(std::string(key) + "[" + std::to_string(i) + "]"), _scopes.back().Holder});
+        read((*value)[i], static_cast<int>(i));
+        _scopes.pop_back();
+    }
+    return _errorCount == errorsBefore;
+}
+
+Ptr<ScriptableObject> AssetLoadContext::ResolveKey(const std::string& key) const { return _database.Find(key); }
+
+AssetLoadContext::ReferenceResult AssetLoadContext::ResolveReferenceValue(const Json& value, std::string_view key,
+                                                                          std::type_index expected,
+                                                                          Ptr<ScriptableObject>& target,
+                                                                          std::string& refKey)
+{
+    target = nullptr;
+    refKey.clear();
+    if (value.is_null())
+        return ReferenceResult::Ok;
+    if (!value.is_object())
+    {
+        TypeError(key, "a reference {\"$ref\": \"<guid or path>\"}", value);
+        return ReferenceResult::Bad;
+    }
+    auto ref = value.find("$ref");
+    if (ref == value.end() || !ref->is_string() || ref->get_ref<const std::string&>().empty())
+    {
+        Error(key, "must be a reference {\"$ref\": \"<guid or path>\"} with a non-empty key");
+        return ReferenceResult::Bad;
+    }
+    refKey = ref->get<std::string>();
+    target = _database.FindForLoad(refKey);
+    if (!target)
+    {
+        ReferenceError(key, "refers to '" + refKey + "', which is no loaded asset (expected " + TypeName(expected) +
+                                "); left empty");
+        return ReferenceResult::Dangling;
+    }
+    return ReferenceResult::Ok;
+}
+
+bool AssetLoadContext::CheckReferenceType(std::string_view key, const std::string& refKey,
+                                          const Ptr<ScriptableObject>& target, bool fits, const std::string& expected)
+{
+    if (fits || !target)
+        return fits;
+    const ScriptableObject& asset = *target;
+    ReferenceError(key, "refers to '" + refKey + "' of type " + TypeName(typeid(asset)) + ", expected " + expected +
+                            "; left empty");
+    return false;
+}
+
+void AssetLoadContext::ReferenceError(std::string_view key, std::string_view message)
+{
+    ENGINE_LOGF_ERROR("[AssetDatabase] Asset '{}': field '{}' {}", _filePath, FieldPath(key), message);
+}
+
+void AssetLoadContext::Remember(std::string field, std::string refKey, Ptr<ScriptableObject> target,
+                                std::function<void()> clear)
+{
+    if (auto asset = _asset.lock())
+        asset->_referenceClearers.push_back(clear);
+    _references.push_back({std::move(field), std::move(refKey), std::move(target), std::move(clear)});
+}
+
+void* AssetLoadContext::ViewAs(const std::shared_ptr<void>& made, const TypeInfo& madeType,
+                               std::type_index interfaceType) const
+{
+    return _types.Upcast(made.get(), madeType.Type, interfaceType);
+}
+
+bool AssetLoadContext::CreatePolymorphic(const Json& value, std::string_view key, std::type_index interfaceType,
+                                         std::shared_ptr<void>& made, const TypeInfo*& madeType)
+{
+    made = nullptr;
+    madeType = nullptr;
+    if (!value.is_object())
+    {
+        TypeError(key, "an object with \"$type\"", value);
+        return false;
+    }
+    auto typeName = value.find("$type");
+    if (typeName == value.end() || !typeName->is_string())
+    {
+        Error(key, "needs a \"$type\" string naming a registered type");
+        return false;
+    }
+    std::string name = typeName->get<std::string>();
+    const TypeInfo* type = nullptr;
+    std::string reason;
+    if (!_types.TryResolve(name, type, reason))
+    {
+        Error(key, "has unknown type '" + name + "': " + reason);
+        return false;
+    }
+    if (!_types.IsAssignableFrom(interfaceType, type->Type))
+    {
+        Error(key, "has type '" + name + "', which is not assignable to " + TypeName(interfaceType));
+        return false;
+    }
+    if (!type->HasDefaultConstructor())
+    {
+        Error(key, "has type '" + name + "', which cannot be made (abstract or without parameterless constructor)");
+        return false;
+    }
+    try
+    {
+        made = _types.CreateInstance(*type);
+    }
+    catch (const std::exception& exception)
+    {
+        Error(key, "could not make type '" + name + "': " + DescribeException(exception));
+        return false;
+    }
+    madeType = type;
+
+    IAssetFieldReader* reader = static_cast<IAssetFieldReader*>(
+        _types.Upcast(made.get(), type->Type, typeid(IAssetFieldReader)));
+    if (reader == nullptr)
+        if (auto* object = static_cast<Object*>(_types.Upcast(made.get(), type->Type, typeid(Object))))
+            reader = dynamic_cast<IAssetFieldReader*>(object);
+    if (reader != nullptr)
+    {
+        int errorsBefore = _errorCount;
+        _scopes.push_back({FieldPath(key), Weak<void>(made)});
+        reader->ReadFields(value, *this);
+        _scopes.pop_back();
+        if (_errorCount != errorsBefore)
+            return false;
+    }
+    return true;
+}
+
+} // namespace Engine

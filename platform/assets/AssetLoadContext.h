@@ -1,0 +1,366 @@
+#pragma once
+
+#include "platform/assets/ScriptableObject.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/reflection/TypeRegistry.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace Engine
+{
+
+/// What an asset sees while it reads its fields: typed readers that validate the JSON, resolution of references to
+/// other assets, creation of inline polymorphic values, and error reporting that names the file and the field.
+/// Every reader leaves `out` unchanged and answers false when the key is absent or null; a value of the wrong kind
+/// logs an error, answers false and makes the whole asset fail to load.
+/// References and inline objects must be read straight into their final place (a member of the asset or of an
+/// object it owns): the database resets those places on unload to break reference cycles.
+class AssetLoadContext
+{
+public:
+    /// Made by the database for one asset file; `asset` may be null when the fields belong to no asset.
+    AssetLoadContext(AssetDatabase& database, const TypeRegistry& types, std::string filePath,
+                     const Ptr<ScriptableObject>& asset);
+
+    /// The asset file's path relative to the database root, as messages name it.
+    const std::string& FilePath() const { return _filePath; }
+    /// The database loading the asset.
+    AssetDatabase& Database() const { return _database; }
+    /// The registry that "$type" names resolve through.
+    const TypeRegistry& Types() const { return _types; }
+
+    /// Logs "[AssetDatabase] Asset '<file>': field '<path>' <message>" and fails the asset.
+    void Error(std::string_view field, std::string_view message);
+    /// True once an error was reported.
+    bool HasErrors() const { return _errorCount > 0; }
+    /// How many errors were reported.
+    int ErrorCount() const { return _errorCount; }
+
+    /// Reads a JSON bool.
+    bool Read(const Json& fields, std::string_view key, bool& out);
+    /// Reads a JSON integer within the 32-bit range.
+    bool Read(const Json& fields, std::string_view key, int32_t& out);
+    /// Reads a JSON integer.
+    bool Read(const Json& fields, std::string_view key, int64_t& out);
+    /// Reads a JSON number as a 32-bit float.
+    bool Read(const Json& fields, std::string_view key, float& out);
+    /// Reads a JSON number.
+    bool Read(const Json& fields, std::string_view key, double& out);
+    /// Reads a JSON string.
+    bool Read(const Json& fields, std::string_view key, std::string& out);
+    /// Reads {"x": .., "y": ..}; missing components are 0.
+    bool Read(const Json& fields, std::string_view key, Vector2& out);
+    /// Reads {"x": .., "y": .., "z": ..}; missing components are 0.
+    bool Read(const Json& fields, std::string_view key, Vector3& out);
+    /// Reads an enumeration stored as its integer value.
+    template <class E>
+        requires std::is_enum_v<E>
+    bool Read(const Json& fields, std::string_view key, E& out);
+    /// Reads a JSON array whose every element reads as T (replacing `out` only when all elements are valid).
+    template <class T> bool Read(const Json& fields, std::string_view key, std::vector<T>& out);
+
+    /// Reads a JSON object through `read`, with the field's name prefixed to the errors reported inside.
+    bool ReadObject(const Json& fields, std::string_view key, const std::function<void(const Json& object)>& read);
+    /// Reads a JSON array element by element through `read` (elements named "key[i]" in errors).
+    bool ReadArray(const Json& fields, std::string_view key,
+                   const std::function<void(const Json& element, int index)>& read);
+
+    /// Reads {"$ref": "<guid or path>"} (or null) as a reference to a loaded asset of type T. A key naming no asset,
+    /// or an asset of another type, logs an error naming the file and the field and leaves the reference empty;
+    /// the asset still loads, as with a missing reference in the editor. A value that is no reference fails it.
+    template <class T> bool ReadReference(const Json& fields, std::string_view key, Ptr<T>& out);
+    /// Reads an array of references; null and dangling entries stay null.
+    template <class T> bool ReadReferenceList(const Json& fields, std::string_view key, std::vector<Ptr<T>>& out);
+
+    /// Reads an inline polymorphic value {"$type": "<registered name>", fields...} (or null) as an I. The type is
+    /// resolved only through the type registry; when the made object is an `IAssetFieldReader` it reads its fields.
+    template <class I> bool ReadPolymorphic(const Json& fields, std::string_view key, Ptr<I>& out);
+    /// Reads an array of inline polymorphic values; null entries stay null.
+    template <class I> bool ReadPolymorphicList(const Json& fields, std::string_view key, std::vector<Ptr<I>>& out);
+
+    /// The loaded asset for a "$ref" key (GUID, or path relative to the root with or without ".json"), or null.
+    Ptr<ScriptableObject> ResolveKey(const std::string& key) const;
+
+    /// One reference read from this asset, kept so that the database can report references to assets that then
+    /// failed to load.
+    struct ReferenceRecord
+    {
+        /// Field path as errors name it.
+        std::string Field;
+        /// The "$ref" text.
+        std::string Key;
+        /// The asset referred to.
+        Ptr<ScriptableObject> Target;
+        /// Resets the field to null.
+        std::function<void()> Clear;
+    };
+    /// References read so far, in reading order.
+    const std::vector<ReferenceRecord>& References() const { return _references; }
+
+private:
+    // The value under `key`, or null when absent or JSON null. Reports a non-object `fields`.
+    const Json* Find(const Json& fields, std::string_view key);
+    std::string FieldPath(std::string_view key) const;
+    void TypeError(std::string_view key, std::string_view expected, const Json& found);
+    // Reads one element value of type T from `value` (already found), named `key` in errors.
+    template <class T> bool ReadValue(const Json& value, std::string_view key, T& out);
+    bool ReadValue(const Json& value, std::string_view key, bool& out);
+    bool ReadValue(const Json& value, std::string_view key, int32_t& out);
+    bool ReadValue(const Json& value, std::string_view key, int64_t& out);
+    bool ReadValue(const Json& value, std::string_view key, float& out);
+    bool ReadValue(const Json& value, std::string_view key, double& out);
+    bool ReadValue(const Json& value, std::string_view key, std::string& out);
+    bool ReadValue(const Json& value, std::string_view key, Vector2& out);
+    bool ReadValue(const Json& value, std::string_view key, Vector3& out);
+    enum class ReferenceResult
+    {
+        // Resolved, or JSON null (target null).
+        Ok,
+        // Well formed but naming no loaded asset: logged, target null, the asset still loads.
+        Dangling,
+        // Not a reference at all: a bad field that fails the asset.
+        Bad,
+    };
+    ReferenceResult ResolveReferenceValue(const Json& value, std::string_view key, std::type_index expected,
+                                          Ptr<ScriptableObject>& target, std::string& refKey);
+    // Logs a reference to an asset of another type (the reference is then left empty); true when it fits.
+    bool CheckReferenceType(std::string_view key, const std::string& refKey, const Ptr<ScriptableObject>& target,
+                            bool fits, const std::string& expected);
+    // Logs a reference problem that leaves the field empty without failing the asset.
+    void ReferenceError(std::string_view key, std::string_view message);
+    void Remember(std::string field, std::string refKey, Ptr<ScriptableObject> target, std::function<void()> clear);
+    // Makes the object named by "$type" and lets it read its fields; false with an error otherwise.
+    bool CreatePolymorphic(const Json& value, std::string_view key, std::type_index interfaceType,
+                           std::shared_ptr<void>& made, const TypeInfo*& madeType);
+    void* ViewAs(const std::shared_ptr<void>& made, const TypeInfo& madeType, std::type_index interfaceType) const;
+
+    // Keeps the holder of the fields being read, for clearers that must not outlive it.
+    struct Scope
+    {
+        std::string Prefix;
+        Weak<void> Holder;
+    };
+
+    AssetDatabase& _database;
+    const TypeRegistry& _types;
+    std::string _filePath;
+    Weak<ScriptableObject> _asset;
+    std::vector<Scope> _scopes;
+    std::vector<ReferenceRecord> _references;
+    int _errorCount = 0;
+};
+
+// ---- templates ----
+
+template <class E>
+    requires std::is_enum_v<E>
+bool AssetLoadContext::Read(const Json& fields, std::string_view key, E& out)
+{
+    const Json* value = Find(fields, key);
+    if (value == nullptr)
+        return false;
+    int64_t raw = 0;
+    if (!ReadValue(*value, key, raw))
+        return false;
+    out = static_cast<E>(raw);
+    return true;
+}
+
+template <class T> bool AssetLoadContext::ReadValue(const Json& value, std::string_view key, T& out)
+{
+    if constexpr (std::is_enum_v<T>)
+    {
+        int64_t raw = 0;
+        if (!ReadValue(value, key, raw))
+            return false;
+        out = static_cast<T>(raw);
+        return true;
+    }
+    else
+        static_assert(std::is_enum_v<T>, "no reader for this value type");
+}
+
+template <class T> bool AssetLoadContext::Read(const Json& fields, std::string_view key, std::vector<T>& out)
+{
+    const Json* value = Find(fields, key);
+    if (value == nullptr)
+        return false;
+    if (!value->is_array())
+    {
+        TypeError(key, "an array", *value);
+        return false;
+    }
+    std::vector<T> result;
+    result.reserve(value->size());
+    bool valid = true;
+    for (size_t i = 0; i < value->size(); ++i)
+    {
+        T element{};
+        std::string elementKey = std::string(key) + "[" + std::to_string(i) + "]";
+        if (!ReadValue((*value)[i], elementKey, element))
+            valid = false;
+        result.push_back(std::move(element));
+    }
+    if (!valid)
+        return false;
+    out = std::move(result);
+    return true;
+}
+
+template <class T> bool AssetLoadContext::ReadReference(const Json& fields, std::string_view key, Ptr<T>& out)
+{
+    static_assert(std::is_base_of_v<ScriptableObject, T>, "references point at assets");
+    const Json* value = Find(fields, key);
+    if (value == nullptr)
+    {
+        if (fields.is_object() && fields.contains(key))
+            out = nullptr; // an explicit null clears the reference
+        return false;
+    }
+    Ptr<ScriptableObject> target;
+    std::string refKey;
+    ReferenceResult result = ResolveReferenceValue(*value, key, typeid(T), target, refKey);
+    if (result == ReferenceResult::Bad)
+        return false;
+    auto typed = std::dynamic_pointer_cast<T>(target);
+    if (!CheckReferenceType(key, refKey, target, typed != nullptr, TypeName<T>()) || !typed)
+    {
+        out = nullptr;
+        return false;
+    }
+    out = typed;
+    Ptr<T>* place = &out;
+    Weak<void> holder = _scopes.back().Holder;
+    Remember(FieldPath(key), refKey, target, [place, holder] {
+        if (holder.lock())
+            *place = nullptr;
+    });
+    return true;
+}
+
+template <class T>
+bool AssetLoadContext::ReadReferenceList(const Json& fields, std::string_view key, std::vector<Ptr<T>>& out)
+{
+    static_assert(std::is_base_of_v<ScriptableObject, T>, "references point at assets");
+    const Json* value = Find(fields, key);
+    if (value == nullptr)
+        return false;
+    if (!value->is_array())
+    {
+        TypeError(key, "an array of references", *value);
+        return false;
+    }
+    std::vector<Ptr<T>> result;
+    std::vector<std::pair<std::string, std::string>> names; // field path and key of each resolved entry
+    std::vector<Ptr<ScriptableObject>> targets;
+    std::vector<size_t> indices;
+    bool valid = true;
+    for (size_t i = 0; i < value->size(); ++i)
+    {
+        std::string elementKey = std::string(key) + "[" + std::to_string(i) + "]";
+        Ptr<ScriptableObject> target;
+        std::string refKey;
+        if (ResolveReferenceValue((*value)[i], elementKey, typeid(T), target, refKey) == ReferenceResult::Bad)
+        {
+            valid = false;
+            result.push_back(nullptr);
+            continue;
+        }
+        auto typed = std::dynamic_pointer_cast<T>(target);
+        if (target && !CheckReferenceType(elementKey, refKey, target, typed != nullptr, TypeName<T>()))
+            typed = nullptr;
+        result.push_back(typed);
+        if (typed)
+        {
+            names.emplace_back(FieldPath(elementKey), refKey);
+            targets.push_back(target);
+            indices.push_back(i);
+        }
+    }
+    if (!valid)
+        return false;
+    out = std::move(result);
+    std::vector<Ptr<T>>* place = &out;
+    Weak<void> holder = _scopes.back().Holder;
+    for (size_t i = 0; i < targets.size(); ++i)
+        Remember(names[i].first, names[i].second, targets[i], [place, holder, index = indices[i]] {
+            if (holder.lock() && index < place->size())
+                (*place)[index] = nullptr;
+        });
+    return true;
+}
+
+template <class I> bool AssetLoadContext::ReadPolymorphic(const Json& fields, std::string_view key, Ptr<I>& out)
+{
+    const Json* value = Find(fields, key);
+    if (value == nullptr)
+    {
+        if (fields.is_object() && fields.contains(key))
+            out = nullptr;
+        return false;
+    }
+    std::shared_ptr<void> made;
+    const TypeInfo* madeType = nullptr;
+    if (!CreatePolymorphic(*value, key, typeid(I), made, madeType))
+        return false;
+    out = Ptr<I>(made, static_cast<I*>(ViewAs(made, *madeType, typeid(I))));
+    Ptr<I>* place = &out;
+    Weak<void> holder = _scopes.back().Holder;
+    Remember(FieldPath(key), "", nullptr, [place, holder] {
+        if (holder.lock())
+            *place = nullptr;
+    });
+    return true;
+}
+
+template <class I>
+bool AssetLoadContext::ReadPolymorphicList(const Json& fields, std::string_view key, std::vector<Ptr<I>>& out)
+{
+    const Json* value = Find(fields, key);
+    if (value == nullptr)
+        return false;
+    if (!value->is_array())
+    {
+        TypeError(key, "an array", *value);
+        return false;
+    }
+    std::vector<Ptr<I>> result;
+    bool valid = true;
+    for (size_t i = 0; i < value->size(); ++i)
+    {
+        std::string elementKey = std::string(key) + "[" + std::to_string(i) + "]";
+        const Json& element = (*value)[i];
+        if (element.is_null())
+        {
+            result.push_back(nullptr);
+            continue;
+        }
+        std::shared_ptr<void> made;
+        const TypeInfo* madeType = nullptr;
+        if (!CreatePolymorphic(element, elementKey, typeid(I), made, madeType))
+        {
+            valid = false;
+            result.push_back(nullptr);
+            continue;
+        }
+        result.push_back(Ptr<I>(made, static_cast<I*>(ViewAs(made, *madeType, typeid(I)))));
+    }
+    if (!valid)
+        return false;
+    out = std::move(result);
+    std::vector<Ptr<I>>* place = &out;
+    Weak<void> holder = _scopes.back().Holder;
+    Remember(FieldPath(key), "", nullptr, [place, holder] {
+        if (holder.lock())
+            place->clear();
+    });
+    return true;
+}
+
+} // namespace Engine

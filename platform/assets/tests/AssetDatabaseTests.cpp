@@ -1,0 +1,399 @@
+#include "AssetTestSupport.h"
+
+#include <algorithm>
+
+using namespace Engine;
+using AssetTests::LogCapture;
+using AssetTests::TempFolder;
+
+namespace AssetTests
+{
+std::vector<std::string>& HookCalls()
+{
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+class ItemDefinition : public ScriptableObject
+{
+public:
+    int32_t m_Damage = 1;
+    float m_Weight = 0.5f;
+    bool m_Enabled = true;
+    std::string m_Title;
+    std::vector<int32_t> m_Levels;
+    Vector2 m_Offset;
+
+    void ReadFields(const Json& fields, AssetLoadContext& context) override
+    {
+        context.Read(fields, "_Damage", m_Damage);
+        context.Read(fields, "_Weight", m_Weight);
+        context.Read(fields, "_Enabled", m_Enabled);
+        context.Read(fields, "_Title", m_Title);
+        context.Read(fields, "_Levels", m_Levels);
+        context.Read(fields, "_Offset", m_Offset);
+    }
+    void OnAfterDeserialize() override { HookCalls().push_back("after:" + Name()); }
+    void OnEnable() override { HookCalls().push_back("enable:" + Name()); }
+    void OnDisable() override { HookCalls().push_back("disable:" + Name()); }
+};
+
+class WeaponDefinition : public ItemDefinition
+{
+};
+
+class IReward
+{
+public:
+    virtual ~IReward() = default;
+    virtual int Amount() const = 0;
+};
+
+class CoinReward : public Object, public IReward, public IAssetFieldReader
+{
+public:
+    int Amount() const override { return m_Amount; }
+    void ReadFields(const Json& fields, AssetLoadContext& context) override
+    {
+        context.Read(fields, "_Amount", m_Amount);
+        context.ReadReference(fields, "_Bonus", m_Bonus);
+    }
+    int32_t m_Amount = 0;
+    Ptr<ItemDefinition> m_Bonus;
+};
+
+class ChestDefinition : public ScriptableObject
+{
+public:
+    Ptr<ItemDefinition> m_Main;
+    std::vector<Ptr<ItemDefinition>> m_Items;
+    Ptr<ChestDefinition> m_Next;
+    Ptr<IReward> m_Reward;
+
+    void ReadFields(const Json& fields, AssetLoadContext& context) override
+    {
+        context.ReadReference(fields, "_Main", m_Main);
+        context.ReadReferenceList(fields, "_Items", m_Items);
+        context.ReadReference(fields, "_Next", m_Next);
+        context.ReadPolymorphic(fields, "_Reward", m_Reward);
+    }
+};
+
+class AbstractDefinition : public ScriptableObject
+{
+public:
+    virtual void Use() = 0;
+};
+
+class AssetDatabaseTest : public ::testing::Test
+{
+protected:
+    AssetDatabaseTest() : database(folder.Path(), &types)
+    {
+        HookCalls().clear();
+        ModuleInfo module;
+        module.Name = "tests";
+        types.AddModule(module);
+        RegisterAssetTypes(types);
+        types.Register<ItemDefinition>("Tests.ItemDefinition").Base<ScriptableObject>().Factory();
+        types.Register<WeaponDefinition>("Tests.WeaponDefinition").Base<ItemDefinition>().Factory();
+        types.Register<ChestDefinition>("Tests.ChestDefinition").Base<ScriptableObject>().Factory();
+        types.Register<AbstractDefinition>("Tests.AbstractDefinition").Base<ScriptableObject>();
+        types.Register<IReward>("Tests.IReward").AsInterface();
+        types.Register<CoinReward>("Tests.CoinReward").Interface<IReward>().Interface<IAssetFieldReader>().Factory();
+        types.Register<LogCapture>("Tests.NotAnAsset").Factory();
+    }
+    ~AssetDatabaseTest() override { database.Clear(); }
+
+    // Passes when one logged error holds every fragment; a failure lists the errors that were logged.
+    ::testing::AssertionResult ErrorMentions(std::initializer_list<std::string> fragments) const
+    {
+        auto errors = log.Errors();
+        for (const auto& error : errors)
+            if (std::all_of(fragments.begin(), fragments.end(),
+                            [&](const std::string& f) { return error.find(f) != std::string::npos; }))
+                return ::testing::AssertionSuccess();
+        auto failure = ::testing::AssertionFailure() << "logged errors:";
+        for (const auto& error : errors)
+            failure << "\n  " << error;
+        return failure;
+    }
+
+    LogCapture log;
+    TempFolder folder;
+    TypeRegistry types;
+    AssetDatabase database;
+};
+} // namespace AssetTests
+
+using namespace AssetTests;
+
+TEST_F(AssetDatabaseTest, LoadsFieldsAndFindsAssetsByPathAndGuid)
+{
+    folder.Write("items/Sword.json", R"({"$type": "Tests.ItemDefinition", "guid": "g-sword", "name": "Sword",
+        "_Damage": 7, "_Weight": 2.5, "_Enabled": false, "_Title": "Blade", "_Levels": [1, 2, 3],
+        "_Offset": {"x": 1.5, "y": -2}, "_Unknown": "ignored"})");
+    folder.Write("items/Shield.json", R"({"$type": "ItemDefinition"})");
+
+    EXPECT_EQ(database.LoadAll(), 2);
+    EXPECT_TRUE(log.Errors().empty());
+
+    auto sword = database.Get<ItemDefinition>("g-sword");
+    ASSERT_TRUE(sword);
+    EXPECT_EQ(sword->Name(), "Sword");
+    EXPECT_EQ(sword->AssetPath(), "items/Sword.json");
+    EXPECT_EQ(sword->m_Damage, 7);
+    EXPECT_EQ(sword->m_Weight, 2.5f);
+    EXPECT_FALSE(sword->m_Enabled);
+    EXPECT_EQ(sword->m_Title, "Blade");
+    EXPECT_EQ(sword->m_Levels, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(sword->m_Offset, Vector2(1.5f, -2.0f));
+    EXPECT_EQ(database.FindByPath("items/Sword"), sword);
+    EXPECT_EQ(database.FindByPath("./items/Sword.json"), sword);
+
+    auto shield = database.Get<ItemDefinition>("items/Shield.json");
+    ASSERT_TRUE(shield);
+    EXPECT_EQ(shield->Name(), "Shield"); // the file's stem when no name is given
+    EXPECT_EQ(shield->m_Damage, 1);
+    EXPECT_EQ(database.Get<ChestDefinition>("g-sword"), nullptr);
+}
+
+TEST_F(AssetDatabaseTest, BadFieldNamesFileAndFieldAndSkipsOnlyThatAsset)
+{
+    struct Case
+    {
+        const char* fields;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"("_Damage": "seven")", "'_Damage' must be an integer, found a string"},
+        {R"("_Damage": 2.5)", "'_Damage' must be an integer, found a number"},
+        {R"("_Damage": 3000000000)", "'_Damage' is out of the 32-bit integer range"},
+        {R"("_Weight": true)", "'_Weight' must be a number, found a bool"},
+        {R"("_Enabled": 1)", "'_Enabled' must be a bool, found an integer"},
+        {R"("_Title": [])", "'_Title' must be a string, found an array"},
+        {R"("_Levels": [1, "two"])", "'_Levels[1]' must be an integer, found a string"},
+        {R"("_Levels": 4)", "'_Levels' must be an array, found an integer"},
+        {R"("_Offset": {"x": "left"})", "'_Offset.x' must be a number, found a string"},
+    };
+    for (const auto& c : cases)
+    {
+        database.Clear();
+        log.Sink().Clear();
+        TempFolder content;
+        AssetDatabase local(content.Path(), &types);
+        content.Write("Bad.json", std::string(R"({"$type": "Tests.ItemDefinition", "_Damage": 5, )") + c.fields + "}");
+        content.Write("Good.json", R"({"$type": "Tests.ItemDefinition", "_Damage": 9})");
+
+        EXPECT_EQ(local.LoadAll(), 1) << c.fields;
+        EXPECT_TRUE(ErrorMentions({"Asset 'Bad.json'", c.field})) << c.fields;
+        EXPECT_TRUE(ErrorMentions({"Asset 'Bad.json' was not loaded"})) << c.fields;
+        EXPECT_EQ(local.Find("Bad"), nullptr);
+        ASSERT_TRUE(local.Get<ItemDefinition>("Good"));
+        EXPECT_EQ(local.Get<ItemDefinition>("Good")->m_Damage, 9);
+        local.Clear();
+    }
+}
+
+TEST_F(AssetDatabaseTest, BadFilesAreSkippedWithAnErrorNamingThemAndTheRestLoads)
+{
+    struct Case
+    {
+        const char* file;
+        const char* text;
+        std::vector<std::string> fragments;
+    };
+    const Case cases[] = {
+        {"Unknown.json", R"({"$type": "Tests.Missing"})", {"Asset 'Unknown.json'", "unknown type 'Tests.Missing'"}},
+        {"Broken.json", R"({"$type": "Tests.ItemDefinition", )", {"Asset 'Broken.json' is not valid JSON", "line 1"}},
+        {"Array.json", R"([1, 2])", {"Asset 'Array.json' must hold a JSON object"}},
+        {"NoType.json", R"({"name": "x"})", {"Asset 'NoType.json' needs a \"$type\" string"}},
+        {"Foreign.json", R"({"$type": "Tests.NotAnAsset"})", {"Asset 'Foreign.json'", "is not a ScriptableObject"}},
+        {"Abstract.json", R"({"$type": "Tests.AbstractDefinition"})", {"Asset 'Abstract.json'", "cannot be made"}},
+        {"BadName.json", R"({"$type": "Tests.ItemDefinition", "name": 3})", {"'BadName.json': field 'name'"}},
+        {"BadGuid.json", R"({"$type": "Tests.ItemDefinition", "guid": ""})", {"'BadGuid.json': field 'guid'"}},
+    };
+    folder.Write("Good.json", R"({"$type": "Tests.ItemDefinition", "guid": "good"})");
+    for (const auto& c : cases)
+        folder.Write(c.file, c.text);
+    folder.Write("Twin.json", R"({"$type": "Tests.ItemDefinition", "guid": "good"})");
+    folder.Write("notes.txt", "not an asset");
+
+    EXPECT_EQ(database.LoadAll(), 1);
+    for (const auto& c : cases)
+    {
+        auto errors = log.Errors();
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& error) {
+            return std::all_of(c.fragments.begin(), c.fragments.end(),
+                               [&](const std::string& f) { return error.find(f) != std::string::npos; });
+        })) << c.file;
+        EXPECT_EQ(database.Find(c.file), nullptr) << c.file;
+    }
+    EXPECT_TRUE(ErrorMentions({"Asset 'Twin.json' has guid 'good', already used by 'Good.json'"}));
+    EXPECT_EQ(database.FindByGuid("good")->AssetPath(), "Good.json");
+}
+
+TEST_F(AssetDatabaseTest, MissingRootFolderIsAnError)
+{
+    AssetDatabase missing(folder.Path() / "nowhere", &types);
+    EXPECT_EQ(missing.LoadAll(), 0);
+    EXPECT_TRUE(ErrorMentions({"Asset folder", "nowhere", "does not exist"}));
+}
+
+TEST_F(AssetDatabaseTest, ReferencesResolveByGuidAndPathInAnyFileOrder)
+{
+    // "A..." sorts before the items it refers to, so references point forward as well as back.
+    folder.Write("A_Chest.json", R"({"$type": "Tests.ChestDefinition", "_Main": {"$ref": "g-sword"},
+        "_Items": [{"$ref": "items/Bow"}, null, {"$ref": "items/Sword.json"}],
+        "_Reward": {"$type": "Tests.CoinReward", "_Amount": 25, "_Bonus": {"$ref": "g-sword"}}})");
+    folder.Write("items/Sword.json", R"({"$type": "Tests.ItemDefinition", "guid": "g-sword"})");
+    folder.Write("items/Bow.json", R"({"$type": "Tests.WeaponDefinition"})");
+
+    EXPECT_EQ(database.LoadAll(), 3);
+    EXPECT_TRUE(log.Errors().empty());
+    auto chest = database.Get<ChestDefinition>("A_Chest");
+    auto sword = database.Get<ItemDefinition>("g-sword");
+    ASSERT_TRUE(chest && sword);
+    EXPECT_EQ(chest->m_Main, sword);
+    ASSERT_EQ(chest->m_Items.size(), 3u);
+    EXPECT_EQ(chest->m_Items[0], database.Find("items/Bow"));
+    EXPECT_EQ(chest->m_Items[1], nullptr);
+    EXPECT_EQ(chest->m_Items[2], sword);
+    ASSERT_TRUE(chest->m_Reward);
+    EXPECT_EQ(chest->m_Reward->Amount(), 25);
+    EXPECT_EQ(dynamic_cast<CoinReward&>(*chest->m_Reward).m_Bonus, sword);
+}
+
+TEST_F(AssetDatabaseTest, LaterLoadsReferToAssetsLoadedBefore)
+{
+    folder.Write("Sword.json", R"({"$type": "Tests.ItemDefinition", "guid": "g-sword"})");
+    ASSERT_TRUE(database.Load("Sword"));
+    folder.Write("Chest.json", R"({"$type": "Tests.ChestDefinition", "_Main": {"$ref": "g-sword"}})");
+    auto chest = std::dynamic_pointer_cast<ChestDefinition>(database.Load("Chest.json"));
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->m_Main, database.Find("g-sword"));
+    EXPECT_EQ(database.Load("Chest"), chest);
+    EXPECT_EQ(database.LoadAll(), 0);
+}
+
+TEST_F(AssetDatabaseTest, DanglingOrMistypedReferenceIsLoggedAndLeftEmpty)
+{
+    folder.Write("Chest.json", R"({"$type": "Tests.ChestDefinition", "_Main": {"$ref": "nowhere"},
+        "_Items": [{"$ref": "Other"}, {"$ref": "Sword"}], "_Next": {"$ref": "Sword"}})");
+    folder.Write("Other.json", R"({"$type": "Tests.ChestDefinition"})");
+    folder.Write("Sword.json", R"({"$type": "Tests.ItemDefinition"})");
+
+    EXPECT_EQ(database.LoadAll(), 3);
+    EXPECT_TRUE(ErrorMentions({"Asset 'Chest.json': field '_Main' refers to 'nowhere', which is no loaded asset"}));
+    EXPECT_TRUE(ErrorMentions({"Asset 'Chest.json': field '_Items[0]' refers to 'Other' of type ChestDefinition, "
+                               "expected ItemDefinition; left empty"}));
+    EXPECT_TRUE(ErrorMentions({"Asset 'Chest.json': field '_Next' refers to 'Sword' of type ItemDefinition, "
+                               "expected ChestDefinition"}));
+    auto chest = database.Get<ChestDefinition>("Chest");
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->m_Main, nullptr);
+    EXPECT_EQ(chest->m_Next, nullptr);
+    ASSERT_EQ(chest->m_Items.size(), 2u);
+    EXPECT_EQ(chest->m_Items[0], nullptr);
+    EXPECT_EQ(chest->m_Items[1], database.Find("Sword"));
+}
+
+TEST_F(AssetDatabaseTest, MalformedReferenceOrInlineValueFailsTheAsset)
+{
+    struct Case
+    {
+        const char* fields;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {R"("_Main": "Sword")", "field '_Main' must be a reference"},
+        {R"("_Main": {"ref": "Sword"})", "field '_Main' must be a reference"},
+        {R"("_Items": {"$ref": "Sword"})", "field '_Items' must be an array of references"},
+        {R"("_Reward": {"$type": "Tests.Missing"})", "field '_Reward' has unknown type 'Tests.Missing'"},
+        {R"("_Reward": {"$type": "Tests.ItemDefinition"})", "field '_Reward' has type 'Tests.ItemDefinition', which is "
+                                                             "not assignable to IReward"},
+        {R"("_Reward": {"$type": "Tests.CoinReward", "_Amount": "many"})", "field '_Reward._Amount' must be an integer"},
+    };
+    for (const auto& c : cases)
+    {
+        log.Sink().Clear();
+        TempFolder content;
+        AssetDatabase local(content.Path(), &types);
+        content.Write("Sword.json", R"({"$type": "Tests.ItemDefinition"})");
+        content.Write("Chest.json", std::string(R"({"$type": "Tests.ChestDefinition", )") + c.fields + "}");
+        EXPECT_EQ(local.LoadAll(), 1) << c.fields;
+        EXPECT_TRUE(ErrorMentions({"Asset 'Chest.json'", c.fragment})) << c.fields;
+        EXPECT_EQ(local.Find("Chest"), nullptr);
+        local.Clear();
+    }
+}
+
+TEST_F(AssetDatabaseTest, ReferenceToAnAssetThatFailedIsClearedAndReported)
+{
+    folder.Write("Chest.json", R"({"$type": "Tests.ChestDefinition", "_Main": {"$ref": "Sword"},
+        "_Items": [{"$ref": "Sword"}, {"$ref": "Bow"}]})");
+    folder.Write("Sword.json", R"({"$type": "Tests.ItemDefinition", "_Damage": "high"})");
+    folder.Write("Bow.json", R"({"$type": "Tests.ItemDefinition"})");
+
+    EXPECT_EQ(database.LoadAll(), 2);
+    EXPECT_TRUE(ErrorMentions({"Asset 'Chest.json': field '_Main' refers to 'Sword', which failed to load"}));
+    EXPECT_TRUE(ErrorMentions({"Asset 'Chest.json': field '_Items[0]' refers to 'Sword', which failed to load"}));
+    auto chest = database.Get<ChestDefinition>("Chest");
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->m_Main, nullptr);
+    EXPECT_EQ(chest->m_Items, (std::vector<Ptr<ItemDefinition>>{nullptr, database.Get<ItemDefinition>("Bow")}));
+}
+
+TEST_F(AssetDatabaseTest, FindAssetsListsEveryAssetOfATypeInLoadOrder)
+{
+    folder.Write("b/Bow.json", R"({"$type": "Tests.WeaponDefinition"})");
+    folder.Write("a/Sword.json", R"({"$type": "Tests.ItemDefinition"})");
+    folder.Write("c/Chest.json", R"({"$type": "Tests.ChestDefinition"})");
+    database.LoadAll();
+
+    auto items = database.FindAssets<ItemDefinition>();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]->Name(), "Sword");
+    EXPECT_EQ(items[1]->Name(), "Bow");
+    EXPECT_EQ(database.FindAssets<WeaponDefinition>().size(), 1u);
+    EXPECT_EQ(database.FindAssets<ScriptableObject>().size(), 3u);
+}
+
+TEST_F(AssetDatabaseTest, HooksRunAfterTheWholeLoadAndDisableOnUnload)
+{
+    folder.Write("A.json", R"({"$type": "Tests.ItemDefinition"})");
+    folder.Write("B.json", R"({"$type": "Tests.ItemDefinition"})");
+    database.LoadAll();
+    EXPECT_EQ(HookCalls(), (std::vector<std::string>{"after:A", "after:B", "enable:A", "enable:B"}));
+    auto a = database.Find("A");
+    EXPECT_TRUE(a->IsAssetEnabled());
+
+    HookCalls().clear();
+    EXPECT_TRUE(database.Unload("A"));
+    EXPECT_FALSE(database.Unload(a));
+    EXPECT_EQ(HookCalls(), (std::vector<std::string>{"disable:A"}));
+    EXPECT_FALSE(IsAlive(a));
+    EXPECT_FALSE(a->IsAssetEnabled());
+    EXPECT_EQ(database.Find("A"), nullptr);
+
+    HookCalls().clear();
+    auto made = MakeObject<ItemDefinition>();
+    made->SetName("Made");
+    EXPECT_TRUE(database.Add(made, "code/Made.json", "g-made"));
+    EXPECT_FALSE(database.Add(made));
+    EXPECT_EQ(database.Find("g-made"), made);
+    database.Clear();
+    EXPECT_EQ(HookCalls(), (std::vector<std::string>{"enable:Made", "disable:B", "disable:Made"}));
+    EXPECT_EQ(database.Count(), 0);
+}
+
+TEST_F(AssetDatabaseTest, AssetsReferringToEachOtherAreFreedOnUnload)
+{
+    folder.Write("A.json", R"({"$type": "Tests.ChestDefinition", "_Next": {"$ref": "B"}})");
+    folder.Write("B.json", R"({"$type": "Tests.ChestDefinition", "_Next": {"$ref": "A"}})");
+    database.LoadAll();
+    Weak<ScriptableObject> a = database.Find("A");
+    ASSERT_EQ(database.Get<ChestDefinition>("A")->m_Next, database.Find("B"));
+    database.Clear();
+    EXPECT_TRUE(a.expired());
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+// Shared helpers of the asset tests: a temporary content folder, a local type registry and a log sink.
+
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/diagnostics/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace AssetTests
+{
+
+/// A folder under the system's temporary folder, removed with the object.
+class TempFolder
+{
+public:
+    TempFolder()
+    {
+        std::random_device seed;
+        _path = std::filesystem::temp_directory_path() / ("vesk-assets-" + std::to_string(seed()) + "-" +
+                                                          std::to_string(seed()));
+        std::filesystem::create_directories(_path);
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    const std::filesystem::path& Path() const { return _path; }
+
+    void Write(const std::string& relativePath, const std::string& text) const
+    {
+        auto full = _path / relativePath;
+        std::filesystem::create_directories(full.parent_path());
+        std::ofstream(full, std::ios::binary) << text;
+    }
+
+private:
+    std::filesystem::path _path;
+};
+
+/// Captures log lines without writing them to standard error.
+class LogCapture
+{
+public:
+    LogCapture() : _sink(std::make_shared<Engine::MemoryLogSink>())
+    {
+        Engine::Logger::AddSink(_sink);
+        Engine::Logger::SetStderrEnabled(false);
+    }
+    ~LogCapture()
+    {
+        Engine::Logger::RemoveSink(_sink);
+        Engine::Logger::SetStderrEnabled(true);
+    }
+    Engine::MemoryLogSink& Sink() { return *_sink; }
+    std::vector<std::string> Errors() const { return _sink->Messages(Engine::LogLevel::Error); }
+
+private:
+    std::shared_ptr<Engine::MemoryLogSink> _sink;
+};
+
+} // namespace AssetTests

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/math/Rect.h"
+
+namespace Engine
+{
+
+/// The device's screen orientation.
+enum class ScreenOrientation
+{
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5,
+};
+
+/// Values of `Screen::sleepTimeout` other than seconds.
+struct SleepTimeout
+{
+    /// The screen never dims.
+    static constexpr int NeverSleep = -1;
+    /// The device's own setting.
+    static constexpr int SystemSetting = -2;
+};
+
+/// The headless screen: a configurable size (pixels), density, safe area and orientation. Starts as a
+/// 1080 x 1920 portrait phone screen at 440 dpi with the whole screen safe. Main thread only.
+class Screen
+{
+public:
+    /// Width in pixels.
+    static int width();
+    /// Height in pixels.
+    static int height();
+    /// Pixel density in dots per inch.
+    static float dpi();
+    /// The area not covered by notches or rounded corners, in pixels (origin bottom left).
+    static Rect safeArea();
+    /// The current orientation.
+    static ScreenOrientation orientation();
+    /// Sets the orientation (the size is left as it is; set it with `SetResolution`).
+    static void SetOrientation(ScreenOrientation orientation);
+    /// Seconds before the screen dims, or a `SleepTimeout` value.
+    static int sleepTimeout();
+    /// Sets the dimming time-out.
+    static void SetSleepTimeout(int timeout);
+
+    /// Sets the size in pixels (values below 1 count as 1); the safe area becomes the whole screen.
+    static void SetResolution(int width, int height);
+    /// Sets the pixel density.
+    static void SetDpi(float dpi);
+    /// Sets the safe area.
+    static void SetSafeArea(Rect area);
+    /// Back to the start-up screen (for tests).
+    static void ResetForTests();
+};
+
+} // namespace Engine

@@ -1,0 +1,81 @@
+#include "platform/runtime/Application.h"
+
+#include "platform/runtime/Runtime.h"
+
+namespace Engine
+{
+
+namespace
+{
+struct ApplicationState
+{
+    bool quitRequested = false;
+    bool focused = true;
+    bool runInBackground = false;
+    int sleepTimeout = SleepTimeout::SystemSetting;
+    std::string dataPath = ".";
+    std::string persistentDataPath = "./persistent";
+    std::string temporaryCachePath = "./cache";
+    std::string version = "1.0.0";
+    std::string identifier = "com.vesk.cogfront";
+    int targetFrameRate = -1;
+};
+
+ApplicationState& State()
+{
+    static ApplicationState state;
+    return state;
+}
+} // namespace
+
+bool Application::isPlaying()
+{
+    Runtime* runtime = Runtime::Current();
+    return runtime != nullptr && !runtime->IsShutDown();
+}
+
+void Application::Quit() { State().quitRequested = true; }
+
+bool Application::isQuitRequested() { return State().quitRequested; }
+
+Signal<>& Application::quitting()
+{
+    static Signal<> signal;
+    return signal;
+}
+
+Signal<bool>& Application::focusChanged()
+{
+    static Signal<bool> signal;
+    return signal;
+}
+
+bool Application::isFocused() { return State().focused; }
+bool Application::runInBackground() { return State().runInBackground; }
+void Application::SetRunInBackground(bool value) { State().runInBackground = value; }
+int Application::sleepTimeout() { return State().sleepTimeout; }
+void Application::SetSleepTimeout(int value) { State().sleepTimeout = value; }
+const std::string& Application::dataPath() { return State().dataPath; }
+void Application::SetDataPath(std::string path) { State().dataPath = std::move(path); }
+const std::string& Application::persistentDataPath() { return State().persistentDataPath; }
+void Application::SetPersistentDataPath(std::string path) { State().persistentDataPath = std::move(path); }
+const std::string& Application::temporaryCachePath() { return State().temporaryCachePath; }
+void Application::SetTemporaryCachePath(std::string path) { State().temporaryCachePath = std::move(path); }
+std::string Application::platformName() { return "LinuxPlayer"; }
+const std::string& Application::version() { return State().version; }
+void Application::SetVersion(std::string version) { State().version = std::move(version); }
+const std::string& Application::identifier() { return State().identifier; }
+void Application::SetIdentifier(std::string identifier) { State().identifier = std::move(identifier); }
+int Application::targetFrameRate() { return State().targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+void Application::SetFocused(bool focused) { State().focused = focused; }
+void Application::ClearQuitRequest() { State().quitRequested = false; }
+
+void Application::ResetForTests()
+{
+    State() = ApplicationState{};
+    quitting().RemoveAllListeners();
+    focusChanged().RemoveAllListeners();
+}
+
+} // namespace Engine

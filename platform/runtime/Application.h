@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/signals/Signal.h"
+
+namespace Engine
+{
+
+/// The platform the application runs on.
+enum class RuntimePlatform
+{
+    LinuxPlayer = 13,
+    Android = 11,
+    IPhonePlayer = 8,
+    WindowsPlayer = 2,
+    OSXPlayer = 1,
+};
+
+/// Screen sleep settings.
+struct SleepTimeout
+{
+    /// Never dim the screen.
+    static constexpr int NeverSleep = -1;
+    /// The system's own setting.
+    static constexpr int SystemSetting = -2;
+};
+
+/// The running application: playing state, quitting, focus, folders, version and settings.
+class Application
+{
+public:
+    /// True while a Runtime runs and has not shut down.
+    static bool isPlaying();
+    /// Asks the application to quit: at the end of the current (or next) frame the quit sequence runs
+    /// (OnApplicationQuit, quitting listeners, then destruction of everything).
+    static void Quit();
+    /// True once Quit was asked for.
+    static bool isQuitRequested();
+    /// Dispatched during the quit sequence, after OnApplicationQuit of the components.
+    static Signal<>& quitting();
+    /// Dispatched with the new focus when it changes.
+    static Signal<bool>& focusChanged();
+    /// True while the application has focus.
+    static bool isFocused();
+    /// Whether the application keeps running while in the background.
+    static bool runInBackground();
+    /// Sets whether the application keeps running while in the background.
+    static void SetRunInBackground(bool value);
+    /// Screen sleep time-out in seconds, or SleepTimeout::NeverSleep / SystemSetting.
+    static int sleepTimeout();
+    /// Sets the screen sleep time-out.
+    static void SetSleepTimeout(int value);
+    /// Folder of the application's read-only data.
+    static const std::string& dataPath();
+    /// Sets the read-only data folder.
+    static void SetDataPath(std::string path);
+    /// Folder for data kept across runs (saves, preferences).
+    static const std::string& persistentDataPath();
+    /// Sets the persistent data folder (tests use a temporary folder).
+    static void SetPersistentDataPath(std::string path);
+    /// Folder for temporary files.
+    static const std::string& temporaryCachePath();
+    /// Sets the temporary files folder.
+    static void SetTemporaryCachePath(std::string path);
+    /// Always false: no editor here.
+    static bool isEditor() { return false; }
+    /// Always false: not a phone.
+    static bool isMobilePlatform() { return false; }
+    /// The platform: LinuxPlayer.
+    static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
+    /// The platform's name: "LinuxPlayer".
+    static std::string platformName();
+    /// The application's version text ("1.0.0" unless set).
+    static const std::string& version();
+    /// Sets the version text.
+    static void SetVersion(std::string version);
+    /// The application's identifier.
+    static const std::string& identifier();
+    /// Sets the identifier.
+    static void SetIdentifier(std::string identifier);
+    /// Frames per second the real-time loop aims for (-1: platform default, 60).
+    static int targetFrameRate();
+    /// Sets the frame rate the real-time loop aims for.
+    static void SetTargetFrameRate(int framesPerSecond);
+    /// Stands for a garbage collection: nothing to do with reference counting.
+    static void GarbageCollect() {}
+
+    /// Records focus (called by the Runtime).
+    static void SetFocused(bool focused);
+    /// Clears the quit request (the Runtime after quitting; tests).
+    static void ClearQuitRequest();
+    /// Back to start-up values; listeners removed.
+    static void ResetForTests();
+};
+
+} // namespace Engine

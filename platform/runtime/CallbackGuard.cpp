@@ -1,0 +1,13 @@
+#include "platform/runtime/CallbackGuard.h"
+
+#include <exception>
+
+#include "platform/diagnostics/Exceptions.h"
+#include "platform/diagnostics/Log.h"
+
+namespace Engine::Detail
+{
+
+void LogCurrentException() { ENGINE_LOG_EXCEPTION(DescribeException(std::current_exception())); }
+
+} // namespace Engine::Detail

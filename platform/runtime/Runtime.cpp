@@ -1,0 +1,538 @@
+#include "platform/runtime/Runtime.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/diagnostics/Exceptions.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/CallbackGuard.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/CoroutineRunner.h"
+#include "platform/runtime/Time.h"
+#include "platform/runtime/TimeState.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
+#include "platform/scene/MonoBehaviour.h"
+#include "platform/scene/SceneAccess.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneRegistry.h"
+
+namespace Engine
+{
+
+namespace
+{
+Runtime* g_current = nullptr;
+} // namespace
+
+Runtime::Runtime(RuntimeSettings settings)
+    : _settings(settings), _mainThread(std::this_thread::get_id()), _coroutines(std::make_unique<CoroutineRunner>()),
+      _scenes(std::make_unique<Detail::SceneRegistry>())
+{
+    if (g_current != nullptr)
+        throw InvalidOperationException("A Runtime is already running.");
+    Detail::TimeState& times = Detail::Times();
+    float timeScale = times.timeScale;
+    times = Detail::TimeState{};
+    times.timeScale = timeScale;
+    times.fixedDeltaTime = settings.fixedDeltaTime > 0.0f ? settings.fixedDeltaTime : times.fixedDeltaTime;
+    _realtimeOrigin = Clock::Current().MonotonicSeconds();
+    _updating.reserve(1024);
+    _startQueue.reserve(256);
+    g_current = this;
+    SetCurrentFrameScheduler(this);
+}
+
+Runtime::~Runtime() { TearDownSilently(); }
+
+void Runtime::TearDownSilently()
+{
+    // Routines first: their frames may hold objects.
+    _coroutines->StopAll();
+    for (auto& hooks : _hooks)
+        hooks.clear();
+    if (CurrentFrameScheduler() == this)
+        SetCurrentFrameScheduler(nullptr);
+    _scenes->ReleaseAllSilently();
+    for (MonoBehaviour* behaviour : _updating)
+        if (behaviour != nullptr)
+            behaviour->_updateSlot = -1;
+    for (MonoBehaviour* behaviour : _startQueue)
+        if (behaviour != nullptr)
+            behaviour->_startSlot = -1;
+    _updating.clear();
+    _startQueue.clear();
+    g_current = nullptr;
+    // Released with no Runtime current, so destructors touch no engine list.
+    std::unique_ptr<Detail::SceneRegistry> scenes = std::move(_scenes);
+    scenes.reset();
+    _pendingDestroy.clear();
+    _graveyard.clear();
+    _scheduledUpdate.clear();
+    _scheduledEndOfFrame.clear();
+    _scheduledKept.clear();
+    _scheduledPolling.clear();
+    _scenes = std::make_unique<Detail::SceneRegistry>();
+}
+
+Runtime* Runtime::Current() { return g_current; }
+
+bool Runtime::IsMainThread()
+{
+    return g_current == nullptr || std::this_thread::get_id() == g_current->_mainThread;
+}
+
+void Runtime::ResetForTests()
+{
+    Time::ResetForTests();
+    Application::ResetForTests();
+    SceneManager::ResetForTests();
+    Clock::SetCurrent(nullptr);
+}
+
+void Runtime::RunFrames(int frames)
+{
+    for (int frame = 0; frame < frames && !_shutDown; ++frame)
+        RunFrame(_settings.frameDelta);
+}
+
+int Runtime::RunUntilQuit(int maxFrames)
+{
+    int frames = 0;
+    while (!_shutDown && frames < maxFrames)
+    {
+        RunFrame(_settings.frameDelta);
+        ++frames;
+    }
+    return frames;
+}
+
+int Runtime::RunRealTime(int maxFrames)
+{
+    using namespace std::chrono;
+    _realTimeMode = true;
+    IClock& clock = Clock::Current();
+    double last = clock.MonotonicSeconds();
+    int frames = 0;
+    while (!_shutDown && (maxFrames < 0 || frames < maxFrames))
+    {
+        int rate = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+        double frameStart = clock.MonotonicSeconds();
+        RunFrame(static_cast<float>(frameStart - last));
+        last = frameStart;
+        ++frames;
+        double remaining = 1.0 / rate - (clock.MonotonicSeconds() - frameStart);
+        if (remaining > 0.0)
+            std::this_thread::sleep_for(duration<double>(remaining));
+    }
+    _realTimeMode = false;
+    return frames;
+}
+
+void Runtime::AdvanceTime(float unscaledDelta)
+{
+    Detail::TimeState& times = Detail::Times();
+    if (!(unscaledDelta >= 0.0f))
+        unscaledDelta = 0.0f;
+    ++times.frameCount;
+    times.unscaledDeltaTime = unscaledDelta;
+    float scaled = unscaledDelta * times.timeScale;
+    if (_realTimeMode)
+        scaled = std::min(scaled, times.maximumDeltaTime);
+    times.deltaTime = scaled;
+    times.time += scaled;
+    times.unscaledTime += unscaledDelta;
+    if (_realTimeMode)
+        times.realtimeSinceStartup = Clock::Current().MonotonicSeconds() - _realtimeOrigin;
+    else
+        times.realtimeSinceStartup += unscaledDelta;
+}
+
+void Runtime::RunFrame(float deltaSeconds)
+{
+    if (_shutDown || _inFrame)
+        return;
+    _inFrame = true;
+    _coroutines->SetInFrame(true);
+    _coroutines->SetEndOfFramePassed(false);
+    AdvanceTime(deltaSeconds);
+
+    SceneManager::ProcessPendingOperations();
+    RunFixedSteps();
+    RunStarts();
+    RunUpdates(false);
+    RunHooks(FramePhase::Update);
+    RunScheduled(_scheduledUpdate);
+    _coroutines->ResumeWaits(false);
+    RunHooks(FramePhase::Tweens);
+    RunUpdates(true);
+    RunHooks(FramePhase::LateUpdate);
+    RunHooks(FramePhase::Render);
+    _coroutines->ResumeWaits(true);
+    _coroutines->SetEndOfFramePassed(true);
+    RunScheduled(_scheduledEndOfFrame);
+    RunHooks(FramePhase::EndOfFrame);
+    RunDeferredDestruction();
+
+    _inFrame = false;
+    _coroutines->SetInFrame(false);
+    if (Application::isQuitRequested())
+        Shutdown();
+    _graveyard.clear();
+}
+
+void Runtime::RunFixedSteps()
+{
+    Detail::TimeState& times = Detail::Times();
+    float frameDeltaTime = times.deltaTime;
+    times.deltaTime = times.fixedDeltaTime;
+    int steps = 0;
+    while (times.fixedTime + times.fixedDeltaTime <= times.time + 1e-9)
+    {
+        if (steps == _settings.maxFixedStepsPerFrame)
+        {
+            times.fixedTime = times.time; // drop the backlog
+            break;
+        }
+        times.fixedTime += times.fixedDeltaTime;
+        RunHooks(FramePhase::FixedUpdate);
+        ++steps;
+    }
+    times.deltaTime = frameDeltaTime;
+}
+
+void Runtime::RunStarts()
+{
+    size_t count = _startQueue.size();
+    for (size_t index = 0; index < count; ++index)
+    {
+        MonoBehaviour* behaviour = _startQueue[index];
+        if (behaviour == nullptr)
+            continue;
+        _startQueue[index] = nullptr;
+        behaviour->_startSlot = -1;
+        if (behaviour->_started)
+            continue;
+        behaviour->_started = true;
+        try
+        {
+            behaviour->Start();
+        }
+        catch (...)
+        {
+            Detail::LogCurrentException();
+        }
+    }
+    // Behaviours enabled during the pass start next frame.
+    _startQueue.erase(_startQueue.begin(), _startQueue.begin() + static_cast<std::ptrdiff_t>(count));
+    for (size_t index = 0; index < _startQueue.size(); ++index)
+        if (_startQueue[index] != nullptr)
+            _startQueue[index]->_startSlot = static_cast<int>(index);
+}
+
+void Runtime::CompactBehaviours()
+{
+    size_t write = 0;
+    for (size_t read = 0; read < _updating.size(); ++read)
+    {
+        MonoBehaviour* behaviour = _updating[read];
+        if (behaviour == nullptr)
+            continue;
+        behaviour->_updateSlot = static_cast<int>(write);
+        _updating[write++] = behaviour;
+    }
+    _updating.resize(write);
+    _updatingHoles = 0;
+}
+
+void Runtime::RunUpdates(bool late)
+{
+    if (!late && _updatingHoles > 0)
+        CompactBehaviours();
+    // The count is read once: behaviours enabled during the pass wait for the next frame.
+    const size_t count = _updating.size();
+    for (size_t index = 0; index < count; ++index)
+    {
+        // Indexed, not iterated: registration during the pass may reallocate.
+        MonoBehaviour* behaviour = _updating[index];
+        if (behaviour == nullptr || !behaviour->_started)
+            continue;
+        try
+        {
+            if (late)
+                behaviour->LateUpdate();
+            else
+                behaviour->Update();
+        }
+        catch (...)
+        {
+            Detail::LogCurrentException();
+        }
+    }
+}
+
+void Runtime::RegisterBehaviour(MonoBehaviour& behaviour)
+{
+    if (behaviour._updateSlot < 0)
+    {
+        behaviour._updateSlot = static_cast<int>(_updating.size());
+        _updating.push_back(&behaviour);
+    }
+    if (!behaviour._started && behaviour._startSlot < 0)
+    {
+        behaviour._startSlot = static_cast<int>(_startQueue.size());
+        _startQueue.push_back(&behaviour);
+    }
+}
+
+void Runtime::UnregisterBehaviour(MonoBehaviour& behaviour)
+{
+    if (behaviour._updateSlot >= 0 && static_cast<size_t>(behaviour._updateSlot) < _updating.size())
+    {
+        _updating[static_cast<size_t>(behaviour._updateSlot)] = nullptr;
+        ++_updatingHoles;
+    }
+    behaviour._updateSlot = -1;
+    if (behaviour._startSlot >= 0 && static_cast<size_t>(behaviour._startSlot) < _startQueue.size())
+        _startQueue[static_cast<size_t>(behaviour._startSlot)] = nullptr;
+    behaviour._startSlot = -1;
+}
+
+PhaseHookHandle Runtime::AddPhaseHook(FramePhase phase, std::function<void()> hook, int order)
+{
+    if (!hook)
+        throw ArgumentNullException("Value cannot be null.", "hook");
+    Hook entry{_nextHookId++, order, std::move(hook)};
+    PhaseHookHandle handle{phase, entry.id};
+    if (_runningHookPhase == static_cast<int>(phase))
+        _hooksAddedWhileRunning.emplace_back(phase, std::move(entry));
+    else
+        InsertHook(phase, std::move(entry));
+    return handle;
+}
+
+void Runtime::InsertHook(FramePhase phase, Hook hook)
+{
+    auto& hooks = _hooks[static_cast<int>(phase)];
+    auto position = std::upper_bound(hooks.begin(), hooks.end(), hook.order,
+                                     [](int order, const Hook& existing) { return order < existing.order; });
+    hooks.insert(position, std::move(hook));
+}
+
+bool Runtime::RemovePhaseHook(PhaseHookHandle handle)
+{
+    if (!handle.IsValid())
+        return false;
+    auto& hooks = _hooks[static_cast<int>(handle.phase)];
+    for (size_t index = 0; index < hooks.size(); ++index)
+    {
+        if (hooks[index].id != handle.id)
+            continue;
+        if (_runningHookPhase == static_cast<int>(handle.phase))
+            hooks[index].id = 0; // the running pass skips it; removed after the pass
+        else
+            hooks.erase(hooks.begin() + static_cast<std::ptrdiff_t>(index));
+        return true;
+    }
+    auto pending = std::find_if(_hooksAddedWhileRunning.begin(), _hooksAddedWhileRunning.end(),
+                                [&](const auto& entry) { return entry.second.id == handle.id; });
+    if (pending == _hooksAddedWhileRunning.end())
+        return false;
+    _hooksAddedWhileRunning.erase(pending);
+    return true;
+}
+
+void Runtime::RunHooks(FramePhase phase)
+{
+    auto& hooks = _hooks[static_cast<int>(phase)];
+    if (hooks.empty())
+        return;
+    int previous = _runningHookPhase;
+    _runningHookPhase = static_cast<int>(phase);
+    bool removed = false;
+    for (size_t index = 0; index < hooks.size(); ++index)
+    {
+        if (hooks[index].id == 0)
+        {
+            removed = true;
+            continue;
+        }
+        try
+        {
+            hooks[index].callback();
+        }
+        catch (...)
+        {
+            Detail::LogCurrentException();
+        }
+    }
+    _runningHookPhase = previous;
+    if (removed || std::any_of(hooks.begin(), hooks.end(), [](const Hook& hook) { return hook.id == 0; }))
+        std::erase_if(hooks, [](const Hook& hook) { return hook.id == 0; });
+    if (!_hooksAddedWhileRunning.empty())
+    {
+        auto added = std::move(_hooksAddedWhileRunning);
+        _hooksAddedWhileRunning.clear();
+        for (auto& [hookPhase, hook] : added)
+            InsertHook(hookPhase, std::move(hook));
+    }
+}
+
+void Runtime::Schedule(FrameStage stage, std::function<bool()> isReady, std::function<void()> resume)
+{
+    ScheduledWait wait{Detail::Times().frameCount, std::move(isReady), std::move(resume)};
+    (stage == FrameStage::Update ? _scheduledUpdate : _scheduledEndOfFrame).push_back(std::move(wait));
+}
+
+void Runtime::RunScheduled(std::vector<ScheduledWait>& queue)
+{
+    if (queue.empty())
+        return;
+    const int frame = Detail::Times().frameCount;
+    // Waits scheduled while this runs land in `queue` and are first polled next frame.
+    std::swap(queue, _scheduledPolling);
+    for (ScheduledWait& wait : _scheduledPolling)
+    {
+        bool ready = wait.scheduledAtFrame < frame;
+        try
+        {
+            if (ready && wait.isReady)
+                ready = wait.isReady();
+            if (ready)
+                wait.resume();
+        }
+        catch (...)
+        {
+            Detail::LogCurrentException();
+            ready = true;
+        }
+        if (!ready)
+            _scheduledKept.push_back(std::move(wait));
+    }
+    _scheduledPolling.clear();
+    for (ScheduledWait& wait : queue)
+        _scheduledKept.push_back(std::move(wait));
+    queue.clear();
+    std::swap(queue, _scheduledKept);
+}
+
+int Runtime::FrameCount() const { return Detail::Times().frameCount; }
+
+double Runtime::Time() const { return Detail::Times().time; }
+
+double Runtime::UnscaledTime() const { return Detail::Times().unscaledTime; }
+
+int Runtime::PendingScheduledCount() const
+{
+    return static_cast<int>(_scheduledUpdate.size() + _scheduledEndOfFrame.size());
+}
+
+int Runtime::RunningCoroutineCount() const { return _coroutines->RunningCount(); }
+
+int Runtime::UpdatingBehaviourCount() const
+{
+    return static_cast<int>(std::count_if(_updating.begin(), _updating.end(),
+                                          [](const MonoBehaviour* behaviour) { return behaviour != nullptr; }));
+}
+
+void Runtime::QueueDestroy(Ptr<Object> object, float delaySeconds)
+{
+    if (!object)
+        return;
+    double delay = delaySeconds > 0.0f ? delaySeconds : 0.0;
+    _pendingDestroy.push_back(PendingDestroy{std::move(object), Detail::Times().time + delay});
+}
+
+void Runtime::KeepUntilEndOfFrame(Ptr<Object> object)
+{
+    if (object)
+        _graveyard.push_back(std::move(object));
+}
+
+void Runtime::RunDeferredDestruction()
+{
+    const double now = Detail::Times().time;
+    // OnDestroy may ask for more destruction: those run in this pass too.
+    for (int round = 0; round < 8 && !_pendingDestroy.empty(); ++round)
+    {
+        std::swap(_pendingDestroy, _destroyProcessing);
+        bool destroyedAny = false;
+        for (PendingDestroy& entry : _destroyProcessing)
+        {
+            if (entry.dueTime <= now)
+            {
+                destroyedAny = true;
+                _graveyard.push_back(entry.object);
+                DestroyImmediate(entry.object.get());
+            }
+            else
+            {
+                _pendingDestroy.push_back(std::move(entry));
+            }
+        }
+        _destroyProcessing.clear();
+        if (!destroyedAny)
+            break;
+    }
+}
+
+void Runtime::ForEachAwakeBehaviour(const std::function<void(MonoBehaviour&)>& action)
+{
+    std::vector<Ptr<GameObject>> roots;
+    for (Detail::SceneData* scene : _scenes->Loaded())
+        roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
+    if (Detail::SceneData* kept = _scenes->DontDestroyOnLoadSceneIfAny())
+        roots.insert(roots.end(), kept->roots.begin(), kept->roots.end());
+    std::vector<Ptr<MonoBehaviour>> behaviours;
+    for (const Ptr<GameObject>& root : roots)
+        SceneAccess::CollectAwakeBehaviours(*root, behaviours);
+    for (const Ptr<MonoBehaviour>& behaviour : behaviours)
+        if (behaviour->IsAlive())
+            Detail::Guarded([&] { action(*behaviour); });
+}
+
+void Runtime::SimulatePause(bool paused)
+{
+    ForEachAwakeBehaviour([paused](MonoBehaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+}
+
+void Runtime::SimulateFocus(bool focused)
+{
+    if (Application::isFocused() == focused)
+        return;
+    Application::SetFocused(focused);
+    Detail::Guarded([&] { Application::focusChanged().Dispatch(focused); });
+    ForEachAwakeBehaviour([focused](MonoBehaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
+}
+
+void Runtime::Shutdown()
+{
+    if (_shutDown || _shuttingDown)
+        return;
+    _shuttingDown = true;
+    ForEachAwakeBehaviour([](MonoBehaviour& behaviour) { behaviour.OnApplicationQuit(); });
+    Detail::Guarded([] { Application::quitting().Dispatch(); });
+
+    // Everything goes, the kept scene included, in load order.
+    std::vector<Detail::SceneData*> scenes = _scenes->Loaded();
+    if (Detail::SceneData* kept = _scenes->DontDestroyOnLoadSceneIfAny())
+        scenes.push_back(kept);
+    for (Detail::SceneData* scene : scenes)
+    {
+        for (int round = 0; round < 4 && !scene->roots.empty(); ++round)
+        {
+            std::vector<Ptr<GameObject>> roots = scene->roots;
+            for (const Ptr<GameObject>& root : roots)
+                DestroyImmediate(root);
+            std::erase_if(scene->roots, [](const Ptr<GameObject>& root) { return !root->IsAlive(); });
+        }
+    }
+    _pendingDestroy.clear();
+    _shutDown = true;
+    _shuttingDown = false;
+    _coroutines->StopAll();
+    _scheduledUpdate.clear();
+    _scheduledEndOfFrame.clear();
+}
+
+} // namespace Engine

@@ -1,0 +1,197 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "platform/object/Object.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/FramePhase.h"
+#include "platform/tasks/FrameScheduler.h"
+
+namespace Engine
+{
+
+class MonoBehaviour;
+class CoroutineRunner;
+namespace Detail
+{
+class SceneRegistry;
+}
+
+/// How a Runtime measures its frames.
+struct RuntimeSettings
+{
+    /// Seconds each frame advances by when frames are stepped (tests, headless runs).
+    float frameDelta = 1.0f / 60.0f;
+    /// Seconds of one fixed step.
+    float fixedDeltaTime = 0.02f;
+    /// Most fixed steps run in one frame (the backlog beyond is dropped).
+    int maxFixedStepsPerFrame = 8;
+};
+
+/// The engine's frame loop, headless and deterministic. One Runtime runs at a time; it installs itself
+/// as Current() and as the task library's frame scheduler when constructed.
+///
+/// Each frame runs, in this order:
+///  1. time advances (frameCount + 1); scene loads queued for this frame run
+///  2. fixed steps: FramePhase::FixedUpdate hooks, once per fixed step due
+///  3. Start of every behaviour enabled before this point and not yet started
+///  4. Update of every started, active and enabled behaviour (a snapshot: behaviours enabled during
+///     the pass wait for the next frame; disabled or destroyed ones are skipped)
+///  5. FramePhase::Update hooks
+///  6. resumed task waits (FrameStage::Update), then routine waits (next frame, seconds, predicates,
+///     custom waits, other routines)
+///  7. FramePhase::Tweens hooks
+///  8. LateUpdate of the same behaviours, then FramePhase::LateUpdate hooks
+///  9. FramePhase::Render hooks
+/// 10. end of frame: routine end-of-frame waits, task waits (FrameStage::EndOfFrame), then
+///     FramePhase::EndOfFrame hooks
+/// 11. deferred destruction (Destroy), then, if the application asked to quit, the quit sequence.
+/// An exception escaping a component callback, a hook or a resumed wait is logged as
+/// "Exception: ..." and the frame goes on.
+class Runtime final : public IFrameScheduler
+{
+public:
+    /// Starts the engine: installs itself as Current() and as the frame scheduler, records the main
+    /// thread, resets frame time. InvalidOperationException when another Runtime runs.
+    explicit Runtime(RuntimeSettings settings = {});
+    /// Tears down without calling components: every object is marked destroyed and released, routines
+    /// end, queued waits are dropped. Call Shutdown first for an orderly quit.
+    ~Runtime() override;
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    /// The running Runtime, or null.
+    static Runtime* Current();
+    /// True on the thread that constructed the running Runtime (or any thread when none runs).
+    static bool IsMainThread();
+    /// Resets every engine static (time, application settings, clock, scene lists and signals, log
+    /// level untouched) to start-up values. Call with no Runtime running.
+    static void ResetForTests();
+
+    /// Runs `frames` frames of the configured frame delta; stops early once the application has quit.
+    void RunFrames(int frames);
+    /// Runs one frame of `deltaSeconds` (unscaled).
+    void RunFrame(float deltaSeconds);
+    /// Runs one frame of the configured frame delta.
+    void RunFrame() { RunFrame(_settings.frameDelta); }
+    /// Runs frames until the application has quit or `maxFrames` have run (the quit sequence has then
+    /// not run); answers the number of frames run.
+    int RunUntilQuit(int maxFrames);
+    /// Runs in real time: each frame's delta is measured on the clock and the loop sleeps to
+    /// Application::targetFrameRate (60 when unset). Until quit or `maxFrames` (negative: no limit).
+    /// Never used by tests.
+    int RunRealTime(int maxFrames = -1);
+
+    /// The configured delta of stepped frames.
+    float frameDelta() const { return _settings.frameDelta; }
+    /// Sets the delta of stepped frames.
+    void SetFrameDelta(float seconds) { _settings.frameDelta = seconds; }
+    /// True while a frame runs.
+    bool IsInFrame() const { return _inFrame; }
+    /// True once the quit sequence has run (nothing plays any more).
+    bool IsShutDown() const { return _shutDown; }
+
+    /// Adds `hook` to run at `phase` each frame; hooks of a phase run by `order`, then in order of
+    /// addition. A hook added while its phase runs first runs in the next frame.
+    PhaseHookHandle AddPhaseHook(FramePhase phase, std::function<void()> hook, int order = 0);
+    /// Removes a hook (it does not run again, even later in the same pass); false when unknown.
+    bool RemovePhaseHook(PhaseHookHandle handle);
+
+    /// Tells every awake behaviour on an active object OnApplicationPause(paused).
+    void SimulatePause(bool paused);
+    /// Sets Application::isFocused and tells behaviours OnApplicationFocus(focused).
+    void SimulateFocus(bool focused);
+    /// The quit sequence: OnApplicationQuit of every awake behaviour on an active object, then the
+    /// Application::quitting listeners, then every object in every scene is destroyed (OnDisable,
+    /// OnDestroy). Runs once; afterwards the application no longer plays.
+    void Shutdown();
+
+    /// Queues a wait of the task library (IFrameScheduler).
+    void Schedule(FrameStage stage, std::function<bool()> isReady, std::function<void()> resume) override;
+    /// Number of the current frame (frames started).
+    int FrameCount() const override;
+    /// Scaled game time in seconds.
+    double Time() const override;
+    /// Unscaled time in seconds.
+    double UnscaledTime() const override;
+
+    /// Task waits still queued.
+    int PendingScheduledCount() const;
+    /// Routines currently running.
+    int RunningCoroutineCount() const;
+    /// Behaviours currently receiving Update.
+    int UpdatingBehaviourCount() const;
+
+    /// The routine runner (engine use).
+    CoroutineRunner& Coroutines() { return *_coroutines; }
+    /// The scene table (engine use).
+    Detail::SceneRegistry& Scenes() { return *_scenes; }
+    /// Queues a destruction for the end of the frame (engine use; see Destroy).
+    void QueueDestroy(Ptr<Object> object, float delaySeconds);
+    /// Keeps a destroyed object in memory until the end of the frame (engine use).
+    void KeepUntilEndOfFrame(Ptr<Object> object);
+    /// Enters a behaviour into the Update lists (engine use, on enable).
+    void RegisterBehaviour(MonoBehaviour& behaviour);
+    /// Removes a behaviour from the Update and Start lists (engine use, on disable).
+    void UnregisterBehaviour(MonoBehaviour& behaviour);
+
+private:
+    struct Hook
+    {
+        int64_t id;
+        int order;
+        std::function<void()> callback;
+    };
+    struct ScheduledWait
+    {
+        int scheduledAtFrame;
+        std::function<bool()> isReady;
+        std::function<void()> resume;
+    };
+    struct PendingDestroy
+    {
+        Ptr<Object> object;
+        double dueTime;
+    };
+
+    void AdvanceTime(float unscaledDelta);
+    void RunFixedSteps();
+    void RunStarts();
+    void RunUpdates(bool late);
+    void RunHooks(FramePhase phase);
+    void InsertHook(FramePhase phase, Hook hook);
+    void RunScheduled(std::vector<ScheduledWait>& queue);
+    void RunDeferredDestruction();
+    void CompactBehaviours();
+    void ForEachAwakeBehaviour(const std::function<void(MonoBehaviour&)>& action);
+    void TearDownSilently();
+
+    RuntimeSettings _settings;
+    std::thread::id _mainThread;
+    std::unique_ptr<CoroutineRunner> _coroutines;
+    std::unique_ptr<Detail::SceneRegistry> _scenes;
+    std::vector<MonoBehaviour*> _updating;
+    std::vector<MonoBehaviour*> _startQueue;
+    int _updatingHoles = 0;
+    std::vector<Hook> _hooks[FramePhaseCount];
+    std::vector<std::pair<FramePhase, Hook>> _hooksAddedWhileRunning;
+    int _runningHookPhase = -1;
+    std::vector<ScheduledWait> _scheduledUpdate;
+    std::vector<ScheduledWait> _scheduledEndOfFrame;
+    std::vector<ScheduledWait> _scheduledKept;
+    std::vector<ScheduledWait> _scheduledPolling;
+    std::vector<PendingDestroy> _pendingDestroy;
+    std::vector<PendingDestroy> _destroyProcessing;
+    std::vector<Ptr<Object>> _graveyard;
+    int64_t _nextHookId = 1;
+    double _realtimeOrigin = 0.0;
+    bool _inFrame = false;
+    bool _shutDown = false;
+    bool _shuttingDown = false;
+    bool _realTimeMode = false;
+};
+
+} // namespace Engine

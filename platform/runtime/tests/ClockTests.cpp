@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Stopwatch.h"
+#include "platform/testing/EngineFixture.h"
+
+using namespace Engine;
+
+namespace
+{
+
+class ClockTest : public EngineFixture
+{
+};
+
+TEST_F(ClockTest, ManualClockMovesOnlyWhenAdvanced)
+{
+    using namespace std::chrono;
+    auto start = sys_days(year(2030) / March / 4) + hours(5);
+    clock().SetNow(start);
+    EXPECT_EQ(Clock::UtcNow(), start);
+    clock().AdvanceMilliseconds(1500);
+    EXPECT_EQ(Clock::UtcNow(), start + milliseconds(1500));
+    EXPECT_EQ(clock().MonotonicMilliseconds(), 1500);
+    clock().Advance(-seconds(10));
+    EXPECT_EQ(clock().MonotonicMilliseconds(), 1500);
+}
+
+TEST_F(ClockTest, StopwatchCountsWholeMillisecondsOfTheInstalledClock)
+{
+    Stopwatch stopwatch = Stopwatch::StartNew();
+    clock().AdvanceSeconds(0.2509);
+    EXPECT_EQ(stopwatch.ElapsedMilliseconds(), 250);
+    stopwatch.Stop();
+    clock().AdvanceMilliseconds(100);
+    EXPECT_EQ(stopwatch.ElapsedMilliseconds(), 250);
+    stopwatch.Start();
+    clock().AdvanceMilliseconds(50);
+    EXPECT_EQ(stopwatch.ElapsedMilliseconds(), 300);
+    stopwatch.Restart();
+    EXPECT_EQ(stopwatch.ElapsedMilliseconds(), 0);
+    EXPECT_TRUE(stopwatch.IsRunning());
+}
+
+TEST_F(ClockTest, SteppedFramesMoveTheClock)
+{
+    Stopwatch stopwatch = Stopwatch::StartNew();
+    Step(64);
+    EXPECT_EQ(stopwatch.ElapsedMilliseconds(), 1000);
+}
+
+TEST_F(ClockTest, ApplicationDefaultsAndTemporaryFolders)
+{
+    EXPECT_EQ(Application::version(), "1.0.0");
+    EXPECT_EQ(Application::platformName(), "LinuxPlayer");
+    EXPECT_FALSE(Application::isEditor());
+    EXPECT_FALSE(Application::isMobilePlatform());
+    EXPECT_TRUE(Application::isPlaying());
+    EXPECT_TRUE(Application::isFocused());
+    EXPECT_EQ(Application::persistentDataPath(), (dataFolder() / "persistent").string());
+    EXPECT_TRUE(std::filesystem::is_directory(Application::persistentDataPath()));
+    Application::SetSleepTimeout(SleepTimeout::NeverSleep);
+    EXPECT_EQ(Application::sleepTimeout(), -1);
+}
+
+TEST_F(ClockTest, FocusChangesAreDispatched)
+{
+    std::vector<bool> seen;
+    Application::focusChanged().AddListener([&](bool focused) { seen.push_back(focused); });
+    runtime().SimulateFocus(false);
+    runtime().SimulateFocus(false);
+    runtime().SimulateFocus(true);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+}
+
+} // namespace

@@ -1,0 +1,271 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/diagnostics/Exceptions.h"
+#include "platform/runtime/Coroutine.h"
+#include "platform/runtime/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
+#include "platform/scene/MonoBehaviour.h"
+#include "platform/testing/EngineFixture.h"
+
+using namespace Engine;
+using ::testing::ElementsAre;
+
+namespace
+{
+
+/// A host for routines; records what the routines note.
+class Host : public MonoBehaviour
+{
+public:
+    std::vector<std::string> notes;
+};
+
+IEnumerator AfterFrames(Host* host, int frames, std::string note)
+{
+    for (int frame = 0; frame < frames; ++frame)
+        co_yield nullptr;
+    host->notes.push_back(note);
+}
+
+IEnumerator AfterSeconds(Host* host, float seconds, bool realtime, std::string note)
+{
+    if (realtime)
+        co_yield WaitForSecondsRealtime(seconds);
+    else
+        co_yield WaitForSeconds(seconds);
+    host->notes.push_back(note);
+}
+
+IEnumerator Ticker(Host* host)
+{
+    while (true)
+    {
+        host->notes.push_back("tick " + std::to_string(Time::frameCount()));
+        co_yield nullptr;
+    }
+}
+
+class CoroutineTest : public EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        object = GameObject::Create("Host");
+        host = object->AddComponent<Host>();
+    }
+
+    Ptr<GameObject> object;
+    Ptr<Host> host;
+};
+
+TEST_F(CoroutineTest, ZeroFrameRoutineRunsInsideTheStartCall)
+{
+    auto routine = host->StartCoroutine(AfterFrames(host.get(), 0, "done"));
+    EXPECT_THAT(host->notes, ElementsAre("done"));
+    EXPECT_FALSE(routine->IsRunning());
+}
+
+TEST_F(CoroutineTest, TwoFrameRoutineRunsAfterTwoFrames)
+{
+    auto routine = host->StartCoroutine(AfterFrames(host.get(), 2, "done"));
+    Step(1);
+    EXPECT_TRUE(host->notes.empty());
+    EXPECT_TRUE(routine->IsRunning());
+    Step(1);
+    EXPECT_THAT(host->notes, ElementsAre("done"));
+    EXPECT_FALSE(routine->IsRunning());
+}
+
+TEST_F(CoroutineTest, ScaledWaitIsHeldAtTimeScaleZeroAndRealtimeWaitIsNot)
+{
+    host->StartCoroutine(AfterSeconds(host.get(), 0.5f, false, "scaled"));
+    host->StartCoroutine(AfterSeconds(host.get(), 0.5f, true, "realtime"));
+    Time::SetTimeScale(0.0f);
+    Step(64);
+    EXPECT_THAT(host->notes, ElementsAre("realtime"));
+    EXPECT_EQ(Time::time(), 0.0f);
+
+    Time::SetTimeScale(1.0f);
+    Step(31);
+    EXPECT_THAT(host->notes, ElementsAre("realtime"));
+    Step(1);
+    EXPECT_THAT(host->notes, ElementsAre("realtime", "scaled"));
+}
+
+struct WaitCase
+{
+    const char* name;
+    int expectedFrame; // frame during which the note is written
+};
+
+IEnumerator WaitKinds(Host* host, int* counter, std::string which)
+{
+    if (which == "until")
+        co_yield WaitUntil([counter] { return *counter >= 3; });
+    else if (which == "while")
+        co_yield WaitWhile([counter] { return *counter < 3; });
+    else if (which == "endOfFrame")
+        co_yield WaitForEndOfFrame();
+    else if (which == "nested")
+        co_yield AfterFrames(host, 2, "inner");
+    host->notes.push_back("frame " + std::to_string(Time::frameCount()));
+}
+
+TEST_F(CoroutineTest, EachWaitResumesInTheExpectedFrame)
+{
+    const WaitCase cases[] = {{"until", 3}, {"while", 3}, {"endOfFrame", 1}, {"nested", 2}};
+    for (const WaitCase& waitCase : cases)
+    {
+        SCOPED_TRACE(waitCase.name);
+        host->notes.clear();
+        int counter = 0;
+        int startFrame = Time::frameCount();
+        host->StartCoroutine(WaitKinds(host.get(), &counter, waitCase.name));
+        for (int frame = 0; frame < 5; ++frame)
+        {
+            ++counter;
+            Step(1);
+        }
+        std::string expected = "frame " + std::to_string(startFrame + waitCase.expectedFrame);
+        EXPECT_EQ(host->notes.back(), expected);
+    }
+}
+
+TEST_F(CoroutineTest, EndOfFrameYieldedDuringAFrameResumesAtThatFramesEnd)
+{
+    struct Yielder : MonoBehaviour
+    {
+        std::vector<std::string> notes;
+        static IEnumerator AtEnd(Yielder* self)
+        {
+            co_yield WaitForEndOfFrame();
+            self->notes.push_back("end of " + std::to_string(Time::frameCount()));
+        }
+        void Update() override
+        {
+            notes.push_back("update " + std::to_string(Time::frameCount()));
+            if (Time::frameCount() == 1)
+                StartCoroutine(AtEnd(this));
+        }
+        void LateUpdate() override { notes.push_back("late " + std::to_string(Time::frameCount())); }
+    };
+    auto yielder = GameObject::Create("Yielder")->AddComponent<Yielder>();
+    Step(2);
+    EXPECT_THAT(yielder->notes, ElementsAre("update 1", "late 1", "end of 1", "update 2", "late 2"));
+}
+
+class CountdownWait : public CustomYieldInstruction
+{
+public:
+    explicit CountdownWait(int polls) : _polls(polls) {}
+    bool keepWaiting() override { return --_polls > 0; }
+
+private:
+    int _polls;
+};
+
+IEnumerator WaitCustom(Host* host)
+{
+    co_yield std::make_shared<CountdownWait>(3);
+    host->notes.push_back("custom done at " + std::to_string(Time::frameCount()));
+}
+
+TEST_F(CoroutineTest, CustomWaitIsPolledEveryFrame)
+{
+    host->StartCoroutine(WaitCustom(host.get()));
+    Step(5);
+    EXPECT_THAT(host->notes, ElementsAre("custom done at 3"));
+}
+
+IEnumerator WaitForOther(Host* host, Ptr<Coroutine> other)
+{
+    co_yield other;
+    host->notes.push_back("other ended at " + std::to_string(Time::frameCount()));
+}
+
+TEST_F(CoroutineTest, YieldingAStartedRoutineWaitsForItsEnd)
+{
+    auto inner = host->StartCoroutine(AfterFrames(host.get(), 2, "inner"));
+    host->StartCoroutine(WaitForOther(host.get(), inner));
+    Step(4);
+    // The waiter comes after the routine it waits for, so it resumes in the same pass.
+    EXPECT_THAT(host->notes, ElementsAre("inner", "other ended at 2"));
+}
+
+TEST_F(CoroutineTest, StopCoroutineAndStopAllEndRoutines)
+{
+    auto first = host->StartCoroutine(Ticker(host.get()));
+    auto second = host->StartCoroutine(AfterFrames(host.get(), 3, "second"));
+    Step(1);
+    host->StopCoroutine(first);
+    EXPECT_FALSE(first->IsRunning());
+    EXPECT_EQ(host->runningCoroutineCount(), 1);
+    host->StopAllCoroutines();
+    Step(4);
+    EXPECT_THAT(host->notes, ElementsAre("tick 0", "tick 1"));
+    EXPECT_FALSE(second->IsRunning());
+}
+
+TEST_F(CoroutineTest, DeactivatingTheObjectEndsItsRoutinesButDisablingTheBehaviourDoesNot)
+{
+    auto routine = host->StartCoroutine(Ticker(host.get()));
+    host->SetEnabled(false);
+    Step(1);
+    EXPECT_TRUE(routine->IsRunning());
+    object->SetActive(false);
+    EXPECT_FALSE(routine->IsRunning());
+    EXPECT_EQ(host->StartCoroutine(Ticker(host.get())), nullptr);
+    EXPECT_TRUE(log().ContainsFragment("Coroutine couldn't be started because the game object 'Host' is inactive!"));
+}
+
+TEST_F(CoroutineTest, DeferredDestroyEndsTheRoutineAtTheEndOfTheFrame)
+{
+    auto routine = host->StartCoroutine(Ticker(host.get()));
+    Destroy(object);
+    EXPECT_TRUE(routine->IsRunning());
+    Step(1);
+    EXPECT_FALSE(routine->IsRunning());
+    EXPECT_FALSE(object->IsAlive());
+    size_t ticks = host->notes.size();
+    Step(2);
+    EXPECT_EQ(host->notes.size(), ticks);
+}
+
+IEnumerator DestroyOwnObject(Host* host)
+{
+    co_yield nullptr;
+    DestroyImmediate(host->gameObject());
+    host->notes.push_back("after destroy");
+    co_yield nullptr;
+    host->notes.push_back("never");
+}
+
+TEST_F(CoroutineTest, RoutineThatDestroysItsOwnObjectEndsAtItsNextWait)
+{
+    auto routine = host->StartCoroutine(DestroyOwnObject(host.get()));
+    Step(3);
+    EXPECT_THAT(host->notes, ElementsAre("after destroy"));
+    EXPECT_FALSE(routine->IsRunning());
+}
+
+IEnumerator Throwing()
+{
+    co_yield nullptr;
+    throw InvalidOperationException("routine failed");
+}
+
+TEST_F(CoroutineTest, ExceptionInARoutineIsLoggedAndEndsIt)
+{
+    auto routine = host->StartCoroutine(Throwing());
+    Step(2);
+    EXPECT_FALSE(routine->IsRunning());
+    EXPECT_EQ(log().Count(LogLevel::Exception, "InvalidOperationException: routine failed"), 1);
+}
+
+} // namespace

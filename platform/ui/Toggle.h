@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/signals/Signal.h"
+#include "platform/ui/Selectable.h"
+
+namespace Engine
+{
+
+/// An on/off control. Changing `isOn` through `SetIsOn` dispatches `onValueChanged` with the new state.
+class Toggle final : public Selectable
+{
+public:
+    /// Whether the toggle is on.
+    bool isOn() const { return _isOn; }
+    /// Switches the toggle; dispatches `onValueChanged` when the state changed.
+    void SetIsOn(bool value);
+    /// Switches the toggle without dispatching.
+    void SetIsOnWithoutNotify(bool value) { _isOn = value; }
+
+    /// Dispatched with the new state after each change.
+    Signal<bool>& onValueChanged() { return _onValueChanged; }
+
+    /// Reads the control's fields and "isOn" (without dispatching).
+    void ReadFields(const Json& fields, AssetLoadContext& context) override;
+
+private:
+    bool _isOn = true;
+    Signal<bool> _onValueChanged;
+};
+
+} // namespace Engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/reflection/TypeRegistry.h"
+
+namespace Engine
+{
+
+/// Registers the UI data components (`Engine.Canvas`, `Engine.CanvasGroup`, `Engine.Text`, `Engine.Image`,
+/// `Engine.Slider`, `Engine.Toggle`, ...) in the registry's current module. Expects the scene's component types
+/// (`Component`, `Behaviour`, `MonoBehaviour`) to be registered by their owner for base-class queries.
+void RegisterUiTypes(TypeRegistry& registry);
+
+} // namespace Engine
