@@ -73,6 +73,7 @@ ENGINE_DECLARE_EXCEPTION(NullReferenceException, Exception)
 ENGINE_DECLARE_EXCEPTION(TimeoutException, Exception)
 ENGINE_DECLARE_EXCEPTION(IOException, Exception)
 ENGINE_DECLARE_EXCEPTION(JsonException, Exception)
+ENGINE_DECLARE_EXCEPTION(InvalidDataException, Exception)
 
 /// Raised into awaiters of cancelled work.
 class OperationCanceledException : public Exception

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/reflection/TypeRegistry.h"
+
+namespace Vesk::Core::Utils
+{
+
+/// Registers the `TransformChangeMonitor` component (with its factory) under its framework name.
+void RegisterUtilityTypes(Engine::TypeRegistry& registry);
+
+} // namespace Vesk::Core::Utils

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <typeindex>
+
+#include "platform/json/Json.h"
+
+namespace Vesk::Utils
+{
+
+/// Writes doubles to JSON as integers when they are whole (3.0 -> 3) and as floating-point numbers otherwise
+/// (2.5 -> 2.5). Write-only.
+class DoubleFormatConverter
+{
+public:
+    /// True for the double type only.
+    bool CanConvert(std::type_index objectType) const;
+    /// False: the converter does not read.
+    bool CanRead() const { return false; }
+    /// The JSON number of the value: an integer for a whole value that a 64-bit integer holds exactly, else a
+    /// floating-point number (so no value is changed on the way).
+    Engine::Json WriteJson(double value) const;
+    /// Throws NotImplementedException: the converter does not read.
+    double ReadJson(const Engine::Json& json) const;
+};
+
+} // namespace Vesk::Utils

@@ -1,0 +1,218 @@
+#include "utils/formatting/DateTimeHelper.h"
+
+#include <cmath>
+
+#include "platform/diagnostics/Exceptions.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/NumericConversion.h"
+#include "utils/math/OutOfRange.h"
+
+namespace Vesk::Utils::Helpers::DateTimeHelper
+{
+namespace
+{
+constexpr int64_t TICKS_PER_MILLISECOND = 10'000;
+constexpr int64_t TICKS_PER_SECOND = 10'000'000;
+constexpr int64_t TICKS_PER_MINUTE = 60 * TICKS_PER_SECOND;
+constexpr int64_t TICKS_PER_HOUR = 60 * TICKS_PER_MINUTE;
+constexpr int64_t TICKS_PER_DAY = 24 * TICKS_PER_HOUR;
+// The range of a date-time relative to 1970: 0001-01-01 up to the end of 9999-12-31.
+constexpr int64_t MIN_EPOCH_TICKS = -621'355'968'000'000'000;
+constexpr int64_t MAX_EPOCH_TICKS = 2'534'023'007'999'999'999;
+
+std::string D2(int32_t value) { return Engine::FormatInvariant(value, "D2"); }
+std::string D1(int32_t value) { return Engine::FormatInvariant(value, "D1"); }
+
+TimeSpan FromTicks(int64_t ticks) { return TimeSpan(ticks); }
+
+TimeSpan FromSecondsFloat(float secs) { return FromSeconds(static_cast<double>(secs)); }
+} // namespace
+
+int32_t Days(TimeSpan span) { return static_cast<int32_t>(span.count() / TICKS_PER_DAY); }
+int32_t Hours(TimeSpan span) { return static_cast<int32_t>((span.count() / TICKS_PER_HOUR) % 24); }
+int32_t Minutes(TimeSpan span) { return static_cast<int32_t>((span.count() / TICKS_PER_MINUTE) % 60); }
+int32_t Seconds(TimeSpan span) { return static_cast<int32_t>((span.count() / TICKS_PER_SECOND) % 60); }
+
+TimeSpan FromSeconds(double seconds)
+{
+    if (std::isnan(seconds))
+        throw Engine::ArgumentException("TimeSpan does not accept floating point Not-a-Number values.");
+    const double milliseconds = seconds * 1000.0 + (seconds >= 0.0 ? 0.5 : -0.5);
+    constexpr double LIMIT = 922'337'203'685'477.0; // the largest whole milliseconds a tick count holds
+    if (!(std::fabs(milliseconds) <= LIMIT))
+        throw Engine::OverflowException("TimeSpan overflowed because the duration is too long.");
+    return TimeSpan(static_cast<int64_t>(milliseconds) * TICKS_PER_MILLISECOND);
+}
+
+std::string TimeSpanToString(TimeSpan span, std::string_view divider)
+{
+    std::string text = D2(Days(span));
+    text.append("d").append(divider).append(D2(Hours(span)));
+    text.append("h").append(divider).append(D2(Minutes(span)));
+    text.append("m").append(divider).append(D2(Seconds(span))).append("s");
+    return text;
+}
+std::string TimeToString(float secs, std::string_view divider) { return TimeSpanToString(FromSecondsFloat(secs), divider); }
+std::string TimeToString(double secs, std::string_view divider) { return TimeSpanToString(FromSeconds(secs), divider); }
+std::string TicksToString(int64_t ticks, std::string_view divider) { return TimeSpanToString(FromTicks(ticks), divider); }
+
+std::string TimeSpanToStringRelevantValues(TimeSpan span, std::string_view divider)
+{
+    std::string text;
+    const auto appendPart = [&](const std::string& part) {
+        if (!text.empty())
+            text.append(divider);
+        text.append(part);
+    };
+    if (Days(span) > 0)
+        appendPart(D1(Days(span)) + "d");
+    if (Hours(span) >= 1)
+        appendPart(D1(Hours(span)) + "h");
+    if (Minutes(span) > 0)
+        appendPart(D1(Minutes(span)) + "m");
+    if (Seconds(span) > 0)
+        appendPart(std::to_string(Seconds(span)) + "s");
+    return text;
+}
+std::string TimeToStringRelevantValues(float secs, std::string_view divider)
+{
+    return TimeSpanToStringRelevantValues(FromSecondsFloat(secs), divider);
+}
+std::string TimeToStringRelevantValues(double secs, std::string_view divider)
+{
+    return TimeSpanToStringRelevantValues(FromSeconds(secs), divider);
+}
+std::string TicksToStringRelevantValues(int64_t ticks, std::string_view divider)
+{
+    return TimeSpanToStringRelevantValues(FromTicks(ticks), divider);
+}
+
+std::string TimeSpanToStringHighest2(TimeSpan span, std::string_view divider)
+{
+    if (Days(span) >= 1)
+        return D1(Days(span)) + "d" + std::string(divider) + D2(Hours(span)) + "h";
+    if (Hours(span) >= 1)
+        return D1(Hours(span)) + "h" + std::string(divider) + D2(Minutes(span)) + "m";
+    if (Minutes(span) >= 1)
+        return D1(Minutes(span)) + "m" + std::string(divider) + D2(Seconds(span)) + "s";
+    return std::to_string(Seconds(span)) + "s";
+}
+std::string TimeToStringHighest2(float secs, std::string_view divider)
+{
+    return TimeSpanToStringHighest2(FromSecondsFloat(secs), divider);
+}
+std::string TimeToStringHighest2(double secs, std::string_view divider)
+{
+    return TimeSpanToStringHighest2(FromSeconds(secs), divider);
+}
+std::string TicksToStringHighest2(int64_t ticks, std::string_view divider)
+{
+    return TimeSpanToStringHighest2(FromTicks(ticks), divider);
+}
+
+std::string TimeSpanToStringHighestOne(TimeSpan span, std::string_view /*divider*/)
+{
+    if (Days(span) >= 1)
+        return D1(Days(span)) + "d";
+    if (Hours(span) >= 1)
+        return D1(Hours(span)) + "h";
+    if (Minutes(span) >= 1)
+        return D1(Minutes(span)) + "m";
+    return std::to_string(Seconds(span)) + "s";
+}
+std::string TimeToStringHighestOne(float secs, std::string_view divider)
+{
+    return TimeSpanToStringHighestOne(FromSecondsFloat(secs), divider);
+}
+std::string TimeToStringHighestOne(double secs, std::string_view divider)
+{
+    return TimeSpanToStringHighestOne(FromSeconds(secs), divider);
+}
+std::string TicksToStringHighestOne(int64_t ticks, std::string_view divider)
+{
+    return TimeSpanToStringHighestOne(FromTicks(ticks), divider);
+}
+
+std::string TimeSpanToIntervalDigital(TimeSpan span, std::string_view divider)
+{
+    if (span.count() <= 0)
+        return "00:00";
+    std::string text;
+    const bool writeDays = Days(span) > 0;
+    // Hours are written whenever days are, so 1 d 0 h 5 m 3 s cannot read as 1 h 5 m 3 s.
+    const bool writeHours = writeDays || Hours(span) >= 1;
+    if (writeDays)
+        text.append(D2(Days(span)));
+    if (writeHours)
+    {
+        if (writeDays)
+            text.append(divider);
+        text.append(D2(Hours(span)));
+    }
+    if (writeDays || writeHours)
+        text.append(divider);
+    text.append(D2(Minutes(span))).append(divider).append(D2(Seconds(span)));
+    return text;
+}
+std::string TimeToIntervalDigital(float secs, std::string_view divider)
+{
+    return TimeSpanToIntervalDigital(FromSecondsFloat(secs), divider);
+}
+std::string TimeToIntervalDigital(double secs, std::string_view divider)
+{
+    return TimeSpanToIntervalDigital(FromSeconds(secs), divider);
+}
+std::string TicksToIntervalDigital(int64_t ticks, std::string_view divider)
+{
+    return TimeSpanToIntervalDigital(FromTicks(ticks), divider);
+}
+
+std::string ToFormattedString(TimeSpan span, TimeDisplayFormat format, std::string_view divider)
+{
+    switch (format)
+    {
+    case TimeDisplayFormat::Full:
+        return TimeSpanToString(span, divider);
+    case TimeDisplayFormat::RelevantValues:
+        return TimeSpanToStringRelevantValues(span, divider);
+    case TimeDisplayFormat::HighestTwo:
+        return TimeSpanToStringHighest2(span, divider);
+    case TimeDisplayFormat::HighestOne:
+        return TimeSpanToStringHighestOne(span, divider);
+    case TimeDisplayFormat::Digital:
+        return TimeSpanToIntervalDigital(span, ":");
+    }
+    throw OutOfRangeError("format", static_cast<int32_t>(format));
+}
+
+std::string FormatTimeIntervalDigital(float secs)
+{
+    if (secs < 0.0f)
+        return "00:00";
+    const auto truncate = [](float value) { return Engine::SaturatingCast<int32_t>(value); };
+    const int32_t hours = truncate(secs) / 3600;
+    const int32_t minutes = truncate(secs / 60.0f) - 60 * hours;
+    const int32_t seconds = truncate(secs - static_cast<float>(60 * minutes) - static_cast<float>(3600 * hours));
+    const auto twoDigits = [](int32_t value) { return (value <= 9 ? "0" : "") + std::to_string(value); };
+    if (hours == 0)
+        return twoDigits(minutes) + ":" + twoDigits(seconds);
+    return twoDigits(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(seconds);
+}
+
+TimeSpan ToEpochTime(DateTime dateTime) { return dateTime - EpochDateTime; }
+TimeSpan TimeSpanSinceEpoch(DateTime dateTime) { return dateTime - EpochDateTime; }
+
+int64_t ToEpochTimeMilliseconds(DateTime dateTime) { return ToEpochTime(dateTime).count() / TICKS_PER_MILLISECOND; }
+int64_t ToEpochTimeInSeconds(DateTime dateTime) { return ToEpochTime(dateTime).count() / TICKS_PER_SECOND; }
+
+DateTime FromEpochTime(int64_t epochTime)
+{
+    int64_t ticks = 0;
+    if (__builtin_mul_overflow(epochTime, TICKS_PER_MILLISECOND, &ticks) || ticks < MIN_EPOCH_TICKS ||
+        ticks > MAX_EPOCH_TICKS)
+        throw Engine::ArgumentOutOfRangeException(
+            "The added or subtracted value results in an un-representable DateTime.", "value");
+    return EpochDateTime + TimeSpan(ticks);
+}
+
+} // namespace Vesk::Utils::Helpers::DateTimeHelper
