@@ -4,11 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "app/FrameHeartbeat.h"
+#include "core/globalmanager/AGame.h"
+#include "core/globalmanager/DefaultGame.h"
 #include "platform/PlatformModule.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
 namespace
@@ -68,8 +72,15 @@ int main(int argc, char** argv)
     Engine::Runtime runtime;
     Engine::AttachPlatformServices(runtime);
     ENGINE_LOG_INFO("Cogfront starting");
-    Engine::SceneManager::AddToBuildList("Boot", [](Engine::Scene&) {});
+    // The first scene holds the root object; it boots when the scene loads.
+    Engine::SceneManager::AddToBuildList("Boot", [](Engine::Scene&) {
+        Engine::GameObject::Create("Game")->AddComponent<Vesk::Core::GlobalManager::DefaultGame>();
+    });
+    Vesk::Core::GlobalManager::AGame::GameBootingStarted().AddListener(
+        [] { ENGINE_LOG_INFO("[Cogfront] Root object booting"); });
     Engine::SceneManager::LoadScene(0);
+    auto heartbeat = Engine::MakeObject<Cogfront::FrameHeartbeat>();
+    Vesk::Core::GlobalManager::AGame::AddUpdateHandler(heartbeat);
 
     int limit = frames >= 0.0 ? static_cast<int>(frames)
                               : static_cast<int>(safetySeconds / runtime.frameDelta() + 0.5);
@@ -77,7 +88,8 @@ int main(int argc, char** argv)
     // Nothing asked to quit within the limit: quit now (quit handlers, then destruction).
     runtime.Shutdown();
 
-    ENGINE_LOGF_INFO("Cogfront stopped after {} frames ({:.2f} s of game time)", ran, runtime.Time());
+    ENGINE_LOGF_INFO("Cogfront stopped after {} frames ({:.2f} s of game time, {} root updates)", ran,
+                     runtime.Time(), heartbeat->Frames());
     ENGINE_LOG_INFO("Cogfront stopped");
     return 0;
 }
