@@ -24,6 +24,8 @@ void RegisterPlatformTypes(TypeRegistry& registry)
         registry.AddModule(ModuleInfo{"platform", "Engine.Platform", false, {}});
     else
         registry.UseModule("platform");
+    if (registry.Find<Object>() == nullptr)
+        registry.Register<Object>("Engine.Object");
     RegisterSceneTypes(registry);
     RegisterAssetTypes(registry);
     RegisterRenderTypes(registry);

@@ -4,6 +4,7 @@
 
 #include "core/events/GlobalEventAggregator.h"
 #include "core/globalmanager/EOFCallbacks.h"
+#include "core/reboot/GameRebootUtility.h"
 #include "core/logging/Debug.h"
 #include "core/logging/LogHeader.h"
 #include "platform/render/Camera.h"
@@ -488,10 +489,7 @@ void AGame::ResetStaticState()
     _globalEventAggregator.reset();
 }
 
-void AGame::Reboot()
-{
-    // Soft reboot hook: start the reboot here (GameRebootUtility) without waiting for it.
-}
+void AGame::Reboot() { Reboot::GameRebootUtility::Reboot(); }
 
 Engine::Vector3 AGame::TransformPositionToUISpace(Engine::Vector3 worldPosition,
                                                   const Engine::Ptr<Engine::Camera>& worldCamera,

@@ -46,6 +46,11 @@ namespace Vesk::Core::Events
 class IGlobalEventAggregator;
 }
 
+namespace Vesk::Core::Versions
+{
+class GameVersion;
+}
+
 namespace Vesk::Core::GlobalManager
 {
 
@@ -395,6 +400,11 @@ public:
     /// The global event aggregator made by the base Initialize (null before).
     static const Engine::Ptr<Vesk::Core::Events::IGlobalEventAggregator>& GlobalEventAggregator();
 
+    /// The running game's version asset (authored as "_GameVersion").
+    const Engine::Ptr<Vesk::Core::Versions::GameVersion>& GameVersion() const { return m_GameVersion; }
+    /// Replaces the running game's version asset.
+    void SetGameVersion(Engine::Ptr<Vesk::Core::Versions::GameVersion> version) { m_GameVersion = std::move(version); }
+
 protected:
     /// Keep the root's scene object alive across scene loads.
     virtual bool UseDontDestroyOnLoad() const = 0;
@@ -688,6 +698,7 @@ private:
     static void DropEOFCallbacks();
     static void SetCurrentInstance(AGame* instance);
 
+    Engine::Ptr<Vesk::Core::Versions::GameVersion> m_GameVersion;
     bool _isLoaded = false;
     std::vector<Engine::Ptr<IApplicationPauseHandler>> _onPauseHandlers;
     std::vector<Engine::Ptr<IApplicationQuitHandler>> _onQuitHandlers;

@@ -1,0 +1,90 @@
+#include "core/CoreModule.h"
+
+#include "core/addressables/AssetReferenceTypeConstraintAttribute.h"
+#include "core/addressables/AwakeAsyncSceneLoader.h"
+#include "core/addressables/DynamicManagementGlobalObjectAttribute.h"
+#include "core/addressables/IHasCustomAddressablesMigrationMethod.h"
+#include "core/addressables/MigrateAssetReferenceFromAttribute.h"
+#include "core/addressables/MigrateAssetReferenceFromPathStringAttribute.h"
+#include "core/addressables/ShowOpenInManagementAttribute.h"
+#include "core/reboot/ARebootAttribute.h"
+#include "core/reboot/ClearOnRebootAttribute.h"
+#include "core/reboot/ExecuteOnRebootAttribute.h"
+#include "core/reboot/GameRebootUtility.h"
+#include "core/utilities/UtilityTypes.h"
+#include "core/version/VersionTypes.h"
+#include "core/versiondisplay/GameVersionDisplay.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeRegistry.h"
+#include "platform/scene/MonoBehaviour.h"
+
+namespace Vesk::Core
+{
+
+namespace
+{
+
+void RegisterRebootTypes(Engine::TypeRegistry& types)
+{
+    using namespace GlobalManager::Reboot;
+    types.Register<ARebootAttribute>("Vesk.Core.GlobalManager.Reboot.ARebootAttribute").Abstract();
+    types.Register<ClearOnRebootAttribute>("Vesk.Core.GlobalManager.Reboot.ClearOnRebootAttribute")
+        .Base<ARebootAttribute>();
+    types.Register<ExecuteOnRebootAttribute>("Vesk.Core.GlobalManager.Reboot.ExecuteOnRebootAttribute")
+        .Base<ARebootAttribute>();
+}
+
+void RegisterAddressablesTypes(Engine::TypeRegistry& types)
+{
+    using namespace Addressables;
+    types.Register<AwakeAsyncSceneLoader>("Vesk.Core.Addressables.AwakeAsyncSceneLoader")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<AssetReferenceTypeConstraintAttribute>("Vesk.Core.Addressables.AssetReferenceTypeConstraintAttribute");
+    types.Register<MigrateAssetReferenceFromAttribute>("Vesk.Core.Addressables.MigrateAssetReferenceFromAttribute");
+    types.Register<MigrateAssetReferenceFromPathStringAttribute>(
+        "Vesk.Core.Addressables.MigrateAssetReferenceFromPathStringAttribute");
+    types.Register<DynamicManagementGlobalObjectAttribute>(
+        "Vesk.Core.Addressables.DynamicManagementGlobalObjectAttribute");
+    types.Register<ShowOpenInManagementAttribute>("Vesk.Core.Addressables.ShowOpenInManagementAttribute").Factory();
+    types.Register<IHasCustomAddressablesMigrationMethod>("Vesk.Core.Addressables.IHasCustomAddressablesMigrationMethod")
+        .AsInterface();
+}
+
+void RegisterVersionDisplayTypes(Engine::TypeRegistry& types)
+{
+    types.Register<Versions::Display::GameVersionDisplay>("Vesk.Core.Versions.Display.GameVersionDisplay")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+}
+
+} // namespace
+
+void RegisterCoreModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
+{
+    if (types.FindModule("core") == nullptr)
+    {
+        types.AddModule(Engine::ModuleInfo{"core", "Vesk.Core", false, {"Engine.Platform"}});
+
+        // ---- Reboot marks ----
+        RegisterRebootTypes(types);
+
+        // ---- Addressable-asset helpers and management attributes ----
+        RegisterAddressablesTypes(types);
+
+        // ---- Game version and its display ----
+        Versions::RegisterVersionTypes(types);
+        RegisterVersionDisplayTypes(types);
+
+        // ---- Small core utilities (transform-change monitor, texture stand-ins) ----
+        Utils::RegisterUtilityTypes(types);
+    }
+
+    // ---- Reboot marks of the core ----
+    GlobalManager::Reboot::GameRebootUtility::RegisterCoreRebootMarks(reboots);
+}
+
+} // namespace Vesk::Core
