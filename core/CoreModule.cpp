@@ -1,6 +1,9 @@
 #include "core/CoreModule.h"
 
 #include "core/addressables/AssetReferenceTypeConstraintAttribute.h"
+#include "core/definitions/DefinitionTypes.h"
+#include "core/definitions/EnhancedScriptableObject.h"
+#include "core/loader/LoaderTypes.h"
 #include "core/addressables/AwakeAsyncSceneLoader.h"
 #include "core/addressables/DynamicManagementGlobalObjectAttribute.h"
 #include "core/addressables/IHasCustomAddressablesMigrationMethod.h"
@@ -81,10 +84,16 @@ void RegisterCoreModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
 
         // ---- Small core utilities (transform-change monitor, texture stand-ins) ----
         Utils::RegisterUtilityTypes(types);
+
+        // ---- Definition assets and the loader's setup, groups, items and finalizers ----
+        Data::RegisterDefinitionTypes(types);
+        Loader::RegisterLoaderTypes(types);
     }
 
     // ---- Reboot marks of the core ----
     GlobalManager::Reboot::GameRebootUtility::RegisterCoreRebootMarks(reboots);
+    reboots.ExecuteOnRebootAwaited<Data::EnhancedScriptableObject>(1000, "OnReboot",
+                                                                   &Data::EnhancedScriptableObject::OnReboot);
 }
 
 } // namespace Vesk::Core

@@ -19,15 +19,15 @@ public:
     virtual bool Dispatch(const Engine::Any& service) = 0;
 };
 
-/// The pending promise of a service of type T.
-template <class T> class PromiseCaster : public PromiseCaster<>
+/// The pending promise (of type TPromise) of a service of type T; the strong and the weak casters share it.
+template <class T, class TPromise> class TypedPromiseCaster : public PromiseCaster<>
 {
 public:
     /// The promise type waiters receive.
-    using PromiseType = Engine::Promise<Engine::Ptr<T>>;
+    using PromiseType = TPromise;
 
     /// Creates a pending TargetPromise.
-    PromiseCaster() : TargetPromise(Engine::MakeObject<PromiseType>()) {}
+    TypedPromiseCaster() : TargetPromise(Engine::MakeObject<PromiseType>()) {}
 
     /// Resolves TargetPromise with the service when it is a T; answers whether it was.
     bool Dispatch(const Engine::Any& service) override
@@ -41,6 +41,11 @@ public:
 
     /// The promise shared by every waiter of T until the next registration of T.
     const Engine::Ptr<PromiseType> TargetPromise;
+};
+
+/// The pending promise of a service of type T.
+template <class T> class PromiseCaster : public TypedPromiseCaster<T, Engine::Promise<Engine::Ptr<T>>>
+{
 };
 
 } // namespace Vesk::Core::GlobalManager

@@ -4,6 +4,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector2Int.h"
 #include "platform/math/Vector3.h"
+#include "platform/text/IntegerMath.h"
 
 #include <fmt/format.h>
 
@@ -162,18 +163,10 @@ struct Vector3Int
     friend constexpr bool operator==(Vector3Int a, Vector3Int b) = default;
 
 private:
-    static constexpr int32_t Add(int32_t a, int32_t b)
-    {
-        return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-    }
-    static constexpr int32_t Sub(int32_t a, int32_t b)
-    {
-        return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-    }
-    static constexpr int32_t Mul(int32_t a, int32_t b)
-    {
-        return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-    }
+    // Short names for the wrapping arithmetic the operators use.
+    static constexpr int32_t Add(int32_t a, int32_t b) { return WrappingAdd(a, b); }
+    static constexpr int32_t Sub(int32_t a, int32_t b) { return WrappingSub(a, b); }
+    static constexpr int32_t Mul(int32_t a, int32_t b) { return WrappingMul(a, b); }
 };
 
 } // namespace Engine

@@ -61,11 +61,11 @@ bool StateBase::TryFail(std::exception_ptr exception, bool asCanceled) noexcept
     return true;
 }
 
-void StateBase::RunContinuations() noexcept
+template <class Visit> void StateBase::Drain(Visit visit) noexcept
 {
     if (!_hasFirst)
         return;
-    // An awaiter may drop the last handle while it runs: hold the state until the walk ends.
+    // A continuation may drop the last handle while it runs: hold the state until the walk ends.
     AddRef();
     Continuation first = std::move(_first);
     _first = {};
@@ -73,7 +73,17 @@ void StateBase::RunContinuations() noexcept
     std::vector<Continuation> more = std::move(_more);
     _more.clear();
 
-    auto run = [](Continuation& continuation) {
+    visit(first);
+    for (Continuation& continuation : more)
+        visit(continuation);
+    first = {};
+    more.clear();
+    Release();
+}
+
+void StateBase::RunContinuations() noexcept
+{
+    Drain([](Continuation& continuation) {
         if (continuation.Awaiter)
         {
             continuation.Awaiter.resume();
@@ -87,13 +97,7 @@ void StateBase::RunContinuations() noexcept
         {
             ReportUnobservedException(std::current_exception());
         }
-    };
-    run(first);
-    for (Continuation& continuation : more)
-        run(continuation);
-    first = {};
-    more.clear();
-    Release();
+    });
 }
 
 void StateBase::Add(Continuation continuation)
@@ -153,27 +157,12 @@ void StateBase::ThrowIfFailed()
 
 void StateBase::Abandon() noexcept
 {
-    if (!_hasFirst)
-        return;
-    AddRef();
-    Continuation first = std::move(_first);
-    _first = {};
-    _hasFirst = false;
-    std::vector<Continuation> more = std::move(_more);
-    _more.clear();
-
     // Destroying a frame may cascade into other states; each guards itself the same way.
-    if (first.Awaiter)
-        first.Awaiter.destroy();
-    first = {};
-    for (Continuation& continuation : more)
-    {
+    Drain([](Continuation& continuation) {
         if (continuation.Awaiter)
             continuation.Awaiter.destroy();
         continuation = {};
-    }
-    more.clear();
-    Release();
+    });
 }
 
 void StateBase::Destroy() noexcept

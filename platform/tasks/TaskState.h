@@ -101,6 +101,8 @@ private:
     };
 
     void Add(Continuation continuation);
+    // Takes every queued continuation out and hands each to visit in the order they came.
+    template <class Visit> void Drain(Visit visit) noexcept;
     void Destroy() noexcept;
     void Abandon() noexcept;
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "utils/arithmetic/OperatorBundleHelpers.h"
+
 namespace Vesk::Utils::NumericUtils
 {
 namespace MathHelper = Helpers::MathHelper;
@@ -55,51 +57,16 @@ double DoubleOperatorBundle::Max(double a, double b) const
     return a > b ? a : b;
 }
 
-double DoubleOperatorBundle::Min(std::span<const double> values) const
-{
-    if (values.empty())
-        return 0.0;
-    double smallest = values[0];
-    for (double value : values.subspan(1))
-        if (value < smallest)
-            smallest = value;
-    return smallest;
-}
-
-double DoubleOperatorBundle::Max(std::span<const double> values) const
-{
-    if (values.empty())
-        return 0.0;
-    double largest = values[0];
-    for (double value : values.subspan(1))
-        if (value > largest)
-            largest = value;
-    return largest;
-}
+double DoubleOperatorBundle::Min(std::span<const double> values) const { return MinOf(values); }
+double DoubleOperatorBundle::Max(std::span<const double> values) const { return MaxOf(values); }
 
 double DoubleOperatorBundle::Mod(double a, double b) const { return std::fmod(a, b); }
 double DoubleOperatorBundle::Floor(double a) const { return std::floor(a); }
 double DoubleOperatorBundle::Round(double a) const { return MathHelper::Round(a, RoundingMode::Nearest); }
 double DoubleOperatorBundle::Ceil(double a) const { return std::ceil(a); }
 
-bool DoubleOperatorBundle::Equals(double a, double b) const
-{
-    return std::fabs(a - b) < std::numeric_limits<double>::denorm_min();
-}
-
-int32_t DoubleOperatorBundle::CompareTo(double a, double b) const
-{
-    if (a < b)
-        return -1;
-    if (a > b)
-        return 1;
-    if (a == b)
-        return 0;
-    if (std::isnan(a))
-        return std::isnan(b) ? 0 : -1;
-    return 1;
-}
-
+bool DoubleOperatorBundle::Equals(double a, double b) const { return EqualsFloating(a, b); }
+int32_t DoubleOperatorBundle::CompareTo(double a, double b) const { return CompareFloating(a, b); }
 double DoubleOperatorBundle::FromInt(int32_t val) const { return static_cast<double>(val); }
 double DoubleOperatorBundle::FromDouble(double val) const { return val; }
 

@@ -1,27 +1,12 @@
 #include "utils/arithmetic/FloatOperatorBundle.h"
 
 #include <cmath>
-#include <limits>
+
+#include "utils/arithmetic/OperatorBundleHelpers.h"
 
 namespace Vesk::Utils::NumericUtils
 {
 namespace MathHelper = Helpers::MathHelper;
-namespace
-{
-// The C# ordering of floats: NaN first, equal to itself.
-template <class F> int32_t CompareOrdered(F a, F b)
-{
-    if (a < b)
-        return -1;
-    if (a > b)
-        return 1;
-    if (a == b)
-        return 0;
-    if (std::isnan(a))
-        return std::isnan(b) ? 0 : -1;
-    return 1;
-}
-} // namespace
 
 float FloatOperatorBundle::Zero() const { return 0.0f; }
 float FloatOperatorBundle::One() const { return 1.0f; }
@@ -56,39 +41,16 @@ float FloatOperatorBundle::Divide(float a, float b) const { return a / b; }
 float FloatOperatorBundle::Min(float a, float b) const { return a < b ? a : b; }
 float FloatOperatorBundle::Max(float a, float b) const { return a > b ? a : b; }
 
-float FloatOperatorBundle::Min(std::span<const float> values) const
-{
-    if (values.empty())
-        return 0.0f;
-    float smallest = values[0];
-    for (float value : values.subspan(1))
-        if (value < smallest)
-            smallest = value;
-    return smallest;
-}
-
-float FloatOperatorBundle::Max(std::span<const float> values) const
-{
-    if (values.empty())
-        return 0.0f;
-    float largest = values[0];
-    for (float value : values.subspan(1))
-        if (value > largest)
-            largest = value;
-    return largest;
-}
+float FloatOperatorBundle::Min(std::span<const float> values) const { return MinOf(values); }
+float FloatOperatorBundle::Max(std::span<const float> values) const { return MaxOf(values); }
 
 float FloatOperatorBundle::Mod(float a, float b) const { return std::fmod(a, b); }
 float FloatOperatorBundle::Floor(float a) const { return std::floor(a); }
 float FloatOperatorBundle::Round(float a) const { return MathHelper::Round(a, RoundingMode::Nearest); }
 float FloatOperatorBundle::Ceil(float a) const { return std::ceil(a); }
 
-bool FloatOperatorBundle::Equals(float a, float b) const
-{
-    return std::fabs(a - b) < std::numeric_limits<float>::denorm_min();
-}
-
-int32_t FloatOperatorBundle::CompareTo(float a, float b) const { return CompareOrdered(a, b); }
+bool FloatOperatorBundle::Equals(float a, float b) const { return EqualsFloating(a, b); }
+int32_t FloatOperatorBundle::CompareTo(float a, float b) const { return CompareFloating(a, b); }
 float FloatOperatorBundle::FromInt(int32_t val) const { return static_cast<float>(val); }
 float FloatOperatorBundle::FromDouble(double val) const { return static_cast<float>(val); }
 

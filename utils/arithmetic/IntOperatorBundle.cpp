@@ -5,6 +5,7 @@
 
 #include "platform/text/IntegerMath.h"
 #include "platform/text/NumericConversion.h"
+#include "utils/arithmetic/OperatorBundleHelpers.h"
 
 namespace Vesk::Utils::NumericUtils
 {
@@ -75,27 +76,8 @@ int32_t IntOperatorBundle::Divide(int32_t a, int32_t b) const
 int32_t IntOperatorBundle::Min(int32_t a, int32_t b) const { return a < b ? a : b; }
 int32_t IntOperatorBundle::Max(int32_t a, int32_t b) const { return a > b ? a : b; }
 
-int32_t IntOperatorBundle::Min(std::span<const int32_t> values) const
-{
-    if (values.empty())
-        return 0;
-    int32_t smallest = values[0];
-    for (int32_t value : values.subspan(1))
-        if (value < smallest)
-            smallest = value;
-    return smallest;
-}
-
-int32_t IntOperatorBundle::Max(std::span<const int32_t> values) const
-{
-    if (values.empty())
-        return 0;
-    int32_t largest = values[0];
-    for (int32_t value : values.subspan(1))
-        if (value > largest)
-            largest = value;
-    return largest;
-}
+int32_t IntOperatorBundle::Min(std::span<const int32_t> values) const { return MinOf(values); }
+int32_t IntOperatorBundle::Max(std::span<const int32_t> values) const { return MaxOf(values); }
 
 int32_t IntOperatorBundle::Mod(int32_t a, int32_t b) const
 {

@@ -24,6 +24,40 @@ int32_t UncheckedTruncate(float value)
         return std::numeric_limits<int32_t>::min();
     return result;
 }
+
+// The one body of the int, float and double Limit.
+template <class T> T LimitOf(T value, T min, T max)
+{
+    if (value < min)
+        return min;
+    if (value > max)
+        return max;
+    return value;
+}
+
+// The one body of the float and double Round by mode; std::floor and RoundToEven keep F's precision.
+template <class F> F RoundByMode(F value, RoundingMode roundingMode)
+{
+    switch (roundingMode)
+    {
+    case RoundingMode::Floor:
+        return std::floor(value);
+    case RoundingMode::Nearest:
+        return Engine::RoundToEven(value);
+    case RoundingMode::Ceil:
+        return std::ceil(value);
+    case RoundingMode::None:
+        return value;
+    }
+    throw OutOfRangeError("roundingMode", static_cast<int32_t>(roundingMode));
+}
+
+// Decimal-place rounding with the power of ten computed in F.
+template <class F> F RoundToDigits(F value, int32_t digits, RoundingMode roundingMode)
+{
+    const F power = std::pow(F{10}, static_cast<F>(digits));
+    return RoundByMode(value * power, roundingMode) / power;
+}
 } // namespace
 
 int64_t Min(int64_t a, int64_t b) { return a < b ? a : b; }
@@ -33,32 +67,9 @@ int32_t Max(int32_t a, int32_t b) { return a > b ? a : b; }
 
 float Saturate(float value) { return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
 
-int32_t Limit(int32_t value, int32_t min, int32_t max)
-{
-    if (value < min)
-        return min;
-    if (value > max)
-        return max;
-    return value;
-}
-
-float Limit(float value, float min, float max)
-{
-    if (value < min)
-        return min;
-    if (value > max)
-        return max;
-    return value;
-}
-
-double Limit(double value, double min, double max)
-{
-    if (value < min)
-        return min;
-    if (value > max)
-        return max;
-    return value;
-}
+int32_t Limit(int32_t value, int32_t min, int32_t max) { return LimitOf(value, min, max); }
+float Limit(float value, float min, float max) { return LimitOf(value, min, max); }
+double Limit(double value, double min, double max) { return LimitOf(value, min, max); }
 
 bool IsInRange(int32_t i, int32_t min, int32_t max) { return min <= i && i <= max; }
 bool IsInRange(float i, float min, float max) { return min <= i && i <= max; }
@@ -195,48 +206,17 @@ void ValidateRoundingMode(RoundingMode roundingMode)
         throw OutOfRangeError("roundingMode", value);
 }
 
-double Round(double value, RoundingMode roundingMode)
-{
-    switch (roundingMode)
-    {
-    case RoundingMode::Floor:
-        return std::floor(value);
-    case RoundingMode::Nearest:
-        return Engine::RoundToEven(value);
-    case RoundingMode::Ceil:
-        return std::ceil(value);
-    case RoundingMode::None:
-        return value;
-    }
-    throw OutOfRangeError("roundingMode", static_cast<int32_t>(roundingMode));
-}
-
-float Round(float value, RoundingMode roundingMode)
-{
-    switch (roundingMode)
-    {
-    case RoundingMode::Floor:
-        return std::floor(value);
-    case RoundingMode::Nearest:
-        return Engine::RoundToEven(value);
-    case RoundingMode::Ceil:
-        return std::ceil(value);
-    case RoundingMode::None:
-        return value;
-    }
-    throw OutOfRangeError("roundingMode", static_cast<int32_t>(roundingMode));
-}
+double Round(double value, RoundingMode roundingMode) { return RoundByMode(value, roundingMode); }
+float Round(float value, RoundingMode roundingMode) { return RoundByMode(value, roundingMode); }
 
 double Round(double value, int32_t digits, RoundingMode roundingMode)
 {
-    const double power = std::pow(10.0, static_cast<double>(digits));
-    return Round(value * power, roundingMode) / power;
+    return RoundToDigits(value, digits, roundingMode);
 }
 
 float Round(float value, int32_t digits, RoundingMode roundingMode)
 {
-    const float power = std::pow(10.0f, static_cast<float>(digits));
-    return Round(value * power, roundingMode) / power;
+    return RoundToDigits(value, digits, roundingMode);
 }
 
 float RoundWhole(float value, RoundingMode roundingMode)

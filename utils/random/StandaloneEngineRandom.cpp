@@ -1,15 +1,14 @@
 #include "utils/random/StandaloneEngineRandom.h"
 
 #include <chrono>
-#include <limits>
 
 #include "platform/runtime/Clock.h"
+#include "utils/random/EngineRandom.h"
 
 namespace Vesk::Utils::Helpers::Random
 {
 namespace
 {
-constexpr float SMALLEST_FLOAT = std::numeric_limits<float>::denorm_min();
 // Ticks (100 ns) from 0001-01-01 to 1970-01-01.
 constexpr int64_t TICKS_AT_UNIX_EPOCH = 621'355'968'000'000'000;
 
@@ -61,38 +60,39 @@ template <class Draw> auto StandaloneEngineRandom::Drawn(Draw draw)
     return value;
 }
 
+// Each draw is EngineRandom's draw, made while the private stream is swapped in.
 float StandaloneEngineRandom::Next()
 {
-    return Drawn([] { return Engine::Random::Value(); });
+    return Drawn([] { return EngineRandom().Next(); });
 }
 
 bool StandaloneEngineRandom::NextBool() { return NextInt(0, 2) == 1; }
 
 int32_t StandaloneEngineRandom::NextInt()
 {
-    return Drawn([] { return Engine::Random::Range(0, 2147483647); });
+    return Drawn([] { return EngineRandom().NextInt(); });
 }
 
 int32_t StandaloneEngineRandom::NextInt(int32_t max)
 {
-    return Drawn([max] { return Engine::Random::Range(0, max); });
+    return Drawn([max] { return EngineRandom().NextInt(max); });
 }
 
 int32_t StandaloneEngineRandom::NextInt(int32_t min, int32_t max)
 {
-    return Drawn([min, max] { return Engine::Random::Range(min, max); });
+    return Drawn([min, max] { return EngineRandom().NextInt(min, max); });
 }
 
 float StandaloneEngineRandom::NextFloat() { return Next(); }
 
 float StandaloneEngineRandom::NextFloat(float max)
 {
-    return Drawn([max] { return Engine::Random::Range(0.0f, max - SMALLEST_FLOAT); });
+    return Drawn([max] { return EngineRandom().NextFloat(max); });
 }
 
 float StandaloneEngineRandom::NextFloat(float min, float max)
 {
-    return Drawn([min, max] { return Engine::Random::Range(min, max - SMALLEST_FLOAT); });
+    return Drawn([min, max] { return EngineRandom().NextFloat(min, max); });
 }
 
 } // namespace Vesk::Utils::Helpers::Random

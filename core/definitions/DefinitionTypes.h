@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/reflection/TypeRegistry.h"
+
+namespace Vesk::Core::Data
+{
+
+/// Registers `EnhancedScriptableObject` and the `IUniqueDefinition` interface under their framework names.
+void RegisterDefinitionTypes(Engine::TypeRegistry& registry);
+
+} // namespace Vesk::Core::Data

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/reflection/TypeRegistry.h"
+
+namespace Vesk::Conditions
+{
+
+/// Registers `ICondition` and the conditional load finalizer under their framework names. Needs the
+/// core's loader types.
+void RegisterConditionTypes(Engine::TypeRegistry& registry);
+
+} // namespace Vesk::Conditions

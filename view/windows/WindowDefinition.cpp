@@ -1,0 +1,14 @@
+#include "view/windows/WindowDefinition.h"
+
+#include "platform/assets/AssetLoadContext.h"
+
+namespace Vesk::View
+{
+
+void WindowDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    AUniqueDefinition::ReadFields(fields, context);
+    context.ReadReference(fields, "_Prefab", m_Prefab);
+}
+
+} // namespace Vesk::View
