@@ -1,0 +1,65 @@
+#include "utils/UtilsModule.h"
+
+#include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeRegistry.h"
+#include "utils/arithmetic/DoubleOperatorBundle.h"
+#include "utils/arithmetic/FloatOperatorBundle.h"
+#include "utils/arithmetic/IntOperatorBundle.h"
+#include "utils/formatting/LargeNumberFormatterDefinition.h"
+#include "utils/formatting/NumberFormatterDefinition.h"
+
+namespace Vesk::Utils
+{
+
+namespace
+{
+
+void RegisterOperatorBundles(Engine::TypeRegistry& types)
+{
+    using namespace NumericUtils;
+    // Generic code finds the one bundle of its number type through these (GenericTypeUtils).
+    types.Register<IOperatorBundle<int32_t>>("Vesk.Utils.NumericUtils.IOperatorBundle<Int32>").AsInterface();
+    types.Register<IOperatorBundle<float>>("Vesk.Utils.NumericUtils.IOperatorBundle<Single>").AsInterface();
+    types.Register<IOperatorBundle<double>>("Vesk.Utils.NumericUtils.IOperatorBundle<Double>").AsInterface();
+    types.Register<IntOperatorBundle>("Vesk.Utils.NumericUtils.IntOperatorBundle")
+        .Interface<IOperatorBundle<int32_t>>()
+        .Factory();
+    types.Register<FloatOperatorBundle>("Vesk.Utils.NumericUtils.FloatOperatorBundle")
+        .Interface<IOperatorBundle<float>>()
+        .Factory();
+    types.Register<DoubleOperatorBundle>("Vesk.Utils.NumericUtils.DoubleOperatorBundle")
+        .Interface<IOperatorBundle<double>>()
+        .Factory();
+}
+
+void RegisterNumberFormatters(Engine::TypeRegistry& types)
+{
+    using namespace NumberFormatting;
+    types.Register<INumberFormatter>("Vesk.Utils.NumberFormatting.INumberFormatter").AsInterface();
+    types.Register<ABaseNumberFormatterDefinition>("Vesk.Utils.NumberFormatting.ABaseNumberFormatterDefinition")
+        .Base<Engine::ScriptableObject>()
+        .Interface<INumberFormatter>();
+    types.Register<NumberFormatterDefinition>("Vesk.Utils.NumberFormatting.NumberFormatterDefinition")
+        .Base<ABaseNumberFormatterDefinition>()
+        .Factory();
+    types.Register<LargeNumberFormatterDefinition>("Vesk.Utils.NumberFormatting.LargeNumberFormatterDefinition")
+        .Base<ABaseNumberFormatterDefinition>()
+        .Factory();
+}
+
+} // namespace
+
+void RegisterUtilsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*reboots*/)
+{
+    if (types.FindModule("utils") != nullptr)
+        return;
+    types.AddModule(Engine::ModuleInfo{"utils", "Vesk.Utils", false, {"Engine.Platform", "Vesk.Core"}});
+
+    // ---- Generic arithmetic ----
+    RegisterOperatorBundles(types);
+
+    // ---- Number formatting assets ----
+    RegisterNumberFormatters(types);
+}
+
+} // namespace Vesk::Utils

@@ -1,0 +1,28 @@
+#include "utils/UtilsModule.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/PlatformModule.h"
+#include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeRegistry.h"
+#include "utils/arithmetic/IOperatorBundle.h"
+#include "utils/singleton/GenericTypeUtils.h"
+
+namespace
+{
+
+TEST(UtilsModuleTest, GenericCodeFindsTheOneBundleOfEachNumberType)
+{
+    Engine::TypeRegistry types;
+    Engine::RebootRegistry reboots;
+    Engine::RegisterPlatformTypes(types);
+    Vesk::Utils::RegisterUtilsModule(types, reboots);
+    Vesk::Utils::RegisterUtilsModule(types, reboots); // a second call keeps what is there
+
+    Engine::Ptr<Vesk::Utils::NumericUtils::IOperatorBundle<float>> bundle;
+    ASSERT_TRUE(Vesk::Utils::GenericTypeUtils::TryGetGenericMethodBundle(bundle, types));
+    EXPECT_FLOAT_EQ(bundle->Add(1.5f, 2.0f), 3.5f);
+    EXPECT_NE(types.Find("Vesk.Utils.NumberFormatting.LargeNumberFormatterDefinition"), nullptr);
+}
+
+} // namespace
