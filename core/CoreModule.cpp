@@ -4,6 +4,8 @@
 #include "core/definitions/DefinitionTypes.h"
 #include "core/definitions/EnhancedScriptableObject.h"
 #include "core/loader/LoaderTypes.h"
+#include "core/loader/controller/LoaderControllerTypes.h"
+#include "core/loader/items/LoadItemTypes.h"
 #include "core/addressables/AwakeAsyncSceneLoader.h"
 #include "core/addressables/DynamicManagementGlobalObjectAttribute.h"
 #include "core/addressables/IHasCustomAddressablesMigrationMethod.h"
@@ -88,10 +90,12 @@ void RegisterCoreModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
         // ---- Definition assets and the loader's setup, groups, items and finalizers ----
         Data::RegisterDefinitionTypes(types);
         Loader::RegisterLoaderTypes(types);
+        Loader::RegisterLoadItemTypes(types);
     }
 
     // ---- Reboot marks of the core ----
     GlobalManager::Reboot::GameRebootUtility::RegisterCoreRebootMarks(reboots);
+    Loader::RegisterLoaderControllerTypes(types, reboots);
     reboots.ExecuteOnRebootAwaited<Data::EnhancedScriptableObject>(1000, "OnReboot",
                                                                    &Data::EnhancedScriptableObject::OnReboot);
 }

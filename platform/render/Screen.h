@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/SleepTimeout.h"
+
 #include "platform/math/Rect.h"
 
 namespace Engine
@@ -17,13 +19,6 @@ enum class ScreenOrientation
 };
 
 /// Values of `Screen::sleepTimeout` other than seconds.
-struct SleepTimeout
-{
-    /// The screen never dims.
-    static constexpr int NeverSleep = -1;
-    /// The device's own setting.
-    static constexpr int SystemSetting = -2;
-};
 
 /// The headless screen: a configurable size (pixels), density, safe area and orientation. Starts as a
 /// 1080 x 1920 portrait phone screen at 440 dpi with the whole screen safe. Main thread only.

@@ -12,7 +12,6 @@ struct ApplicationState
     bool quitRequested = false;
     bool focused = true;
     bool runInBackground = false;
-    int sleepTimeout = SleepTimeout::SystemSetting;
     std::string dataPath = ".";
     std::string persistentDataPath = "./persistent";
     std::string temporaryCachePath = "./cache";
@@ -53,8 +52,6 @@ Signal<bool>& Application::focusChanged()
 bool Application::isFocused() { return State().focused; }
 bool Application::runInBackground() { return State().runInBackground; }
 void Application::SetRunInBackground(bool value) { State().runInBackground = value; }
-int Application::sleepTimeout() { return State().sleepTimeout; }
-void Application::SetSleepTimeout(int value) { State().sleepTimeout = value; }
 const std::string& Application::dataPath() { return State().dataPath; }
 void Application::SetDataPath(std::string path) { State().dataPath = std::move(path); }
 const std::string& Application::persistentDataPath() { return State().persistentDataPath; }

@@ -18,15 +18,6 @@ enum class RuntimePlatform
     OSXPlayer = 1,
 };
 
-/// Screen sleep settings.
-struct SleepTimeout
-{
-    /// Never dim the screen.
-    static constexpr int NeverSleep = -1;
-    /// The system's own setting.
-    static constexpr int SystemSetting = -2;
-};
-
 /// The running application: playing state, quitting, focus, folders, version and settings.
 class Application
 {
@@ -48,10 +39,6 @@ public:
     static bool runInBackground();
     /// Sets whether the application keeps running while in the background.
     static void SetRunInBackground(bool value);
-    /// Screen sleep time-out in seconds, or SleepTimeout::NeverSleep / SystemSetting.
-    static int sleepTimeout();
-    /// Sets the screen sleep time-out.
-    static void SetSleepTimeout(int value);
     /// Folder of the application's read-only data.
     static const std::string& dataPath();
     /// Sets the read-only data folder.

@@ -41,7 +41,8 @@ TEST_F(CoreModuleTest, RegistersTheCoreModuleItsTypesAndItsMarks)
     for (const Engine::RebootEntry& entry : reboots.Entries())
         marks.push_back(std::to_string(entry.Order) + " " + entry.Label());
     EXPECT_EQ(marks, (std::vector<std::string>{"-1200 TweenUtility.OnGameReboot", "-200 AGame.DestroyInstance",
-                                               "0 AGame._whenLoadedPromise", "1000 EnhancedScriptableObject.OnReboot"}));
+                                               "-100 BaseLoaderController.OnRebootGame", "0 AGame._whenLoadedPromise",
+                                               "1000 EnhancedScriptableObject.OnReboot"}));
 
     // The types are kept on a second call; the marks go to the registry given.
     Engine::RebootRegistry fresh;

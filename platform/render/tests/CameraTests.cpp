@@ -50,6 +50,9 @@ TEST_F(CameraTest, ScreenStartsAsAPortraitPhoneAndIsConfigurable)
     Screen::SetSafeArea(Rect(0.0f, 20.0f, 800.0f, 560.0f));
     EXPECT_EQ(Screen::width(), 800);
     EXPECT_EQ(Screen::safeArea().y(), 20.0f);
+    EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::SystemSetting);
+    Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
+    EXPECT_EQ(Screen::sleepTimeout(), -1);
 }
 
 TEST_F(CameraTest, OrthographicWorldToScreenAndBack)

@@ -62,8 +62,6 @@ TEST_F(ClockTest, ApplicationDefaultsAndTemporaryFolders)
     EXPECT_TRUE(Application::isFocused());
     EXPECT_EQ(Application::persistentDataPath(), (dataFolder() / "persistent").string());
     EXPECT_TRUE(std::filesystem::is_directory(Application::persistentDataPath()));
-    Application::SetSleepTimeout(SleepTimeout::NeverSleep);
-    EXPECT_EQ(Application::sleepTimeout(), -1);
 }
 
 TEST_F(ClockTest, FocusChangesAreDispatched)
