@@ -157,15 +157,11 @@ protected:
     /// Logs the item signals, then the default (crash keys).
     Engine::Task<> OnLoadStarting() override
     {
-        using ItemCallback = Vesk::Loader::ALoadItemDefinition::ItemSignal::Callback;
+        // Free functions are the same listener at every start-up, so a soft reboot adds no second copy.
         for (const auto& item : Setup()->GetValidLoadItems())
         {
-            item->LoadStartedSignal().AddListener(ItemCallback([](Engine::Ptr<Vesk::Loader::ALoadItemDefinition> started) {
-                ENGINE_LOGF_INFO("[Loader] Started '{}'", started->UniqueID());
-            }));
-            item->LoadCompletedSignal().AddListener(ItemCallback([](Engine::Ptr<Vesk::Loader::ALoadItemDefinition> done) {
-                ENGINE_LOGF_INFO("[Loader] Completed '{}'", done->UniqueID());
-            }));
+            item->LoadStartedSignal().AddListener(&LogItemStarted);
+            item->LoadCompletedSignal().AddListener(&LogItemCompleted);
         }
         return BaseLoaderController::OnLoadStarting();
     }
@@ -191,6 +187,15 @@ protected:
     }
 
 private:
+    static void LogItemStarted(Engine::Ptr<Vesk::Loader::ALoadItemDefinition> started)
+    {
+        ENGINE_LOGF_INFO("[Loader] Started '{}'", started->UniqueID());
+    }
+    static void LogItemCompleted(Engine::Ptr<Vesk::Loader::ALoadItemDefinition> done)
+    {
+        ENGINE_LOGF_INFO("[Loader] Completed '{}'", done->UniqueID());
+    }
+
     std::shared_ptr<StartupReport> _report;
 };
 

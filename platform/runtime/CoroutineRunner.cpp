@@ -126,6 +126,7 @@ bool CoroutineRunner::IsReady(Coroutine& routine)
 void CoroutineRunner::ResumeWaits(bool endOfFrame)
 {
     size_t count = _running.size();
+    _walking = true;
     for (size_t index = 0; index < count; ++index)
     {
         Coroutine* routine = _running[index].get();
@@ -154,6 +155,7 @@ void CoroutineRunner::ResumeWaits(bool endOfFrame)
         promise.routine.reset();
         Advance(*routine);
     }
+    _walking = false;
     Compact();
 }
 
@@ -190,11 +192,16 @@ void CoroutineRunner::StopAll()
 {
     for (size_t index = 0; index < _running.size(); ++index)
     {
+        // A routine on the stack (the one that asked for this) ends when it next suspends.
         Coroutine& routine = *_running[index];
-        if (!routine._resuming)
+        if (routine._resuming)
+            Stop(routine);
+        else
             Finish(routine);
     }
-    _running.clear();
+    // ResumeWaits still walks the list by index: it drops the ended routines when its walk is over.
+    if (!_walking)
+        _running.clear();
 }
 
 int CoroutineRunner::RunningCount() const

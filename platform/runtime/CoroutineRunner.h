@@ -42,6 +42,8 @@ private:
     std::vector<Ptr<Coroutine>> _running;
     bool _endOfFramePassed = false;
     bool _inFrame = false;
+    // True while ResumeWaits walks _running by index: StopAll then ends routines but keeps the list.
+    bool _walking = false;
 };
 
 } // namespace Engine

@@ -156,6 +156,7 @@ void Runtime::RunFrame(float deltaSeconds)
     _coroutines->SetInFrame(true);
     _coroutines->SetEndOfFramePassed(false);
     AdvanceTime(deltaSeconds);
+    _endOfFrameOpen = true;
 
     SceneManager::ProcessPendingOperations();
     RunFixedSteps();
@@ -170,6 +171,7 @@ void Runtime::RunFrame(float deltaSeconds)
     RunHooks(FramePhase::Render);
     _coroutines->ResumeWaits(true);
     _coroutines->SetEndOfFramePassed(true);
+    _endOfFrameOpen = false;
     RunScheduled(_scheduledEndOfFrame);
     RunHooks(FramePhase::EndOfFrame);
     RunDeferredDestruction();
@@ -380,7 +382,12 @@ void Runtime::RunHooks(FramePhase phase)
 
 void Runtime::Schedule(FrameStage stage, std::function<bool()> isReady, std::function<void()> resume)
 {
-    ScheduledWait wait{Detail::Times().frameCount, std::move(isReady), std::move(resume)};
+    // Polled once the frame count has passed this mark; an end-of-frame wait begun before this frame's
+    // end-of-frame step is due at that step.
+    int mark = Detail::Times().frameCount;
+    if (stage == FrameStage::EndOfFrame && _endOfFrameOpen)
+        --mark;
+    ScheduledWait wait{mark, std::move(isReady), std::move(resume)};
     (stage == FrameStage::Update ? _scheduledUpdate : _scheduledEndOfFrame).push_back(std::move(wait));
 }
 

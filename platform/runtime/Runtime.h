@@ -189,6 +189,8 @@ private:
     int64_t _nextHookId = 1;
     double _realtimeOrigin = 0.0;
     bool _inFrame = false;
+    // From a frame's start until its task end-of-frame step: end-of-frame waits then end this frame.
+    bool _endOfFrameOpen = false;
     bool _shutDown = false;
     bool _shuttingDown = false;
     bool _realTimeMode = false;

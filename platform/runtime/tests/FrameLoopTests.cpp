@@ -217,6 +217,92 @@ TEST_F(FrameLoopTest, MainThreadIsTheRuntimesThread)
     EXPECT_FALSE(otherThread);
 }
 
+Task<> NextFrameThenEndOfFrame(std::vector<std::string>* notes)
+{
+    co_await Tasks::NextFrame();
+    co_await Tasks::WaitForEndOfFrame();
+    notes->push_back("end of frame " + std::to_string(Time::frameCount()));
+}
+
+Task<> EndOfFrameThenNote(std::vector<std::string>* notes)
+{
+    co_await Tasks::WaitForEndOfFrame();
+    notes->push_back("end of frame " + std::to_string(Time::frameCount()));
+}
+
+TEST_F(FrameLoopTest, TaskEndOfFrameWaitBegunDuringAFrameEndsThatFrame)
+{
+    // Begun before the frame's end-of-frame step (from a resumed wait, from an update hook): that frame.
+    // Begun between frames or inside the end-of-frame step itself: the next frame's end.
+    std::vector<std::string> notes;
+    Step(1);
+    Task<> fromResumedWait = NextFrameThenEndOfFrame(&notes);
+    Step(1);
+    EXPECT_TRUE(fromResumedWait.IsCompletedSuccessfully());
+
+    std::vector<Task<>> fromHooks;
+    PhaseHookHandle update = runtime().AddPhaseHook(FramePhase::Update, [&] {
+        fromHooks.push_back(EndOfFrameThenNote(&notes));
+    });
+    PhaseHookHandle endOfFrame = runtime().AddPhaseHook(FramePhase::EndOfFrame, [&] {
+        fromHooks.push_back(EndOfFrameThenNote(&notes));
+    });
+    Step(1);
+    runtime().RemovePhaseHook(update);
+    runtime().RemovePhaseHook(endOfFrame);
+    Step(1);
+    EXPECT_THAT(notes, ElementsAre("end of frame 2", "end of frame 3", "end of frame 4"));
+    for (const Task<>& task : fromHooks)
+        EXPECT_TRUE(task.IsCompletedSuccessfully());
+}
+
+class QuitsFromItsRoutine : public MonoBehaviour
+{
+public:
+    Runtime* engine = nullptr;
+    int frames = 0;
+
+    IEnumerator QuitLater()
+    {
+        co_yield nullptr;
+        engine->Shutdown();
+        co_yield nullptr;
+        ++frames; // never reached: the quit ended the routine
+    }
+    static IEnumerator Loop(int* counter)
+    {
+        while (true)
+        {
+            ++*counter;
+            co_yield nullptr;
+        }
+    }
+};
+
+TEST_F(FrameLoopTest, ShutdownFromInsideARunningRoutineEndsEveryRoutineCleanly)
+{
+    int counter = 0;
+    std::vector<Ptr<QuitsFromItsRoutine>> behaviours;
+    for (int index = 0; index < 8; ++index)
+    {
+        auto behaviour = GameObject::Create("Quitter " + std::to_string(index))->AddComponent<QuitsFromItsRoutine>();
+        behaviour->engine = &runtime();
+        behaviours.push_back(behaviour);
+        behaviour->StartCoroutine(QuitsFromItsRoutine::Loop(&counter));
+        if (index == 3)
+            behaviour->StartCoroutine(behaviour->QuitLater());
+        behaviour->StartCoroutine(QuitsFromItsRoutine::Loop(&counter));
+    }
+    Step(3);
+    EXPECT_TRUE(runtime().IsShutDown());
+    EXPECT_EQ(runtime().RunningCoroutineCount(), 0);
+    for (const Ptr<QuitsFromItsRoutine>& behaviour : behaviours)
+    {
+        EXPECT_EQ(behaviour->runningCoroutineCount(), 0);
+        EXPECT_EQ(behaviour->frames, 0);
+    }
+}
+
 TEST(RuntimeTest, OnlyOneRuntimeRunsAtATime)
 {
     Runtime first;
