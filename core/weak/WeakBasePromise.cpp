@@ -13,11 +13,13 @@ WeakBasePromise& WeakBasePromise::Fail(const Engine::Delegate<void(std::exceptio
 {
     switch (_state)
     {
-    case Engine::PromiseState::Failed:
+    case Engine::PromiseState::Failed: {
+        const Engine::Ptr<Engine::Object> keepAlive = KeepAlive();
         if (listener)
             listener(_exception);
         Finally();
         break;
+    }
     case Engine::PromiseState::Pending:
         _onFail.RegisterUnique(listener);
         break;
@@ -42,6 +44,7 @@ void WeakBasePromise::ReportFail(std::exception_ptr exception)
     // The result already delivered to the then-listeners stays the promise's result.
     if (_state == Engine::PromiseState::Fulfilled)
         return;
+    const Engine::Ptr<Engine::Object> keepAlive = KeepAlive();
     _exception = std::move(exception);
     _state = Engine::PromiseState::Failed;
     _onFail.Dispatch(_exception);

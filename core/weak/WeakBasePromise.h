@@ -53,6 +53,9 @@ protected:
     /// State is not Pending.
     bool Resolved() const { return _state != Engine::PromiseState::Pending; }
 
+    /// Held across a settlement: a listener may drop the last reference to this promise.
+    Engine::Ptr<Engine::Object> KeepAlive() { return weak_from_this().lock(); }
+
 private:
     Events::WeakEvent<float> _onProgress;
     Events::WeakEvent<std::exception_ptr> _onFail;

@@ -38,11 +38,13 @@ public:
         case Engine::PromiseState::Pending:
             _weakEvent.RegisterUnique(listener);
             break;
-        case Engine::PromiseState::Fulfilled:
+        case Engine::PromiseState::Fulfilled: {
+            const Engine::Ptr<Engine::Object> keepAlive = KeepAlive();
             if (listener)
                 std::apply(listener, _values);
             Finally();
             break;
+        }
         case Engine::PromiseState::Failed:
             break;
         }
@@ -53,6 +55,7 @@ public:
     /// With values, a settled promise ignores it; without values, the finally step runs in any state.
     void Dispatch(Args... values) override
     {
+        const Engine::Ptr<Engine::Object> keepAlive = KeepAlive();
         if constexpr (sizeof...(Args) == 0)
         {
             if (Fulfill())

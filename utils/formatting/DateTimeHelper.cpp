@@ -192,7 +192,9 @@ std::string FormatTimeIntervalDigital(float secs)
     const auto truncate = [](float value) { return Engine::SaturatingCast<int32_t>(value); };
     const int32_t hours = truncate(secs) / 3600;
     const int32_t minutes = truncate(secs / 60.0f) - 60 * hours;
-    const int32_t seconds = truncate(secs - static_cast<float>(60 * minutes) - static_cast<float>(3600 * hours));
+    // In 64 bits: past about 4.3e9 s the saturated hours leave minutes so large that 60 * minutes leaves int.
+    const int32_t seconds = truncate(secs - static_cast<float>(int64_t{60} * minutes) -
+                                     static_cast<float>(int64_t{3600} * hours));
     const auto twoDigits = [](int32_t value) { return (value <= 9 ? "0" : "") + std::to_string(value); };
     if (hours == 0)
         return twoDigits(minutes) + ":" + twoDigits(seconds);

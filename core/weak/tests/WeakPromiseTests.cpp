@@ -275,3 +275,85 @@ TEST_F(WeakPromiseTest, CarriesFourValuesAndServesTheLibraryInterface)
 }
 
 } // namespace
+
+namespace
+{
+
+/// Holds the only reference to a promise and drops it from inside its own listeners.
+class PromiseOwner : public Engine::Object
+{
+public:
+    Engine::Ptr<WeakPromise<int>> owned = Engine::MakeObject<WeakPromise<int>>();
+    std::vector<std::string> calls;
+
+    void OnValue(int value)
+    {
+        calls.push_back("then " + std::to_string(value));
+        owned.reset();
+    }
+    void OnFail(std::exception_ptr)
+    {
+        calls.push_back("fail");
+        owned.reset();
+    }
+    void OnFinally()
+    {
+        calls.push_back("finally");
+        owned.reset();
+    }
+};
+
+TEST(WeakPromiseOwnershipTest, AListenerMayReleaseTheLastReferenceToThePromiseItListensTo)
+{
+    // Each row drops the promise from a different listener while the promise is still settling.
+    struct Row
+    {
+        const char* name;
+        void (*listen)(PromiseOwner&, const Engine::Ptr<PromiseOwner>&);
+        void (*settle)(WeakPromise<int>&);
+        std::vector<std::string> expected;
+    };
+    const std::vector<Row> rows = {
+        {"then on dispatch",
+         [](PromiseOwner& o, const Engine::Ptr<PromiseOwner>& self) {
+             o.owned->Then(ValueCallback::Bind(self, &PromiseOwner::OnValue));
+         },
+         [](WeakPromise<int>& p) { p.Dispatch(5); }, {"then 5"}},
+        {"finally on dispatch",
+         [](PromiseOwner& o, const Engine::Ptr<PromiseOwner>& self) {
+             o.owned->Finally(Callback::Bind(self, &PromiseOwner::OnFinally));
+         },
+         [](WeakPromise<int>& p) { p.Dispatch(5); }, {"finally"}},
+        {"fail on report",
+         [](PromiseOwner& o, const Engine::Ptr<PromiseOwner>& self) {
+             o.owned->Fail(FailCallback::Bind(self, &PromiseOwner::OnFail));
+         },
+         [](WeakPromise<int>& p) { p.ReportFail(Error("boom")); }, {"fail"}},
+    };
+    for (const Row& row : rows)
+    {
+        auto owner = Engine::MakeObject<PromiseOwner>();
+        row.listen(*owner, owner);
+        WeakPromise<int>* raw = owner->owned.get();
+        row.settle(*raw);
+        EXPECT_EQ(owner->calls, row.expected) << row.name;
+        EXPECT_EQ(owner->owned, nullptr) << row.name;
+    }
+}
+
+TEST(WeakPromiseOwnershipTest, ALateListenerMayReleaseTheLastReferenceToASettledPromise)
+{
+    auto thenOwner = Engine::MakeObject<PromiseOwner>();
+    thenOwner->owned->Dispatch(7);
+    WeakPromise<int>* fulfilled = thenOwner->owned.get();
+    fulfilled->Then(ValueCallback::Bind(thenOwner, &PromiseOwner::OnValue));
+    EXPECT_EQ(thenOwner->calls, std::vector<std::string>{"then 7"});
+
+    auto failOwner = Engine::MakeObject<PromiseOwner>();
+    failOwner->owned->ReportFail(Error("boom"));
+    WeakPromise<int>* failed = failOwner->owned.get();
+    failed->Fail(FailCallback::Bind(failOwner, &PromiseOwner::OnFail));
+    EXPECT_EQ(failOwner->calls, std::vector<std::string>{"fail"});
+}
+
+} // namespace

@@ -90,6 +90,9 @@ TEST(DateTimeHelperTest, FormatTimeIntervalDigital)
                                      {59.9f, "00:59"},      {36000.0f, "10:00:00"}, {600.0f, "10:00"}};
     for (const auto& testCase : cases)
         EXPECT_EQ(DateTimeHelper::FormatTimeIntervalDigital(testCase.seconds), testCase.expected) << testCase.seconds;
+    // Beyond the int range the saturated hours leave a huge minutes field; its products must not overflow.
+    for (const float seconds : {5e9f, 1e10f, std::numeric_limits<float>::max()})
+        EXPECT_EQ(DateTimeHelper::FormatTimeIntervalDigital(seconds).rfind("596523:", 0), 0u) << seconds;
 }
 
 TEST(DateTimeHelperTest, EpochConversionsUseTheClockValue)
