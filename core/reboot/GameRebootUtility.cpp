@@ -124,8 +124,8 @@ Engine::RebootEntry GameRebootUtility::EntryOf(const Engine::TypeRegistry& types
     if (dynamic_cast<const ClearOnRebootAttribute*>(&attribute) != nullptr)
     {
         entry.Kind = Engine::RebootKind::Clear;
-        // A field resets to its type's default; the registry cannot make a default for a property's setter.
-        if (member.Kind == Engine::MemberKind::Field && member.ResetToDefault)
+        // A field, or a property through its setter, resets to its type's default.
+        if (member.ResetToDefault)
             entry.Action = [reset = member.ResetToDefault] { reset(nullptr); };
     }
     else if (dynamic_cast<const ExecuteOnRebootAttribute*>(&attribute) != nullptr &&

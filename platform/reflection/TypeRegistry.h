@@ -119,7 +119,7 @@ struct MemberInfo
     std::function<std::any(void* target)> Get;
     /// Writes a value of exactly ValueType (InvalidCastException otherwise); empty when read-only.
     std::function<void(void* target, const std::any& value)> Set;
-    /// Sets a field to its type's default (null, 0); empty for non-fields.
+    /// Sets a field, or a property through its setter, to its type's default (null, 0); empty otherwise.
     std::function<void(void* target)> ResetToDefault;
     /// Calls a method; the result is empty for void, the value when copyable, else a shared_ptr to it.
     std::function<std::any(void* target)> Invoke;
@@ -670,6 +670,8 @@ TypeBuilder<T>& TypeBuilder<T>::Property(std::string name, G getter, S setter, M
         member.Set = [setter, memberName = member.Name](void* target, const std::any& value) {
             std::invoke(setter, *static_cast<T*>(target), Detail::ValueFromAny<V>(value, memberName));
         };
+        if constexpr (std::is_default_constructible_v<V>)
+            member.ResetToDefault = [setter](void* target) { std::invoke(setter, *static_cast<T*>(target), V{}); };
     }
     return *this;
 }
@@ -688,6 +690,8 @@ TypeBuilder<T>& TypeBuilder<T>::StaticProperty(std::string name, G getter, S set
         member.Set = [setter, memberName = member.Name](void*, const std::any& value) {
             std::invoke(setter, Detail::ValueFromAny<V>(value, memberName));
         };
+        if constexpr (std::is_default_constructible_v<V>)
+            member.ResetToDefault = [setter](void*) { std::invoke(setter, V{}); };
     }
     return *this;
 }

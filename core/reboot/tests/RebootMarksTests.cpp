@@ -71,6 +71,7 @@ protected:
         Engine::EngineFixture::SetUp();
         Journal().clear();
         Saves::s_Count = 5;
+        Saves::s_Current = 9;
         Saves::s_Cache = std::make_shared<int>(1);
         EngineSide::s_Value = 1;
         Generated::s_Value = 1;
@@ -206,6 +207,7 @@ TEST_F(RebootMarksTest, AwaitedMarksDelayTheNextAndFailuresAreLoggedWithoutStopp
     EXPECT_EQ(Journal().back(), "Saves.Clear");
     EXPECT_EQ(Journal()[Journal().size() - 2], "Registry.afterFailure");
     EXPECT_EQ(Saves::s_Cache, nullptr);
+    EXPECT_EQ(Saves::s_Current, 0) << "a marked static property is reset through its setter";
     EXPECT_FALSE(Hidden::s_Flag);
     EXPECT_EQ(EngineSide::s_Value, 1);
     EXPECT_EQ(Generated::s_Value, 1);
