@@ -398,23 +398,8 @@ public:
     template <class S, class P>
     static bool TryGetFirst(const S& source, const P& predicate, CollectionDetail::ElementOf<S>& resultValue)
     {
-        resultValue = CollectionDetail::ElementOf<S>();
-        if constexpr (CollectionDetail::IsNullLiteral<P>)
-            return false;
-        else
-        {
-            if (CollectionDetail::IsNullSource(source) || CollectionDetail::IsNullCallable(predicate))
-                return false;
-            for (const auto& element : CollectionDetail::Access<S>::Get(source))
-            {
-                if (std::invoke(predicate, element))
-                {
-                    resultValue = element;
-                    return true;
-                }
-            }
-            return false;
-        }
+        // The getter form with the element itself as the result.
+        return TryGetFirst(source, predicate, std::identity{}, resultValue);
     }
 
     /// resultGetter of the first element passing predicate; false with the default when nothing passes or an
@@ -474,25 +459,8 @@ public:
     template <class L, class P>
     static bool TryGetLast(const L& source, const P& predicate, CollectionDetail::ElementOf<L>& resultValue)
     {
-        resultValue = CollectionDetail::ElementOf<L>();
-        if constexpr (CollectionDetail::IsNullLiteral<P>)
-            return false;
-        else
-        {
-            if (CollectionDetail::IsNullSource(source) || CollectionDetail::IsNullCallable(predicate))
-                return false;
-            const auto& list = CollectionDetail::Access<L>::Get(source);
-            for (auto index = static_cast<std::ptrdiff_t>(std::ranges::size(list)) - 1; index >= 0; --index)
-            {
-                const auto& element = list[static_cast<std::size_t>(index)];
-                if (std::invoke(predicate, element))
-                {
-                    resultValue = element;
-                    return true;
-                }
-            }
-            return false;
-        }
+        // The getter form with the element itself as the result.
+        return TryGetLast(source, predicate, std::identity{}, resultValue);
     }
 
     /// The getter form of TryGetLast.

@@ -34,6 +34,33 @@ inline Vector3 NormalizedDirection(Vector3 direction)
     float length = direction.magnitude();
     return length > 0.00001f ? direction / length : Vector3::zero();
 }
+/// The named component of v, or null for a dimension v does not have.
+constexpr float* Component(Vector3& v, Dimension dimension)
+{
+    switch (dimension)
+    {
+    case Dimension::x:
+        return &v.x;
+    case Dimension::y:
+        return &v.y;
+    case Dimension::z:
+        return &v.z;
+    }
+    return nullptr;
+}
+/// The named component of v, or null for z or any other dimension.
+constexpr float* Component(Vector2& v, Dimension dimension)
+{
+    switch (dimension)
+    {
+    case Dimension::x:
+        return &v.x;
+    case Dimension::y:
+        return &v.y;
+    default:
+        return nullptr;
+    }
+}
 } // namespace Detail
 
 /// (x, y).
@@ -263,122 +290,50 @@ constexpr Vector2 WithMultAll(Vector2 v, float multX, float multY)
 /// The named component; 0 for any other dimension.
 constexpr float Get(Vector3 v, Dimension dimension)
 {
-    switch (dimension)
-    {
-    case Dimension::x:
-        return v.x;
-    case Dimension::y:
-        return v.y;
-    case Dimension::z:
-        return v.z;
-    }
-    return 0.0f;
+    const float* component = Detail::Component(v, dimension);
+    return component != nullptr ? *component : 0.0f;
 }
 /// The named component; 0 for z or any other dimension.
 constexpr float Get(Vector2 v, Dimension dimension)
 {
-    switch (dimension)
-    {
-    case Dimension::x:
-        return v.x;
-    case Dimension::y:
-        return v.y;
-    default:
-        return 0.0f;
-    }
+    const float* component = Detail::Component(v, dimension);
+    return component != nullptr ? *component : 0.0f;
 }
 /// Stores value in the named component; any other dimension changes nothing.
 constexpr void Set(Vector3& v, Dimension dimension, float value)
 {
-    switch (dimension)
-    {
-    case Dimension::x:
-        v.x = value;
-        break;
-    case Dimension::y:
-        v.y = value;
-        break;
-    case Dimension::z:
-        v.z = value;
-        break;
-    }
+    if (float* component = Detail::Component(v, dimension))
+        *component = value;
 }
 /// Stores value in the named component; z or any other dimension changes nothing.
 constexpr void Set(Vector2& v, Dimension dimension, float value)
 {
-    switch (dimension)
-    {
-    case Dimension::x:
-        v.x = value;
-        break;
-    case Dimension::y:
-        v.y = value;
-        break;
-    default:
-        break;
-    }
+    if (float* component = Detail::Component(v, dimension))
+        *component = value;
 }
 /// Adds value to the named component; any other dimension changes nothing.
 constexpr void Add(Vector3& v, Dimension dimension, float value)
 {
-    switch (dimension)
-    {
-    case Dimension::x:
-        v.x += value;
-        break;
-    case Dimension::y:
-        v.y += value;
-        break;
-    case Dimension::z:
-        v.z += value;
-        break;
-    }
+    if (float* component = Detail::Component(v, dimension))
+        *component += value;
 }
 /// Adds value to the named component; z or any other dimension changes nothing.
 constexpr void Add(Vector2& v, Dimension dimension, float value)
 {
-    switch (dimension)
-    {
-    case Dimension::x:
-        v.x += value;
-        break;
-    case Dimension::y:
-        v.y += value;
-        break;
-    default:
-        break;
-    }
+    if (float* component = Detail::Component(v, dimension))
+        *component += value;
 }
 /// Multiplies the named component by value; any other dimension changes nothing.
 constexpr void Multiply(Vector3& v, Dimension dimension, float value)
 {
-    switch (dimension)
-    {
-    case Dimension::x:
-        v.x *= value;
-        break;
-    case Dimension::y:
-        v.y *= value;
-        break;
-    case Dimension::z:
-        v.z *= value;
-        break;
-    }
+    if (float* component = Detail::Component(v, dimension))
+        *component *= value;
 }
 /// Multiplies the named component by value; z or any other dimension changes nothing.
 constexpr void Multiply(Vector2& v, Dimension dimension, float value)
 {
-    switch (dimension)
-    {
-    case Dimension::x:
-        v.x *= value;
-        break;
-    case Dimension::y:
-        v.y *= value;
-        break;
-    default:
-        break;
-    }
+    if (float* component = Detail::Component(v, dimension))
+        *component *= value;
 }
 
 /// v with x clamped to min..max.

@@ -155,88 +155,81 @@ bool AssetLoadContext::ReadValue(const Json& value, std::string_view key, std::s
     return true;
 }
 
-bool AssetLoadContext::ReadValue(const Json& value, std::string_view key, Vector2& out)
+template <class V>
+bool AssetLoadContext::ReadComponents(const Json& value, std::string_view key, std::string_view expected,
+                                      std::initializer_list<std::pair<const char*, float V::*>> components, V& out)
 {
     if (!value.is_object())
     {
-        TypeError(key, "an object with x and y", value);
+        TypeError(key, expected, value);
         return false;
     }
-    Vector2 result;
+    V result;
     bool valid = true;
     std::string name(key);
-    for (auto [component, place] : {std::pair{"x", &result.x}, std::pair{"y", &result.y}})
+    for (auto [component, member] : components)
         if (auto found = value.find(component); found != value.end() && !found->is_null())
-            valid = ReadValue(*found, name + "." + component, *place) && valid;
+            valid = ReadValue(*found, name + "." + component, result.*member) && valid;
     if (valid)
         out = result;
     return valid;
+}
+
+bool AssetLoadContext::ReadValue(const Json& value, std::string_view key, Vector2& out)
+{
+    return ReadComponents(value, key, "an object with x and y", {{"x", &Vector2::x}, {"y", &Vector2::y}}, out);
 }
 
 bool AssetLoadContext::ReadValue(const Json& value, std::string_view key, Vector3& out)
 {
-    if (!value.is_object())
-    {
-        TypeError(key, "an object with x, y and z", value);
-        return false;
-    }
-    Vector3 result;
-    bool valid = true;
-    std::string name(key);
-    for (auto [component, place] : {std::pair{"x", &result.x}, std::pair{"y", &result.y}, std::pair{"z", &result.z}})
-        if (auto found = value.find(component); found != value.end() && !found->is_null())
-            valid = ReadValue(*found, name + "." + component, *place) && valid;
-    if (valid)
-        out = result;
-    return valid;
+    return ReadComponents(value, key, "an object with x, y and z",
+                          {{"x", &Vector3::x}, {"y", &Vector3::y}, {"z", &Vector3::z}}, out);
+}
+
+template <class T> bool AssetLoadContext::ReadField(const Json& fields, std::string_view key, T& out)
+{
+    const Json* value = Find(fields, key);
+    return value != nullptr && ReadValue(*value, key, out);
 }
 
 bool AssetLoadContext::Read(const Json& fields, std::string_view key, bool& out)
 {
-    const Json* value = Find(fields, key);
-    return value != nullptr && ReadValue(*value, key, out);
+    return ReadField(fields, key, out);
 }
 
 bool AssetLoadContext::Read(const Json& fields, std::string_view key, int32_t& out)
 {
-    const Json* value = Find(fields, key);
-    return value != nullptr && ReadValue(*value, key, out);
+    return ReadField(fields, key, out);
 }
 
 bool AssetLoadContext::Read(const Json& fields, std::string_view key, int64_t& out)
 {
-    const Json* value = Find(fields, key);
-    return value != nullptr && ReadValue(*value, key, out);
+    return ReadField(fields, key, out);
 }
 
 bool AssetLoadContext::Read(const Json& fields, std::string_view key, float& out)
 {
-    const Json* value = Find(fields, key);
-    return value != nullptr && ReadValue(*value, key, out);
+    return ReadField(fields, key, out);
 }
 
 bool AssetLoadContext::Read(const Json& fields, std::string_view key, double& out)
 {
-    const Json* value = Find(fields, key);
-    return value != nullptr && ReadValue(*value, key, out);
+    return ReadField(fields, key, out);
 }
 
 bool AssetLoadContext::Read(const Json& fields, std::string_view key, std::string& out)
 {
-    const Json* value = Find(fields, key);
-    return value != nullptr && ReadValue(*value, key, out);
+    return ReadField(fields, key, out);
 }
 
 bool AssetLoadContext::Read(const Json& fields, std::string_view key, Vector2& out)
 {
-    const Json* value = Find(fields, key);
-    return value != nullptr && ReadValue(*value, key, out);
+    return ReadField(fields, key, out);
 }
 
 bool AssetLoadContext::Read(const Json& fields, std::string_view key, Vector3& out)
 {
-    const Json* value = Find(fields, key);
-    return value != nullptr && ReadValue(*value, key, out);
+    return ReadField(fields, key, out);
 }
 
 bool AssetLoadContext::ReadObject(const Json& fields, std::string_view key,

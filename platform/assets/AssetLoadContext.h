@@ -6,10 +6,12 @@
 #include "platform/reflection/TypeRegistry.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Engine
@@ -118,6 +120,12 @@ private:
     bool ReadValue(const Json& value, std::string_view key, std::string& out);
     bool ReadValue(const Json& value, std::string_view key, Vector2& out);
     bool ReadValue(const Json& value, std::string_view key, Vector3& out);
+    // Find, then ReadValue: the body of every plain-value Read.
+    template <class T> bool ReadField(const Json& fields, std::string_view key, T& out);
+    // Reads the listed float members of a vector object; absent or null members stay 0.
+    template <class V>
+    bool ReadComponents(const Json& value, std::string_view key, std::string_view expected,
+                        std::initializer_list<std::pair<const char*, float V::*>> components, V& out);
     enum class ReferenceResult
     {
         // Resolved, or JSON null (target null).

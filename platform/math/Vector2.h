@@ -2,6 +2,7 @@
 
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/math/Mathf.h"
+#include "platform/math/SmoothDamp.h"
 
 #include <fmt/format.h>
 
@@ -209,24 +210,7 @@ struct Vector2
 inline Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
                                    float maxSpeed, float deltaTime)
 {
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    Vector2 change = current - target;
-    Vector2 originalTarget = target;
-    change = ClampMagnitude(change, maxSpeed * smoothTime);
-    target = current - change;
-    Vector2 temp = (currentVelocity + change * omega) * deltaTime;
-    currentVelocity = (currentVelocity - temp * omega) * decay;
-    Vector2 result = target + (change + temp) * decay;
-    // Never overshoot the target.
-    if (Dot(originalTarget - current, result - originalTarget) > 0.0f)
-    {
-        result = originalTarget;
-        currentVelocity = (result - originalTarget) / deltaTime;
-    }
-    return result;
+    return Detail::SmoothDampVector(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/math/Mathf.h"
+#include "platform/math/SmoothDamp.h"
 #include "platform/math/Vector2.h"
 
 #include <fmt/format.h>
@@ -246,24 +247,7 @@ struct Vector3
 inline Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,
                                    float maxSpeed, float deltaTime)
 {
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    Vector3 change = current - target;
-    Vector3 originalTarget = target;
-    change = ClampMagnitude(change, maxSpeed * smoothTime);
-    target = current - change;
-    Vector3 temp = (currentVelocity + change * omega) * deltaTime;
-    currentVelocity = (currentVelocity - temp * omega) * decay;
-    Vector3 result = target + (change + temp) * decay;
-    // Never overshoot the target.
-    if (Dot(originalTarget - current, result - originalTarget) > 0.0f)
-    {
-        result = originalTarget;
-        currentVelocity = (result - originalTarget) / deltaTime;
-    }
-    return result;
+    return Detail::SmoothDampVector(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 } // namespace Engine
