@@ -270,39 +270,14 @@ struct Matrix4x4
     }
 
     /// Determinant of the whole matrix.
-    constexpr float determinant() const
-    {
-        float s0 = m00 * m11 - m10 * m01;
-        float s1 = m00 * m12 - m10 * m02;
-        float s2 = m00 * m13 - m10 * m03;
-        float s3 = m01 * m12 - m11 * m02;
-        float s4 = m01 * m13 - m11 * m03;
-        float s5 = m02 * m13 - m12 * m03;
-        float c5 = m22 * m33 - m32 * m23;
-        float c4 = m21 * m33 - m31 * m23;
-        float c3 = m21 * m32 - m31 * m22;
-        float c2 = m20 * m33 - m30 * m23;
-        float c1 = m20 * m32 - m30 * m22;
-        float c0 = m20 * m31 - m30 * m21;
-        return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
-    }
+    constexpr float determinant() const { return SubDeterminants().Determinant(); }
     /// The inverse, or the zero matrix when the determinant is zero.
     constexpr Matrix4x4 inverse() const
     {
         // Cofactor expansion by 2x2 sub-determinants of the top two and bottom two rows.
-        float s0 = m00 * m11 - m10 * m01;
-        float s1 = m00 * m12 - m10 * m02;
-        float s2 = m00 * m13 - m10 * m03;
-        float s3 = m01 * m12 - m11 * m02;
-        float s4 = m01 * m13 - m11 * m03;
-        float s5 = m02 * m13 - m12 * m03;
-        float c5 = m22 * m33 - m32 * m23;
-        float c4 = m21 * m33 - m31 * m23;
-        float c3 = m21 * m32 - m31 * m22;
-        float c2 = m20 * m33 - m30 * m23;
-        float c1 = m20 * m32 - m30 * m22;
-        float c0 = m20 * m31 - m30 * m21;
-        float det = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+        const SubDeterminantSet sub = SubDeterminants();
+        const auto [s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5] = sub;
+        float det = sub.Determinant();
         if (det == 0.0f)
             return zero();
         float inv = 1.0f / det;
@@ -421,6 +396,22 @@ struct Matrix4x4
     friend constexpr bool operator!=(const Matrix4x4& a, const Matrix4x4& b) { return !(a == b); }
 
 private:
+    // The 2x2 sub-determinants of the top two rows (s) and the bottom two rows (c).
+    struct SubDeterminantSet
+    {
+        float s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5;
+
+        constexpr float Determinant() const { return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0; }
+    };
+
+    constexpr SubDeterminantSet SubDeterminants() const
+    {
+        return {m00 * m11 - m10 * m01, m00 * m12 - m10 * m02, m00 * m13 - m10 * m03,
+                m01 * m12 - m11 * m02, m01 * m13 - m11 * m03, m02 * m13 - m12 * m03,
+                m20 * m31 - m30 * m21, m20 * m32 - m30 * m22, m20 * m33 - m30 * m23,
+                m21 * m32 - m31 * m22, m21 * m33 - m31 * m23, m22 * m33 - m32 * m23};
+    }
+
     static constexpr float Matrix4x4::*kElements[16] = {
         &Matrix4x4::m00, &Matrix4x4::m10, &Matrix4x4::m20, &Matrix4x4::m30, &Matrix4x4::m01, &Matrix4x4::m11,
         &Matrix4x4::m21, &Matrix4x4::m31, &Matrix4x4::m02, &Matrix4x4::m12, &Matrix4x4::m22, &Matrix4x4::m32,
