@@ -89,7 +89,9 @@ private:
 };
 
 /// A demo finalizer: logs and gives its authored answer.
-class DemoLoadFinalizer final : public Engine::Object, public Vesk::Loader::ILoadFinalizer, public Engine::IAssetFieldReader
+class DemoLoadFinalizer final : public Engine::Object,
+                                public Vesk::Loader::ILoadFinalizer,
+                                public Engine::IAssetFieldReader
 {
 public:
     /// Logs its label and answers "_Answer".

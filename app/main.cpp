@@ -66,11 +66,8 @@ bool ParseNumber(std::string_view text, double& value)
     return error == std::errc() && end == text.data() + text.size() && value >= 0.0;
 }
 
-// The repository's content folder, found from this source file's place in the tree.
-std::filesystem::path DefaultContentFolder()
-{
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "content";
-}
+// The repository's content folder, fixed by the build (a compiler cache may rewrite __FILE__).
+std::filesystem::path DefaultContentFolder() { return std::filesystem::path(COGFRONT_CONTENT_DIR); }
 
 int CountContentFiles(const std::filesystem::path& root)
 {
@@ -144,7 +141,9 @@ Engine::Task<> QuitWhenStarted(int rebootAfterFrames)
     if (rebootAfterFrames >= 0)
     {
         Vesk::Core::GlobalManager::Reboot::GameRebootUtility::RequestAfterFrames(rebootAfterFrames);
-        std::function<bool()> rebooting = [] { return Vesk::Core::GlobalManager::Reboot::GameRebootUtility::IsRebooting(); };
+        std::function<bool()> rebooting = [] {
+            return Vesk::Core::GlobalManager::Reboot::GameRebootUtility::IsRebooting();
+        };
         Engine::Task<> rebootBegun = Engine::Tasks::WaitUntil(rebooting);
         co_await rebootBegun;
         ENGINE_LOG_INFO("[Cogfront] Soft reboot running");
@@ -239,24 +238,22 @@ int main(int argc, char** argv)
 
     auto report = std::make_shared<Cogfront::StartupReport>();
     Engine::SceneManager::AddToBuildList("Boot", [setup, report](Engine::Scene&) { BuildBootScene(setup, report); });
-    AGame::GameBootingStarted().AddListener(Engine::Signal<>::Callback([] {
-        ENGINE_LOG_INFO("[Cogfront] Root object booting");
-    }));
+    AGame::GameBootingStarted().AddListener(
+        Engine::Signal<>::Callback([] { ENGINE_LOG_INFO("[Cogfront] Root object booting"); }));
     Engine::SceneManager::LoadScene(0);
     auto heartbeat = Engine::MakeObject<Cogfront::FrameHeartbeat>();
     AGame::AddUpdateHandler(heartbeat);
     Engine::Task<> quitWatch = QuitWhenStarted(rebootAfterFrames);
 
-    int limit = frames >= 0.0 ? static_cast<int>(frames)
-                              : static_cast<int>(safetySeconds / runtime.frameDelta() + 0.5);
+    int limit = frames >= 0.0 ? static_cast<int>(frames) : static_cast<int>(safetySeconds / runtime.frameDelta() + 0.5);
     int ran = realTime ? runtime.RunRealTime(limit) : runtime.RunUntilQuit(limit);
     bool started = quitWatch.IsCompletedSuccessfully();
     // Nothing asked to quit within the limit: quit now (quit handlers, then destruction).
     runtime.Shutdown();
     Engine::SceneManager::ClearBuildList();
 
-    ENGINE_LOGF_INFO("Cogfront stopped after {} frames ({:.2f} s of game time, {} root updates)", ran,
-                     runtime.Time(), heartbeat->Frames());
+    ENGINE_LOGF_INFO("Cogfront stopped after {} frames ({:.2f} s of game time, {} root updates)", ran, runtime.Time(),
+                     heartbeat->Frames());
     if (!started)
     {
         ENGINE_LOGF_ERROR("[Cogfront] Start-up of '{}' did not finish within {} frames", setupKey, limit);

@@ -25,10 +25,7 @@ protected:
 class Waiter : public Engine::MonoBehaviour
 {
 public:
-    static Engine::IEnumerator WaitLong()
-    {
-        co_yield Engine::WaitForSeconds(1.0e6f);
-    }
+    static Engine::IEnumerator WaitLong() { co_yield Engine::WaitForSeconds(1.0e6f); }
 };
 
 void BM_EngineFrame(benchmark::State& state)
@@ -49,9 +46,9 @@ void BM_EngineFrame(benchmark::State& state)
         for (auto _ : state)
             runtime.RunFrame();
 
-        state.counters["ns_per_update"] = benchmark::Counter(
-            static_cast<double>(kBehaviours), benchmark::Counter::kIsIterationInvariantRate |
-                                                  benchmark::Counter::kInvert);
+        state.counters["ns_per_update"] =
+            benchmark::Counter(static_cast<double>(kBehaviours),
+                               benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
         state.counters["routines_waiting"] = runtime.RunningCoroutineCount();
     }
     Engine::SceneManager::ResetForTests();

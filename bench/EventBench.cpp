@@ -37,8 +37,7 @@ void BM_EventAggregatorTrigger(benchmark::State& state)
         handlers.push_back(std::make_unique<BenchHandler>());
         // Both priorities in use, as in a real game.
         const HandlerPriority priority = index % 4 == 0 ? HandlerPriority::High : HandlerPriority::Normal;
-        aggregator.Register(EventHandler<BenchEvent>::Bind(handlers.back().get(), &BenchHandler::OnEvent),
-                            priority);
+        aggregator.Register(EventHandler<BenchEvent>::Bind(handlers.back().get(), &BenchHandler::OnEvent), priority);
     }
     BenchEvent evt;
     evt.Value = 1;
@@ -48,9 +47,8 @@ void BM_EventAggregatorTrigger(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * handlerCount);
-    state.counters["ns_per_handler"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * handlerCount),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_handler"] = benchmark::Counter(static_cast<double>(state.iterations() * handlerCount),
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EventAggregatorTrigger)->Arg(1)->Arg(10)->Arg(100);
 

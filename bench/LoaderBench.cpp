@@ -19,9 +19,9 @@ namespace
 {
 
 using Vesk::Loader::ALoadItemDefinition;
+using Vesk::Loader::LoaderUtils;
 using Vesk::Loader::LoadGroupDefinition;
 using Vesk::Loader::LoadSetupDefinition;
-using Vesk::Loader::LoaderUtils;
 
 class FrameItem : public ALoadItemDefinition
 {

@@ -113,7 +113,8 @@ int RunOneStartup(const Engine::Ptr<LoadSetupDefinition>& setup)
         Engine::GameObject::Create("Loader")->AddComponent<Vesk::Loader::BaseLoaderController>()->SetSetup(setup);
         runtime.RunFrame(); // the controller starts, the first layer's items start
         frames = 0;
-        while (!(AGame::IsLoaded() && !AGame::IsServiceRegistered<Vesk::Loader::IGameLoader>()) && frames <= 10 * kDepth)
+        while (!(AGame::IsLoaded() && !AGame::IsServiceRegistered<Vesk::Loader::IGameLoader>()) &&
+               frames <= 10 * kDepth)
         {
             runtime.RunFrame();
             ++frames;

@@ -47,14 +47,16 @@ void RegisterAddressablesTypes(Engine::TypeRegistry& types)
         .Base<Engine::MonoBehaviour>()
         .Interface<Engine::IAssetFieldReader>()
         .Factory();
-    types.Register<AssetReferenceTypeConstraintAttribute>("Vesk.Core.Addressables.AssetReferenceTypeConstraintAttribute");
+    types.Register<AssetReferenceTypeConstraintAttribute>(
+        "Vesk.Core.Addressables.AssetReferenceTypeConstraintAttribute");
     types.Register<MigrateAssetReferenceFromAttribute>("Vesk.Core.Addressables.MigrateAssetReferenceFromAttribute");
     types.Register<MigrateAssetReferenceFromPathStringAttribute>(
         "Vesk.Core.Addressables.MigrateAssetReferenceFromPathStringAttribute");
     types.Register<DynamicManagementGlobalObjectAttribute>(
         "Vesk.Core.Addressables.DynamicManagementGlobalObjectAttribute");
     types.Register<ShowOpenInManagementAttribute>("Vesk.Core.Addressables.ShowOpenInManagementAttribute").Factory();
-    types.Register<IHasCustomAddressablesMigrationMethod>("Vesk.Core.Addressables.IHasCustomAddressablesMigrationMethod")
+    types
+        .Register<IHasCustomAddressablesMigrationMethod>("Vesk.Core.Addressables.IHasCustomAddressablesMigrationMethod")
         .AsInterface();
 }
 

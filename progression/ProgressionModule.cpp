@@ -11,7 +11,9 @@ void RegisterProgressionModule(Engine::TypeRegistry& types, Engine::RebootRegist
 {
     if (types.FindModule("progression") != nullptr)
         return;
-    types.AddModule(Engine::ModuleInfo{"progression", "Vesk.Progression", false,
+    types.AddModule(Engine::ModuleInfo{"progression",
+                                       "Vesk.Progression",
+                                       false,
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View"}});
 
     // ---- Conditions and the conditional load finalizer ----

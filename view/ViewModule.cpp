@@ -11,8 +11,8 @@ void RegisterViewModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
 {
     if (types.FindModule("view") == nullptr)
     {
-        types.AddModule(
-            Engine::ModuleInfo{"view", "Vesk.View", false, {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data"}});
+        types.AddModule(Engine::ModuleInfo{
+            "view", "Vesk.View", false, {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data"}});
 
         // ---- Screens, windows and their load finalizers ----
         RegisterViewTypes(types);

@@ -29,7 +29,8 @@ public:
     {
     }
     /// An entry with an icon of `bundle`.
-    DynamicManagementGlobalObjectAttribute(std::string panelPath, External::InspectorExtensions::EditorIconsBundle bundle,
+    DynamicManagementGlobalObjectAttribute(std::string panelPath,
+                                           External::InspectorExtensions::EditorIconsBundle bundle,
                                            std::string iconName, int32_t priority)
         : _panelPath(std::move(panelPath)), _iconName(std::move(iconName)), _iconBundle(bundle), _priority(priority)
     {

@@ -18,7 +18,10 @@ public:
     static constexpr bool AllowMultiple = true;
 
     /// Migrated from the field `sourceFieldName`.
-    explicit MigrateAssetReferenceFromAttribute(std::string sourceFieldName) : _sourceFieldName(std::move(sourceFieldName)) {}
+    explicit MigrateAssetReferenceFromAttribute(std::string sourceFieldName)
+        : _sourceFieldName(std::move(sourceFieldName))
+    {
+    }
     /// The field the reference was migrated from.
     const std::string& SourceFieldName() const { return _sourceFieldName; }
 

@@ -148,10 +148,10 @@ concept ComparerObject = requires(const C& comparer, const T& a, const T& b) {
 };
 
 template <class C, class T>
-concept ComparerPointer = (std::is_pointer_v<C> || IsSharedPtr<C>::value) &&
-                          requires(const C& comparer, const T& a, const T& b) {
-                              { comparer->Compare(a, b) } -> std::convertible_to<int>;
-                          };
+concept ComparerPointer =
+    (std::is_pointer_v<C> || IsSharedPtr<C>::value) && requires(const C& comparer, const T& a, const T& b) {
+        { comparer->Compare(a, b) } -> std::convertible_to<int>;
+    };
 
 template <class F, class T>
 concept KeySelector = std::invocable<const F&, const T&> && !Comparison<F, T>;
@@ -520,7 +520,7 @@ public:
 
     /// Stores element at index when 0 <= index < length and answers true; otherwise false, array unchanged.
     template <std::ranges::random_access_range A, class E>
-        requires std::ranges::sized_range<A>
+    requires std::ranges::sized_range<A>
     static bool TrySetValue(A& source, int32_t index, E&& element)
     {
         if (index < 0 || static_cast<std::size_t>(index) >= std::ranges::size(source))
@@ -553,10 +553,12 @@ public:
             if (order == nullptr)
                 return IsOrderedBy(source,
                                    [](const E& a, const E& b) { return CollectionDetail::DefaultCompare(a, b); });
-            return IsOrderedBy(source, [&order](const E& a, const E& b) { return static_cast<int>(order->Compare(a, b)); });
+            return IsOrderedBy(source,
+                               [&order](const E& a, const E& b) { return static_cast<int>(order->Compare(a, b)); });
         }
         else if constexpr (CollectionDetail::ComparerObject<O, E>)
-            return IsOrderedBy(source, [&order](const E& a, const E& b) { return static_cast<int>(order.Compare(a, b)); });
+            return IsOrderedBy(source,
+                               [&order](const E& a, const E& b) { return static_cast<int>(order.Compare(a, b)); });
         else if constexpr (CollectionDetail::Comparison<O, E>)
             return IsOrderedBy(source, order);
         else if constexpr (CollectionDetail::KeySelector<O, E>)
@@ -729,8 +731,8 @@ public:
     }
     /// Splits reference pairs into a reference pair of two new lists; a null pair is a caller error.
     template <class T1, class T2>
-    static std::shared_ptr<std::pair<std::vector<T1>, std::vector<T2>>> Unpack(
-        const std::vector<std::shared_ptr<std::pair<T1, T2>>>& list)
+    static std::shared_ptr<std::pair<std::vector<T1>, std::vector<T2>>>
+    Unpack(const std::vector<std::shared_ptr<std::pair<T1, T2>>>& list)
     {
         auto lists = std::make_shared<std::pair<std::vector<T1>, std::vector<T2>>>();
         lists->first.reserve(list.size());

@@ -94,8 +94,7 @@ public:
                 _list._heldDuringDelivery.clear();
                 if (_list._marked > 0)
                 {
-                    std::erase_if(_list.Items,
-                                  [](const HandlerSettings<T>& entry) { return entry.Disposed; });
+                    std::erase_if(_list.Items, [](const HandlerSettings<T>& entry) { return entry.Disposed; });
                     _list._marked = 0;
                 }
             }
@@ -228,8 +227,7 @@ private:
     class DeliveryScope
     {
     public:
-        DeliveryScope(EventAggregator& aggregator, TypeEntry& entry, std::type_index asType,
-                      std::type_index ownType)
+        DeliveryScope(EventAggregator& aggregator, TypeEntry& entry, std::type_index asType, std::type_index ownType)
             : _aggregator(aggregator)
         {
             if (entry.Flags == nullptr)
@@ -319,8 +317,7 @@ private:
 
 // ---- EventAggregator templates ----
 
-template <class Make>
-EventAggregator::IHandlers& EventAggregator::ListOf(TypeEntry& entry, int32_t priority, Make make)
+template <class Make> EventAggregator::IHandlers& EventAggregator::ListOf(TypeEntry& entry, int32_t priority, Make make)
 {
     auto position = entry.Lists.begin();
     while (position != entry.Lists.end() && position->Priority < priority)
@@ -335,9 +332,9 @@ void EventAggregator::Register(const EventHandler<T>& handler, HandlerPriority p
 {
     ThrowIfDisposed();
     TypeEntry& entry = _maps.HandlersDictionary[std::type_index(typeid(T))];
-    auto& list = static_cast<Handlers<T>&>(
-        ListOf(entry, static_cast<int32_t>(priority),
-               [] { return std::unique_ptr<IHandlers>(std::make_unique<Handlers<T>>()); }));
+    auto& list = static_cast<Handlers<T>&>(ListOf(entry, static_cast<int32_t>(priority), [] {
+        return std::unique_ptr<IHandlers>(std::make_unique<Handlers<T>>());
+    }));
     list.Append(HandlerSettings<T>{false, registerOnce, handler});
     ++_numberOfHandlers;
 }
@@ -457,8 +454,7 @@ template <class T> void EventAggregator::Handlers<T>::Deliver(T& evt, EventAggre
 
 // ---- IEventAggregator templates (declared in IEventAggregator.h) ----
 
-template <EventType T>
-void IEventAggregator::RegisterOnce(const EventHandler<T>& handler, HandlerPriority priority)
+template <EventType T> void IEventAggregator::RegisterOnce(const EventHandler<T>& handler, HandlerPriority priority)
 {
     Implementation().template RegisterOnce<T>(handler, priority);
 }
@@ -474,10 +470,7 @@ template <EventType T> void IEventAggregator::Unregister(const EventHandler<T>& 
     Implementation().template Unregister<T>(handler);
 }
 
-template <EventType T> void IEventAggregator::Trigger(T& evt)
-{
-    Implementation().Trigger(evt);
-}
+template <EventType T> void IEventAggregator::Trigger(T& evt) { Implementation().Trigger(evt); }
 
 template <EventType T>
 requires IsValueEvent<T>
@@ -486,20 +479,11 @@ void IEventAggregator::Trigger(const T& evt)
     Implementation().Trigger(evt);
 }
 
-template <EventType T> void IEventAggregator::Trigger(const Engine::Ptr<T>& evt)
-{
-    Implementation().Trigger(evt);
-}
+template <EventType T> void IEventAggregator::Trigger(const Engine::Ptr<T>& evt) { Implementation().Trigger(evt); }
 
-template <EventType T> void IEventAggregator::TriggerAs(T& evt)
-{
-    Implementation().TriggerAs(evt);
-}
+template <EventType T> void IEventAggregator::TriggerAs(T& evt) { Implementation().TriggerAs(evt); }
 
-template <EventType T> void IEventAggregator::StopPropagation(const T& evt)
-{
-    Implementation().StopPropagation(evt);
-}
+template <EventType T> void IEventAggregator::StopPropagation(const T& evt) { Implementation().StopPropagation(evt); }
 
 template <EventType T> void IEventAggregator::StopPropagationImmediately(const T& evt)
 {

@@ -18,8 +18,7 @@ public:
     /// Registers with the global aggregator found in the root object's registry.
     WaitForEvent() : _state(Engine::MakeObject<State>())
     {
-        Engine::Ptr<IGlobalEventAggregator> aggregator =
-            GlobalManager::AGame::Service<IGlobalEventAggregator>();
+        Engine::Ptr<IGlobalEventAggregator> aggregator = GlobalManager::AGame::Service<IGlobalEventAggregator>();
         if (!aggregator)
             return;
         _state->_aggregator = aggregator;

@@ -10,50 +10,26 @@ namespace Vesk::Core::ExtensionMethods::ColorExtensionMethods
 using Engine::Color;
 
 /// c with red replaced.
-constexpr Color WithR(Color c, float value)
-{
-    return {value, c.g, c.b, c.a};
-}
+constexpr Color WithR(Color c, float value) { return {value, c.g, c.b, c.a}; }
 /// c with green replaced.
-constexpr Color WithG(Color c, float value)
-{
-    return {c.r, value, c.b, c.a};
-}
+constexpr Color WithG(Color c, float value) { return {c.r, value, c.b, c.a}; }
 /// c with blue replaced.
-constexpr Color WithB(Color c, float value)
-{
-    return {c.r, c.g, value, c.a};
-}
+constexpr Color WithB(Color c, float value) { return {c.r, c.g, value, c.a}; }
 /// c with alpha replaced.
-constexpr Color WithA(Color c, float value)
-{
-    return {c.r, c.g, c.b, value};
-}
+constexpr Color WithA(Color c, float value) { return {c.r, c.g, c.b, value}; }
 /// c with the three colour channels replaced, alpha kept.
-constexpr Color WithRGB(Color c, float r, float g, float b)
-{
-    return {r, g, b, c.a};
-}
+constexpr Color WithRGB(Color c, float r, float g, float b) { return {r, g, b, c.a}; }
 /// Each colour channel multiplied by its factor, alpha kept.
-constexpr Color MultiplyComponents(Color c, float r, float g, float b)
-{
-    return {c.r * r, c.g * g, c.b * b, c.a};
-}
+constexpr Color MultiplyComponents(Color c, float r, float g, float b) { return {c.r * r, c.g * g, c.b * b, c.a}; }
 /// All four channels multiplied by their factors.
 constexpr Color MultiplyComponents(Color c, float r, float g, float b, float a)
 {
     return {c.r * r, c.g * g, c.b * b, c.a * a};
 }
 /// The colour channels multiplied by scale, alpha kept.
-constexpr Color MultiplyRGB(Color c, float scale)
-{
-    return {c.r * scale, c.g * scale, c.b * scale, c.a};
-}
+constexpr Color MultiplyRGB(Color c, float scale) { return {c.r * scale, c.g * scale, c.b * scale, c.a}; }
 /// All four channels multiplied by scale.
-constexpr Color MultiplyRGBA(Color c, float scale)
-{
-    return {c.r * scale, c.g * scale, c.b * scale, c.a * scale};
-}
+constexpr Color MultiplyRGBA(Color c, float scale) { return {c.r * scale, c.g * scale, c.b * scale, c.a * scale}; }
 
 namespace Detail
 {

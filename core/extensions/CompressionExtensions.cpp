@@ -116,8 +116,7 @@ void Inflate(const Source& source, const Sink& sink)
             z.stream.next_out = output.data();
             z.stream.avail_out = static_cast<uInt>(output.size());
             int status = inflate(&z.stream, Z_NO_FLUSH);
-            if (status == Z_DATA_ERROR || status == Z_NEED_DICT || status == Z_MEM_ERROR ||
-                status == Z_STREAM_ERROR)
+            if (status == Z_DATA_ERROR || status == Z_NEED_DICT || status == Z_MEM_ERROR || status == Z_STREAM_ERROR)
                 throw InvalidDataException("Found invalid data while decoding.");
             sink(output.data(), output.size() - z.stream.avail_out);
             if (status == Z_STREAM_END)
@@ -129,8 +128,7 @@ void Inflate(const Source& source, const Sink& sink)
 Source SpanSource(std::span<const uint8_t> bytes)
 {
     auto position = std::make_shared<size_t>(0);
-    return [bytes, position](uint8_t* buffer, size_t capacity)
-    {
+    return [bytes, position](uint8_t* buffer, size_t capacity) {
         size_t count = std::min(capacity, bytes.size() - *position);
         std::copy_n(bytes.data() + *position, count, buffer);
         *position += count;
@@ -140,8 +138,7 @@ Source SpanSource(std::span<const uint8_t> bytes)
 
 Source StreamSource(std::istream& stream)
 {
-    return [&stream](uint8_t* buffer, size_t capacity) -> size_t
-    {
+    return [&stream](uint8_t* buffer, size_t capacity) -> size_t {
         if (!stream)
             return 0;
         stream.read(reinterpret_cast<char*>(buffer), static_cast<std::streamsize>(capacity));
@@ -156,8 +153,9 @@ Sink VectorSink(std::vector<uint8_t>& bytes)
 
 Sink StreamSink(std::ostream& stream)
 {
-    return [&stream](const uint8_t* data, size_t size)
-    { stream.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size)); };
+    return [&stream](const uint8_t* data, size_t size) {
+        stream.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    };
 }
 
 std::span<const uint8_t> AsBytes(std::string_view text)
@@ -184,10 +182,9 @@ int Base64Value(char c)
 
 [[noreturn]] void ThrowNotBase64()
 {
-    throw Engine::FormatException(
-        "The input is not a valid Base-64 string as it contains a non-base 64 character, "
-        "more than two padding characters, or an illegal character among the padding "
-        "characters.");
+    throw Engine::FormatException("The input is not a valid Base-64 string as it contains a non-base 64 character, "
+                                  "more than two padding characters, or an illegal character among the padding "
+                                  "characters.");
 }
 
 } // namespace
@@ -206,27 +203,17 @@ std::vector<uint8_t> Decompress(std::span<const uint8_t> bytes)
     return inflated;
 }
 
-std::vector<uint8_t> CompressToByteArray(std::string_view text)
-{
-    return Compress(AsBytes(text));
-}
+std::vector<uint8_t> CompressToByteArray(std::string_view text) { return Compress(AsBytes(text)); }
 
 std::string DecompressFromByteArray(std::span<const uint8_t> bytes)
 {
     std::vector<uint8_t> inflated = Decompress(bytes);
-    return Engine::SanitizeUtf8(
-        std::string_view(reinterpret_cast<const char*>(inflated.data()), inflated.size()));
+    return Engine::SanitizeUtf8(std::string_view(reinterpret_cast<const char*>(inflated.data()), inflated.size()));
 }
 
-std::string CompressToBase64(std::string_view text)
-{
-    return ToBase64(CompressToByteArray(text));
-}
+std::string CompressToBase64(std::string_view text) { return ToBase64(CompressToByteArray(text)); }
 
-std::string DecompressFromBase64(std::string_view text)
-{
-    return DecompressFromByteArray(FromBase64(text));
-}
+std::string DecompressFromBase64(std::string_view text) { return DecompressFromByteArray(FromBase64(text)); }
 
 void CompressTo(std::istream& inputStream, std::ostream& outputStream, CompressionLevel compressionLevel)
 {

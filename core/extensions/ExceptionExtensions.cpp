@@ -26,19 +26,16 @@ std::exception_ptr InnerException(const std::exception_ptr& ex)
 Engine::Seq<std::exception_ptr> InnerExceptionsAndSelf(std::exception_ptr ex)
 {
     using Seq = Engine::Seq<std::exception_ptr>;
-    return Seq(
-        [ex]() -> Seq::Cursor
-        {
-            auto next = std::make_shared<std::exception_ptr>(ex);
-            return [next]() -> std::optional<std::exception_ptr>
-            {
-                if (!*next)
-                    return std::nullopt;
-                std::exception_ptr current = *next;
-                *next = InnerException(current);
-                return current;
-            };
-        });
+    return Seq([ex]() -> Seq::Cursor {
+        auto next = std::make_shared<std::exception_ptr>(ex);
+        return [next]() -> std::optional<std::exception_ptr> {
+            if (!*next)
+                return std::nullopt;
+            std::exception_ptr current = *next;
+            *next = InnerException(current);
+            return current;
+        };
+    });
 }
 
 } // namespace Vesk::Core::ExtensionMethods::ExceptionExtensions

@@ -15,8 +15,7 @@ void SetLayerRecursive(GameObject& object, int layer)
         SetLayerRecursive(*child, layer);
 }
 
-void CollectSubtree(const Ptr<GameObject>& object, bool includeInactive,
-                    std::vector<Ptr<GameObject>>& objects)
+void CollectSubtree(const Ptr<GameObject>& object, bool includeInactive, std::vector<Ptr<GameObject>>& objects)
 {
     if (!includeInactive && !object->activeInHierarchy())
         return;

@@ -120,16 +120,15 @@ template <class T> void CollectTop(GameObject& object, std::vector<Ptr<T>>& dest
 } // namespace Detail
 
 /// The first T on the object or its ancestors, nearest first (inactive objects only with includeInactive).
-template <class T, SceneNode Source>
-Ptr<T> GetComponentInParent(const Ptr<Source>& source, bool includeInactive)
+template <class T, SceneNode Source> Ptr<T> GetComponentInParent(const Ptr<Source>& source, bool includeInactive)
 {
     return Detail::FirstInParents<T>(ExtensionMethods::Detail::OwnerOf(source), includeInactive);
 }
 
 /// GetComponentInParent starting at the parent of the component's object; null for a root.
 template <class T, class Source>
-requires std::derived_from<Source, Engine::Component> Ptr<T>
-GetComponentInParentExclusive(const Ptr<Source>& component, bool includeInactive)
+requires std::derived_from<Source, Engine::Component>
+Ptr<T> GetComponentInParentExclusive(const Ptr<Source>& component, bool includeInactive)
 {
     GameObject* parent = Detail::ParentObject(ExtensionMethods::Detail::OwnerOf(component));
     return parent ? Detail::FirstInParents<T>(*parent, includeInactive) : nullptr;
@@ -143,8 +142,8 @@ template <class T, SceneNode Source> Ptr<T> GetComponentInParents(const Ptr<Sour
 
 /// GetComponentInParents starting at the parent of the component's object; null for a root.
 template <class T, class Source>
-requires std::derived_from<Source, Engine::Component> Ptr<T>
-GetComponentInParentsExclusive(const Ptr<Source>& component)
+requires std::derived_from<Source, Engine::Component>
+Ptr<T> GetComponentInParentsExclusive(const Ptr<Source>& component)
 {
     GameObject* parent = Detail::ParentObject(ExtensionMethods::Detail::OwnerOf(component));
     return parent ? Detail::FirstOnAnyParent<T>(parent->transformRaw()) : nullptr;
@@ -212,7 +211,8 @@ template <class T> Ptr<T> GetOrAddComponent(const Ptr<GameObject>& gameObject, b
 }
 /// The object's existing BaseT (a base class or an interface), else a newly added T, as a BaseT.
 template <class BaseT, class T>
-requires std::derived_from<T, BaseT> Ptr<BaseT> GetOrAddComponent(const Ptr<GameObject>& gameObject)
+requires std::derived_from<T, BaseT>
+Ptr<BaseT> GetOrAddComponent(const Ptr<GameObject>& gameObject)
 {
     GameObject& object = ExtensionMethods::Detail::OwnerOf(gameObject);
     if (Ptr<BaseT> existing = object.GetComponent<BaseT>())
@@ -228,8 +228,7 @@ void SetLayer(const Ptr<GameObject>& gameObject, int layer, bool includeChildren
 /// Calls action for the object and every object below it, parents first; inactive objects (and what is
 /// below them) only with includeInactive. Nothing for a null object.
 void RunOnChildrenRecursive(const Ptr<GameObject>& gameObject,
-                            const std::function<void(const Ptr<GameObject>&)>& action,
-                            bool includeInactive = true);
+                            const std::function<void(const Ptr<GameObject>&)>& action, bool includeInactive = true);
 
 /// Sets the hide flags on the object, then on each child in index order, recursively.
 void ApplyHideFlagsRecursively(const Ptr<GameObject>& gameObject, Engine::HideFlags hideFlags);

@@ -27,8 +27,7 @@ using Children = std::vector<Ptr<Engine::Transform>>;
 
 // Merge sort: its loops are bounded by the ranges alone, so a comparison that is not a strict weak
 // order gives some order but never reads outside the list (std::sort may).
-void MergeSort(Children& items, Children& scratch, size_t begin, size_t end,
-               const TransformComparison& comparison)
+void MergeSort(Children& items, Children& scratch, size_t begin, size_t end, const TransformComparison& comparison)
 {
     if (end - begin < 2)
         return;
@@ -94,8 +93,7 @@ Ptr<Coroutine> InvokeAfterTime(const Ptr<MonoBehaviour>& behaviour, std::functio
     return RequireBehaviour(behaviour).StartCoroutine(ExecuteAfterTime(std::move(action), time));
 }
 
-Ptr<Coroutine> InvokeAfterTimeRealtime(const Ptr<MonoBehaviour>& behaviour, std::function<void()> action,
-                                       float time)
+Ptr<Coroutine> InvokeAfterTimeRealtime(const Ptr<MonoBehaviour>& behaviour, std::function<void()> action, float time)
 {
     RequireAction(action);
     return RequireBehaviour(behaviour).StartCoroutine(ExecuteAfterTimeRealtime(std::move(action), time));
@@ -129,8 +127,7 @@ Ptr<Coroutine> InvokeWhen(const Ptr<MonoBehaviour>& behaviour, std::function<boo
                           std::function<void()> action)
 {
     RequireAction(action);
-    return RequireBehaviour(behaviour).StartCoroutine(
-        ExecuteOnPredicate(std::move(predicate), std::move(action)));
+    return RequireBehaviour(behaviour).StartCoroutine(ExecuteOnPredicate(std::move(predicate), std::move(action)));
 }
 
 void SortChildren(const Ptr<Engine::Transform>& transform, const TransformComparison& comparison)

@@ -22,7 +22,8 @@ using Engine::Ptr;
 
 /// The T on the component's object, else a newly added T.
 template <class T, class Source>
-requires std::derived_from<Source, Engine::Component> Ptr<T> GetOrAddComponent(const Ptr<Source>& component)
+requires std::derived_from<Source, Engine::Component>
+Ptr<T> GetOrAddComponent(const Ptr<Source>& component)
 {
     Engine::GameObject& object = ExtensionMethods::Detail::OwnerOf(component);
     Ptr<T> existing;
@@ -32,8 +33,8 @@ requires std::derived_from<Source, Engine::Component> Ptr<T> GetOrAddComponent(c
 }
 /// GetOrAddComponent telling whether the component was added.
 template <class T, class Source>
-requires std::derived_from<Source, Engine::Component> Ptr<T> GetOrAddComponent(const Ptr<Source>& component,
-                                                                               bool& newlyAdded)
+requires std::derived_from<Source, Engine::Component>
+Ptr<T> GetOrAddComponent(const Ptr<Source>& component, bool& newlyAdded)
 {
     Engine::GameObject& object = ExtensionMethods::Detail::OwnerOf(component);
     Ptr<T> existing;
@@ -45,8 +46,8 @@ requires std::derived_from<Source, Engine::Component> Ptr<T> GetOrAddComponent(c
 }
 /// The existing TBase (a base class or an interface) on the component's object, else a newly added T.
 template <class TBase, class T, class Source>
-requires std::derived_from<T, TBase> && std::derived_from<Source, Engine::Component> Ptr<TBase>
-GetOrAddComponent(const Ptr<Source>& component)
+requires std::derived_from<T, TBase> && std::derived_from<Source, Engine::Component>
+Ptr<TBase> GetOrAddComponent(const Ptr<Source>& component)
 {
     Engine::GameObject& object = ExtensionMethods::Detail::OwnerOf(component);
     Ptr<TBase> existing;
@@ -56,8 +57,8 @@ GetOrAddComponent(const Ptr<Source>& component)
 }
 /// GetOrAddComponent for a run-time component type.
 template <class Source>
-requires std::derived_from<Source, Engine::Component> Ptr<Engine::Component>
-GetOrAddComponent(const Ptr<Source>& component, std::type_index type)
+requires std::derived_from<Source, Engine::Component>
+Ptr<Engine::Component> GetOrAddComponent(const Ptr<Source>& component, std::type_index type)
 {
     Engine::GameObject& object = ExtensionMethods::Detail::OwnerOf(component);
     return GameObjectExtensions::GetOrAddComponent(ExtensionMethods::Detail::SharedOwner(object), type);
@@ -79,8 +80,7 @@ IEnumerator ExecuteOnPredicate(std::function<bool()> predicate, std::function<vo
 /// Starts ExecuteAfterTime on the behaviour; ArgumentNullException for a null action. Answers the routine.
 Ptr<Coroutine> InvokeAfterTime(const Ptr<MonoBehaviour>& behaviour, std::function<void()> action, float time);
 /// Starts ExecuteAfterTimeRealtime on the behaviour; ArgumentNullException for a null action.
-Ptr<Coroutine> InvokeAfterTimeRealtime(const Ptr<MonoBehaviour>& behaviour, std::function<void()> action,
-                                       float time);
+Ptr<Coroutine> InvokeAfterTimeRealtime(const Ptr<MonoBehaviour>& behaviour, std::function<void()> action, float time);
 /// Starts ExecuteAfterFrames on the behaviour (frames <= 0 runs action inside this call);
 /// ArgumentNullException for a null action.
 Ptr<Coroutine> InvokeInFrames(const Ptr<MonoBehaviour>& behaviour, std::function<void()> action, int frames);

@@ -9,8 +9,7 @@ namespace Vesk::Core::ExtensionMethods::RectExtensions
 /// position with x limited to xMin..xMin + width and y to yMin..yMin + height.
 constexpr Engine::Vector2 Clamp(const Engine::Rect& rect, Engine::Vector2 position)
 {
-    auto limit = [](float value, float min, float max)
-    {
+    auto limit = [](float value, float min, float max) {
         if (value < min)
             return min;
         if (value > max)

@@ -196,14 +196,10 @@ Rect ToScreenSpaceRect(const Ptr<RectTransform>& t)
     float screenHeight = static_cast<float>(Engine::Screen::height());
     float width = local.width() * scale.x;
     float height = local.height() * scale.y;
-    return Rect(position.x - width * pivot.x, screenHeight - position.y - height * (1.0f - pivot.y), width,
-                height);
+    return Rect(position.x - width * pivot.x, screenHeight - position.y - height * (1.0f - pivot.y), width, height);
 }
 
-Rect RectTransformToScreenSpace(const Ptr<RectTransform>& t)
-{
-    return ToScreenSpaceRect(t);
-}
+Rect RectTransformToScreenSpace(const Ptr<RectTransform>& t) { return ToScreenSpaceRect(t); }
 
 Vector2 PointLocalToScreenSpace(const Ptr<RectTransform>& t, Vector2 point)
 {

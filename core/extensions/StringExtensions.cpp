@@ -17,15 +17,9 @@ bool IsCombiningMark(char32_t c)
            (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
 }
 
-bool IsAsciiDigit(char32_t c)
-{
-    return c >= U'0' && c <= U'9';
-}
+bool IsAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-bool IsControl(char32_t c)
-{
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 // Word separators of title casing: white space, controls, punctuation and symbols (the apostrophe is
 // handled by the caller). Outside ASCII the common punctuation and symbol blocks are covered.
@@ -35,8 +29,8 @@ bool IsWordSeparator(char32_t c)
         return true;
     if (c < 0x80)
         return !(c >= U'a' && c <= U'z') && !(c >= U'A' && c <= U'Z') && !IsAsciiDigit(c) && c != U'\'';
-    return (c >= 0x00A1 && c <= 0x00BF && c != 0x00AA && c != 0x00B5 && c != 0x00BA && c != 0x00B2 &&
-            c != 0x00B3 && c != 0x00B9 && c != 0x00BC && c != 0x00BD && c != 0x00BE) ||
+    return (c >= 0x00A1 && c <= 0x00BF && c != 0x00AA && c != 0x00B5 && c != 0x00BA && c != 0x00B2 && c != 0x00B3 &&
+            c != 0x00B9 && c != 0x00BC && c != 0x00BD && c != 0x00BE) ||
            c == 0x00D7 || c == 0x00F7 || (c >= 0x2010 && c <= 0x2027) || (c >= 0x2030 && c <= 0x205E) ||
            (c >= 0x20A0 && c <= 0x20CF) || (c >= 0x2190 && c <= 0x2BFF) || (c >= 0x3001 && c <= 0x3003) ||
            (c >= 0x3008 && c <= 0x3020) || (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0x1F000 && c <= 0x1FAFF);
@@ -49,16 +43,10 @@ bool IsLetter(char32_t c)
     return !IsWordSeparator(c) && !IsCombiningMark(c);
 }
 
-bool IsLowerLetter(char32_t c)
-{
-    return Engine::ToUpperSimple(c) != c || c == 0x00DF;
-}
+bool IsLowerLetter(char32_t c) { return Engine::ToUpperSimple(c) != c || c == 0x00DF; }
 
 // The regular-expression word character: letters, marks, digits and connector punctuation.
-bool IsRegexWordChar(char32_t c)
-{
-    return IsLetter(c) || IsCombiningMark(c) || IsAsciiDigit(c) || c == U'_';
-}
+bool IsRegexWordChar(char32_t c) { return IsLetter(c) || IsCombiningMark(c) || IsAsciiDigit(c) || c == U'_'; }
 
 void AppendLowered(std::u32string& output, std::u32string_view part)
 {
@@ -134,8 +122,7 @@ std::u32string FoldCase(std::u32string text)
 bool IsWhiteSpace(char32_t c)
 {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 bool Contains(std::optional<std::string_view> source, std::optional<std::string_view> toCheck,

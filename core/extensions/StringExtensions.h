@@ -21,8 +21,7 @@ std::string Nicify(std::string_view text);
 
 /// value when null, empty or at most maxLength long; else its first maxLength characters, then "..." when
 /// addDotsToEnd. ArgumentOutOfRangeException for a negative maxLength that would cut.
-std::optional<std::string> Truncate(std::optional<std::string_view> value, int maxLength,
-                                    bool addDotsToEnd = false);
+std::optional<std::string> Truncate(std::optional<std::string_view> value, int maxLength, bool addDotsToEnd = false);
 
 /// A text of exactly constantLength characters: cut and ended with truncationIndicator when longer, padded on
 /// the right (with spaces when no paddingCharacter) when shorter. Null counts as empty.

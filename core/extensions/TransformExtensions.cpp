@@ -44,8 +44,7 @@ void DestroyChildren(const Ptr<Transform>& transform, std::span<const Ptr<GameOb
             Engine::Destroy(child);
 }
 
-void DestroyChildrenImmediate(const Ptr<Transform>& transform,
-                              std::span<const Ptr<GameObject>> excludedObjects)
+void DestroyChildrenImmediate(const Ptr<Transform>& transform, std::span<const Ptr<GameObject>> excludedObjects)
 {
     Transform& parent = Require(transform);
     int index = 0;
@@ -64,8 +63,7 @@ void DestroyChildrenImmediate(const Ptr<Transform>& transform,
     }
 }
 
-void ReParentChildren(const Ptr<Transform>& transform, const Ptr<Transform>& newTransform,
-                      bool worldPositionStays)
+void ReParentChildren(const Ptr<Transform>& transform, const Ptr<Transform>& newTransform, bool worldPositionStays)
 {
     Transform& parent = Require(transform);
     if (newTransform && newTransform->IsChildOf(transform))
@@ -88,18 +86,15 @@ Engine::Seq<Ptr<Transform>> GetChildren(const Ptr<Transform>& transform)
 {
     using Seq = Engine::Seq<Ptr<Transform>>;
     Engine::Weak<Transform> weakParent = transform;
-    return Seq(
-        [weakParent]() -> Seq::Cursor
-        {
-            auto index = std::make_shared<int>(0);
-            return [weakParent, index]() -> std::optional<Ptr<Transform>>
-            {
-                Ptr<Transform> parent = weakParent.lock();
-                if (!parent || *index >= parent->childCount())
-                    return std::nullopt;
-                return parent->GetChild((*index)++);
-            };
-        });
+    return Seq([weakParent]() -> Seq::Cursor {
+        auto index = std::make_shared<int>(0);
+        return [weakParent, index]() -> std::optional<Ptr<Transform>> {
+            Ptr<Transform> parent = weakParent.lock();
+            if (!parent || *index >= parent->childCount())
+                return std::nullopt;
+            return parent->GetChild((*index)++);
+        };
+    });
 }
 
 std::string GetPath(const Ptr<Transform>& transform)
@@ -162,9 +157,8 @@ void ResetLocal(const Ptr<Transform>& transform)
 void RegisterChangeSignalListener(const Ptr<Transform>& transform, const ChangeSignalListener& listener)
 {
     GameObject& object = ExtensionMethods::Detail::OwnerOf(transform);
-    Ptr<Utils::TransformChangeMonitor> monitor =
-        GameObjectExtensions::GetOrAddComponent<Utils::TransformChangeMonitor>(
-            ExtensionMethods::Detail::SharedOwner(object));
+    Ptr<Utils::TransformChangeMonitor> monitor = GameObjectExtensions::GetOrAddComponent<Utils::TransformChangeMonitor>(
+        ExtensionMethods::Detail::SharedOwner(object));
     // Not saved in the editor or in builds, not editable, kept when unused assets are unloaded.
     monitor->SetHideFlags(static_cast<Engine::HideFlags>(60));
     monitor->TransformChanged().AddListener(listener);

@@ -26,13 +26,11 @@ using Engine::Transform;
 /// game runs, at once outside play.
 void DestroyChildren(const Ptr<Transform>& transform, std::span<const Ptr<GameObject>> excludedObjects = {});
 /// Destroys at once the object of every child not in excludedObjects, walking the children by index.
-void DestroyChildrenImmediate(const Ptr<Transform>& transform,
-                              std::span<const Ptr<GameObject>> excludedObjects = {});
+void DestroyChildrenImmediate(const Ptr<Transform>& transform, std::span<const Ptr<GameObject>> excludedObjects = {});
 /// Moves every child, first child first, under newTransform (null: to the scene's roots), keeping world
 /// placement with worldPositionStays. Refused with an error logged when newTransform is this transform
 /// or below it (the children could never leave).
-void ReParentChildren(const Ptr<Transform>& transform, const Ptr<Transform>& newTransform,
-                      bool worldPositionStays);
+void ReParentChildren(const Ptr<Transform>& transform, const Ptr<Transform>& newTransform, bool worldPositionStays);
 /// Lazily, the direct children by index; each step reads the current child count.
 Engine::Seq<Ptr<Transform>> GetChildren(const Ptr<Transform>& transform);
 
@@ -42,8 +40,8 @@ std::string GetPath(const Ptr<Transform>& transform);
 std::string GetPath(const Ptr<GameObject>& gameObject);
 /// GetPath of the component's transform; empty for null.
 template <class Source>
-requires std::derived_from<Source, Engine::Component> &&(!std::derived_from<Source, Transform>)std::string
-    GetPath(const Ptr<Source>& component)
+requires std::derived_from<Source, Engine::Component> && (!std::derived_from<Source, Transform>)
+std::string GetPath(const Ptr<Source>& component)
 {
     return component ? GetPath(component->transform()) : std::string();
 }

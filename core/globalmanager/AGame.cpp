@@ -147,8 +147,7 @@ void AGame::ResolveWeakWaits(std::type_index type, const Engine::Any& service)
     _weakWaits.Resolve(type, service);
 }
 
-void AGame::RemoveRegisteredService(const ServiceKey& key, const ServiceHandlers& handlers,
-                                    const Engine::Any& service)
+void AGame::RemoveRegisteredService(const ServiceKey& key, const ServiceHandlers& handlers, const Engine::Any& service)
 {
     LeaveHandlerLists(handlers);
     _services.erase(key.Type);
@@ -398,10 +397,7 @@ Engine::Ptr<AGame> AGame::Instance()
     return nullptr;
 }
 
-bool AGame::HasInstance()
-{
-    return Engine::Application::isPlaying() && !IsQuitting() && Engine::IsAlive(CurrentRaw());
-}
+bool AGame::HasInstance() { return Engine::Application::isPlaying() && !IsQuitting() && Engine::IsAlive(CurrentRaw()); }
 
 bool AGame::IsLoaded() { return HasInstance() && CurrentRaw()->_isLoaded; }
 

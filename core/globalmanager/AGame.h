@@ -256,9 +256,8 @@ public:
             return Engine::Task<Engine::Ptr<T>>::Never();
         Engine::TaskCompletionSource<Engine::Ptr<T>> source;
         Engine::Task<Engine::Ptr<T>> task = source.Task();
-        WhenService<T>()->Then(ServiceCallback<T>([source](Engine::Ptr<T> service) mutable {
-            source.TrySetResult(std::move(service));
-        }));
+        WhenService<T>()->Then(
+            ServiceCallback<T>([source](Engine::Ptr<T> service) mutable { source.TrySetResult(std::move(service)); }));
         return task;
     }
 

@@ -36,8 +36,9 @@ int32_t ALoadItemDefinition::CompareTo(const Engine::Ptr<ALoadItemDefinition>& o
     if (std::find(m_Dependencies.begin(), m_Dependencies.end(), other) != m_Dependencies.end())
         return -1;
     const auto& theirs = other->m_Dependencies;
-    bool dependsOnThis = std::any_of(theirs.begin(), theirs.end(),
-                                     [this](const Engine::Ptr<ALoadItemDefinition>& entry) { return entry.get() == this; });
+    bool dependsOnThis =
+        std::any_of(theirs.begin(), theirs.end(),
+                    [this](const Engine::Ptr<ALoadItemDefinition>& entry) { return entry.get() == this; });
     return dependsOnThis ? 1 : 0;
 }
 

@@ -281,8 +281,7 @@ void LoadSetupDefinition::PlanParallelLoad() const
                 group.Dependencies.push_back(found->second);
                 continue;
             }
-            VDEBUG_LOG_ERROR("Load group '" + definition.UniqueID() + "' depends on group '" +
-                             dependency->UniqueID() +
+            VDEBUG_LOG_ERROR("Load group '" + definition.UniqueID() + "' depends on group '" + dependency->UniqueID() +
                              "', which the setup does not load; it starts without waiting for it");
             definition.SkipWait(dependency.get());
         }

@@ -15,8 +15,8 @@ void LoaderUtils::SetDisableParallelLoad(bool disable)
     Engine::PreferenceStore::Global()->SetInt(DISABLE_PARALLEL_LOAD_PREFS_KEY, disable ? 1 : 0);
 }
 
-std::vector<Engine::Ptr<ALoadItemDefinition>> LoaderUtils::SortLoadItems(
-    const Engine::Seq<Engine::Ptr<LoadGroupDefinition>>& groups)
+std::vector<Engine::Ptr<ALoadItemDefinition>>
+LoaderUtils::SortLoadItems(const Engine::Seq<Engine::Ptr<LoadGroupDefinition>>& groups)
 {
     std::vector<Engine::Ptr<LoadGroupDefinition>> groupList = groups.ToVector();
     for (const Engine::Ptr<LoadGroupDefinition>& group : groupList)

@@ -25,8 +25,8 @@ public:
 
     /// The items of `groups` (and the items they reach as dependencies) in depth-first post-order: every
     /// item follows its sorting dependencies; cycles are cut silently.
-    static std::vector<Engine::Ptr<ALoadItemDefinition>> SortLoadItems(
-        const Engine::Seq<Engine::Ptr<LoadGroupDefinition>>& groups);
+    static std::vector<Engine::Ptr<ALoadItemDefinition>>
+    SortLoadItems(const Engine::Seq<Engine::Ptr<LoadGroupDefinition>>& groups);
 
 private:
     using VisitedSet = std::unordered_set<const ALoadItemDefinition*>;

@@ -13,10 +13,7 @@ constexpr const char* kBadIndex =
     "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.";
 constexpr int kMaxNumber = 1000000;
 
-[[noreturn]] void Fail(const char* message)
-{
-    throw Engine::FormatException(message);
-}
+[[noreturn]] void Fail(const char* message) { throw Engine::FormatException(message); }
 
 void SkipSpaces(std::string_view format, size_t& at)
 {

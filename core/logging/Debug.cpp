@@ -11,10 +11,7 @@ namespace
 {
 std::atomic<bool> g_developerConsoleVisible{false};
 
-void WriteEntry(Engine::LogLevel level, std::string message)
-{
-    Engine::Logger::Write(level, std::move(message));
-}
+void WriteEntry(Engine::LogLevel level, std::string message) { Engine::Logger::Write(level, std::move(message)); }
 
 // Linux reports the tracing process in /proc; elsewhere no debugger is seen.
 bool DebuggerAttached()
@@ -34,15 +31,9 @@ Engine::Logger& Debug::logger()
     return logger;
 }
 
-bool Debug::developerConsoleVisible()
-{
-    return g_developerConsoleVisible.load();
-}
+bool Debug::developerConsoleVisible() { return g_developerConsoleVisible.load(); }
 
-void Debug::SetDeveloperConsoleVisible(bool visible)
-{
-    g_developerConsoleVisible.store(visible);
-}
+void Debug::SetDeveloperConsoleVisible(bool visible) { g_developerConsoleVisible.store(visible); }
 
 bool Debug::isDebugBuild()
 {

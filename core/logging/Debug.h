@@ -82,8 +82,7 @@ public:
     /// Draws a ray in a colour.
     static void DrawRay(Engine::Vector3 start, Engine::Vector3 direction, Engine::Color color);
     /// Draws a ray in a colour for `duration` seconds.
-    static void DrawRay(Engine::Vector3 start, Engine::Vector3 direction, Engine::Color color,
-                        float duration);
+    static void DrawRay(Engine::Vector3 start, Engine::Vector3 direction, Engine::Color color, float duration);
     /// Draws a ray in a colour for `duration` seconds, hidden behind geometry when `depthTest`.
     static void DrawRay(Engine::Vector3 start, Engine::Vector3 direction, Engine::Color color, float duration,
                         bool depthTest);
@@ -93,8 +92,7 @@ public:
     /// Info message (switch VERBOSE).
     static void Log(const Vesk::Core::LogArgument& message, Vesk::Core::LogContext context = {});
     /// Formatted info message (switch VERBOSE).
-    template <Vesk::Core::LogFormatText F, class... Args>
-    static void LogFormat(const F& format, const Args&... args)
+    template <Vesk::Core::LogFormatText F, class... Args> static void LogFormat(const F& format, const Args&... args)
     {
         Write(Engine::LogLevel::Info, {}, format, args...);
     }
@@ -106,8 +104,8 @@ public:
     }
     /// Formatted message at any level with options (switch VERBOSE).
     template <Vesk::Core::LogFormatText F, class... Args>
-    static void LogFormat(Engine::LogLevel level, Vesk::Core::LogOption options,
-                          Vesk::Core::LogContext context, const F& format, const Args&... args)
+    static void LogFormat(Engine::LogLevel level, Vesk::Core::LogOption options, Vesk::Core::LogContext context,
+                          const F& format, const Args&... args)
     {
         static_cast<void>(options); // the engine's log keeps no stack traces, so every option writes the same
         Write(level, context, format, args...);
@@ -162,16 +160,14 @@ public:
 
 private:
     template <Vesk::Core::LogFormatText F, class... Args>
-    static void Write(Engine::LogLevel level, Vesk::Core::LogContext context, const F& format,
-                      const Args&... args)
+    static void Write(Engine::LogLevel level, Vesk::Core::LogContext context, const F& format, const Args&... args)
     {
-        const std::array<Vesk::Core::LogArgument, sizeof...(Args)> arguments{
-            Vesk::Core::LogArgument(args)...};
+        const std::array<Vesk::Core::LogArgument, sizeof...(Args)> arguments{Vesk::Core::LogArgument(args)...};
         WriteFormatted(level, context, Vesk::Core::LogFormatDetail::ToFormatText(format), arguments);
     }
 
-    static void WriteFormatted(Engine::LogLevel level, Vesk::Core::LogContext context,
-                               std::string_view format, std::span<const Vesk::Core::LogArgument> arguments);
+    static void WriteFormatted(Engine::LogLevel level, Vesk::Core::LogContext context, std::string_view format,
+                               std::span<const Vesk::Core::LogArgument> arguments);
 };
 
 // Calls through these macros are compiled out, arguments included, when their switch is not defined.
@@ -191,9 +187,8 @@ private:
 #endif
 
 #ifdef SHOW_WARNING_LOGS
-#define VDEBUG_LOG_WARNING(...)                                                                              \
-    VESK_LOG_KEPT_CALL(::Engine::LogLevel::Warning, ::Debug::LogWarning(__VA_ARGS__))
-#define VDEBUG_LOG_WARNING_FORMAT(...)                                                                       \
+#define VDEBUG_LOG_WARNING(...) VESK_LOG_KEPT_CALL(::Engine::LogLevel::Warning, ::Debug::LogWarning(__VA_ARGS__))
+#define VDEBUG_LOG_WARNING_FORMAT(...)                                                                                 \
     VESK_LOG_KEPT_CALL(::Engine::LogLevel::Warning, ::Debug::LogWarningFormat(__VA_ARGS__))
 #else
 #define VDEBUG_LOG_WARNING(...) VESK_LOG_REMOVED_CALL(::Debug::LogWarning(__VA_ARGS__))
@@ -202,15 +197,13 @@ private:
 
 #ifdef SHOW_ERROR_LOGS
 #define VDEBUG_LOG_ERROR(...) VESK_LOG_KEPT_CALL(::Engine::LogLevel::Error, ::Debug::LogError(__VA_ARGS__))
-#define VDEBUG_LOG_ERROR_FORMAT(...)                                                                         \
-    VESK_LOG_KEPT_CALL(::Engine::LogLevel::Error, ::Debug::LogErrorFormat(__VA_ARGS__))
+#define VDEBUG_LOG_ERROR_FORMAT(...) VESK_LOG_KEPT_CALL(::Engine::LogLevel::Error, ::Debug::LogErrorFormat(__VA_ARGS__))
 #else
 #define VDEBUG_LOG_ERROR(...) VESK_LOG_REMOVED_CALL(::Debug::LogError(__VA_ARGS__))
 #define VDEBUG_LOG_ERROR_FORMAT(...) VESK_LOG_REMOVED_CALL(::Debug::LogErrorFormat(__VA_ARGS__))
 #endif
 
-#define VDEBUG_LOG_EXCEPTION(...)                                                                            \
-    VESK_LOG_KEPT_CALL(::Engine::LogLevel::Exception, ::Debug::LogException(__VA_ARGS__))
+#define VDEBUG_LOG_EXCEPTION(...) VESK_LOG_KEPT_CALL(::Engine::LogLevel::Exception, ::Debug::LogException(__VA_ARGS__))
 
 #ifdef ENGINE_ASSERTIONS
 #define VDEBUG_ASSERT(...) VESK_LOG_ALWAYS_CALL(::Debug::Assert(__VA_ARGS__))

@@ -3,11 +3,9 @@
 namespace
 {
 // The single-message forms: the format "{0}" with the message's text as its one argument.
-void WriteMessage(Engine::LogLevel level, const Vesk::Core::LogArgument& message,
-                  Vesk::Core::LogContext context)
+void WriteMessage(Engine::LogLevel level, const Vesk::Core::LogArgument& message, Vesk::Core::LogContext context)
 {
-    Debug::LogFormat(level, Vesk::Core::LogOption::NoStacktrace, context, "{0}",
-                     DebugLite::GetString(message));
+    Debug::LogFormat(level, Vesk::Core::LogOption::NoStacktrace, context, "{0}", DebugLite::GetString(message));
 }
 } // namespace
 

@@ -21,8 +21,7 @@ public:
     /// Info message (switch VERBOSE).
     static void Log(const Vesk::Core::LogArgument& message, Vesk::Core::LogContext context = {});
     /// Formatted info message (switch VERBOSE).
-    template <Vesk::Core::LogFormatText F, class... Args>
-    static void LogFormat(const F& format, const Args&... args)
+    template <Vesk::Core::LogFormatText F, class... Args> static void LogFormat(const F& format, const Args&... args)
     {
         Debug::LogFormat(Engine::LogLevel::Info, Vesk::Core::LogOption::NoStacktrace, {}, format, args...);
     }
@@ -30,8 +29,7 @@ public:
     template <Vesk::Core::LogFormatText F, class... Args>
     static void LogFormat(Vesk::Core::LogContext context, const F& format, const Args&... args)
     {
-        Debug::LogFormat(Engine::LogLevel::Info, Vesk::Core::LogOption::NoStacktrace, context, format,
-                         args...);
+        Debug::LogFormat(Engine::LogLevel::Info, Vesk::Core::LogOption::NoStacktrace, context, format, args...);
     }
 
     /// Warning message (switch SHOW_WARNING_LOGS).
@@ -46,8 +44,7 @@ public:
     template <Vesk::Core::LogFormatText F, class... Args>
     static void LogWarningFormat(Vesk::Core::LogContext context, const F& format, const Args&... args)
     {
-        Debug::LogFormat(Engine::LogLevel::Warning, Vesk::Core::LogOption::NoStacktrace, context, format,
-                         args...);
+        Debug::LogFormat(Engine::LogLevel::Warning, Vesk::Core::LogOption::NoStacktrace, context, format, args...);
     }
 
     /// Error message (switch SHOW_ERROR_LOGS).
@@ -62,32 +59,29 @@ public:
     template <Vesk::Core::LogFormatText F, class... Args>
     static void LogErrorFormat(Vesk::Core::LogContext context, const F& format, const Args&... args)
     {
-        Debug::LogFormat(Engine::LogLevel::Error, Vesk::Core::LogOption::NoStacktrace, context, format,
-                         args...);
+        Debug::LogFormat(Engine::LogLevel::Error, Vesk::Core::LogOption::NoStacktrace, context, format, args...);
     }
 };
 
 // A DebugLite level stays in the code when its switch or the editor switch is defined.
 #if defined(VERBOSE_EXTRA) || defined(ENGINE_EDITOR)
-#define VDEBUGLITE_LOG_INFO(...)                                                                             \
-    VESK_LOG_KEPT_CALL(::Engine::LogLevel::Info, ::DebugLite::LogInfo(__VA_ARGS__))
+#define VDEBUGLITE_LOG_INFO(...) VESK_LOG_KEPT_CALL(::Engine::LogLevel::Info, ::DebugLite::LogInfo(__VA_ARGS__))
 #else
 #define VDEBUGLITE_LOG_INFO(...) VESK_LOG_REMOVED_CALL(::DebugLite::LogInfo(__VA_ARGS__))
 #endif
 
 #if defined(VERBOSE) || defined(ENGINE_EDITOR)
 #define VDEBUGLITE_LOG(...) VESK_LOG_KEPT_CALL(::Engine::LogLevel::Info, ::DebugLite::Log(__VA_ARGS__))
-#define VDEBUGLITE_LOG_FORMAT(...)                                                                           \
-    VESK_LOG_KEPT_CALL(::Engine::LogLevel::Info, ::DebugLite::LogFormat(__VA_ARGS__))
+#define VDEBUGLITE_LOG_FORMAT(...) VESK_LOG_KEPT_CALL(::Engine::LogLevel::Info, ::DebugLite::LogFormat(__VA_ARGS__))
 #else
 #define VDEBUGLITE_LOG(...) VESK_LOG_REMOVED_CALL(::DebugLite::Log(__VA_ARGS__))
 #define VDEBUGLITE_LOG_FORMAT(...) VESK_LOG_REMOVED_CALL(::DebugLite::LogFormat(__VA_ARGS__))
 #endif
 
 #if defined(SHOW_WARNING_LOGS) || defined(ENGINE_EDITOR)
-#define VDEBUGLITE_LOG_WARNING(...)                                                                          \
+#define VDEBUGLITE_LOG_WARNING(...)                                                                                    \
     VESK_LOG_KEPT_CALL(::Engine::LogLevel::Warning, ::DebugLite::LogWarning(__VA_ARGS__))
-#define VDEBUGLITE_LOG_WARNING_FORMAT(...)                                                                   \
+#define VDEBUGLITE_LOG_WARNING_FORMAT(...)                                                                             \
     VESK_LOG_KEPT_CALL(::Engine::LogLevel::Warning, ::DebugLite::LogWarningFormat(__VA_ARGS__))
 #else
 #define VDEBUGLITE_LOG_WARNING(...) VESK_LOG_REMOVED_CALL(::DebugLite::LogWarning(__VA_ARGS__))
@@ -95,9 +89,8 @@ public:
 #endif
 
 #if defined(SHOW_ERROR_LOGS) || defined(ENGINE_EDITOR)
-#define VDEBUGLITE_LOG_ERROR(...)                                                                            \
-    VESK_LOG_KEPT_CALL(::Engine::LogLevel::Error, ::DebugLite::LogError(__VA_ARGS__))
-#define VDEBUGLITE_LOG_ERROR_FORMAT(...)                                                                     \
+#define VDEBUGLITE_LOG_ERROR(...) VESK_LOG_KEPT_CALL(::Engine::LogLevel::Error, ::DebugLite::LogError(__VA_ARGS__))
+#define VDEBUGLITE_LOG_ERROR_FORMAT(...)                                                                               \
     VESK_LOG_KEPT_CALL(::Engine::LogLevel::Error, ::DebugLite::LogErrorFormat(__VA_ARGS__))
 #else
 #define VDEBUGLITE_LOG_ERROR(...) VESK_LOG_REMOVED_CALL(::DebugLite::LogError(__VA_ARGS__))

@@ -40,11 +40,8 @@ template <class T> struct IsWeakPointer<std::weak_ptr<T>> : std::true_type
 {
 };
 template <class T>
-concept HasToString = requires(const T& value)
-{
-    {
-        value.ToString()
-        } -> std::convertible_to<std::string>;
+concept HasToString = requires(const T& value) {
+    { value.ToString() } -> std::convertible_to<std::string>;
 };
 } // namespace LogArgumentDetail
 
@@ -71,7 +68,8 @@ public:
     /// object is none, else what they point to), values fmt can format, values with `ToString()`,
     /// objects (their name), enumerations (their number), anything else (its type's short name).
     template <class T>
-    requires(!std::is_same_v<std::remove_cvref_t<T>, LogArgument>) LogArgument(const T& value)
+    requires(!std::is_same_v<std::remove_cvref_t<T>, LogArgument>)
+    LogArgument(const T& value)
     {
         Assign(value);
     }

@@ -21,8 +21,8 @@ public:
     LogContext(const Engine::Object* object) : _object(object) {}
     /// An object by shared reference.
     template <class T>
-    requires std::is_base_of_v<Engine::Object, T> LogContext(const std::shared_ptr<T>& object)
-        : _object(object.get())
+    requires std::is_base_of_v<Engine::Object, T>
+    LogContext(const std::shared_ptr<T>& object) : _object(object.get())
     {
     }
 

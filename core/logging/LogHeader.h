@@ -17,10 +17,7 @@ public:
     static std::string Make(std::string_view className) { return "[" + std::string(className) + "] "; }
 
     /// The header of an object's run-time class (a subclass's name, not the declaring base's).
-    template <class T> static std::string Of(const T& object)
-    {
-        return Make(Engine::TypeName(typeid(object)));
-    }
+    template <class T> static std::string Of(const T& object) { return Make(Engine::TypeName(typeid(object))); }
 
     /// The header of a class known where it is written (static code, before an instance exists); built once.
     template <class T> static const std::string& For()

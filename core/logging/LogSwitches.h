@@ -31,26 +31,26 @@
 
 // A removed call: never runs and names nothing at link time (a discarded statement), yet its arguments
 // still compile, so code of a disabled level cannot rot and its variables do not warn as unused.
-#define VESK_LOG_REMOVED_CALL(call)                                                                          \
-    do                                                                                                       \
-    {                                                                                                        \
-        if constexpr (false)                                                                                 \
-        {                                                                                                    \
-            call;                                                                                            \
-        }                                                                                                    \
+#define VESK_LOG_REMOVED_CALL(call)                                                                                    \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if constexpr (false)                                                                                           \
+        {                                                                                                              \
+            call;                                                                                                      \
+        }                                                                                                              \
     } while (false)
 
 // A kept call of a fixed level: skipped at run time, arguments included, when the logger drops that level.
-#define VESK_LOG_KEPT_CALL(level, call)                                                                      \
-    do                                                                                                       \
-    {                                                                                                        \
-        if (::Engine::Logger::IsEnabled(level))                                                              \
-            call;                                                                                            \
+#define VESK_LOG_KEPT_CALL(level, call)                                                                                \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (::Engine::Logger::IsEnabled(level))                                                                        \
+            call;                                                                                                      \
     } while (false)
 
 // A kept call whose level is known only at run time.
-#define VESK_LOG_ALWAYS_CALL(call)                                                                           \
-    do                                                                                                       \
-    {                                                                                                        \
-        call;                                                                                                \
+#define VESK_LOG_ALWAYS_CALL(call)                                                                                     \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        call;                                                                                                          \
     } while (false)

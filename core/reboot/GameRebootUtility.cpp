@@ -102,10 +102,9 @@ std::vector<Engine::RebootEntry> GameRebootUtility::CollectRebootEntries(const E
     std::vector<Engine::RebootEntry> entries = reboots.Entries();
     for (const auto& [member, attribute] : GetMembersWithAttribute<ARebootAttribute>(types))
         entries.push_back(EntryOf(types, *member, *attribute));
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Engine::RebootEntry& left, const Engine::RebootEntry& right) {
-                         return left.Order < right.Order;
-                     });
+    std::stable_sort(
+        entries.begin(), entries.end(),
+        [](const Engine::RebootEntry& left, const Engine::RebootEntry& right) { return left.Order < right.Order; });
     return entries;
 }
 

@@ -48,8 +48,8 @@ public:
     /// Lazily, every (static member, mark of kind TAttribute or a derived kind) of the user modules that are not
     /// generated at run time, modules in load order, types in module order, members in declaration order.
     template <class TAttribute>
-    static Engine::Seq<MemberWithAttribute<TAttribute>> GetMembersWithAttribute(
-        const Engine::TypeRegistry& types = Engine::TypeRegistry::Global())
+    static Engine::Seq<MemberWithAttribute<TAttribute>>
+    GetMembersWithAttribute(const Engine::TypeRegistry& types = Engine::TypeRegistry::Global())
     {
         return Engine::Seq<MemberWithAttribute<TAttribute>>::FromGenerator(
             [registry = &types] { return ScanMarkedMembers<TAttribute>(registry); });

@@ -16,24 +16,27 @@ class MemberSelection
 {
 public:
     /// The members of one kind that `flags` select, in declaration order, the type's own first.
-    static std::vector<const Engine::MemberInfo*> Select(const Engine::TypeInfo& type, Engine::MemberKind kind,
-                                                         BindingFlags flags,
-                                                         const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global());
+    static std::vector<const Engine::MemberInfo*>
+    Select(const Engine::TypeInfo& type, Engine::MemberKind kind, BindingFlags flags,
+           const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global());
     /// The fields that `flags` select.
-    static std::vector<const Engine::MemberInfo*> Fields(const Engine::TypeInfo& type, BindingFlags flags,
-                                                         const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
+    static std::vector<const Engine::MemberInfo*>
+    Fields(const Engine::TypeInfo& type, BindingFlags flags,
+           const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
     {
         return Select(type, Engine::MemberKind::Field, flags, registry);
     }
     /// The properties that `flags` select.
-    static std::vector<const Engine::MemberInfo*> Properties(const Engine::TypeInfo& type, BindingFlags flags,
-                                                             const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
+    static std::vector<const Engine::MemberInfo*>
+    Properties(const Engine::TypeInfo& type, BindingFlags flags,
+               const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
     {
         return Select(type, Engine::MemberKind::Property, flags, registry);
     }
     /// The methods that `flags` select.
-    static std::vector<const Engine::MemberInfo*> Methods(const Engine::TypeInfo& type, BindingFlags flags,
-                                                          const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
+    static std::vector<const Engine::MemberInfo*>
+    Methods(const Engine::TypeInfo& type, BindingFlags flags,
+            const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
     {
         return Select(type, Engine::MemberKind::Method, flags, registry);
     }

@@ -118,11 +118,10 @@ private:
         if (view == nullptr)
             view = registry.Upcast(static_cast<void*>(plain), typeid(Plain), member.DeclaringType);
         if (view == nullptr)
-            throw Engine::ArgumentException("Field '" + member.Name + "' defined on type '" +
-                                                Engine::TypeName(member.DeclaringType) +
-                                                "' is not a field on the target object which is of type '" +
-                                                Engine::TypeName<Plain>() + "'.",
-                                            "target");
+            throw Engine::ArgumentException(
+                "Field '" + member.Name + "' defined on type '" + Engine::TypeName(member.DeclaringType) +
+                    "' is not a field on the target object which is of type '" + Engine::TypeName<Plain>() + "'.",
+                "target");
         return view;
     }
 };

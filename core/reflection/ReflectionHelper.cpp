@@ -19,7 +19,8 @@ namespace
 // vendor, the mobile-platform vendor's SDK, the analytics and messaging SDK, the editor-extension package, the
 // tween library and the offer-wall advertising SDK. None may match "Vesk." or the game's "Cogfront".
 constexpr std::array<std::string_view, 10> kNonUserPrefixes = {
-    "engine", "std.", "libstdc++", "libgcc.", "gnu", "platformsdk.", "messaging.", "editorext.", "tweenlib", "offerwall",
+    "engine",       "std.",       "libstdc++",  "libgcc.",  "gnu",
+    "platformsdk.", "messaging.", "editorext.", "tweenlib", "offerwall",
 };
 
 std::string ToLowerAscii(std::string_view text)
@@ -96,7 +97,7 @@ ReflectionHelper::CustomTypeEnumerable ReflectionHelper::CustomTypes(const Engin
 }
 
 ReflectionHelper::AssignableTypeEnumerable<> ReflectionHelper::CustomTypes(const Engine::TypeInfo* targetType,
-                                                                            const Engine::TypeRegistry& registry)
+                                                                           const Engine::TypeRegistry& registry)
 {
     return AssignableTypeEnumerable<>(targetType, registry);
 }
@@ -112,9 +113,10 @@ bool ReflectionHelper::Contains(const std::vector<std::string>& array, std::stri
     return std::find(array.begin(), array.end(), item) != array.end();
 }
 
-std::vector<const Engine::TypeInfo*> ReflectionHelper::GetAssignableSubtypes(
-    const Engine::TypeInfo* targetType, bool onlyExportedTypes, const std::vector<std::string>* excludedAssemblies,
-    const Engine::TypeRegistry& registry)
+std::vector<const Engine::TypeInfo*>
+ReflectionHelper::GetAssignableSubtypes(const Engine::TypeInfo* targetType, bool onlyExportedTypes,
+                                        const std::vector<std::string>* excludedAssemblies,
+                                        const Engine::TypeRegistry& registry)
 {
     std::vector<const Engine::TypeInfo*> result;
     std::vector<Engine::ModuleInfo> modules;
@@ -222,7 +224,8 @@ std::vector<const Engine::ModuleInfo*> ReflectionHelper::AttributeScanModules(co
     {
         if (!IsUserModule(module))
             continue;
-        if (inherit || module.Name == attributeModule.Name || Contains(module.ReferencedModules, attributeModule.FullName))
+        if (inherit || module.Name == attributeModule.Name ||
+            Contains(module.ReferencedModules, attributeModule.FullName))
             taken.push_back(&module);
     }
     return taken;

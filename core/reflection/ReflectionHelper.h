@@ -43,14 +43,14 @@ public:
     public:
         /// A scan for the run-time target `type` (null fails the walk with a null-reference error).
         AssignableTypeEnumerable(const Engine::TypeInfo* type, const Engine::TypeRegistry& registry)
-            requires std::is_void_v<T>
+        requires std::is_void_v<T>
             : TypeSequence(MakeScan(type ? std::optional<std::type_index>(type->Type) : std::nullopt, registry)),
               _type(type)
         {
         }
         /// A scan for the target T.
         explicit AssignableTypeEnumerable(const Engine::TypeRegistry& registry)
-            requires(!std::is_void_v<T>)
+        requires(!std::is_void_v<T>)
             : TypeSequence(MakeScan(std::type_index(typeid(T)), registry)), _type(registry.Find(typeid(T)))
         {
         }
@@ -67,8 +67,9 @@ public:
     public:
         /// A scan of `registry`; non-exported types are visited when `includeNonPublic`.
         AttributesEnumerable(bool includeNonPublic, const Engine::TypeRegistry& registry)
-            : Engine::Seq<const T*>(Engine::Seq<const T*>::FromGenerator(
-                  [includeNonPublic, registry = &registry] { return ScanTypeAttributes<T>(registry, includeNonPublic); })),
+            : Engine::Seq<const T*>(Engine::Seq<const T*>::FromGenerator([includeNonPublic, registry = &registry] {
+                  return ScanTypeAttributes<T>(registry, includeNonPublic);
+              })),
               _includeNonPublic(includeNonPublic)
         {
         }
@@ -132,28 +133,34 @@ public:
     /// package modules).
     static bool IsNonUserAssembly(const Engine::ModuleInfo& assembly);
     /// True for a module that is neither generated at run time nor a non-user module.
-    static bool IsUserModule(const Engine::ModuleInfo& module) { return !module.IsDynamic && !IsNonUserAssembly(module); }
+    static bool IsUserModule(const Engine::ModuleInfo& module)
+    {
+        return !module.IsDynamic && !IsNonUserAssembly(module);
+    }
 
     /// Every exported type of every user module, lazily.
     static CustomTypeEnumerable CustomTypes(const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global());
     /// Every exported type of the user modules that are targetType's module or reference it, lazily; no
     /// assignability test is made.
-    static AssignableTypeEnumerable<> CustomTypes(const Engine::TypeInfo* targetType,
-                                                  const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global());
+    static AssignableTypeEnumerable<>
+    CustomTypes(const Engine::TypeInfo* targetType,
+                const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global());
     /// CustomTypes(T).
     template <class T>
-    static AssignableTypeEnumerable<T> CustomTypes(const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
+    static AssignableTypeEnumerable<T>
+    CustomTypes(const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
     {
         return AssignableTypeEnumerable<T>(registry);
     }
 
     /// All of CustomTypes(type), in walk order.
-    static std::vector<const Engine::TypeInfo*> GetAssignableTypes(
-        const Engine::TypeInfo* type, const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global());
+    static std::vector<const Engine::TypeInfo*>
+    GetAssignableTypes(const Engine::TypeInfo* type,
+                       const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global());
     /// GetAssignableTypes(T).
     template <class T>
-    static std::vector<const Engine::TypeInfo*> GetAssignableTypes(
-        const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
+    static std::vector<const Engine::TypeInfo*>
+    GetAssignableTypes(const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
     {
         return CustomTypes<T>(registry).ToVector();
     }
@@ -161,15 +168,15 @@ public:
     /// Every concrete, non-generic type assignable to targetType in the modules that can see it, in load order.
     /// Modules whose full name starts with one of `excludedAssemblies` (case-sensitive; null or empty excludes
     /// nothing) are skipped. Every error is logged, never raised.
-    static std::vector<const Engine::TypeInfo*> GetAssignableSubtypes(
-        const Engine::TypeInfo* targetType, bool onlyExportedTypes,
-        const std::vector<std::string>* excludedAssemblies = nullptr,
-        const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global());
+    static std::vector<const Engine::TypeInfo*>
+    GetAssignableSubtypes(const Engine::TypeInfo* targetType, bool onlyExportedTypes,
+                          const std::vector<std::string>* excludedAssemblies = nullptr,
+                          const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global());
 
     /// The concrete classes strictly derived from T in T's own module, public or not.
     template <class T>
-    static std::vector<const Engine::TypeInfo*> GetDerivedTypes(
-        const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
+    static std::vector<const Engine::TypeInfo*>
+    GetDerivedTypes(const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
     {
         return DerivedTypesOf(RequireType(registry, typeid(T), Engine::TypeName<T>()), registry);
     }
@@ -177,9 +184,9 @@ public:
     /// One new instance of each type GetDerivedTypes<T> finds, made with `constructorArgs`, in the same order.
     /// A missing constructor or a constructor's error passes to the caller.
     template <class T>
-    static std::vector<Engine::Ptr<T>> GetDerivedClassesOfType(
-        const std::vector<std::any>& constructorArgs = {},
-        const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
+    static std::vector<Engine::Ptr<T>>
+    GetDerivedClassesOfType(const std::vector<std::any>& constructorArgs = {},
+                            const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
     {
         std::vector<Engine::Ptr<T>> instances;
         for (const Engine::TypeInfo* type : GetDerivedTypes<T>(registry))
@@ -189,46 +196,51 @@ public:
 
     /// The attribute of kind T declared on each type (not inherited) of the user modules that can see T.
     template <class T>
-    static AttributesEnumerable<T> AttributesOfType(bool includeNonPublic,
-                                                    const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
+    static AttributesEnumerable<T>
+    AttributesOfType(bool includeNonPublic, const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
     {
         return AttributesEnumerable<T>(includeNonPublic, registry);
     }
 
     /// The types carrying an attribute of kind T (inherited ones too, and in every user module, when `inherit`).
     template <class T>
-    static TypesWithAttributeEnumerable<T> TypesWithAttribute(
-        bool inherit, bool includeNonPublic, const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
+    static TypesWithAttributeEnumerable<T>
+    TypesWithAttribute(bool inherit, bool includeNonPublic,
+                       const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
     {
         return TypesWithAttributeEnumerable<T>(inherit, includeNonPublic, registry);
     }
 
     /// The methods, listed with `bindingFlags`, carrying an attribute of kind T.
     template <class T>
-    static MethodsWithAttributeEnumerable<T> MethodsWithAttribute(
-        Utils::BindingFlags bindingFlags, bool inherit, bool includeNonPublic,
-        const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
+    static MethodsWithAttributeEnumerable<T>
+    MethodsWithAttribute(Utils::BindingFlags bindingFlags, bool inherit, bool includeNonPublic,
+                         const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
     {
         return MethodsWithAttributeEnumerable<T>(bindingFlags, inherit, includeNonPublic, registry);
     }
 
     /// The nearest class on the first type's base-class chain that every type is assignable to; null for a null
     /// or empty list, a null element, or no such registered class.
-    static const Engine::TypeInfo* GetCommonBaseType(const std::vector<const Engine::TypeInfo*>* types,
-                                                     const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global());
+    static const Engine::TypeInfo*
+    GetCommonBaseType(const std::vector<const Engine::TypeInfo*>* types,
+                      const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global());
     /// GetCommonBaseType of a list.
-    static const Engine::TypeInfo* GetCommonBaseType(const std::vector<const Engine::TypeInfo*>& types,
-                                                     const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
+    static const Engine::TypeInfo*
+    GetCommonBaseType(const std::vector<const Engine::TypeInfo*>& types,
+                      const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
     {
         return GetCommonBaseType(&types, registry);
     }
     /// The most derived type when all types lie on one line of descent; null for a null or empty list, a null
     /// element, or two types that are not on one line.
-    static const Engine::TypeInfo* GetMostSpecificType(const std::vector<const Engine::TypeInfo*>* types,
-                                                       const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global());
+    static const Engine::TypeInfo*
+    GetMostSpecificType(const std::vector<const Engine::TypeInfo*>* types,
+                        const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global());
     /// GetMostSpecificType of a list.
-    static const Engine::TypeInfo* GetMostSpecificType(const std::vector<const Engine::TypeInfo*>& types,
-                                                       const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
+    static const Engine::TypeInfo*
+    GetMostSpecificType(const std::vector<const Engine::TypeInfo*>& types,
+                        const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global())
     {
         return GetMostSpecificType(&types, registry);
     }
@@ -278,9 +290,8 @@ private:
     static const Engine::ModuleInfo* PrepareAttributeScan(const Engine::TypeRegistry& registry,
                                                           std::type_index attributeType, const std::string& typeName);
     /// The user modules an attribute scan visits, in load order.
-    static std::vector<const Engine::ModuleInfo*> AttributeScanModules(const Engine::TypeRegistry& registry,
-                                                                      const Engine::ModuleInfo& attributeModule,
-                                                                      bool inherit);
+    static std::vector<const Engine::ModuleInfo*>
+    AttributeScanModules(const Engine::TypeRegistry& registry, const Engine::ModuleInfo& attributeModule, bool inherit);
 
     template <class A>
     static Engine::Generator<const A*> ScanTypeAttributes(const Engine::TypeRegistry* registry, bool includeNonPublic)
@@ -296,7 +307,7 @@ private:
 
     template <class A>
     static Engine::Generator<const Engine::TypeInfo*> ScanTypesWithAttribute(const Engine::TypeRegistry* registry,
-                                                                           bool inherit, bool includeNonPublic)
+                                                                             bool inherit, bool includeNonPublic)
     {
         const Engine::ModuleInfo* attributeModule = PrepareAttributeScan(*registry, typeid(A), Engine::TypeName<A>());
         if (attributeModule == nullptr)
@@ -309,8 +320,8 @@ private:
 
     template <class A>
     static Engine::Generator<const Engine::MemberInfo*> ScanMethodsWithAttribute(const Engine::TypeRegistry* registry,
-                                                                               Utils::BindingFlags bindingFlags,
-                                                                               bool inherit, bool includeNonPublic)
+                                                                                 Utils::BindingFlags bindingFlags,
+                                                                                 bool inherit, bool includeNonPublic)
     {
         const Engine::ModuleInfo* attributeModule = PrepareAttributeScan(*registry, typeid(A), Engine::TypeName<A>());
         if (attributeModule == nullptr)

@@ -35,8 +35,7 @@ std::string TypeExtensions::GetFriendlyName(const Engine::TypeInfo* type, const 
     return buffer;
 }
 
-void TypeExtensions::AppendFriendlyName(std::string& buffer, std::type_index type,
-                                        const Engine::TypeRegistry& registry)
+void TypeExtensions::AppendFriendlyName(std::string& buffer, std::type_index type, const Engine::TypeRegistry& registry)
 {
     if (const Engine::TypeInfo* info = registry.Find(type))
         AppendFriendlyName(buffer, *info, registry);
@@ -86,14 +85,16 @@ bool TypeExtensions::ExplicitlyDefinesAttribute(const Engine::TypeInfo* type, co
     return Engine::TypeRegistry::DefinesAttributeExactly(*type, attributeType->Type);
 }
 
-std::vector<const Engine::MemberInfo*> TypeExtensions::GetFieldInfosIncludingBaseClasses(
-    const Engine::TypeInfo& type, BindingFlags bindingFlags, const Engine::TypeRegistry& registry)
+std::vector<const Engine::MemberInfo*>
+TypeExtensions::GetFieldInfosIncludingBaseClasses(const Engine::TypeInfo& type, BindingFlags bindingFlags,
+                                                  const Engine::TypeRegistry& registry)
 {
     return MembersIncludingBaseClasses(type, Engine::MemberKind::Field, bindingFlags, registry);
 }
 
-std::vector<const Engine::MemberInfo*> TypeExtensions::GetPropertyInfosIncludingBaseClasses(
-    const Engine::TypeInfo& type, BindingFlags bindingFlags, const Engine::TypeRegistry& registry)
+std::vector<const Engine::MemberInfo*>
+TypeExtensions::GetPropertyInfosIncludingBaseClasses(const Engine::TypeInfo& type, BindingFlags bindingFlags,
+                                                     const Engine::TypeRegistry& registry)
 {
     return MembersIncludingBaseClasses(type, Engine::MemberKind::Property, bindingFlags, registry);
 }

@@ -38,13 +38,13 @@ public:
     }
     /// The fields `bindingFlags` select on the type and on each of its base classes, without repeats, in the
     /// order first added: the type's own list, then what each base adds, nearest first.
-    static std::vector<const Engine::MemberInfo*> GetFieldInfosIncludingBaseClasses(
-        const Engine::TypeInfo& type, BindingFlags bindingFlags,
-        const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global());
+    static std::vector<const Engine::MemberInfo*>
+    GetFieldInfosIncludingBaseClasses(const Engine::TypeInfo& type, BindingFlags bindingFlags,
+                                      const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global());
     /// The same for properties.
-    static std::vector<const Engine::MemberInfo*> GetPropertyInfosIncludingBaseClasses(
-        const Engine::TypeInfo& type, BindingFlags bindingFlags,
-        const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global());
+    static std::vector<const Engine::MemberInfo*>
+    GetPropertyInfosIncludingBaseClasses(const Engine::TypeInfo& type, BindingFlags bindingFlags,
+                                         const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global());
 
 private:
     static void AppendFriendlyName(std::string& buffer, std::type_index type, const Engine::TypeRegistry& registry);

@@ -55,7 +55,8 @@ protected:
         {
         case DestroyProtectionType::None:
             return;
-        case DestroyProtectionType::MoveUnderGlobalManager: {
+        case DestroyProtectionType::MoveUnderGlobalManager:
+        {
             Engine::Ptr<GlobalManager::AGame> root = GlobalManager::AGame::Instance();
             this->transform()->SetParent(root ? root->transform() : nullptr, true);
             return;

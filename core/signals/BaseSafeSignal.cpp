@@ -8,20 +8,11 @@ namespace Vesk::Utils::Signals
 
 Engine::ListenerSet<void(const std::exception_ptr&)> BaseSafeSignal::OnExceptionEvent;
 
-void BaseSafeSignal::AddListener(const Engine::BaseSignalListener& callback)
-{
-    BaseListener.AddUnique(callback);
-}
+void BaseSafeSignal::AddListener(const Engine::BaseSignalListener& callback) { BaseListener.AddUnique(callback); }
 
-void BaseSafeSignal::AddOnce(const Engine::BaseSignalListener& callback)
-{
-    OnceBaseListener.AddUnique(callback);
-}
+void BaseSafeSignal::AddOnce(const Engine::BaseSignalListener& callback) { OnceBaseListener.AddUnique(callback); }
 
-void BaseSafeSignal::RemoveListener(const Engine::BaseSignalListener& callback)
-{
-    BaseListener.Remove(callback);
-}
+void BaseSafeSignal::RemoveListener(const Engine::BaseSignalListener& callback) { BaseListener.Remove(callback); }
 
 void BaseSafeSignal::Dispatch(const std::vector<Engine::Any>& args)
 {
@@ -41,10 +32,7 @@ void BaseSafeSignal::RemoveAllListeners()
     OnceBaseListener.Clear();
 }
 
-std::vector<std::type_index> BaseSafeSignal::GetTypes() const
-{
-    return {};
-}
+std::vector<std::type_index> BaseSafeSignal::GetTypes() const { return {}; }
 
 void BaseSafeSignal::LogException(const std::exception_ptr& error)
 {

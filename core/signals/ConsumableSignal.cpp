@@ -27,8 +27,7 @@ void ConsumableSignal::AddListener(const Callback& callback, int32_t priority)
 void ConsumableSignal::RemoveListener(const Callback& callback)
 {
     const std::vector<Listener>& current = *_listeners;
-    if (std::none_of(current.begin(), current.end(),
-                     [&](const Listener& l) { return l.Callback == callback; }))
+    if (std::none_of(current.begin(), current.end(), [&](const Listener& l) { return l.Callback == callback; }))
         return;
     auto next = std::make_shared<std::vector<Listener>>();
     for (const Listener& existing : current)
@@ -53,9 +52,6 @@ void ConsumableSignal::RemoveAllListeners()
     Engine::BaseSignal::RemoveAllListeners();
 }
 
-std::vector<std::type_index> ConsumableSignal::GetTypes() const
-{
-    return {};
-}
+std::vector<std::type_index> ConsumableSignal::GetTypes() const { return {}; }
 
 } // namespace Vesk::Utils::Signals

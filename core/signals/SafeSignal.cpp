@@ -11,15 +11,9 @@ void SafeSignalDetail::LogListenerException(const std::exception_ptr& error)
     VDEBUG_LOG_ERROR(Engine::DescribeException(error));
 }
 
-void SafeSignal<>::AddListener(const Callback& callback)
-{
-    Listener.AddUnique(callback);
-}
+void SafeSignal<>::AddListener(const Callback& callback) { Listener.AddUnique(callback); }
 
-void SafeSignal<>::AddOnce(const Callback& callback)
-{
-    OnceListener.AddUnique(callback);
-}
+void SafeSignal<>::AddOnce(const Callback& callback) { OnceListener.AddUnique(callback); }
 
 void SafeSignal<>::RemoveListener(const Callback& callback)
 {
@@ -47,10 +41,7 @@ void SafeSignal<>::RemoveAllListeners()
     BaseSafeSignal::RemoveAllListeners();
 }
 
-std::vector<std::type_index> SafeSignal<>::GetTypes() const
-{
-    return {};
-}
+std::vector<std::type_index> SafeSignal<>::GetTypes() const { return {}; }
 
 Engine::Any SafeSignal<>::listener()
 {

@@ -22,8 +22,7 @@ namespace SafeSignalDetail
 void LogListenerException(const std::exception_ptr& error);
 
 /// Calls every delegate of a snapshot, each inside its own guard; `report` gets what one throws.
-template <class List, class Report, class... Args>
-void CallSafely(const List& listeners, Report report, Args&... args)
+template <class List, class Report, class... Args> void CallSafely(const List& listeners, Report report, Args&... args)
 {
     for (const auto& callback : listeners)
     {
@@ -84,8 +83,7 @@ public:
             SafeSignalDetail::CallSafely(Listener.Load(), &SafeSignalDetail::LogListenerException, args...);
         if (!OnceListener.Empty())
         {
-            SafeSignalDetail::CallSafely(OnceListener.Load(), &SafeSignalDetail::LogListenerException,
-                                         args...);
+            SafeSignalDetail::CallSafely(OnceListener.Load(), &SafeSignalDetail::LogListenerException, args...);
             // Emptied after the calls: a once-listener added by a once-listener is dropped unseen.
             OnceListener.Clear();
         }

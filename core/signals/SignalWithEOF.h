@@ -111,8 +111,7 @@ public:
     {
         _type1 = value;
         Engine::Signal<T>::Dispatch(value);
-        SignalWithEOFDetail::Schedule(_relay,
-                                      Engine::Delegate<void()>::Bind(this, &SignalWithEOF::DispatchOnEOF));
+        SignalWithEOFDetail::Schedule(_relay, Engine::Delegate<void()>::Bind(this, &SignalWithEOF::DispatchOnEOF));
     }
 
     /// Empties the end-of-frame listeners and forgets the stored value, then removes every ordinary, once

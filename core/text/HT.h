@@ -11,19 +11,10 @@ namespace Vesk::Core::Debugging::HtmlBuilder
 
 // Three overloads per wrapper: a text becomes a new composite wrapped by the preset; a rich text gets the
 // preset appended to its own list, wrapping everything already in it.
-#define VESK_HT_WRAPPER(Name, Preset)                                                                        \
-    static RichText Name(const std::string& text)                                                            \
-    {                                                                                                        \
-        return text / RichText::Preset;                                                                      \
-    }                                                                                                        \
-    static RichText Name(const char* text)                                                                   \
-    {                                                                                                        \
-        return text / RichText::Preset;                                                                      \
-    }                                                                                                        \
-    static RichText Name(RichText richText)                                                                  \
-    {                                                                                                        \
-        return richText / RichText::Preset;                                                                  \
-    }
+#define VESK_HT_WRAPPER(Name, Preset)                                                                                  \
+    static RichText Name(const std::string& text) { return text / RichText::Preset; }                                  \
+    static RichText Name(const char* text) { return text / RichText::Preset; }                                         \
+    static RichText Name(RichText richText) { return richText / RichText::Preset; }
 
 /// One wrapper per rich-text tag.
 class HT
@@ -104,10 +95,7 @@ public:
         return text / RichText::Color(hexColor);
     }
     /// Coloured by a colour text.
-    static RichText Color(const char* text, const std::string& hexColor)
-    {
-        return text / RichText::Color(hexColor);
-    }
+    static RichText Color(const char* text, const std::string& hexColor) { return text / RichText::Color(hexColor); }
     /// Coloured by a colour text.
     static RichText Color(RichText richText, const std::string& hexColor)
     {
@@ -118,10 +106,7 @@ public:
     /// Coloured by an engine colour, written "#RRGGBBAA".
     static RichText Color(const char* text, Engine::Color color) { return Color(text, ToHex(color)); }
     /// Coloured by an engine colour, written "#RRGGBBAA".
-    static RichText Color(RichText richText, Engine::Color color)
-    {
-        return Color(std::move(richText), ToHex(color));
-    }
+    static RichText Color(RichText richText, Engine::Color color) { return Color(std::move(richText), ToHex(color)); }
 
     /// In a font size.
     static RichText Size(const std::string& text, int32_t size = 12) { return text / RichText::Size(size); }
@@ -130,21 +115,14 @@ public:
     /// In a font size.
     static RichText Size(RichText richText, int32_t size = 12) { return richText / RichText::Size(size); }
     /// In a font size given as text ("150%", "20").
-    static RichText Size(const std::string& text, const std::string& size)
-    {
-        return text / RichText::Size(size);
-    }
+    static RichText Size(const std::string& text, const std::string& size) { return text / RichText::Size(size); }
     /// In a font size given as text.
     static RichText Size(const char* text, const std::string& size) { return text / RichText::Size(size); }
     /// In a font size given as text.
-    static RichText Size(RichText richText, const std::string& size)
-    {
-        return richText / RichText::Size(size);
-    }
+    static RichText Size(RichText richText, const std::string& size) { return richText / RichText::Size(size); }
 
     /// Followed by an inline sprite tinted by a colour text.
-    static RichText TMPSprite(const std::string& text, const std::string& spriteName,
-                              const std::string& hexColor)
+    static RichText TMPSprite(const std::string& text, const std::string& spriteName, const std::string& hexColor)
     {
         return text / RichText::TMPSprite(spriteName, hexColor);
     }

@@ -5,10 +5,7 @@
 namespace Vesk::Core::Debugging::HtmlBuilder
 {
 
-RichText Log::I(std::string_view caller)
-{
-    return RichText("[" + std::string(caller) + "] ");
-}
+RichText Log::I(std::string_view caller) { return RichText("[" + std::string(caller) + "] "); }
 
 RichText Log::I(std::string_view caller, int constantLength)
 {

@@ -35,13 +35,9 @@ public:
         return I(CallerName(caller), method);
     }
     /// As I(caller); the preset is not applied.
-    template <LogCaller T> static RichText I(const T& caller, const EditorSkinColorHtmlTagPreset&)
-    {
-        return I(caller);
-    }
+    template <LogCaller T> static RichText I(const T& caller, const EditorSkinColorHtmlTagPreset&) { return I(caller); }
     /// As I(caller, constantLength); the preset is not applied.
-    template <LogCaller T>
-    static RichText I(const T& caller, int constantLength, const EditorSkinColorHtmlTagPreset&)
+    template <LogCaller T> static RichText I(const T& caller, int constantLength, const EditorSkinColorHtmlTagPreset&)
     {
         return I(caller, constantLength);
     }

@@ -4,11 +4,11 @@ namespace Vesk::Core::Debugging::HtmlBuilder
 {
 
 // Built on first use, so no other static's initialisation can see them unmade.
-#define VESK_LOGCP_PRESET(Name, light, dark)                                                                 \
-    const EditorSkinColorHtmlTagPreset& LogCP::Name()                                                        \
-    {                                                                                                        \
-        static const EditorSkinColorHtmlTagPreset preset(light, dark);                                       \
-        return preset;                                                                                       \
+#define VESK_LOGCP_PRESET(Name, light, dark)                                                                           \
+    const EditorSkinColorHtmlTagPreset& LogCP::Name()                                                                  \
+    {                                                                                                                  \
+        static const EditorSkinColorHtmlTagPreset preset(light, dark);                                                 \
+        return preset;                                                                                                 \
     }
 
 VESK_LOGCP_PRESET(Yellow, "#948200", "#FFFA5C")

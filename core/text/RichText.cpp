@@ -22,15 +22,9 @@ RenderSettings& Settings()
     return settings;
 }
 
-size_t CapacityOf(int32_t capacity)
-{
-    return static_cast<size_t>(std::max<int32_t>(capacity, 0));
-}
+size_t CapacityOf(int32_t capacity) { return static_cast<size_t>(std::max<int32_t>(capacity, 0)); }
 
-std::shared_ptr<std::vector<RichText>> NewList()
-{
-    return std::make_shared<std::vector<RichText>>();
-}
+std::shared_ptr<std::vector<RichText>> NewList() { return std::make_shared<std::vector<RichText>>(); }
 } // namespace
 
 RichText::RichText(std::optional<std::string> prefix, std::optional<std::string> suffix,
@@ -39,20 +33,15 @@ RichText::RichText(std::optional<std::string> prefix, std::optional<std::string>
 {
 }
 
-RichText RichText::Leaf(std::optional<std::string> text)
-{
-    return RichText(std::nullopt, std::move(text), NewList());
-}
+RichText RichText::Leaf(std::optional<std::string> text) { return RichText(std::nullopt, std::move(text), NewList()); }
 
 RichText::RichText(std::string text) : RichText(std::nullopt, std::move(text), NewList()) {}
 
-RichText::RichText(std::string prefix, std::string suffix)
-    : RichText(std::move(prefix), std::move(suffix), NewList())
+RichText::RichText(std::string prefix, std::string suffix) : RichText(std::move(prefix), std::move(suffix), NewList())
 {
 }
 
-RichText::RichText(const RichText& first, const RichText& second)
-    : RichText(std::nullopt, std::nullopt, NewList())
+RichText::RichText(const RichText& first, const RichText& second) : RichText(std::nullopt, std::nullopt, NewList())
 {
     _items->push_back(first);
     _items->push_back(second);
@@ -112,20 +101,11 @@ void RichText::WriteBody(std::string& buffer) const
         buffer += *_suffix;
 }
 
-RichText RichText::Color(const std::string& color)
-{
-    return RichText("<color=" + color + ">", "</color>");
-}
+RichText RichText::Color(const std::string& color) { return RichText("<color=" + color + ">", "</color>"); }
 
-RichText RichText::Size(int32_t size)
-{
-    return Size(std::to_string(size));
-}
+RichText RichText::Size(int32_t size) { return Size(std::to_string(size)); }
 
-RichText RichText::Size(const std::string& size)
-{
-    return RichText("<size=" + size + ">", "</size>");
-}
+RichText RichText::Size(const std::string& size) { return RichText("<size=" + size + ">", "</size>"); }
 
 RichText RichText::TMPSprite(const std::string& spriteName, const std::string& color)
 {
@@ -170,10 +150,7 @@ const RichText RichText::TEAL = RichText::Color("#008080ff");
 const RichText RichText::WHITE = RichText::Color("#ffffffff");
 const RichText RichText::YELLOW = RichText::Color("#ffff00ff");
 
-bool RichText::CacheStringBuilder()
-{
-    return Settings().cacheStringBuilder;
-}
+bool RichText::CacheStringBuilder() { return Settings().cacheStringBuilder; }
 
 void RichText::SetCacheStringBuilder(bool cache)
 {
@@ -182,10 +159,7 @@ void RichText::SetCacheStringBuilder(bool cache)
         Settings().cachedBuffer.reset();
 }
 
-int32_t RichText::CachedStringBuilderMinCapacity()
-{
-    return Settings().cachedStringBuilderMinCapacity;
-}
+int32_t RichText::CachedStringBuilderMinCapacity() { return Settings().cachedStringBuilderMinCapacity; }
 
 void RichText::SetCachedStringBuilderMinCapacity(int32_t capacity)
 {
@@ -195,20 +169,11 @@ void RichText::SetCachedStringBuilderMinCapacity(int32_t capacity)
         settings.cachedBuffer.reset();
 }
 
-int32_t RichText::StringBuilderMinCapacity()
-{
-    return Settings().stringBuilderMinCapacity;
-}
+int32_t RichText::StringBuilderMinCapacity() { return Settings().stringBuilderMinCapacity; }
 
-void RichText::SetStringBuilderMinCapacity(int32_t capacity)
-{
-    Settings().stringBuilderMinCapacity = capacity;
-}
+void RichText::SetStringBuilderMinCapacity(int32_t capacity) { Settings().stringBuilderMinCapacity = capacity; }
 
-bool RichText::HasCachedStringBuilder()
-{
-    return Settings().cachedBuffer != nullptr;
-}
+bool RichText::HasCachedStringBuilder() { return Settings().cachedBuffer != nullptr; }
 
 size_t RichText::CachedStringBuilderCapacity()
 {

@@ -53,10 +53,7 @@ public:
     /// `Add` of tag on tags.
     friend RichText operator/(RichText tags, const RichText& tag) { return tags.Add(tag); }
     /// A new composite of the text's leaf and the tag.
-    friend RichText operator/(const std::string& text, const RichText& tag)
-    {
-        return RichText(RichText(text), tag);
-    }
+    friend RichText operator/(const std::string& text, const RichText& tag) { return RichText(RichText(text), tag); }
     /// A new composite of the text's leaf and the tag.
     friend RichText operator/(const char* text, const RichText& tag) { return RichText(RichText(text), tag); }
     /// A new composite of a and b.
@@ -67,10 +64,7 @@ public:
         return RichText(RichText(text), value);
     }
     /// A new composite of the text's leaf and the value.
-    friend RichText operator+(const char* text, const RichText& value)
-    {
-        return RichText(RichText(text), value);
-    }
+    friend RichText operator+(const char* text, const RichText& value) { return RichText(RichText(text), value); }
     /// `Add` of the text's leaf on the value.
     friend RichText operator+(RichText value, const std::string& text) { return value.Add(RichText(text)); }
     /// `Add` of the text's leaf on the value.
@@ -191,8 +185,7 @@ private:
 } // namespace Vesk::Core::Debugging::HtmlBuilder
 
 /// A rich text passed to fmt is written rendered.
-template <>
-struct fmt::formatter<Vesk::Core::Debugging::HtmlBuilder::RichText> : fmt::formatter<std::string_view>
+template <> struct fmt::formatter<Vesk::Core::Debugging::HtmlBuilder::RichText> : fmt::formatter<std::string_view>
 {
     template <class FormatContext>
     auto format(const Vesk::Core::Debugging::HtmlBuilder::RichText& value, FormatContext& context) const

@@ -33,8 +33,8 @@ Ptr<Engine::Texture2D> TextureUtils::ToTexture2D(const Ptr<Engine::RenderTexture
 {
     if (!Engine::IsAlive(renderTexture))
         return nullptr;
-    auto texture = Engine::MakeObject<Engine::Texture2D>(renderTexture->width(), renderTexture->height(),
-                                                         textureFormat, mipChain, linear);
+    auto texture = Engine::MakeObject<Engine::Texture2D>(renderTexture->width(), renderTexture->height(), textureFormat,
+                                                         mipChain, linear);
     texture->SetWrapMode(renderTexture->wrapMode());
     texture->SetFilterMode(renderTexture->filterMode());
     ToTexture2D(renderTexture, texture);
@@ -48,9 +48,9 @@ void TextureUtils::ToTexture2D(const Ptr<Engine::RenderTexture>& renderTexture,
         return;
     Ptr<Engine::RenderTexture> previous = Engine::RenderTexture::active();
     Engine::RenderTexture::SetActive(renderTexture);
-    outputTexture->ReadPixels(Engine::Rect(0, 0, static_cast<float>(renderTexture->width()),
-                                           static_cast<float>(renderTexture->height())),
-                             0, 0);
+    outputTexture->ReadPixels(
+        Engine::Rect(0, 0, static_cast<float>(renderTexture->width()), static_cast<float>(renderTexture->height())), 0,
+        0);
     outputTexture->Apply();
     Engine::RenderTexture::SetActive(std::move(previous));
 }

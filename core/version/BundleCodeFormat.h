@@ -15,7 +15,9 @@ public:
     /// Three patch digits and three minor digits.
     BundleCodeFormat() = default;
     /// A format with the given digit counts.
-    BundleCodeFormat(int32_t patchDigits, int32_t minorDigits) : m_PatchDigits(patchDigits), m_MinorDigits(minorDigits) {}
+    BundleCodeFormat(int32_t patchDigits, int32_t minorDigits) : m_PatchDigits(patchDigits), m_MinorDigits(minorDigits)
+    {
+    }
 
     /// Digits reserved for the patch part.
     int32_t PatchDigits() const { return m_PatchDigits; }

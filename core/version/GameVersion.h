@@ -45,7 +45,8 @@ public:
     void SetBuild(int32_t value) override { m_Version = m_Version.WithBuild(value); }
 
     /// The held version's text.
-    std::string GetString(int32_t depth = 3, std::string_view prefix = {}, std::string_view zeros = "003") const override
+    std::string GetString(int32_t depth = 3, std::string_view prefix = {},
+                          std::string_view zeros = "003") const override
     {
         return m_Version.GetString(depth, prefix, zeros);
     }

@@ -35,7 +35,8 @@ public:
     virtual void SetBuild(int32_t value) = 0;
 
     /// The version text: prefix, then `depth` parts joined by "." with the digit counts of `zeros`.
-    virtual std::string GetString(int32_t depth = 3, std::string_view prefix = {}, std::string_view zeros = "003") const = 0;
+    virtual std::string GetString(int32_t depth = 3, std::string_view prefix = {},
+                                  std::string_view zeros = "003") const = 0;
     /// The version text in the format's depth, prefix and leading zeros.
     virtual std::string GetString(const VersionFormat& format) const = 0;
     /// The 32-bit bundle code Major, Minor and Patch packed with the given digit counts; OverflowException when

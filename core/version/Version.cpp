@@ -116,7 +116,8 @@ Version Version::FromBaseString(std::string_view text)
     for (std::size_t index = 0; index < parts.size(); ++index)
     {
         const std::size_t dot = text.find('.', pieceStart);
-        parts[index] = Engine::ParseInt(text.substr(pieceStart, dot == std::string_view::npos ? text.npos : dot - pieceStart));
+        parts[index] =
+            Engine::ParseInt(text.substr(pieceStart, dot == std::string_view::npos ? text.npos : dot - pieceStart));
         if (dot == std::string_view::npos)
             break;
         pieceStart = dot + 1;

@@ -78,7 +78,8 @@ public:
 
     /// The version text: prefix, then up to four parts joined by ".", each padded to the digit count that the
     /// matching character of `zeros` gives (2 to 4; other counts write the part as it is).
-    std::string GetString(int32_t depth = 3, std::string_view prefix = {}, std::string_view zeros = "003") const override;
+    std::string GetString(int32_t depth = 3, std::string_view prefix = {},
+                          std::string_view zeros = "003") const override;
     /// The version text in the format's depth, prefix and leading zeros.
     std::string GetString(const VersionFormat& format) const override;
     /// Major × 10^(p+m) + Minor × 10^p + Patch with p and m the digit counts clamped to 0..3; build takes no

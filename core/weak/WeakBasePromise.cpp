@@ -13,7 +13,8 @@ WeakBasePromise& WeakBasePromise::Fail(const Engine::Delegate<void(std::exceptio
 {
     switch (_state)
     {
-    case Engine::PromiseState::Failed: {
+    case Engine::PromiseState::Failed:
+    {
         const Engine::Ptr<Engine::Object> keepAlive = KeepAlive();
         if (listener)
             listener(_exception);

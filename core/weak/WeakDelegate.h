@@ -84,7 +84,10 @@ public:
     }
 
     /// Same as AWeakDelegate::Wrap<T>.
-    static T Wrap(const T& action, const DisposedCallback& ifDisposed) { return AWeakDelegate::Wrap<T>(action, ifDisposed); }
+    static T Wrap(const T& action, const DisposedCallback& ifDisposed)
+    {
+        return AWeakDelegate::Wrap<T>(action, ifDisposed);
+    }
 
 private:
     // The target (held weakly) and the member function's identity; empty when dead from the start.

@@ -38,7 +38,8 @@ public:
         case Engine::PromiseState::Pending:
             _weakEvent.RegisterUnique(listener);
             break;
-        case Engine::PromiseState::Fulfilled: {
+        case Engine::PromiseState::Fulfilled:
+        {
             const Engine::Ptr<Engine::Object> keepAlive = KeepAlive();
             if (listener)
                 std::apply(listener, _values);

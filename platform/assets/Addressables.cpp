@@ -68,8 +68,7 @@ void Addressables::Later(std::function<void()> complete, const std::function<voi
     }
     int dueFrame = scheduler->FrameCount() + State().delayFrames;
     scheduler->Schedule(
-        FrameStage::Update, [scheduler, dueFrame] { return scheduler->FrameCount() >= dueFrame; },
-        std::move(complete));
+        FrameStage::Update, [scheduler, dueFrame] { return scheduler->FrameCount() >= dueFrame; }, std::move(complete));
 }
 
 Engine::Task<Ptr<GameObject>> Addressables::InstantiateAsync(const std::string& key, const Ptr<Transform>& parent,
@@ -116,8 +115,8 @@ Engine::Task<SceneInstance> Addressables::LoadSceneAsync(const std::string& key,
     Ptr<AsyncOperation> operation = scheduler != nullptr ? SceneManager::LoadSceneAsync(key, mode) : nullptr;
     if (!operation)
     {
-        std::exception_ptr error = std::make_exception_ptr(
-            InvalidKeyException("[Addressables] No scene is known under key '" + key + "'"));
+        std::exception_ptr error =
+            std::make_exception_ptr(InvalidKeyException("[Addressables] No scene is known under key '" + key + "'"));
         Later([source, error]() mutable { source.TrySetException(error); },
               [source](std::exception_ptr noLoop) mutable { source.TrySetException(noLoop); });
         return source.Task();
@@ -126,7 +125,9 @@ Engine::Task<SceneInstance> Addressables::LoadSceneAsync(const std::string& key,
     operation->SetAllowSceneActivation(activateOnLoad);
     scheduler->Schedule(
         FrameStage::Update,
-        [operation, activateOnLoad] { return operation->isDone() || (!activateOnLoad && operation->progress() >= 0.9f); },
+        [operation, activateOnLoad] {
+            return operation->isDone() || (!activateOnLoad && operation->progress() >= 0.9f);
+        },
         [source, operation, key]() mutable {
             Scene scene = SceneManager::GetSceneByName(key);
             if (!scene.IsValid())

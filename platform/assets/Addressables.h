@@ -44,10 +44,12 @@ public:
     /// Loads the asset under `key` as a T (a `ScriptableObject` kind, or `Prefab` for templates).
     template <class T> static Engine::Task<Ptr<T>> LoadAssetAsync(const std::string& key);
     /// Instantiates the template under `key` (see `Instantiate`), under `parent` or as a root of the active scene.
-    static Engine::Task<Ptr<GameObject>> InstantiateAsync(const std::string& key, const Ptr<Transform>& parent = nullptr,
+    static Engine::Task<Ptr<GameObject>> InstantiateAsync(const std::string& key,
+                                                          const Ptr<Transform>& parent = nullptr,
                                                           bool instantiateInWorldSpace = false);
     /// Loads the scene under `key`; with `activateOnLoad` false it stops at 0.9 until `SceneInstance::ActivateAsync`.
-    static Engine::Task<SceneInstance> LoadSceneAsync(const std::string& key, LoadSceneMode mode = LoadSceneMode::Single,
+    static Engine::Task<SceneInstance> LoadSceneAsync(const std::string& key,
+                                                      LoadSceneMode mode = LoadSceneMode::Single,
                                                       bool activateOnLoad = true, int priority = 100);
 
     /// The database keys resolve in (the main database unless set; null goes back to it).
@@ -129,8 +131,8 @@ template <class T> Ptr<T> Addressables::Resolve(const std::string& key)
         throw InvalidKeyException("[Addressables] No asset is known under key '" + key + "'");
     auto typed = std::dynamic_pointer_cast<T>(found);
     if (!typed)
-        throw InvalidKeyException("[Addressables] The asset under key '" + key + "' is a " +
-                                  TypeName(typeid(*found)) + ", not a " + TypeName<T>());
+        throw InvalidKeyException("[Addressables] The asset under key '" + key + "' is a " + TypeName(typeid(*found)) +
+                                  ", not a " + TypeName<T>());
     return typed;
 }
 

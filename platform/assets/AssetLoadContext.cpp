@@ -192,10 +192,7 @@ template <class T> bool AssetLoadContext::ReadField(const Json& fields, std::str
     return value != nullptr && ReadValue(*value, key, out);
 }
 
-bool AssetLoadContext::Read(const Json& fields, std::string_view key, bool& out)
-{
-    return ReadField(fields, key, out);
-}
+bool AssetLoadContext::Read(const Json& fields, std::string_view key, bool& out) { return ReadField(fields, key, out); }
 
 bool AssetLoadContext::Read(const Json& fields, std::string_view key, int32_t& out)
 {
@@ -379,8 +376,8 @@ bool AssetLoadContext::CreatePolymorphic(const Json& value, std::string_view key
     }
     madeType = type;
 
-    IAssetFieldReader* reader = static_cast<IAssetFieldReader*>(
-        _types.Upcast(made.get(), type->Type, typeid(IAssetFieldReader)));
+    IAssetFieldReader* reader =
+        static_cast<IAssetFieldReader*>(_types.Upcast(made.get(), type->Type, typeid(IAssetFieldReader)));
     if (reader == nullptr)
         if (auto* object = static_cast<Object*>(_types.Upcast(made.get(), type->Type, typeid(Object))))
             reader = dynamic_cast<IAssetFieldReader*>(object);

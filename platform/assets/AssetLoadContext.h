@@ -62,7 +62,7 @@ public:
     bool Read(const Json& fields, std::string_view key, Vector3& out);
     /// Reads an enumeration stored as its integer value.
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     bool Read(const Json& fields, std::string_view key, E& out);
     /// Reads a JSON array whose every element reads as T (replacing `out` only when all elements are valid).
     template <class T> bool Read(const Json& fields, std::string_view key, std::vector<T>& out);
@@ -167,7 +167,7 @@ private:
 // ---- templates ----
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool AssetLoadContext::Read(const Json& fields, std::string_view key, E& out)
 {
     const Json* value = Find(fields, key);

@@ -67,13 +67,11 @@ void CheckObject(const Json& node, const std::string& path, AssetLoadContext& co
         bool (Json::*test)() const noexcept;
         const char* kind;
     };
-    for (const Expected& expected : {Expected{"name", &Json::is_string, "a string"},
-                                     Expected{"active", &Json::is_boolean, "a bool"},
-                                     Expected{"tag", &Json::is_string, "a string"},
-                                     Expected{"layer", &Json::is_number_integer, "an integer"},
-                                     Expected{"position", &Json::is_object, "an object"},
-                                     Expected{"components", &Json::is_array, "an array"},
-                                     Expected{"children", &Json::is_array, "an array"}})
+    for (const Expected& expected :
+         {Expected{"name", &Json::is_string, "a string"}, Expected{"active", &Json::is_boolean, "a bool"},
+          Expected{"tag", &Json::is_string, "a string"}, Expected{"layer", &Json::is_number_integer, "an integer"},
+          Expected{"position", &Json::is_object, "an object"}, Expected{"components", &Json::is_array, "an array"},
+          Expected{"children", &Json::is_array, "an array"}})
         if (auto found = node.find(expected.key); found != node.end() && !((*found).*expected.test)())
             context.Error(path + "." + expected.key, std::string("must be ") + expected.kind);
 
@@ -166,7 +164,8 @@ void BuildNode(const Json& node, const Ptr<GameObject>& target, const std::strin
             {
                 Json scoped = Json::object();
                 scoped[componentPath] = fields;
-                context.ReadObject(scoped, componentPath, [&](const Json& value) { reader->ReadFields(value, context); });
+                context.ReadObject(scoped, componentPath,
+                                   [&](const Json& value) { reader->ReadFields(value, context); });
             }
         }
     if (auto children = node.find("children"); children != node.end())

@@ -24,12 +24,12 @@ private:
     std::string _message;
 };
 
-#define ENGINE_DECLARE_EXCEPTION(Name, Base)                                                                          \
-    class Name : public Base                                                                                          \
-    {                                                                                                                 \
-    public:                                                                                                           \
-        using Base::Base;                                                                                             \
-        const char* KindName() const override { return #Name; }                                                       \
+#define ENGINE_DECLARE_EXCEPTION(Name, Base)                                                                           \
+    class Name : public Base                                                                                           \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        using Base::Base;                                                                                              \
+        const char* KindName() const override { return #Name; }                                                        \
     };
 
 /// An argument is wrong. With a parameter name the message reads "message (Parameter 'name')".

@@ -87,9 +87,8 @@ int MemoryLogSink::Count(std::string_view message) const
 int MemoryLogSink::Count(LogLevel level, std::string_view message) const
 {
     std::lock_guard lock(_mutex);
-    return static_cast<int>(std::count_if(_entries.begin(), _entries.end(), [&](const LogEntry& e) {
-        return e.Level == level && e.Message == message;
-    }));
+    return static_cast<int>(std::count_if(_entries.begin(), _entries.end(),
+                                          [&](const LogEntry& e) { return e.Level == level && e.Message == message; }));
 }
 
 bool MemoryLogSink::ContainsFragment(std::string_view fragment) const

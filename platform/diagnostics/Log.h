@@ -87,14 +87,14 @@ public:
 #endif
 
 // Log call macros: the message expression is evaluated only when its level is enabled.
-#define ENGINE_LOG_AT(levelValue, level, messageExpr)                                                                 \
-    do                                                                                                                \
-    {                                                                                                                 \
-        if constexpr ((levelValue) >= ENGINE_LOG_COMPILED_LEVEL)                                                      \
-        {                                                                                                             \
-            if (::Engine::Logger::IsEnabled(level))                                                                   \
-                ::Engine::Logger::Write(level, (messageExpr));                                                        \
-        }                                                                                                             \
+#define ENGINE_LOG_AT(levelValue, level, messageExpr)                                                                  \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if constexpr ((levelValue) >= ENGINE_LOG_COMPILED_LEVEL)                                                       \
+        {                                                                                                              \
+            if (::Engine::Logger::IsEnabled(level))                                                                    \
+                ::Engine::Logger::Write(level, (messageExpr));                                                         \
+        }                                                                                                              \
     } while (false)
 
 #define ENGINE_LOG_INFO(messageExpr) ENGINE_LOG_AT(0, ::Engine::LogLevel::Info, messageExpr)

@@ -34,8 +34,8 @@ TextPosition PositionAtOffset(std::string_view text, size_t byteOffset);
 
 /// Parses text into out. On failure out is null and error reads
 /// "Invalid JSON in '<sourceName>' at line L, column C: <reason>". Nesting deeper than maxDepth is an error.
-bool TryParseJson(std::string_view text, Json& out, std::string& error, std::string_view sourceName = DEFAULT_JSON_SOURCE,
-                  int maxDepth = DEFAULT_JSON_MAX_DEPTH);
+bool TryParseJson(std::string_view text, Json& out, std::string& error,
+                  std::string_view sourceName = DEFAULT_JSON_SOURCE, int maxDepth = DEFAULT_JSON_MAX_DEPTH);
 
 /// Parses text, or throws JsonException with the message TryParseJson gives.
 Json ParseJson(std::string_view text, std::string_view sourceName = DEFAULT_JSON_SOURCE,

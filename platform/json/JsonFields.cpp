@@ -111,15 +111,9 @@ bool TryConvertJson(const Json& value, bool& out, std::string& reason)
     return true;
 }
 
-bool TryConvertJson(const Json& value, int32_t& out, std::string& reason)
-{
-    return ConvertInteger(value, out, reason);
-}
+bool TryConvertJson(const Json& value, int32_t& out, std::string& reason) { return ConvertInteger(value, out, reason); }
 
-bool TryConvertJson(const Json& value, int64_t& out, std::string& reason)
-{
-    return ConvertInteger(value, out, reason);
-}
+bool TryConvertJson(const Json& value, int64_t& out, std::string& reason) { return ConvertInteger(value, out, reason); }
 
 bool TryConvertJson(const Json& value, uint32_t& out, std::string& reason)
 {
@@ -131,15 +125,9 @@ bool TryConvertJson(const Json& value, uint64_t& out, std::string& reason)
     return ConvertInteger(value, out, reason);
 }
 
-bool TryConvertJson(const Json& value, float& out, std::string& reason)
-{
-    return ConvertFloating(value, out, reason);
-}
+bool TryConvertJson(const Json& value, float& out, std::string& reason) { return ConvertFloating(value, out, reason); }
 
-bool TryConvertJson(const Json& value, double& out, std::string& reason)
-{
-    return ConvertFloating(value, out, reason);
-}
+bool TryConvertJson(const Json& value, double& out, std::string& reason) { return ConvertFloating(value, out, reason); }
 
 bool TryConvertJson(const Json& value, std::string& out, std::string& reason)
 {

@@ -24,8 +24,9 @@ bool TryConvertJson(const Json& value, double& out, std::string& reason);
 bool TryConvertJson(const Json& value, std::string& out, std::string& reason);
 bool TryConvertJson(const Json& value, Json& out, std::string& reason);
 
-/// The member `key` of `object` as T (any type TryConvertJson takes). Fails when object is not an object, the member is missing or has the wrong
-/// kind; error then reads "'<sourceName>': field '<key>' <reason>" (without the source part when none is given).
+/// The member `key` of `object` as T (any type TryConvertJson takes). Fails when object is not an object, the member is
+/// missing or has the wrong kind; error then reads "'<sourceName>': field '<key>' <reason>" (without the source part
+/// when none is given).
 template <class T>
 bool ReadField(const Json& object, std::string_view key, T& out, std::string& error, std::string_view sourceName = {})
 {

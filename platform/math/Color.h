@@ -63,11 +63,16 @@ struct Color
     {
         switch (index)
         {
-        case 0: return r;
-        case 1: return g;
-        case 2: return b;
-        case 3: return a;
-        default: throw IndexOutOfRangeException("Invalid Color index(" + std::to_string(index) + ")!");
+        case 0:
+            return r;
+        case 1:
+            return g;
+        case 2:
+            return b;
+        case 3:
+            return a;
+        default:
+            throw IndexOutOfRangeException("Invalid Color index(" + std::to_string(index) + ")!");
         }
     }
     /// Writable channel by index 0..3; throws IndexOutOfRangeException otherwise.
@@ -75,11 +80,16 @@ struct Color
     {
         switch (index)
         {
-        case 0: return r;
-        case 1: return g;
-        case 2: return b;
-        case 3: return a;
-        default: throw IndexOutOfRangeException("Invalid Color index(" + std::to_string(index) + ")!");
+        case 0:
+            return r;
+        case 1:
+            return g;
+        case 2:
+            return b;
+        case 3:
+            return a;
+        default:
+            throw IndexOutOfRangeException("Invalid Color index(" + std::to_string(index) + ")!");
         }
     }
 
@@ -148,12 +158,24 @@ struct Color
             float t = value * (1.0f - saturation * (1.0f - fraction));
             switch (static_cast<int>(sector) % 6)
             {
-            case 0: result = {value, t, p, 1.0f}; break;
-            case 1: result = {q, value, p, 1.0f}; break;
-            case 2: result = {p, value, t, 1.0f}; break;
-            case 3: result = {p, q, value, 1.0f}; break;
-            case 4: result = {t, p, value, 1.0f}; break;
-            default: result = {value, p, q, 1.0f}; break;
+            case 0:
+                result = {value, t, p, 1.0f};
+                break;
+            case 1:
+                result = {q, value, p, 1.0f};
+                break;
+            case 2:
+                result = {p, value, t, 1.0f};
+                break;
+            case 3:
+                result = {p, q, value, 1.0f};
+                break;
+            case 4:
+                result = {t, p, value, 1.0f};
+                break;
+            default:
+                result = {value, p, q, 1.0f};
+                break;
             }
         }
         if (!hdr)

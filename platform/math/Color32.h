@@ -39,11 +39,16 @@ struct Color32
     {
         switch (index)
         {
-        case 0: return r;
-        case 1: return g;
-        case 2: return b;
-        case 3: return a;
-        default: throw IndexOutOfRangeException("Invalid Color32 index(" + std::to_string(index) + ")!");
+        case 0:
+            return r;
+        case 1:
+            return g;
+        case 2:
+            return b;
+        case 3:
+            return a;
+        default:
+            throw IndexOutOfRangeException("Invalid Color32 index(" + std::to_string(index) + ")!");
         }
     }
     /// Writable byte by index 0..3; throws IndexOutOfRangeException otherwise.
@@ -51,11 +56,16 @@ struct Color32
     {
         switch (index)
         {
-        case 0: return r;
-        case 1: return g;
-        case 2: return b;
-        case 3: return a;
-        default: throw IndexOutOfRangeException("Invalid Color32 index(" + std::to_string(index) + ")!");
+        case 0:
+            return r;
+        case 1:
+            return g;
+        case 2:
+            return b;
+        case 3:
+            return a;
+        default:
+            throw IndexOutOfRangeException("Invalid Color32 index(" + std::to_string(index) + ")!");
         }
     }
 

@@ -301,10 +301,7 @@ struct Matrix4x4
         return r;
     }
     /// Rows and columns swapped.
-    constexpr Matrix4x4 transpose() const
-    {
-        return {GetRow(0), GetRow(1), GetRow(2), GetRow(3)};
-    }
+    constexpr Matrix4x4 transpose() const { return {GetRow(0), GetRow(1), GetRow(2), GetRow(3)}; }
     /// Inverse of m (static form of inverse()).
     static constexpr Matrix4x4 Inverse(const Matrix4x4& m) { return m.inverse(); }
     /// Transpose of m.
@@ -406,13 +403,12 @@ private:
 
     constexpr SubDeterminantSet SubDeterminants() const
     {
-        return {m00 * m11 - m10 * m01, m00 * m12 - m10 * m02, m00 * m13 - m10 * m03,
-                m01 * m12 - m11 * m02, m01 * m13 - m11 * m03, m02 * m13 - m12 * m03,
-                m20 * m31 - m30 * m21, m20 * m32 - m30 * m22, m20 * m33 - m30 * m23,
-                m21 * m32 - m31 * m22, m21 * m33 - m31 * m23, m22 * m33 - m32 * m23};
+        return {m00 * m11 - m10 * m01, m00 * m12 - m10 * m02, m00 * m13 - m10 * m03, m01 * m12 - m11 * m02,
+                m01 * m13 - m11 * m03, m02 * m13 - m12 * m03, m20 * m31 - m30 * m21, m20 * m32 - m30 * m22,
+                m20 * m33 - m30 * m23, m21 * m32 - m31 * m22, m21 * m33 - m31 * m23, m22 * m33 - m32 * m23};
     }
 
-    static constexpr float Matrix4x4::*kElements[16] = {
+    static constexpr float Matrix4x4::* kElements[16] = {
         &Matrix4x4::m00, &Matrix4x4::m10, &Matrix4x4::m20, &Matrix4x4::m30, &Matrix4x4::m01, &Matrix4x4::m11,
         &Matrix4x4::m21, &Matrix4x4::m31, &Matrix4x4::m02, &Matrix4x4::m12, &Matrix4x4::m22, &Matrix4x4::m32,
         &Matrix4x4::m03, &Matrix4x4::m13, &Matrix4x4::m23, &Matrix4x4::m33};

@@ -42,11 +42,16 @@ struct Quaternion
     {
         switch (index)
         {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        case 3: return w;
-        default: throw IndexOutOfRangeException("Invalid Quaternion index!");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        case 3:
+            return w;
+        default:
+            throw IndexOutOfRangeException("Invalid Quaternion index!");
         }
     }
     /// Writable component by index 0..3; throws IndexOutOfRangeException otherwise.
@@ -54,11 +59,16 @@ struct Quaternion
     {
         switch (index)
         {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        case 3: return w;
-        default: throw IndexOutOfRangeException("Invalid Quaternion index!");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        case 3:
+            return w;
+        default:
+            throw IndexOutOfRangeException("Invalid Quaternion index!");
         }
     }
     /// Sets all four components.

@@ -52,9 +52,12 @@ struct Vector2
     {
         switch (index)
         {
-        case 0: return x;
-        case 1: return y;
-        default: throw IndexOutOfRangeException("Invalid Vector2 index!");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        default:
+            throw IndexOutOfRangeException("Invalid Vector2 index!");
         }
     }
     /// Writable component by index 0..1; throws IndexOutOfRangeException otherwise.
@@ -62,9 +65,12 @@ struct Vector2
     {
         switch (index)
         {
-        case 0: return x;
-        case 1: return y;
-        default: throw IndexOutOfRangeException("Invalid Vector2 index!");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        default:
+            throw IndexOutOfRangeException("Invalid Vector2 index!");
         }
     }
     /// Sets both components.

@@ -46,9 +46,12 @@ struct Vector2Int
     {
         switch (index)
         {
-        case 0: return x;
-        case 1: return y;
-        default: throw IndexOutOfRangeException("Invalid Vector2Int index addressed: " + std::to_string(index) + "!");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        default:
+            throw IndexOutOfRangeException("Invalid Vector2Int index addressed: " + std::to_string(index) + "!");
         }
     }
     /// Writable component by index 0..1; throws IndexOutOfRangeException otherwise.
@@ -56,9 +59,12 @@ struct Vector2Int
     {
         switch (index)
         {
-        case 0: return x;
-        case 1: return y;
-        default: throw IndexOutOfRangeException("Invalid Vector2Int index addressed: " + std::to_string(index) + "!");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        default:
+            throw IndexOutOfRangeException("Invalid Vector2Int index addressed: " + std::to_string(index) + "!");
         }
     }
     /// Sets both components.

@@ -68,10 +68,14 @@ struct Vector3
     {
         switch (index)
         {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        default: throw IndexOutOfRangeException("Invalid Vector3 index!");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        default:
+            throw IndexOutOfRangeException("Invalid Vector3 index!");
         }
     }
     /// Writable component by index 0..2; throws IndexOutOfRangeException otherwise.
@@ -79,10 +83,14 @@ struct Vector3
     {
         switch (index)
         {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        default: throw IndexOutOfRangeException("Invalid Vector3 index!");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        default:
+            throw IndexOutOfRangeException("Invalid Vector3 index!");
         }
     }
     /// Sets all three components.

@@ -33,10 +33,7 @@ struct Vector3Int
     /// Explicit narrowing to a 2D int vector (z dropped).
     explicit constexpr operator Vector2Int() const { return {x, y}; }
     /// Implicit widening to a float vector.
-    constexpr operator Vector3() const
-    {
-        return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
-    }
+    constexpr operator Vector3() const { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }
 
     /// (0, 0, 0).
     static constexpr Vector3Int zero() { return {0, 0, 0}; }
@@ -60,10 +57,14 @@ struct Vector3Int
     {
         switch (index)
         {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        default: throw IndexOutOfRangeException("Invalid Vector3Int index addressed: " + std::to_string(index) + "!");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        default:
+            throw IndexOutOfRangeException("Invalid Vector3Int index addressed: " + std::to_string(index) + "!");
         }
     }
     /// Writable component by index 0..2; throws IndexOutOfRangeException otherwise.
@@ -71,10 +72,14 @@ struct Vector3Int
     {
         switch (index)
         {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        default: throw IndexOutOfRangeException("Invalid Vector3Int index addressed: " + std::to_string(index) + "!");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        default:
+            throw IndexOutOfRangeException("Invalid Vector3Int index addressed: " + std::to_string(index) + "!");
         }
     }
     /// Sets all three components.

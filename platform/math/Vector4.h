@@ -65,11 +65,16 @@ struct Vector4
     {
         switch (index)
         {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        case 3: return w;
-        default: throw IndexOutOfRangeException("Invalid Vector4 index!");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        case 3:
+            return w;
+        default:
+            throw IndexOutOfRangeException("Invalid Vector4 index!");
         }
     }
     /// Writable component by index 0..3; throws IndexOutOfRangeException otherwise.
@@ -77,11 +82,16 @@ struct Vector4
     {
         switch (index)
         {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        case 3: return w;
-        default: throw IndexOutOfRangeException("Invalid Vector4 index!");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        case 3:
+            return w;
+        default:
+            throw IndexOutOfRangeException("Invalid Vector4 index!");
         }
     }
     /// Sets all four components.
@@ -114,10 +124,7 @@ struct Vector4
         w *= scale.w;
     }
     /// Exact component-wise equality (`==` is approximate).
-    constexpr bool Equals(Vector4 other) const
-    {
-        return x == other.x && y == other.y && z == other.z && w == other.w;
-    }
+    constexpr bool Equals(Vector4 other) const { return x == other.x && y == other.y && z == other.z && w == other.w; }
     /// "(x, y, z, w)" with two decimals, as logs print it.
     std::string ToString() const { return fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", x, y, z, w); }
 

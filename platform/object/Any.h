@@ -72,8 +72,8 @@ public:
 
     /// Boxes a value, or keeps an object reference when given a pointer to an object or interface.
     template <class T>
-        requires(!std::is_same_v<std::decay_t<T>, Any> && !std::is_same_v<std::decay_t<T>, std::nullptr_t> &&
-                 !std::is_array_v<std::remove_reference_t<T>>)
+    requires(!std::is_same_v<std::decay_t<T>, Any> && !std::is_same_v<std::decay_t<T>, std::nullptr_t> &&
+             !std::is_array_v<std::remove_reference_t<T>>)
     Any(T&& value)
     {
         using Value = std::decay_t<T>;

@@ -37,14 +37,8 @@ public:
     void MarkDestroyed() { _destroyed = true; }
 
     /// A shared pointer to this object as its concrete type (it must be owned by a Ptr).
-    template <class T> Ptr<T> SharedAs()
-    {
-        return std::dynamic_pointer_cast<T>(shared_from_this());
-    }
-    template <class T> Ptr<const T> SharedAs() const
-    {
-        return std::dynamic_pointer_cast<const T>(shared_from_this());
-    }
+    template <class T> Ptr<T> SharedAs() { return std::dynamic_pointer_cast<T>(shared_from_this()); }
+    template <class T> Ptr<const T> SharedAs() const { return std::dynamic_pointer_cast<const T>(shared_from_this()); }
 
 private:
     std::string _name;

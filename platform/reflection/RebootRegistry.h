@@ -123,7 +123,8 @@ template <class Owner, class V> void RebootRegistry::ClearOnReboot(int order, st
     ClearOnReboot<Owner>(order, std::move(memberName), std::function<void()>([variable] { *variable = V{}; }));
 }
 
-template <class Owner> void RebootRegistry::ClearOnReboot(int order, std::string memberName, std::function<void()> reset)
+template <class Owner>
+void RebootRegistry::ClearOnReboot(int order, std::string memberName, std::function<void()> reset)
 {
     RebootEntry entry = MakeEntry(order, RebootKind::Clear, typeid(Owner), TypeName<Owner>(), std::move(memberName));
     entry.Action = std::move(reset);

@@ -92,7 +92,8 @@ TypeInfo& TypeRegistry::AddType(std::type_index type, std::string fullName, std:
     if (fullName.empty())
         throw ArgumentException("A type needs a full name.", "fullName");
     if (const TypeInfo* existing = Find(type))
-        throw InvalidOperationException("Type '" + cppName + "' is already registered as '" + existing->FullName + "'.");
+        throw InvalidOperationException("Type '" + cppName + "' is already registered as '" + existing->FullName +
+                                        "'.");
     if (auto taken = _byFullName.find(fullName); taken != _byFullName.end())
         throw InvalidOperationException("Type name '" + fullName + "' is already taken by '" + taken->second->CppName +
                                         "'.");
@@ -200,10 +201,7 @@ const TypeInfo* TypeRegistry::Lookup(std::string_view name, std::string* error) 
     return nullptr;
 }
 
-const TypeInfo* TypeRegistry::Find(std::string_view name) const
-{
-    return Lookup(name, nullptr);
-}
+const TypeInfo* TypeRegistry::Find(std::string_view name) const { return Lookup(name, nullptr); }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const
 {
@@ -310,7 +308,8 @@ std::vector<const void*> TypeRegistry::FindAttributes(const std::vector<Attribut
     return result;
 }
 
-std::vector<const void*> TypeRegistry::FindTypeAttributes(const TypeInfo& type, std::type_index kind, bool inherit) const
+std::vector<const void*> TypeRegistry::FindTypeAttributes(const TypeInfo& type, std::type_index kind,
+                                                          bool inherit) const
 {
     std::vector<const void*> result = FindAttributes(type.Attributes, kind);
     if (!inherit)
@@ -342,8 +341,7 @@ std::vector<std::string> TypeRegistry::Validate() const
         {
             const TypeInfo* base = Find(link.Type);
             if (base == nullptr)
-                problems.push_back("Base '" + TypeName(link.Type) + "' of '" + type->FullName +
-                                   "' is not registered.");
+                problems.push_back("Base '" + TypeName(link.Type) + "' of '" + type->FullName + "' is not registered.");
             else if (link.IsInterface && !base->IsInterface())
                 problems.push_back("'" + type->FullName + "' implements '" + base->FullName +
                                    "', which is not registered as an interface.");

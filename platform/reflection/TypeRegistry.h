@@ -237,15 +237,17 @@ public:
     template <class E> TypeBuilder& ArrayOf(int rank = 1);
 
     /// Describes an instance data member.
-    template <class V> TypeBuilder& Field(std::string name, V T::*member, MemberAccess access = MemberAccess::Public);
+    template <class V> TypeBuilder& Field(std::string name, V T::* member, MemberAccess access = MemberAccess::Public);
     /// Describes a static variable owned by T.
-    template <class V> TypeBuilder& StaticField(std::string name, V* variable, MemberAccess access = MemberAccess::Public);
+    template <class V>
+    TypeBuilder& StaticField(std::string name, V* variable, MemberAccess access = MemberAccess::Public);
     /// Describes an instance property from a getter (callable on const T&) and an optional setter (T&, value).
     template <class G, class S = std::nullptr_t>
     TypeBuilder& Property(std::string name, G getter, S setter = nullptr, MemberAccess access = MemberAccess::Public);
     /// Describes a static property from a getter () and an optional setter (value).
     template <class G, class S = std::nullptr_t>
-    TypeBuilder& StaticProperty(std::string name, G getter, S setter = nullptr, MemberAccess access = MemberAccess::Public);
+    TypeBuilder& StaticProperty(std::string name, G getter, S setter = nullptr,
+                                MemberAccess access = MemberAccess::Public);
     /// Describes a parameterless method: instance when callable on T&, static when callable with nothing.
     template <class F> TypeBuilder& Method(std::string name, F function, MemberAccess access = MemberAccess::Public);
     /// Attaches an attribute to the member described last.
@@ -256,7 +258,8 @@ public:
 
 private:
     template <class V> static std::any ToAny(V&& value);
-    MemberInfo& AddMember(std::string name, MemberKind kind, bool isStatic, MemberAccess access, std::type_index valueType);
+    MemberInfo& AddMember(std::string name, MemberKind kind, bool isStatic, MemberAccess access,
+                          std::type_index valueType);
     void DropImplicitBases();
 
     TypeRegistry& _registry;
@@ -313,11 +316,17 @@ public:
     /// True when a `source` can be used where a `target` is expected (through bases and interfaces; also equal).
     bool IsAssignableFrom(std::type_index target, std::type_index source) const;
     /// IsAssignableFrom on C++ types.
-    template <class Target, class Source> bool IsAssignableFrom() const { return IsAssignableFrom(typeid(Target), typeid(Source)); }
+    template <class Target, class Source> bool IsAssignableFrom() const
+    {
+        return IsAssignableFrom(typeid(Target), typeid(Source));
+    }
     /// True when `type` derives from class `baseClass` through base classes, strictly (never itself, never interfaces).
     bool IsSubclassOf(std::type_index type, std::type_index baseClass) const;
     /// IsSubclassOf on C++ types.
-    template <class Type, class BaseClass> bool IsSubclassOf() const { return IsSubclassOf(typeid(Type), typeid(BaseClass)); }
+    template <class Type, class BaseClass> bool IsSubclassOf() const
+    {
+        return IsSubclassOf(typeid(Type), typeid(BaseClass));
+    }
     /// All types other than `type` assignable to it (subclasses and implementations), in Types() order.
     std::vector<const TypeInfo*> DerivedTypes(std::type_index type) const;
     /// The root object type (Engine::Object), the base class of every Object-derived type.
@@ -390,10 +399,7 @@ template <class T> TypeBuilder<T> TypeRegistry::Register(std::string fullName)
     return TypeBuilder<T>(*this, info);
 }
 
-template <class T> TypeBuilder<T> TypeRegistry::Register()
-{
-    return Register<T>(DottedName(FullTypeName(typeid(T))));
-}
+template <class T> TypeBuilder<T> TypeRegistry::Register() { return Register<T>(DottedName(FullTypeName(typeid(T)))); }
 
 template <class I> Ptr<I> TypeRegistry::Create(const TypeInfo& type, const std::vector<std::any>& arguments) const
 {
@@ -516,10 +522,7 @@ template <class T> TypeBuilder<T>& TypeBuilder<T>::FormerName(std::string former
     return *this;
 }
 
-template <class T> TypeBuilder<T>& TypeBuilder<T>::Factory()
-{
-    return Constructor<>();
-}
+template <class T> TypeBuilder<T>& TypeBuilder<T>::Factory() { return Constructor<>(); }
 
 template <class T> TypeBuilder<T>& TypeBuilder<T>::Factory(std::function<Ptr<T>()> make)
 {
@@ -537,14 +540,14 @@ template <class T> template <class... Args> TypeBuilder<T>& TypeBuilder<T>::Cons
     static_assert(std::is_constructible_v<T, std::decay_t<Args>...>, "T has no such constructor");
     std::vector<std::type_index> parameters{std::type_index(typeid(std::decay_t<Args>))...};
     std::erase_if(_info.Constructors, [&](const ConstructorInfo& c) { return c.Parameters == parameters; });
-    _info.Constructors.push_back(ConstructorInfo{
-        std::move(parameters), [](const std::vector<std::any>& arguments) -> std::shared_ptr<void> {
-            // Parameter types were checked by the caller; indices follow the pack.
-            return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-                return std::static_pointer_cast<void>(
-                    std::make_shared<T>(*std::any_cast<std::decay_t<Args>>(&arguments[Index])...));
-            }(std::index_sequence_for<Args...>{});
-        }});
+    _info.Constructors.push_back(
+        ConstructorInfo{std::move(parameters), [](const std::vector<std::any>& arguments) -> std::shared_ptr<void> {
+                            // Parameter types were checked by the caller; indices follow the pack.
+                            return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+                                return std::static_pointer_cast<void>(
+                                    std::make_shared<T>(*std::any_cast<std::decay_t<Args>>(&arguments[Index])...));
+                            }(std::index_sequence_for<Args...>{});
+                        }});
     return *this;
 }
 
@@ -625,7 +628,7 @@ template <class V> const V& ValueFromAny(const std::any& value, const std::strin
 
 template <class T>
 template <class V>
-TypeBuilder<T>& TypeBuilder<T>::Field(std::string name, V T::*memberPointer, MemberAccess access)
+TypeBuilder<T>& TypeBuilder<T>::Field(std::string name, V T::* memberPointer, MemberAccess access)
 {
     static_assert(!std::is_function_v<V>, "Field: use Method for member functions");
     MemberInfo& member = AddMember(std::move(name), MemberKind::Field, false, access, typeid(V));

@@ -64,8 +64,7 @@ Rect Camera::pixelRect() const
     float yMax = std::clamp(_rect.yMax(), 0.0f, 1.0f);
     auto width = static_cast<float>(Screen::width());
     auto height = static_cast<float>(Screen::height());
-    return Rect(xMin * width, yMin * height, std::max(xMax - xMin, 0.0f) * width,
-                std::max(yMax - yMin, 0.0f) * height);
+    return Rect(xMin * width, yMin * height, std::max(xMax - xMin, 0.0f) * width, std::max(yMax - yMin, 0.0f) * height);
 }
 
 int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width())); }

@@ -5,6 +5,9 @@
 namespace Engine
 {
 
-void RegisterRenderTypes(TypeRegistry& registry) { registry.Register<Camera>("Engine.Camera").Base<Behaviour>().Factory(); }
+void RegisterRenderTypes(TypeRegistry& registry)
+{
+    registry.Register<Camera>("Engine.Camera").Base<Behaviour>().Factory();
+}
 
 } // namespace Engine

@@ -27,10 +27,7 @@ std::chrono::minutes SystemClock::LocalUtcOffset() const
     return std::chrono::minutes(local.tm_gmtoff / 60);
 }
 
-ManualClock::ManualClock()
-    : _now(std::chrono::sys_days(std::chrono::year(2024) / std::chrono::January / 1))
-{
-}
+ManualClock::ManualClock() : _now(std::chrono::sys_days(std::chrono::year(2024) / std::chrono::January / 1)) {}
 
 int64_t ManualClock::MonotonicMilliseconds() const
 {

@@ -77,10 +77,7 @@ void Runtime::TearDownSilently()
 
 Runtime* Runtime::Current() { return g_current; }
 
-bool Runtime::IsMainThread()
-{
-    return g_current == nullptr || std::this_thread::get_id() == g_current->_mainThread;
-}
+bool Runtime::IsMainThread() { return g_current == nullptr || std::this_thread::get_id() == g_current->_mainThread; }
 
 void Runtime::ResetForTests()
 {

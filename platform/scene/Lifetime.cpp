@@ -62,9 +62,8 @@ void Detach(GameObject& object, const Ptr<GameObject>& keep)
 {
     Transform* transform = object.transformRaw();
     Transform* parent = transform ? transform->parentRaw() : nullptr;
-    std::vector<Ptr<GameObject>>* siblings =
-        parent ? const_cast<std::vector<Ptr<GameObject>>*>(&parent->childObjects())
-               : SceneAccess::SceneRoots(object.sceneHandle());
+    std::vector<Ptr<GameObject>>* siblings = parent ? const_cast<std::vector<Ptr<GameObject>>*>(&parent->childObjects())
+                                                    : SceneAccess::SceneRoots(object.sceneHandle());
     if (siblings != nullptr)
         std::erase(*siblings, keep);
 }

@@ -44,11 +44,17 @@ template <class T> void Destroy(const Ptr<T>& object, float delaySeconds = 0.0f)
 /// while referenced. Null and destroyed objects are ignored.
 void DestroyImmediate(Object* object);
 /// DestroyImmediate through a Ptr.
-template <class T> void DestroyImmediate(const Ptr<T>& object) { DestroyImmediate(Detail::AsEngineObject(object.get())); }
+template <class T> void DestroyImmediate(const Ptr<T>& object)
+{
+    DestroyImmediate(Detail::AsEngineObject(object.get()));
+}
 /// Moves a root object (or the object of a component) to the don't-destroy-on-load scene, so single
 /// scene loads keep it. A child object only logs a warning.
 void DontDestroyOnLoad(Object* object);
 /// DontDestroyOnLoad through a Ptr.
-template <class T> void DontDestroyOnLoad(const Ptr<T>& object) { DontDestroyOnLoad(Detail::AsEngineObject(object.get())); }
+template <class T> void DontDestroyOnLoad(const Ptr<T>& object)
+{
+    DontDestroyOnLoad(Detail::AsEngineObject(object.get()));
+}
 
 } // namespace Engine

@@ -54,10 +54,7 @@ int FindBuildIndex(std::string_view sceneName)
     return -1;
 }
 
-bool IsBuildIndex(int buildIndex)
-{
-    return buildIndex >= 0 && buildIndex < static_cast<int>(State().buildList.size());
-}
+bool IsBuildIndex(int buildIndex) { return buildIndex >= 0 && buildIndex < static_cast<int>(State().buildList.size()); }
 
 void UnloadNow(Detail::SceneRegistry& scenes, Detail::SceneData& data)
 {
@@ -81,7 +78,8 @@ void UnloadNow(Detail::SceneRegistry& scenes, Detail::SceneData& data)
     {
         scenes.activeHandle = scenes.Loaded().empty() ? 0 : scenes.Loaded().front()->handle;
         if (scenes.activeHandle != 0)
-            Detail::Guarded([&] { SceneManager::activeSceneChanged().Dispatch(Scene(handle), Scene(scenes.activeHandle)); });
+            Detail::Guarded(
+                [&] { SceneManager::activeSceneChanged().Dispatch(Scene(handle), Scene(scenes.activeHandle)); });
     }
     Detail::Guarded([&] { SceneManager::sceneUnloaded().Dispatch(Scene(handle)); });
 }
@@ -174,8 +172,7 @@ void SceneManager::LoadScene(std::string_view sceneName, LoadSceneMode mode)
 {
     int buildIndex = FindBuildIndex(sceneName);
     if (buildIndex < 0)
-        throw ArgumentException(
-            fmt::format("Scene '{}' couldn't be loaded: it is not in the build list.", sceneName));
+        throw ArgumentException(fmt::format("Scene '{}' couldn't be loaded: it is not in the build list.", sceneName));
     LoadScene(buildIndex, mode);
 }
 

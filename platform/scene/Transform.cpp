@@ -300,17 +300,11 @@ Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().in
 
 Vector3 Transform::TransformPoint(Vector3 point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
 
-Vector3 Transform::InverseTransformPoint(Vector3 point) const
-{
-    return worldToLocalMatrix().MultiplyPoint3x4(point);
-}
+Vector3 Transform::InverseTransformPoint(Vector3 point) const { return worldToLocalMatrix().MultiplyPoint3x4(point); }
 
 Vector3 Transform::TransformVector(Vector3 vector) const { return localToWorldMatrix().MultiplyVector(vector); }
 
-Vector3 Transform::InverseTransformVector(Vector3 vector) const
-{
-    return worldToLocalMatrix().MultiplyVector(vector);
-}
+Vector3 Transform::InverseTransformVector(Vector3 vector) const { return worldToLocalMatrix().MultiplyVector(vector); }
 
 Vector3 Transform::TransformDirection(Vector3 direction) const { return rotation() * direction; }
 

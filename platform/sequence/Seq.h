@@ -106,7 +106,10 @@ public:
     static Seq Of(std::initializer_list<T> values) { return FromVector(std::vector<T>(values)); }
 
     /// Starts a fresh pass.
-    Iterator begin() const { return Iterator(_makePass ? _makePass() : Cursor([] { return std::optional<T>(); })); }
+    Iterator begin() const
+    {
+        return Iterator(_makePass ? _makePass() : Cursor([] { return std::optional<T>(); }));
+    }
     /// The end of any pass.
     std::default_sentinel_t end() const { return {}; }
 

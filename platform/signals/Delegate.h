@@ -82,8 +82,8 @@ public:
     /// Wraps a free function or function pointer (identity: the function), or a lambda or
     /// function object (identity: this delegate and its copies).
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
-                 std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
+    requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
+             std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
     Delegate(F&& callable)
     {
         using Stored = std::decay_t<F>;

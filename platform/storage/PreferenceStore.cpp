@@ -75,7 +75,8 @@ GlobalStore& GlobalSlot()
 
 } // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path filePath) : Object("PreferenceStore"), _filePath(std::move(filePath))
+PreferenceStore::PreferenceStore(std::filesystem::path filePath)
+    : Object("PreferenceStore"), _filePath(std::move(filePath))
 {
     std::lock_guard lock(_mutex);
     LoadLocked();
@@ -104,7 +105,8 @@ bool PreferenceStore::LoadLocked()
     if (!TryParseJson(text, document, error, source))
         problems.push_back(error);
     else if (!document.is_object())
-        problems.push_back(fmt::format("'{}': expected an object at the top, but found {}", source, document.type_name()));
+        problems.push_back(
+            fmt::format("'{}': expected an object at the top, but found {}", source, document.type_name()));
     else
     {
         int version = 0;
@@ -112,7 +114,8 @@ bool PreferenceStore::LoadLocked()
         if (!ReadField(document, "version", version, error, source))
             problems.push_back(error);
         else if (version != FILE_VERSION)
-            problems.push_back(fmt::format("'{}': unsupported version {} (expected {})", source, version, FILE_VERSION));
+            problems.push_back(
+                fmt::format("'{}': unsupported version {} (expected {})", source, version, FILE_VERSION));
         else if (!ReadField(document, "entries", entries, error, source) || !entries.is_object())
             problems.push_back(error.empty() ? fmt::format("'{}': field 'entries' must be an object", source) : error);
         else
@@ -169,11 +172,11 @@ bool PreferenceStore::LoadLocked()
     std::string details;
     for (const auto& problem : problems)
         details += (details.empty() ? "" : "; ") + problem;
-    ENGINE_LOG_ERROR(fmt::format("{}The preference file '{}' is corrupt: {}. {} ({} entries kept). {}", LOG_HEADER, source,
-                                 details, _entries.empty() ? "Starting from default preferences" : "Skipped the bad entries",
-                                 _entries.size(),
-                                 copied ? fmt::format("A copy was kept as '{}'.", corruptCopy.string())
-                                        : fmt::format("No copy could be kept: {}", copyError)));
+    ENGINE_LOG_ERROR(
+        fmt::format("{}The preference file '{}' is corrupt: {}. {} ({} entries kept). {}", LOG_HEADER, source, details,
+                    _entries.empty() ? "Starting from default preferences" : "Skipped the bad entries", _entries.size(),
+                    copied ? fmt::format("A copy was kept as '{}'.", corruptCopy.string())
+                           : fmt::format("No copy could be kept: {}", copyError)));
     return false;
 }
 
@@ -199,7 +202,10 @@ void PreferenceStore::SetLocked(std::string_view key, Value value)
     _dirty = true;
 }
 
-int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const { return GetLocked(key, defaultValue); }
+int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const
+{
+    return GetLocked(key, defaultValue);
+}
 
 void PreferenceStore::SetInt(std::string_view key, int32_t value) { SetLocked(key, value); }
 

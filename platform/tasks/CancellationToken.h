@@ -90,7 +90,8 @@ public:
     void Dispose();
 
     /// A source that is cancelled when either `first` or `second` is (at once if one already is).
-    static CancellationTokenSource CreateLinkedTokenSource(const CancellationToken& first, const CancellationToken& second);
+    static CancellationTokenSource CreateLinkedTokenSource(const CancellationToken& first,
+                                                           const CancellationToken& second);
     /// A source that is cancelled when any of `tokens` is.
     static CancellationTokenSource CreateLinkedTokenSource(const std::vector<CancellationToken>& tokens);
 

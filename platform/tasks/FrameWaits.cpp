@@ -34,8 +34,7 @@ IFrameScheduler& RequireScheduler()
     return *scheduler;
 }
 
-Task<> ScheduleWait(IFrameScheduler& scheduler, FrameStage stage, std::function<bool()> isDone,
-                    CancellationToken token)
+Task<> ScheduleWait(IFrameScheduler& scheduler, FrameStage stage, std::function<bool()> isDone, CancellationToken token)
 {
     if (token.IsCancellationRequested())
         return Task<>::FromException(Canceled());

@@ -297,7 +297,7 @@ public:
     Task() = default;
     /// Views a task with a result as a task without value (same task, same completion).
     template <class U>
-        requires(!std::is_void_v<U>)
+    requires(!std::is_void_v<U>)
     Task(const Task<U>& other) noexcept : TaskHandle(TaskDetail::Access::Get(other))
     {
     }

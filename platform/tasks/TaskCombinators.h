@@ -26,7 +26,7 @@ Task<> WhenAll(std::vector<Task<>> tasks);
 
 /// Like the form without value, with the results in the order of `tasks` (not of completion).
 template <class T>
-    requires(!std::is_void_v<T>)
+requires(!std::is_void_v<T>)
 Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks)
 {
     Detail::CheckTasks(std::vector<Task<>>(tasks.begin(), tasks.end()), false);
@@ -73,7 +73,7 @@ Task<int> WhenAny(std::vector<Task<>> tasks);
 
 /// Same, for tasks with a result.
 template <class T>
-    requires(!std::is_void_v<T>)
+requires(!std::is_void_v<T>)
 Task<int> WhenAny(std::vector<Task<T>> tasks)
 {
     return WhenAny(std::vector<Task<>>(tasks.begin(), tasks.end()));

@@ -47,7 +47,7 @@ public:
     }
     /// Same, from an exception object.
     template <class E>
-        requires std::derived_from<E, std::exception>
+    requires std::derived_from<E, std::exception>
     bool TrySetException(E exception)
     {
         return TrySetException(std::make_exception_ptr(std::move(exception)));

@@ -200,12 +200,12 @@ std::vector<std::string_view> SplitSections(std::string_view pattern)
 
 struct SectionLayout
 {
-    int DigitCount = 0;        // '0' and '#' placeholders
-    int DecimalPos = -1;       // placeholders before the decimal point
-    int FirstZero = INT_MAX;   // index of the first '0'
-    int LastZero = 0;          // index after the last '0'
+    int DigitCount = 0;      // '0' and '#' placeholders
+    int DecimalPos = -1;     // placeholders before the decimal point
+    int FirstZero = INT_MAX; // index of the first '0'
+    int LastZero = 0;        // index after the last '0'
     bool GroupSeparators = false;
-    int ScaleAdjust = 0;       // powers of ten from '%', per mille and scaling commas
+    int ScaleAdjust = 0; // powers of ten from '%', per mille and scaling commas
 };
 
 SectionLayout ReadLayout(std::string_view section)
@@ -402,7 +402,8 @@ std::string ApplyCustomPattern(DecimalNumber number, std::string_view pattern)
         case '\\':
             if (index < text.size())
             {
-                const size_t length = std::min(SequenceLength(static_cast<unsigned char>(text[index])), text.size() - index);
+                const size_t length =
+                    std::min(SequenceLength(static_cast<unsigned char>(text[index])), text.size() - index);
                 output.append(text.substr(index, length));
                 index += length;
             }
@@ -552,7 +553,8 @@ template <class F> std::string FormatFloating(F value, std::string_view format)
     constexpr bool isFloat = std::is_same_v<F, float>;
     const StandardFormat standard = ReadStandardFormat(format);
     if (!standard.IsStandard)
-        return ApplyCustomPattern(PrecisionDecimal(value, isFloat ? FLOAT_CUSTOM_PRECISION : DOUBLE_CUSTOM_PRECISION), format);
+        return ApplyCustomPattern(PrecisionDecimal(value, isFloat ? FLOAT_CUSTOM_PRECISION : DOUBLE_CUSTOM_PRECISION),
+                                  format);
 
     const char upper = static_cast<char>(standard.Letter & ~0x20);
     const char exponentChar = standard.Letter == upper ? 'E' : 'e';

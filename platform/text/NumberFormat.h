@@ -15,16 +15,17 @@ namespace Engine
 
 /// Integer types the formatting accepts (bool and character types excluded).
 template <class T>
-concept FormattableInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
-                             !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t> &&
-                             !std::same_as<T, wchar_t>;
+concept FormattableInteger =
+    std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, char8_t> &&
+    !std::same_as<T, char16_t> && !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>;
 
 /// .NET's invariant texts of the special values.
 inline constexpr const char* NAN_TEXT = "NaN";
 inline constexpr const char* POSITIVE_INFINITY_TEXT = "Infinity";
 inline constexpr const char* NEGATIVE_INFINITY_TEXT = "-Infinity";
 
-/// Shortest text that reads back to the same double, laid out as .NET's ToString(): "1.5", "0.1", "1E+20", "1E-05", "-0".
+/// Shortest text that reads back to the same double, laid out as .NET's ToString(): "1.5", "0.1", "1E+20", "1E-05",
+/// "-0".
 std::string ToInvariantString(double value);
 
 /// Shortest text that reads back to the same float, as .NET's float ToString(): "0.1", "1E+09", "16777216".
@@ -45,7 +46,8 @@ std::string FormatStandardOrCustomInteger(bool negative, uint64_t magnitude, int
 template <FormattableInteger T> constexpr uint64_t Magnitude(T value)
 {
     if constexpr (std::is_signed_v<T>)
-        return value < 0 ? uint64_t{0} - static_cast<uint64_t>(static_cast<int64_t>(value)) : static_cast<uint64_t>(value);
+        return value < 0 ? uint64_t{0} - static_cast<uint64_t>(static_cast<int64_t>(value))
+                         : static_cast<uint64_t>(value);
     else
         return static_cast<uint64_t>(value);
 }
@@ -69,8 +71,8 @@ std::string FormatInvariant(double value, std::string_view format);
 std::string FormatInvariant(float value, std::string_view format);
 template <FormattableInteger T> std::string FormatInvariant(T value, std::string_view format)
 {
-    return Detail::FormatStandardOrCustomInteger(value < T{0}, Detail::Magnitude(value), static_cast<int>(sizeof(T) * 8),
-                                                 format);
+    return Detail::FormatStandardOrCustomInteger(value < T{0}, Detail::Magnitude(value),
+                                                 static_cast<int>(sizeof(T) * 8), format);
 }
 
 } // namespace Engine

@@ -73,7 +73,8 @@ template <class I> ParseOutcome ParseInteger(std::string_view text, I& result)
     U magnitude = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
     (void)end;
-    const U limit = negative ? static_cast<U>(std::numeric_limits<I>::max()) + 1 : static_cast<U>(std::numeric_limits<I>::max());
+    const U limit =
+        negative ? static_cast<U>(std::numeric_limits<I>::max()) + 1 : static_cast<U>(std::numeric_limits<I>::max());
     if (error == std::errc::result_out_of_range || magnitude > limit)
         return ParseOutcome::Overflow;
     result = negative ? static_cast<I>(U{0} - magnitude) : static_cast<I>(magnitude);
@@ -149,7 +150,8 @@ template <class F> bool ParseFloating(std::string_view text, F& result)
     if (body.empty() || !(IsDigit(body.front()) || body.front() == '.'))
         return false;
     F value = 0;
-    const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
+    const auto [end, error] =
+        std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
     if (end != body.data() + body.size())
         return false;
     if (error == std::errc::result_out_of_range)

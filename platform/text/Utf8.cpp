@@ -236,26 +236,41 @@ char32_t ToUpperSimple(char32_t codePoint)
     if (codePoint < 0x80)
         return codePoint >= 'a' && codePoint <= 'z' ? codePoint - 32 : codePoint;
     if ((codePoint >= 0xE0 && codePoint <= 0xFE && codePoint != 0xF7) ||
-        (codePoint >= 0x03B1 && codePoint <= 0x03CB && codePoint != 0x03C2) || (codePoint >= 0x0430 && codePoint <= 0x044F))
+        (codePoint >= 0x03B1 && codePoint <= 0x03CB && codePoint != 0x03C2) ||
+        (codePoint >= 0x0430 && codePoint <= 0x044F))
         return codePoint - 32;
     if (codePoint >= 0x0450 && codePoint <= 0x045F)
         return codePoint - 80;
     switch (codePoint)
     {
-    case 0xB5: return 0x039C;  // micro sign -> Greek capital mu
-    case 0xFF: return 0x0178;  // y with diaeresis
-    case 0x0131: return 'I';   // dotless i
-    case 0x017F: return 'S';   // long s
-    case 0x03C2: return 0x03A3; // final sigma
-    case 0x03AC: return 0x0386;
-    case 0x03AD: return 0x0388;
-    case 0x03AE: return 0x0389;
-    case 0x03AF: return 0x038A;
-    case 0x03CC: return 0x038C;
-    case 0x03CD: return 0x038E;
-    case 0x03CE: return 0x038F;
-    case 0x04CF: return 0x04C0;
-    default: break;
+    case 0xB5:
+        return 0x039C; // micro sign -> Greek capital mu
+    case 0xFF:
+        return 0x0178; // y with diaeresis
+    case 0x0131:
+        return 'I'; // dotless i
+    case 0x017F:
+        return 'S'; // long s
+    case 0x03C2:
+        return 0x03A3; // final sigma
+    case 0x03AC:
+        return 0x0386;
+    case 0x03AD:
+        return 0x0388;
+    case 0x03AE:
+        return 0x0389;
+    case 0x03AF:
+        return 0x038A;
+    case 0x03CC:
+        return 0x038C;
+    case 0x03CD:
+        return 0x038E;
+    case 0x03CE:
+        return 0x038F;
+    case 0x04CF:
+        return 0x04C0;
+    default:
+        break;
     }
     CasePair pair{};
     if (AlternatingPairEvenUpper(codePoint, pair) || AlternatingPairOddUpper(codePoint, pair))
@@ -268,23 +283,35 @@ char32_t ToLowerSimple(char32_t codePoint)
     if (codePoint < 0x80)
         return codePoint >= 'A' && codePoint <= 'Z' ? codePoint + 32 : codePoint;
     if ((codePoint >= 0xC0 && codePoint <= 0xDE && codePoint != 0xD7) ||
-        (codePoint >= 0x0391 && codePoint <= 0x03AB && codePoint != 0x03A2) || (codePoint >= 0x0410 && codePoint <= 0x042F))
+        (codePoint >= 0x0391 && codePoint <= 0x03AB && codePoint != 0x03A2) ||
+        (codePoint >= 0x0410 && codePoint <= 0x042F))
         return codePoint + 32;
     if (codePoint >= 0x0400 && codePoint <= 0x040F)
         return codePoint + 80;
     switch (codePoint)
     {
-    case 0x0178: return 0xFF;
-    case 0x0130: return 'i'; // capital I with dot above
-    case 0x0386: return 0x03AC;
-    case 0x0388: return 0x03AD;
-    case 0x0389: return 0x03AE;
-    case 0x038A: return 0x03AF;
-    case 0x038C: return 0x03CC;
-    case 0x038E: return 0x03CD;
-    case 0x038F: return 0x03CE;
-    case 0x04C0: return 0x04CF;
-    default: break;
+    case 0x0178:
+        return 0xFF;
+    case 0x0130:
+        return 'i'; // capital I with dot above
+    case 0x0386:
+        return 0x03AC;
+    case 0x0388:
+        return 0x03AD;
+    case 0x0389:
+        return 0x03AE;
+    case 0x038A:
+        return 0x03AF;
+    case 0x038C:
+        return 0x03CC;
+    case 0x038E:
+        return 0x03CD;
+    case 0x038F:
+        return 0x03CE;
+    case 0x04C0:
+        return 0x04CF;
+    default:
+        break;
     }
     CasePair pair{};
     if (AlternatingPairEvenUpper(codePoint, pair) || AlternatingPairOddUpper(codePoint, pair))

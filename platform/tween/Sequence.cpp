@@ -53,7 +53,10 @@ Sequence& Sequence::InsertCallback(float atPosition, std::function<void()> callb
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) { return InsertCallback(_duration, std::move(callback)); }
+Sequence& Sequence::AppendCallback(std::function<void()> callback)
+{
+    return InsertCallback(_duration, std::move(callback));
+}
 
 void Sequence::Render(float easedPosition)
 {

@@ -81,9 +81,8 @@ std::vector<Ptr<Tween>> TweenManager::TweensOf(const Object* target)
 int TweenManager::ActiveTweenCount()
 {
     auto& tweens = State().tweens;
-    return static_cast<int>(std::count_if(tweens.begin(), tweens.end(), [](const Ptr<Tween>& tween) {
-        return tween->IsActive() && !tween->IsNested();
-    }));
+    return static_cast<int>(std::count_if(
+        tweens.begin(), tweens.end(), [](const Ptr<Tween>& tween) { return tween->IsActive() && !tween->IsNested(); }));
 }
 
 Ease TweenManager::DefaultEase() { return State().defaultEase; }

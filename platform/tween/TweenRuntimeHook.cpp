@@ -8,7 +8,8 @@ namespace Engine
 
 PhaseHookHandle TweenManager::AttachToRuntime(Runtime& runtime)
 {
-    return runtime.AddPhaseHook(FramePhase::Tweens, [] { TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    return runtime.AddPhaseHook(FramePhase::Tweens,
+                                [] { TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
 } // namespace Engine

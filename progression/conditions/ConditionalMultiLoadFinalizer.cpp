@@ -27,17 +27,18 @@ Engine::Task<bool> ConditionalMultiLoadFinalizer::TryFinalizeLoad()
 void ConditionalMultiLoadFinalizer::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     std::vector<Engine::Ptr<Record>> records;
-    bool read = context.ReadArray(fields, "_ConditionalRecords", [&records, &context](const Engine::Json& element, int) {
-        if (element.is_null())
-        {
-            records.push_back(nullptr);
-            return;
-        }
-        auto record = Engine::MakeObject<Record>();
-        context.ReadPolymorphic(element, "_Condition", record->m_Condition);
-        context.ReadPolymorphic(element, "_Finalizer", record->m_Finalizer);
-        records.push_back(std::move(record));
-    });
+    bool read =
+        context.ReadArray(fields, "_ConditionalRecords", [&records, &context](const Engine::Json& element, int) {
+            if (element.is_null())
+            {
+                records.push_back(nullptr);
+                return;
+            }
+            auto record = Engine::MakeObject<Record>();
+            context.ReadPolymorphic(element, "_Condition", record->m_Condition);
+            context.ReadPolymorphic(element, "_Finalizer", record->m_Finalizer);
+            records.push_back(std::move(record));
+        });
     if (read)
         m_ConditionalRecords = std::move(records);
 }

@@ -35,10 +35,7 @@ template <class T> T MaxOf(std::span<const T> values)
 }
 
 /// |a - b| below the smallest positive F: equal finite values.
-template <class F> bool EqualsFloating(F a, F b)
-{
-    return std::fabs(a - b) < std::numeric_limits<F>::denorm_min();
-}
+template <class F> bool EqualsFloating(F a, F b) { return std::fabs(a - b) < std::numeric_limits<F>::denorm_min(); }
 
 /// -1, 0 or 1 in the C# ordering of floats: NaN first, equal to itself.
 template <class F> int32_t CompareFloating(F a, F b)

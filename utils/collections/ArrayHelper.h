@@ -62,6 +62,9 @@ template <class T> bool IsIndexInRange(const std::vector<T>* array, int32_t inde
     return array != nullptr && index >= 0 && static_cast<size_t>(index) < array->size();
 }
 /// IsIndexInRange of a present array.
-template <class T> bool IsIndexInRange(const std::vector<T>& array, int32_t index) { return IsIndexInRange(&array, index); }
+template <class T> bool IsIndexInRange(const std::vector<T>& array, int32_t index)
+{
+    return IsIndexInRange(&array, index);
+}
 
 } // namespace Vesk::Utils::Helpers::ArrayHelper

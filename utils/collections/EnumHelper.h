@@ -28,8 +28,8 @@ namespace EnumHelper
 
 /// True when value equals one of the candidates, compared in order.
 template <class T, class... Candidates>
-    requires(std::is_enum_v<T> && sizeof...(Candidates) >= 1 && sizeof...(Candidates) <= 4 &&
-             (std::is_same_v<T, Candidates> && ...))
+requires(std::is_enum_v<T> && sizeof...(Candidates) >= 1 && sizeof...(Candidates) <= 4 &&
+         (std::is_same_v<T, Candidates> && ...))
 bool IsOneOf(T value, Candidates... candidates)
 {
     return ((value == candidates) || ...);
@@ -37,7 +37,7 @@ bool IsOneOf(T value, Candidates... candidates)
 
 /// True when value equals an element of `comparisons`, compared in order; false for an empty array.
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 bool IsOneOf(T value, std::span<const T> comparisons)
 {
     for (T comparison : comparisons)
@@ -47,7 +47,7 @@ bool IsOneOf(T value, std::span<const T> comparisons)
 }
 /// IsOneOf over a list.
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 bool IsOneOf(T value, const std::vector<T>& comparisons)
 {
     return IsOneOf(value, std::span<const T>(comparisons));
@@ -56,7 +56,7 @@ bool IsOneOf(T value, const std::vector<T>& comparisons)
 /// The enumeration's value list: every declared member, ordered by its value read as unsigned (negative values
 /// after all others), one entry per member.
 template <class T>
-    requires HasEnumMembers<T>
+requires HasEnumMembers<T>
 std::vector<T> GetValues()
 {
     using Unsigned = std::make_unsigned_t<std::underlying_type_t<T>>;
@@ -81,7 +81,7 @@ template <class T> T Step(T src, int32_t offset)
 
 /// The declared value after `src`, the first one after the last (a value no member has steps from -1).
 template <class T>
-    requires HasEnumMembers<T>
+requires HasEnumMembers<T>
 T Next(T src)
 {
     return Detail::Step(src, 1);
@@ -89,7 +89,7 @@ T Next(T src)
 
 /// The declared value before `src`, the last one before the first (a value no member has steps from -1).
 template <class T>
-    requires HasEnumMembers<T>
+requires HasEnumMembers<T>
 T Prev(T src)
 {
     return Detail::Step(src, -1);

@@ -34,7 +34,7 @@ template <class L> bool IsIndexInRange(const L* list, int32_t index)
 }
 /// IsIndexInRange of a present list.
 template <class L>
-    requires requires(const L& list) { list.size(); }
+requires requires(const L& list) { list.size(); }
 bool IsIndexInRange(const L& list, int32_t index)
 {
     return IsIndexInRange(&list, index);

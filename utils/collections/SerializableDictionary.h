@@ -455,7 +455,8 @@ template <class TKey, class TValue> void to_json(Engine::Json& json, const Seria
 }
 
 /// Reads one JSON object of pairs into an empty dictionary (a JSON null leaves it empty), as the JSON converter does.
-template <class TKey, class TValue> void from_json(const Engine::Json& json, SerializableDictionary<TKey, TValue>& value)
+template <class TKey, class TValue>
+void from_json(const Engine::Json& json, SerializableDictionary<TKey, TValue>& value)
 {
     using Dictionary = typename SerializableDictionary<TKey, TValue>::Dictionary;
     if (json.is_null())

@@ -92,9 +92,8 @@ bool ReadAssetValue(const Engine::Json& fields, std::string_view key, T& out, En
         return typed != nullptr;
     }
     else if constexpr (ReadsOwnFields<T>)
-        return context.ReadObject(fields, key, [&out, &context](const Engine::Json& object) {
-            out.ReadFields(object, context);
-        });
+        return context.ReadObject(fields, key,
+                                  [&out, &context](const Engine::Json& object) { out.ReadFields(object, context); });
     else if constexpr (JsonReadable<T>)
     {
         if (!fields.is_object() || !fields.contains(key) || fields.at(std::string(key)).is_null())

@@ -35,7 +35,7 @@ public:
     SerializableInterfaceField(const Engine::Ptr<TInterface>& value) { SetValue(value); }
     /// Stores `object` unchanged.
     SerializableInterfaceField(const Engine::Ptr<TBase>& object)
-        requires(!std::is_same_v<TBase, TInterface>)
+    requires(!std::is_same_v<TBase, TInterface>)
         : field(object)
     {
     }

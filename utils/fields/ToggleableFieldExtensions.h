@@ -35,14 +35,14 @@ template <class T> const ToggleableField<T>& Required(const Engine::Ptr<Toggleab
 
 /// The value when the switch is on, otherwise nothing (T is a reference: a Ptr or an optional).
 template <class T>
-    requires Detail::IsReference<T>::value
+requires Detail::IsReference<T>::value
 T EvaluateField(const ToggleableField<T>& field)
 {
     return field.IsToggled() ? field.Field() : T{};
 }
 /// EvaluateField of a field that must be present (NullReferenceException otherwise).
 template <class T>
-    requires Detail::IsReference<T>::value
+requires Detail::IsReference<T>::value
 T EvaluateField(const Engine::Ptr<ToggleableField<T>>& field)
 {
     return EvaluateField(Detail::Required(field));

@@ -52,9 +52,15 @@ std::string TimeSpanToString(TimeSpan span, std::string_view divider)
     text.append("m").append(divider).append(D2(Seconds(span))).append("s");
     return text;
 }
-std::string TimeToString(float secs, std::string_view divider) { return TimeSpanToString(FromSecondsFloat(secs), divider); }
+std::string TimeToString(float secs, std::string_view divider)
+{
+    return TimeSpanToString(FromSecondsFloat(secs), divider);
+}
 std::string TimeToString(double secs, std::string_view divider) { return TimeSpanToString(FromSeconds(secs), divider); }
-std::string TicksToString(int64_t ticks, std::string_view divider) { return TimeSpanToString(FromTicks(ticks), divider); }
+std::string TicksToString(int64_t ticks, std::string_view divider)
+{
+    return TimeSpanToString(FromTicks(ticks), divider);
+}
 
 std::string TimeSpanToStringRelevantValues(TimeSpan span, std::string_view divider)
 {
@@ -193,8 +199,8 @@ std::string FormatTimeIntervalDigital(float secs)
     const int32_t hours = truncate(secs) / 3600;
     const int32_t minutes = truncate(secs / 60.0f) - 60 * hours;
     // In 64 bits: past about 4.3e9 s the saturated hours leave minutes so large that 60 * minutes leaves int.
-    const int32_t seconds = truncate(secs - static_cast<float>(int64_t{60} * minutes) -
-                                     static_cast<float>(int64_t{3600} * hours));
+    const int32_t seconds =
+        truncate(secs - static_cast<float>(int64_t{60} * minutes) - static_cast<float>(int64_t{3600} * hours));
     const auto twoDigits = [](int32_t value) { return (value <= 9 ? "0" : "") + std::to_string(value); };
     if (hours == 0)
         return twoDigits(minutes) + ":" + twoDigits(seconds);

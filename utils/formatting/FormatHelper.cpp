@@ -49,8 +49,7 @@ std::string& FormatNumber(std::string& builder, int32_t forcedMinDecimalDigits, 
     return builder;
 }
 
-std::string FormatNumber(std::string_view asString, int32_t forcedMinDecimalDigits,
-                         std::string_view thousandsSeparator)
+std::string FormatNumber(std::string_view asString, int32_t forcedMinDecimalDigits, std::string_view thousandsSeparator)
 {
     std::string builder(asString);
     FormatNumber(builder, forcedMinDecimalDigits, thousandsSeparator);

@@ -36,7 +36,8 @@ std::string FormatNumber(double value, int32_t forcedMinDecimalDigits = 0, std::
 std::string FormatLargeNumber(std::string_view asString, int32_t forcedMinDecimalDigits = 0,
                               bool useThousandsSeparatorComma = true);
 /// FormatLargeNumber of the int's text.
-std::string FormatLargeNumber(int32_t value, int32_t forcedMinDecimalDigits = 0, bool useThousandsSeparatorComma = true);
+std::string FormatLargeNumber(int32_t value, int32_t forcedMinDecimalDigits = 0,
+                              bool useThousandsSeparatorComma = true);
 /// FormatLargeNumber of the float's general text (without further arguments: commas, no decimals added).
 std::string FormatLargeNumber(float value, int32_t forcedMinDecimalDigits = 0, bool useThousandsSeparatorComma = true);
 /// FormatLargeNumber of the double's general text.

@@ -32,12 +32,14 @@ std::string GetNotation(int32_t steps);
 /// The number divided by 1000 while its rounded value stays at or above the threshold (at most
 /// shortNotationLimitCount steps when that is 1 or more), written with grouping, enough decimals for
 /// minSignificantDigits once a suffix is used, and the suffix.
-std::string Convert(double num, Helpers::MathHelper::RoundingMode roundingMode = Helpers::MathHelper::RoundingMode::Nearest,
-                    double threshold = 1'000'000, int32_t minSignificantDigits = 1, bool useThousandSeparatorComma = true,
-                    int32_t shortNotationLimitCount = -1);
+std::string Convert(double num,
+                    Helpers::MathHelper::RoundingMode roundingMode = Helpers::MathHelper::RoundingMode::Nearest,
+                    double threshold = 1'000'000, int32_t minSignificantDigits = 1,
+                    bool useThousandSeparatorComma = true, int32_t shortNotationLimitCount = -1);
 
 /// The int form, in single precision, without rounding inside the step loop and without a step limit.
-std::string Convert(int32_t num, Helpers::MathHelper::RoundingMode roundingMode = Helpers::MathHelper::RoundingMode::Nearest,
+std::string Convert(int32_t num,
+                    Helpers::MathHelper::RoundingMode roundingMode = Helpers::MathHelper::RoundingMode::Nearest,
                     int32_t threshold = 1'000'000, int32_t minSignificantDigits = 1,
                     bool useThousandSeparatorComma = true);
 

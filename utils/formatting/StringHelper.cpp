@@ -142,12 +142,13 @@ int32_t CompareAlphanum(std::string_view x, std::string_view y)
     {
         const std::string_view runX = NextRun(x, markerX);
         const std::string_view runY = NextRun(y, markerY);
-        const int order = IsDigit(runX[0]) && IsDigit(runY[0]) ? CompareDigitRuns(runX, runY)
-                                                                : CompareTextRuns(runX, runY);
+        const int order =
+            IsDigit(runX[0]) && IsDigit(runY[0]) ? CompareDigitRuns(runX, runY) : CompareTextRuns(runX, runY);
         if (order != 0)
             return order;
     }
-    return static_cast<int32_t>(static_cast<int64_t>(Engine::Utf8Length(x)) - static_cast<int64_t>(Engine::Utf8Length(y)));
+    return static_cast<int32_t>(static_cast<int64_t>(Engine::Utf8Length(x)) -
+                                static_cast<int64_t>(Engine::Utf8Length(y)));
 }
 
 int32_t AlphanumComparatorFast::Compare(const Engine::Any& x, const Engine::Any& y) const

@@ -64,21 +64,21 @@ public:
     template <class T> static T Multiply(T a, T b) { return Operator<T>::OperatorBundle().Multiply(a, b); }
     /// a * b with a double factor, converted back to T by the bundle.
     template <class T>
-        requires(!std::is_same_v<T, double>)
+    requires(!std::is_same_v<T, double>)
     static T Multiply(T a, double b)
     {
         return Operator<T>::OperatorBundle().Multiply(a, b);
     }
     /// a * b with a float factor, converted back to T by the bundle.
     template <class T>
-        requires(!std::is_same_v<T, float>)
+    requires(!std::is_same_v<T, float>)
     static T Multiply(T a, float b)
     {
         return Operator<T>::OperatorBundle().Multiply(a, b);
     }
     /// a * b with an int factor, converted back to T by the bundle.
     template <class T>
-        requires(!std::is_same_v<T, int32_t>)
+    requires(!std::is_same_v<T, int32_t>)
     static T Multiply(T a, int32_t b)
     {
         return Operator<T>::OperatorBundle().Multiply(a, b);

@@ -228,7 +228,10 @@ float RoundWhole(float value, RoundingMode roundingMode)
 
 double RoundWhole(double value, RoundingMode roundingMode) { return Engine::RoundToEven(Round(value, roundingMode)); }
 
-int32_t RoundToInt(float value, RoundingMode roundingMode) { return UncheckedTruncate(RoundWhole(value, roundingMode)); }
+int32_t RoundToInt(float value, RoundingMode roundingMode)
+{
+    return UncheckedTruncate(RoundWhole(value, roundingMode));
+}
 
 int32_t ConvertToInt32(double value)
 {

@@ -38,9 +38,9 @@ public:
             return false;
         const int32_t drawn = _rng->NextInt(0, static_cast<int32_t>(_restLength));
         // A source that breaks its range must not index outside the table.
-        const auto k = static_cast<size_t>(drawn < 0 ? 0 : (drawn >= static_cast<int32_t>(_restLength)
-                                                                ? static_cast<int32_t>(_restLength) - 1
-                                                                : drawn));
+        const auto k = static_cast<size_t>(
+            drawn < 0 ? 0
+                      : (drawn >= static_cast<int32_t>(_restLength) ? static_cast<int32_t>(_restLength) - 1 : drawn));
         _current = _indices[k];
         _restLength = static_cast<TIndex>(_restLength - 1);
         _indices[k] = _indices[static_cast<size_t>(_restLength)];

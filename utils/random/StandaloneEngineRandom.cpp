@@ -17,7 +17,8 @@ int32_t LocalTickSeed()
 {
     const auto& clock = Engine::Clock::Current();
     const auto local = clock.Now().time_since_epoch() + clock.LocalUtcOffset();
-    const int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(local).count() / 100 + TICKS_AT_UNIX_EPOCH;
+    const int64_t ticks =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(local).count() / 100 + TICKS_AT_UNIX_EPOCH;
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ticks)));
 }
 } // namespace

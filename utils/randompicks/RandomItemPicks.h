@@ -126,8 +126,7 @@ template <class Take> void DrawWithoutRepetition(size_t n, size_t startIndex, in
 
 /// A uniform pick with one draw k < count; the default value, without a draw, for missing or empty items.
 /// `customRng` is required.
-template <ReadOnlyList L>
-PickDetail::Element<L> RandomItem(const L* items, const std::shared_ptr<IRandom>& customRng)
+template <ReadOnlyList L> PickDetail::Element<L> RandomItem(const L* items, const std::shared_ptr<IRandom>& customRng)
 {
     if (items == nullptr || items->size() == 0)
         return {};
@@ -136,8 +135,7 @@ PickDetail::Element<L> RandomItem(const L* items, const std::shared_ptr<IRandom>
 /// RandomItem from the global source.
 template <ReadOnlyList L> PickDetail::Element<L> RandomItem(const L* items) { return RandomItem(items, GlobalRng()); }
 /// RandomItem of present items.
-template <ReadOnlyList L>
-PickDetail::Element<L> RandomItem(const L& items, const std::shared_ptr<IRandom>& customRng)
+template <ReadOnlyList L> PickDetail::Element<L> RandomItem(const L& items, const std::shared_ptr<IRandom>& customRng)
 {
     return RandomItem(&items, customRng);
 }
@@ -161,8 +159,7 @@ template <class T> T RandomItem(const Engine::Seq<T>& items) { return RandomItem
 
 /// Takes a uniformly picked item out of the list (later items move down): true and the item, or false and the
 /// default value, without a draw, for a missing or empty list. `customRng` is required.
-template <class T>
-bool TryPopRandomItem(std::vector<T>* list, T& result, const std::shared_ptr<IRandom>& customRng)
+template <class T> bool TryPopRandomItem(std::vector<T>* list, T& result, const std::shared_ptr<IRandom>& customRng)
 {
     result = T{};
     if (list == nullptr || list->empty())
@@ -227,9 +224,10 @@ template <class L> void ShuffleList(L& list, const std::shared_ptr<IRandom>& cus
 /// The picked position, weighing each item by `weightGetter`; 0, without a draw, for a missing list, a missing
 /// getter or an empty list. The given source, else the global one.
 template <ReadOnlyList L>
-int32_t RandomWeightedIndex(const L* list,
-                            const std::type_identity_t<std::function<float(const PickDetail::Element<L>&)>>& weightGetter,
-                            const std::shared_ptr<IRandom>& customRng = nullptr)
+int32_t
+RandomWeightedIndex(const L* list,
+                    const std::type_identity_t<std::function<float(const PickDetail::Element<L>&)>>& weightGetter,
+                    const std::shared_ptr<IRandom>& customRng = nullptr)
 {
     if (list == nullptr || !weightGetter || list->size() == 0)
         return 0;
@@ -237,15 +235,16 @@ int32_t RandomWeightedIndex(const L* list,
 }
 /// RandomWeightedIndex of a present list.
 template <ReadOnlyList L>
-int32_t RandomWeightedIndex(const L& list,
-                            const std::type_identity_t<std::function<float(const PickDetail::Element<L>&)>>& weightGetter,
-                            const std::shared_ptr<IRandom>& customRng = nullptr)
+int32_t
+RandomWeightedIndex(const L& list,
+                    const std::type_identity_t<std::function<float(const PickDetail::Element<L>&)>>& weightGetter,
+                    const std::shared_ptr<IRandom>& customRng = nullptr)
 {
     return RandomWeightedIndex(&list, weightGetter, customRng);
 }
 /// The picked position, weighing each item by its own Weight; 0, without a draw, for a missing or empty list.
 template <ReadOnlyList L>
-    requires PickDetail::WeightedItem<PickDetail::Element<L>>
+requires PickDetail::WeightedItem<PickDetail::Element<L>>
 int32_t RandomWeightedIndex(const L* list, const std::shared_ptr<IRandom>& customRng = nullptr)
 {
     if (list == nullptr || list->size() == 0)
@@ -256,7 +255,7 @@ int32_t RandomWeightedIndex(const L* list, const std::shared_ptr<IRandom>& custo
 }
 /// RandomWeightedIndex of a present list of weighted items.
 template <ReadOnlyList L>
-    requires PickDetail::WeightedItem<PickDetail::Element<L>>
+requires PickDetail::WeightedItem<PickDetail::Element<L>>
 int32_t RandomWeightedIndex(const L& list, const std::shared_ptr<IRandom>& customRng = nullptr)
 {
     return RandomWeightedIndex(&list, customRng);
@@ -285,7 +284,7 @@ RandomWeightedItem(const L& list,
 }
 /// The item at the position RandomWeightedIndex picks by the items' own weights.
 template <ReadOnlyList L>
-    requires PickDetail::WeightedItem<PickDetail::Element<L>>
+requires PickDetail::WeightedItem<PickDetail::Element<L>>
 PickDetail::Element<L> RandomWeightedItem(const L* list, const std::shared_ptr<IRandom>& customRng = nullptr)
 {
     if (list == nullptr || list->size() == 0)
@@ -294,7 +293,7 @@ PickDetail::Element<L> RandomWeightedItem(const L* list, const std::shared_ptr<I
 }
 /// RandomWeightedItem of a present list of weighted items.
 template <ReadOnlyList L>
-    requires PickDetail::WeightedItem<PickDetail::Element<L>>
+requires PickDetail::WeightedItem<PickDetail::Element<L>>
 PickDetail::Element<L> RandomWeightedItem(const L& list, const std::shared_ptr<IRandom>& customRng = nullptr)
 {
     return RandomWeightedItem(&list, customRng);

@@ -63,9 +63,9 @@ public:
     /// A bag of the items that `valueGetter` finds in the wrappers (missing wrappers skipped, items the filter
     /// refuses skipped), each weighted by `weightGetter` of its wrapper.
     template <class TWrapper, std::ranges::input_range Wrappers>
-    static Engine::Ptr<WeightedRandomBag> GenerateFrom(const Wrappers& values, const ValueGetter<TWrapper, T>& valueGetter,
-                                                       const WeightGetter<TWrapper>& weightGetter,
-                                                       const ValueFilter<T>& filter = nullptr)
+    static Engine::Ptr<WeightedRandomBag>
+    GenerateFrom(const Wrappers& values, const ValueGetter<TWrapper, T>& valueGetter,
+                 const WeightGetter<TWrapper>& weightGetter, const ValueFilter<T>& filter = nullptr)
     {
         auto bag = Engine::MakeObject<WeightedRandomBag>();
         bag->template AddWrapped<TWrapper>(values, valueGetter, weightGetter, filter);
@@ -191,11 +191,13 @@ public:
 
 private:
     template <class W>
-    static constexpr bool IsNullable =
-        std::is_pointer_v<W> || requires(const W& wrapper) { wrapper.get(); wrapper.use_count(); };
+    static constexpr bool IsNullable = std::is_pointer_v<W> || requires(const W& wrapper) {
+        wrapper.get();
+        wrapper.use_count();
+    };
 
-    template <class Values> void AddFiltered(const Values& values, const WeightGetter<T>& weightGetter,
-                                             const ValueFilter<T>& filter)
+    template <class Values>
+    void AddFiltered(const Values& values, const WeightGetter<T>& weightGetter, const ValueFilter<T>& filter)
     {
         for (const auto& value : values)
         {

@@ -30,9 +30,9 @@ public:
     {
         if (_applicationIsQuitting)
         {
-            VDEBUG_LOG_WARNING_FORMAT(
-                "[Singleton] Instance '{0}' already destroyed on application quit. Won't create again - returning null.",
-                Engine::TypeName<T>());
+            VDEBUG_LOG_WARNING_FORMAT("[Singleton] Instance '{0}' already destroyed on application quit. Won't create "
+                                      "again - returning null.",
+                                      Engine::TypeName<T>());
             return nullptr;
         }
         std::lock_guard<std::recursive_mutex> guard(_lock);

@@ -122,7 +122,9 @@ TEST_F(ViewFixture, AWindowOpensOnTheRootAndTellsItsCallbacks)
     Engine::Ptr<WindowDetail> window = windows->OpenWindowOnRoot(
         Window("Popup"), Engine::Any(std::string("context")),
         [&calls](const Engine::Any& data) { calls.push_back("closed:" + data.As<std::string>()); },
-        [&calls](const Engine::Ptr<WindowDetail>& opened) { calls.push_back("opened:" + opened->Definition()->UniqueID()); });
+        [&calls](const Engine::Ptr<WindowDetail>& opened) {
+            calls.push_back("opened:" + opened->Definition()->UniqueID());
+        });
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->IsOpen());
     EXPECT_EQ(window->Instance()->transform()->parent(), windows->WindowRoot());

@@ -29,7 +29,8 @@ Engine::Ptr<WindowDetail> WindowManager::OpenWindowOnRoot(Engine::Ptr<WindowDefi
     if (!instance)
         return nullptr; // the engine logged why the template could not be made
 
-    auto window = Engine::MakeObject<WindowDetail>(std::move(windowDefinition), std::move(context), std::move(onClosed));
+    auto window =
+        Engine::MakeObject<WindowDetail>(std::move(windowDefinition), std::move(context), std::move(onClosed));
     _openWindows.push_back(window);
     window->MarkOpened(std::move(instance));
     if (onOpened)

@@ -18,8 +18,7 @@ class WindowManager : public Vesk::Loader::ALoadableServiceManager<WindowManager
 public:
     /// Opens `windowDefinition` at the root of the window hierarchy with `context`; answers its detail, or
     /// null (logged) without a definition or when its view cannot be made.
-    Engine::Ptr<WindowDetail> OpenWindowOnRoot(Engine::Ptr<WindowDefinition> windowDefinition,
-                                               Engine::Any context = {},
+    Engine::Ptr<WindowDetail> OpenWindowOnRoot(Engine::Ptr<WindowDefinition> windowDefinition, Engine::Any context = {},
                                                WindowDetail::ClosedCallback onClosed = nullptr,
                                                WindowDetail::OpenedCallback onOpened = nullptr);
     /// Closes an open window with `returnData`: destroys its view, then tells its listeners.

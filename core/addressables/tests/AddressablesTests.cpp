@@ -65,9 +65,8 @@ TEST_F(AddressablesTest, AssetNameIsTheLoadedNameOrDescribesTheReference)
 
 TEST_F(AddressablesTest, LoadedGameObjectIsTheLoadedTemplateOnly)
 {
-    Engine::Ptr<Engine::Prefab> hero = Engine::PrefabRegistry::Register("Hero", [] {
-        return Engine::GameObject::Create("Hero");
-    });
+    Engine::Ptr<Engine::Prefab> hero =
+        Engine::PrefabRegistry::Register("Hero", [] { return Engine::GameObject::Create("Hero"); });
     auto sword = Engine::MakeObject<Sword>();
     ASSERT_TRUE(Engine::AssetDatabase::Main().Add(sword, "items/Sword", "guid-sword"));
 
@@ -119,8 +118,8 @@ TEST_F(AddressablesTest, SceneLoaderReadsItsAuthoredFields)
     AwakeAsyncSceneLoader loader;
     Engine::AssetLoadContext context(Engine::AssetDatabase::Main(), Engine::TypeRegistry::Global(), "loader.json",
                                      nullptr);
-    loader.ReadFields(Engine::Json::parse(R"({"_SceneToLoad": "Level", "_LoadSceneMode": 1, "_ActivateOnLoad": false})"),
-                      context);
+    loader.ReadFields(
+        Engine::Json::parse(R"({"_SceneToLoad": "Level", "_LoadSceneMode": 1, "_ActivateOnLoad": false})"), context);
     EXPECT_FALSE(context.HasErrors());
     EXPECT_EQ(loader.m_SceneToLoad.AssetGUID(), "Level");
     EXPECT_EQ(loader.m_LoadSceneMode, Engine::LoadSceneMode::Additive);

@@ -16,9 +16,9 @@
 #include "platform/sequence/Seq.h"
 #include "platform/signals/Delegate.h"
 
-using Vesk::Core::Utils::CollectionUtils;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using Vesk::Core::Utils::CollectionUtils;
 
 namespace
 {
@@ -233,18 +233,18 @@ TEST(CollectionUtilsLookups, GetterRunsOnceOnTheMatchOnly)
         return static_cast<int>(word.size());
     };
     int result = 0;
-    EXPECT_TRUE(CollectionUtils::TryGetFirst(
-        words, [](const std::string& word) { return word.size() > 2; }, length, result));
+    EXPECT_TRUE(
+        CollectionUtils::TryGetFirst(words, [](const std::string& word) { return word.size() > 2; }, length, result));
     EXPECT_EQ(result, 3);
     EXPECT_EQ(getterCalls, 1);
 
-    EXPECT_TRUE(CollectionUtils::TryGetLast(
-        words, [](const std::string& word) { return word.size() < 4; }, length, result));
+    EXPECT_TRUE(
+        CollectionUtils::TryGetLast(words, [](const std::string& word) { return word.size() < 4; }, length, result));
     EXPECT_EQ(result, 3);
     EXPECT_EQ(getterCalls, 2);
 
-    EXPECT_FALSE(CollectionUtils::TryGetLast(
-        words, [](const std::string& word) { return word.empty(); }, length, result));
+    EXPECT_FALSE(
+        CollectionUtils::TryGetLast(words, [](const std::string& word) { return word.empty(); }, length, result));
     EXPECT_EQ(result, 0);
     EXPECT_EQ(getterCalls, 2);
 }
@@ -475,9 +475,8 @@ TEST(CollectionUtilsIteration, ForEachPassesElementsAndIndicesInOrder)
 {
     const std::vector<std::string> letters{"a", "b", "c"};
     std::vector<std::string> seen;
-    CollectionUtils::ForEach(letters, [&seen](const std::string& letter, int index) {
-        seen.push_back(letter + std::to_string(index));
-    });
+    CollectionUtils::ForEach(
+        letters, [&seen](const std::string& letter, int index) { seen.push_back(letter + std::to_string(index)); });
     EXPECT_THAT(seen, ElementsAre("a0", "b1", "c2"));
 
     seen.clear();
@@ -508,8 +507,8 @@ TEST(CollectionUtilsLists, PackPairsByIndexAndUnpackSplits)
 {
     const std::vector<std::string> names{"a", "b"};
     const std::vector<int> numbers{1, 2, 3};
-    EXPECT_THAT(CollectionUtils::Pack(names, numbers), ElementsAre(std::pair<std::string, int>("a", 1),
-                                                                   std::pair<std::string, int>("b", 2)));
+    EXPECT_THAT(CollectionUtils::Pack(names, numbers),
+                ElementsAre(std::pair<std::string, int>("a", 1), std::pair<std::string, int>("b", 2)));
     EXPECT_THROW(CollectionUtils::Pack(numbers, names), Engine::ArgumentOutOfRangeException);
 
     const std::vector<std::pair<std::string, double>> weights{{"x", 0.5}, {"y", 1.5}};
@@ -537,8 +536,12 @@ TEST(CollectionUtilsContents, MultisetEqualityIgnoresOrder)
         bool same;
     };
     const Case cases[] = {
-        {{1, 2, 2}, {2, 2, 1}, true},  {{1, 2, 2}, {2, 1, 2}, true}, {{1, 2}, {1, 2, 2}, false},
-        {{1, 1, 2}, {1, 2, 2}, false}, {{}, {}, true},               {{3}, {4}, false},
+        {{1, 2, 2}, {2, 2, 1}, true},
+        {{1, 2, 2}, {2, 1, 2}, true},
+        {{1, 2}, {1, 2, 2}, false},
+        {{1, 1, 2}, {1, 2, 2}, false},
+        {{}, {}, true},
+        {{3}, {4}, false},
     };
     for (const Case& item : cases)
         EXPECT_EQ(CollectionUtils::HasSameContentsAs(item.first, item.second), item.same);
@@ -567,6 +570,7 @@ TEST(CollectionUtilsContents, NullElementsAreCounted)
         int x;
         bool operator==(const Point&) const = default;
     };
-    EXPECT_TRUE(CollectionUtils::HasSameContentsAs(std::vector<Point>{{1}, {2}, {1}}, std::vector<Point>{{1}, {1}, {2}}));
+    EXPECT_TRUE(
+        CollectionUtils::HasSameContentsAs(std::vector<Point>{{1}, {2}, {1}}, std::vector<Point>{{1}, {1}, {2}}));
     EXPECT_FALSE(CollectionUtils::HasSameContentsAs(std::vector<Point>{{1}, {2}}, std::vector<Point>{{1}, {1}}));
 }

@@ -195,8 +195,7 @@ TEST_F(EventAggregatorTest, RegistrationDuringDeliveryFollowsThePriorityBeingDel
         Listener& high = Make("H");
         Listener& added = Make("new");
         bool addedOnce = false;
-        high.Action = [&]
-        {
+        high.Action = [&] {
             if (!addedOnce)
                 local.Register(added.Value(), row.added);
             addedOnce = true;
@@ -219,8 +218,7 @@ TEST_F(EventAggregatorTest, ManyRegistrationsAndANewEarlierListDuringDeliveryKee
     Listener& lateHigh = Make("lateHigh");
     std::vector<std::unique_ptr<Listener>> added;
     bool grow = true;
-    grower.Action = [&]
-    {
+    grower.Action = [&] {
         if (!grow)
             return;
         grow = false;
@@ -252,8 +250,7 @@ TEST_F(EventAggregatorTest, UnregisterDuringDeliveryDefersOnlyInTheListBeingDeli
     aggregator.Register(older.Value(), HandlerPriority::High);
     aggregator.Register(runner.Value(), HandlerPriority::High);
     aggregator.Register(normal.Value(), HandlerPriority::Normal);
-    runner.Action = [&]
-    {
+    runner.Action = [&] {
         aggregator.Unregister(older.Value());
         aggregator.Unregister(normal.Value());
     };
@@ -275,8 +272,7 @@ TEST_F(EventAggregatorTest, RepeatedUnregisterDuringDeliveryRemovesOneMoreRegist
     aggregator.Register(twice.Value());
     aggregator.Register(runner.Value());
     bool first = true;
-    runner.Action = [&]
-    {
+    runner.Action = [&] {
         if (first)
         {
             aggregator.Unregister(twice.Value());
@@ -302,8 +298,7 @@ TEST_F(EventAggregatorTest, NestedDeliveryOfTheSameListNeitherRepeatsNorSkipsEnt
     aggregator.Register(second.Value());
     aggregator.Register(third.Value());
     int depth = 0;
-    third.Action = [&]
-    {
+    third.Action = [&] {
         if (depth++ > 0)
             return;
         aggregator.Unregister(third.Value());
@@ -343,8 +338,7 @@ TEST_F(EventAggregatorTest, StopRequestsEndTheDeliveryAsAskedAndOnlyThatDelivery
         Listener& h2 = Make("H2");
         Listener& n = Make("N");
         bool stop = true;
-        h2.Action = [&]
-        {
+        h2.Action = [&] {
             if (!stop)
                 return;
             ValueEvent any;
@@ -411,8 +405,7 @@ TEST_F(EventAggregatorTest, EventsAreDeliveredUnderTheirExactTypeUnlessTriggered
 {
     Listener& base = Make("base");
     aggregator.Register(base.Class());
-    aggregator.Register(
-        EventHandler<DerivedClassEvent>([&](DerivedClassEvent&) { calls.push_back("derived"); }));
+    aggregator.Register(EventHandler<DerivedClassEvent>([&](DerivedClassEvent&) { calls.push_back("derived"); }));
     DerivedClassEvent evt;
 
     aggregator.Trigger(evt);
@@ -453,8 +446,7 @@ TEST_F(EventAggregatorTest, WithoutCollectionTheFirstExceptionLeavesAndTheListSt
     aggregator.RegisterOnce(thrower.Value(), HandlerPriority::High);
     aggregator.Register(normal.Value());
     bool fail = true;
-    thrower.Action = [&]
-    {
+    thrower.Action = [&] {
         if (fail)
             throw std::runtime_error("boom");
     };
@@ -529,12 +521,10 @@ TEST_F(EventAggregatorTest, TriggerByTypeDeliversOnePooledInstance)
 {
     RegisterPooledTypes();
     std::vector<PooledClassEvent*> seen;
-    aggregator.Register(EventHandler<PooledClassEvent>(
-        [&](PooledClassEvent& evt)
-        {
-            ++evt.Deliveries;
-            seen.push_back(&evt);
-        }));
+    aggregator.Register(EventHandler<PooledClassEvent>([&](PooledClassEvent& evt) {
+        ++evt.Deliveries;
+        seen.push_back(&evt);
+    }));
 
     aggregator.Trigger(typeid(PooledClassEvent));
     aggregator.Trigger(typeid(PooledClassEvent));

@@ -25,10 +25,7 @@ const std::vector<uint8_t> kForeignStream = {0x73, 0x2F, 0x3A, 0xBC, 0xE7, 0xF0,
                                              0x85, 0x27, 0x3B, 0xA6, 0x3D, 0x9F, 0xDA, 0xA3, 0xA8,
                                              0x90, 0x91, 0x9A, 0x93, 0x93, 0x8F, 0x4C, 0x02, 0x00};
 
-std::vector<uint8_t> BytesOf(const std::string& text)
-{
-    return {text.begin(), text.end()};
-}
+std::vector<uint8_t> BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
 
 // Inflates with zlib's own one-shot raw reader, independent of the code under test.
 std::string InflateIndependently(const std::vector<uint8_t>& compressed)
@@ -145,14 +142,13 @@ TEST(CompressionExtensionsTest, DecompressToReadsFromTheCurrentPosition)
 
 TEST(CompressionExtensionsTest, DecompressToClosesAFileInput)
 {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("core_extensions_deflate_" +
-                                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".bin");
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("core_extensions_deflate_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".bin");
     {
         std::ofstream file(path, std::ios::binary);
         std::vector<uint8_t> compressed = CompressToByteArray(kText);
-        file.write(reinterpret_cast<const char*>(compressed.data()),
-                   static_cast<std::streamsize>(compressed.size()));
+        file.write(reinterpret_cast<const char*>(compressed.data()), static_cast<std::streamsize>(compressed.size()));
     }
     std::ifstream input(path, std::ios::binary);
     std::stringstream output;

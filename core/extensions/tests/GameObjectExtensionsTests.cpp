@@ -74,8 +74,7 @@ TEST_F(GameObjectExtensionsTest, FindInAnyOpenedSceneSearchesEveryLoadedScene)
     auto hidden = MakeObject("Hidden", elsewhere);
     hidden->SetActive(false);
 
-    EXPECT_EQ(hidden->transform(),
-              GameObjectExtensions::FindIncludingInactiveInAnyOpenedScene("/Elsewhere/Hidden"));
+    EXPECT_EQ(hidden->transform(), GameObjectExtensions::FindIncludingInactiveInAnyOpenedScene("/Elsewhere/Hidden"));
     EXPECT_NE(nullptr, GameObjectExtensions::FindIncludingInactiveInAnyOpenedScene("InFirst"));
     EXPECT_EQ(nullptr, GameObjectExtensions::FindIncludingInactiveInAnyOpenedScene("Nowhere"));
 }
@@ -157,8 +156,7 @@ TEST_F(GameObjectExtensionsTest, TopComponentsStopAtTheFirstMatchOnEachBranch)
     auto& answered = GameObjectExtensions::GetTopComponentsInChildren(root->transform(), dest);
     EXPECT_EQ(&dest, &answered);
     EXPECT_EQ((std::vector<Ptr<Marker>>{existing, firstMarker, secondMarker}), dest);
-    EXPECT_EQ((std::vector<Ptr<Marker>>{firstMarker}),
-              GameObjectExtensions::GetTopComponentsInChildren<Marker>(first));
+    EXPECT_EQ((std::vector<Ptr<Marker>>{firstMarker}), GameObjectExtensions::GetTopComponentsInChildren<Marker>(first));
 }
 
 TEST_F(GameObjectExtensionsTest, ComponentsUpToFirstChildrenGoOneLevelDown)
@@ -197,8 +195,7 @@ TEST_F(GameObjectExtensionsTest, GetOrAddAddsOnlyWhenMissing)
     EXPECT_TRUE(added);
     EXPECT_EQ(object.get(), other->gameObjectRaw());
     EXPECT_EQ(other, MonoBehaviourExtensions::GetOrAddComponent<OtherMarker>(marker));
-    EXPECT_TRUE(Engine::SameObject(MonoBehaviourExtensions::GetOrAddComponent<IMarked, SpecialMarker>(other),
-                                   marker));
+    EXPECT_TRUE(Engine::SameObject(MonoBehaviourExtensions::GetOrAddComponent<IMarked, SpecialMarker>(other), marker));
     EXPECT_EQ(marker, MonoBehaviourExtensions::GetOrAddComponent(other, typeid(Marker)));
     EXPECT_EQ(2u + 1u, object->components().size());
 }

@@ -67,27 +67,23 @@ TEST_F(MonoBehaviourExtensionsTest, EndOfFrameCallsRunAfterTheirFrame)
     std::vector<std::string> order;
     auto note = [&order](std::string what) { return [&order, what] { order.push_back(what); }; };
     bool started = false;
-    runtime().AddPhaseHook(Engine::FramePhase::Update,
-                           [&]
-                           {
-                               if (started)
-                                   return;
-                               started = true;
-                               InvokeOnEndOfFrame(runner, note("end of frame 1"));
-                               InvokeNextEndOfFrame(runner, note("end of frame 2"));
-                           });
+    runtime().AddPhaseHook(Engine::FramePhase::Update, [&] {
+        if (started)
+            return;
+        started = true;
+        InvokeOnEndOfFrame(runner, note("end of frame 1"));
+        InvokeNextEndOfFrame(runner, note("end of frame 2"));
+    });
     runtime().AddPhaseHook(Engine::FramePhase::Render, [&] { order.push_back("render"); });
     Step(3);
-    EXPECT_EQ((std::vector<std::string>{"render", "end of frame 1", "render", "end of frame 2", "render"}),
-              order);
+    EXPECT_EQ((std::vector<std::string>{"render", "end of frame 1", "render", "end of frame 2", "render"}), order);
 }
 
 TEST_F(MonoBehaviourExtensionsTest, TimedCallsFollowScaledOrRealTime)
 {
     Engine::Time::SetTimeScale(0.0f);
     InvokeAfterTime(runner, Counter(), 0.25f);
-    InvokeAfterTimeRealtime(
-        runner, [this] { calls += 10; }, 0.25f);
+    InvokeAfterTimeRealtime(runner, [this] { calls += 10; }, 0.25f);
     StepSeconds(0.2);
     EXPECT_EQ(0, calls);
     StepSeconds(0.1);
@@ -100,8 +96,7 @@ TEST_F(MonoBehaviourExtensionsTest, TimedCallsFollowScaledOrRealTime)
 TEST_F(MonoBehaviourExtensionsTest, InvokeWhenWaitsForThePredicate)
 {
     bool ready = false;
-    InvokeWhen(
-        runner, [&ready] { return ready; }, Counter());
+    InvokeWhen(runner, [&ready] { return ready; }, Counter());
     Step(3);
     EXPECT_EQ(0, calls);
     ready = true;
@@ -121,11 +116,7 @@ TEST_F(MonoBehaviourExtensionsTest, ANullActionIsRefusedBeforeAnythingStarts)
         [this] { return InvokeNextFrame(runner, nullptr); },
         [this] { return InvokeOnEndOfFrame(runner, nullptr); },
         [this] { return InvokeNextEndOfFrame(runner, nullptr); },
-        [this]
-        {
-            return InvokeWhen(
-                runner, [] { return true; }, nullptr);
-        },
+        [this] { return InvokeWhen(runner, [] { return true; }, nullptr); },
     };
     for (const Invoke& invoke : invokes)
     {
@@ -163,8 +154,9 @@ TEST_F(MonoBehaviourExtensionsTest, SortChildrenAssignsSiblingIndicesInSortedOrd
     auto parent = MakeObject("Parent");
     for (const char* name : {"c", "a", "d", "b"})
         MakeObject(name, parent);
-    auto byName = [](const Ptr<Engine::Transform>& a, const Ptr<Engine::Transform>& b)
-    { return a->Name().compare(b->Name()); };
+    auto byName = [](const Ptr<Engine::Transform>& a, const Ptr<Engine::Transform>& b) {
+        return a->Name().compare(b->Name());
+    };
     SortChildren(parent->transform(), byName);
     std::vector<std::string> names;
     for (int i = 0; i < parent->transform()->childCount(); ++i)

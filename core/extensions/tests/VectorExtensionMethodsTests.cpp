@@ -20,14 +20,12 @@ using Engine::Vector4;
 
 void ExpectExact(Vector3 expected, Vector3 actual)
 {
-    EXPECT_TRUE(expected.Equals(actual))
-        << "expected " << expected.ToString() << ", got " << actual.ToString();
+    EXPECT_TRUE(expected.Equals(actual)) << "expected " << expected.ToString() << ", got " << actual.ToString();
 }
 
 void ExpectExact(Vector2 expected, Vector2 actual)
 {
-    EXPECT_TRUE(expected.Equals(actual))
-        << "expected " << expected.ToString() << ", got " << actual.ToString();
+    EXPECT_TRUE(expected.Equals(actual)) << "expected " << expected.ToString() << ", got " << actual.ToString();
 }
 
 TEST(VectorExtensionMethodsTest, SwizzlesPickTheNamedComponentsInOrder)
@@ -95,8 +93,8 @@ TEST(VectorExtensionMethodsTest, AddAndMultiplyChangeTheNamedComponents)
 TEST(VectorExtensionMethodsTest, ScaledToOneKeepsOnlyTheSign)
 {
     ExpectExact({1, -1, 1}, ScaledToOne({0.0f, -0.5f, 3.0f}));
-    ExpectExact({1, -1, -1}, ScaledToOne({-0.0f, -std::numeric_limits<float>::infinity(),
-                                          std::numeric_limits<float>::quiet_NaN()}));
+    ExpectExact({1, -1, -1},
+                ScaledToOne({-0.0f, -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}));
 }
 
 TEST(VectorExtensionMethodsTest, DimensionAccessTable)

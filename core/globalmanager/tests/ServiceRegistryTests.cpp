@@ -219,7 +219,7 @@ TEST_F(RegistryTest, TwoWaitsShareOnePendingPromiseResolvedAfterStorageAndBefore
 
     EXPECT_THAT(Journal(), ElementsAre("waiter 1 sees it stored", "service: pause", //
                                        "waiter 2 sees it stored", "service: pause", //
-                                       "listener: registered IUpdateHandler",      //
+                                       "listener: registered IUpdateHandler",       //
                                        "service: registered IUpdateHandler service"));
     EXPECT_TRUE(first->Fulfilled());
     ASSERT_TRUE(task.IsCompletedSuccessfully());

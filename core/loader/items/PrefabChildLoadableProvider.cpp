@@ -17,10 +17,9 @@ void PrefabChildLoadableProvider::Add(const Engine::Ptr<Engine::GameObject>& loa
 
 bool PrefabChildLoadableProvider::Contains(const Engine::Ptr<Engine::GameObject>& loadableObject) const
 {
-    return std::any_of(m_LoadableObjects.begin(), m_LoadableObjects.end(),
-                       [&loadableObject](const Engine::Weak<Engine::GameObject>& entry) {
-                           return entry.lock() == loadableObject;
-                       });
+    return std::any_of(
+        m_LoadableObjects.begin(), m_LoadableObjects.end(),
+        [&loadableObject](const Engine::Weak<Engine::GameObject>& entry) { return entry.lock() == loadableObject; });
 }
 
 void PrefabChildLoadableProvider::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)

@@ -37,7 +37,8 @@ TEST_F(LoaderFixture, SequentialFinalizerStopsAtTheFirstThatFinishes)
           Engine::MakeObject<AnswerFinalizer>("yes", true, 2), Engine::MakeObject<AnswerFinalizer>("later", true)},
          true,
          {"asked:no", "asked:yes"}},
-        {"none true", {Engine::MakeObject<AnswerFinalizer>("a", false), Engine::MakeObject<AnswerFinalizer>("b", false)},
+        {"none true",
+         {Engine::MakeObject<AnswerFinalizer>("a", false), Engine::MakeObject<AnswerFinalizer>("b", false)},
          false,
          {"asked:a", "asked:b"}},
     };

@@ -14,7 +14,8 @@ class AnswerFinalizer : public Engine::Object, public Vesk::Loader::ILoadFinaliz
 {
 public:
     AnswerFinalizer() = default;
-    AnswerFinalizer(std::string label, bool answer, int frames = 0) : Label(std::move(label)), Answer(answer), Frames(frames)
+    AnswerFinalizer(std::string label, bool answer, int frames = 0)
+        : Label(std::move(label)), Answer(answer), Frames(frames)
     {
     }
 

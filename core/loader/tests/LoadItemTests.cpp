@@ -34,12 +34,12 @@ TEST_F(LoaderFixture, StatesMoveThroughALoadAndSignalsSeeTheStateBefore)
     EXPECT_EQ(item->CurrentState(), LoadItemState::Pending);
 
     std::vector<std::string> seen;
-    item->LoadStartedSignal().AddListener(ALoadItemDefinition::ItemSignal::Callback(
-        [&seen](Engine::Ptr<ALoadItemDefinition> started) {
+    item->LoadStartedSignal().AddListener(
+        ALoadItemDefinition::ItemSignal::Callback([&seen](Engine::Ptr<ALoadItemDefinition> started) {
             seen.push_back("started in " + std::to_string(static_cast<int>(started->CurrentState())));
         }));
-    item->LoadCompletedSignal().AddListener(ALoadItemDefinition::ItemSignal::Callback(
-        [&seen](Engine::Ptr<ALoadItemDefinition> done) {
+    item->LoadCompletedSignal().AddListener(
+        ALoadItemDefinition::ItemSignal::Callback([&seen](Engine::Ptr<ALoadItemDefinition> done) {
             seen.push_back("completed in " + std::to_string(static_cast<int>(done->CurrentState())) +
                            (done->IsLoaded() ? " loaded" : " not loaded"));
         }));

@@ -56,8 +56,8 @@ TEST_F(DependencyOrderTest, ParallelLoadStartsItemsInListOrderAfterTheirDependen
     ASSERT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(Entries("signal:"), (Strings{"B", "D", "A", "C"}));
     // B's completion resumes A inside the same frame, before D's content ends.
-    EXPECT_EQ(Journal(), (Strings{"signal:B", "start:B", "signal:D", "start:D", "end:B", "signal:A", "start:A",
-                                  "end:D", "end:A", "signal:C", "start:C", "end:C"}));
+    EXPECT_EQ(Journal(), (Strings{"signal:B", "start:B", "signal:D", "start:D", "end:B", "signal:A", "start:A", "end:D",
+                                  "end:A", "signal:C", "start:C", "end:C"}));
     EXPECT_EQ(frames, 3); // the depth: B, then A, then C
     EXPECT_TRUE(g1->CompletionSource()->Task().IsCompletedSuccessfully());
     EXPECT_TRUE(g2->CompletionSource()->Task().IsCompletedSuccessfully());

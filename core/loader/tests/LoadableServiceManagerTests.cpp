@@ -112,9 +112,9 @@ TEST_F(LoadableServiceTest, RegistrationCanBeSwitchedOffOrLeftToTheService)
         bool registeredDuringLoad;
         bool registeredAfter;
     };
-    for (const Case& test : {Case{"off", false, false, false, false, false},
-                             Case{"manual, never called", true, true, false, false, false},
-                             Case{"manual, called early", true, true, true, true, true}})
+    for (const Case& test :
+         {Case{"off", false, false, false, false, false}, Case{"manual, never called", true, true, false, false, false},
+          Case{"manual, called early", true, true, true, true, true}})
     {
         SCOPED_TRACE(test.name);
         AGame::UnregisterService<IAudioService>();

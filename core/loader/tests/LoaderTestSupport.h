@@ -23,11 +23,11 @@ namespace LoaderTests
 {
 
 using Vesk::Loader::ALoadItemDefinition;
+using Vesk::Loader::LoaderUtils;
 using Vesk::Loader::LoadGroupDefinition;
 using Vesk::Loader::LoadItemState;
 using Vesk::Loader::LoadProgressCallback;
 using Vesk::Loader::LoadSetupDefinition;
-using Vesk::Loader::LoaderUtils;
 
 /// What the doubles did, in order ("start:A", "end:A").
 inline std::vector<std::string>& Journal()
@@ -134,10 +134,8 @@ protected:
     void RecordStarts()
     {
         for (const auto& item : items)
-            item->LoadStartedSignal().AddListener(
-                ALoadItemDefinition::ItemSignal::Callback([](Engine::Ptr<ALoadItemDefinition> started) {
-                    Journal().push_back("signal:" + started->Name());
-                }));
+            item->LoadStartedSignal().AddListener(ALoadItemDefinition::ItemSignal::Callback(
+                [](Engine::Ptr<ALoadItemDefinition> started) { Journal().push_back("signal:" + started->Name()); }));
     }
 
     /// Initialises and loads `setup`; steps frames until it completes or `maxFrames` have run.

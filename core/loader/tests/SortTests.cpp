@@ -38,8 +38,8 @@ TEST_F(LoaderFixture, DependenciesOutsideTheGroupsArePlacedAndReported)
     auto outside = Item("Outside");
     auto inner = Item("Inner");
     inner->SetDependencies({outside, nullptr});
-    auto sorted = LoaderUtils::SortLoadItems(
-        Engine::Seq<Engine::Ptr<LoadGroupDefinition>>::Of({Group("G", {nullptr, inner})}));
+    auto sorted =
+        LoaderUtils::SortLoadItems(Engine::Seq<Engine::Ptr<LoadGroupDefinition>>::Of({Group("G", {nullptr, inner})}));
     EXPECT_EQ(Names(sorted), (Strings{"Outside", "Inner"}));
     EXPECT_EQ(log().Count(Engine::LogLevel::Error,
                           "Load item 'Outside has no prepared sorting group, is it assigned to a group?']"),

@@ -45,8 +45,7 @@ TEST(CompositeFormatTest, ReplacesItems)
         {"{0}", {true}, "True"},
     };
     for (const Case& testCase : cases)
-        EXPECT_EQ(CompositeFormat::Format(testCase.format, testCase.arguments), testCase.expected)
-            << testCase.format;
+        EXPECT_EQ(CompositeFormat::Format(testCase.format, testCase.arguments), testCase.expected) << testCase.format;
 }
 
 TEST(CompositeFormatTest, MalformedFormatsFail)
@@ -60,9 +59,8 @@ TEST(CompositeFormatTest, MalformedFormatsFail)
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"{0", badFormat},  {"{", badFormat},     {"}", badFormat},     {"a } b", badFormat},
-        {"{x}", badFormat}, {"{0,}", badFormat},  {"{0:F2", badFormat}, {"{-1}", badFormat},
-        {"{1}", badIndex},  {"{0}{2}", badIndex},
+        {"{0", badFormat},   {"{", badFormat},     {"}", badFormat},    {"a } b", badFormat}, {"{x}", badFormat},
+        {"{0,}", badFormat}, {"{0:F2", badFormat}, {"{-1}", badFormat}, {"{1}", badIndex},    {"{0}{2}", badIndex},
     };
     for (const Case& testCase : cases)
     {

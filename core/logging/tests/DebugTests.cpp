@@ -41,21 +41,17 @@ TEST_F(DebugTest, EachMethodWritesItsLevelAndText)
         {"LogInfo", [] { Debug::LogInfo("info"); }, LogLevel::Info, "info"},
         {"Log", [&] { Debug::Log("plain", context); }, LogLevel::Info, "plain"},
         {"LogFormat", [] { Debug::LogFormat("{0} of {1}", 2, 3); }, LogLevel::Info, "2 of 3"},
-        {"LogFormat context", [&] { Debug::LogFormat(context, "at {0:F2}", 1.5); }, LogLevel::Info,
-         "at 1.50"},
+        {"LogFormat context", [&] { Debug::LogFormat(context, "at {0:F2}", 1.5); }, LogLevel::Info, "at 1.50"},
         {"LogFormat null context", [] { Debug::LogFormat(nullptr, "{0}", "x"); }, LogLevel::Info, "x"},
         {"LogFormat level",
-         [&]
-         { Debug::LogFormat(LogLevel::Error, Vesk::Core::LogOption::NoStacktrace, context, "bad {0}", 7); },
+         [&] { Debug::LogFormat(LogLevel::Error, Vesk::Core::LogOption::NoStacktrace, context, "bad {0}", 7); },
          LogLevel::Error, "bad 7"},
         {"LogWarning", [] { Debug::LogWarning("careful"); }, LogLevel::Warning, "careful"},
         {"LogWarningFormat", [] { Debug::LogWarningFormat("{0}!", "hey"); }, LogLevel::Warning, "hey!"},
-        {"LogWarningFormat context", [&] { Debug::LogWarningFormat(context.get(), "{0}", 1); },
-         LogLevel::Warning, "1"},
+        {"LogWarningFormat context", [&] { Debug::LogWarningFormat(context.get(), "{0}", 1); }, LogLevel::Warning, "1"},
         {"LogError", [] { Debug::LogError(std::string("broken")); }, LogLevel::Error, "broken"},
         {"LogErrorFormat", [] { Debug::LogErrorFormat("{0,4}|", 5); }, LogLevel::Error, "   5|"},
-        {"LogErrorFormat context", [&] { Debug::LogErrorFormat(context, "{0}", context); }, LogLevel::Error,
-         "Crate"},
+        {"LogErrorFormat context", [&] { Debug::LogErrorFormat(context, "{0}", context); }, LogLevel::Error, "Crate"},
         {"none as message", [] { Debug::Log(nullptr); }, LogLevel::Info, "Null"},
         {"number as message", [] { Debug::LogError(1.5); }, LogLevel::Error, "1.5"},
     };
@@ -104,8 +100,7 @@ TEST_F(DebugTest, BadFormatFailsWithFormatException)
 TEST_F(DebugTest, MacrosOfDefinedLevelsRunAndUndefinedOnesDoNot)
 {
     int evaluated = 0;
-    auto message = [&](const char* text)
-    {
+    auto message = [&](const char* text) {
         ++evaluated;
         return std::string(text);
     };
@@ -121,9 +116,8 @@ TEST_F(DebugTest, MacrosOfDefinedLevelsRunAndUndefinedOnesDoNot)
     VDEBUG_LOG_INFO(message("info"));   // VERBOSE_EXTRA is off by default
     VDEBUG_ASSERT(false, message("x")); // assertions are off by default
     EXPECT_EQ(evaluated, 7);
-    EXPECT_EQ(sink->Messages(),
-              (std::vector<std::string>{"log", "format", "warning", "warning format", "error", "error format",
-                                        "InvalidOperationException: exception"}));
+    EXPECT_EQ(sink->Messages(), (std::vector<std::string>{"log", "format", "warning", "warning format", "error",
+                                                          "error format", "InvalidOperationException: exception"}));
 }
 
 TEST_F(DebugTest, MacroSkipsItsArgumentWhenTheLoggerDropsTheLevel)

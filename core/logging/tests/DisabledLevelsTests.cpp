@@ -22,8 +22,7 @@ class DisabledLevelsTest : public LogCaptureTest
 TEST_F(DisabledLevelsTest, ErrorCallDoesNotComputeItsMessage)
 {
     int evaluated = 0;
-    auto expensive = [&]
-    {
+    auto expensive = [&] {
         ++evaluated;
         return std::string("error");
     };
@@ -57,6 +56,6 @@ TEST_F(DisabledLevelsTest, ExceptionsAndDefinedLevelsStillLog)
     VDEBUG_LOG_WARNING("warned");
     VDEBUGLITE_LOG_WARNING_FORMAT("{0}", "lite");
     Debug::LogError("direct calls always log");
-    EXPECT_EQ(sink->Messages(), (std::vector<std::string>{"InvalidOperationException: always", "warned",
-                                                          "lite", "direct calls always log"}));
+    EXPECT_EQ(sink->Messages(), (std::vector<std::string>{"InvalidOperationException: always", "warned", "lite",
+                                                          "direct calls always log"}));
 }

@@ -52,10 +52,10 @@ TEST_F(ReflectionHelperTest, NonUserModulesMatchCaseInsensitivelyAndByPrefixOnly
         bool NonUser;
     };
     const std::vector<Case> cases = {
-        {"Engine.Platform", true},       {"ENGINE.UI", true},         {"engine", true},
-        {"Cogfront.EngineBridge", false}, {"Vesk.Core", false},        {"Cogfront", false},
-        {"STD.Containers", true},        {"Vesk.Std.Bridge", false},  {"TweenLib.Core", true},
-        {"Cogfront.TweenLib", false},    {"xengine.Tools", false},    {"OfferWall.Sdk", true},
+        {"Engine.Platform", true},        {"ENGINE.UI", true},        {"engine", true},
+        {"Cogfront.EngineBridge", false}, {"Vesk.Core", false},       {"Cogfront", false},
+        {"STD.Containers", true},         {"Vesk.Std.Bridge", false}, {"TweenLib.Core", true},
+        {"Cogfront.TweenLib", false},     {"xengine.Tools", false},   {"OfferWall.Sdk", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReflectionHelper::IsNonUserAssembly(Engine::ModuleInfo{"m", c.FullName, false, {}}), c.NonUser)
@@ -64,13 +64,24 @@ TEST_F(ReflectionHelperTest, NonUserModulesMatchCaseInsensitivelyAndByPrefixOnly
 
 TEST_F(ReflectionHelperTest, CustomTypesYieldExportedTypesOfUserModulesOnly)
 {
-    const std::vector<std::string> expected = {
-        "Cogfront.Marker", "Cogfront.SpecialMarker", "Cogfront.IShape", "Cogfront.Shape", "Cogfront.Circle",
-        "Cogfront.Helper", "Cogfront.A", "Cogfront.B", "Cogfront.Pair`2", "Cogfront.Pair`2[Cogfront.A,Cogfront.B]",
-        "Cogfront.Pair`2[Cogfront.A,Cogfront.Pair`2[Cogfront.A,Cogfront.B]]",
-        "Cogfront.Pair`2[Cogfront.A,Cogfront.B][]", "Cogfront.Pair`2[Cogfront.A,Cogfront.B][,]",
-        "Cogfront.Addon.Triangle", "Cogfront.Addon.GenericShape`1[System.Int32]", "Cogfront.Addon.AbstractShape",
-        "Other.Stranger", "Other.StrangerChild"};
+    const std::vector<std::string> expected = {"Cogfront.Marker",
+                                               "Cogfront.SpecialMarker",
+                                               "Cogfront.IShape",
+                                               "Cogfront.Shape",
+                                               "Cogfront.Circle",
+                                               "Cogfront.Helper",
+                                               "Cogfront.A",
+                                               "Cogfront.B",
+                                               "Cogfront.Pair`2",
+                                               "Cogfront.Pair`2[Cogfront.A,Cogfront.B]",
+                                               "Cogfront.Pair`2[Cogfront.A,Cogfront.Pair`2[Cogfront.A,Cogfront.B]]",
+                                               "Cogfront.Pair`2[Cogfront.A,Cogfront.B][]",
+                                               "Cogfront.Pair`2[Cogfront.A,Cogfront.B][,]",
+                                               "Cogfront.Addon.Triangle",
+                                               "Cogfront.Addon.GenericShape`1[System.Int32]",
+                                               "Cogfront.Addon.AbstractShape",
+                                               "Other.Stranger",
+                                               "Other.StrangerChild"};
     EXPECT_EQ(FullNamesOf(ReflectionHelper::CustomTypes(registry)), expected);
 }
 
@@ -111,13 +122,22 @@ TEST_F(ReflectionHelperTest, AssignableSubtypesAreConcreteNonGenericAndRespectEx
     const std::vector<Case> cases = {
         {"interface, all types", Type<IShape>(), false, std::nullopt, all},
         {"empty exclusion list", Type<IShape>(), false, std::vector<std::string>{}, all},
-        {"exported only", Type<IShape>(), true, std::nullopt,
+        {"exported only",
+         Type<IShape>(),
+         true,
+         std::nullopt,
          {"Cogfront.Circle", "Cogfront.Addon.Triangle", "EngineUi.EngineWidget"}},
-        {"excluded prefix", Type<IShape>(), false, std::vector<std::string>{"Cogfront.Add"},
+        {"excluded prefix",
+         Type<IShape>(),
+         false,
+         std::vector<std::string>{"Cogfront.Add"},
          {"Cogfront.Circle", "Cogfront.Square", "EngineUi.EngineWidget"}},
         {"excluded prefix in another case", Type<IShape>(), false, std::vector<std::string>{"cogfront.add"}, all},
         {"concrete class includes itself", Type<Circle>(), false, std::nullopt, {"Cogfront.Circle", "Cogfront.Square"}},
-        {"type of a module nobody references", Type<Stranger>(), false, std::nullopt,
+        {"type of a module nobody references",
+         Type<Stranger>(),
+         false,
+         std::nullopt,
          {"Other.Stranger", "Other.StrangerChild"}},
     };
     for (const Case& c : cases)
@@ -168,7 +188,8 @@ TEST_F(ReflectionHelperTest, TypesWithAttributeHonourExportAndInheritance)
         {false, false, {"Cogfront.Shape", "Cogfront.Helper"}},
         {false, true, {"Cogfront.Shape", "Cogfront.Square", "Cogfront.Helper"}},
         // With inherit every user module is visited, also one that does not reference the attribute's module.
-        {true, false,
+        {true,
+         false,
          {"Cogfront.Shape", "Cogfront.Circle", "Cogfront.Helper", "Cogfront.Addon.Triangle",
           "Cogfront.Addon.GenericShape`1[System.Int32]", "Cogfront.Addon.AbstractShape", "Other.Stranger",
           "Other.StrangerChild"}},
@@ -212,8 +233,8 @@ TEST_F(ReflectionHelperTest, TwoAttributesWhereOneIsLookedUpFailTheWalk)
 
 TEST_F(ReflectionHelperTest, MethodsWithAttributeScanAfreshOnEveryWalk)
 {
-    const BindingFlags flags = BindingFlags::Static | BindingFlags::Public | BindingFlags::NonPublic |
-                               BindingFlags::DeclaredOnly;
+    const BindingFlags flags =
+        BindingFlags::Static | BindingFlags::Public | BindingFlags::NonPublic | BindingFlags::DeclaredOnly;
     auto scan = ReflectionHelper::MethodsWithAttribute<Marker>(flags, false, false, registry);
     auto names = [&] {
         std::vector<std::string> result;
@@ -225,9 +246,7 @@ TEST_F(ReflectionHelperTest, MethodsWithAttributeScanAfreshOnEveryWalk)
     EXPECT_EQ(names(), (std::vector<std::string>{"Describe", "Roll"}));
 
     registry.AddModule(Engine::ModuleInfo{"late", "Cogfront.Late", false, {"Cogfront.Game, Version=1.0.0.0"}});
-    registry.Register<Pair<A, A>>("Cogfront.Late.Holder")
-        .Method("Late", [] {})
-        .MemberAttribute(Marker{"late"});
+    registry.Register<Pair<A, A>>("Cogfront.Late.Holder").Method("Late", [] {}).MemberAttribute(Marker{"late"});
     EXPECT_EQ(names(), (std::vector<std::string>{"Describe", "Roll", "Late"}));
 
     // Without DeclaredOnly and with FlattenHierarchy, public statics of base classes are listed too.

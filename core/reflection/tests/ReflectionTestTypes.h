@@ -118,7 +118,8 @@ inline void FillProgram(Engine::TypeRegistry& registry)
         .Factory()
         .Field("m_Radius", &Circle::m_Radius, MemberAccess::NonPublic)
         .Field("m_Id", &Circle::m_Id)
-        .Property("Hidden", [](const Circle& circle) { return circle.m_Radius; }, nullptr, MemberAccess::NonPublic)
+        .Property(
+            "Hidden", [](const Circle& circle) { return circle.m_Radius; }, nullptr, MemberAccess::NonPublic)
         .Method("Roll", &Circle::Roll, MemberAccess::NonPublic)
         .MemberAttribute(SpecialMarker{});
     registry.Register<Square>("Cogfront.Square")

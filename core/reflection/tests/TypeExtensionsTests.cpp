@@ -143,9 +143,9 @@ TEST_F(TypeIntrospectionTest, AttributesOfTypesAndMembersIncludeDerivedKinds)
     EXPECT_EQ(labels(ReflectionExtensions::GetAttributes<Marker>(Type<Square>(), true, registry)),
               (std::vector<std::string>{"square", "shape"}));
     EXPECT_TRUE(ReflectionExtensions::GetAttributes<Marker>(Type<Circle>(), false, registry).empty());
-    EXPECT_TRUE(ReflectionExtensions::GetAttributes<Marker>(static_cast<const Engine::TypeInfo*>(nullptr), true,
-                                                            registry)
-                    .empty());
+    EXPECT_TRUE(
+        ReflectionExtensions::GetAttributes<Marker>(static_cast<const Engine::TypeInfo*>(nullptr), true, registry)
+            .empty());
     EXPECT_EQ(ReflectionExtensions::GetAttribute<Marker>(Type<Circle>(), true, registry)->Label, "shape");
     EXPECT_EQ(ReflectionExtensions::GetAttribute<Marker>(Type<Circle>()), nullptr);
 
@@ -175,8 +175,8 @@ TEST_F(TypeIntrospectionTest, TryGetValueNeedsAFieldATargetAndAValueOfTheAskedKi
     EXPECT_EQ(maybe, nullptr);
 
     EXPECT_FALSE(ReflectionExtensions::TryGetValue(nullptr, &square, asLong, registry));
-    EXPECT_FALSE(ReflectionExtensions::TryGetValue(Member<Circle>("m_Id"), static_cast<Circle*>(nullptr), asLong,
-                                                   registry));
+    EXPECT_FALSE(
+        ReflectionExtensions::TryGetValue(Member<Circle>("m_Id"), static_cast<Circle*>(nullptr), asLong, registry));
     Helper helper;
     EXPECT_THROW(ReflectionExtensions::TryGetValue(Member<Circle>("m_Id"), &helper, asLong, registry),
                  Engine::ArgumentException);
@@ -190,8 +190,8 @@ TEST_F(TypeIntrospectionTest, TrySetValueStoresOrPassesTheConversionErrorThrough
     EXPECT_THROW(ReflectionExtensions::TrySetValue(Member<Shape>("m_Sides"), &circle, 4LL, registry),
                  Engine::InvalidCastException);
     EXPECT_FALSE(ReflectionExtensions::TrySetValue(nullptr, &circle, 4, registry));
-    EXPECT_FALSE(ReflectionExtensions::TrySetValue(Member<Shape>("m_Sides"), static_cast<Circle*>(nullptr), 4,
-                                                   registry));
+    EXPECT_FALSE(
+        ReflectionExtensions::TrySetValue(Member<Shape>("m_Sides"), static_cast<Circle*>(nullptr), 4, registry));
     EXPECT_EQ(circle.m_Sides, 4);
 }
 

@@ -11,12 +11,12 @@
 
 using GameTests::GameFixture;
 using GameTests::Journal;
+using ::testing::ElementsAre;
 using Vesk::Core::AService;
 using Vesk::Core::AServiceManager;
 using Vesk::Core::DestroyProtectionType;
 using Vesk::Core::GlobalManager::AGame;
 using Vesk::Core::GlobalManager::IUpdateHandler;
-using ::testing::ElementsAre;
 
 namespace ServiceTests
 {

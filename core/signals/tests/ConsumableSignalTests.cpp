@@ -18,18 +18,16 @@ protected:
     // A callback at `priority` that records its call and answers `consumes`.
     ConsumableSignal::Callback Recording(int tag, const bool& consumes)
     {
-        return ConsumableSignal::Callback(
-            [this, tag, &consumes]
-            {
-                calls.push_back(tag);
-                return consumes;
-            });
+        return ConsumableSignal::Callback([this, tag, &consumes] {
+            calls.push_back(tag);
+            return consumes;
+        });
     }
 
     void AddBaseListener()
     {
-        signal.AddListener(Engine::BaseSignalListener(
-            [this](Engine::IBaseSignal&, const std::vector<Engine::Any>&) { ++baseCalls; }));
+        signal.AddListener(
+            Engine::BaseSignalListener([this](Engine::IBaseSignal&, const std::vector<Engine::Any>&) { ++baseCalls; }));
     }
 
     ConsumableSignal signal;
@@ -61,8 +59,8 @@ TEST_F(ConsumableSignalTest, ListenersRunByPriorityUntilOneConsumes)
         static const bool yes = true, no = false;
         for (int priority : {10, 0, 5})
             local.AddListener(Recording(priority, priority == row.consumer ? yes : no), priority);
-        local.AddListener(Engine::BaseSignalListener(
-            [this](Engine::IBaseSignal&, const std::vector<Engine::Any>&) { ++baseCalls; }));
+        local.AddListener(
+            Engine::BaseSignalListener([this](Engine::IBaseSignal&, const std::vector<Engine::Any>&) { ++baseCalls; }));
 
         EXPECT_EQ(local.Dispatch(), row.expectedResult);
         EXPECT_EQ(calls, row.expectedCalls);
@@ -102,18 +100,16 @@ TEST_F(ConsumableSignalTest, ChangesDuringDispatchApplyFromTheNextDispatch)
     ConsumableSignal::Callback later = Recording(20, no);
     ConsumableSignal::Callback added = Recording(30, no);
     bool change = true;
-    signal.AddListener(ConsumableSignal::Callback(
-                           [&]
+    signal.AddListener(ConsumableSignal::Callback([&] {
+                           calls.push_back(10);
+                           if (change)
                            {
-                               calls.push_back(10);
-                               if (change)
-                               {
-                                   signal.RemoveListener(later);
-                                   signal.AddListener(added, 30);
-                               }
-                               change = false;
-                               return false;
-                           }),
+                               signal.RemoveListener(later);
+                               signal.AddListener(added, 30);
+                           }
+                           change = false;
+                           return false;
+                       }),
                        10);
     signal.AddListener(later, 20);
     AddBaseListener();

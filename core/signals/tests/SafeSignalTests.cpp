@@ -80,8 +80,8 @@ TEST_F(SafeSignalTest, ThrowingBaseListenerLeavesDispatchAfterTheTypedListeners)
     SafeSignal<int> signal;
     signal.AddListener([&](int) { calls.push_back("listener"); });
     signal.AddOnce([&](int) { calls.push_back("once"); });
-    signal.AddListener(Engine::BaseSignalListener([](Engine::IBaseSignal&, const std::vector<Engine::Any>&)
-                                                  { throw std::runtime_error("base"); }));
+    signal.AddListener(Engine::BaseSignalListener(
+        [](Engine::IBaseSignal&, const std::vector<Engine::Any>&) { throw std::runtime_error("base"); }));
 
     EXPECT_THROW(signal.Dispatch(1), std::runtime_error);
     EXPECT_EQ(calls, (Calls{"listener", "once"}));
@@ -111,12 +111,10 @@ TEST_F(SafeSignalTest, OnceListenerAddedDuringDispatchFollowsWhoAddedIt)
     SafeSignal<>::Callback fromPersistent([&] { calls.push_back("from persistent"); });
     SafeSignal<>::Callback fromOnce([&] { calls.push_back("from once"); });
     bool add = true;
-    signal.AddListener(
-        [&]
-        {
-            if (add)
-                signal.AddOnce(fromPersistent); // read later in this dispatch: runs now
-        });
+    signal.AddListener([&] {
+        if (add)
+            signal.AddOnce(fromPersistent); // read later in this dispatch: runs now
+    });
     signal.AddOnce([&] { signal.AddOnce(fromOnce); }); // emptied after the once pass: never runs
 
     signal.Dispatch();
@@ -132,17 +130,15 @@ TEST_F(SafeSignalTest, ListenerChangesDuringDispatchApplyFromTheNextDispatch)
     SafeSignal<>::Callback late([&] { calls.push_back("late"); });
     SafeSignal<>::Callback added([&] { calls.push_back("added"); });
     bool change = true;
-    signal.AddListener(
-        [&]
+    signal.AddListener([&] {
+        calls.push_back("changer");
+        if (change)
         {
-            calls.push_back("changer");
-            if (change)
-            {
-                signal.RemoveListener(late);
-                signal.AddListener(added);
-            }
-            change = false;
-        });
+            signal.RemoveListener(late);
+            signal.AddListener(added);
+        }
+        change = false;
+    });
     signal.AddListener(late);
 
     signal.Dispatch();
@@ -155,16 +151,14 @@ TEST_F(SafeSignalTest, RemoveAllListenersDuringDispatchDropsTheSetsNotYetRead)
 {
     SafeSignal<int> signal;
     int baseCalls = 0;
-    signal.AddListener(
-        [&](int)
-        {
-            calls.push_back("clearer");
-            signal.RemoveAllListeners();
-        });
+    signal.AddListener([&](int) {
+        calls.push_back("clearer");
+        signal.RemoveAllListeners();
+    });
     signal.AddListener([&](int) { calls.push_back("second"); });
     signal.AddOnce([&](int) { calls.push_back("once"); });
-    signal.AddListener(Engine::BaseSignalListener([&](Engine::IBaseSignal&, const std::vector<Engine::Any>&)
-                                                  { ++baseCalls; }));
+    signal.AddListener(
+        Engine::BaseSignalListener([&](Engine::IBaseSignal&, const std::vector<Engine::Any>&) { ++baseCalls; }));
 
     signal.Dispatch(1);
 
@@ -177,12 +171,10 @@ TEST_F(SafeSignalTest, BaseListenersGetTheSignalAndTheBoxedArguments)
     SafeSignal<int, std::string> signal;
     std::vector<Engine::Any> seen;
     const Engine::IBaseSignal* from = nullptr;
-    signal.AddOnce(Engine::BaseSignalListener(
-        [&](Engine::IBaseSignal& sender, const std::vector<Engine::Any>& args)
-        {
-            from = &sender;
-            seen = args;
-        }));
+    signal.AddOnce(Engine::BaseSignalListener([&](Engine::IBaseSignal& sender, const std::vector<Engine::Any>& args) {
+        from = &sender;
+        seen = args;
+    }));
 
     signal.Dispatch(3, "three");
 
@@ -217,8 +209,7 @@ TEST_F(SafeSignalTest, WritingTheListenerPropertyReplacesOrRejectsTheListeners)
     signal.AddListener([&](int) { calls.push_back("old"); });
 
     signal.SetListener(Engine::Any(kept));
-    EXPECT_THROW(signal.SetListener(Engine::Any(std::string("not a listener"))),
-                 Engine::InvalidCastException);
+    EXPECT_THROW(signal.SetListener(Engine::Any(std::string("not a listener"))), Engine::InvalidCastException);
     signal.Dispatch(1);
 
     EXPECT_EQ(calls, (Calls{"kept"}));

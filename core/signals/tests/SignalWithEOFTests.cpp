@@ -143,13 +143,11 @@ TEST_F(SignalWithEOFTest, DispatchFromAnEndOfFrameListenerIsDeliveredWithItsValu
 {
     StartGame();
     SignalWithEOF<int> signal;
-    signal.AddEOFListener(SignalWithEOF<int>::EOFCallback(
-        [&](int value)
-        {
-            endOfFrame.push_back(value);
-            if (value == 1)
-                signal.Dispatch(2);
-        }));
+    signal.AddEOFListener(SignalWithEOF<int>::EOFCallback([&](int value) {
+        endOfFrame.push_back(value);
+        if (value == 1)
+            signal.Dispatch(2);
+    }));
 
     signal.Dispatch(1);
     Step();

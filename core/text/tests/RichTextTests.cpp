@@ -34,8 +34,7 @@ TEST(RichTextTest, RendersTheDocumentedShapes)
         {"one-item composite", RichText::Composite(HT::Bold("a")), "<b>a</b>"},
         {"text slash tag", "a" / RichText::UNDERLINE / RichText::ITALIC, "<i><u>a</u></i>"},
         {"later leaf follows", HT::Bold("a") / RichText::NEW_LINE / RichText::TAB, "<b>a</b>\n\t"},
-        {"nested composites", HT::Green(HT::Bold("a") + HT::Italic("b")),
-         "<color=#008000ff><b>a</b><i>b</i></color>"},
+        {"nested composites", HT::Green(HT::Bold("a") + HT::Italic("b")), "<color=#008000ff><b>a</b><i>b</i></color>"},
         {"items come before the own suffix", RichText("", "!") / RichText("x"), "x!"},
     };
     for (const Case& testCase : cases)
@@ -108,17 +107,14 @@ TEST(RichTextTest, PresetsHaveTheirTexts)
 TEST(RichTextTest, ColourPresetsAreColourTags)
 {
     const std::vector<std::pair<const RichText*, const char*>> cases = {
-        {&RichText::AQUA, "#00ffffff"},    {&RichText::BLACK, "#000000ff"},
-        {&RichText::BLUE, "#0000ffff"},    {&RichText::BROWN, "#a52a2aff"},
-        {&RichText::CYAN, "#00ffffff"},    {&RichText::DARKBLUE, "#0000a0ff"},
-        {&RichText::FUCHSIA, "#ff00ffff"}, {&RichText::GREEN, "#008000ff"},
-        {&RichText::GREY, "#808080ff"},    {&RichText::LIGHTBLUE, "#add8e6ff"},
-        {&RichText::LIME, "#00ff00ff"},    {&RichText::MAGENTA, "#ff00ffff"},
-        {&RichText::MAROON, "#800000ff"},  {&RichText::NAVY, "#000080ff"},
-        {&RichText::OLIVE, "#808000ff"},   {&RichText::ORANGE, "#ffa500ff"},
-        {&RichText::PURPLE, "#800080ff"},  {&RichText::RED, "#ff0000ff"},
-        {&RichText::SILVER, "#c0c0c0ff"},  {&RichText::TEAL, "#008080ff"},
-        {&RichText::WHITE, "#ffffffff"},   {&RichText::YELLOW, "#ffff00ff"},
+        {&RichText::AQUA, "#00ffffff"},      {&RichText::BLACK, "#000000ff"},  {&RichText::BLUE, "#0000ffff"},
+        {&RichText::BROWN, "#a52a2aff"},     {&RichText::CYAN, "#00ffffff"},   {&RichText::DARKBLUE, "#0000a0ff"},
+        {&RichText::FUCHSIA, "#ff00ffff"},   {&RichText::GREEN, "#008000ff"},  {&RichText::GREY, "#808080ff"},
+        {&RichText::LIGHTBLUE, "#add8e6ff"}, {&RichText::LIME, "#00ff00ff"},   {&RichText::MAGENTA, "#ff00ffff"},
+        {&RichText::MAROON, "#800000ff"},    {&RichText::NAVY, "#000080ff"},   {&RichText::OLIVE, "#808000ff"},
+        {&RichText::ORANGE, "#ffa500ff"},    {&RichText::PURPLE, "#800080ff"}, {&RichText::RED, "#ff0000ff"},
+        {&RichText::SILVER, "#c0c0c0ff"},    {&RichText::TEAL, "#008080ff"},   {&RichText::WHITE, "#ffffffff"},
+        {&RichText::YELLOW, "#ffff00ff"},
     };
     for (const auto& [preset, colour] : cases)
     {

@@ -73,8 +73,13 @@ TEST(PathUtility, SmallPathForms)
         const char* expected;
     };
     const Case cases[] = {
-        {"Assets/Art/a.png", "Assets/Art/a"}, {"a.tar.gz", "a.tar"}, {"noext", "noext"}, {"/a.txt", "/a"},
-        {"dir/.hidden", "dir"},                {"", ""},             {"d.x/file", "d.x/file"},
+        {"Assets/Art/a.png", "Assets/Art/a"},
+        {"a.tar.gz", "a.tar"},
+        {"noext", "noext"},
+        {"/a.txt", "/a"},
+        {"dir/.hidden", "dir"},
+        {"", ""},
+        {"d.x/file", "d.x/file"},
     };
     for (const Case& item : cases)
         EXPECT_EQ(PathUtility::GetFullPathWithoutExtension(item.path), item.expected) << item.path;

@@ -27,8 +27,8 @@ protected:
         EngineFixture::SetUp();
         object = GameObject::Create("Watched");
         monitor = object->AddComponent<TransformChangeMonitor>();
-        monitor->TransformChanged().AddListener(
-            TransformChangeMonitor::ChangedSignal::Callback([this](Ptr<Transform> changed) { seen.push_back(changed); }));
+        monitor->TransformChanged().AddListener(TransformChangeMonitor::ChangedSignal::Callback(
+            [this](Ptr<Transform> changed) { seen.push_back(changed); }));
         Step(1); // the flag of a new transform starts set
         seen.clear();
     }

@@ -61,14 +61,14 @@ TEST_F(UriUtilsTest, DecodeParametersUnescapesWhatTheOldEncodingStored)
     // The old encoding escaped only values, as a whole URI: spaces and "%" escaped, "+" and reserved kept.
     const Map decoded = UriUtils::DecodeParameters("title=Hello%20World&link=a+b&pct=100%25&raw=50%&odd=%4&k%3Dy=1");
     const Map expected = {{"title", "Hello World"}, {"link", "a+b"}, {"pct", "100%"},
-                          {"raw", "50%"},           {"odd", "%4"},  {"k=y", "1"}};
+                          {"raw", "50%"},           {"odd", "%4"},   {"k=y", "1"}};
     EXPECT_EQ(decoded, expected);
 }
 
 TEST_F(UriUtilsTest, ValuesAndKeysWithDelimitersSurviveEncodeThenDecode)
 {
-    const Map original = {{"amp", "a&b"},        {"eq", "x=y"},         {"pct", "100%"},  {"space", "a b"},
-                          {"plus", "1+1"},       {"mixed", "?a=1&b=%20"}, {"utf8", "café ☕"}, {"empty", ""},
+    const Map original = {{"amp", "a&b"},          {"eq", "x=y"},           {"pct", "100%"},     {"space", "a b"},
+                          {"plus", "1+1"},         {"mixed", "?a=1&b=%20"}, {"utf8", "café ☕"}, {"empty", ""},
                           {"key with & = %", "v"}, {"plain", "abc123"}};
     EXPECT_EQ(UriUtils::DecodeParameters(UriUtils::Encode(original)), original);
     EXPECT_EQ(UriUtils::DecodeParameters(UriUtils::Encode(original, "app://open")), original);
@@ -89,7 +89,8 @@ TEST_F(UriUtilsTest, EncodeEscapesAsDataAndPutsTheUrlInFront)
 
 TEST_F(UriUtilsTest, EscapedBytesThatAreNotUtf8BecomeReplacementCharacters)
 {
-    EXPECT_EQ(UriUtils::DecodeParameters("k=%FF%41"), (Map{{"k", "\xEF\xBF\xBD" "A"}}));
+    EXPECT_EQ(UriUtils::DecodeParameters("k=%FF%41"), (Map{{"k", "\xEF\xBF\xBD"
+                                                                 "A"}}));
     EXPECT_EQ(UriUtils::UnescapeDataString("%e2%98%95"), "☕");
 }
 

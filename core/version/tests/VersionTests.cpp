@@ -110,11 +110,9 @@ TEST(VersionCodes, BundleCodePacksMajorMinorAndPatch)
         int32_t expected;
     };
     const Case cases[] = {
-        {Version(1, 2, 3, 99), 3, 3, 1002003},
-        {Version(1, 2, 3), 2, 2, 10203},
+        {Version(1, 2, 3, 99), 3, 3, 1002003},         {Version(1, 2, 3), 2, 2, 10203},
         {Version(1, 2, 3), 5, -1, 1000 + 2000 + 3}, // clamped to (3, 0)
-        {Version(1, 2, 3), 0, 0, 1 + 2 + 3},
-        {Version(2147, 483, 647), 3, 3, 2147483647},
+        {Version(1, 2, 3), 0, 0, 1 + 2 + 3},           {Version(2147, 483, 647), 3, 3, 2147483647},
         {Version(-2147, -483, -648), 3, 3, INT32_MIN},
     };
     for (const Case& item : cases)
@@ -152,9 +150,12 @@ TEST(VersionOrder, CompareToGoesPartByPart)
         int expected;
     };
     const Case cases[] = {
-        {Version(1, 2, 3, 4), Version(1, 2, 3, 4), 0}, {Version(2), Version(1, 9, 9, 9), 1},
-        {Version(1, 2), Version(1, 3), -1},            {Version(1, 2, 4), Version(1, 2, 3, 9), 1},
-        {Version(1, 2, 3, 4), Version(1, 2, 3, 5), -1}, {Version(-1), Version(0), -1},
+        {Version(1, 2, 3, 4), Version(1, 2, 3, 4), 0},
+        {Version(2), Version(1, 9, 9, 9), 1},
+        {Version(1, 2), Version(1, 3), -1},
+        {Version(1, 2, 4), Version(1, 2, 3, 9), 1},
+        {Version(1, 2, 3, 4), Version(1, 2, 3, 5), -1},
+        {Version(-1), Version(0), -1},
     };
     for (const Case& item : cases)
     {
@@ -307,7 +308,8 @@ TEST(VersionValue, GameVersionAssetLoadsFromItsFile)
     std::filesystem::create_directories(root);
     std::ofstream(root / "GameVersion.json")
         << R"({"$type": "Vesk.Core.Versions.GameVersion", "_Version": {"_Major": 1, "_Minor": 2, "_Patch": 3, "_Build": 45}})";
-    std::ofstream(root / "Broken.json") << R"({"$type": "Vesk.Core.Versions.GameVersion", "_Version": {"_Major": "x"}})";
+    std::ofstream(root / "Broken.json")
+        << R"({"$type": "Vesk.Core.Versions.GameVersion", "_Version": {"_Major": "x"}})";
 
     Engine::TypeRegistry registry;
     Engine::ModuleInfo module;

@@ -23,9 +23,8 @@ namespace
 {
 
 template <class Game>
-concept RootCarriesGameVersion = requires(Game& game, Engine::Ptr<GameVersion> version) {
-    game.SetGameVersion(version);
-};
+concept RootCarriesGameVersion =
+    requires(Game& game, Engine::Ptr<GameVersion> version) { game.SetGameVersion(version); };
 
 // Gives the root the running version 1.2.3.45 and answers the text a display shows for it. Until the root
 // object carries its version, the running version reads as zero.
@@ -126,10 +125,9 @@ TEST_F(GameVersionDisplayTest, AuthoredFieldsAreRead)
     GameVersionDisplay display;
     Engine::AssetLoadContext context(Engine::AssetDatabase::Main(), Engine::TypeRegistry::Global(), "display.json",
                                      nullptr);
-    display.ReadFields(
-        Engine::Json::parse(R"({"_VersionFormat": {"_Depth": 2, "_Prefix": "r", "_LeadingZeros": "02"},
+    display.ReadFields(Engine::Json::parse(R"({"_VersionFormat": {"_Depth": 2, "_Prefix": "r", "_LeadingZeros": "02"},
                                 "_UseCurrentVersion": false})"),
-        context);
+                       context);
     EXPECT_FALSE(context.HasErrors());
     EXPECT_FALSE(display.m_UseCurrentVersion);
     EXPECT_EQ(display.m_VersionFormat.Depth(), 2);

@@ -15,9 +15,9 @@
 #include "platform/tasks/Tasks.h"
 #include "platform/testing/EngineFixture.h"
 
+using ::testing::ElementsAre;
 using Vesk::Core::External::promise::WaitForPromise;
 using Vesk::Core::Pomises::WeakPromise;
-using ::testing::ElementsAre;
 
 namespace
 {

@@ -136,8 +136,8 @@ TEST_F(WeakDelegateTest, WrapCallsWhileAliveAndFallsBackOnceDisposed)
 {
     using Doubler = Engine::Delegate<int(int)>;
     int disposedCalls = 0;
-    Doubler wrapped = WeakDelegate<Doubler>::Wrap(Doubler::Bind(a, &Listener::Twice),
-                                                  AWeakDelegate::DisposedCallback([&disposedCalls] { ++disposedCalls; }));
+    Doubler wrapped = WeakDelegate<Doubler>::Wrap(
+        Doubler::Bind(a, &Listener::Twice), AWeakDelegate::DisposedCallback([&disposedCalls] { ++disposedCalls; }));
     EXPECT_EQ(wrapped(21), 42);
     EXPECT_EQ(disposedCalls, 0);
 

@@ -318,17 +318,20 @@ TEST(WeakPromiseOwnershipTest, AListenerMayReleaseTheLastReferenceToThePromiseIt
          [](PromiseOwner& o, const Engine::Ptr<PromiseOwner>& self) {
              o.owned->Then(ValueCallback::Bind(self, &PromiseOwner::OnValue));
          },
-         [](WeakPromise<int>& p) { p.Dispatch(5); }, {"then 5"}},
+         [](WeakPromise<int>& p) { p.Dispatch(5); },
+         {"then 5"}},
         {"finally on dispatch",
          [](PromiseOwner& o, const Engine::Ptr<PromiseOwner>& self) {
              o.owned->Finally(Callback::Bind(self, &PromiseOwner::OnFinally));
          },
-         [](WeakPromise<int>& p) { p.Dispatch(5); }, {"finally"}},
+         [](WeakPromise<int>& p) { p.Dispatch(5); },
+         {"finally"}},
         {"fail on report",
          [](PromiseOwner& o, const Engine::Ptr<PromiseOwner>& self) {
              o.owned->Fail(FailCallback::Bind(self, &PromiseOwner::OnFail));
          },
-         [](WeakPromise<int>& p) { p.ReportFail(Error("boom")); }, {"fail"}},
+         [](WeakPromise<int>& p) { p.ReportFail(Error("boom")); },
+         {"fail"}},
     };
     for (const Row& row : rows)
     {

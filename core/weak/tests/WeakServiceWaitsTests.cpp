@@ -10,9 +10,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/testing/EngineFixture.h"
 
+using ::testing::ElementsAre;
 using Vesk::Core::GlobalManager::AGame;
 using Vesk::Core::GlobalManager::WeakServiceWaits;
-using ::testing::ElementsAre;
 
 namespace
 {

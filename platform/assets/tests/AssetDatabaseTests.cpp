@@ -311,8 +311,9 @@ TEST_F(AssetDatabaseTest, MalformedReferenceOrInlineValueFailsTheAsset)
         {R"("_Items": {"$ref": "Sword"})", "field '_Items' must be an array of references"},
         {R"("_Reward": {"$type": "Tests.Missing"})", "field '_Reward' has unknown type 'Tests.Missing'"},
         {R"("_Reward": {"$type": "Tests.ItemDefinition"})", "field '_Reward' has type 'Tests.ItemDefinition', which is "
-                                                             "not assignable to IReward"},
-        {R"("_Reward": {"$type": "Tests.CoinReward", "_Amount": "many"})", "field '_Reward._Amount' must be an integer"},
+                                                            "not assignable to IReward"},
+        {R"("_Reward": {"$type": "Tests.CoinReward", "_Amount": "many"})",
+         "field '_Reward._Amount' must be an integer"},
     };
     for (const auto& c : cases)
     {

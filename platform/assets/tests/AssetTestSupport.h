@@ -23,8 +23,8 @@ public:
     TempFolder()
     {
         std::random_device seed;
-        _path = std::filesystem::temp_directory_path() / ("vesk-assets-" + std::to_string(seed()) + "-" +
-                                                          std::to_string(seed()));
+        _path = std::filesystem::temp_directory_path() /
+                ("vesk-assets-" + std::to_string(seed()) + "-" + std::to_string(seed()));
         std::filesystem::create_directories(_path);
     }
     ~TempFolder()

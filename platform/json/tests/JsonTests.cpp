@@ -115,8 +115,9 @@ TEST(JsonParseTest, ThrowingFormsRaiseJsonExceptionWithTheSameMessage)
     }
     catch (const JsonException& exception)
     {
-        EXPECT_EQ(exception.Message(), "Invalid JSON in 'config' at line 1, column 6: syntax error while parsing object "
-                                       "separator - unexpected number literal; expected ':'");
+        EXPECT_EQ(exception.Message(),
+                  "Invalid JSON in 'config' at line 1, column 6: syntax error while parsing object "
+                  "separator - unexpected number literal; expected ':'");
     }
     EXPECT_EQ(ParseJson("[1]"), Json::array({1}));
 }
@@ -174,21 +175,45 @@ TEST(JsonFieldTest, ReadersValidateKindAndRange)
         std::string Expected;
     };
     const Failure failures[] = {
-        {[&](std::string& e) { int32_t v; return ReadField(object, "half", v, e, "cfg.json"); },
+        {[&](std::string& e) {
+             int32_t v;
+             return ReadField(object, "half", v, e, "cfg.json");
+         },
          "'cfg.json': field 'half' must be an integer between -2147483648 and 2147483647, but is 5.5"},
-        {[&](std::string& e) { int32_t v; return ReadField(object, "big", v, e, "cfg.json"); },
+        {[&](std::string& e) {
+             int32_t v;
+             return ReadField(object, "big", v, e, "cfg.json");
+         },
          "'cfg.json': field 'big' must be an integer between -2147483648 and 2147483647, but is 3000000000"},
-        {[&](std::string& e) { uint32_t v; return ReadField(object, "negative", v, e, "cfg.json"); },
+        {[&](std::string& e) {
+             uint32_t v;
+             return ReadField(object, "negative", v, e, "cfg.json");
+         },
          "'cfg.json': field 'negative' must be an integer between 0 and 4294967295, but is -1"},
-        {[&](std::string& e) { int32_t v; return ReadField(object, "missing", v, e, "cfg.json"); },
+        {[&](std::string& e) {
+             int32_t v;
+             return ReadField(object, "missing", v, e, "cfg.json");
+         },
          "'cfg.json': field 'missing' is missing"},
-        {[&](std::string& e) { std::string v; return ReadField(object, "count", v, e, "cfg.json"); },
+        {[&](std::string& e) {
+             std::string v;
+             return ReadField(object, "count", v, e, "cfg.json");
+         },
          "'cfg.json': field 'count' must be a string, but is an integer"},
-        {[&](std::string& e) { float v; return ReadField(object, "huge", v, e, "cfg.json"); },
+        {[&](std::string& e) {
+             float v;
+             return ReadField(object, "huge", v, e, "cfg.json");
+         },
          "'cfg.json': field 'huge' must be a number in the float range, but is 1e+39"},
-        {[&](std::string& e) { bool v; return ReadField(object, "name", v, e); },
+        {[&](std::string& e) {
+             bool v;
+             return ReadField(object, "name", v, e);
+         },
          "field 'name' must be a boolean, but is a string"},
-        {[&](std::string& e) { int32_t v; return ReadField(Json::array(), "count", v, e, "cfg.json"); },
+        {[&](std::string& e) {
+             int32_t v;
+             return ReadField(Json::array(), "count", v, e, "cfg.json");
+         },
          "'cfg.json': expected an object holding field 'count', but found array"},
     };
     for (const auto& failure : failures)

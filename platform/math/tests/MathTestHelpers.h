@@ -27,8 +27,8 @@ inline ::testing::AssertionResult Near(Engine::Vector2 actual, Engine::Vector2 e
 {
     if (std::fabs(actual.x - expected.x) <= tolerance && std::fabs(actual.y - expected.y) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "actual (" << actual.x << ", " << actual.y << ") expected ("
-                                         << expected.x << ", " << expected.y << ")";
+    return ::testing::AssertionFailure() << "actual (" << actual.x << ", " << actual.y << ") expected (" << expected.x
+                                         << ", " << expected.y << ")";
 }
 
 inline ::testing::AssertionResult Near(Engine::Vector4 actual, Engine::Vector4 expected, float tolerance = 1e-5f)

@@ -26,9 +26,21 @@ TEST(MathfTest, RoundToIntTiesToEven)
         int32_t expected;
     };
     const std::vector<Case> cases = {
-        {0.5f, 0},   {1.5f, 2},   {2.5f, 2},   {3.5f, 4},   {-0.5f, 0}, {-1.5f, -2}, {-2.5f, -2},
-        {2.4f, 2},   {2.6f, 3},   {-2.6f, -3}, {0.0f, 0},   {-0.0f, 0},  {1e9f, 1000000000},
-        {3e9f, std::numeric_limits<int32_t>::max()},           {-3e9f, std::numeric_limits<int32_t>::min()},
+        {0.5f, 0},
+        {1.5f, 2},
+        {2.5f, 2},
+        {3.5f, 4},
+        {-0.5f, 0},
+        {-1.5f, -2},
+        {-2.5f, -2},
+        {2.4f, 2},
+        {2.6f, 3},
+        {-2.6f, -3},
+        {0.0f, 0},
+        {-0.0f, 0},
+        {1e9f, 1000000000},
+        {3e9f, std::numeric_limits<int32_t>::max()},
+        {-3e9f, std::numeric_limits<int32_t>::min()},
         {std::numeric_limits<float>::quiet_NaN(), 0},
     };
     for (const Case& c : cases)
@@ -120,8 +132,15 @@ TEST(MathfTest, PowersOfTwo)
         bool isPower;
     };
     const std::vector<Case> cases = {
-        {0, 0, false},       {1, 1, true},        {2, 2, true},         {3, 4, false},  {5, 8, false},
-        {1024, 1024, true},  {1025, 2048, false}, {-8, 0, false},       {1 << 30, 1 << 30, true},
+        {0, 0, false},
+        {1, 1, true},
+        {2, 2, true},
+        {3, 4, false},
+        {5, 8, false},
+        {1024, 1024, true},
+        {1025, 2048, false},
+        {-8, 0, false},
+        {1 << 30, 1 << 30, true},
         {std::numeric_limits<int32_t>::min(), 0, false},
     };
     for (const Case& c : cases)

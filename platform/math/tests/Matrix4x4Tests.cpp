@@ -20,8 +20,9 @@ namespace
 {
     for (int i = 0; i < 16; ++i)
         if (std::fabs(actual[i] - expected[i]) > tolerance)
-            return ::testing::AssertionFailure() << "element " << i << ": " << actual[i] << " vs " << expected[i]
-                                                 << "\n" << actual.ToString();
+            return ::testing::AssertionFailure()
+                   << "element " << i << ": " << actual[i] << " vs " << expected[i] << "\n"
+                   << actual.ToString();
     return ::testing::AssertionSuccess();
 }
 
@@ -73,10 +74,10 @@ TEST(Matrix4x4Test, TrsAppliesScaleThenRotationThenTranslation)
         EXPECT_TRUE(Near(m.MultiplyPoint3x4(point), expected, 1e-4f)) << c.euler.ToString();
         EXPECT_TRUE(Near(m.MultiplyPoint(point), expected, 1e-4f));
         EXPECT_TRUE(Near(m.MultiplyVector(point), rotation * Vector3::Scale(c.scale, point), 1e-4f));
-        EXPECT_TRUE(NearMatrix(m, Matrix4x4::Translate(c.position) * Matrix4x4::Rotate(rotation) *
-                                      Matrix4x4::Scale(c.scale)));
-        EXPECT_TRUE(Near(m * Vector4(point.x, point.y, point.z, 1), Vector4(expected.x, expected.y, expected.z, 1),
-                         1e-4f));
+        EXPECT_TRUE(
+            NearMatrix(m, Matrix4x4::Translate(c.position) * Matrix4x4::Rotate(rotation) * Matrix4x4::Scale(c.scale)));
+        EXPECT_TRUE(
+            Near(m * Vector4(point.x, point.y, point.z, 1), Vector4(expected.x, expected.y, expected.z, 1), 1e-4f));
     }
 }
 

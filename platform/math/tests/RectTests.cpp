@@ -61,7 +61,7 @@ TEST(RectTest, ContainsIncludesMinimumEdgesAndExcludesMaximumEdges)
         bool inside;
     };
     const std::vector<Case> cases = {
-        {{1, 2}, true},     {{4, 2}, false},      {{1, 6}, false},    {{4, 6}, false},
+        {{1, 2}, true},           {{4, 2}, false},      {{1, 6}, false},   {{4, 6}, false},
         {{3.999f, 5.999f}, true}, {{0.999f, 3}, false}, {{2.5f, 4}, true}, {{2.5f, 1.999f}, false},
     };
     for (const Case& c : cases)

@@ -42,11 +42,8 @@ TEST(VectorTest, NormalizedIsZeroAtOrBelowTheThreshold)
         Vector3 expected;
     };
     const std::vector<Case> cases = {
-        {{3, 0, 4}, {0.6f, 0, 0.8f}},
-        {{0, 0, 0}, {0, 0, 0}},
-        {{1e-6f, 0, 0}, {0, 0, 0}},
-        {{1e-5f, 0, 0}, {0, 0, 0}},
-        {{2e-5f, 0, 0}, {1, 0, 0}},
+        {{3, 0, 4}, {0.6f, 0, 0.8f}}, {{0, 0, 0}, {0, 0, 0}},     {{1e-6f, 0, 0}, {0, 0, 0}},
+        {{1e-5f, 0, 0}, {0, 0, 0}},   {{2e-5f, 0, 0}, {1, 0, 0}},
     };
     for (const Case& c : cases)
     {

@@ -28,10 +28,7 @@ uint32_t ReferenceStep(uint32_t& x, uint32_t& y, uint32_t& z, uint32_t& w)
 }
 
 // A state whose next output is `output`: with s0 = 0 the output is s3 ^ (s3 >> 19), which this inverts.
-RandomState StateWithNextOutput(uint32_t output)
-{
-    return RandomState{0, 1, 1, output ^ (output >> 19)};
-}
+RandomState StateWithNextOutput(uint32_t output) { return RandomState{0, 1, 1, output ^ (output >> 19)}; }
 
 std::vector<float> DrawMixed(int count)
 {
@@ -82,8 +79,9 @@ TEST(RandomTest, SavedStateReplaysTheSameDraws)
     Random::SetState(RandomState{}); // a dead all-zero stream is refused
     Logger::RemoveSink(log);
     EXPECT_EQ(Random::State(), Random::StateForSeed(0));
-    EXPECT_EQ(log->Messages(LogLevel::Warning),
-              std::vector<std::string>{"[Random] An all-zero state cannot generate numbers; using the state of seed 0"});
+    EXPECT_EQ(
+        log->Messages(LogLevel::Warning),
+        std::vector<std::string>{"[Random] An all-zero state cannot generate numbers; using the state of seed 0"});
 }
 
 TEST(RandomTest, ValueReachesBothEnds)
@@ -122,11 +120,9 @@ TEST(RandomTest, IntRangeExcludesItsSecondArgument)
         std::set<int> Expected; // every value that must come up, and nothing else
     };
     const Case cases[] = {
-        {0, 3, {0, 1, 2}},
-        {-5, -2, {-5, -4, -3}},
+        {0, 3, {0, 1, 2}}, {-5, -2, {-5, -4, -3}},
         {5, 2, {5, 4, 3}}, // swapped: the first argument stays inclusive
-        {7, 7, {7}},
-        {7, 8, {7}},
+        {7, 7, {7}},       {7, 8, {7}},
     };
     Random::InitState(5);
     for (const auto& test : cases)

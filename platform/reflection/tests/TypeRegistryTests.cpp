@@ -93,7 +93,9 @@ void RegisterGameTypes(TypeRegistry& registry)
 
     registry.AddModule({"core", "Vesk.Core", false, {"Engine.Platform"}});
     registry.Register<ARebootAttribute>("Vesk.Core.ARebootAttribute").AsValueType();
-    registry.Register<ClearOnRebootAttribute>("Vesk.Core.ClearOnRebootAttribute").AsValueType().Base<ARebootAttribute>();
+    registry.Register<ClearOnRebootAttribute>("Vesk.Core.ClearOnRebootAttribute")
+        .AsValueType()
+        .Base<ARebootAttribute>();
     registry.Register<IService>("Vesk.Core.IService").AsInterface();
     registry.Register<IGlobalService>("Vesk.Core.IGlobalService").AsInterface().Interface<IService>();
     registry.Register<IPlugin>("Vesk.Core.IPlugin").AsInterface();
@@ -157,12 +159,12 @@ TEST_F(TypeRegistryTest, FindsTypesByEveryKindOfName)
         std::string Expected; // empty: resolves to nothing
     };
     const std::vector<Case> cases = {
-        {"Vesk.Core.AManager", "Vesk.Core.AManager"},            // full dotted name
-        {"Game::PopupManager", "Cogfront.PopupManager"},         // C++ name
-        {"PopupManager", "Cogfront.PopupManager"},               // unique simple name
+        {"Vesk.Core.AManager", "Vesk.Core.AManager"},             // full dotted name
+        {"Game::PopupManager", "Cogfront.PopupManager"},          // C++ name
+        {"PopupManager", "Cogfront.PopupManager"},                // unique simple name
         {"Vesk.Old.ScreenController", "Vesk.Core.ScreenManager"}, // former name
-        {"ScreenManager", ""},                                   // simple name of two types
-        {"Pair`1", ""},                                          // definition and constructed type share it
+        {"ScreenManager", ""},                                    // simple name of two types
+        {"Pair`1", ""},                                           // definition and constructed type share it
         {"Cogfront.Pair`1[Cogfront.Unrelated]", "Cogfront.Pair`1[Cogfront.Unrelated]"},
         {"vesk.core.amanager", ""}, // names are case-sensitive
         {"Nope.Missing", ""},
@@ -207,7 +209,8 @@ TEST_F(TypeRegistryTest, TryResolveAndResolveNameWhatFailed)
     EXPECT_EQ(error, "Type 'Nope.Missing' is not registered.");
 
     EXPECT_FALSE(registry.TryResolve("ScreenManager", type, error));
-    EXPECT_EQ(error, "Type name 'ScreenManager' is ambiguous between 'Vesk.Core.ScreenManager', 'Other.ScreenManager'.");
+    EXPECT_EQ(error,
+              "Type name 'ScreenManager' is ambiguous between 'Vesk.Core.ScreenManager', 'Other.ScreenManager'.");
 
     EXPECT_TRUE(registry.TryResolve("Vesk.Old.ScreenController", type, error));
     EXPECT_EQ(type, registry.Find<ScreenManager>());
@@ -273,10 +276,10 @@ TEST_F(TypeRegistryTest, ModulesKeepLoadOrderAndListTheirTypes)
     EXPECT_TRUE(TypeRegistry::CanSee(core, platform));
     EXPECT_EQ(registry.ModuleOf(*registry.Find<PopupManager>()), &game);
 
-    EXPECT_EQ(FullNames(registry.TypesOf("Cogfront", true)),
-              (std::vector<std::string>{"Cogfront.PopupManager", "Cogfront.PlainPlugin", "Other.ScreenManager",
-                                        "Cogfront.Pair`1", "Cogfront.Pair`1[Cogfront.Unrelated]",
-                                        "Cogfront.Unrelated[]"}));
+    EXPECT_EQ(
+        FullNames(registry.TypesOf("Cogfront", true)),
+        (std::vector<std::string>{"Cogfront.PopupManager", "Cogfront.PlainPlugin", "Other.ScreenManager",
+                                  "Cogfront.Pair`1", "Cogfront.Pair`1[Cogfront.Unrelated]", "Cogfront.Unrelated[]"}));
     EXPECT_EQ(registry.TypesOf("Cogfront").size(), 7u); // the non-public one too
     EXPECT_TRUE(registry.TypesOf("missing").empty());
 }
@@ -305,17 +308,17 @@ TEST_F(TypeRegistryTest, AssignabilityAndSubclassingFollowBasesAndInterfaces)
     };
     const std::vector<Case> cases = {
         {typeid(ScreenManager), typeid(ScreenManager), true, false},
-        {typeid(AManager), typeid(PopupManager), true, true},      // two levels
-        {typeid(Object), typeid(PopupManager), true, true},        // up to the root
-        {typeid(IService), typeid(AManager), true, false},         // direct interface
-        {typeid(IService), typeid(PopupManager), true, false},     // inherited through the base class
-        {typeid(IService), typeid(IGlobalService), true, false},   // interface extending interface
-        {typeid(IGlobalService), typeid(AManager), false, false},  // declared lower only
+        {typeid(AManager), typeid(PopupManager), true, true},        // two levels
+        {typeid(Object), typeid(PopupManager), true, true},          // up to the root
+        {typeid(IService), typeid(AManager), true, false},           // direct interface
+        {typeid(IService), typeid(PopupManager), true, false},       // inherited through the base class
+        {typeid(IService), typeid(IGlobalService), true, false},     // interface extending interface
+        {typeid(IGlobalService), typeid(AManager), false, false},    // declared lower only
         {typeid(PopupManager), typeid(ScreenManager), false, false}, // the other way round
         {typeid(IPlugin), typeid(PlainPlugin), true, false},
-        {typeid(Object), typeid(PlainPlugin), false, false},       // not an Object
-        {typeid(Object), typeid(IService), false, false},          // interfaces have no base class
-        {typeid(IService), typeid(int), false, false},             // unregistered source
+        {typeid(Object), typeid(PlainPlugin), false, false}, // not an Object
+        {typeid(Object), typeid(IService), false, false},    // interfaces have no base class
+        {typeid(IService), typeid(int), false, false},       // unregistered source
     };
     for (const Case& c : cases)
     {
@@ -346,7 +349,8 @@ TEST_F(TypeRegistryTest, DerivedTypesListSubclassesAndImplementationsInRegistrat
     EXPECT_EQ(FullNames(registry.DerivedTypes(typeid(IService))),
               (std::vector<std::string>{"Vesk.Core.IGlobalService", "Vesk.Core.AManager", "Vesk.Core.ScreenManager",
                                         "Cogfront.PopupManager"}));
-    EXPECT_EQ(FullNames(registry.DerivedTypes(typeid(ScreenManager))), std::vector<std::string>{"Cogfront.PopupManager"});
+    EXPECT_EQ(FullNames(registry.DerivedTypes(typeid(ScreenManager))),
+              std::vector<std::string>{"Cogfront.PopupManager"});
     EXPECT_EQ(FullNames(registry.DerivedTypes(typeid(IPlugin))), std::vector<std::string>{"Cogfront.PlainPlugin"});
     EXPECT_TRUE(registry.DerivedTypes(typeid(PopupManager)).empty());
 }
@@ -396,7 +400,7 @@ TEST_F(TypeRegistryTest, AttributesAreOwnOrInheritedThroughTheBaseChain)
 
     EXPECT_TRUE(TypeRegistry::DefinesAttributeExactly(manager, typeid(ClearOnRebootAttribute)));
     EXPECT_FALSE(TypeRegistry::DefinesAttributeExactly(manager, typeid(ARebootAttribute))); // only a derived kind
-    EXPECT_FALSE(TypeRegistry::DefinesAttributeExactly(popup, typeid(ColumnAttribute)));   // only inherited
+    EXPECT_FALSE(TypeRegistry::DefinesAttributeExactly(popup, typeid(ColumnAttribute)));    // only inherited
 }
 
 TEST_F(TypeRegistryTest, TypesWithAttributeFindOwnersInTypeOrder)
@@ -542,7 +546,8 @@ TEST_F(TypeRegistryTest, StaticMembersAndMethods)
 TEST_F(TypeRegistryTest, MemberAttributesAreQueriedByKind)
 {
     const TypeInfo& screen = *registry.Find<ScreenManager>();
-    std::vector<const ColumnAttribute*> columns = registry.GetAttributes<ColumnAttribute>(*screen.FindMember("_layers"));
+    std::vector<const ColumnAttribute*> columns =
+        registry.GetAttributes<ColumnAttribute>(*screen.FindMember("_layers"));
     ASSERT_EQ(columns.size(), 1u);
     EXPECT_EQ(columns[0]->Column, "layers");
     EXPECT_TRUE(registry.GetAttributes<ColumnAttribute>(*screen.FindMember("_title")).empty());
@@ -550,8 +555,9 @@ TEST_F(TypeRegistryTest, MemberAttributesAreQueriedByKind)
     TypeRegistry local;
     local.AddModule({"core", "", false, {}});
     EXPECT_THROW(local.Register<Unrelated>("X.U").MemberAttribute(ColumnAttribute{}), InvalidOperationException);
-    EXPECT_THROW(local.Register<ScreenManager>("X.S").Field("a", &ScreenManager::Layers).Field("a", &ScreenManager::Layers),
-                 InvalidOperationException);
+    EXPECT_THROW(
+        local.Register<ScreenManager>("X.S").Field("a", &ScreenManager::Layers).Field("a", &ScreenManager::Layers),
+        InvalidOperationException);
 }
 
 // ---- upkeep ----
@@ -565,10 +571,10 @@ TEST_F(TypeRegistryTest, ValidateReportsUnregisteredBasesAndInterfaceMismatches)
     broken.Register<IService>("X.IService"); // not marked as an interface
     broken.Register<AManager>("X.AManager").Interface<IService>();
     broken.Register<ScreenManager>("X.Screen").Base<AManager>().Interface<IGlobalService>();
-    EXPECT_EQ(broken.Validate(),
-              (std::vector<std::string>{"Base 'Object' of 'X.AManager' is not registered.",
-                                        "'X.AManager' implements 'X.IService', which is not registered as an interface.",
-                                        "Base 'IGlobalService' of 'X.Screen' is not registered."}));
+    EXPECT_EQ(broken.Validate(), (std::vector<std::string>{
+                                     "Base 'Object' of 'X.AManager' is not registered.",
+                                     "'X.AManager' implements 'X.IService', which is not registered as an interface.",
+                                     "Base 'IGlobalService' of 'X.Screen' is not registered."}));
 }
 
 TEST_F(TypeRegistryTest, ClearForgetsEverything)
@@ -585,9 +591,6 @@ TEST_F(TypeRegistryTest, ClearForgetsEverything)
     EXPECT_NE(registry.Find("Cogfront.PopupManager"), nullptr);
 }
 
-TEST(TypeRegistryGlobalTest, GlobalIsOneInstance)
-{
-    EXPECT_EQ(&TypeRegistry::Global(), &TypeRegistry::Global());
-}
+TEST(TypeRegistryGlobalTest, GlobalIsOneInstance) { EXPECT_EQ(&TypeRegistry::Global(), &TypeRegistry::Global()); }
 
 } // namespace

@@ -241,12 +241,10 @@ TEST_F(FrameLoopTest, TaskEndOfFrameWaitBegunDuringAFrameEndsThatFrame)
     EXPECT_TRUE(fromResumedWait.IsCompletedSuccessfully());
 
     std::vector<Task<>> fromHooks;
-    PhaseHookHandle update = runtime().AddPhaseHook(FramePhase::Update, [&] {
-        fromHooks.push_back(EndOfFrameThenNote(&notes));
-    });
-    PhaseHookHandle endOfFrame = runtime().AddPhaseHook(FramePhase::EndOfFrame, [&] {
-        fromHooks.push_back(EndOfFrameThenNote(&notes));
-    });
+    PhaseHookHandle update =
+        runtime().AddPhaseHook(FramePhase::Update, [&] { fromHooks.push_back(EndOfFrameThenNote(&notes)); });
+    PhaseHookHandle endOfFrame =
+        runtime().AddPhaseHook(FramePhase::EndOfFrame, [&] { fromHooks.push_back(EndOfFrameThenNote(&notes)); });
     Step(1);
     runtime().RemovePhaseHook(update);
     runtime().RemovePhaseHook(endOfFrame);

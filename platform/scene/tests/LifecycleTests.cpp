@@ -42,10 +42,10 @@ TEST_F(LifecycleTest, TwoComponentsFollowTheFixedOrderAcrossASceneLoad)
     SceneManager::LoadScene("Other");
     Step(1);
 
-    EXPECT_THAT(Journal(), ElementsAre("A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable",             //
-                                       "A.Start", "B.Start", "A.Update", "B.Update",                 //
-                                       "A.LateUpdate", "B.LateUpdate",                              //
-                                       "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate",      //
+    EXPECT_THAT(Journal(), ElementsAre("A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable",       //
+                                       "A.Start", "B.Start", "A.Update", "B.Update",           //
+                                       "A.LateUpdate", "B.LateUpdate",                         //
+                                       "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate", //
                                        "A.OnDisable", "B.OnDisable", "A.OnDestroy", "B.OnDestroy"));
 }
 

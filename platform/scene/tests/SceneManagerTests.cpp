@@ -104,7 +104,7 @@ TEST_F(SceneManagerTest, AdditiveLoadAndAsyncUnloadReportThroughSignals)
 TEST_F(SceneManagerTest, UnloadAnswersNoneWhenThereIsNothingToUnload)
 {
     SceneManager::LoadScene(0);
-    EXPECT_EQ(SceneManager::UnloadSceneAsync("Menu"), nullptr);                      // not loaded
+    EXPECT_EQ(SceneManager::UnloadSceneAsync("Menu"), nullptr);                         // not loaded
     EXPECT_EQ(SceneManager::UnloadSceneAsync(SceneManager::GetActiveScene()), nullptr); // the only one
     EXPECT_EQ(SceneManager::UnloadSceneAsync(Scene()), nullptr);
 }
@@ -187,8 +187,7 @@ TEST_F(SceneManagerTest, CreatedScenesTakeNewObjectsAndRootObjectsMove)
     EXPECT_EQ(SceneManager::GetSceneByName("Boot").rootCount(), 0);
 
     auto child = GameObject::Create("Child", service->transform());
-    EXPECT_THROW(SceneManager::MoveGameObjectToScene(child, SceneManager::GetSceneByName("Boot")),
-                 ArgumentException);
+    EXPECT_THROW(SceneManager::MoveGameObjectToScene(child, SceneManager::GetSceneByName("Boot")), ArgumentException);
     EXPECT_EQ(SceneManager::GetSceneAt(1), managers);
     EXPECT_THROW(SceneManager::GetSceneAt(2), ArgumentOutOfRangeException);
 }

@@ -63,9 +63,8 @@ TEST(SeqTest, AViewSeesTheContainerAsItIsWhenTheWalkStarts)
 TEST(SeqTest, HelpersComposeLazily)
 {
     Seq<int> numbers = Seq<int>::Of({1, 2, 3, 4});
-    Seq<std::string> labels = numbers.Where([](int v) { return v > 2; }).Select([](int v) {
-        return "#" + std::to_string(v);
-    });
+    Seq<std::string> labels =
+        numbers.Where([](int v) { return v > 2; }).Select([](int v) { return "#" + std::to_string(v); });
     EXPECT_EQ(labels.ToVector(), (std::vector<std::string>{"#3", "#4"}));
     EXPECT_EQ(numbers.Concat(Seq<int>::Of({9})).ToVector(), (std::vector<int>{1, 2, 3, 4, 9}));
     EXPECT_EQ(Seq<int>().Concat(numbers).Count(), 4);

@@ -235,7 +235,8 @@ TEST_F(StorageTest, PreferenceKindsDefaultsAndDeletion)
 TEST_F(StorageTest, CorruptPreferenceFileIsReportedKeptAndReplacedOnlyBySave)
 {
     const auto file = Path("preferences.json");
-    const std::string corrupt = "{\n  \"version\": 1,\n  \"entries\": {\n    \"lives\": {\"type\": \"int\", \"value\": 3,\n";
+    const std::string corrupt =
+        "{\n  \"version\": 1,\n  \"entries\": {\n    \"lives\": {\"type\": \"int\", \"value\": 3,\n";
     WriteRaw(file, corrupt);
 
     PreferenceStore store(file);
@@ -243,11 +244,12 @@ TEST_F(StorageTest, CorruptPreferenceFileIsReportedKeptAndReplacedOnlyBySave)
     EXPECT_EQ(store.GetInt("lives", 7), 7);
     const auto errors = _log->Messages(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "[PreferenceStore] The preference file '" + file.string() +
-                             "' is corrupt: Invalid JSON in '" + file.string() +
-                             "' at line 5, column 1: syntax error while parsing object key - unexpected end of input; "
-                             "expected string literal. Starting from default preferences (0 entries kept). A copy was kept as '" +
-                             file.string() + ".corrupt'.");
+    EXPECT_EQ(errors[0],
+              "[PreferenceStore] The preference file '" + file.string() + "' is corrupt: Invalid JSON in '" +
+                  file.string() +
+                  "' at line 5, column 1: syntax error while parsing object key - unexpected end of input; "
+                  "expected string literal. Starting from default preferences (0 entries kept). A copy was kept as '" +
+                  file.string() + ".corrupt'.");
     EXPECT_EQ(Read(file), corrupt);
     EXPECT_EQ(Read(Path("preferences.json.corrupt")), corrupt);
 
@@ -312,7 +314,8 @@ TEST_F(StorageTest, FailedSaveKeepsValuesInMemoryAndTheOldFile)
     EXPECT_FALSE(store.Save());
     AtomicFile::SetFaultInjector(nullptr);
     EXPECT_EQ(_log->Messages(LogLevel::Error),
-              std::vector<std::string>{"[PreferenceStore] Could not save preferences: Could not write '" + file.string() +
+              std::vector<std::string>{"[PreferenceStore] Could not save preferences: Could not write '" +
+                                       file.string() +
                                        "': flushing the temporary file to disk failed: injected failure"});
     EXPECT_EQ(Read(file), saved);
     EXPECT_EQ(store.GetInt("level"), 2);

@@ -210,7 +210,8 @@ TEST_F(FrameWaitTest, CancellingAFrameWaitCancelsTheAwaiterAtOnce)
         EXPECT_EQ(*trace, std::vector<std::string>{"canceled: The operation was canceled."});
         EXPECT_TRUE(caught.IsCompletedSuccessfully());
         EXPECT_TRUE(uncaught.IsCanceled());
-        EXPECT_EQ(DescribeException(uncaught.GetException()), "OperationCanceledException: The operation was canceled.");
+        EXPECT_EQ(DescribeException(uncaught.GetException()),
+                  "OperationCanceledException: The operation was canceled.");
         Scheduler.Step(0.25);
         EXPECT_EQ(Scheduler.PendingCount(), 0);
     }

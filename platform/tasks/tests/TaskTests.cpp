@@ -224,8 +224,8 @@ TEST_F(TaskTest, AFireAndForgetCoroutineReportsItsFailure)
     Throws(gate.Task(), "dropped at once");
     gate.TrySetResult();
 
-    EXPECT_EQ(Log().Messages(), std::vector<std::string>{
-                                    "Unobserved task exception: InvalidOperationException: dropped at once"});
+    EXPECT_EQ(Log().Messages(),
+              std::vector<std::string>{"Unobserved task exception: InvalidOperationException: dropped at once"});
 }
 
 TEST_F(TaskTest, AnObservedFailureIsNotReported)

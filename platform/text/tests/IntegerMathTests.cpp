@@ -107,8 +107,12 @@ TEST(NumericConversionTest, CheckedConvertRefusesWhatDoesNotFit)
         int32_t Expected;
     };
     const Case cases[] = {
-        {2147483647.9, true, MAX32}, {2147483648.0, false, 0}, {-2147483648.9, true, MIN32},
-        {-2147483649.0, false, 0},   {NaN, false, 0},          {Inf, false, 0},
+        {2147483647.9, true, MAX32},
+        {2147483648.0, false, 0},
+        {-2147483648.9, true, MIN32},
+        {-2147483649.0, false, 0},
+        {NaN, false, 0},
+        {Inf, false, 0},
         {-7.5, true, -7},
     };
     for (const auto& test : cases)
@@ -133,9 +137,11 @@ TEST(RoundingTest, WholeNumbersToEvenAndAwayFromZero)
         double AwayFromZero;
     };
     const Case cases[] = {
-        {0.5, 0.0, 1.0},   {1.5, 2.0, 2.0},   {2.5, 2.0, 3.0},     {-2.5, -2.0, -3.0}, {3.5, 4.0, 4.0},
-        {2.4, 2.0, 2.0},   {2.6, 3.0, 3.0},   {-0.4, -0.0, -0.0},  {1e300, 1e300, 1e300},
-        {4503599627370497.0, 4503599627370497.0, 4503599627370497.0},
+        {0.5, 0.0, 1.0},       {1.5, 2.0, 2.0},
+        {2.5, 2.0, 3.0},       {-2.5, -2.0, -3.0},
+        {3.5, 4.0, 4.0},       {2.4, 2.0, 2.0},
+        {2.6, 3.0, 3.0},       {-0.4, -0.0, -0.0},
+        {1e300, 1e300, 1e300}, {4503599627370497.0, 4503599627370497.0, 4503599627370497.0},
     };
     for (const auto& test : cases)
     {

@@ -100,8 +100,8 @@ TEST_F(TweenTest, HeldAtTimeScaleZeroUnlessItIgnoresTheTimeScale)
     auto unscaled = Tweens::To([&] { return free; }, [&](float v) { free = v; }, 1.0f, 1.0f);
     unscaled->SetUpdate(true);
 
-    Step(1);                  // both start at 0.1
-    Step(20, 0.0f, Frame);    // time scale 0: scaled delta 0
+    Step(1);               // both start at 0.1
+    Step(20, 0.0f, Frame); // time scale 0: scaled delta 0
     EXPECT_TRUE(held->IsActive());
     EXPECT_NEAR(held->Elapsed(), 0.1f, 1e-6f);
     EXPECT_EQ(free, 1.0f);

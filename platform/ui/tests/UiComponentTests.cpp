@@ -34,8 +34,8 @@ TEST_F(UiComponentTest, SliderClampsAndRoundsWholeNumbersHalfToEven)
         float expected;
     };
     const Case cases[] = {
-        {0.0f, 1.0f, false, 0.25f, 0.25f}, {0.0f, 1.0f, false, -3.0f, 0.0f}, {0.0f, 1.0f, false, 7.0f, 1.0f},
-        {0.0f, 10.0f, true, 3.4f, 3.0f},   {0.0f, 10.0f, true, 3.6f, 4.0f},  {0.0f, 10.0f, true, 2.5f, 2.0f},
+        {0.0f, 1.0f, false, 0.25f, 0.25f}, {0.0f, 1.0f, false, -3.0f, 0.0f},  {0.0f, 1.0f, false, 7.0f, 1.0f},
+        {0.0f, 10.0f, true, 3.4f, 3.0f},   {0.0f, 10.0f, true, 3.6f, 4.0f},   {0.0f, 10.0f, true, 2.5f, 2.0f},
         {0.0f, 10.0f, true, 3.5f, 4.0f},   {0.0f, 10.0f, true, 12.7f, 10.0f}, {-5.0f, 5.0f, true, -7.0f, -5.0f},
     };
     for (const auto& c : cases)

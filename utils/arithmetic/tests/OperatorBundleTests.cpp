@@ -147,7 +147,7 @@ TEST(DoubleFormatConverterTest, WritesWholeValuesAsIntegers)
     EXPECT_EQ(converter.WriteJson(3.0).dump(), "3");
     EXPECT_EQ(converter.WriteJson(-12.0).dump(), "-12");
     EXPECT_EQ(converter.WriteJson(2.5).dump(), "2.5");
-    EXPECT_EQ(converter.WriteJson(5e9).dump(), "5000000000"); // beyond int, still exact
+    EXPECT_EQ(converter.WriteJson(5e9).dump(), "5000000000");  // beyond int, still exact
     EXPECT_TRUE(converter.WriteJson(1e300).is_number_float()); // beyond 64 bits: not cut
     EXPECT_EQ(converter.WriteJson(1e300).get<double>(), 1e300);
     EXPECT_THROW(converter.ReadJson(Engine::Json(1)), Engine::NotImplementedException);

@@ -115,9 +115,9 @@ TEST(WaitForCallback, ACallbackThatNeverCallsLeavesThePendingTask)
 
 TEST(WaitForCallback, AFailureOfTheCallbackReachesTheCaller)
 {
-    EXPECT_THROW(Awaiting::WaitForCallback<int>(
-                     [](Awaiting::CompletionAction<int>) { throw std::runtime_error("no"); }),
-                 std::runtime_error);
+    EXPECT_THROW(
+        Awaiting::WaitForCallback<int>([](Awaiting::CompletionAction<int>) { throw std::runtime_error("no"); }),
+        std::runtime_error);
 }
 
 } // namespace

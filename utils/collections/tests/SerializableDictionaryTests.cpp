@@ -63,7 +63,8 @@ TEST(SerializableDictionaryLoad, EveryFormerListNameAndPairNameIsRead)
     for (const char* listName : {"_List", "list", "_list", "backingList", "backingDictionary"})
     {
         StringInt dictionary;
-        Json saved = Json{{listName, Json::array({Json{{"key", "x"}, {"value", 7}}, Json{{"_Key", "y"}, {"_Value", 8}}})}};
+        Json saved =
+            Json{{listName, Json::array({Json{{"key", "x"}, {"value", 7}}, Json{{"_Key", "y"}, {"_Value", 8}}})}};
         dictionary.ReadSerializedJson(saved);
         EXPECT_EQ(ListOf(dictionary), (Pairs{{"x", 7}, {"y", 8}})) << listName;
         EXPECT_FALSE(dictionary.KeyCollision()) << listName;
@@ -359,8 +360,9 @@ TEST(SerializableDictionaryAssets, ReadFieldsReadsTheFormerNamesAndRebuilds)
     Engine::AssetDatabase database(std::filesystem::temp_directory_path(), &registry);
     auto palette = Engine::MakeObject<Palette>();
     Engine::AssetLoadContext context(database, registry, "Palette.json", palette);
-    Json fields = Json{{"_Colors", Json{{"backingList", Json::array({Json{{"key", "a"}, {"value", 1}},
-                                                                     Json{{"_Key", "a"}, {"_Value", 2}}})}}}};
+    Json fields = Json{
+        {"_Colors",
+         Json{{"backingList", Json::array({Json{{"key", "a"}, {"value", 1}}, Json{{"_Key", "a"}, {"_Value", 2}}})}}}};
 
     palette->ReadFields(fields, context);
 

@@ -71,7 +71,7 @@ TEST(DateTimeHelperTest, DividersAndOtherInputForms)
     EXPECT_EQ(DateTimeHelper::TimeToStringHighest2(65.0f, " "), "1m 05s");
     EXPECT_EQ(DateTimeHelper::TicksToStringHighestOne(36'000'000'000), "1h");
     EXPECT_EQ(DateTimeHelper::TimeToStringRelevantValues(0.0004, " "), ""); // rounds to 0 ms
-    EXPECT_EQ(DateTimeHelper::FromSeconds(1.0005).count(), 10'010'000);   // 1000.5 ms rounds away from zero
+    EXPECT_EQ(DateTimeHelper::FromSeconds(1.0005).count(), 10'010'000);     // 1000.5 ms rounds away from zero
     EXPECT_THROW(DateTimeHelper::FromSeconds(std::nan("")), Engine::ArgumentException);
     EXPECT_THROW(DateTimeHelper::FromSeconds(1e300), Engine::OverflowException);
     EXPECT_EQ(DateTimeHelper::ToFormattedString(Span(0, 0, 1, 1), TimeDisplayFormat::Full, ":"), "00d:00h:01m:01s");
@@ -86,7 +86,7 @@ TEST(DateTimeHelperTest, FormatTimeIntervalDigital)
         float seconds;
         std::string expected;
     };
-    const std::vector<Case> cases = {{3725.0f, "01:02:05"}, {65.0f, "01:05"}, {0.0f, "00:00"}, {-3.0f, "00:00"},
+    const std::vector<Case> cases = {{3725.0f, "01:02:05"}, {65.0f, "01:05"},       {0.0f, "00:00"},  {-3.0f, "00:00"},
                                      {59.9f, "00:59"},      {36000.0f, "10:00:00"}, {600.0f, "10:00"}};
     for (const auto& testCase : cases)
         EXPECT_EQ(DateTimeHelper::FormatTimeIntervalDigital(testCase.seconds), testCase.expected) << testCase.seconds;
@@ -103,7 +103,8 @@ TEST(DateTimeHelperTest, EpochConversionsUseTheClockValue)
     EXPECT_EQ(DateTimeHelper::ToEpochTime(moment), DateTimeHelper::TimeSpanSinceEpoch(moment));
     EXPECT_EQ(DateTimeHelper::ToEpochTimeMilliseconds(DateTimeHelper::EpochDateTime), 0);
     EXPECT_EQ(DateTimeHelper::ToEpochTimeInSeconds(DateTimeHelper::FromEpochTime(-1500)), -1); // truncated
-    EXPECT_THROW(DateTimeHelper::FromEpochTime(std::numeric_limits<int64_t>::max()), Engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(DateTimeHelper::FromEpochTime(std::numeric_limits<int64_t>::max()),
+                 Engine::ArgumentOutOfRangeException);
 }
 
 } // namespace

@@ -18,8 +18,8 @@ namespace BooleanHelper = Helpers::BooleanHelper;
 TEST(StringHelperTest, OrdinalSuffixes)
 {
     const std::vector<std::pair<int32_t, std::string>> cases = {
-        {1, "st"}, {2, "nd"}, {3, "rd"}, {4, "th"}, {11, "th"}, {12, "th"}, {13, "th"},
-        {21, "st"}, {22, "nd"}, {112, "th"}, {101, "st"}, {0, ""}, {-1, ""},
+        {1, "st"},  {2, "nd"},  {3, "rd"},   {4, "th"},   {11, "th"}, {12, "th"}, {13, "th"},
+        {21, "st"}, {22, "nd"}, {112, "th"}, {101, "st"}, {0, ""},    {-1, ""},
     };
     for (const auto& [number, suffix] : cases)
         EXPECT_EQ(StringHelper::GetOrdinalSuffix(number), suffix) << number;

@@ -27,9 +27,9 @@ TEST(MathHelperRoundTest, RoundsByModeWithTiesToEven)
         double expected;
     };
     const std::vector<Case> cases = {
-        {2.5, Mode::Nearest, 2.0},  {3.5, Mode::Nearest, 4.0}, {-2.5, Mode::Nearest, -2.0},
-        {2.6, Mode::Nearest, 3.0},  {2.1, Mode::Ceil, 3.0},     {-2.1, Mode::Ceil, -2.0},
-        {2.9, Mode::Floor, 2.0},    {-2.1, Mode::Floor, -3.0},  {2.75, Mode::None, 2.75},
+        {2.5, Mode::Nearest, 2.0}, {3.5, Mode::Nearest, 4.0}, {-2.5, Mode::Nearest, -2.0},
+        {2.6, Mode::Nearest, 3.0}, {2.1, Mode::Ceil, 3.0},    {-2.1, Mode::Ceil, -2.0},
+        {2.9, Mode::Floor, 2.0},   {-2.1, Mode::Floor, -3.0}, {2.75, Mode::None, 2.75},
     };
     for (const auto& testCase : cases)
     {
@@ -74,9 +74,13 @@ TEST(MathHelperRoundTest, RoundToIntFloatAndDoubleForms)
         int32_t doubleForm;
     };
     const std::vector<Case> cases = {
-        {2.5, Mode::Nearest, 2, 2}, {-3.7, Mode::Floor, -4, -4}, {3.2, Mode::Ceil, 4, 4},
+        {2.5, Mode::Nearest, 2, 2},
+        {-3.7, Mode::Floor, -4, -4},
+        {3.2, Mode::Ceil, 4, 4},
         // None: the float form truncates, the double form still rounds half to even.
-        {2.7, Mode::None, 2, 3},    {2.5, Mode::None, 2, 2},     {-2.7, Mode::None, -2, -3},
+        {2.7, Mode::None, 2, 3},
+        {2.5, Mode::None, 2, 2},
+        {-2.7, Mode::None, -2, -3},
     };
     for (const auto& testCase : cases)
     {
@@ -108,8 +112,8 @@ TEST(MathHelperRoundTest, RoundToNearestRoundsHalvesUpOnBothSidesOfZero)
         int32_t expected;
     };
     const std::vector<Case> cases = {
-        {14, 10, 10}, {15, 10, 20}, {0, 10, 0}, {-14, 10, -10}, {-15, 10, -10}, {-16, 10, -20}, {149, 100, 100},
-        {150, 100, 200}, {-5, 10, 0}, {-6, 10, -10},
+        {14, 10, 10},   {15, 10, 20},    {0, 10, 0},      {-14, 10, -10}, {-15, 10, -10},
+        {-16, 10, -20}, {149, 100, 100}, {150, 100, 200}, {-5, 10, 0},    {-6, 10, -10},
     };
     for (const auto& testCase : cases)
         EXPECT_EQ(MathHelper::RoundToNearest(testCase.i, testCase.nearest), testCase.expected)
@@ -172,9 +176,8 @@ TEST(MathHelperTest, ModuloAndAngles)
         bool outside;
     };
     const std::vector<Case> cases = {
-        {200, 300, 60, 300, true}, {100, 300, 60, 60, true},  {350, 300, 60, 350, false},
-        {30, 300, 60, 30, false},  {120, 100, 200, 120, false}, {250, 100, 200, 200, true},
-        {50, 100, 200, 100, true}, {50, 70, 70, 70, true},
+        {200, 300, 60, 300, true},   {100, 300, 60, 60, true},   {350, 300, 60, 350, false}, {30, 300, 60, 30, false},
+        {120, 100, 200, 120, false}, {250, 100, 200, 200, true}, {50, 100, 200, 100, true},  {50, 70, 70, 70, true},
     };
     for (const auto& testCase : cases)
     {

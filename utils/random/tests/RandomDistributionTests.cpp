@@ -22,8 +22,8 @@ TEST(RandomDistributionTest, EveryDistributionStaysInsideItsRange)
     for (int value = 0; value <= 12; ++value)
         for (int i = 0; i < 200; ++i)
         {
-            const float drawn = Helpers::RandomDistributionExtensions::Evaluate(static_cast<RandomDistribution>(value),
-                                                                                2.0f, 5.0f);
+            const float drawn =
+                Helpers::RandomDistributionExtensions::Evaluate(static_cast<RandomDistribution>(value), 2.0f, 5.0f);
             EXPECT_GE(drawn, 2.0f) << "distribution " << value;
             EXPECT_LE(drawn, 5.0f) << "distribution " << value;
         }

@@ -72,8 +72,13 @@ TEST_F(RandomHelperTest, RandomWeightedPicksByRunningSums)
         int32_t expected;
     };
     const std::vector<Case> cases = {
-        {{1, 0, 1}, 0.0f, 0},   {{1, 0, 1}, 0.49f, 0}, {{1, 0, 1}, 0.5f, 2}, {{1, 0, 1}, 0.99f, 2},
-        {{1, 2, 1}, 0.3f, 1},   {{0, 0, 0}, 0.5f, 2},  {{}, 0.5f, -1},
+        {{1, 0, 1}, 0.0f, 0},
+        {{1, 0, 1}, 0.49f, 0},
+        {{1, 0, 1}, 0.5f, 2},
+        {{1, 0, 1}, 0.99f, 2},
+        {{1, 2, 1}, 0.3f, 1},
+        {{0, 0, 0}, 0.5f, 2},
+        {{}, 0.5f, -1},
         // u = 1 (possible with the engine source) reaches the total: only the fallback gives the last entry.
         {{1, 0}, 1.0f, 1},
         // Negative weights enter the sums as they are.
@@ -121,7 +126,7 @@ TEST_F(RandomHelperTest, RandomValueDistributionSplitsTheValue)
     };
     const std::vector<Case> cases = {
         {10, {0.3f}, {10}},
-        {10, {0.25f, 0.25f, 0.5f}, {2, 2, 6}},       // 2.5 and 2.5 round to even
+        {10, {0.25f, 0.25f, 0.5f}, {2, 2, 6}}, // 2.5 and 2.5 round to even
         {10, {0.35f, 0.35f, 0.3f}, {4, 4, 2}},
         {3, {0.45f, 0.45f, 0.1f}, {1, 1, 1}},
         {10, {0.0f, 0.0f, 0.0f}, {3, 3, 4}},         // all draws 0: an even split, no division by 0

@@ -156,8 +156,8 @@ TEST(WeightedRandomBag, ConstructorsAndRangesAddInOrder)
 {
     auto source = std::make_shared<ScriptedSource>();
     std::vector<int> values{1, 2, 3, 4};
-    WeightedRandomBag<int> local(source, values, [](const int& v) { return static_cast<float>(v); },
-                               [](const int& v) { return v != 3; });
+    WeightedRandomBag<int> local(
+        source, values, [](const int& v) { return static_cast<float>(v); }, [](const int& v) { return v != 3; });
     ASSERT_EQ(local.Count(), 3);
     EXPECT_EQ(local.AccumulatedWeight(), 7.0f);
 

@@ -56,8 +56,10 @@ protected:
 
 void JournalControllerSignals(BaseLoaderController& controller)
 {
-    controller.LoadCompletedSignal().AddListener(Engine::Signal<>::Callback([] { Journal().push_back("signal:completed"); }));
-    controller.LoadFinalizedSignal().AddListener(Engine::Signal<>::Callback([] { Journal().push_back("signal:finalized"); }));
+    controller.LoadCompletedSignal().AddListener(
+        Engine::Signal<>::Callback([] { Journal().push_back("signal:completed"); }));
+    controller.LoadFinalizedSignal().AddListener(
+        Engine::Signal<>::Callback([] { Journal().push_back("signal:finalized"); }));
 }
 
 class BaseLoaderControllerTest : public ControllerFixture

@@ -31,8 +31,8 @@ using Vesk::Core::GlobalManager::AGame;
 using Vesk::Loader::ALoadItemDefinition;
 using Vesk::Loader::BaseLoaderController;
 using Vesk::Loader::IGameLoader;
-using Vesk::Loader::ILoadFinalizer;
 using Vesk::Loader::ILoadable;
+using Vesk::Loader::ILoadFinalizer;
 using Vesk::Loader::LoadGroupDefinition;
 using Vesk::Loader::LoadProgressCallback;
 using Vesk::Loader::LoadSetupDefinition;
@@ -143,7 +143,8 @@ protected:
     }
 
     /// A group named `name` holding `entries`.
-    Engine::Ptr<LoadGroupDefinition> Group(const std::string& name, std::vector<Engine::Ptr<ALoadItemDefinition>> entries)
+    Engine::Ptr<LoadGroupDefinition> Group(const std::string& name,
+                                           std::vector<Engine::Ptr<ALoadItemDefinition>> entries)
     {
         auto group = Engine::MakeObject<LoadGroupDefinition>();
         group->SetName(name);

@@ -46,8 +46,8 @@ protected:
         controls.slider->SetMaxValue(5.0f);
         controls.percentage = Engine::GameObject::Create("Percent", panel->transform())->AddComponent<Engine::Text>();
         controls.reportRoot = Engine::GameObject::Create("Report", panel->transform());
-        controls.report = Engine::GameObject::Create("ReportText", controls.reportRoot->transform())
-                              ->AddComponent<Engine::Text>();
+        controls.report =
+            Engine::GameObject::Create("ReportText", controls.reportRoot->transform())->AddComponent<Engine::Text>();
         if (withToggle)
             controls.toggle = Engine::GameObject::Create("Toggle", panel->transform())->AddComponent<Engine::Toggle>();
         controls.display = panel->AddComponent<LoaderDisplay>();
