@@ -1,117 +1,20 @@
 #pragma once
 
-// The demo start-up of the executable: small loadables, a finalizer and a loader controller that reports what
-// happened. Header-only so that the executable's source list stays as it is.
+// The demo start-up of the executable: the loader controller that reports what happened, and the registration of
+// the demo loadables and finalizer it loads.
 
 #include <memory>
 #include <optional>
-#include <string>
 
-#include "core/globalmanager/AGame.h"
-#include "core/loader/ALoadableServiceManager.h"
-#include "core/loader/ILoadFinalizer.h"
-#include "core/loader/ILoadable.h"
 #include "core/loader/controller/BaseLoaderController.h"
-#include "platform/assets/AssetLoadContext.h"
-#include "platform/assets/ScriptableObject.h"
-#include "platform/diagnostics/Exceptions.h"
-#include "platform/diagnostics/Log.h"
-#include "platform/reflection/TypeRegistry.h"
-#include "platform/tasks/FrameWaits.h"
+
+namespace Engine
+{
+class TypeRegistry;
+}
 
 namespace Cogfront
 {
-
-/// Waits `frames` frames, reporting the share done before each, then 1; fails with `failWith` when set.
-inline Engine::Task<> RunDemoLoad(std::string label, int frames, std::string failWith,
-                                  Vesk::Loader::LoadProgressCallback progress)
-{
-    for (int frame = 0; frame < frames; ++frame)
-    {
-        progress(static_cast<float>(frame) / static_cast<float>(frames));
-        co_await Engine::Tasks::NextFrame();
-    }
-    if (!failWith.empty())
-        throw Engine::InvalidOperationException("[" + label + "] " + failWith);
-    progress(1.0f);
-}
-
-/// A demo service component: takes a few frames to load, then registers under its own class.
-class DemoService final : public Vesk::Loader::ALoadableServiceManager<DemoService>, public Engine::IAssetFieldReader
-{
-public:
-    /// Reads "_Frames", "_FailWith" and "_RegInGlobalManager".
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
-    {
-        context.Read(fields, "_Frames", _frames);
-        context.Read(fields, "_FailWith", _failWith);
-        context.Read(fields, "_RegInGlobalManager", m_RegInGlobalManager);
-        if (_frames < 0)
-            context.Error("_Frames", "must not be negative");
-    }
-
-protected:
-    /// Waits its frames.
-    Engine::Task<> LoadRoutine(Vesk::Loader::LoadProgressCallback progress) override
-    {
-        return RunDemoLoad(Name(), _frames, _failWith, std::move(progress));
-    }
-
-private:
-    int _frames = 2;
-    std::string _failWith;
-};
-
-/// A demo loadable stored inline in a serialized load item.
-class DemoLoadable final : public Engine::Object, public Vesk::Loader::ILoadable, public Engine::IAssetFieldReader
-{
-public:
-    /// Waits its frames.
-    Engine::Task<> Load(Vesk::Loader::LoadProgressCallback progress) override
-    {
-        return RunDemoLoad(_label, _frames, _failWith, std::move(progress));
-    }
-
-    /// Reads "_Label", "_Frames" and "_FailWith".
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
-    {
-        context.Read(fields, "_Label", _label);
-        context.Read(fields, "_Frames", _frames);
-        context.Read(fields, "_FailWith", _failWith);
-        if (_frames < 0)
-            context.Error("_Frames", "must not be negative");
-    }
-
-private:
-    std::string _label = "DemoLoadable";
-    int _frames = 2;
-    std::string _failWith;
-};
-
-/// A demo finalizer: logs and gives its authored answer.
-class DemoLoadFinalizer final : public Engine::Object,
-                                public Vesk::Loader::ILoadFinalizer,
-                                public Engine::IAssetFieldReader
-{
-public:
-    /// Logs its label and answers "_Answer".
-    Engine::Task<bool> TryFinalizeLoad() override
-    {
-        ENGINE_LOGF_INFO("[DemoLoadFinalizer] '{}' answers {}", _label, _answer);
-        return Engine::Task<bool>::FromResult(_answer);
-    }
-
-    /// Reads "_Label" and "_Answer".
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
-    {
-        context.Read(fields, "_Label", _label);
-        context.Read(fields, "_Answer", _answer);
-    }
-
-private:
-    std::string _label = "finalizer";
-    bool _answer = true;
-};
 
 /// What the start-up did, for the executable's closing lines.
 struct StartupReport
@@ -120,32 +23,6 @@ struct StartupReport
     std::optional<float> LoadTime;
     /// What the finalizer answered, once it has run.
     std::optional<bool> FinalizerResult;
-};
-
-/// Runs the setup's finalizer and keeps its answer.
-class ReportingFinalizer final : public Engine::Object, public Vesk::Loader::ILoadFinalizer
-{
-public:
-    /// Wraps `inner`, writing its answer into `report`.
-    ReportingFinalizer(Engine::Ptr<Vesk::Loader::ILoadFinalizer> inner, std::shared_ptr<StartupReport> report)
-        : _inner(std::move(inner)), _report(std::move(report))
-    {
-    }
-
-    /// The inner finalizer's answer, recorded.
-    Engine::Task<bool> TryFinalizeLoad() override { return Run(_inner, _report); }
-
-private:
-    static Engine::Task<bool> Run(Engine::Ptr<Vesk::Loader::ILoadFinalizer> inner,
-                                  std::shared_ptr<StartupReport> report)
-    {
-        bool result = co_await inner->TryFinalizeLoad();
-        report->FinalizerResult = result;
-        co_return result;
-    }
-
-    Engine::Ptr<Vesk::Loader::ILoadFinalizer> _inner;
-    std::shared_ptr<StartupReport> _report;
 };
 
 /// The executable's loader controller: logs every item's start and end and fills a StartupReport.
@@ -157,75 +34,17 @@ public:
 
 protected:
     /// Logs the item signals, then the default (crash keys).
-    Engine::Task<> OnLoadStarting() override
-    {
-        // Free functions are the same listener at every start-up, so a soft reboot adds no second copy.
-        for (const auto& item : Setup()->GetValidLoadItems())
-        {
-            item->LoadStartedSignal().AddListener(&LogItemStarted);
-            item->LoadCompletedSignal().AddListener(&LogItemCompleted);
-        }
-        return BaseLoaderController::OnLoadStarting();
-    }
-
+    Engine::Task<> OnLoadStarting() override;
     /// Logs each item's load time and the total, then the default.
-    void OnLoadCompleted() override
-    {
-        for (const auto& item : Setup()->GetValidLoadItems())
-            ENGINE_LOGF_INFO("[Loader] '{}' took {} ms", item->UniqueID(), item->LoadTime());
-        if (_report)
-            _report->LoadTime = LoadTime();
-        ENGINE_LOGF_INFO("[Loader] Everything loaded in {} ms", LoadTime().value_or(0.0f));
-        BaseLoaderController::OnLoadCompleted();
-    }
-
+    void OnLoadCompleted() override;
     /// The setup's finalizer, with its answer recorded.
-    Engine::Ptr<Vesk::Loader::ILoadFinalizer> ResolveLoadFinalizer() override
-    {
-        Engine::Ptr<Vesk::Loader::ILoadFinalizer> inner = BaseLoaderController::ResolveLoadFinalizer();
-        if (!inner || !_report)
-            return inner;
-        return Engine::MakeObject<ReportingFinalizer>(inner, _report);
-    }
+    Engine::Ptr<Vesk::Loader::ILoadFinalizer> ResolveLoadFinalizer() override;
 
 private:
-    static void LogItemStarted(Engine::Ptr<Vesk::Loader::ALoadItemDefinition> started)
-    {
-        ENGINE_LOGF_INFO("[Loader] Started '{}'", started->UniqueID());
-    }
-    static void LogItemCompleted(Engine::Ptr<Vesk::Loader::ALoadItemDefinition> done)
-    {
-        ENGINE_LOGF_INFO("[Loader] Completed '{}'", done->UniqueID());
-    }
-
     std::shared_ptr<StartupReport> _report;
 };
 
 /// Registers the demo types as the "Cogfront" module.
-inline void RegisterDemoStartupTypes(Engine::TypeRegistry& types)
-{
-    if (types.Find<DemoService>() != nullptr)
-        return;
-    if (types.FindModule("Cogfront") == nullptr)
-        types.AddModule(Engine::ModuleInfo{"Cogfront", "Cogfront", false, {"Vesk.Core", "Engine.Platform"}});
-    else
-        types.UseModule("Cogfront");
-    types.Register<DemoService>("Cogfront.DemoService")
-        .Base<Engine::MonoBehaviour>()
-        .Interface<Vesk::Loader::ILoadable>()
-        .Interface<Engine::IAssetFieldReader>()
-        .Factory();
-    types.Register<DemoLoadable>("Cogfront.DemoLoadable")
-        .Interface<Vesk::Loader::ILoadable>()
-        .Interface<Engine::IAssetFieldReader>()
-        .Factory();
-    types.Register<DemoLoadFinalizer>("Cogfront.DemoLoadFinalizer")
-        .Interface<Vesk::Loader::ILoadFinalizer>()
-        .Interface<Engine::IAssetFieldReader>()
-        .Factory();
-    types.Register<StartupController>("Cogfront.StartupController")
-        .Base<Vesk::Loader::BaseLoaderController>()
-        .Factory();
-}
+void RegisterDemoStartupTypes(Engine::TypeRegistry& types);
 
 } // namespace Cogfront

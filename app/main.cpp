@@ -1,6 +1,5 @@
 // Cogfront: the game's executable. Loads the authored content, boots the root object and the loader in its first
-// scene and runs the engine headless on a fixed frame time until start-up is over.
-#include <charconv>
+// scene and runs the engine headless on a fixed frame time until start-up is over, or for exactly --frames frames.
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -8,7 +7,9 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/DemoStartup.h"
 #include "app/FrameHeartbeat.h"
 #include "core/CoreModule.h"
@@ -41,30 +42,7 @@
 namespace
 {
 
-constexpr double kDefaultSafetySeconds = 5.0;
-constexpr const char* kDefaultSetup = "loader/DemoLoadSetup";
-
 using Vesk::Core::GlobalManager::AGame;
-
-void PrintUsage()
-{
-    std::printf("Usage: cogfront [options]\n"
-                "  --content DIR  the authored content (default: the repository's content/ folder)\n"
-                "  --setup KEY    the load setup to start with, by path or GUID (default %s)\n"
-                "  --frames N     run exactly N frames, then quit\n"
-                "  --seconds S    without --frames: quit after S seconds of simulated time unless start-up\n"
-                "                 finishes first (default 5)\n"
-                "  --reboot-after N  soft-reboot N frames after start-up has finished, start again, then quit\n"
-                "  --realtime     measure frames on the wall clock and sleep to the target frame rate\n"
-                "  --help         show this text\n",
-                kDefaultSetup);
-}
-
-bool ParseNumber(std::string_view text, double& value)
-{
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && value >= 0.0;
-}
 
 // The repository's content folder, fixed by the build (a compiler cache may rewrite __FILE__).
 std::filesystem::path DefaultContentFolder() { return std::filesystem::path(COGFRONT_CONTENT_DIR); }
@@ -130,9 +108,10 @@ void BuildBootScene(const Engine::Ptr<Vesk::Loader::LoadSetupDefinition>& setup,
 
 bool StartupFinished() { return AGame::IsLoaded() && !AGame::IsServiceRegistered<Vesk::Loader::IGameLoader>(); }
 
-// Quits once the game is loaded and the loader has finished its routine; with a reboot asked for, soft-reboots
-// `rebootAfterFrames` frames later and quits after the second start-up.
-Engine::Task<> QuitWhenStarted(int rebootAfterFrames)
+// Completes once the game is loaded and the loader has finished its routine; with a reboot asked for (a count of
+// zero or more), soft-reboots `rebootAfterFrames` frames later and completes after the second start-up. Quits
+// then when `quitWhenDone`; otherwise the frame limit ends the run.
+Engine::Task<> WatchStartup(int rebootAfterFrames, bool quitWhenDone)
 {
     std::function<bool()> started = StartupFinished;
     Engine::Task<> firstStart = Engine::Tasks::WaitUntil(started);
@@ -154,54 +133,30 @@ Engine::Task<> QuitWhenStarted(int rebootAfterFrames)
         co_await secondStart;
         ENGINE_LOG_INFO("[Cogfront] Start-up after the soft reboot finished");
     }
-    Engine::Application::Quit();
+    if (quitWhenDone)
+        Engine::Application::Quit();
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    double frames = -1.0;
-    double safetySeconds = kDefaultSafetySeconds;
-    bool realTime = false;
-    std::filesystem::path contentFolder = DefaultContentFolder();
-    std::string setupKey = kDefaultSetup;
-    int rebootAfterFrames = -1;
-    for (int index = 1; index < argc; ++index)
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const Cogfront::ParsedCommandLine commandLine = Cogfront::ParseCommandLine(arguments);
+    if (!commandLine.Error.empty())
     {
-        std::string_view argument = argv[index];
-        if (argument == "--help" || argument == "-h")
-        {
-            PrintUsage();
-            return 0;
-        }
-        if (argument == "--realtime")
-        {
-            realTime = true;
-            continue;
-        }
-        if ((argument == "--content" || argument == "--setup") && index + 1 < argc)
-        {
-            if (argument == "--content")
-                contentFolder = argv[++index];
-            else
-                setupKey = argv[++index];
-            continue;
-        }
-        bool takesValue = argument == "--frames" || argument == "--seconds" || argument == "--reboot-after";
-        double value = 0.0;
-        if (!takesValue || index + 1 >= argc || !ParseNumber(argv[index + 1], value))
-        {
-            std::fprintf(stderr, "cogfront: bad argument '%s'\n", argv[index]);
-            PrintUsage();
-            return 2;
-        }
-        if (argument == "--reboot-after")
-            rebootAfterFrames = static_cast<int>(value);
-        else
-            (argument == "--frames" ? frames : safetySeconds) = value;
-        ++index;
+        std::fprintf(stderr, "cogfront: %s\n", commandLine.Error.c_str());
+        std::fputs(Cogfront::UsageText().c_str(), stdout);
+        return 2;
     }
+    const Cogfront::CommandLineOptions& options = commandLine.Options;
+    if (options.ShowHelp)
+    {
+        std::fputs(Cogfront::UsageText().c_str(), stdout);
+        return 0;
+    }
+    const std::filesystem::path contentFolder = options.ContentFolder.value_or(DefaultContentFolder());
+    const std::string& setupKey = options.SetupKey;
 
     std::error_code folderError;
     if (!std::filesystem::is_directory(contentFolder, folderError))
@@ -243,10 +198,11 @@ int main(int argc, char** argv)
     Engine::SceneManager::LoadScene(0);
     auto heartbeat = Engine::MakeObject<Cogfront::FrameHeartbeat>();
     AGame::AddUpdateHandler(heartbeat);
-    Engine::Task<> quitWatch = QuitWhenStarted(rebootAfterFrames);
+    // With --frames the run lasts exactly that long; without, it ends once start-up is over.
+    Engine::Task<> quitWatch = WatchStartup(options.RebootAfterFrames.value_or(-1), !options.Frames.has_value());
 
-    int limit = frames >= 0.0 ? static_cast<int>(frames) : static_cast<int>(safetySeconds / runtime.frameDelta() + 0.5);
-    int ran = realTime ? runtime.RunRealTime(limit) : runtime.RunUntilQuit(limit);
+    int limit = Cogfront::FrameLimit(options, runtime.frameDelta());
+    int ran = options.RealTime ? runtime.RunRealTime(limit) : runtime.RunUntilQuit(limit);
     bool started = quitWatch.IsCompletedSuccessfully();
     // Nothing asked to quit within the limit: quit now (quit handlers, then destruction).
     runtime.Shutdown();
@@ -257,11 +213,9 @@ int main(int argc, char** argv)
     if (!started)
     {
         ENGINE_LOGF_ERROR("[Cogfront] Start-up of '{}' did not finish within {} frames", setupKey, limit);
-        ENGINE_LOG_INFO("Cogfront stopped");
         return 1;
     }
     ENGINE_LOGF_INFO("[Cogfront] Load time {} ms, finalizer result {}", report->LoadTime.value_or(0.0f),
                      report->FinalizerResult.has_value() ? (*report->FinalizerResult ? "true" : "false") : "none");
-    ENGINE_LOG_INFO("Cogfront stopped");
     return 0;
 }

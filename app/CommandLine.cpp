@@ -1,0 +1,121 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+#include "platform/text/NumericConversion.h"
+
+namespace Cogfront
+{
+
+namespace
+{
+
+// A count is digits only: a sign, a fraction or an exponent is refused rather than read in part.
+bool TryParseCount(std::string_view text, int& value)
+{
+    value = 0;
+    if (text.empty() || text.front() == '-')
+        return false;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool TryParseSeconds(std::string_view text, double& value)
+{
+    value = 0.0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(value) && value >= 0.0;
+}
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+} // namespace
+
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments)
+{
+    ParsedCommandLine parsed;
+    CommandLineOptions& options = parsed.Options;
+    for (std::size_t index = 0; index < arguments.size(); ++index)
+    {
+        std::string_view argument = arguments[index];
+        if (argument == "--help" || argument == "-h")
+        {
+            options.ShowHelp = true;
+            return parsed;
+        }
+        if (argument == "--realtime")
+        {
+            options.RealTime = true;
+            continue;
+        }
+        bool known = argument == "--content" || argument == "--setup" || argument == "--frames" ||
+                     argument == "--seconds" || argument == "--reboot-after";
+        if (!known)
+        {
+            parsed.Error = "unknown option " + Quoted(argument);
+            return parsed;
+        }
+        if (index + 1 >= arguments.size())
+        {
+            parsed.Error = std::string(argument) + " needs a value";
+            return parsed;
+        }
+        std::string_view value = arguments[++index];
+        if (argument == "--content")
+            options.ContentFolder = std::filesystem::path(value);
+        else if (argument == "--setup")
+            options.SetupKey = std::string(value);
+        else if (argument == "--seconds")
+        {
+            double seconds = 0.0;
+            if (!TryParseSeconds(value, seconds))
+            {
+                parsed.Error = "--seconds takes a finite number of seconds, 0 or more, not " + Quoted(value);
+                return parsed;
+            }
+            options.SafetySeconds = seconds;
+        }
+        else
+        {
+            int count = 0;
+            if (!TryParseCount(value, count))
+            {
+                parsed.Error = std::string(argument) + " takes a whole number from 0 to " +
+                               std::to_string(std::numeric_limits<int>::max()) + ", not " + Quoted(value);
+                return parsed;
+            }
+            (argument == "--frames" ? options.Frames : options.RebootAfterFrames) = count;
+        }
+    }
+    return parsed;
+}
+
+std::string UsageText()
+{
+    return std::string("Usage: cogfront [options]\n"
+                       "  --content DIR  the authored content (default: the repository's content/ folder)\n"
+                       "  --setup KEY    the load setup to start with, by path or GUID (default ") +
+           kDefaultSetup +
+           ")\n"
+           "  --frames N     run exactly N frames, then quit (without it: quit once start-up is over)\n"
+           "  --seconds S    without --frames: quit after S seconds of simulated time unless start-up\n"
+           "                 finishes first (default 5)\n"
+           "  --reboot-after N  soft-reboot N frames after start-up has finished and start again; quit once\n"
+           "                 that start-up is over (with --frames: once the frames have run)\n"
+           "  --realtime     measure frames on the wall clock and sleep to the target frame rate\n"
+           "  --help         show this text\n";
+}
+
+int FrameLimit(const CommandLineOptions& options, float frameDelta)
+{
+    if (options.Frames)
+        return *options.Frames;
+    // Huge seconds or a tiny delta saturate at the int range instead of wrapping.
+    return Engine::SaturatingCast<int32_t>(options.SafetySeconds / frameDelta + 0.5);
+}
+
+} // namespace Cogfront

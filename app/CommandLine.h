@@ -1,0 +1,55 @@
+#pragma once
+
+// The executable's options: the command line read into values, or a usage error.
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Cogfront
+{
+
+/// The load setup started without --setup.
+inline constexpr const char* kDefaultSetup = "loader/DemoLoadSetup";
+
+/// What the command line asks for.
+struct CommandLineOptions
+{
+    /// --content: the authored content folder; none for the repository's own.
+    std::optional<std::filesystem::path> ContentFolder;
+    /// --setup: the load setup to start with, by path or GUID.
+    std::string SetupKey = kDefaultSetup;
+    /// --frames: run exactly this many frames; none to quit once start-up is over.
+    std::optional<int> Frames;
+    /// --seconds: without --frames, the simulated seconds start-up may take at most.
+    double SafetySeconds = 5.0;
+    /// --reboot-after: soft-reboot this many frames after start-up has finished; none for no reboot.
+    std::optional<int> RebootAfterFrames;
+    /// --realtime: measure frames on the wall clock and sleep to the target frame rate.
+    bool RealTime = false;
+    /// --help or -h: show the usage text and do nothing else.
+    bool ShowHelp = false;
+};
+
+/// The options, or why the command line cannot be used.
+struct ParsedCommandLine
+{
+    /// Valid only when Error is empty.
+    CommandLineOptions Options;
+    /// What is wrong with the command line; empty when it was understood.
+    std::string Error;
+};
+
+/// Reads the arguments after the program name. Counts are whole numbers from 0 to the int range, without a sign;
+/// seconds are finite and not negative. The last of a repeated option wins; --help ends the reading.
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+
+/// The --help text.
+std::string UsageText();
+
+/// The frames to run at most: --frames when given, else --seconds at `frameDelta` seconds a frame (saturating).
+int FrameLimit(const CommandLineOptions& options, float frameDelta);
+
+} // namespace Cogfront

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace CommandLineTests
+{
+
+using Cogfront::CommandLineOptions;
+using Cogfront::FrameLimit;
+using Cogfront::ParseCommandLine;
+
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+
+struct GoodCase
+{
+    std::vector<std::string_view> arguments;
+    std::optional<int> frames;
+    double seconds;
+    std::optional<int> rebootAfter;
+};
+
+TEST(CommandLine, ReadsGoodValues)
+{
+    const GoodCase cases[] = {
+        {{}, std::nullopt, 5.0, std::nullopt},
+        {{"--frames", "0"}, 0, 5.0, std::nullopt},
+        {{"--frames", "120"}, 120, 5.0, std::nullopt},
+        {{"--frames", "2147483647"}, kMaxInt, 5.0, std::nullopt},
+        {{"--frames", "007"}, 7, 5.0, std::nullopt},
+        {{"--seconds", "2.5"}, std::nullopt, 2.5, std::nullopt},
+        {{"--seconds", "0"}, std::nullopt, 0.0, std::nullopt},
+        {{"--seconds", "1e300"}, std::nullopt, 1e300, std::nullopt},
+        {{"--reboot-after", "0"}, std::nullopt, 5.0, 0},
+        {{"--reboot-after", "3", "--frames", "40", "--frames", "50"}, 50, 5.0, 3},
+    };
+    for (const GoodCase& good : cases)
+    {
+        SCOPED_TRACE(::testing::PrintToString(good.arguments));
+        Cogfront::ParsedCommandLine parsed = ParseCommandLine(good.arguments);
+        ASSERT_EQ(parsed.Error, "");
+        EXPECT_EQ(parsed.Options.Frames, good.frames);
+        EXPECT_EQ(parsed.Options.SafetySeconds, good.seconds);
+        EXPECT_EQ(parsed.Options.RebootAfterFrames, good.rebootAfter);
+    }
+}
+
+TEST(CommandLine, ReadsTextOptionsAndFlags)
+{
+    const std::vector<std::string_view> arguments = {"--content", "some/dir", "--setup", "loader/Other", "--realtime"};
+    Cogfront::ParsedCommandLine parsed = ParseCommandLine(arguments);
+    ASSERT_EQ(parsed.Error, "");
+    EXPECT_EQ(parsed.Options.ContentFolder, std::filesystem::path("some/dir"));
+    EXPECT_EQ(parsed.Options.SetupKey, "loader/Other");
+    EXPECT_TRUE(parsed.Options.RealTime);
+    EXPECT_FALSE(parsed.Options.ShowHelp);
+
+    Cogfront::ParsedCommandLine defaults = ParseCommandLine({});
+    EXPECT_FALSE(defaults.Options.ContentFolder.has_value());
+    EXPECT_EQ(defaults.Options.SetupKey, Cogfront::kDefaultSetup);
+    EXPECT_FALSE(defaults.Options.RealTime);
+}
+
+TEST(CommandLine, HelpEndsTheReadingBeforeLaterMistakes)
+{
+    const std::vector<std::string_view> arguments = {"--frames", "3", "-h", "--frames", "inf", "--bogus"};
+    Cogfront::ParsedCommandLine parsed = ParseCommandLine(arguments);
+    EXPECT_EQ(parsed.Error, "");
+    EXPECT_TRUE(parsed.Options.ShowHelp);
+}
+
+struct BadCase
+{
+    std::vector<std::string_view> arguments;
+    std::string_view errorPart;
+};
+
+TEST(CommandLine, RefusesBadValuesWithAClearError)
+{
+    const BadCase cases[] = {
+        {{"--frames", "99999999999"}, "'99999999999'"},
+        {{"--frames", "2147483648"}, "'2147483648'"},
+        {{"--frames", "inf"}, "'inf'"},
+        {{"--frames", "nan"}, "'nan'"},
+        {{"--frames", "-1"}, "'-1'"},
+        {{"--frames", "-0"}, "'-0'"},
+        {{"--frames", "+5"}, "'+5'"},
+        {{"--frames", "1e10"}, "'1e10'"},
+        {{"--frames", "12.5"}, "'12.5'"},
+        {{"--frames", "12 "}, "'12 '"},
+        {{"--frames", ""}, "''"},
+        {{"--reboot-after", "1e10"}, "'1e10'"},
+        {{"--reboot-after", "-1"}, "'-1'"},
+        {{"--seconds", "inf"}, "'inf'"},
+        {{"--seconds", "nan"}, "'nan'"},
+        {{"--seconds", "-1"}, "'-1'"},
+        {{"--seconds", "1e400"}, "'1e400'"},
+        {{"--seconds", "5s"}, "'5s'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--frames", "5", "--content"}, "--content needs a value"},
+        {{"--setup"}, "--setup needs a value"},
+        {{"--fast"}, "unknown option '--fast'"},
+        {{"7"}, "unknown option '7'"},
+    };
+    for (const BadCase& bad : cases)
+    {
+        SCOPED_TRACE(::testing::PrintToString(bad.arguments));
+        Cogfront::ParsedCommandLine parsed = ParseCommandLine(bad.arguments);
+        EXPECT_NE(parsed.Error.find(bad.errorPart), std::string::npos) << parsed.Error;
+    }
+}
+
+TEST(CommandLine, CountErrorsNameTheOptionAndTheRange)
+{
+    const std::vector<std::string_view> arguments = {"--reboot-after", "inf"};
+    EXPECT_EQ(ParseCommandLine(arguments).Error, "--reboot-after takes a whole number from 0 to 2147483647, not 'inf'");
+}
+
+struct LimitCase
+{
+    std::optional<int> frames;
+    double seconds;
+    float frameDelta;
+    int expected;
+};
+
+TEST(CommandLine, FrameLimitSaturatesInsteadOfWrapping)
+{
+    const LimitCase cases[] = {
+        {std::nullopt, 5.0, 1.0f / 60.0f, 300},
+        {std::nullopt, 0.0, 1.0f / 60.0f, 0},
+        {std::nullopt, 0.01, 0.02f, 1},
+        {std::nullopt, 1e300, 1.0f / 60.0f, kMaxInt},
+        {std::nullopt, 40000000.0, 1.0f / 60.0f, kMaxInt},
+        {std::nullopt, 1.0, 0.0f, kMaxInt},
+        {std::nullopt, 0.0, 0.0f, 0},
+        {7, 1e300, 1.0f / 60.0f, 7},
+        {kMaxInt, 5.0, 1.0f / 60.0f, kMaxInt},
+    };
+    for (const LimitCase& limit : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "frames " << limit.frames.value_or(-1) << ", seconds " << limit.seconds
+                                          << ", delta " << limit.frameDelta);
+        CommandLineOptions options;
+        options.Frames = limit.frames;
+        options.SafetySeconds = limit.seconds;
+        EXPECT_EQ(FrameLimit(options, limit.frameDelta), limit.expected);
+    }
+}
+
+} // namespace CommandLineTests
