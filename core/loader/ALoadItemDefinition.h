@@ -8,6 +8,7 @@
 #include "core/loader/ALoaderDefinition.h"
 #include "core/loader/ILoadable.h"
 #include "core/loader/LoadItemState.h"
+#include "core/loader/LoaderUtils.h"
 #include "platform/object/Object.h"
 #include "platform/sequence/Seq.h"
 #include "platform/signals/Signal.h"
@@ -20,7 +21,6 @@ namespace Vesk::Loader
 
 class LoadGroupDefinition;
 class LoadSetupDefinition;
-class LoaderUtils;
 
 /// One unit of start-up work: it waits for its dependencies, then runs its own content, reporting progress.
 /// The concrete kinds implement IsValid and LoadContent.
@@ -117,7 +117,9 @@ protected:
     float _currentLoadProgress = 0.0f;
 
 private:
-    friend class LoaderUtils;
+    friend void LoaderUtils::TopologicalSortUtil(const Engine::Ptr<ALoadItemDefinition>& item,
+                                                 LoaderUtils::VisitedSet& visited,
+                                                 std::vector<Engine::Ptr<ALoadItemDefinition>>& result);
     friend class LoadGroupDefinition;
     friend class LoadSetupDefinition;
 

@@ -20,7 +20,7 @@ namespace
 using Engine::CrashReporting;
 using Engine::Ptr;
 using Engine::SceneManager;
-using Vesk::Loader::LoaderUtils;
+namespace LoaderUtils = Vesk::Loader::LoaderUtils;
 using Vesk::Loader::PrefabLoadItemDefinition;
 
 /// A controller that journals its hooks (each calling the default) and shows its load time.
