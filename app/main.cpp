@@ -15,6 +15,7 @@
 #include "core/globalmanager/AGame.h"
 #include "core/globalmanager/DefaultGame.h"
 #include "core/loader/LoadSetupDefinition.h"
+#include "core/loader/controller/BaseLoaderController.h"
 #include "core/loader/controller/IGameLoader.h"
 #include "core/loader/controller/LoaderDisplay.h"
 #include "core/loader/controller/LoaderDisplayHider.h"
@@ -130,13 +131,31 @@ void BuildBootScene(const Engine::Ptr<Vesk::Loader::LoadSetupDefinition>& setup,
 
 bool StartupFinished() { return AGame::IsLoaded() && !AGame::IsServiceRegistered<Vesk::Loader::IGameLoader>(); }
 
-// Quits once the game is loaded and the loader has finished its routine; with a reboot asked for, soft-reboots
-// `rebootAfterFrames` frames later and quits after the second start-up.
-Engine::Task<> QuitWhenStarted(int rebootAfterFrames)
+// The error that ended the loader's start-up routine, or empty: a loader that failed stays registered.
+std::string StartupError()
 {
-    std::function<bool()> started = StartupFinished;
+    Engine::Ptr<Vesk::Loader::BaseLoaderController> loader;
+    if (AGame::TryGetServiceAndCast<Vesk::Loader::IGameLoader, Vesk::Loader::BaseLoaderController>(loader))
+        return loader->StartupError();
+    return {};
+}
+
+bool StartupEnded() { return StartupFinished() || !StartupError().empty(); }
+
+// Quits once the game is loaded and the loader has finished its routine, or at once when the routine failed;
+// with a reboot asked for, soft-reboots `rebootAfterFrames` frames later and quits after the second start-up.
+// Answers the error that ended a start-up (read before quitting, which closes the service registry), or empty.
+Engine::Task<std::string> QuitWhenStarted(int rebootAfterFrames)
+{
+    std::function<bool()> started = StartupEnded;
     Engine::Task<> firstStart = Engine::Tasks::WaitUntil(started);
     co_await firstStart;
+    if (!StartupFinished())
+    {
+        std::string error = StartupError();
+        Engine::Application::Quit();
+        co_return error;
+    }
     ENGINE_LOG_INFO("[Cogfront] Start-up finished");
     if (rebootAfterFrames >= 0)
     {
@@ -148,13 +167,20 @@ Engine::Task<> QuitWhenStarted(int rebootAfterFrames)
         co_await rebootBegun;
         ENGINE_LOG_INFO("[Cogfront] Soft reboot running");
         std::function<bool()> restarted = [] {
-            return !Vesk::Core::GlobalManager::Reboot::GameRebootUtility::IsRebooting() && StartupFinished();
+            return !Vesk::Core::GlobalManager::Reboot::GameRebootUtility::IsRebooting() && StartupEnded();
         };
         Engine::Task<> secondStart = Engine::Tasks::WaitUntil(restarted);
         co_await secondStart;
+        if (!StartupFinished())
+        {
+            std::string error = StartupError();
+            Engine::Application::Quit();
+            co_return error;
+        }
         ENGINE_LOG_INFO("[Cogfront] Start-up after the soft reboot finished");
     }
     Engine::Application::Quit();
+    co_return std::string();
 }
 
 } // namespace
@@ -243,11 +269,12 @@ int main(int argc, char** argv)
     Engine::SceneManager::LoadScene(0);
     auto heartbeat = Engine::MakeObject<Cogfront::FrameHeartbeat>();
     AGame::AddUpdateHandler(heartbeat);
-    Engine::Task<> quitWatch = QuitWhenStarted(rebootAfterFrames);
+    Engine::Task<std::string> quitWatch = QuitWhenStarted(rebootAfterFrames);
 
     int limit = frames >= 0.0 ? static_cast<int>(frames) : static_cast<int>(safetySeconds / runtime.frameDelta() + 0.5);
     int ran = realTime ? runtime.RunRealTime(limit) : runtime.RunUntilQuit(limit);
-    bool started = quitWatch.IsCompletedSuccessfully();
+    std::string startupError = quitWatch.IsCompletedSuccessfully() ? quitWatch.Result() : std::string();
+    bool started = quitWatch.IsCompletedSuccessfully() && startupError.empty();
     // Nothing asked to quit within the limit: quit now (quit handlers, then destruction).
     runtime.Shutdown();
     Engine::SceneManager::ClearBuildList();
@@ -256,7 +283,10 @@ int main(int argc, char** argv)
                      heartbeat->Frames());
     if (!started)
     {
-        ENGINE_LOGF_ERROR("[Cogfront] Start-up of '{}' did not finish within {} frames", setupKey, limit);
+        if (!startupError.empty())
+            ENGINE_LOGF_ERROR("[Cogfront] Start-up of '{}' failed: {}", setupKey, startupError);
+        else
+            ENGINE_LOGF_ERROR("[Cogfront] Start-up of '{}' did not finish within {} frames", setupKey, limit);
         ENGINE_LOG_INFO("Cogfront stopped");
         return 1;
     }

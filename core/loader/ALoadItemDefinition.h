@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ public:
     Engine::Ptr<LoadGroupDefinition> SortingPreparedGroup() const { return _sortingPreparedGroup.lock(); }
     /// True when the completion source exists and its task has completed successfully.
     bool IsLoaded() const;
+    /// What the item's own content failed with in the last load, or null (cleared by Initialize).
+    const std::exception_ptr& LoadException() const { return _loadException; }
 
     // ---- Operations ----
 
@@ -146,6 +149,7 @@ private:
     float _fakeLoadingTimeElapsed = 0.0f;
     Engine::Weak<LoadGroupDefinition> _sortingPreparedGroup;
     std::vector<const ALoadItemDefinition*> _skippedWaits;
+    std::exception_ptr _loadException;
 };
 
 } // namespace Vesk::Loader
