@@ -6,6 +6,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+
+#include <fmt/format.h>
 
 #include "core/globalmanager/AGame.h"
 #include "core/loader/ALoadableServiceManager.h"
@@ -17,6 +20,7 @@
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "platform/runtime/Time.h"
 #include "platform/tasks/FrameWaits.h"
 
 namespace Cogfront
@@ -113,11 +117,30 @@ private:
     bool _answer = true;
 };
 
+/// Where on the frame clock something happened: on a fixed-step run the wall-clock milliseconds say little.
+struct FrameMark
+{
+    /// The frame number.
+    int Frame = 0;
+    /// Game seconds at the start of that frame.
+    double GameTime = 0.0;
+
+    /// Now.
+    static FrameMark Now() { return {Engine::Time::frameCount(), Engine::Time::timeAsDouble()}; }
+    /// " (N frames, S s of game time)" from `start` to this mark.
+    std::string Since(const FrameMark& start) const
+    {
+        return fmt::format(" ({} frames, {:.2f} s of game time)", Frame - start.Frame, GameTime - start.GameTime);
+    }
+};
+
 /// What the start-up did, for the executable's closing lines.
 struct StartupReport
 {
     /// Milliseconds the load took, once measured.
     std::optional<float> LoadTime;
+    /// The frames and game time the load took, once measured (" (N frames, S s of game time)").
+    std::string LoadFrames;
     /// What the finalizer answered, once it has run.
     std::optional<bool> FinalizerResult;
 };
@@ -159,6 +182,8 @@ protected:
     /// Logs the item signals, then the default (crash keys).
     Engine::Task<> OnLoadStarting() override
     {
+        // The routine has not waited yet: this is the frame in which the start-up began.
+        _loadStarted = FrameMark::Now();
         // Free functions are the same listener at every start-up, so a soft reboot adds no second copy.
         for (const auto& item : Setup()->GetValidLoadItems())
         {
@@ -172,10 +197,14 @@ protected:
     void OnLoadCompleted() override
     {
         for (const auto& item : Setup()->GetValidLoadItems())
-            ENGINE_LOGF_INFO("[Loader] '{}' took {} ms", item->UniqueID(), item->LoadTime());
+            ENGINE_LOGF_INFO("[Loader] '{}' took {} ms{}", item->UniqueID(), item->LoadTime(), ItemFrames(*item));
+        std::string frames = FrameMark::Now().Since(_loadStarted);
         if (_report)
+        {
             _report->LoadTime = LoadTime();
-        ENGINE_LOGF_INFO("[Loader] Everything loaded in {} ms", LoadTime().value_or(0.0f));
+            _report->LoadFrames = frames;
+        }
+        ENGINE_LOGF_INFO("[Loader] Everything loaded in {} ms{}", LoadTime().value_or(0.0f), frames);
         BaseLoaderController::OnLoadCompleted();
     }
 
@@ -189,16 +218,38 @@ protected:
     }
 
 private:
+    // When each item's last load started and ended; items are shared assets, so this outlives a controller.
+    struct ItemMarks
+    {
+        FrameMark Started;
+        std::optional<FrameMark> Completed;
+    };
+    static std::unordered_map<const Vesk::Loader::ALoadItemDefinition*, ItemMarks>& ItemFrameMarks()
+    {
+        static std::unordered_map<const Vesk::Loader::ALoadItemDefinition*, ItemMarks> marks;
+        return marks;
+    }
+    static std::string ItemFrames(const Vesk::Loader::ALoadItemDefinition& item)
+    {
+        auto found = ItemFrameMarks().find(&item);
+        if (found == ItemFrameMarks().end() || !found->second.Completed)
+            return "";
+        return found->second.Completed->Since(found->second.Started);
+    }
+
     static void LogItemStarted(Engine::Ptr<Vesk::Loader::ALoadItemDefinition> started)
     {
+        ItemFrameMarks()[started.get()] = {FrameMark::Now(), std::nullopt};
         ENGINE_LOGF_INFO("[Loader] Started '{}'", started->UniqueID());
     }
     static void LogItemCompleted(Engine::Ptr<Vesk::Loader::ALoadItemDefinition> done)
     {
+        ItemFrameMarks()[done.get()].Completed = FrameMark::Now();
         ENGINE_LOGF_INFO("[Loader] Completed '{}'", done->UniqueID());
     }
 
     std::shared_ptr<StartupReport> _report;
+    FrameMark _loadStarted;
 };
 
 /// Registers the demo types as the "Cogfront" module.

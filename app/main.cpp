@@ -93,6 +93,21 @@ void RegisterTypes(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
     Cogfront::RegisterDemoStartupTypes(types);
 }
 
+// The display draws the progress in its update, so in the frame in which loading completes it still shows what it
+// drew before the last items completed (`shownAtCompletion`). The next frame's waits end after the updates, when
+// the label has caught up, unless the setup has closed the panel by then.
+Engine::Task<> LogLoadingPanelAfterItsUpdate(std::weak_ptr<Engine::TextMeshProUGUI> weakPercentage,
+                                             std::string shownAtCompletion)
+{
+    co_await Engine::Tasks::NextFrame();
+    auto label = weakPercentage.lock();
+    if (Engine::IsAlive(label))
+        ENGINE_LOGF_INFO("[Cogfront] Loading panel shows {}", label->text());
+    else
+        ENGINE_LOGF_INFO("[Cogfront] Loading panel closed showing {}, drawn before the last items completed",
+                         shownAtCompletion);
+}
+
 // Scene 0: the root object, the loader with its display, and the display's hider.
 void BuildBootScene(const Engine::Ptr<Vesk::Loader::LoadSetupDefinition>& setup,
                     const std::shared_ptr<Cogfront::StartupReport>& report)
@@ -120,11 +135,11 @@ void BuildBootScene(const Engine::Ptr<Vesk::Loader::LoadSetupDefinition>& setup,
     hider->SetRootCanvasGroup(panelGroup);
     hider->SetDisabledPosition({0.0f, -2000.0f});
 
-    // Logs what the loading panel shows once loading is complete.
+    // Logs what the loading panel shows once it has caught up with the completed load.
     std::weak_ptr<Engine::TextMeshProUGUI> weakPercentage = percentage;
     controller->LoadCompletedSignal().AddListener(Engine::Signal<>::Callback([weakPercentage] {
-        if (auto label = weakPercentage.lock())
-            ENGINE_LOGF_INFO("[Cogfront] Loading panel shows {}", label->text());
+        auto label = weakPercentage.lock();
+        LogLoadingPanelAfterItsUpdate(weakPercentage, label ? label->text() : std::string()).Forget();
     }));
     loader->SetActive(true);
 }
@@ -290,7 +305,8 @@ int main(int argc, char** argv)
         ENGINE_LOG_INFO("Cogfront stopped");
         return 1;
     }
-    ENGINE_LOGF_INFO("[Cogfront] Load time {} ms, finalizer result {}", report->LoadTime.value_or(0.0f),
+    ENGINE_LOGF_INFO("[Cogfront] Load time {} ms{}, finalizer result {}", report->LoadTime.value_or(0.0f),
+                     report->LoadFrames,
                      report->FinalizerResult.has_value() ? (*report->FinalizerResult ? "true" : "false") : "none");
     ENGINE_LOG_INFO("Cogfront stopped");
     return 0;
