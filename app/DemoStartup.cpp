@@ -1,6 +1,9 @@
 #include "app/DemoStartup.h"
 
 #include <string>
+#include <unordered_map>
+
+#include <fmt/format.h>
 
 #include "core/loader/ALoadableServiceManager.h"
 #include "core/loader/ILoadFinalizer.h"
@@ -10,6 +13,7 @@
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "platform/runtime/Time.h"
 #include "platform/tasks/FrameWaits.h"
 
 namespace Cogfront
@@ -32,17 +36,47 @@ Engine::Task<> RunDemoLoad(std::string label, int frames, std::string failWith,
     progress(1.0f);
 }
 
+// When each item's last load started and ended; items are shared assets, so this outlives a controller.
+struct ItemMarks
+{
+    FrameMark Started;
+    std::optional<FrameMark> Completed;
+};
+
+std::unordered_map<const Vesk::Loader::ALoadItemDefinition*, ItemMarks>& ItemFrameMarks()
+{
+    static std::unordered_map<const Vesk::Loader::ALoadItemDefinition*, ItemMarks> marks;
+    return marks;
+}
+
+std::string ItemFrames(const Vesk::Loader::ALoadItemDefinition& item)
+{
+    auto found = ItemFrameMarks().find(&item);
+    if (found == ItemFrameMarks().end() || !found->second.Completed)
+        return "";
+    return found->second.Completed->Since(found->second.Started);
+}
+
 void LogItemStarted(Engine::Ptr<Vesk::Loader::ALoadItemDefinition> started)
 {
+    ItemFrameMarks()[started.get()] = {FrameMark::Now(), std::nullopt};
     ENGINE_LOGF_INFO("[Loader] Started '{}'", started->UniqueID());
 }
 
 void LogItemCompleted(Engine::Ptr<Vesk::Loader::ALoadItemDefinition> done)
 {
+    ItemFrameMarks()[done.get()].Completed = FrameMark::Now();
     ENGINE_LOGF_INFO("[Loader] Completed '{}'", done->UniqueID());
 }
 
 } // namespace
+
+FrameMark FrameMark::Now() { return {Engine::Time::frameCount(), Engine::Time::timeAsDouble()}; }
+
+std::string FrameMark::Since(const FrameMark& start) const
+{
+    return fmt::format(" ({} frames, {:.2f} s of game time)", Frame - start.Frame, GameTime - start.GameTime);
+}
 
 /// A demo service component: takes a few frames to load, then registers under its own class.
 class DemoService final : public Vesk::Loader::ALoadableServiceManager<DemoService>, public Engine::IAssetFieldReader
@@ -149,6 +183,8 @@ private:
 
 Engine::Task<> StartupController::OnLoadStarting()
 {
+    // The routine has not waited yet: this is the frame in which the start-up began.
+    _loadStarted = FrameMark::Now();
     // Free functions are the same listener at every start-up, so a soft reboot adds no second copy.
     for (const auto& item : Setup()->GetValidLoadItems())
     {
@@ -161,10 +197,14 @@ Engine::Task<> StartupController::OnLoadStarting()
 void StartupController::OnLoadCompleted()
 {
     for (const auto& item : Setup()->GetValidLoadItems())
-        ENGINE_LOGF_INFO("[Loader] '{}' took {} ms", item->UniqueID(), item->LoadTime());
+        ENGINE_LOGF_INFO("[Loader] '{}' took {} ms{}", item->UniqueID(), item->LoadTime(), ItemFrames(*item));
+    std::string frames = FrameMark::Now().Since(_loadStarted);
     if (_report)
+    {
         _report->LoadTime = LoadTime();
-    ENGINE_LOGF_INFO("[Loader] Everything loaded in {} ms", LoadTime().value_or(0.0f));
+        _report->LoadFrames = frames;
+    }
+    ENGINE_LOGF_INFO("[Loader] Everything loaded in {} ms{}", LoadTime().value_or(0.0f), frames);
     BaseLoaderController::OnLoadCompleted();
 }
 

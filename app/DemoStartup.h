@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/loader/controller/BaseLoaderController.h"
 
@@ -16,11 +17,27 @@ class TypeRegistry;
 namespace Cogfront
 {
 
+/// Where on the frame clock something happened: on a fixed-step run the wall-clock milliseconds say little.
+struct FrameMark
+{
+    /// The frame number.
+    int Frame = 0;
+    /// Game seconds at the start of that frame.
+    double GameTime = 0.0;
+
+    /// Now.
+    static FrameMark Now();
+    /// " (N frames, S s of game time)" from `start` to this mark.
+    std::string Since(const FrameMark& start) const;
+};
+
 /// What the start-up did, for the executable's closing lines.
 struct StartupReport
 {
     /// Milliseconds the load took, once measured.
     std::optional<float> LoadTime;
+    /// The frames and game time the load took, once measured (" (N frames, S s of game time)").
+    std::string LoadFrames;
     /// What the finalizer answered, once it has run.
     std::optional<bool> FinalizerResult;
 };
@@ -42,6 +59,7 @@ protected:
 
 private:
     std::shared_ptr<StartupReport> _report;
+    FrameMark _loadStarted;
 };
 
 /// Registers the demo types as the "Cogfront" module.

@@ -16,6 +16,7 @@
 #include "core/globalmanager/AGame.h"
 #include "core/globalmanager/DefaultGame.h"
 #include "core/loader/LoadSetupDefinition.h"
+#include "core/loader/controller/BaseLoaderController.h"
 #include "core/loader/controller/IGameLoader.h"
 #include "core/loader/controller/LoaderDisplay.h"
 #include "core/loader/controller/LoaderDisplayHider.h"
@@ -70,6 +71,21 @@ void RegisterTypes(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
     Cogfront::RegisterDemoStartupTypes(types);
 }
 
+// The display draws the progress in its update, so in the frame in which loading completes it still shows what it
+// drew before the last items completed (`shownAtCompletion`). The next frame's waits end after the updates, when
+// the label has caught up, unless the setup has closed the panel by then.
+Engine::Task<> LogLoadingPanelAfterItsUpdate(std::weak_ptr<Engine::TextMeshProUGUI> weakPercentage,
+                                             std::string shownAtCompletion)
+{
+    co_await Engine::Tasks::NextFrame();
+    auto label = weakPercentage.lock();
+    if (Engine::IsAlive(label))
+        ENGINE_LOGF_INFO("[Cogfront] Loading panel shows {}", label->text());
+    else
+        ENGINE_LOGF_INFO("[Cogfront] Loading panel closed showing {}, drawn before the last items completed",
+                         shownAtCompletion);
+}
+
 // Scene 0: the root object, the loader with its display, and the display's hider.
 void BuildBootScene(const Engine::Ptr<Vesk::Loader::LoadSetupDefinition>& setup,
                     const std::shared_ptr<Cogfront::StartupReport>& report)
@@ -97,25 +113,44 @@ void BuildBootScene(const Engine::Ptr<Vesk::Loader::LoadSetupDefinition>& setup,
     hider->SetRootCanvasGroup(panelGroup);
     hider->SetDisabledPosition({0.0f, -2000.0f});
 
-    // Logs what the loading panel shows once loading is complete.
+    // Logs what the loading panel shows once it has caught up with the completed load.
     std::weak_ptr<Engine::TextMeshProUGUI> weakPercentage = percentage;
     controller->LoadCompletedSignal().AddListener(Engine::Signal<>::Callback([weakPercentage] {
-        if (auto label = weakPercentage.lock())
-            ENGINE_LOGF_INFO("[Cogfront] Loading panel shows {}", label->text());
+        auto label = weakPercentage.lock();
+        LogLoadingPanelAfterItsUpdate(weakPercentage, label ? label->text() : std::string()).Forget();
     }));
     loader->SetActive(true);
 }
 
 bool StartupFinished() { return AGame::IsLoaded() && !AGame::IsServiceRegistered<Vesk::Loader::IGameLoader>(); }
 
-// Completes once the game is loaded and the loader has finished its routine; with a reboot asked for (a count of
-// zero or more), soft-reboots `rebootAfterFrames` frames later and completes after the second start-up. Quits
-// then when `quitWhenDone`; otherwise the frame limit ends the run.
-Engine::Task<> WatchStartup(int rebootAfterFrames, bool quitWhenDone)
+// The error that ended the loader's start-up routine, or empty: a loader that failed stays registered.
+std::string StartupError()
 {
-    std::function<bool()> started = StartupFinished;
+    Engine::Ptr<Vesk::Loader::BaseLoaderController> loader;
+    if (AGame::TryGetServiceAndCast<Vesk::Loader::IGameLoader, Vesk::Loader::BaseLoaderController>(loader))
+        return loader->StartupError();
+    return {};
+}
+
+bool StartupEnded() { return StartupFinished() || !StartupError().empty(); }
+
+// Completes once the game is loaded and the loader has finished its routine, or at once (quitting) when the
+// routine failed; with a reboot asked for (a count of zero or more), soft-reboots `rebootAfterFrames` frames
+// later and completes after the second start-up. Quits then when `quitWhenDone`; otherwise the frame limit
+// ends the run. Answers the error that ended a start-up (read before quitting, which closes the service
+// registry), or empty.
+Engine::Task<std::string> WatchStartup(int rebootAfterFrames, bool quitWhenDone)
+{
+    std::function<bool()> started = StartupEnded;
     Engine::Task<> firstStart = Engine::Tasks::WaitUntil(started);
     co_await firstStart;
+    if (!StartupFinished())
+    {
+        std::string error = StartupError();
+        Engine::Application::Quit();
+        co_return error;
+    }
     ENGINE_LOG_INFO("[Cogfront] Start-up finished");
     if (rebootAfterFrames >= 0)
     {
@@ -127,14 +162,21 @@ Engine::Task<> WatchStartup(int rebootAfterFrames, bool quitWhenDone)
         co_await rebootBegun;
         ENGINE_LOG_INFO("[Cogfront] Soft reboot running");
         std::function<bool()> restarted = [] {
-            return !Vesk::Core::GlobalManager::Reboot::GameRebootUtility::IsRebooting() && StartupFinished();
+            return !Vesk::Core::GlobalManager::Reboot::GameRebootUtility::IsRebooting() && StartupEnded();
         };
         Engine::Task<> secondStart = Engine::Tasks::WaitUntil(restarted);
         co_await secondStart;
+        if (!StartupFinished())
+        {
+            std::string error = StartupError();
+            Engine::Application::Quit();
+            co_return error;
+        }
         ENGINE_LOG_INFO("[Cogfront] Start-up after the soft reboot finished");
     }
     if (quitWhenDone)
         Engine::Application::Quit();
+    co_return std::string();
 }
 
 } // namespace
@@ -199,11 +241,13 @@ int main(int argc, char** argv)
     auto heartbeat = Engine::MakeObject<Cogfront::FrameHeartbeat>();
     AGame::AddUpdateHandler(heartbeat);
     // With --frames the run lasts exactly that long; without, it ends once start-up is over.
-    Engine::Task<> quitWatch = WatchStartup(options.RebootAfterFrames.value_or(-1), !options.Frames.has_value());
+    Engine::Task<std::string> quitWatch =
+        WatchStartup(options.RebootAfterFrames.value_or(-1), !options.Frames.has_value());
 
     int limit = Cogfront::FrameLimit(options, runtime.frameDelta());
     int ran = options.RealTime ? runtime.RunRealTime(limit) : runtime.RunUntilQuit(limit);
-    bool started = quitWatch.IsCompletedSuccessfully();
+    std::string startupError = quitWatch.IsCompletedSuccessfully() ? quitWatch.Result() : std::string();
+    bool started = quitWatch.IsCompletedSuccessfully() && startupError.empty();
     // Nothing asked to quit within the limit: quit now (quit handlers, then destruction).
     runtime.Shutdown();
     Engine::SceneManager::ClearBuildList();
@@ -212,10 +256,14 @@ int main(int argc, char** argv)
                      heartbeat->Frames());
     if (!started)
     {
-        ENGINE_LOGF_ERROR("[Cogfront] Start-up of '{}' did not finish within {} frames", setupKey, limit);
+        if (!startupError.empty())
+            ENGINE_LOGF_ERROR("[Cogfront] Start-up of '{}' failed: {}", setupKey, startupError);
+        else
+            ENGINE_LOGF_ERROR("[Cogfront] Start-up of '{}' did not finish within {} frames", setupKey, limit);
         return 1;
     }
-    ENGINE_LOGF_INFO("[Cogfront] Load time {} ms, finalizer result {}", report->LoadTime.value_or(0.0f),
+    ENGINE_LOGF_INFO("[Cogfront] Load time {} ms{}, finalizer result {}", report->LoadTime.value_or(0.0f),
+                     report->LoadFrames,
                      report->FinalizerResult.has_value() ? (*report->FinalizerResult ? "true" : "false") : "none");
     return 0;
 }

@@ -19,7 +19,7 @@ namespace
 {
 
 using Vesk::Loader::ALoadItemDefinition;
-using Vesk::Loader::LoaderUtils;
+namespace LoaderUtils = Vesk::Loader::LoaderUtils;
 using Vesk::Loader::LoadGroupDefinition;
 using Vesk::Loader::LoadSetupDefinition;
 

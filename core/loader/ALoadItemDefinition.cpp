@@ -48,6 +48,7 @@ void ALoadItemDefinition::Initialize()
     _currentState = LoadItemState::Pending;
     _currentLoadProgress = 0.0f;
     _skippedWaits.clear();
+    _loadException = nullptr;
 }
 
 void ALoadItemDefinition::Terminate() { _completionSource.reset(); }
@@ -87,7 +88,21 @@ Engine::Task<> ALoadItemDefinition::Load()
     {
         // Named, not a temporary of the await: the callable must outlive the suspension.
         Engine::Task<> content = LoadContent(MakeProgressHandler());
-        co_await content;
+        std::exception_ptr failure;
+        try
+        {
+            co_await content;
+        }
+        catch (...)
+        {
+            failure = std::current_exception();
+        }
+        if (failure)
+        {
+            // Kept so that whoever sees the load fail can tell which item it was.
+            _loadException = failure;
+            std::rethrow_exception(failure);
+        }
     }
 
     KillFakeLoadingTween();

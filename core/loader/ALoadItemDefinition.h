@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/loader/ALoaderDefinition.h"
 #include "core/loader/ILoadable.h"
 #include "core/loader/LoadItemState.h"
+#include "core/loader/LoaderUtils.h"
 #include "platform/object/Object.h"
 #include "platform/sequence/Seq.h"
 #include "platform/signals/Signal.h"
@@ -20,7 +22,6 @@ namespace Vesk::Loader
 
 class LoadGroupDefinition;
 class LoadSetupDefinition;
-class LoaderUtils;
 
 /// One unit of start-up work: it waits for its dependencies, then runs its own content, reporting progress.
 /// The concrete kinds implement IsValid and LoadContent.
@@ -74,6 +75,8 @@ public:
     Engine::Ptr<LoadGroupDefinition> SortingPreparedGroup() const { return _sortingPreparedGroup.lock(); }
     /// True when the completion source exists and its task has completed successfully.
     bool IsLoaded() const;
+    /// What the item's own content failed with in the last load, or null (cleared by Initialize).
+    const std::exception_ptr& LoadException() const { return _loadException; }
 
     // ---- Operations ----
 
@@ -117,7 +120,9 @@ protected:
     float _currentLoadProgress = 0.0f;
 
 private:
-    friend class LoaderUtils;
+    friend void LoaderUtils::TopologicalSortUtil(const Engine::Ptr<ALoadItemDefinition>& item,
+                                                 LoaderUtils::VisitedSet& visited,
+                                                 std::vector<Engine::Ptr<ALoadItemDefinition>>& result);
     friend class LoadGroupDefinition;
     friend class LoadSetupDefinition;
 
@@ -144,6 +149,7 @@ private:
     float _fakeLoadingTimeElapsed = 0.0f;
     Engine::Weak<LoadGroupDefinition> _sortingPreparedGroup;
     std::vector<const ALoadItemDefinition*> _skippedWaits;
+    std::exception_ptr _loadException;
 };
 
 } // namespace Vesk::Loader

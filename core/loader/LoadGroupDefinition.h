@@ -5,6 +5,7 @@
 
 #include "core/loader/ALoadItemDefinition.h"
 #include "core/loader/ALoaderDefinition.h"
+#include "core/loader/LoaderUtils.h"
 #include "core/loader/ScriptingDefineCondition.h"
 #include "platform/sequence/Seq.h"
 #include "platform/tasks/Task.h"
@@ -13,7 +14,6 @@
 namespace Vesk::Loader
 {
 
-class LoaderUtils;
 class LoadSetupDefinition;
 
 /// A group of load items: waits for the groups it depends on, then starts all its valid items at once.
@@ -73,7 +73,8 @@ protected:
     bool m_IsCurrentlyDisabledByDefines = false;
 
 private:
-    friend class LoaderUtils;
+    friend std::vector<Engine::Ptr<ALoadItemDefinition>>
+    LoaderUtils::SortLoadItems(const Engine::Seq<Engine::Ptr<LoadGroupDefinition>>& groups);
     friend class LoadSetupDefinition;
 
     // Lazily, the valid items, reporting null and invalid entries on every walk.

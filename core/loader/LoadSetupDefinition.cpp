@@ -1,6 +1,7 @@
 #include "core/loader/LoadSetupDefinition.h"
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -65,10 +66,55 @@ void LogItemNotLoaded(const ALoadItemDefinition& item, const ALoadItemDefinition
                      "', which the setup does not load; it starts without waiting for it");
 }
 
-void LogItemCycle(const ALoadItemDefinition& item, const std::vector<std::string>& dependencies)
+// The shortest chain of waits from `from` to `to`, both included; empty when `to` cannot be reached.
+template <class WaitsOf> std::vector<size_t> WaitChain(size_t from, size_t to, const WaitsOf& waitsOf)
+{
+    std::unordered_map<size_t, size_t> reachedFrom{{from, from}};
+    std::deque<size_t> pending{from};
+    while (!pending.empty() && !reachedFrom.contains(to))
+    {
+        size_t node = pending.front();
+        pending.pop_front();
+        for (size_t next : waitsOf(node))
+            if (reachedFrom.emplace(next, node).second)
+                pending.push_back(next);
+    }
+    std::vector<size_t> chain;
+    if (!reachedFrom.contains(to))
+        return chain;
+    for (size_t node = to; node != from; node = reachedFrom.at(node))
+        chain.push_back(node);
+    chain.push_back(from);
+    std::reverse(chain.begin(), chain.end());
+    return chain;
+}
+
+// "cycle 'B' -> 'A' -> 'C' -> 'B'": the waiter, then the chain by which what it waits for comes back to it.
+std::string CycleText(const std::string& waiter, const std::vector<std::string>& chain)
+{
+    std::string text = "cycle '" + waiter + "'";
+    for (const std::string& name : chain)
+        text += " -> '" + name + "'";
+    return text;
+}
+
+// The cycles, then the setup: "(cycle 'B' -> 'A' -> 'B', setup 'main' from 'loader/Main.json')".
+std::string CycleDetails(const std::vector<std::string>& cycles, const LoadSetupDefinition& setup)
+{
+    std::string text = "(";
+    for (const std::string& cycle : cycles)
+        text += cycle + ", ";
+    text += "setup '" + setup.UniqueID() + "'";
+    if (!setup.AssetPath().empty())
+        text += " from '" + setup.AssetPath() + "'";
+    return text + ")";
+}
+
+void LogItemCycle(const ALoadItemDefinition& item, const std::vector<std::string>& dependencies,
+                  const std::string& details)
 {
     VDEBUG_LOG_ERROR("Load items wait for each other in a dependency cycle: '" + item.Name() +
-                     "' starts without waiting for " + QuotedNames(dependencies));
+                     "' starts without waiting for " + QuotedNames(dependencies) + " " + details);
 }
 
 // The parallel load as a wait graph: groups wait for groups, each (group, item) start waits for its
@@ -118,6 +164,37 @@ struct ParallelPlan
                     changed = group.Done = true;
         }
         return std::all_of(Groups.begin(), Groups.end(), [](const Group& group) { return group.Done; });
+    }
+
+    // The unfinished items that `item` still waits for: its kept dependencies, and the items of the groups
+    // that one of its groups still waits for.
+    std::vector<size_t> ItemWaits(size_t item) const
+    {
+        std::vector<size_t> waits;
+        for (size_t dependency : Items[item].Dependencies)
+            if (!Items[dependency].Done)
+                waits.push_back(dependency);
+        for (const Start& start : Starts)
+        {
+            if (start.Item != item || start.Done)
+                continue;
+            for (size_t groupDependency : Groups[start.Group].Dependencies)
+                if (!Groups[groupDependency].Done)
+                    for (size_t index : Groups[groupDependency].Starts)
+                        if (!Items[Starts[index].Item].Done)
+                            waits.push_back(Starts[index].Item);
+        }
+        return waits;
+    }
+
+    // The unfinished groups that `group` still waits for.
+    std::vector<size_t> GroupWaits(size_t group) const
+    {
+        std::vector<size_t> waits;
+        for (size_t dependency : Groups[group].Dependencies)
+            if (!Groups[dependency].Done)
+                waits.push_back(dependency);
+        return waits;
     }
 
     bool AllGroupsDone(const std::vector<size_t>& groups) const
@@ -212,11 +289,31 @@ std::vector<ItemPtr> LoadSetupDefinition::PlanSequentialLoad() const
     for (size_t index = 0; index < items.size(); ++index)
         positions.emplace(items[index].get(), index);
 
+    // What the sort made each item follow: its own dependencies and the items of its group's dependencies.
+    auto sortedAfter = [&items, &positions](size_t index) {
+        std::vector<size_t> waits;
+        auto add = [&positions, &waits](const ItemPtr& dependency) {
+            if (!dependency || !dependency->IsValid())
+                return;
+            if (auto found = positions.find(dependency.get()); found != positions.end())
+                waits.push_back(found->second);
+        };
+        for (const ItemPtr& dependency : items[index]->Dependencies())
+            add(dependency);
+        if (GroupPtr group = items[index]->SortingPreparedGroup())
+            for (const GroupPtr& groupDependency : group->Dependencies())
+                if (groupDependency)
+                    for (const ItemPtr& dependency : groupDependency->LoadItems())
+                        add(dependency);
+        return waits;
+    };
+
     for (size_t index = 0; index < items.size(); ++index)
     {
         ALoadItemDefinition& item = *items[index];
         item._skippedWaits.clear();
         std::vector<std::string> cycle;
+        std::vector<std::string> cycles;
         for (const ItemPtr& dependency : item.Dependencies())
         {
             if (!dependency || !dependency->IsValid() || item.IsWaitSkipped(dependency.get()))
@@ -225,13 +322,21 @@ std::vector<ItemPtr> LoadSetupDefinition::PlanSequentialLoad() const
             if (found == positions.end())
                 LogItemNotLoaded(item, *dependency);
             else if (found->second >= index)
+            {
+                // Placed after this item: the sort met it again on the way here, so it leads back to this item.
                 cycle.push_back(dependency->Name());
+                std::vector<std::string> chain;
+                for (size_t member : WaitChain(found->second, index, sortedAfter))
+                    chain.push_back(items[member]->Name());
+                if (!chain.empty())
+                    cycles.push_back(CycleText(item.Name(), chain));
+            }
             else
                 continue;
             item.SkipWait(dependency.get());
         }
         if (!cycle.empty())
-            LogItemCycle(item, cycle);
+            LogItemCycle(item, cycle, CycleDetails(cycles, *this));
     }
     return items;
 }
@@ -331,8 +436,10 @@ void LoadSetupDefinition::PlanParallelLoad() const
         }
         if (blocked)
         {
-            ParallelPlan::Item& item = plan.Items[blocked->Item];
+            size_t waiter = blocked->Item;
+            ParallelPlan::Item& item = plan.Items[waiter];
             std::vector<std::string> names;
+            std::vector<std::string> cycles;
             std::vector<size_t> kept;
             for (size_t dependency : item.Dependencies)
             {
@@ -342,17 +449,25 @@ void LoadSetupDefinition::PlanParallelLoad() const
                     continue;
                 }
                 names.push_back(plan.Items[dependency].Definition->Name());
+                std::vector<std::string> chain;
+                for (size_t member :
+                     WaitChain(dependency, waiter, [&plan](size_t index) { return plan.ItemWaits(index); }))
+                    chain.push_back(plan.Items[member].Definition->Name());
+                if (!chain.empty())
+                    cycles.push_back(CycleText(item.Definition->Name(), chain));
                 item.Definition->SkipWait(plan.Items[dependency].Definition.get());
             }
             item.Dependencies = std::move(kept);
-            LogItemCycle(*item.Definition, names);
+            LogItemCycle(*item.Definition, names, CycleDetails(cycles, *this));
             continue;
         }
 
         // Every blocked start waits for its group: cut the first group that is not ready.
         auto group = std::find_if(plan.Groups.begin(), plan.Groups.end(),
                                   [](const ParallelPlan::Group& entry) { return !entry.Ready; });
+        size_t waiter = static_cast<size_t>(group - plan.Groups.begin());
         std::vector<std::string> names;
+        std::vector<std::string> cycles;
         std::vector<size_t> kept;
         for (size_t dependency : group->Dependencies)
         {
@@ -362,11 +477,18 @@ void LoadSetupDefinition::PlanParallelLoad() const
                 continue;
             }
             names.push_back(plan.Groups[dependency].Definition->UniqueID());
+            std::vector<std::string> chain;
+            for (size_t member :
+                 WaitChain(dependency, waiter, [&plan](size_t index) { return plan.GroupWaits(index); }))
+                chain.push_back(plan.Groups[member].Definition->UniqueID());
+            if (!chain.empty())
+                cycles.push_back(CycleText(group->Definition->UniqueID(), chain));
             group->Definition->SkipWait(plan.Groups[dependency].Definition.get());
         }
         group->Dependencies = std::move(kept);
         VDEBUG_LOG_ERROR("Load groups wait for each other in a dependency cycle: group '" +
-                         group->Definition->UniqueID() + "' starts without waiting for group " + QuotedNames(names));
+                         group->Definition->UniqueID() + "' starts without waiting for group " + QuotedNames(names) +
+                         " " + CycleDetails(cycles, *this));
     }
 }
 

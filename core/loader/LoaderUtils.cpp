@@ -1,22 +1,23 @@
 #include "core/loader/LoaderUtils.h"
 
+#include "core/loader/ALoadItemDefinition.h"
+#include "core/loader/LoadGroupDefinition.h"
 #include "platform/storage/PreferenceStore.h"
 
-namespace Vesk::Loader
+namespace Vesk::Loader::LoaderUtils
 {
 
-bool LoaderUtils::DisableParallelLoad()
+bool DisableParallelLoad()
 {
     return Engine::PreferenceStore::Global()->GetInt(DISABLE_PARALLEL_LOAD_PREFS_KEY, 0) != 0;
 }
 
-void LoaderUtils::SetDisableParallelLoad(bool disable)
+void SetDisableParallelLoad(bool disable)
 {
     Engine::PreferenceStore::Global()->SetInt(DISABLE_PARALLEL_LOAD_PREFS_KEY, disable ? 1 : 0);
 }
 
-std::vector<Engine::Ptr<ALoadItemDefinition>>
-LoaderUtils::SortLoadItems(const Engine::Seq<Engine::Ptr<LoadGroupDefinition>>& groups)
+std::vector<Engine::Ptr<ALoadItemDefinition>> SortLoadItems(const Engine::Seq<Engine::Ptr<LoadGroupDefinition>>& groups)
 {
     std::vector<Engine::Ptr<LoadGroupDefinition>> groupList = groups.ToVector();
     for (const Engine::Ptr<LoadGroupDefinition>& group : groupList)
@@ -36,8 +37,8 @@ LoaderUtils::SortLoadItems(const Engine::Seq<Engine::Ptr<LoadGroupDefinition>>& 
     return result;
 }
 
-void LoaderUtils::TopologicalSortUtil(const Engine::Ptr<ALoadItemDefinition>& item, VisitedSet& visited,
-                                      std::vector<Engine::Ptr<ALoadItemDefinition>>& result)
+void TopologicalSortUtil(const Engine::Ptr<ALoadItemDefinition>& item, VisitedSet& visited,
+                         std::vector<Engine::Ptr<ALoadItemDefinition>>& result)
 {
     if (!item || visited.contains(item.get()))
         return;
@@ -49,4 +50,4 @@ void LoaderUtils::TopologicalSortUtil(const Engine::Ptr<ALoadItemDefinition>& it
     result.push_back(item);
 }
 
-} // namespace Vesk::Loader
+} // namespace Vesk::Loader::LoaderUtils

@@ -32,7 +32,42 @@ const std::string kManagersSceneName(BaseLoaderController::MANAGERS_SCENE_NAME);
 
 } // namespace
 
-void BaseLoaderController::Start() { StartupRoutine().Forget(); }
+void BaseLoaderController::Start() { RunStartupRoutine().Forget(); }
+
+Engine::Task<> BaseLoaderController::RunStartupRoutine()
+{
+    Engine::Ptr<BaseLoaderController> self = SharedAs<BaseLoaderController>();
+    _startupError.clear();
+    Engine::Task<> routine = StartupRoutine();
+    std::exception_ptr failure;
+    try
+    {
+        co_await routine;
+    }
+    catch (...)
+    {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return;
+    _startupError = DescribeStartupFailure(failure);
+    VDEBUG_LOG_ERROR("[" + Engine::TypeName(typeid(*this)) + "] Start-up failed: " + _startupError);
+    std::rethrow_exception(failure);
+}
+
+std::string BaseLoaderController::DescribeStartupFailure(const std::exception_ptr& failure) const
+{
+    std::string error = Engine::DescribeException(failure);
+    // A failed item never completes, so it is still among the started ones.
+    for (const Engine::Ptr<ALoadItemDefinition>& item : _currentLoadingItems)
+    {
+        if (item->LoadException() != failure)
+            continue;
+        std::string file = item->AssetPath().empty() ? "" : " from '" + item->AssetPath() + "'";
+        return "Load item '" + item->Name() + "'" + file + " failed: " + error;
+    }
+    return error;
+}
 
 Engine::Task<> BaseLoaderController::StartupRoutine()
 {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,11 +45,16 @@ public:
     /// weight over the total, at most 0.99.
     float GetLoadingProgress() const;
 
+    /// Why the start-up routine ended early: the failed load item with its content file and its error, or the
+    /// error alone; empty while the routine runs and once it has finished.
+    const std::string& StartupError() const { return _startupError; }
+
     /// Unloads the "Managers" scene and waits for it (run by the soft reboot in its managers phase).
     static Engine::Task<> OnRebootGame();
 
 protected:
-    /// Starts the start-up routine; nobody awaits it, so a failure is reported as an unobserved task failure.
+    /// Starts the start-up routine; nobody awaits it, so a failure is reported as an unobserved task failure
+    /// (after the routine has logged it and kept it as StartupError).
     void Start() override;
 
     /// Milliseconds the load took, none until measured.
@@ -72,6 +79,10 @@ private:
 
     // The whole start-up, steps 1 to 20.
     Engine::Task<> StartupRoutine();
+    // The start-up routine; an error that ends it is logged and kept before it goes on to the task's report.
+    Engine::Task<> RunStartupRoutine();
+    // The error that ended the routine, told by the load item whose content failed with it, if any.
+    std::string DescribeStartupFailure(const std::exception_ptr& failure) const;
     // Copies the progress into the crash key each frame until the game is loaded or the controller is gone.
     static Engine::Task<> CrashReportProgressRoutine(Engine::Weak<BaseLoaderController> controller);
     float CalculateTotalLoadWeight() const;
@@ -84,6 +95,7 @@ private:
     float _currentLoadCompletedWeight = 0.0f;
     std::vector<Engine::Ptr<ALoadItemDefinition>> _currentLoadingItems;
     std::optional<float> _loadTime;
+    std::string _startupError;
     Engine::Signal<> _loadCompletedSignal;
     Engine::Signal<> _loadFinalizedSignal;
 };

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/loader/ILoadable.h"
-#include "core/loader/items/LoaderUtils.h"
+#include "core/loader/LoaderUtils.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/tasks/TaskCombinators.h"
 
@@ -63,7 +63,7 @@ Engine::Task<> APrefabLoadItemDefinition::LoadContent(LoadProgressCallback progr
     instance->SetName(WithoutClone(instance->Name()));
 
     auto table = std::make_shared<ProgressTable>();
-    std::vector<Engine::Ptr<ILoadable>> loadables = GetLoadableComponents<ILoadable>(instance);
+    std::vector<Engine::Ptr<ILoadable>> loadables = LoaderUtils::GetLoadableComponents<ILoadable>(instance);
     std::vector<Engine::Task<>> loads;
     loads.reserve(loadables.size());
     for (const Engine::Ptr<ILoadable>& loadable : loadables)

@@ -158,6 +158,39 @@ TEST_F(LoaderDataTest, ASetupReadsItsGroupsItemsAndInlineFinalizers)
     database->Clear();
 }
 
+TEST_F(LoaderDataTest, ARingOfThreeItemsIsReportedWithEveryMemberAndTheSetupFile)
+{
+    // RingA needs RingC, RingB needs RingA, RingC needs RingB.
+    Write("items/RingA.json", R"({"$type": "Tests.TestLoadItem", "guid": "a", "_Dependencies": [{"$ref": "c"}]})");
+    Write("items/RingB.json", R"({"$type": "Tests.TestLoadItem", "guid": "b", "_Dependencies": [{"$ref": "a"}]})");
+    Write("items/RingC.json", R"({"$type": "Tests.TestLoadItem", "guid": "c", "_Dependencies": [{"$ref": "b"}]})");
+    Write("groups/Ring.json", R"({"$type": "Vesk.Loader.LoadGroupDefinition", "guid": "g", "_UniqueID": "ring-group",
+        "_LoadItems": [{"$ref": "a"}, {"$ref": "b"}, {"$ref": "c"}]})");
+    Write("setups/Ring.json", R"({"$type": "Vesk.Loader.LoadSetupDefinition", "_UniqueID": "ring",
+        "_Groups": [{"$ref": "g"}]})");
+    database = std::make_unique<Engine::AssetDatabase>(root);
+    ASSERT_EQ(database->LoadAll(), 5);
+    auto setup = database->Get<LoadSetupDefinition>("setups/Ring");
+    ASSERT_NE(setup, nullptr);
+
+    for (bool sequential : {false, true})
+    {
+        SCOPED_TRACE(sequential ? "sequential" : "parallel");
+        log().Clear();
+        LoaderUtils::SetDisableParallelLoad(sequential);
+        Engine::Task<> task;
+        LoadToEnd(setup, task);
+        EXPECT_TRUE(task.IsCompletedSuccessfully());
+        // The wait that is dropped, then the whole cycle in wait order, then where it was authored.
+        EXPECT_EQ(log().Messages(Engine::LogLevel::Error),
+                  (Strings{"Load items wait for each other in a dependency cycle: 'RingB' starts without waiting for "
+                           "'RingA' (cycle 'RingB' -> 'RingA' -> 'RingC' -> 'RingB', setup 'ring' from "
+                           "'setups/Ring.json')"}));
+        setup->Terminate();
+    }
+    database->Clear();
+}
+
 TEST_F(LoaderDataTest, ADefinitionRunsItsCreationHookOnceThenThePlayModeHooks)
 {
     class Hooked : public LoadGroupDefinition

@@ -237,7 +237,8 @@ TEST_P(CycleTest, TwoItemsWaitingForEachOtherAreReportedAndLoadFirstReachedLast)
     LoadToEnd(setup, task);
     ASSERT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(Entries("signal:"), (Strings{"B", "A"}));
-    EXPECT_EQ(ErrorsWith("Load items wait for each other in a dependency cycle: 'B' starts without waiting for 'A'"),
+    EXPECT_EQ(ErrorsWith("Load items wait for each other in a dependency cycle: 'B' starts without waiting for 'A' "
+                         "(cycle 'B' -> 'A' -> 'B', setup 'Setup')"),
               1);
 }
 
@@ -249,7 +250,7 @@ TEST_P(CycleTest, AnItemWaitingForItselfStillLoads)
     Engine::Task<> task;
     LoadToEnd(setup, task);
     EXPECT_TRUE(task.IsCompletedSuccessfully());
-    EXPECT_EQ(ErrorsWith("'Self' starts without waiting for 'Self'"), 1);
+    EXPECT_EQ(ErrorsWith("'Self' starts without waiting for 'Self' (cycle 'Self' -> 'Self', setup 'Setup')"), 1);
 }
 
 TEST_P(CycleTest, ACycleThroughAGroupDependencyIsReported)
@@ -269,6 +270,9 @@ TEST_P(CycleTest, ACycleThroughAGroupDependencyIsReported)
     EXPECT_EQ(frames, 2);
     // Only the parallel mode waits for groups; the sequential order already puts Second first.
     EXPECT_EQ(ErrorsWith("dependency cycle"), GetParam().Sequential ? 0 : 1);
+    // The way back runs through the group wait: Second's group waits for First's.
+    EXPECT_EQ(ErrorsWith("'First' starts without waiting for 'Second' (cycle 'First' -> 'Second' -> 'First'"),
+              GetParam().Sequential ? 0 : 1);
     EXPECT_TRUE(first->IsLoaded() && second->IsLoaded());
 }
 
@@ -307,7 +311,7 @@ TEST_F(LoaderFixture, GroupsWaitingForEachOtherAreReportedInParallelMode)
     ASSERT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(Entries("signal:"), (Strings{"A", "B"}));
     EXPECT_EQ(ErrorsWith("Load groups wait for each other in a dependency cycle: group 'G1' starts without waiting "
-                         "for group 'G2'"),
+                         "for group 'G2' (cycle 'G1' -> 'G2' -> 'G1', setup 'Setup')"),
               1);
 }
 

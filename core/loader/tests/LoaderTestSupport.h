@@ -23,7 +23,7 @@ namespace LoaderTests
 {
 
 using Vesk::Loader::ALoadItemDefinition;
-using Vesk::Loader::LoaderUtils;
+namespace LoaderUtils = Vesk::Loader::LoaderUtils;
 using Vesk::Loader::LoadGroupDefinition;
 using Vesk::Loader::LoadItemState;
 using Vesk::Loader::LoadProgressCallback;

@@ -1,12 +1,18 @@
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/definitions/DefinitionTypes.h"
+#include "core/loader/LoaderTypes.h"
 #include "core/loader/controller/LoaderControllerTypes.h"
 #include "core/loader/controller/tests/ControllerTestSupport.h"
+#include "core/loader/items/LoadItemTypes.h"
 #include "core/loader/items/PrefabLoadItemDefinition.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/runtime/Application.h"
@@ -20,7 +26,7 @@ namespace
 using Engine::CrashReporting;
 using Engine::Ptr;
 using Engine::SceneManager;
-using Vesk::Loader::LoaderUtils;
+namespace LoaderUtils = Vesk::Loader::LoaderUtils;
 using Vesk::Loader::PrefabLoadItemDefinition;
 
 /// A controller that journals its hooks (each calling the default) and shows its load time.
@@ -201,13 +207,55 @@ TEST_F(BaseLoaderControllerTest, ThrowingLoadableEndsTheStartupWithTheExceptionL
     EXPECT_TRUE(Journal().empty());
     EXPECT_EQ(CrashReporting::Key("Loading"), "true");
     EXPECT_NE(CrashReporting::Key("LoadingProgress"), "100");
+    // The start-up says which item ended it.
+    EXPECT_EQ(controller->StartupError(), "Load item 'A' failed: InvalidOperationException: loadable exploded");
+    EXPECT_TRUE(log().ContainsFragment("[BaseLoaderController] Start-up failed: Load item 'A' failed"));
+}
+
+TEST_F(BaseLoaderControllerTest, AnItemWhoseTemplateIsMissingEndsTheStartupAtOnceNamingItsFile)
+{
+    Engine::TypeRegistry types;
+    types.AddModule(Engine::ModuleInfo{"core", "Vesk.Core", false, {}});
+    Vesk::Core::Data::RegisterDefinitionTypes(types);
+    Vesk::Loader::RegisterLoaderTypes(types);
+    Vesk::Loader::RegisterLoadItemTypes(types);
+    std::filesystem::path root = dataFolder() / "content";
+    std::filesystem::create_directories(root / "items");
+    std::ofstream(root / "items" / "Remote.json") << R"({"$type": "Vesk.Loader.PrefabReferenceLoadItemDefinition",
+        "_UniqueID": "remote", "_TemplateReference": "prefabs/Nowhere"})";
+    Engine::AssetDatabase database(root, &types);
+    ASSERT_EQ(database.LoadAll(), 1);
+    auto remote = database.Get<ALoadItemDefinition>("items/Remote");
+    ASSERT_NE(remote, nullptr);
+
+    auto slow = Item("Slow", 100);
+    auto controller = CreateController(Setup({Group("G", {slow, remote})}));
+    int frames = 0;
+    while (controller->StartupError().empty() && frames < 100)
+    {
+        Step();
+        ++frames;
+    }
+    // The store answers on the next frame; nothing waits for the slow item.
+    EXPECT_LE(frames, 3);
+    const std::string expected = "Load item 'Remote' from 'items/Remote.json' failed: InvalidKeyException: "
+                                 "[Addressables] No asset is known under key 'prefabs/Nowhere'";
+    EXPECT_EQ(controller->StartupError(), expected);
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error, "[BaseLoaderController] Start-up failed: " + expected), 1);
+    EXPECT_NE(remote->LoadException(), nullptr);
+    EXPECT_EQ(slow->LoadException(), nullptr);
+    EXPECT_FALSE(AGame::IsLoaded());
+    EXPECT_TRUE(AGame::IsServiceRegistered<IGameLoader>());
+    database.Clear();
 }
 
 TEST_F(BaseLoaderControllerTest, ControllerWithoutSetupFailsWithAClearMessage)
 {
-    CreateController(nullptr);
+    auto controller = CreateController(nullptr);
     Step(2);
     EXPECT_TRUE(log().ContainsFragment("[BaseLoaderController] No load setup is set on 'Loader'"));
+    EXPECT_EQ(controller->StartupError(),
+              "InvalidOperationException: [BaseLoaderController] No load setup is set on 'Loader'");
     EXPECT_TRUE(AGame::IsServiceRegistered<IGameLoader>());
     EXPECT_FALSE(AGame::IsLoaded());
 }

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/loader/items/LoaderUtils.h"
+#include "core/loader/LoaderUtils.h"
 #include "core/loader/items/PrefabChildLoadableProvider.h"
 #include "core/loader/items/PrefabLoadItemDefinition.h"
 #include "core/loader/items/PrefabReferenceLoadItemDefinition.h"
@@ -20,11 +20,11 @@ namespace
 
 using Engine::GameObject;
 using Engine::Ptr;
-using Vesk::Loader::GetLoadableComponents;
 using Vesk::Loader::PrefabChildLoadableProvider;
 using Vesk::Loader::PrefabLoadItemDefinition;
 using Vesk::Loader::PrefabReferenceLoadItemDefinition;
 using Vesk::Loader::SerializedLoadItemDefinition;
+using Vesk::Loader::LoaderUtils::GetLoadableComponents;
 
 /// A template named `name` whose root carries one loadable component per script.
 Ptr<Engine::Prefab> TemplateWith(const std::string& name, std::vector<LoadScript> scripts)
