@@ -217,14 +217,16 @@ int main(int argc, char** argv)
     database.SetRoot(contentFolder);
     int files = CountContentFiles(contentFolder);
     int loaded = database.LoadAll();
+    // A file that loaded with an error (a reference left empty, a taken ID) counts as failed.
+    for (const std::string& failedPath : database.FailedFiles())
+        if (database.FindByPath(failedPath))
+            --loaded;
     ENGINE_LOGF_INFO("[Cogfront] Loaded {} of {} content files from '{}'", loaded, files, contentFolder.string());
-    if (loaded != files)
-    {
+    // Bad content still runs, so that one run shows every problem; the exit code reports it.
+    bool contentFailed = loaded != files;
+    if (contentFailed)
         ENGINE_LOGF_ERROR("[Cogfront] {} content file(s) in '{}' failed to load (see the errors above)", files - loaded,
                           contentFolder.string());
-        runtime.Shutdown();
-        return 3;
-    }
     auto setup = database.Get<Vesk::Loader::LoadSetupDefinition>(setupKey);
     if (!setup)
     {
@@ -265,5 +267,7 @@ int main(int argc, char** argv)
     ENGINE_LOGF_INFO("[Cogfront] Load time {} ms{}, finalizer result {}", report->LoadTime.value_or(0.0f),
                      report->LoadFrames,
                      report->FinalizerResult.has_value() ? (*report->FinalizerResult ? "true" : "false") : "none");
-    return 0;
+    if (contentFailed)
+        ENGINE_LOGF_ERROR("[Cogfront] Start-up finished, but the content in '{}' had errors", contentFolder.string());
+    return contentFailed ? 3 : 0;
 }

@@ -124,7 +124,8 @@ void LoadGroupDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLo
             defines.push_back(std::move(condition));
         }))
         m_RequiredDefines = std::move(defines);
-    context.ReadReferenceList(fields, "_LoadItems", m_LoadItems);
+    // Authored gaps are reported once here, not on every walk of the items.
+    context.ReadReferenceList(fields, "_LoadItems", m_LoadItems, Engine::AssetLoadContext::EmptyEntries::Drop);
     context.ReadReferenceList(fields, "_Dependencies", m_Dependencies);
     context.Read(fields, "_Disabled", m_Disabled);
     context.Read(fields, "_IsCurrentlyDisabledByDefines", m_IsCurrentlyDisabledByDefines);

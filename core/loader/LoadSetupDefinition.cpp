@@ -498,7 +498,8 @@ void LoadSetupDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLo
     context.Read(fields, "_ApplicationRunInBackground", m_ApplicationRunInBackground);
     context.Read(fields, "_UnloadSceneOnComplete", m_UnloadSceneOnComplete);
     context.ReadPolymorphic(fields, "_Finalizer", m_Finalizer);
-    context.ReadReferenceList(fields, "_Groups", m_Groups);
+    // Authored gaps are reported once here, not on every walk of the groups.
+    context.ReadReferenceList(fields, "_Groups", m_Groups, Engine::AssetLoadContext::EmptyEntries::Drop);
 }
 
 } // namespace Vesk::Loader

@@ -104,6 +104,12 @@ Ptr<ScriptableObject> AssetDatabase::FindByGuid(const std::string& guid) const
     return found == _byGuid.end() ? nullptr : found->second;
 }
 
+Ptr<ScriptableObject> AssetDatabase::FindByUniqueID(const std::string& uniqueID) const
+{
+    auto found = _byUniqueID.find(uniqueID);
+    return found == _byUniqueID.end() ? nullptr : found->second;
+}
+
 Ptr<ScriptableObject> AssetDatabase::Find(const std::string& key) const { return Lookup(key, false); }
 
 Ptr<ScriptableObject> AssetDatabase::FindForLoad(const std::string& key) const { return Lookup(key, true); }
@@ -218,6 +224,10 @@ bool AssetDatabase::Prepare(const std::string& relativePath, Pending& pending)
         }
         guid = guidField->get<std::string>();
     }
+    // A "_UniqueID" of another kind is the type's own field error.
+    std::string uniqueID;
+    if (auto uniqueField = document.find("_UniqueID"); uniqueField != document.end() && uniqueField->is_string())
+        uniqueID = uniqueField->get<std::string>();
 
     Ptr<ScriptableObject> asset;
     try
@@ -236,24 +246,31 @@ bool AssetDatabase::Prepare(const std::string& relativePath, Pending& pending)
     pending.Path = relativePath;
     pending.Asset = std::move(asset);
     pending.Document = std::move(document);
+    pending.UniqueID = std::move(uniqueID);
     return true;
 }
 
 std::vector<Ptr<ScriptableObject>> AssetDatabase::LoadFiles(const std::vector<std::string>& relativePaths)
 {
     // 1. Make every asset first, so that references can point anywhere in the batch.
+    for (const auto& path : relativePaths)
+        std::erase(_failedFiles, path);
     std::vector<Pending> batch;
     for (const auto& path : relativePaths)
     {
         Pending pending;
         if (!Prepare(path, pending))
+        {
+            MarkFailed(path);
             continue;
+        }
         const std::string& guid = pending.Asset->AssetGuid();
         if (!guid.empty() && (_byGuid.count(guid) != 0 || _pendingByGuid.count(guid) != 0))
         {
             auto owner = _byGuid.count(guid) != 0 ? _byGuid[guid] : _pendingByGuid[guid];
             ENGINE_LOGF_ERROR("[AssetDatabase] Asset '{}' has guid '{}', already used by '{}'; skipped", path, guid,
                               owner->AssetPath());
+            MarkFailed(path);
             continue;
         }
         if (!guid.empty())
@@ -270,7 +287,7 @@ std::vector<Ptr<ScriptableObject>> AssetDatabase::LoadFiles(const std::vector<st
         auto context = std::make_unique<AssetLoadContext>(*this, *_types, pending.Path, pending.Asset);
         try
         {
-            pending.Asset->ReadFields(pending.Document, *context);
+            context->ReadFieldsOf(*pending.Asset, pending.Document, {"name", "guid", "_UniqueID"});
         }
         catch (const std::exception& exception)
         {
@@ -282,6 +299,8 @@ std::vector<Ptr<ScriptableObject>> AssetDatabase::LoadFiles(const std::vector<st
                               context->ErrorCount());
             failed.insert(pending.Asset.get());
         }
+        if (context->HasErrors() || context->NonFatalErrorCount() > 0)
+            MarkFailed(pending.Path);
         contexts.push_back(std::move(context));
     }
 
@@ -297,6 +316,7 @@ std::vector<Ptr<ScriptableObject>> AssetDatabase::LoadFiles(const std::vector<st
             ENGINE_LOGF_ERROR("[AssetDatabase] Asset '{}': field '{}' refers to '{}', which failed to load",
                               batch[i].Path, reference.Field, reference.Key);
             reference.Clear();
+            MarkFailed(batch[i].Path);
         }
     }
     contexts.clear();
@@ -314,6 +334,19 @@ std::vector<Ptr<ScriptableObject>> AssetDatabase::LoadFiles(const std::vector<st
         _byPath[pending.Path] = pending.Asset;
         if (!pending.Asset->AssetGuid().empty())
             _byGuid[pending.Asset->AssetGuid()] = pending.Asset;
+        if (!pending.UniqueID.empty())
+        {
+            // The asset still loads by path; only the ID stays with the file that had it first.
+            if (auto owner = _byUniqueID.find(pending.UniqueID); owner != _byUniqueID.end())
+            {
+                ENGINE_LOGF_ERROR("[AssetDatabase] Asset '{}' has _UniqueID '{}', already used by '{}'; not "
+                                  "registered under it",
+                                  pending.Path, pending.UniqueID, owner->second->AssetPath());
+                MarkFailed(pending.Path);
+            }
+            else
+                _byUniqueID.emplace(pending.UniqueID, pending.Asset);
+        }
         loaded.push_back(pending.Asset);
     }
     _pendingByGuid.clear();
@@ -376,6 +409,13 @@ void AssetDatabase::Forget(const Ptr<ScriptableObject>& asset)
     std::erase(_assets, asset);
     std::erase_if(_byPath, [&](const auto& entry) { return entry.second == asset; });
     std::erase_if(_byGuid, [&](const auto& entry) { return entry.second == asset; });
+    std::erase_if(_byUniqueID, [&](const auto& entry) { return entry.second == asset; });
+}
+
+void AssetDatabase::MarkFailed(const std::string& relativePath)
+{
+    if (std::find(_failedFiles.begin(), _failedFiles.end(), relativePath) == _failedFiles.end())
+        _failedFiles.push_back(relativePath);
 }
 
 bool AssetDatabase::Unload(const Ptr<ScriptableObject>& asset)
@@ -401,6 +441,8 @@ void AssetDatabase::Clear()
     _assets.clear();
     _byPath.clear();
     _byGuid.clear();
+    _byUniqueID.clear();
+    _failedFiles.clear();
     // Every asset is disabled before any lets go of its references, so disable hooks still see them.
     for (auto& asset : assets)
         if (asset->_assetEnabled)

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine
@@ -15,10 +17,13 @@ class AssetLoadContext;
 
 /// The authored definition assets: every `*.json` file under a root folder (default "content"), one asset each.
 /// A file is an object with "$type" (a registered `ScriptableObject` type, resolved only through the type
-/// registry), an optional "name" (default: the file's stem), an optional "guid", and the type's own fields.
+/// registry), an optional "name" (default: the file's stem), an optional "guid", an optional "_UniqueID" (the
+/// definition's identifier, unique across the database) and the type's own fields.
 /// References between assets ({"$ref": "<guid or path>"}) may point anywhere in the same load or at assets loaded
 /// before. A file that cannot be read, names an unknown type or has a bad field is logged with its path and skipped;
-/// the others load normally. Main thread only.
+/// the others load normally. A file that loads with an error (a reference left empty, a "_UniqueID" already taken)
+/// counts as failed too (`FailedFiles`). A key that the type does not read is logged as a warning, once per file
+/// and key. Main thread only.
 class AssetDatabase
 {
 public:
@@ -55,6 +60,8 @@ public:
     Ptr<ScriptableObject> FindByPath(const std::string& relativePath) const;
     /// The asset with this GUID, or null.
     Ptr<ScriptableObject> FindByGuid(const std::string& guid) const;
+    /// The asset registered under this "_UniqueID" (the first file that loaded with it), or null.
+    Ptr<ScriptableObject> FindByUniqueID(const std::string& uniqueID) const;
     /// The asset by GUID, else by path; null when neither matches.
     Ptr<ScriptableObject> Find(const std::string& key) const;
     /// `Find` viewed as T; null when missing or of another type.
@@ -73,6 +80,9 @@ public:
     const std::vector<Ptr<ScriptableObject>>& Assets() const { return _assets; }
     /// How many assets are loaded.
     int Count() const { return static_cast<int>(_assets.size()); }
+    /// The files (paths relative to the root, in load order) whose last load reported an error: those skipped and
+    /// those that loaded with an error. Emptied by `Clear`.
+    const std::vector<std::string>& FailedFiles() const { return _failedFiles; }
 
     /// Disables, releases and destroys one asset and forgets it. False when it was not loaded here.
     bool Unload(const Ptr<ScriptableObject>& asset);
@@ -85,11 +95,14 @@ public:
     Ptr<ScriptableObject> FindForLoad(const std::string& key) const;
 
 private:
+    friend class AssetLoadContext;
+
     struct Pending
     {
         std::string Path;
         Ptr<ScriptableObject> Asset;
         Json Document;
+        std::string UniqueID;
     };
 
     // Loads the files (paths relative to the root) as one batch; answers the assets that loaded.
@@ -99,14 +112,19 @@ private:
     static std::string NormalisePath(const std::string& relativePath);
     Ptr<ScriptableObject> Lookup(const std::string& key, bool includePending) const;
     void Forget(const Ptr<ScriptableObject>& asset);
+    void MarkFailed(const std::string& relativePath);
 
     std::filesystem::path _root;
     const TypeRegistry* _types;
     std::vector<Ptr<ScriptableObject>> _assets;
     std::map<std::string, Ptr<ScriptableObject>> _byPath;
     std::map<std::string, Ptr<ScriptableObject>> _byGuid;
+    std::map<std::string, Ptr<ScriptableObject>> _byUniqueID;
     std::map<std::string, Ptr<ScriptableObject>> _pendingByPath;
     std::map<std::string, Ptr<ScriptableObject>> _pendingByGuid;
+    std::vector<std::string> _failedFiles;
+    // File and field of each unknown key warned about, so that reloads and template copies do not repeat it.
+    std::set<std::pair<std::string, std::string>> _unknownFieldsWarned;
 };
 
 /// Registers the asset types of this folder (`Engine.ScriptableObject`) in the registry's current module.

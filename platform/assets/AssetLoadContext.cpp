@@ -3,6 +3,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/diagnostics/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -49,6 +50,65 @@ void AssetLoadContext::Error(std::string_view field, std::string_view message)
     ENGINE_LOGF_ERROR("[AssetDatabase] Asset '{}': field '{}' {}", _filePath, FieldPath(field), message);
 }
 
+void AssetLoadContext::NonFatalError(std::string_view field, std::string_view message)
+{
+    ++_nonFatalErrorCount;
+    ENGINE_LOGF_ERROR("[AssetDatabase] Asset '{}': field '{}' {}", _filePath, FieldPath(field), message);
+}
+
+void AssetLoadContext::MarkRead(const Json& fields, std::string_view key)
+{
+    for (auto set = _fieldSets.rbegin(); set != _fieldSets.rend(); ++set)
+        if (set->Object == &fields)
+        {
+            if (set->Read.find(key) == set->Read.end())
+                set->Read.emplace(key);
+            return;
+        }
+}
+
+template <class F>
+void AssetLoadContext::CheckedRead(const Json& object, bool always, std::initializer_list<std::string_view> consumed,
+                                   F&& read)
+{
+    _fieldSets.push_back({&object, always, std::vector<std::string_view>(consumed), {}});
+    try
+    {
+        read();
+    }
+    catch (...)
+    {
+        // Whatever the reader had not reached yet is not unknown.
+        _fieldSets.pop_back();
+        throw;
+    }
+    FieldSet set = std::move(_fieldSets.back());
+    _fieldSets.pop_back();
+    if (set.Always || !set.Read.empty())
+        ReportUnknownFields(set);
+}
+
+void AssetLoadContext::ReportUnknownFields(const FieldSet& set)
+{
+    if (!set.Object->is_object())
+        return;
+    for (const auto& [key, value] : set.Object->items())
+    {
+        if (key == "$type" || key == "$ref" || set.Read.count(key) != 0 ||
+            std::find(set.Consumed.begin(), set.Consumed.end(), key) != set.Consumed.end())
+            continue;
+        std::string field = FieldPath(key);
+        if (_database._unknownFieldsWarned.emplace(_filePath, field).second)
+            ENGINE_LOGF_WARNING("[AssetDatabase] Asset '{}': unknown field '{}' is ignored", _filePath, field);
+    }
+}
+
+void AssetLoadContext::ReadFieldsOf(IAssetFieldReader& reader, const Json& fields,
+                                    std::initializer_list<std::string_view> consumed)
+{
+    CheckedRead(fields, true, consumed, [&] { reader.ReadFields(fields, *this); });
+}
+
 std::string AssetLoadContext::FieldPath(std::string_view key) const
 {
     const std::string& prefix = _scopes.back().Prefix;
@@ -66,6 +126,7 @@ const Json* AssetLoadContext::Find(const Json& fields, std::string_view key)
 {
     if (!fields.is_object())
         return nullptr;
+    MarkRead(fields, key);
     auto found = fields.find(key);
     if (found == fields.end() || found->is_null())
         return nullptr;
@@ -242,7 +303,7 @@ bool AssetLoadContext::ReadObject(const Json& fields, std::string_view key,
     }
     int errorsBefore = _errorCount;
     _scopes.push_back({FieldPath(key), _scopes.back().Holder});
-    read(*value);
+    CheckedRead(*value, false, {}, [&] { read(*value); });
     _scopes.pop_back();
     return _errorCount == errorsBefore;
 }
@@ -262,7 +323,8 @@ bool AssetLoadContext::ReadArray(const Json& fields, std::string_view key,
     for (size_t i = 0; i < value->size(); ++i)
     {
         _scopes.push_back({FieldPath(std::string(key) + "[" + std::to_string(i) + "]"), _scopes.back().Holder});
-        read((*value)[i], static_cast<int>(i));
+        const Json& element = (*value)[i];
+        CheckedRead(element, false, {}, [&] { read(element, static_cast<int>(i)); });
         _scopes.pop_back();
     }
     return _errorCount == errorsBefore;
@@ -273,7 +335,7 @@ Ptr<ScriptableObject> AssetLoadContext::ResolveKey(const std::string& key) const
 AssetLoadContext::ReferenceResult AssetLoadContext::ResolveReferenceValue(const Json& value, std::string_view key,
                                                                           std::type_index expected,
                                                                           Ptr<ScriptableObject>& target,
-                                                                          std::string& refKey)
+                                                                          std::string& refKey, std::string_view outcome)
 {
     target = nullptr;
     refKey.clear();
@@ -294,27 +356,23 @@ AssetLoadContext::ReferenceResult AssetLoadContext::ResolveReferenceValue(const 
     target = _database.FindForLoad(refKey);
     if (!target)
     {
-        ReferenceError(key, "refers to '" + refKey + "', which is no loaded asset (expected " + TypeName(expected) +
-                                "); left empty");
+        NonFatalError(key, "refers to '" + refKey + "', which is no loaded asset (expected " + TypeName(expected) +
+                               "); " + std::string(outcome));
         return ReferenceResult::Dangling;
     }
     return ReferenceResult::Ok;
 }
 
 bool AssetLoadContext::CheckReferenceType(std::string_view key, const std::string& refKey,
-                                          const Ptr<ScriptableObject>& target, bool fits, const std::string& expected)
+                                          const Ptr<ScriptableObject>& target, bool fits, const std::string& expected,
+                                          std::string_view outcome)
 {
     if (fits || !target)
         return fits;
     const ScriptableObject& asset = *target;
-    ReferenceError(key, "refers to '" + refKey + "' of type " + TypeName(typeid(asset)) + ", expected " + expected +
-                            "; left empty");
+    NonFatalError(key, "refers to '" + refKey + "' of type " + TypeName(typeid(asset)) + ", expected " + expected +
+                           "; " + std::string(outcome));
     return false;
-}
-
-void AssetLoadContext::ReferenceError(std::string_view key, std::string_view message)
-{
-    ENGINE_LOGF_ERROR("[AssetDatabase] Asset '{}': field '{}' {}", _filePath, FieldPath(key), message);
 }
 
 void AssetLoadContext::Remember(std::string field, std::string refKey, Ptr<ScriptableObject> target,
@@ -385,7 +443,7 @@ bool AssetLoadContext::CreatePolymorphic(const Json& value, std::string_view key
     {
         int errorsBefore = _errorCount;
         _scopes.push_back({FieldPath(key), Weak<void>(made)});
-        reader->ReadFields(value, *this);
+        ReadFieldsOf(*reader, value);
         _scopes.pop_back();
         if (_errorCount != errorsBefore)
             return false;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -21,6 +22,7 @@ namespace Engine
 /// other assets, creation of inline polymorphic values, and error reporting that names the file and the field.
 /// Every reader leaves `out` unchanged and answers false when the key is absent or null; a value of the wrong kind
 /// logs an error, answers false and makes the whole asset fail to load.
+/// Readers mark the keys they take, so that the keys nobody read (a designer's typo) can be reported as unknown.
 /// References and inline objects must be read straight into their final place (a member of the asset or of an
 /// object it owns): the database resets those places on unload to break reference cycles.
 class AssetLoadContext
@@ -43,6 +45,19 @@ public:
     bool HasErrors() const { return _errorCount > 0; }
     /// How many errors were reported.
     int ErrorCount() const { return _errorCount; }
+    /// Logs the error as `Error` does, but the asset still loads (a reference left empty, a list entry left out);
+    /// the database counts the file as failed.
+    void NonFatalError(std::string_view field, std::string_view message);
+    /// How many errors that keep the asset were reported.
+    int NonFatalErrorCount() const { return _nonFatalErrorCount; }
+
+    /// Lets `reader` read `fields` (an asset file's object, an inline value's or a template component's), then warns
+    /// about each key that no reader took, once per database, file and key. "$type", "$ref" and the keys in
+    /// `consumed` are not unknown.
+    void ReadFieldsOf(IAssetFieldReader& reader, const Json& fields,
+                      std::initializer_list<std::string_view> consumed = {});
+    /// Marks `key` of `fields` as read, for a reader that takes the value without the typed readers.
+    void MarkRead(const Json& fields, std::string_view key);
 
     /// Reads a JSON bool.
     bool Read(const Json& fields, std::string_view key, bool& out);
@@ -67,18 +82,32 @@ public:
     /// Reads a JSON array whose every element reads as T (replacing `out` only when all elements are valid).
     template <class T> bool Read(const Json& fields, std::string_view key, std::vector<T>& out);
 
-    /// Reads a JSON object through `read`, with the field's name prefixed to the errors reported inside.
+    /// Reads a JSON object through `read`, with the field's name prefixed to the errors reported inside. Once `read`
+    /// took one of its keys through this context, the keys it left are reported as unknown.
     bool ReadObject(const Json& fields, std::string_view key, const std::function<void(const Json& object)>& read);
-    /// Reads a JSON array element by element through `read` (elements named "key[i]" in errors).
+    /// Reads a JSON array element by element through `read` (elements named "key[i]" in errors); object elements
+    /// are checked for unknown keys as in `ReadObject`.
     bool ReadArray(const Json& fields, std::string_view key,
                    const std::function<void(const Json& element, int index)>& read);
 
     /// Reads {"$ref": "<guid or path>"} (or null) as a reference to a loaded asset of type T. A key naming no asset,
     /// or an asset of another type, logs an error naming the file and the field and leaves the reference empty;
-    /// the asset still loads, as with a missing reference in the editor. A value that is no reference fails it.
+    /// the asset still loads, as with a missing reference in the editor, but its file counts as failed. A value that
+    /// is no reference fails it.
     template <class T> bool ReadReference(const Json& fields, std::string_view key, Ptr<T>& out);
-    /// Reads an array of references; null and dangling entries stay null.
-    template <class T> bool ReadReferenceList(const Json& fields, std::string_view key, std::vector<Ptr<T>>& out);
+    /// What a reference list does with entries that are null or name no asset of the type.
+    enum class EmptyEntries
+    {
+        /// They stay null entries; a null entry is no error.
+        Keep,
+        /// They are left out of the list; a null entry is reported as an error that keeps the asset.
+        Drop,
+    };
+    /// Reads an array of references; dangling entries are reported, then they and null entries are kept as null or
+    /// left out, as `empty` says.
+    template <class T>
+    bool ReadReferenceList(const Json& fields, std::string_view key, std::vector<Ptr<T>>& out,
+                           EmptyEntries empty = EmptyEntries::Keep);
 
     /// Reads an inline polymorphic value {"$type": "<registered name>", fields...} (or null) as an I. The type is
     /// resolved only through the type registry; when the made object is an `IAssetFieldReader` it reads its fields.
@@ -135,13 +164,15 @@ private:
         // Not a reference at all: a bad field that fails the asset.
         Bad,
     };
+    // `outcome` ends the message of a dangling reference ("left empty").
     ReferenceResult ResolveReferenceValue(const Json& value, std::string_view key, std::type_index expected,
-                                          Ptr<ScriptableObject>& target, std::string& refKey);
+                                          Ptr<ScriptableObject>& target, std::string& refKey,
+                                          std::string_view outcome = LeftEmpty);
     // Logs a reference to an asset of another type (the reference is then left empty); true when it fits.
     bool CheckReferenceType(std::string_view key, const std::string& refKey, const Ptr<ScriptableObject>& target,
-                            bool fits, const std::string& expected);
-    // Logs a reference problem that leaves the field empty without failing the asset.
-    void ReferenceError(std::string_view key, std::string_view message);
+                            bool fits, const std::string& expected, std::string_view outcome = LeftEmpty);
+    static constexpr std::string_view LeftEmpty = "left empty";
+    static constexpr std::string_view LeftOut = "left out of the list";
     void Remember(std::string field, std::string refKey, Ptr<ScriptableObject> target, std::function<void()> clear);
     // Makes the object named by "$type" and lets it read its fields; false with an error otherwise.
     bool CreatePolymorphic(const Json& value, std::string_view key, std::type_index interfaceType,
@@ -155,13 +186,29 @@ private:
         Weak<void> Holder;
     };
 
+    // A JSON object being read whose keys nobody took are reported once it is done.
+    struct FieldSet
+    {
+        const Json* Object = nullptr;
+        // False for objects read through a callback: checked only once a typed reader took one of their keys.
+        bool Always = true;
+        std::vector<std::string_view> Consumed;
+        std::set<std::string, std::less<>> Read;
+    };
+    // Runs `read` over `object` as one field set, then reports its unknown keys under the current scope.
+    template <class F>
+    void CheckedRead(const Json& object, bool always, std::initializer_list<std::string_view> consumed, F&& read);
+    void ReportUnknownFields(const FieldSet& set);
+
     AssetDatabase& _database;
     const TypeRegistry& _types;
     std::string _filePath;
     Weak<ScriptableObject> _asset;
     std::vector<Scope> _scopes;
+    std::vector<FieldSet> _fieldSets;
     std::vector<ReferenceRecord> _references;
     int _errorCount = 0;
+    int _nonFatalErrorCount = 0;
 };
 
 // ---- templates ----
@@ -253,7 +300,8 @@ template <class T> bool AssetLoadContext::ReadReference(const Json& fields, std:
 }
 
 template <class T>
-bool AssetLoadContext::ReadReferenceList(const Json& fields, std::string_view key, std::vector<Ptr<T>>& out)
+bool AssetLoadContext::ReadReferenceList(const Json& fields, std::string_view key, std::vector<Ptr<T>>& out,
+                                         EmptyEntries empty)
 {
     static_assert(std::is_base_of_v<ScriptableObject, T>, "references point at assets");
     const Json* value = Find(fields, key);
@@ -264,32 +312,41 @@ bool AssetLoadContext::ReadReferenceList(const Json& fields, std::string_view ke
         TypeError(key, "an array of references", *value);
         return false;
     }
+    const bool drop = empty == EmptyEntries::Drop;
     std::vector<Ptr<T>> result;
     std::vector<std::pair<std::string, std::string>> names; // field path and key of each resolved entry
     std::vector<Ptr<ScriptableObject>> targets;
-    std::vector<size_t> indices;
+    std::vector<size_t> indices; // of each resolved entry in `result`
     bool valid = true;
     for (size_t i = 0; i < value->size(); ++i)
     {
         std::string elementKey = std::string(key) + "[" + std::to_string(i) + "]";
+        if (drop && (*value)[i].is_null())
+        {
+            NonFatalError(elementKey, "is null; " + std::string(LeftOut));
+            continue;
+        }
         Ptr<ScriptableObject> target;
         std::string refKey;
-        if (ResolveReferenceValue((*value)[i], elementKey, typeid(T), target, refKey) == ReferenceResult::Bad)
+        std::string_view outcome = drop ? LeftOut : LeftEmpty;
+        if (ResolveReferenceValue((*value)[i], elementKey, typeid(T), target, refKey, outcome) == ReferenceResult::Bad)
         {
             valid = false;
             result.push_back(nullptr);
             continue;
         }
         auto typed = std::dynamic_pointer_cast<T>(target);
-        if (target && !CheckReferenceType(elementKey, refKey, target, typed != nullptr, TypeName<T>()))
+        if (target && !CheckReferenceType(elementKey, refKey, target, typed != nullptr, TypeName<T>(), outcome))
             typed = nullptr;
-        result.push_back(typed);
+        if (drop && !typed)
+            continue;
         if (typed)
         {
             names.emplace_back(FieldPath(elementKey), refKey);
             targets.push_back(target);
-            indices.push_back(i);
+            indices.push_back(result.size());
         }
+        result.push_back(typed);
     }
     if (!valid)
         return false;
@@ -297,10 +354,22 @@ bool AssetLoadContext::ReadReferenceList(const Json& fields, std::string_view ke
     std::vector<Ptr<T>>* place = &out;
     Weak<void> holder = _scopes.back().Holder;
     for (size_t i = 0; i < targets.size(); ++i)
-        Remember(names[i].first, names[i].second, targets[i], [place, holder, index = indices[i]] {
-            if (holder.lock() && index < place->size())
-                (*place)[index] = nullptr;
-        });
+    {
+        std::function<void()> clear;
+        if (drop)
+            clear = [place, holder, entry = static_cast<const ScriptableObject*>(targets[i].get())] {
+                if (holder.lock())
+                    std::erase_if(*place, [entry](const Ptr<T>& item) {
+                        return static_cast<const ScriptableObject*>(item.get()) == entry;
+                    });
+            };
+        else
+            clear = [place, holder, index = indices[i]] {
+                if (holder.lock() && index < place->size())
+                    (*place)[index] = nullptr;
+            };
+        Remember(names[i].first, names[i].second, targets[i], std::move(clear));
+    }
     return true;
 }
 

@@ -165,7 +165,7 @@ void BuildNode(const Json& node, const Ptr<GameObject>& target, const std::strin
                 Json scoped = Json::object();
                 scoped[componentPath] = fields;
                 context.ReadObject(scoped, componentPath,
-                                   [&](const Json& value) { reader->ReadFields(value, context); });
+                                   [&](const Json& value) { context.ReadFieldsOf(*reader, value); });
             }
         }
     if (auto children = node.find("children"); children != node.end())
@@ -202,6 +202,7 @@ Ptr<Prefab> Prefab::FromFiller(std::string name, Filler filler)
 
 void Prefab::ReadFields(const Json& fields, AssetLoadContext& context)
 {
+    context.MarkRead(fields, "root");
     auto root = fields.find("root");
     if (root == fields.end() || !root->is_object())
     {

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <type_traits>
 
-#include "core/logging/Debug.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/json/Json.h"
 #include "platform/math/Vector2.h"
@@ -62,6 +61,7 @@ template <class T>
 bool ReadAssetValue(const Engine::Json& fields, std::string_view key, T& out, Engine::AssetLoadContext& context)
 {
     using namespace AssetValueDetail;
+    context.MarkRead(fields, key);
     if constexpr (IsContextReadable<T>)
         return context.Read(fields, key, out);
     else if constexpr (IsSharedPtr<T>::value &&
@@ -86,8 +86,7 @@ bool ReadAssetValue(const Engine::Json& fields, std::string_view key, T& out, En
         const std::string refKey = ref->template get<std::string>();
         auto typed = std::dynamic_pointer_cast<Element>(context.ResolveKey(refKey));
         if (!typed)
-            VDEBUG_LOG_ERROR("[AssetDatabase] Asset '" + context.FilePath() + "': field '" + std::string(key) +
-                             "' names no loaded " + Engine::TypeName<Element>() + " '" + refKey + "'");
+            context.NonFatalError(key, "names no loaded " + Engine::TypeName<Element>() + " '" + refKey + "'");
         out = typed;
         return typed != nullptr;
     }

@@ -15,6 +15,7 @@ void PrefabReferenceLoadItemDefinition::ReadFields(const Engine::Json& fields, E
     APrefabLoadItemDefinition::ReadFields(fields, context);
     if (!fields.is_object())
         return;
+    context.MarkRead(fields, "_TemplateReference");
     auto found = fields.find("_TemplateReference");
     if (found == fields.end() || found->is_null())
         return;

@@ -23,6 +23,7 @@ public:
     std::string m_Title;
     std::vector<int32_t> m_Levels;
     Vector2 m_Offset;
+    float m_Speed = 0.0f;
 
     void ReadFields(const Json& fields, AssetLoadContext& context) override
     {
@@ -32,6 +33,7 @@ public:
         context.Read(fields, "_Title", m_Title);
         context.Read(fields, "_Levels", m_Levels);
         context.Read(fields, "_Offset", m_Offset);
+        context.ReadObject(fields, "_Stats", [&](const Json& stats) { context.Read(stats, "_Speed", m_Speed); });
     }
     void OnAfterDeserialize() override { HookCalls().push_back("after:" + Name()); }
     void OnEnable() override { HookCalls().push_back("enable:" + Name()); }
@@ -67,6 +69,7 @@ class ChestDefinition : public ScriptableObject
 public:
     Ptr<ItemDefinition> m_Main;
     std::vector<Ptr<ItemDefinition>> m_Items;
+    std::vector<Ptr<ItemDefinition>> m_Loot;
     Ptr<ChestDefinition> m_Next;
     Ptr<IReward> m_Reward;
 
@@ -74,6 +77,7 @@ public:
     {
         context.ReadReference(fields, "_Main", m_Main);
         context.ReadReferenceList(fields, "_Items", m_Items);
+        context.ReadReferenceList(fields, "_Loot", m_Loot, AssetLoadContext::EmptyEntries::Drop);
         context.ReadReference(fields, "_Next", m_Next);
         context.ReadPolymorphic(fields, "_Reward", m_Reward);
     }
@@ -104,6 +108,14 @@ protected:
         types.Register<LogCapture>("Tests.NotAnAsset").Factory();
     }
     ~AssetDatabaseTest() override { database.Clear(); }
+
+    int ErrorsWith(const std::string& fragment) const
+    {
+        auto errors = log.Errors();
+        return static_cast<int>(std::count_if(errors.begin(), errors.end(), [&](const std::string& error) {
+            return error.find(fragment) != std::string::npos;
+        }));
+    }
 
     // Passes when one logged error holds every fragment; a failure lists the errors that were logged.
     ::testing::AssertionResult ErrorMentions(std::initializer_list<std::string> fragments) const
@@ -137,6 +149,7 @@ TEST_F(AssetDatabaseTest, LoadsFieldsAndFindsAssetsByPathAndGuid)
 
     EXPECT_EQ(database.LoadAll(), 2);
     EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(database.FailedFiles().empty());
 
     auto sword = database.Get<ItemDefinition>("g-sword");
     ASSERT_TRUE(sword);
@@ -231,6 +244,7 @@ TEST_F(AssetDatabaseTest, BadFilesAreSkippedWithAnErrorNamingThemAndTheRestLoads
     }
     EXPECT_TRUE(ErrorMentions({"Asset 'Twin.json' has guid 'good', already used by 'Good.json'"}));
     EXPECT_EQ(database.FindByGuid("good")->AssetPath(), "Good.json");
+    EXPECT_EQ(database.FailedFiles().size(), std::size(cases) + 1);
 }
 
 TEST_F(AssetDatabaseTest, MissingRootFolderIsAnError)
@@ -296,6 +310,8 @@ TEST_F(AssetDatabaseTest, DanglingOrMistypedReferenceIsLoggedAndLeftEmpty)
     ASSERT_EQ(chest->m_Items.size(), 2u);
     EXPECT_EQ(chest->m_Items[0], nullptr);
     EXPECT_EQ(chest->m_Items[1], database.Find("Sword"));
+    // The asset loads, but its file counts as failed.
+    EXPECT_EQ(database.FailedFiles(), std::vector<std::string>{"Chest.json"});
 }
 
 TEST_F(AssetDatabaseTest, MalformedReferenceOrInlineValueFailsTheAsset)
@@ -343,6 +359,87 @@ TEST_F(AssetDatabaseTest, ReferenceToAnAssetThatFailedIsClearedAndReported)
     ASSERT_TRUE(chest);
     EXPECT_EQ(chest->m_Main, nullptr);
     EXPECT_EQ(chest->m_Items, (std::vector<Ptr<ItemDefinition>>{nullptr, database.Get<ItemDefinition>("Bow")}));
+    EXPECT_EQ(database.FailedFiles(), (std::vector<std::string>{"Sword.json", "Chest.json"}));
+}
+
+TEST_F(AssetDatabaseTest, AListThatDropsGapsReportsEachOnceAndKeepsOnlyLoadedEntries)
+{
+    folder.Write("Chest.json", R"({"$type": "Tests.ChestDefinition", "_Loot": [{"$ref": "Bow"}, null,
+        {"$ref": "nowhere"}, {"$ref": "Other"}, {"$ref": "Broken"}, {"$ref": "Sword"}]})");
+    folder.Write("Other.json", R"({"$type": "Tests.ChestDefinition"})");
+    folder.Write("Broken.json", R"({"$type": "Tests.ItemDefinition", "_Damage": "high"})");
+    folder.Write("Bow.json", R"({"$type": "Tests.ItemDefinition"})");
+    folder.Write("Sword.json", R"({"$type": "Tests.ItemDefinition"})");
+
+    EXPECT_EQ(database.LoadAll(), 4);
+    auto chest = database.Get<ChestDefinition>("Chest");
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->m_Loot, (std::vector<Ptr<ItemDefinition>>{database.Get<ItemDefinition>("Bow"),
+                                                               database.Get<ItemDefinition>("Sword")}));
+    for (const char* gap : {"'_Loot[1]' is null; left out of the list",
+                            "'_Loot[2]' refers to 'nowhere', which is no loaded asset (expected ItemDefinition); "
+                            "left out of the list",
+                            "'_Loot[3]' refers to 'Other' of type ChestDefinition, expected ItemDefinition; left out",
+                            "'_Loot[4]' refers to 'Broken', which failed to load"})
+        EXPECT_EQ(ErrorsWith(gap), 1) << gap;
+    EXPECT_EQ(database.FailedFiles(), (std::vector<std::string>{"Broken.json", "Chest.json"}));
+}
+
+TEST_F(AssetDatabaseTest, ADuplicateUniqueIDStaysWithTheFirstFileAndFailsTheSecond)
+{
+    folder.Write("a/Sword.json", R"({"$type": "Tests.ItemDefinition", "_UniqueID": "blade"})");
+    folder.Write("b/Copy.json", R"({"$type": "Tests.ItemDefinition", "_UniqueID": "blade"})");
+    folder.Write("c/Bow.json", R"({"$type": "Tests.ItemDefinition", "_UniqueID": "bow"})");
+
+    EXPECT_EQ(database.LoadAll(), 3);
+    EXPECT_TRUE(ErrorMentions({"Asset 'b/Copy.json' has _UniqueID 'blade', already used by 'a/Sword.json'"}));
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(database.FindByUniqueID("blade"), database.Find("a/Sword"));
+    EXPECT_EQ(database.FindByUniqueID("bow"), database.Find("c/Bow"));
+    EXPECT_TRUE(database.Find("b/Copy")); // still there by path
+    EXPECT_EQ(database.FailedFiles(), std::vector<std::string>{"b/Copy.json"});
+
+    // A later load meets the same check; an unloaded owner frees its ID.
+    folder.Write("d/Late.json", R"({"$type": "Tests.ItemDefinition", "_UniqueID": "bow"})");
+    ASSERT_TRUE(database.Load("d/Late"));
+    EXPECT_TRUE(ErrorMentions({"Asset 'd/Late.json' has _UniqueID 'bow', already used by 'c/Bow.json'"}));
+    database.Unload("a/Sword");
+    EXPECT_EQ(database.FindByUniqueID("blade"), nullptr);
+}
+
+TEST_F(AssetDatabaseTest, KeysNoReaderTookAreWarnedOncePerFileAndKey)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<std::string> warned; // unknown field paths
+    };
+    const Case cases[] = {
+        {R"({"$type": "Tests.ItemDefinition", "_Damgae": 3, "_Damage": 4})", {"_Damgae"}},
+        {R"({"$type": "Tests.ItemDefinition", "name": "N", "guid": "g", "_UniqueID": "u", "_Title": null})", {}},
+        {R"({"$type": "Tests.ItemDefinition", "_Stats": {"_Sped": 1, "_Speed": 2}})", {"_Stats._Sped"}},
+        {R"({"$type": "Tests.ChestDefinition", "_Reward": {"$type": "Tests.CoinReward", "_Amont": 3}})",
+         {"_Reward._Amont"}},
+        {R"({"$type": "Tests.ChestDefinition", "_Item": [], "_Loot": [], "_Nxet": null})", {"_Item", "_Nxet"}},
+    };
+    for (const auto& c : cases)
+    {
+        log.Sink().Clear();
+        TempFolder content;
+        AssetDatabase local(content.Path(), &types);
+        content.Write("X.json", c.text);
+        ASSERT_EQ(local.LoadAll(), 1) << c.text;
+        // Loading the file again repeats no warning.
+        local.Unload("X");
+        ASSERT_TRUE(local.Load("X")) << c.text;
+        std::vector<std::string> expected;
+        for (const auto& field : c.warned)
+            expected.push_back("[AssetDatabase] Asset 'X.json': unknown field '" + field + "' is ignored");
+        EXPECT_EQ(log.Warnings(), expected) << c.text;
+        EXPECT_TRUE(log.Errors().empty()) << c.text;
+        EXPECT_TRUE(local.FailedFiles().empty()) << c.text;
+        local.Clear();
+    }
 }
 
 TEST_F(AssetDatabaseTest, FindAssetsListsEveryAssetOfATypeInLoadOrder)

@@ -61,6 +61,7 @@ public:
     }
     Engine::MemoryLogSink& Sink() { return *_sink; }
     std::vector<std::string> Errors() const { return _sink->Messages(Engine::LogLevel::Error); }
+    std::vector<std::string> Warnings() const { return _sink->Messages(Engine::LogLevel::Warning); }
 
 private:
     std::shared_ptr<Engine::MemoryLogSink> _sink;

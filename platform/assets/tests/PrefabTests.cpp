@@ -201,6 +201,19 @@ TEST_F(PrefabTest, BadTemplatesNameTheFileAndLeaveNothingBehind)
     EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), rootsBefore);
 }
 
+TEST_F(PrefabTest, AComponentKeyNoReaderTookIsWarnedOnceAcrossCopies)
+{
+    folder.Write("prefabs/Typo.json", R"({"$type": "Engine.Prefab", "root": {"components": [
+        {"$type": "Tests.AudioService", "_Volme": 0.5}, {"$type": "Engine.CanvasGroup", "alpha": 0.5}]}})");
+    ASSERT_EQ(database->LoadAll(), 1);
+    auto prefab = database->Get<Prefab>("prefabs/Typo");
+    ASSERT_TRUE(Instantiate(prefab));
+    ASSERT_TRUE(Instantiate(prefab));
+    EXPECT_EQ(log().Messages(LogLevel::Warning),
+              std::vector<std::string>{
+                  "[AssetDatabase] Asset 'prefabs/Typo.json': unknown field 'root.components[0]._Volme' is ignored"});
+}
+
 TEST_F(PrefabTest, AddressableLoadCompletesOnALaterFrame)
 {
     folder.Write("Settings.json", R"({"$type": "Tests.GameSettings", "guid": "g-settings"})");

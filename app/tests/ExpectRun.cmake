@@ -1,7 +1,9 @@
 # Runs the game once and checks how it ended:
-#   cmake -DPROGRAM=<cogfront> [-DARGS=<arguments joined by |>] -DEXIT_CODE=<code> [-DEXPECT=<text the log holds>]
+#   cmake -DPROGRAM=<cogfront> [-DARGS=<arguments joined by |>] -DEXIT_CODE=<code>
+#         [-DEXPECT=<texts the log holds, joined by |>] [-DFORBID=<texts it must not hold, joined by |>]
 #         [-DMATCH=<regular expressions the log matches, joined by ||>] [-DMAX_FRAMES=<frames it may run>]
 #         -P ExpectRun.cmake
+# (a ';' would split the test command, hence the '|').
 # Frames, not seconds, so the checks do not depend on the machine's speed.
 string(REPLACE "|" ";" arguments "${ARGS}")
 execute_process(COMMAND "${PROGRAM}" ${arguments} RESULT_VARIABLE code OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -9,12 +11,20 @@ message("${output}")
 if(NOT code STREQUAL "${EXIT_CODE}")
   message(FATAL_ERROR "exit code ${code}, expected ${EXIT_CODE}")
 endif()
-if(DEFINED EXPECT)
-  string(FIND "${output}" "${EXPECT}" found)
+string(REPLACE "|" ";" expected "${EXPECT}")
+foreach(text IN LISTS expected)
+  string(FIND "${output}" "${text}" found)
   if(found EQUAL -1)
-    message(FATAL_ERROR "the log does not hold: ${EXPECT}")
+    message(FATAL_ERROR "the log does not hold: ${text}")
   endif()
-endif()
+endforeach()
+string(REPLACE "|" ";" forbidden "${FORBID}")
+foreach(text IN LISTS forbidden)
+  string(FIND "${output}" "${text}" found)
+  if(NOT found EQUAL -1)
+    message(FATAL_ERROR "the log holds: ${text}")
+  endif()
+endforeach()
 if(DEFINED MATCH)
   string(REPLACE "||" ";" patterns "${MATCH}")
   foreach(pattern IN LISTS patterns)

@@ -1,0 +1,75 @@
+#include <fstream>
+
+#include "LoaderTestSupport.h"
+#include "core/definitions/DefinitionTypes.h"
+#include "core/loader/LoaderTypes.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/reflection/TypeRegistry.h"
+
+namespace LoaderAuthoredListTests
+{
+
+using LoaderTests::LoaderFixture;
+using LoaderTests::TestLoadItem;
+using Vesk::Loader::ALoadItemDefinition;
+using Vesk::Loader::LoadGroupDefinition;
+using Vesk::Loader::LoadSetupDefinition;
+
+class AuthoredListTest : public LoaderFixture
+{
+protected:
+    void SetUp() override
+    {
+        LoaderFixture::SetUp();
+        Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
+        Vesk::Core::Data::RegisterDefinitionTypes(types);
+        Vesk::Loader::RegisterLoaderTypes(types);
+        types.Register<TestLoadItem>("Tests.TestLoadItem").Base<ALoadItemDefinition>().Factory();
+        root = dataFolder() / "content";
+        std::filesystem::create_directories(root);
+    }
+    void TearDown() override
+    {
+        database.reset();
+        LoaderFixture::TearDown();
+    }
+
+    void Write(const std::string& path, const std::string& text) { std::ofstream(root / path) << text; }
+
+    std::filesystem::path root;
+    std::unique_ptr<Engine::AssetDatabase> database;
+};
+
+TEST_F(AuthoredListTest, GapsInGroupsAndItemsAreReportedOnceAtLoadAndLeftOut)
+{
+    Write("A.json", R"({"$type": "Tests.TestLoadItem", "_UniqueID": "A"})");
+    Write("G.json", R"({"$type": "Vesk.Loader.LoadGroupDefinition", "_UniqueID": "G",
+        "_LoadItems": [{"$ref": "A"}, null, {"$ref": "Missing"}]})");
+    Write("Setup.json", R"({"$type": "Vesk.Loader.LoadSetupDefinition", "_UniqueID": "Main",
+        "_Groups": [null, {"$ref": "G"}, {"$ref": "Nowhere"}]})");
+    database = std::make_unique<Engine::AssetDatabase>(root);
+    EXPECT_EQ(database->LoadAll(), 3);
+
+    auto setup = database->Get<LoadSetupDefinition>("Setup");
+    auto group = database->Get<LoadGroupDefinition>("G");
+    auto item = database->Get<ALoadItemDefinition>("A");
+    ASSERT_TRUE(setup && group && item);
+    EXPECT_EQ(setup->Groups(), (std::vector<Engine::Ptr<LoadGroupDefinition>>{group}));
+    EXPECT_EQ(group->LoadItems(), (std::vector<Engine::Ptr<ALoadItemDefinition>>{item}));
+    EXPECT_EQ(ErrorsWith("Asset 'Setup.json': field '_Groups[0]' is null"), 1);
+    EXPECT_EQ(ErrorsWith("Asset 'Setup.json': field '_Groups[2]' refers to 'Nowhere'"), 1);
+    EXPECT_EQ(ErrorsWith("Asset 'G.json': field '_LoadItems[1]' is null"), 1);
+    EXPECT_EQ(ErrorsWith("Asset 'G.json': field '_LoadItems[2]' refers to 'Missing'"), 1);
+    EXPECT_EQ(database->FailedFiles(), (std::vector<std::string>{"G.json", "Setup.json"}));
+
+    // Walking and loading the setup repeats none of it.
+    EXPECT_EQ(setup->GetValidLoadItems().ToVector().size(), 1u);
+    EXPECT_EQ(setup->GetValidLoadItems().ToVector().size(), 1u);
+    Engine::Task<> task;
+    LoadToEnd(setup, task);
+    EXPECT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_EQ(log().Messages(Engine::LogLevel::Error).size(), 4u);
+    database->Clear();
+}
+
+} // namespace LoaderAuthoredListTests
