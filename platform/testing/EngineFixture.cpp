@@ -46,9 +46,7 @@ void EngineFixture::SetUp()
     ResetPlatformServicesForTests();
     TypeRegistry::Global().Clear();
     RegisterPlatformTypes(TypeRegistry::Global());
-    _log = std::make_shared<MemoryLogSink>();
-    Logger::AddSink(_log);
-    Logger::SetStderrEnabled(false);
+    _logCapture.emplace();
     _clock = std::make_shared<ManualClock>();
     Clock::SetCurrent(_clock);
 
@@ -76,8 +74,7 @@ void EngineFixture::TearDown()
     _runtime.reset();
     ResetPlatformServicesForTests();
     Runtime::ResetForTests();
-    Logger::RemoveSink(_log);
-    Logger::SetStderrEnabled(true);
+    _logCapture.reset();
     std::error_code ignored;
     std::filesystem::remove_all(_dataFolder, ignored);
 }

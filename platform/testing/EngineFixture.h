@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,14 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Scene.h"
+#include "platform/testing/LogCapture.h"
 
 namespace Engine
 {
 
 /// A GoogleTest fixture with a fresh engine per test: engine statics reset, a Runtime stepping a fixed
 /// frame delta, a ManualClock installed (moved along with each stepped frame), an empty active scene
-/// named "Test", the log captured in a MemoryLogSink (standard error silenced) and a temporary data
+/// named "Test", the log captured by a LogCapture (standard error silenced) and a temporary data
 /// folder set as the application's data, persistent and cache paths. Everything is undone afterwards;
 /// the Runtime is torn down without calling components (objects still referenced test as not alive).
 class EngineFixture : public ::testing::Test
@@ -47,7 +49,7 @@ protected:
     /// The installed clock.
     ManualClock& clock() { return *_clock; }
     /// Everything logged during the test.
-    MemoryLogSink& log() { return *_log; }
+    MemoryLogSink& log() { return _logCapture->Sink(); }
     /// The scene "Test" (invalid when WantsTestScene answered false).
     Scene testScene() const { return _testScene; }
     /// The temporary folder of this test (removed afterwards).
@@ -56,7 +58,7 @@ protected:
 private:
     std::unique_ptr<Runtime> _runtime;
     std::shared_ptr<ManualClock> _clock;
-    std::shared_ptr<MemoryLogSink> _log;
+    std::optional<LogCapture> _logCapture;
     std::filesystem::path _dataFolder;
     Scene _testScene;
     float _frameDelta = kFrameDelta;

@@ -64,6 +64,16 @@ public:
         return _instance;
     }
 
+    /// Back to the initial state (no instance, quitting state clear); the state is per type and per process, so
+    /// tests that run in one process start each case from here.
+    static void ResetForTests()
+    {
+        std::lock_guard<std::recursive_mutex> guard(_lock);
+        _instance = nullptr;
+        _applicationIsQuitting = false;
+        _temporaryDestroy = false;
+    }
+
     /// Destroys this component without setting the quitting state, so a later GetInstance makes a new one.
     void DestroyTemporarily()
     {

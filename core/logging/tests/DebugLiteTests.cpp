@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/logging/tests/LogCapture.h"
 #include "core/text/HT.h"
 #include "platform/object/Object.h"
+#include "platform/testing/LogCapture.h"
 
 using Engine::LogLevel;
 
@@ -94,7 +94,7 @@ TEST(DebugLiteGetStringTest, NumbersIgnoreTheGlobalLocale)
     EXPECT_EQ(big, "1234567");
 }
 
-class DebugLiteTest : public LogCaptureTest
+class DebugLiteTest : public Engine::LogCaptureTest
 {
 };
 
@@ -111,15 +111,15 @@ TEST_F(DebugLiteTest, EachMethodWritesItsLevel)
     DebugLite::LogError("e");
     DebugLite::LogErrorFormat("{0:N0}", 1234567);
     DebugLite::LogErrorFormat(nullptr, "{0}", false);
-    EXPECT_EQ(sink->Messages(LogLevel::Info), (std::vector<std::string>{"info", "Null", "1+2", "2.5"}));
-    EXPECT_EQ(sink->Messages(LogLevel::Warning), (std::vector<std::string>{"1.5", "w", "Crate 7"}));
-    EXPECT_EQ(sink->Messages(LogLevel::Error), (std::vector<std::string>{"e", "1,234,567", "False"}));
+    EXPECT_EQ(log().Messages(LogLevel::Info), (std::vector<std::string>{"info", "Null", "1+2", "2.5"}));
+    EXPECT_EQ(log().Messages(LogLevel::Warning), (std::vector<std::string>{"1.5", "w", "Crate 7"}));
+    EXPECT_EQ(log().Messages(LogLevel::Error), (std::vector<std::string>{"e", "1,234,567", "False"}));
 }
 
 TEST_F(DebugLiteTest, MessageWithBracesIsNotReadAsAFormat)
 {
     DebugLite::Log("{0} stays");
-    EXPECT_EQ(sink->Messages(), (std::vector<std::string>{"{0} stays"}));
+    EXPECT_EQ(log().Messages(), (std::vector<std::string>{"{0} stays"}));
 }
 
 TEST_F(DebugLiteTest, MacrosOfDefaultLevelsRun)
@@ -134,5 +134,5 @@ TEST_F(DebugLiteTest, MacrosOfDefaultLevelsRun)
     VDEBUGLITE_LOG_ERROR_FORMAT("{0}", count());
     VDEBUGLITE_LOG_INFO(count()); // VERBOSE_EXTRA is off by default
     EXPECT_EQ(evaluated, 6);
-    EXPECT_EQ(sink->Messages(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(log().Messages(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
 }

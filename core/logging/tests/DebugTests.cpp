@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/logging/tests/LogCapture.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/object/Object.h"
+#include "platform/testing/LogCapture.h"
 
 using Engine::LogLevel;
 
@@ -30,7 +30,7 @@ struct LevelCase
 };
 } // namespace
 
-class DebugTest : public LogCaptureTest
+class DebugTest : public Engine::LogCaptureTest
 {
 };
 
@@ -58,11 +58,11 @@ TEST_F(DebugTest, EachMethodWritesItsLevelAndText)
     for (const LevelCase& testCase : cases)
     {
         SCOPED_TRACE(testCase.name);
-        sink->Clear();
+        log().Clear();
         testCase.call();
-        ASSERT_EQ(sink->Entries().size(), 1u);
-        EXPECT_EQ(sink->Entries()[0].Level, testCase.level);
-        EXPECT_EQ(sink->Entries()[0].Message, testCase.message);
+        ASSERT_EQ(log().Entries().size(), 1u);
+        EXPECT_EQ(log().Entries()[0].Level, testCase.level);
+        EXPECT_EQ(log().Entries()[0].Message, testCase.message);
     }
 }
 
@@ -71,10 +71,10 @@ TEST_F(DebugTest, LogExceptionWritesKindAndMessage)
     Debug::LogException(Engine::InvalidOperationException("boom"));
     Debug::LogException(std::make_exception_ptr(std::runtime_error("raw")));
     Debug::LogException(std::exception_ptr());
-    EXPECT_EQ(sink->Messages(LogLevel::Exception),
+    EXPECT_EQ(log().Messages(LogLevel::Exception),
               (std::vector<std::string>{"InvalidOperationException: boom",
                                         Engine::DescribeException(std::runtime_error("raw"))}));
-    EXPECT_EQ(sink->Entries().size(), 2u);
+    EXPECT_EQ(log().Entries().size(), 2u);
 }
 
 TEST_F(DebugTest, AssertLogsOnlyWhenTheConditionFails)
@@ -82,19 +82,19 @@ TEST_F(DebugTest, AssertLogsOnlyWhenTheConditionFails)
     Debug::Assert(true);
     Debug::Assert(true, "never");
     Debug::Assert(true, "never {0}", 1);
-    EXPECT_TRUE(sink->Entries().empty());
+    EXPECT_TRUE(log().Entries().empty());
 
     Debug::Assert(false);
     Debug::Assert(false, "count is {0}", 3);
     Debug::Assert(false, "plain {0}");
-    EXPECT_EQ(sink->Messages(LogLevel::Error),
+    EXPECT_EQ(log().Messages(LogLevel::Error),
               (std::vector<std::string>{"Assertion failed", "count is 3", "plain {0}"}));
 }
 
 TEST_F(DebugTest, BadFormatFailsWithFormatException)
 {
     EXPECT_THROW(Debug::LogFormat("{1}", 0), Engine::FormatException);
-    EXPECT_TRUE(sink->Entries().empty());
+    EXPECT_TRUE(log().Entries().empty());
 }
 
 TEST_F(DebugTest, MacrosOfDefinedLevelsRunAndUndefinedOnesDoNot)
@@ -116,7 +116,7 @@ TEST_F(DebugTest, MacrosOfDefinedLevelsRunAndUndefinedOnesDoNot)
     VDEBUG_LOG_INFO(message("info"));   // VERBOSE_EXTRA is off by default
     VDEBUG_ASSERT(false, message("x")); // assertions are off by default
     EXPECT_EQ(evaluated, 7);
-    EXPECT_EQ(sink->Messages(), (std::vector<std::string>{"log", "format", "warning", "warning format", "error",
+    EXPECT_EQ(log().Messages(), (std::vector<std::string>{"log", "format", "warning", "warning format", "error",
                                                           "error format", "InvalidOperationException: exception"}));
 }
 
@@ -128,7 +128,7 @@ TEST_F(DebugTest, MacroSkipsItsArgumentWhenTheLoggerDropsTheLevel)
     VDEBUG_LOG_WARNING((++evaluated, "warning"));
     VDEBUG_LOG_EXCEPTION((++evaluated, Engine::InvalidOperationException("kept")));
     EXPECT_EQ(evaluated, 1);
-    EXPECT_EQ(sink->Messages(), (std::vector<std::string>{"InvalidOperationException: kept"}));
+    EXPECT_EQ(log().Messages(), (std::vector<std::string>{"InvalidOperationException: kept"}));
 }
 
 TEST_F(DebugTest, MacrosAreSingleStatements)
@@ -138,7 +138,7 @@ TEST_F(DebugTest, MacrosAreSingleStatements)
         VDEBUG_LOG_ERROR("not taken");
     else
         VDEBUG_LOG_ERROR("taken");
-    EXPECT_EQ(sink->Messages(), (std::vector<std::string>{"taken"}));
+    EXPECT_EQ(log().Messages(), (std::vector<std::string>{"taken"}));
 }
 
 TEST(DebugPropertiesTest, ForwardsTheEngineState)

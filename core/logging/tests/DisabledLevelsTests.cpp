@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "core/logging/tests/LogCapture.h"
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/testing/LogCapture.h"
 
-class DisabledLevelsTest : public LogCaptureTest
+class DisabledLevelsTest : public Engine::LogCaptureTest
 {
 };
 
@@ -31,7 +31,7 @@ TEST_F(DisabledLevelsTest, ErrorCallDoesNotComputeItsMessage)
     VDEBUGLITE_LOG_ERROR(expensive());
     VDEBUGLITE_LOG_ERROR_FORMAT("{0}", expensive());
     EXPECT_EQ(evaluated, 0);
-    EXPECT_TRUE(sink->Entries().empty());
+    EXPECT_TRUE(log().Entries().empty());
 }
 
 TEST_F(DisabledLevelsTest, EveryUndefinedLevelIsRemoved)
@@ -47,7 +47,7 @@ TEST_F(DisabledLevelsTest, EveryUndefinedLevelIsRemoved)
     VDEBUGLITE_LOG(count());
     VDEBUGLITE_LOG_FORMAT("{0}", count());
     EXPECT_EQ(evaluated, 0);
-    EXPECT_TRUE(sink->Entries().empty());
+    EXPECT_TRUE(log().Entries().empty());
 }
 
 TEST_F(DisabledLevelsTest, ExceptionsAndDefinedLevelsStillLog)
@@ -56,6 +56,6 @@ TEST_F(DisabledLevelsTest, ExceptionsAndDefinedLevelsStillLog)
     VDEBUG_LOG_WARNING("warned");
     VDEBUGLITE_LOG_WARNING_FORMAT("{0}", "lite");
     Debug::LogError("direct calls always log");
-    EXPECT_EQ(sink->Messages(), (std::vector<std::string>{"InvalidOperationException: always", "warned", "lite",
+    EXPECT_EQ(log().Messages(), (std::vector<std::string>{"InvalidOperationException: always", "warned", "lite",
                                                           "direct calls always log"}));
 }

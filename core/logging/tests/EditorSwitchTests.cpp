@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "core/logging/tests/LogCapture.h"
+#include "platform/testing/LogCapture.h"
 
-class EditorSwitchTest : public LogCaptureTest
+class EditorSwitchTest : public Engine::LogCaptureTest
 {
 };
 
@@ -30,7 +30,7 @@ TEST_F(EditorSwitchTest, EditorKeepsDebugLiteButNotDebug)
     VDEBUGLITE_LOG("lite");
     VDEBUGLITE_LOG_WARNING("lite warning");
     VDEBUGLITE_LOG_ERROR_FORMAT("{0}", "lite error");
-    EXPECT_EQ(sink->Messages(), (std::vector<std::string>{"lite", "lite warning", "lite error"}));
+    EXPECT_EQ(log().Messages(), (std::vector<std::string>{"lite", "lite warning", "lite error"}));
 }
 
 TEST_F(EditorSwitchTest, ExtraVerboseAndAssertionsAreKept)
@@ -38,5 +38,5 @@ TEST_F(EditorSwitchTest, ExtraVerboseAndAssertionsAreKept)
     VDEBUG_LOG_INFO("extra");
     VDEBUG_ASSERT(1 + 1 == 3, "arithmetic broke: {0}", 1 + 1);
     VDEBUG_ASSERT(true);
-    EXPECT_EQ(sink->Messages(), (std::vector<std::string>{"extra", "arithmetic broke: 2"}));
+    EXPECT_EQ(log().Messages(), (std::vector<std::string>{"extra", "arithmetic broke: 2"}));
 }

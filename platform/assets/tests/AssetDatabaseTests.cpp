@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/testing/LogCapture.h"
+
 using namespace Engine;
-using AssetTests::LogCapture;
 using AssetTests::TempFolder;
 
 namespace AssetTests
@@ -13,6 +14,11 @@ std::vector<std::string>& HookCalls()
     static std::vector<std::string> calls;
     return calls;
 }
+
+// A registered type that is not an asset.
+class NotAnAsset
+{
+};
 
 class ItemDefinition : public ScriptableObject
 {
@@ -105,7 +111,7 @@ protected:
         types.Register<AbstractDefinition>("Tests.AbstractDefinition").Base<ScriptableObject>();
         types.Register<IReward>("Tests.IReward").AsInterface();
         types.Register<CoinReward>("Tests.CoinReward").Interface<IReward>().Interface<IAssetFieldReader>().Factory();
-        types.Register<LogCapture>("Tests.NotAnAsset").Factory();
+        types.Register<NotAnAsset>("Tests.NotAnAsset").Factory();
     }
     ~AssetDatabaseTest() override { database.Clear(); }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-// Shared helpers of the asset tests: a temporary content folder, a local type registry and a log sink.
+// Shared helpers of the asset tests: a temporary content folder.
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -43,28 +42,6 @@ public:
 
 private:
     std::filesystem::path _path;
-};
-
-/// Captures log lines without writing them to standard error.
-class LogCapture
-{
-public:
-    LogCapture() : _sink(std::make_shared<Engine::MemoryLogSink>())
-    {
-        Engine::Logger::AddSink(_sink);
-        Engine::Logger::SetStderrEnabled(false);
-    }
-    ~LogCapture()
-    {
-        Engine::Logger::RemoveSink(_sink);
-        Engine::Logger::SetStderrEnabled(true);
-    }
-    Engine::MemoryLogSink& Sink() { return *_sink; }
-    std::vector<std::string> Errors() const { return _sink->Messages(Engine::LogLevel::Error); }
-    std::vector<std::string> Warnings() const { return _sink->Messages(Engine::LogLevel::Warning); }
-
-private:
-    std::shared_ptr<Engine::MemoryLogSink> _sink;
 };
 
 } // namespace AssetTests

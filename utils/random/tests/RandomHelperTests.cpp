@@ -8,12 +8,12 @@
 
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/random/Random.h"
+#include "platform/testing/LogCapture.h"
 #include "utils/random/BaseWeightedRandomBag.h"
 #include "utils/random/EngineRandom.h"
 #include "utils/random/RandomExtensionMethods.h"
 #include "utils/random/RandomHelper.h"
 #include "utils/random/RandomXS.h"
-#include "utils/random/tests/LogCapture.h"
 #include "utils/random/tests/ScriptedRandom.h"
 
 namespace Vesk::Utils::Tests
@@ -25,13 +25,13 @@ using Helpers::Random::IRandom;
 using Helpers::Random::RandomXS;
 
 // Restores the shared default source after each test.
-class RandomHelperTest : public LogCaptureTest
+class RandomHelperTest : public Engine::LogCaptureTest
 {
 protected:
     void TearDown() override
     {
         RandomHelper::SetGlobalRng(nullptr);
-        LogCaptureTest::TearDown();
+        Engine::LogCaptureTest::TearDown();
     }
 
     std::shared_ptr<ScriptedRandom> UseScriptedGlobal()
@@ -263,7 +263,7 @@ TEST_F(RandomHelperTest, AdaptiveSamplingBalancesTheCounts)
     const auto weighted = RandomHelper::RandomAdaptiveWeightedSampling(weights, 400);
     EXPECT_EQ(weighted[0] + weighted[1], 400);
     EXPECT_NEAR(weighted[0], 100, 5);
-    EXPECT_TRUE(sink->Messages().empty());
+    EXPECT_TRUE(log().Messages().empty());
 }
 
 TEST_F(RandomHelperTest, AdaptivePicksLogAndSkipInvalidIndices)
@@ -271,7 +271,7 @@ TEST_F(RandomHelperTest, AdaptivePicksLogAndSkipInvalidIndices)
     auto scripted = UseScriptedGlobal();
     const auto none = RandomHelper::RandomAdaptiveUniformSampling(0, 2);
     EXPECT_TRUE(none.empty());
-    EXPECT_EQ(sink->Count(Engine::LogLevel::Error, "Invalid index -1 generated for weighted random distribution"), 2);
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error, "Invalid index -1 generated for weighted random distribution"), 2);
     EXPECT_EQ(scripted->Draws, 2);
 }
 
@@ -312,16 +312,16 @@ TEST_F(RandomHelperTest, DynamicSamplingStopsWhenAllWeightsAreZero)
         10, 1.0f, true);
     EXPECT_EQ(counts, (std::vector<int32_t>{2, 0}));
     EXPECT_EQ(calls, 3);
-    EXPECT_EQ(sink->Count(Engine::LogLevel::Error, "All weights are close to zero, breaking the loop"), 1);
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error, "All weights are close to zero, breaking the loop"), 1);
 
     // More weights than slots: a pick beyond the slots is logged, not counted.
-    sink->Clear();
+    log().Clear();
     auto scripted = UseScriptedGlobal();
     scripted->Floats = {0.9f};
     const auto clipped = RandomHelper::RandomAdaptiveDynamicWeightedSampling(
         1, [](const std::vector<int32_t>&) { return std::vector<float>{1, 1}; }, 1);
     EXPECT_EQ(clipped, (std::vector<int32_t>{0}));
-    EXPECT_EQ(sink->Count(Engine::LogLevel::Error, "Invalid index 1 generated for weighted random distribution"), 1);
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error, "Invalid index 1 generated for weighted random distribution"), 1);
 }
 
 TEST_F(RandomHelperTest, GaussianAndSphericalDraws)

@@ -5,11 +5,11 @@
 
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/random/Random.h"
+#include "platform/testing/LogCapture.h"
 #include "utils/random/EngineRandom.h"
 #include "utils/random/RandomXS.h"
 #include "utils/random/StandaloneEngineRandom.h"
 #include "utils/random/SystemRandom.h"
-#include "utils/random/tests/LogCapture.h"
 
 namespace Vesk::Utils::Tests
 {
@@ -33,7 +33,7 @@ uint32_t ReferenceStep(uint32_t s)
 
 float ReferenceUnit(uint32_t output) { return std::bit_cast<float>((output >> 9) | 0x3F800000u) - 1.0f; }
 
-class RandomXSTest : public LogCaptureTest
+class RandomXSTest : public Engine::LogCaptureTest
 {
 };
 
@@ -109,22 +109,22 @@ TEST_F(RandomXSTest, DrawsFromSeedOne)
 TEST_F(RandomXSTest, ZeroSeedWarnsAndUsesTheDefaultSeed)
 {
     RandomXS repaired(0u);
-    EXPECT_EQ(sink->Count(Engine::LogLevel::Warning, ZERO_SEED_WARNING), 1);
+    EXPECT_EQ(log().Count(Engine::LogLevel::Warning, ZERO_SEED_WARNING), 1);
     EXPECT_EQ(repaired.CurrentState(), RandomXS::DefaultSeed);
     RandomXS fresh;
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(repaired.NextState(), fresh.NextState());
 
     repaired.InitState(0u);
-    EXPECT_EQ(sink->Count(Engine::LogLevel::Warning, ZERO_SEED_WARNING), 2);
+    EXPECT_EQ(log().Count(Engine::LogLevel::Warning, ZERO_SEED_WARNING), 2);
     EXPECT_EQ(repaired.CurrentState(), RandomXS::DefaultSeed);
 
-    sink->Clear();
+    log().Clear();
     EXPECT_EQ(RandomXS::GetNewWithZeroCheck(0)->CurrentState(), RandomXS::DefaultSeed);
     EXPECT_EQ(RandomXS::GetNewWithZeroCheck(7)->CurrentState(), 7u);
     EXPECT_EQ(RandomXS::GetNewWithDefaultSeed()->CurrentState(), RandomXS::DefaultSeed);
     EXPECT_NE(RandomXS::GetNewWithTimeSeed()->CurrentState(), 0u);
-    EXPECT_TRUE(sink->Messages().empty());
+    EXPECT_TRUE(log().Messages().empty());
 }
 
 TEST_F(RandomXSTest, RangeArgumentErrorsCarryTheirMessagesAndLeaveTheState)

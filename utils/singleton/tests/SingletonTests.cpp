@@ -13,7 +13,7 @@ namespace SingletonTests
 
 using Vesk::Utils::Singleton;
 
-// Each test uses its own singleton type: the singleton's state is per type and per process.
+// Each test uses its own singleton type; the fixture resets every type's state, which is per type and per process.
 class Created : public Singleton<Created>
 {
 public:
@@ -46,6 +46,20 @@ protected:
 
 class SingletonTest : public Engine::EngineFixture
 {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        ResetAll<Created, Placed, Marked, Temporary, Destroyed, Replaced, Doubled>();
+    }
+    void TearDown() override
+    {
+        ResetAll<Created, Placed, Marked, Temporary, Destroyed, Replaced, Doubled>();
+        EngineFixture::TearDown();
+    }
+
+private:
+    template <class... Types> static void ResetAll() { (Types::ResetForTests(), ...); }
 };
 
 TEST_F(SingletonTest, GetInstanceCreatesOneNamedObjectOnce)
@@ -79,6 +93,7 @@ TEST_F(SingletonTest, AComponentPlacedInASceneMarksItsObjectAndBecomesTheInstanc
 TEST_F(SingletonTest, ATemporaryDestructionLetsGetInstanceMakeANewOne)
 {
     auto first = Temporary::GetInstance();
+    ASSERT_NE(first, nullptr);
     first->DestroyTemporarily();
     Step();
     EXPECT_FALSE(Engine::IsAlive(first));
@@ -92,6 +107,7 @@ TEST_F(SingletonTest, ATemporaryDestructionLetsGetInstanceMakeANewOne)
 TEST_F(SingletonTest, APlainDestructionEndsTheSingletonForGood)
 {
     auto first = Destroyed::GetInstance();
+    ASSERT_NE(first, nullptr);
     Engine::Destroy(first);
     Step();
 
@@ -104,6 +120,7 @@ TEST_F(SingletonTest, APlainDestructionEndsTheSingletonForGood)
 TEST_F(SingletonTest, AReplacementAtCreationCountsAsATemporaryDestruction)
 {
     auto older = Replaced::GetInstance();
+    ASSERT_NE(older, nullptr);
     auto olderObject = older->gameObject();
     auto newer = Engine::GameObject::Create("Other")->AddComponent<Replaced>();
     EXPECT_TRUE(log().Contains("[Singleton] An instance of \"Replaced\" was already created"));
@@ -127,6 +144,7 @@ TEST_F(SingletonTest, MoreThanOneActiveComponentIsReportedAndOneIsTaken)
 
     auto found = Doubled::GetInstance();
 
+    ASSERT_NE(found, nullptr);
     EXPECT_TRUE(found == a || found == b);
     EXPECT_TRUE(log().Contains("[Singleton] Something went really wrong - there should never be more than 1 singleton! "
                                "Reopening the scene might fix it."));
