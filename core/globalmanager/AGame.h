@@ -19,7 +19,7 @@
 #include "core/globalmanager/IServiceRegistrationHandler.h"
 #include "core/globalmanager/IUpdateHandler.h"
 #include "core/globalmanager/PromiseCaster.h"
-#include "core/weak/WeakServiceWaits.h"
+#include "core/globalmanager/WeakServiceWaits.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/math/Vector3.h"
 #include "platform/object/Any.h"

@@ -8,7 +8,7 @@
 #include "core/globalmanager/PromiseCaster.h"
 #include "core/weak/WeakEvent.h"
 #include "core/weak/WeakPromise.h"
-#include "core/weak/WeakPromiseCaster.h"
+#include "core/globalmanager/WeakPromiseCaster.h"
 #include "platform/object/Any.h"
 #include "platform/object/Object.h"
 #include "platform/signals/Delegate.h"

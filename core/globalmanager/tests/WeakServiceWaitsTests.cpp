@@ -6,7 +6,7 @@
 
 #include "core/globalmanager/AGame.h"
 #include "core/globalmanager/DefaultGame.h"
-#include "core/weak/WeakServiceWaits.h"
+#include "core/globalmanager/WeakServiceWaits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/testing/EngineFixture.h"
 
