@@ -1,6 +1,8 @@
 #include "core/globalmanager/AGame.h"
 
 #include <exception>
+#include <mutex>
+#include <vector>
 
 #include "core/events/GlobalEventAggregator.h"
 #include "core/globalmanager/EOFCallbacks.h"
@@ -33,30 +35,28 @@ std::mutex& InstanceLock()
     return lock;
 }
 
-template <class List, class Item> void RemoveFirst(List& list, const Item& item)
-{
-    auto found = std::find(list.begin(), list.end(), item);
-    if (found != list.end())
-        list.erase(found);
-}
-
 const AGame::ServiceMap& EmptyServiceMap()
 {
     static const AGame::ServiceMap empty;
     return empty;
 }
-} // namespace
 
-namespace AGameDetail
-{
-uint32_t AllocateServiceSlot()
-{
-    static std::atomic<uint32_t> nextSlot{0};
-    return nextSlot.fetch_add(1, std::memory_order_relaxed);
-}
-
+// A type as the registry's messages print it.
 std::string BoldTypeName(const std::string& shortName) { return "<b>" + shortName + "</b>"; }
-} // namespace AGameDetail
+
+// A handler's failure is logged and the frame goes on with the next one.
+template <class Call> void CallLogged(const AGame* context, Call&& call)
+{
+    try
+    {
+        call();
+    }
+    catch (...)
+    {
+        VDEBUG_LOG_EXCEPTION(std::current_exception(), context);
+    }
+}
+} // namespace
 
 AGame::AGame()
 {
@@ -83,88 +83,55 @@ void AGame::SetCurrentInstance(AGame* instance)
 
 void AGame::ThrowNullService(const std::string& typeName)
 {
-    throw Engine::ArgumentNullException("[AGame] RegisterService<" + AGameDetail::BoldTypeName(typeName) +
-                                        "> - Service is null");
+    throw Engine::ArgumentNullException("[AGame] RegisterService<" + BoldTypeName(typeName) + "> - Service is null");
 }
 
 const AGame::ServiceMap& AGame::Services()
 {
-    AGame* instance = IsQuitting() ? nullptr : CurrentRaw();
+    AGame* instance = ActiveInstance();
     return instance ? instance->GameServices() : EmptyServiceMap();
 }
 
-void AGame::StoreService(const ServiceKey& key, Engine::Ptr<void> typed, const Engine::Any& object)
-{
-    _services[key.Type] = object;
-    if (_serviceSlots.size() <= key.Slot)
-        _serviceSlots.resize(key.Slot + 1);
-    _serviceSlots[key.Slot] = std::move(typed);
-}
-
+// Each list ignores a null entry: the service enters only the lists of the interfaces it implements.
 void AGame::EnterHandlerLists(const ServiceHandlers& handlers)
 {
-    if (handlers.Pause)
-        RegisterApplicationPauseHandler(handlers.Pause);
-    if (handlers.Update)
-        RegisterUpdateHandler(handlers.Update);
-    if (handlers.EndOfFrame)
-        RegisterEndOfFrameHandler(handlers.EndOfFrame);
-    if (handlers.Quit)
-        RegisterApplicationQuitHandler(handlers.Quit);
-    if (handlers.Registration)
-        RegisterServiceRegistrationHandler(handlers.Registration);
+    RegisterApplicationPauseHandler(handlers.Pause);
+    RegisterUpdateHandler(handlers.Update);
+    RegisterEndOfFrameHandler(handlers.EndOfFrame);
+    RegisterApplicationQuitHandler(handlers.Quit);
+    RegisterServiceRegistrationHandler(handlers.Registration);
 }
 
 void AGame::LeaveHandlerLists(const ServiceHandlers& handlers)
 {
-    if (handlers.Pause)
-        UnregisterApplicationPauseHandler(handlers.Pause);
-    if (handlers.Update)
-        UnregisterUpdateHandler(handlers.Update);
-    if (handlers.EndOfFrame)
-        UnregisterEndOfFrameHandler(handlers.EndOfFrame);
-    if (handlers.Quit)
-        UnregisterApplicationQuitHandler(handlers.Quit);
-    if (handlers.Registration)
-        UnregisterServiceRegistrationHandler(handlers.Registration);
+    UnregisterApplicationPauseHandler(handlers.Pause);
+    UnregisterUpdateHandler(handlers.Update);
+    UnregisterEndOfFrameHandler(handlers.EndOfFrame);
+    UnregisterApplicationQuitHandler(handlers.Quit);
+    UnregisterServiceRegistrationHandler(handlers.Registration);
 }
 
-void AGame::ResolvePendingPromise(std::type_index type, const Engine::Any& service)
+// Stored first, then in its lists, then the waiters, then the registration handlers: a waiter sees the
+// service stored and in its handler lists, and the registration handlers are told last.
+void AGame::AddRegisteredService(const ServiceKey& key, Engine::Ptr<void> typed, const ServiceHandlers& handlers,
+                                 const Engine::Any& service)
 {
-    auto found = _promises.find(type);
-    if (found == _promises.end())
-        return;
-    // Taken out first: the caster stays alive while its listeners run, and a new wait started by one of
-    // them is not the entry removed here.
-    Engine::Ptr<PromiseCaster<>> caster = std::move(found->second);
-    _promises.erase(found);
-    caster->Dispatch(service);
-}
-
-void AGame::ResolveWeakWaits(std::type_index type, const Engine::Any& service)
-{
-    // First the pending weak promise of `type`, then its weak callbacks.
-    _weakWaits.Resolve(type, service);
+    _registry.Store(key, std::move(typed), service);
+    EnterHandlerLists(handlers);
+    _registry.ResolveWaits(key.Type, service);
+    OnServiceRegistered(service, key.Type);
 }
 
 void AGame::RemoveRegisteredService(const ServiceKey& key, const ServiceHandlers& handlers, const Engine::Any& service)
 {
     LeaveHandlerLists(handlers);
-    _services.erase(key.Type);
-    if (key.Slot < _serviceSlots.size())
-        _serviceSlots[key.Slot].reset();
+    _registry.Erase(key);
     OnServiceUnregistered(service, key.Type);
-}
-
-void AGame::ClearServiceStorage()
-{
-    _services.clear();
-    _serviceSlots.clear();
 }
 
 void AGame::LogNotRegistered(const std::string& typeName) const
 {
-    VDEBUG_LOG_WARNING(LogHeader() + "Trying to unregister a service (" + AGameDetail::BoldTypeName(typeName) +
+    VDEBUG_LOG_WARNING(LogHeader() + "Trying to unregister a service (" + BoldTypeName(typeName) +
                            ") which has not been registered",
                        this);
 }
@@ -172,7 +139,7 @@ void AGame::LogNotRegistered(const std::string& typeName) const
 void AGame::LogNotRegisteredObject(const std::string& typeName) const
 {
     VDEBUG_LOG_WARNING(LogHeader() + "in UnregisterGameService() - Trying to unregister a service of type '" +
-                           AGameDetail::BoldTypeName(typeName) + "' which is not registered.",
+                           BoldTypeName(typeName) + "' which is not registered.",
                        this);
 }
 
@@ -187,131 +154,98 @@ void AGame::LogCompatibleService(bool askedSubclass, const Engine::Any& service,
 
 void AGame::OnServiceRegistered(const Engine::Any& service, std::type_index type)
 {
-    // Count read again before each call: handlers added during the pass are told in it.
-    for (std::size_t index = 0; index < _serviceRegistrationHandlers.size(); ++index)
-    {
-        Engine::Ptr<IServiceRegistrationHandler> handler = _serviceRegistrationHandlers[index];
-        handler->OnServiceRegistered(service, type);
-    }
+    _serviceRegistrationHandlers.ForEach(
+        [&](IServiceRegistrationHandler& handler) { handler.OnServiceRegistered(service, type); });
 }
 
 void AGame::OnServiceUnregistered(const Engine::Any& service, std::type_index type)
 {
-    for (std::size_t index = 0; index < _serviceRegistrationHandlers.size(); ++index)
-    {
-        Engine::Ptr<IServiceRegistrationHandler> handler = _serviceRegistrationHandlers[index];
-        handler->OnServiceUnregistered(service, type);
-    }
+    _serviceRegistrationHandlers.ForEach(
+        [&](IServiceRegistrationHandler& handler) { handler.OnServiceUnregistered(service, type); });
 }
 
 // ---- Handler lists ----
 
 void AGame::AddUpdateHandler(const Engine::Ptr<IUpdateHandler>& handler)
 {
-    if (AGame* instance = IsQuitting() ? nullptr : CurrentRaw())
+    if (AGame* instance = ActiveInstance())
         instance->RegisterUpdateHandler(handler);
 }
 
 void AGame::AddApplicationPauseHandler(const Engine::Ptr<IApplicationPauseHandler>& handler)
 {
-    if (AGame* instance = IsQuitting() ? nullptr : CurrentRaw())
+    if (AGame* instance = ActiveInstance())
         instance->RegisterApplicationPauseHandler(handler);
 }
 
 void AGame::AddApplicationQuitHandler(const Engine::Ptr<IApplicationQuitHandler>& handler)
 {
-    if (AGame* instance = IsQuitting() ? nullptr : CurrentRaw())
+    if (AGame* instance = ActiveInstance())
         instance->RegisterApplicationQuitHandler(handler);
 }
 
 void AGame::AddServiceRegistrationHandler(const Engine::Ptr<IServiceRegistrationHandler>& handler)
 {
-    if (AGame* instance = IsQuitting() ? nullptr : CurrentRaw())
+    if (AGame* instance = ActiveInstance())
         instance->RegisterServiceRegistrationHandler(handler);
 }
 
 void AGame::RemoveUpdateHandler(const Engine::Ptr<IUpdateHandler>& handler)
 {
-    if (AGame* instance = IsQuitting() ? nullptr : CurrentRaw())
+    if (AGame* instance = ActiveInstance())
         instance->UnregisterUpdateHandler(handler);
 }
 
 void AGame::RemoveApplicationPauseHandler(const Engine::Ptr<IApplicationPauseHandler>& handler)
 {
-    if (AGame* instance = IsQuitting() ? nullptr : CurrentRaw())
+    if (AGame* instance = ActiveInstance())
         instance->UnregisterApplicationPauseHandler(handler);
 }
 
 void AGame::RemoveApplicationQuitHandler(const Engine::Ptr<IApplicationQuitHandler>& handler)
 {
-    if (AGame* instance = IsQuitting() ? nullptr : CurrentRaw())
+    if (AGame* instance = ActiveInstance())
         instance->UnregisterApplicationQuitHandler(handler);
 }
 
 void AGame::RemoveServiceRegistrationHandler(const Engine::Ptr<IServiceRegistrationHandler>& handler)
 {
-    if (AGame* instance = IsQuitting() ? nullptr : CurrentRaw())
+    if (AGame* instance = ActiveInstance())
         instance->UnregisterServiceRegistrationHandler(handler);
 }
 
-void AGame::RegisterUpdateHandler(const Engine::Ptr<IUpdateHandler>& handler)
-{
-    if (handler)
-        _onUpdateHandlers.push_back(handler);
-}
+void AGame::RegisterUpdateHandler(const Engine::Ptr<IUpdateHandler>& handler) { _onUpdateHandlers.Add(handler); }
 
 void AGame::RegisterApplicationPauseHandler(const Engine::Ptr<IApplicationPauseHandler>& handler)
 {
-    if (handler)
-        _onPauseHandlers.push_back(handler);
+    _onPauseHandlers.Add(handler);
 }
 
 void AGame::RegisterApplicationQuitHandler(const Engine::Ptr<IApplicationQuitHandler>& handler)
 {
-    if (handler)
-        _onQuitHandlers.push_back(handler);
+    _onQuitHandlers.Add(handler);
 }
 
 void AGame::RegisterServiceRegistrationHandler(const Engine::Ptr<IServiceRegistrationHandler>& handler)
 {
-    if (handler)
-        _serviceRegistrationHandlers.push_back(handler);
+    _serviceRegistrationHandlers.Add(handler);
 }
 
-template <class List, class Item> void AGame::RemoveHandler(List& list, const Item& handler)
-{
-    auto found = std::find(list.begin(), list.end(), handler);
-    if (found == list.end())
-        return;
-    if (_handlerPassDepth > 0)
-        _retiredHandlers.push_back(std::move(*found));
-    list.erase(found);
-}
-
-void AGame::EndHandlerPass()
-{
-    if (--_handlerPassDepth == 0 && !_retiredHandlers.empty())
-        _retiredHandlers.clear();
-}
-
-void AGame::UnregisterUpdateHandler(const Engine::Ptr<IUpdateHandler>& handler)
-{
-    RemoveHandler(_onUpdateHandlers, handler);
-}
+void AGame::UnregisterUpdateHandler(const Engine::Ptr<IUpdateHandler>& handler) { _onUpdateHandlers.Remove(handler); }
 
 void AGame::UnregisterApplicationPauseHandler(const Engine::Ptr<IApplicationPauseHandler>& handler)
 {
-    RemoveFirst(_onPauseHandlers, handler);
+    _onPauseHandlers.Remove(handler);
 }
 
 void AGame::UnregisterApplicationQuitHandler(const Engine::Ptr<IApplicationQuitHandler>& handler)
 {
-    RemoveFirst(_onQuitHandlers, handler);
+    _onQuitHandlers.Remove(handler);
 }
 
 void AGame::UnregisterServiceRegistrationHandler(const Engine::Ptr<IServiceRegistrationHandler>& handler)
 {
-    RemoveFirst(_serviceRegistrationHandlers, handler);
+    _serviceRegistrationHandlers.Remove(handler);
 }
 
 IOnEndOfFrameHandler::CallbackChange AGame::EndOfFrameChangeListener()
@@ -328,46 +262,36 @@ void AGame::RegisterEndOfFrameHandler(const Engine::Ptr<IOnEndOfFrameHandler>& h
         return;
     handler->AddOnEndOfFrameCallbackChange(EndOfFrameChangeListener());
     if (handler->EndOfFrameCallbackEnabled())
-    {
-        if (std::find(_onEndOfFrameActiveHandlers.begin(), _onEndOfFrameActiveHandlers.end(), handler) ==
-            _onEndOfFrameActiveHandlers.end())
-            _onEndOfFrameActiveHandlers.push_back(handler);
-    }
+        _onEndOfFrameActiveHandlers.AddUnique(handler);
 }
 
 void AGame::UnregisterEndOfFrameHandler(const Engine::Ptr<IOnEndOfFrameHandler>& handler)
 {
     if (!handler)
         return;
-    RemoveHandler(_onEndOfFrameActiveHandlers, handler);
+    _onEndOfFrameActiveHandlers.Remove(handler);
     handler->RemoveOnEndOfFrameCallbackChange(EndOfFrameChangeListener());
 }
 
 void AGame::OnEndOfFrameCallbackChange(Engine::Ptr<Engine::Object> sender, bool enabled)
 {
     Engine::Ptr<IOnEndOfFrameHandler> handler = std::dynamic_pointer_cast<IOnEndOfFrameHandler>(sender);
-    if (!handler)
-        return;
-    if (!enabled)
-    {
-        RemoveHandler(_onEndOfFrameActiveHandlers, handler);
-        return;
-    }
-    if (std::find(_onEndOfFrameActiveHandlers.begin(), _onEndOfFrameActiveHandlers.end(), handler) ==
-        _onEndOfFrameActiveHandlers.end())
-        _onEndOfFrameActiveHandlers.push_back(std::move(handler));
+    if (enabled)
+        _onEndOfFrameActiveHandlers.AddUnique(handler);
+    else
+        _onEndOfFrameActiveHandlers.Remove(handler);
 }
 
 void AGame::ClearAllServices()
 {
-    if (AGame* instance = IsQuitting() ? nullptr : CurrentRaw())
+    if (AGame* instance = ActiveInstance())
         instance->ClearAllGameServices();
 }
 
 void AGame::ClearAllGameServices()
 {
     std::vector<Engine::Ptr<Engine::Component>> components;
-    for (const auto& entry : _services)
+    for (const auto& entry : _registry.Services())
     {
         auto component = std::dynamic_pointer_cast<Engine::Component>(entry.second.GetObject());
         if (Engine::IsAlive(component))
@@ -375,7 +299,7 @@ void AGame::ClearAllGameServices()
     }
     for (const auto& component : components)
         Engine::Destroy(component->gameObject());
-    ClearServiceStorage();
+    _registry.Clear();
 }
 
 // ---- Life of the root object ----
@@ -437,14 +361,7 @@ void AGame::CallOnMainThread(MainThreadCallback callback)
     }
     std::lock_guard<std::mutex> guard(InstanceLock());
     if (AGame* instance = _instance.load(std::memory_order_acquire))
-        instance->EnqueueMainThreadCallback(std::move(callback));
-}
-
-void AGame::EnqueueMainThreadCallback(MainThreadCallback callback)
-{
-    std::lock_guard<std::mutex> guard(_oneTimeUpdateCallbacksLock);
-    _oneTimeUpdateCallbacks.push_back(std::move(callback));
-    _hasOneTimeUpdateCallbacks.store(true, std::memory_order_release);
+        instance->_oneTimeUpdateCallbacks.Enqueue(std::move(callback));
 }
 
 void AGame::AddEOFCallback(const EOFCallback& callback, const Engine::Object* linkedObject)
@@ -560,26 +477,18 @@ void AGame::OnDestroy()
         AGame* self = this;
         _instance.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
     }
-    ClearServiceStorage();
+    _registry.Clear();
 }
 
 void AGame::OnApplicationPause(bool paused)
 {
-    for (std::size_t index = 0; index < _onPauseHandlers.size(); ++index)
-    {
-        Engine::Ptr<IApplicationPauseHandler> handler = _onPauseHandlers[index];
-        handler->OnApplicationPause(paused);
-    }
+    _onPauseHandlers.ForEach([paused](IApplicationPauseHandler& handler) { handler.OnApplicationPause(paused); });
 }
 
 void AGame::OnApplicationQuit()
 {
     _applicationIsQuitting.store(true, std::memory_order_release);
-    for (std::size_t index = 0; index < _onQuitHandlers.size(); ++index)
-    {
-        Engine::Ptr<IApplicationQuitHandler> handler = _onQuitHandlers[index];
-        handler->OnApplicationQuit();
-    }
+    _onQuitHandlers.ForEach([](IApplicationQuitHandler& handler) { handler.OnApplicationQuit(); });
 }
 
 // ---- Frame routine ----
@@ -591,7 +500,7 @@ Engine::IEnumerator AGame::UpdateRoutine()
         if (!Engine::Application::isPlaying())
             co_return;
         RunUpdateHandlers();
-        RunOneTimeUpdateCallbacks();
+        _oneTimeUpdateCallbacks.RunQueued(this);
         co_yield _waitForEndOfFrame;
         RunEndOfFrameHandlers();
         co_yield nullptr;
@@ -600,68 +509,15 @@ Engine::IEnumerator AGame::UpdateRoutine()
 
 void AGame::RunUpdateHandlers()
 {
-    // Count read again before each call; a handler removed during the pass makes the next one wait a frame.
-    ++_handlerPassDepth;
-    for (std::size_t index = 0; index < _onUpdateHandlers.size(); ++index)
-    {
-        // Raw: a handler removed during the pass is parked in _retiredHandlers until the pass ends.
-        IUpdateHandler* handler = _onUpdateHandlers[index].get();
-        try
-        {
-            handler->OnUpdate();
-        }
-        catch (...)
-        {
-            VDEBUG_LOG_EXCEPTION(std::current_exception(), this);
-        }
-    }
-    EndHandlerPass();
-}
-
-void AGame::RunOneTimeUpdateCallbacks()
-{
-    if (!_hasOneTimeUpdateCallbacks.load(std::memory_order_acquire))
-        return;
-    {
-        std::lock_guard<std::mutex> guard(_oneTimeUpdateCallbacksLock);
-        std::swap(_runningOneTimeCallbacks, _oneTimeUpdateCallbacks);
-        _hasOneTimeUpdateCallbacks.store(false, std::memory_order_release);
-    }
-    // Taken out of the member so a callable queueing more work cannot touch the list being walked.
-    std::vector<MainThreadCallback> running = std::move(_runningOneTimeCallbacks);
-    for (MainThreadCallback& callback : running)
-    {
-        if (!callback)
-            continue;
-        try
-        {
-            callback();
-        }
-        catch (...)
-        {
-            VDEBUG_LOG_EXCEPTION(std::current_exception(), this);
-        }
-    }
-    running.clear();
-    _runningOneTimeCallbacks = std::move(running);
+    // A handler removed during the pass makes the next one wait a frame (HandlerList).
+    _onUpdateHandlers.ForEach(
+        [this](IUpdateHandler& handler) { CallLogged(this, [&handler] { handler.OnUpdate(); }); });
 }
 
 void AGame::RunEndOfFrameHandlers()
 {
-    ++_handlerPassDepth;
-    for (std::size_t index = 0; index < _onEndOfFrameActiveHandlers.size(); ++index)
-    {
-        IOnEndOfFrameHandler* handler = _onEndOfFrameActiveHandlers[index].get();
-        try
-        {
-            handler->OnEndOfFrame();
-        }
-        catch (...)
-        {
-            VDEBUG_LOG_EXCEPTION(std::current_exception(), this);
-        }
-    }
-    EndHandlerPass();
+    _onEndOfFrameActiveHandlers.ForEach(
+        [this](IOnEndOfFrameHandler& handler) { CallLogged(this, [&handler] { handler.OnEndOfFrame(); }); });
 }
 
 } // namespace Vesk::Core::GlobalManager

@@ -1,26 +1,24 @@
 #pragma once
 
-#include <algorithm>
 #include <atomic>
-#include <cstdint>
-#include <functional>
-#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <type_traits>
 #include <typeindex>
-#include <unordered_map>
 #include <utility>
-#include <vector>
 
+#include "core/globalmanager/HandlerList.h"
 #include "core/globalmanager/IApplicationPauseHandler.h"
 #include "core/globalmanager/IApplicationQuitHandler.h"
 #include "core/globalmanager/IOnEndOfFrameHandler.h"
 #include "core/globalmanager/IServiceRegistrationHandler.h"
 #include "core/globalmanager/IUpdateHandler.h"
-#include "core/globalmanager/PromiseCaster.h"
-#include "core/weak/WeakServiceWaits.h"
-#include "platform/diagnostics/Exceptions.h"
+#include "core/globalmanager/MainThreadQueue.h"
+#include "core/globalmanager/ServiceHandlers.h"
+#include "core/globalmanager/ServiceKey.h"
+#include "core/globalmanager/ServiceRegistry.h"
+#include "core/globalmanager/WeakServiceWaits.h"
 #include "platform/math/Vector3.h"
 #include "platform/object/Any.h"
 #include "platform/object/Object.h"
@@ -59,70 +57,6 @@ namespace Reboot
 class GameRebootUtility;
 }
 
-/// A registry key: the type identity plus a dense per-type slot, so a lookup is one array index.
-struct ServiceKey
-{
-    /// The key type.
-    std::type_index Type;
-    /// The key type's slot in the fast lookup table.
-    uint32_t Slot;
-
-    /// The key of T.
-    template <class T> static ServiceKey Of();
-};
-
-namespace AGameDetail
-{
-/// Hands out the next free slot (thread-safe).
-uint32_t AllocateServiceSlot();
-
-/// The slot of T, assigned on first use and fixed for the process.
-template <class T> uint32_t ServiceSlot()
-{
-    static const uint32_t slot = AllocateServiceSlot();
-    return slot;
-}
-
-/// "<b>" + short name + "</b>", as the registry's messages print a type.
-std::string BoldTypeName(const std::string& shortName);
-} // namespace AGameDetail
-
-template <class T> ServiceKey ServiceKey::Of()
-{
-    using Key = std::remove_cv_t<T>;
-    return ServiceKey{std::type_index(typeid(Key)), AGameDetail::ServiceSlot<Key>()};
-}
-
-/// The handler interfaces one service implements, found once per registration.
-struct ServiceHandlers
-{
-    /// The service as a pause handler, or null.
-    Engine::Ptr<IApplicationPauseHandler> Pause;
-    /// The service as an update handler, or null.
-    Engine::Ptr<IUpdateHandler> Update;
-    /// The service as an end-of-frame handler, or null.
-    Engine::Ptr<IOnEndOfFrameHandler> EndOfFrame;
-    /// The service as a quit handler, or null.
-    Engine::Ptr<IApplicationQuitHandler> Quit;
-    /// The service as a registration handler, or null.
-    Engine::Ptr<IServiceRegistrationHandler> Registration;
-
-    /// The interfaces `service` implements.
-    template <class T> static ServiceHandlers Of(const Engine::Ptr<T>& service)
-    {
-        ServiceHandlers handlers;
-        if constexpr (std::is_polymorphic_v<T>)
-        {
-            handlers.Pause = std::dynamic_pointer_cast<IApplicationPauseHandler>(service);
-            handlers.Update = std::dynamic_pointer_cast<IUpdateHandler>(service);
-            handlers.EndOfFrame = std::dynamic_pointer_cast<IOnEndOfFrameHandler>(service);
-            handlers.Quit = std::dynamic_pointer_cast<IApplicationQuitHandler>(service);
-            handlers.Registration = std::dynamic_pointer_cast<IServiceRegistrationHandler>(service);
-        }
-        return handlers;
-    }
-};
-
 /// The root object of the running game: the service registry, the frame driver and the main-thread
 /// dispatch. An abstract component placed in the first scene; the game derives its own root from it.
 /// Static operations act on the current instance (the most recently constructed root) and are inert
@@ -134,19 +68,19 @@ public:
     class EOFCallbacks;
 
     /// The registry: one service per key type.
-    using ServiceMap = std::unordered_map<std::type_index, Engine::Any>;
+    using ServiceMap = ServiceRegistry::ServiceMap;
     /// A callable queued for the main thread.
-    using MainThreadCallback = std::function<void()>;
+    using MainThreadCallback = MainThreadQueue::Callback;
     /// A one-time end-of-frame callable (an identity, so adding it again is found).
     using EOFCallback = Engine::Delegate<void()>;
     /// A callback of a service wait.
-    template <class T> using ServiceCallback = Engine::Delegate<void(Engine::Ptr<T>)>;
+    template <class T> using ServiceCallback = ServiceRegistry::ServiceCallback<T>;
     /// The promise of a service wait.
-    template <class T> using ServicePromise = typename PromiseCaster<T>::PromiseType;
+    template <class T> using ServicePromise = ServiceRegistry::ServicePromise<T>;
     /// The weak promise of a service wait.
     template <class T> using WeakServicePromise = WeakServiceWaits::Promise<T>;
     /// One (key type, service) pair of an enumeration.
-    template <class T> using ServiceEntry = std::pair<std::type_index, Engine::Ptr<T>>;
+    template <class T> using ServiceEntry = ServiceRegistry::ServiceEntry<T>;
 
     /// Builds the lists and the registry and makes this object the current instance.
     AGame();
@@ -161,7 +95,7 @@ public:
     // ---- Service registry (static forms act on the current instance; inert while quitting) ----
 
     /// Registers `service` under T, enters its handler lists, resolves the waits of T, tells the
-    /// registration handlers. ArgumentNullException for a null service.
+    /// registration handlers. ArgumentNullException for a null service, also before the first root.
     template <class T> static void RegisterService(const Engine::Ptr<T>& service)
     {
         if (IsQuitting())
@@ -174,27 +108,21 @@ public:
     /// Unregisters whatever is registered under T; answers it, or null (with a warning) when none.
     template <class T> static Engine::Ptr<T> UnregisterService()
     {
-        if (IsQuitting())
-            return nullptr;
-        AGame* instance = CurrentRaw();
+        AGame* instance = ActiveInstance();
         return instance ? instance->UnregisterGameService<T>() : nullptr;
     }
 
     /// Unregisters `service` when it is the very object registered under T; answers whether it was.
     template <class T> static bool UnregisterService(const Engine::Ptr<T>& service)
     {
-        if (IsQuitting())
-            return false;
-        AGame* instance = CurrentRaw();
+        AGame* instance = ActiveInstance();
         return instance ? instance->UnregisterGameService<T>(service) : false;
     }
 
     /// The service registered under exactly T, or null. Allocation-free.
     template <class T> static Engine::Ptr<T> Service()
     {
-        if (IsQuitting())
-            return nullptr;
-        AGame* instance = CurrentRaw();
+        AGame* instance = ActiveInstance();
         return instance ? instance->GetService<T>() : nullptr;
     }
 
@@ -202,39 +130,29 @@ public:
     template <class T> static bool TryGetService(Engine::Ptr<T>& service)
     {
         service = nullptr;
-        if (IsQuitting())
-            return false;
-        AGame* instance = CurrentRaw();
-        if (!Engine::IsAlive(instance))
-            return false;
-        return instance->TryGetGameService<T>(service);
+        AGame* instance = ActiveInstance();
+        return Engine::IsAlive(instance) && instance->TryGetGameService<T>(service);
     }
 
     /// Looks up TService and answers true only when the service is also a TCast.
     template <class TService, class TCast> static bool TryGetServiceAndCast(Engine::Ptr<TCast>& service)
     {
         service = nullptr;
-        if (IsQuitting())
-            return false;
-        AGame* instance = CurrentRaw();
+        AGame* instance = ActiveInstance();
         return instance ? instance->TryGetGameServiceAndCast<TService, TCast>(service) : false;
     }
 
     /// Whether something is registered under T.
     template <class T> static bool IsServiceRegistered()
     {
-        if (IsQuitting())
-            return false;
-        AGame* instance = CurrentRaw();
+        AGame* instance = ActiveInstance();
         return instance ? instance->IsGameServiceRegistered<T>() : false;
     }
 
     /// Whether exactly `service` is registered under T.
     template <class T> static bool IsServiceRegisteredWith(const Engine::Ptr<T>& service)
     {
-        if (IsQuitting())
-            return false;
-        AGame* instance = CurrentRaw();
+        AGame* instance = ActiveInstance();
         return instance ? instance->IsGameServiceRegisteredWith<T>(service) : false;
     }
 
@@ -242,17 +160,15 @@ public:
     /// T that the next registration resolves. While quitting, a new promise that is never resolved.
     template <class T> static Engine::Ptr<ServicePromise<T>> WhenService()
     {
-        AGame* instance = IsQuitting() ? nullptr : CurrentRaw();
-        if (!instance)
-            return Engine::MakeObject<ServicePromise<T>>();
-        return instance->WhenGameService<T>();
+        AGame* instance = ActiveInstance();
+        return instance ? instance->WhenGameService<T>() : Engine::MakeObject<ServicePromise<T>>();
     }
 
     /// An awaitable of the service of T, completed inside the registering call (at once when present).
     /// While quitting, a task that never completes.
     template <class T> static Engine::Task<Engine::Ptr<T>> WaitForService()
     {
-        if (IsQuitting() || !CurrentRaw())
+        if (!ActiveInstance())
             return Engine::Task<Engine::Ptr<T>>::Never();
         Engine::TaskCompletionSource<Engine::Ptr<T>> source;
         Engine::Task<Engine::Ptr<T>> task = source.Task();
@@ -265,46 +181,36 @@ public:
     /// else the one pending weak promise of T. While quitting, a new weak promise that is never resolved.
     template <class T> static Engine::Ptr<WeakServicePromise<T>> WhenServiceWeak()
     {
-        AGame* instance = IsQuitting() ? nullptr : CurrentRaw();
-        if (!instance)
-            return Engine::MakeObject<WeakServicePromise<T>>();
-        return instance->WhenGameServiceWeak<T>();
+        AGame* instance = ActiveInstance();
+        return instance ? instance->WhenGameServiceWeak<T>() : Engine::MakeObject<WeakServicePromise<T>>();
     }
 
     /// Calls `callback` (a member function of a live object, held weakly) with the service of T: at once
     /// when registered, else at its next registration. Ignored while quitting.
     template <class T> static void OnServiceWeak(const ServiceCallback<T>& callback)
     {
-        if (IsQuitting())
-            return;
-        if (AGame* instance = CurrentRaw())
+        if (AGame* instance = ActiveInstance())
             instance->OnGameServiceWeak<T>(callback);
     }
 
     /// Removes a weakly held callback of a pending wait for T. Ignored while quitting.
     template <class T> static void CancelOnServiceWeak(const ServiceCallback<T>& callback)
     {
-        if (IsQuitting())
-            return;
-        if (AGame* instance = CurrentRaw())
+        if (AGame* instance = ActiveInstance())
             instance->CancelOnGameServiceWeak<T>(callback);
     }
 
     /// Calls `callback` once with the service of T: at once when registered, else at its registration.
     template <class T> static void AddOnServiceCallback(const ServiceCallback<T>& callback)
     {
-        if (IsQuitting())
-            return;
-        if (AGame* instance = CurrentRaw())
+        if (AGame* instance = ActiveInstance())
             instance->AddOnGameServiceCallback<T>(callback);
     }
 
     /// Removes a callback of a pending wait for T; nothing when T is registered.
     template <class T> static void RemoveOnServiceCallback(const ServiceCallback<T>& callback)
     {
-        if (IsQuitting())
-            return;
-        if (AGame* instance = CurrentRaw())
+        if (AGame* instance = ActiveInstance())
             instance->RemoveOnGameServiceCallback<T>(callback);
     }
 
@@ -316,10 +222,10 @@ public:
     template <class T> static Engine::Seq<ServiceEntry<T>> ServicesOfType()
     {
         return Engine::Seq<ServiceEntry<T>>([]() -> typename Engine::Seq<ServiceEntry<T>>::Cursor {
-            AGame* instance = IsQuitting() ? nullptr : CurrentRaw();
+            AGame* instance = ActiveInstance();
             if (!instance)
                 return [] { return std::optional<ServiceEntry<T>>(); };
-            return instance->MakeServicesOfTypeCursor<T>();
+            return instance->_registry.CursorOfType<T>();
         });
     }
 
@@ -349,7 +255,7 @@ public:
     void UnregisterEndOfFrameHandler(const Engine::Ptr<IOnEndOfFrameHandler>& handler);
 
     /// The registry itself, read-only, for the framework's own modules.
-    const ServiceMap& ServicesInternal() const { return _services; }
+    const ServiceMap& ServicesInternal() const { return _registry.Services(); }
 
     // ---- Root object's life, frame and main thread ----
 
@@ -423,12 +329,7 @@ protected:
     virtual void Initialize();
 
     /// The stored service of a key, as its key type, or null. Subclasses may extend the lookup.
-    virtual const Engine::Ptr<void>* FindService(const ServiceKey& key) const
-    {
-        if (key.Slot < _serviceSlots.size() && _serviceSlots[key.Slot])
-            return &_serviceSlots[key.Slot];
-        return nullptr;
-    }
+    virtual const Engine::Ptr<void>* FindService(const ServiceKey& key) const { return _registry.Find(key); }
     /// Tells every registration handler, by index with the count read again before each call.
     virtual void OnServiceRegistered(const Engine::Any& service, std::type_index type);
     /// Tells every registration handler of an unregistration, by index.
@@ -438,14 +339,9 @@ protected:
     template <class T> void RegisterGameService(const Engine::Ptr<T>& service)
     {
         ThrowIfNull<T>(service);
-        const ServiceKey key = ServiceKey::Of<T>();
-        const Engine::Any object(service);
-        StoreService(key, std::static_pointer_cast<void>(std::const_pointer_cast<std::remove_const_t<T>>(service)),
-                     object);
-        EnterHandlerLists(ServiceHandlers::Of(service));
-        ResolvePendingPromise(key.Type, object);
-        ResolveWeakWaits(key.Type, object);
-        OnServiceRegistered(object, key.Type);
+        AddRegisteredService(ServiceKey::Of<T>(),
+                             std::static_pointer_cast<void>(std::const_pointer_cast<std::remove_const_t<T>>(service)),
+                             ServiceHandlers::Of(service), Engine::Any(service));
     }
 
     /// Instance form of UnregisterService<T>().
@@ -519,55 +415,38 @@ protected:
     /// Instance form of WhenService<T>().
     template <class T> Engine::Ptr<ServicePromise<T>> WhenGameService()
     {
-        if (Engine::Ptr<T> service = GetService<T>())
-        {
-            auto resolved = Engine::MakeObject<ServicePromise<T>>();
-            resolved->Dispatch(service);
-            return resolved;
-        }
-        return PendingCaster<T>().TargetPromise;
+        return _registry.WhenService<T>(GetService<T>());
     }
 
     /// Instance form of AddOnServiceCallback<T>().
     template <class T> void AddOnGameServiceCallback(const ServiceCallback<T>& callback)
     {
-        if (Engine::Ptr<T> service = GetService<T>())
-        {
-            if (callback)
-                callback(service);
-            return;
-        }
-        WhenGameService<T>()->Then(callback);
+        _registry.OnService<T>(GetService<T>(), callback);
     }
 
     /// Instance form of WhenServiceWeak<T>().
     template <class T> Engine::Ptr<WeakServicePromise<T>> WhenGameServiceWeak()
     {
-        return _weakWaits.WhenServiceWeak<T>(GetService<T>());
+        return _registry.WeakWaits().WhenServiceWeak<T>(GetService<T>());
     }
 
     /// Instance form of OnServiceWeak<T>().
     template <class T> void OnGameServiceWeak(const ServiceCallback<T>& callback)
     {
-        _weakWaits.OnServiceWeak<T>(GetService<T>(), callback);
+        _registry.WeakWaits().OnServiceWeak<T>(GetService<T>(), callback);
     }
 
     /// Instance form of CancelOnServiceWeak<T>().
     template <class T> void CancelOnGameServiceWeak(const ServiceCallback<T>& callback)
     {
-        _weakWaits.CancelOnServiceWeak<T>(callback);
+        _registry.WeakWaits().CancelOnServiceWeak<T>(callback);
     }
 
     /// Instance form of RemoveOnServiceCallback<T>().
     template <class T> void RemoveOnGameServiceCallback(const ServiceCallback<T>& callback)
     {
-        if (IsGameServiceRegistered<T>())
-            return;
-        auto found = _promises.find(std::type_index(typeid(T)));
-        if (found == _promises.end())
-            return;
-        if (auto* caster = dynamic_cast<PromiseCaster<T>*>(found->second.get()))
-            caster->TargetPromise->RemoveListener(callback);
+        if (!IsGameServiceRegistered<T>())
+            _registry.RemovePendingCallback<T>(callback);
     }
 
     /// Diagnostic lookup for a caller that asked with a related type: the first key type (map order)
@@ -577,32 +456,23 @@ protected:
     bool TryGetAnyCompatibleService(Engine::Ptr<TService>& service,
                                     const Engine::TypeRegistry& types = Engine::TypeRegistry::Global()) const
     {
-        service = nullptr;
-        const std::type_index asked(typeid(T));
-        for (const auto& [keyType, stored] : _services)
-        {
-            const bool askedSubclass = types.IsAssignableFrom(keyType, asked);
-            const bool askedSuperclass = !askedSubclass && types.IsAssignableFrom(asked, keyType);
-            if (!askedSubclass && !askedSuperclass)
-                continue;
-            service = stored.template As<Engine::Ptr<TService>>();
-            if (!service)
-                continue;
-            LogCompatibleService(askedSubclass, stored, keyType);
-            return true;
-        }
-        return false;
+        const ServiceRegistry::ServiceMap::value_type* found =
+            _registry.FindRelated<TService>(std::type_index(typeid(T)), types, service);
+        if (found)
+            LogCompatibleService(types.IsAssignableFrom(found->first, typeid(T)), found->second, found->first);
+        return found != nullptr;
     }
 
     /// Instance form of Services().
-    const ServiceMap& GameServices() const { return _services; }
+    const ServiceMap& GameServices() const { return _registry.Services(); }
 
     /// Instance form of ServicesOfType<T>().
     template <class T> Engine::Seq<ServiceEntry<T>> GameServicesOfType()
     {
+        // The root is kept alive by the sequence, so its registry outlives every cursor.
         Engine::Ptr<Engine::Object> self = weak_from_this().lock();
-        AGame* instance = this;
-        return Engine::Seq<ServiceEntry<T>>([self, instance]() { return instance->MakeServicesOfTypeCursor<T>(); });
+        const ServiceRegistry* registry = &_registry;
+        return Engine::Seq<ServiceEntry<T>>([self, registry]() { return registry->CursorOfType<T>(); });
     }
 
     /// Appends an update handler (duplicates allowed; null ignored).
@@ -633,6 +503,8 @@ private:
 
     static bool IsQuitting() { return _applicationIsQuitting.load(std::memory_order_acquire); }
     static AGame* CurrentRaw() { return _instance.load(std::memory_order_acquire); }
+    /// What the static forms act on: the current root, or null while the application quits.
+    static AGame* ActiveInstance() { return IsQuitting() ? nullptr : CurrentRaw(); }
 
     template <class T> static const std::string& TypeNameOf() { return Engine::TypeName<std::remove_cv_t<T>>(); }
 
@@ -643,42 +515,11 @@ private:
     }
     [[noreturn]] static void ThrowNullService(const std::string& typeName);
 
-    template <class T> PromiseCaster<T>& PendingCaster()
-    {
-        Engine::Ptr<PromiseCaster<>>& entry = _promises[std::type_index(typeid(T))];
-        auto* caster = dynamic_cast<PromiseCaster<T>*>(entry.get());
-        if (!caster)
-        {
-            auto created = Engine::MakeObject<PromiseCaster<T>>();
-            caster = created.get();
-            entry = std::move(created);
-        }
-        return *caster;
-    }
-
-    template <class T> typename Engine::Seq<ServiceEntry<T>>::Cursor MakeServicesOfTypeCursor()
-    {
-        auto position = std::make_shared<ServiceMap::const_iterator>(_services.cbegin());
-        const ServiceMap* services = &_services;
-        return [services, position]() -> std::optional<ServiceEntry<T>> {
-            while (*position != services->cend())
-            {
-                const auto& [type, service] = **position;
-                ++*position;
-                if (Engine::Ptr<T> typed = service.As<Engine::Ptr<T>>())
-                    return ServiceEntry<T>(type, std::move(typed));
-            }
-            return std::nullopt;
-        };
-    }
-
-    void StoreService(const ServiceKey& key, Engine::Ptr<void> typed, const Engine::Any& object);
     void EnterHandlerLists(const ServiceHandlers& handlers);
     void LeaveHandlerLists(const ServiceHandlers& handlers);
-    void ResolvePendingPromise(std::type_index type, const Engine::Any& service);
-    void ResolveWeakWaits(std::type_index type, const Engine::Any& service);
+    void AddRegisteredService(const ServiceKey& key, Engine::Ptr<void> typed, const ServiceHandlers& handlers,
+                              const Engine::Any& service);
     void RemoveRegisteredService(const ServiceKey& key, const ServiceHandlers& handlers, const Engine::Any& service);
-    void ClearServiceStorage();
     void LogNotRegistered(const std::string& typeName) const;
     void LogNotRegisteredObject(const std::string& typeName) const;
     void LogCompatibleService(bool askedSubclass, const Engine::Any& service, std::type_index keyType) const;
@@ -686,12 +527,8 @@ private:
     void OnEndOfFrameCallbackChange(Engine::Ptr<Engine::Object> sender, bool enabled);
     IOnEndOfFrameHandler::CallbackChange EndOfFrameChangeListener();
     void RunUpdateHandlers();
-    void RunOneTimeUpdateCallbacks();
     void RunEndOfFrameHandlers();
-    template <class List, class Item> void RemoveHandler(List& list, const Item& handler);
-    void EndHandlerPass();
     void RegisterGlobalEventAggregator();
-    void EnqueueMainThreadCallback(MainThreadCallback callback);
 
     static void DestroyInstance();
     static void DropEOFCallbacks();
@@ -699,33 +536,19 @@ private:
 
     Engine::Ptr<Vesk::Core::Versions::GameVersion> m_GameVersion;
     bool _isLoaded = false;
-    std::vector<Engine::Ptr<IApplicationPauseHandler>> _onPauseHandlers;
-    std::vector<Engine::Ptr<IApplicationQuitHandler>> _onQuitHandlers;
-    std::vector<Engine::Ptr<IUpdateHandler>> _onUpdateHandlers;
-    std::vector<Engine::Ptr<IServiceRegistrationHandler>> _serviceRegistrationHandlers;
-    std::vector<MainThreadCallback> _oneTimeUpdateCallbacks;
-    std::vector<Engine::Ptr<IOnEndOfFrameHandler>> _onEndOfFrameActiveHandlers;
+    HandlerList<IApplicationPauseHandler> _onPauseHandlers;
+    HandlerList<IApplicationQuitHandler> _onQuitHandlers;
+    HandlerList<IUpdateHandler> _onUpdateHandlers;
+    HandlerList<IServiceRegistrationHandler> _serviceRegistrationHandlers;
+    MainThreadQueue _oneTimeUpdateCallbacks;
+    HandlerList<IOnEndOfFrameHandler> _onEndOfFrameActiveHandlers;
     mutable std::string _logHeader;
     Engine::WaitForEndOfFrame _waitForEndOfFrame;
-    ServiceMap _services;
-    std::unordered_map<std::type_index, Engine::Ptr<PromiseCaster<>>> _promises;
-    // The pending weak promises and weak callbacks (_weakPromises, _weakEvents), per awaited type.
-    WeakServiceWaits _weakWaits;
-
-    // The registry as key-type pointers by slot: the allocation-free lookup path.
-    std::vector<Engine::Ptr<void>> _serviceSlots;
-    // Guards _oneTimeUpdateCallbacks; the hint lets the frame skip the lock when nothing is queued.
-    std::mutex _oneTimeUpdateCallbacksLock;
-    std::atomic<bool> _hasOneTimeUpdateCallbacks{false};
-    // Reused by the frame to run the queue outside the lock without allocating each frame.
-    std::vector<MainThreadCallback> _runningOneTimeCallbacks;
+    // The services by type (_services) and by slot, the pending promises (_promises) and the weak waits.
+    ServiceRegistry _registry;
     // The root this one replaced at construction; destroyed at creation when still alive.
     Engine::Weak<Engine::Object> _replacedInstance;
     Engine::Ptr<Engine::Coroutine> _updateRoutine;
-    // While a frame pass walks a handler list by raw pointer, removed handlers are parked here so none
-    // is freed in the middle of its own call; emptied when the outermost pass ends.
-    int _handlerPassDepth = 0;
-    std::vector<Engine::Ptr<void>> _retiredHandlers;
 
     static Engine::Ptr<Vesk::Core::Events::IGlobalEventAggregator> _globalEventAggregator;
     static Engine::Ptr<Engine::Promise<>> _whenLoadedPromise;

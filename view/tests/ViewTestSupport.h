@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/globalmanager/tests/GameTestSupport.h"
+#include "core/testing/GameTestSupport.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "view/screens/ScreenDefinition.h"

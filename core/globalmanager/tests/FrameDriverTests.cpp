@@ -8,7 +8,7 @@
 #include "core/globalmanager/AEndOfFrameHandler.h"
 #include "core/globalmanager/SignalExtensions.h"
 #include "core/globalmanager/WaitForService.h"
-#include "core/globalmanager/tests/GameTestSupport.h"
+#include "core/testing/GameTestSupport.h"
 #include "platform/runtime/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"

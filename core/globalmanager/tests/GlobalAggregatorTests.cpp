@@ -1,5 +1,5 @@
 #include "core/events/IGlobalEventAggregator.h"
-#include "core/globalmanager/tests/GameTestSupport.h"
+#include "core/testing/GameTestSupport.h"
 
 namespace GameTests
 {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/globalmanager/tests/GameTestSupport.h"
+#include "core/testing/GameTestSupport.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globalmanager/AEndOfFrameHandler.h"
-#include "core/globalmanager/tests/GameTestSupport.h"
+#include "core/testing/GameTestSupport.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/object/TypeName.h"
 #include "platform/reflection/TypeRegistry.h"

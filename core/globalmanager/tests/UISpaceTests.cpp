@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/globalmanager/tests/GameTestSupport.h"
+#include "core/testing/GameTestSupport.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"

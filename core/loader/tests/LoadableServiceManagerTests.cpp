@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <typeindex>
 
-#include "core/globalmanager/tests/GameTestSupport.h"
+#include "core/testing/GameTestSupport.h"
 #include "core/loader/ALoadableServiceManager.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/scene/GameObject.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/globalmanager/tests/GameTestSupport.h"
+#include "core/testing/GameTestSupport.h"
 #include "core/services/ABaseServiceManager.h"
 #include "core/services/AService.h"
 #include "core/services/AServiceManager.h"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/globalmanager/tests/GameTestSupport.h"
+#include "core/testing/GameTestSupport.h"
 #include "core/loader/ILoadFinalizer.h"
 #include "core/loader/ILoadable.h"
 #include "core/loader/LoadGroupDefinition.h"

@@ -2,20 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <typeindex>
+#include <vector>
 
-#include "core/globalmanager/AGame.h"
-#include "core/globalmanager/DefaultGame.h"
-#include "core/weak/WeakServiceWaits.h"
-#include "platform/scene/GameObject.h"
-#include "platform/testing/EngineFixture.h"
+#include "core/globalmanager/WeakServiceWaits.h"
+#include "core/testing/GameTestSupport.h"
+
+namespace WeakServiceWaitsTests
+{
 
 using ::testing::ElementsAre;
 using Vesk::Core::GlobalManager::AGame;
 using Vesk::Core::GlobalManager::WeakServiceWaits;
-
-namespace
-{
 
 /// A service interface.
 class IClock
@@ -178,14 +177,7 @@ TEST_F(WeakServiceWaitsTest, AWaitBegunByAListenerStaysPendingForTheNextRegistra
     EXPECT_THAT(journal, ElementsAre("A 7", "A 7"));
 }
 
-// ---- Through the root object, once it exposes the weak waits ----
-
-template <class Game>
-concept HasWeakServiceWaits = requires(const ClockCallback& callback) {
-    Game::template WhenServiceWeak<IClock>();
-    Game::template OnServiceWeak<IClock>(callback);
-    Game::template CancelOnServiceWeak<IClock>(callback);
-};
+// ---- Through the root object ----
 
 /// Notes every registration it is told of.
 class RegistrationJournal : public Engine::Object, public Vesk::Core::GlobalManager::IServiceRegistrationHandler
@@ -199,63 +191,45 @@ private:
     std::vector<std::string>* _journal;
 };
 
-class WeakServiceWaitsGameTest : public Engine::EngineFixture
+class WeakServiceWaitsGameTest : public GameTests::GameFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::EngineFixture::SetUp();
-        AGame::ResetStaticState();
-        game = Engine::GameObject::Create("Game")->AddComponent<Vesk::Core::GlobalManager::DefaultGame>();
-    }
-    void TearDown() override
-    {
-        game.reset();
-        Engine::EngineFixture::TearDown();
-        AGame::ResetStaticState();
+        GameTests::GameFixture::SetUp();
+        CreateGame<Vesk::Core::GlobalManager::DefaultGame>();
     }
 
-    template <class Game> void RegistrationResolvesTheWeakWaitsAfterThePromiseAndBeforeTheHandlers()
-    {
-        if constexpr (HasWeakServiceWaits<Game>)
-        {
-            auto a = Engine::MakeObject<Waiter>("weak promise", journal);
-            auto b = Engine::MakeObject<Waiter>("weak callback", journal);
-            auto c = Engine::MakeObject<Waiter>("promise", journal);
-            auto released = Engine::MakeObject<Waiter>("released", journal);
-            auto handler = Engine::MakeObject<RegistrationJournal>(journal);
-            Game::AddServiceRegistrationHandler(handler);
-            auto weakPromise = Game::template WhenServiceWeak<IClock>();
-            EXPECT_EQ(weakPromise, Game::template WhenServiceWeak<IClock>());
-            weakPromise->Then(ClockCallback::Bind(a, &Waiter::OnClock));
-            Game::template OnServiceWeak<IClock>(ClockCallback::Bind(b, &Waiter::OnClock));
-            Game::template OnServiceWeak<IClock>(ClockCallback::Bind(released, &Waiter::OnClock));
-            Game::template CancelOnServiceWeak<IClock>(ClockCallback::Bind(c, &Waiter::OnClock));
-            Game::template WhenService<IClock>()->Then(ClockCallback::Bind(c, &Waiter::OnClock));
-            released.reset();
-
-            Game::template RegisterService<IClock>(clock);
-            EXPECT_THAT(journal, ElementsAre("promise 7", "weak promise 7", "weak callback 7", "registered"));
-
-            auto late = Game::template WhenServiceWeak<IClock>();
-            EXPECT_NE(late, weakPromise);
-            EXPECT_EQ(late->State(), Engine::PromiseState::Fulfilled);
-            journal.clear();
-            Game::template OnServiceWeak<IClock>(ClockCallback::Bind(b, &Waiter::OnClock));
-            EXPECT_THAT(journal, ElementsAre("weak callback 7"));
-        }
-        else
-            GTEST_SKIP() << "AGame does not expose WhenServiceWeak, OnServiceWeak and CancelOnServiceWeak yet";
-    }
-
-    Engine::Ptr<AGame> game;
     Engine::Ptr<IClock> clock = Engine::MakeObject<Clock>(7);
     std::vector<std::string> journal;
 };
 
 TEST_F(WeakServiceWaitsGameTest, RegistrationResolvesTheWeakWaitsAfterThePromiseAndBeforeTheHandlers)
 {
-    RegistrationResolvesTheWeakWaitsAfterThePromiseAndBeforeTheHandlers<AGame>();
+    auto a = Engine::MakeObject<Waiter>("weak promise", journal);
+    auto b = Engine::MakeObject<Waiter>("weak callback", journal);
+    auto c = Engine::MakeObject<Waiter>("promise", journal);
+    auto released = Engine::MakeObject<Waiter>("released", journal);
+    auto handler = Engine::MakeObject<RegistrationJournal>(journal);
+    AGame::AddServiceRegistrationHandler(handler);
+    auto weakPromise = AGame::WhenServiceWeak<IClock>();
+    EXPECT_EQ(weakPromise, AGame::WhenServiceWeak<IClock>());
+    weakPromise->Then(ClockCallback::Bind(a, &Waiter::OnClock));
+    AGame::OnServiceWeak<IClock>(ClockCallback::Bind(b, &Waiter::OnClock));
+    AGame::OnServiceWeak<IClock>(ClockCallback::Bind(released, &Waiter::OnClock));
+    AGame::CancelOnServiceWeak<IClock>(ClockCallback::Bind(c, &Waiter::OnClock));
+    AGame::WhenService<IClock>()->Then(ClockCallback::Bind(c, &Waiter::OnClock));
+    released.reset();
+
+    AGame::RegisterService<IClock>(clock);
+    EXPECT_THAT(journal, ElementsAre("promise 7", "weak promise 7", "weak callback 7", "registered"));
+
+    auto late = AGame::WhenServiceWeak<IClock>();
+    EXPECT_NE(late, weakPromise);
+    EXPECT_EQ(late->State(), Engine::PromiseState::Fulfilled);
+    journal.clear();
+    AGame::OnServiceWeak<IClock>(ClockCallback::Bind(b, &Waiter::OnClock));
+    EXPECT_THAT(journal, ElementsAre("weak callback 7"));
 }
 
-} // namespace
+} // namespace WeakServiceWaitsTests

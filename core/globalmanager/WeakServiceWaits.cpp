@@ -1,4 +1,4 @@
-#include "core/weak/WeakServiceWaits.h"
+#include "core/globalmanager/WeakServiceWaits.h"
 
 #include <utility>
 
