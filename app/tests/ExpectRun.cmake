@@ -1,14 +1,16 @@
 # Runs the game once and checks how it ended:
-#   cmake -DPROGRAM=<cogfront> [-DARGS=<arguments joined by |>] -DEXIT_CODE=<code>
+#   cmake -DPROGRAM=<cogfront> [-DARGS=<arguments joined by |>] -DEXIT_CODE=<codes it may end with, joined by |>
 #         [-DEXPECT=<texts the log holds, joined by |>] [-DFORBID=<texts it must not hold, joined by |>]
 #         [-DMATCH=<regular expressions the log matches, joined by ||>] [-DMAX_FRAMES=<frames it may run>]
 #         -P ExpectRun.cmake
 # (a ';' would split the test command, hence the '|').
 # Frames, not seconds, so the checks do not depend on the machine's speed.
+cmake_policy(SET CMP0057 NEW)
 string(REPLACE "|" ";" arguments "${ARGS}")
 execute_process(COMMAND "${PROGRAM}" ${arguments} RESULT_VARIABLE code OUTPUT_VARIABLE output ERROR_VARIABLE output)
 message("${output}")
-if(NOT code STREQUAL "${EXIT_CODE}")
+string(REPLACE "|" ";" exitCodes "${EXIT_CODE}")
+if(NOT code IN_LIST exitCodes)
   message(FATAL_ERROR "exit code ${code}, expected ${EXIT_CODE}")
 endif()
 string(REPLACE "|" ";" expected "${EXPECT}")

@@ -49,6 +49,7 @@ void Runtime::TearDownSilently()
 {
     // Routines first: their frames may hold objects.
     _coroutines->StopAll();
+    _routines.ShutDown();
     for (auto& hooks : _hooks)
         hooks.clear();
     if (CurrentFrameScheduler() == this)
@@ -72,6 +73,8 @@ void Runtime::TearDownSilently()
     _scheduledEndOfFrame.clear();
     _scheduledKept.clear();
     _scheduledPolling.clear();
+    // Whatever the dropped waits and objects started meanwhile.
+    _routines.ShutDown();
     _scenes = std::make_unique<Detail::SceneRegistry>();
 }
 
@@ -535,6 +538,8 @@ void Runtime::Shutdown()
     _shutDown = true;
     _shuttingDown = false;
     _coroutines->StopAll();
+    // Before the waits go: a coroutine waiting on one may be in a cycle that dropping it does not break.
+    _routines.ShutDown();
     _scheduledUpdate.clear();
     _scheduledEndOfFrame.clear();
 }

@@ -9,6 +9,7 @@
 #include "platform/runtime/Coroutine.h"
 #include "platform/runtime/FramePhase.h"
 #include "platform/tasks/FrameScheduler.h"
+#include "platform/tasks/RoutineScope.h"
 
 namespace Engine
 {
@@ -58,7 +59,8 @@ public:
     /// thread, resets frame time. InvalidOperationException when another Runtime runs.
     explicit Runtime(RuntimeSettings settings = {});
     /// Tears down without calling components: every object is marked destroyed and released, routines
-    /// end, queued waits are dropped. Call Shutdown first for an orderly quit.
+    /// and task coroutines end without resuming, queued waits are dropped. Call Shutdown first for an
+    /// orderly quit.
     ~Runtime() override;
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -106,7 +108,10 @@ public:
     void SimulateFocus(bool focused);
     /// The quit sequence: OnApplicationQuit of every awake behaviour on an active object, then the
     /// Application::quitting listeners, then every object in every scene is destroyed (OnDisable,
-    /// OnDestroy). Runs once; afterwards the application no longer plays.
+    /// OnDestroy). Then routines end and the task coroutines started under this runtime that still wait
+    /// are destroyed without resuming (RoutineScope::ShutDown), cycles of coroutines awaiting each other
+    /// included; queued waits are dropped. Runs once; afterwards the application no longer plays and no
+    /// coroutine of this runtime resumes.
     void Shutdown();
 
     /// Queues a wait of the task library (IFrameScheduler).
@@ -117,6 +122,9 @@ public:
     double Time() const override;
     /// Unscaled time in seconds.
     double UnscaledTime() const override;
+
+    /// The task coroutines started under this runtime (IFrameScheduler).
+    RoutineScope* Routines() override { return &_routines; }
 
     /// Task waits still queued.
     int PendingScheduledCount() const;
@@ -186,6 +194,7 @@ private:
     std::vector<PendingDestroy> _pendingDestroy;
     std::vector<PendingDestroy> _destroyProcessing;
     std::vector<Ptr<Object>> _graveyard;
+    RoutineScope _routines;
     int64_t _nextHookId = 1;
     double _realtimeOrigin = 0.0;
     bool _inFrame = false;

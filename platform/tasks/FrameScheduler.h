@@ -5,6 +5,8 @@
 namespace Engine
 {
 
+class RoutineScope;
+
 /// Where in a frame a scheduled wait resumes.
 enum class FrameStage
 {
@@ -34,6 +36,11 @@ public:
     virtual double Time() const = 0;
     /// Unscaled time in seconds since start-up.
     virtual double UnscaledTime() const = 0;
+
+    /// The task routines started while this scheduler is current, shut down when it stops; null for a
+    /// scheduler that keeps none (its routines then end only by completing or by waiting on a task that
+    /// can never complete).
+    virtual RoutineScope* Routines() { return nullptr; }
 };
 
 /// The scheduler task waits use. Set by the engine when it starts; null when none runs.

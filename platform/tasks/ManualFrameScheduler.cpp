@@ -9,6 +9,16 @@
 namespace Engine
 {
 
+ManualFrameScheduler::~ManualFrameScheduler()
+{
+    // Routines first: a cycle of routines waiting on each other would outlive the dropped waits.
+    _routines.ShutDown();
+    _update.clear();
+    _endOfFrame.clear();
+    if (CurrentFrameScheduler() == this)
+        SetCurrentFrameScheduler(nullptr);
+}
+
 void ManualFrameScheduler::Schedule(FrameStage stage, std::function<bool()> isReady, std::function<void()> resume)
 {
     const bool endsThisFrame = stage == FrameStage::EndOfFrame && _inUpdateStage;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/tasks/FrameScheduler.h"
+#include "platform/tasks/RoutineScope.h"
 
 #include <functional>
 #include <vector>
@@ -12,6 +13,13 @@ namespace Engine
 class ManualFrameScheduler final : public IFrameScheduler
 {
 public:
+    ManualFrameScheduler() = default;
+    /// Stops: destroys the routines started under it that are still waiting (without resuming them),
+    /// then drops the queued waits.
+    ~ManualFrameScheduler() override;
+    ManualFrameScheduler(const ManualFrameScheduler&) = delete;
+    ManualFrameScheduler& operator=(const ManualFrameScheduler&) = delete;
+
     /// Queues a wait; first polled as IFrameScheduler describes (end-of-frame waits queued inside a
     /// frame's update stage end that same frame).
     void Schedule(FrameStage stage, std::function<bool()> isReady, std::function<void()> resume) override;
@@ -37,6 +45,9 @@ public:
     /// Waits still queued, over both stages.
     int PendingCount() const { return static_cast<int>(_update.size() + _endOfFrame.size()); }
 
+    /// The task routines started while this scheduler was current.
+    RoutineScope* Routines() override { return &_routines; }
+
 private:
     struct Entry
     {
@@ -54,6 +65,7 @@ private:
     double _timeScale = 1.0;
     std::vector<Entry> _update;
     std::vector<Entry> _endOfFrame;
+    RoutineScope _routines;
 };
 
 } // namespace Engine

@@ -10,8 +10,11 @@
 //
 // A task that can never complete (Never(), a completion source dropped without completing, a coroutine
 // waiting on such a task) frees the frames waiting on it at once, so waiting forever leaks nothing.
+// A coroutine belongs to the frame scheduler current when it started (see RoutineScope): when that frame
+// loop stops, the coroutines still waiting are destroyed without being resumed, cycles included.
 
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/tasks/RoutineScope.h"
 #include "platform/tasks/TaskState.h"
 
 #include <coroutine>
@@ -138,22 +141,37 @@ template <class T> class TaskAwaiter
 public:
     /// Holds `state` for the duration of the wait.
     explicit TaskAwaiter(StateOf<T>* state) noexcept : _state(state) { _state->AddRef(); }
-    TaskAwaiter(TaskAwaiter&& other) noexcept : _state(std::exchange(other._state, nullptr)) {}
+    TaskAwaiter(TaskAwaiter&& other) noexcept
+        : _state(std::exchange(other._state, nullptr)), _awaiting(std::exchange(other._awaiting, {}))
+    {
+    }
     TaskAwaiter(const TaskAwaiter&) = delete;
     TaskAwaiter& operator=(const TaskAwaiter&) = delete;
     ~TaskAwaiter()
     {
-        if (_state)
-            _state->Release();
+        if (!_state)
+            return;
+        // Still waiting: the frame is being destroyed, so the task must not resume it later.
+        if (_awaiting)
+            _state->Unhook(_awaiting);
+        _state->Release();
     }
 
     /// A completed task does not suspend the awaiter.
     bool await_ready() const noexcept { return _state->IsCompleted(); }
     /// Queues the awaiter; may destroy the awaiting frame (and this awaiter) when the task can never complete.
-    void await_suspend(std::coroutine_handle<> awaiter) noexcept { _state->Await(awaiter); }
+    void await_suspend(std::coroutine_handle<> awaiter) noexcept { Suspend(awaiter, nullptr); }
+    /// Same, for a task routine: once its scope has shut down, the completion destroys it instead.
+    void Suspend(std::coroutine_handle<> awaiter, const RoutineLink* routine) noexcept
+    {
+        // Recorded first: the state may destroy the frame, and this awaiter with it, inside the call.
+        _awaiting = awaiter;
+        _state->Await(awaiter, routine);
+    }
     /// The value (a copy), or the exception rethrown.
     T await_resume()
     {
+        _awaiting = {};
         _state->ThrowIfFailed();
         if constexpr (!std::is_void_v<T>)
             return _state->Value();
@@ -161,6 +179,69 @@ public:
 
 private:
     StateOf<T>* _state;
+    std::coroutine_handle<> _awaiting;
+};
+
+/// True for the awaiter of a task (which takes the routine's entry along when it suspends).
+template <class A> inline constexpr bool IsTaskAwaiter = false;
+template <class T> inline constexpr bool IsTaskAwaiter<TaskAwaiter<T>> = true;
+
+/// The awaiter `co_await awaitable` uses: its operator co_await (member or free), or the awaitable itself
+/// (moved in when it is a temporary).
+template <class A> decltype(auto) AwaiterOf(A&& awaitable)
+{
+    if constexpr (requires { static_cast<A&&>(awaitable).operator co_await(); })
+        return static_cast<A&&>(awaitable).operator co_await();
+    else if constexpr (requires { operator co_await(static_cast<A&&>(awaitable)); })
+        return operator co_await(static_cast<A&&>(awaitable));
+    else if constexpr (std::is_lvalue_reference_v<A>)
+        return static_cast<A&&>(awaitable);
+    else
+        return std::remove_cvref_t<A>(static_cast<A&&>(awaitable));
+}
+
+/// Wraps every await of a task routine, so that its scope knows when the frame is suspended (and may be
+/// destroyed) and when it runs.
+template <class Inner> class RoutineAwaiter
+{
+public:
+    RoutineAwaiter(Inner&& inner, RoutineLink& routine) : _inner(std::forward<Inner>(inner)), _routine(routine) {}
+
+    /// Whatever the wrapped awaiter answers.
+    bool await_ready() { return _inner.await_ready(); }
+    /// Marks the frame suspended, then suspends as the wrapped awaiter does (which may resume or destroy
+    /// the frame inside the call: nothing here is touched afterwards).
+    template <class Promise> decltype(auto) await_suspend(std::coroutine_handle<Promise> frame)
+    {
+        _routine.Suspend(frame);
+        if constexpr (IsTaskAwaiter<std::remove_cvref_t<Inner>>)
+        {
+            _inner.Suspend(frame, &_routine);
+        }
+        else
+        {
+            try
+            {
+                return _inner.await_suspend(frame);
+            }
+            catch (...)
+            {
+                // The frame goes on at once with the exception.
+                _routine.Resume();
+                throw;
+            }
+        }
+    }
+    /// Marks the frame running, then answers what the wrapped awaiter does.
+    decltype(auto) await_resume()
+    {
+        _routine.Resume();
+        return _inner.await_resume();
+    }
+
+private:
+    Inner _inner;
+    RoutineLink& _routine;
 };
 
 /// Completes the coroutine's state after its frame is gone, then resumes its awaiters.
@@ -215,8 +296,19 @@ public:
     /// The coroutine's task state.
     StateBase* SharedState() const noexcept { return _state; }
 
+    /// Every `co_await` in the body goes through the routine's scope entry.
+    template <class Awaitable> auto await_transform(Awaitable&& awaitable)
+    {
+        using Inner = decltype(AwaiterOf(static_cast<Awaitable&&>(awaitable)));
+        return RoutineAwaiter<Inner>(AwaiterOf(static_cast<Awaitable&&>(awaitable)), _routine);
+    }
+
 protected:
     State<T>* _state;
+
+private:
+    // The routine's entry in the scope of the frame scheduler current when it started.
+    RoutineLink _routine;
 };
 
 /// The promise of a coroutine returning Task<T>.

@@ -2,6 +2,10 @@
 
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/diagnostics/Log.h"
+#include "platform/tasks/RoutineScope.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace Engine::TaskDetail
 {
@@ -72,23 +76,32 @@ template <class Visit> void StateBase::Drain(Visit visit) noexcept
     _hasFirst = false;
     std::vector<Continuation> more = std::move(_more);
     _more.clear();
+    InFlight inFlight{&first, &more, _inFlight};
+    _inFlight = &inFlight;
 
-    visit(first);
+    // Each is taken out before it runs, so a frame destroyed meanwhile (a scope shutting down) unhooks the
+    // entry still waiting here instead of leaving it to be resumed.
+    visit(std::exchange(first, {}));
     for (Continuation& continuation : more)
-        visit(continuation);
-    first = {};
-    more.clear();
+        visit(std::exchange(continuation, {}));
+    _inFlight = inFlight.Outer;
     Release();
 }
 
 void StateBase::RunContinuations() noexcept
 {
-    Drain([](Continuation& continuation) {
+    Drain([](Continuation continuation) {
         if (continuation.Awaiter)
         {
-            continuation.Awaiter.resume();
+            // A routine whose frame loop has stopped must not run again: it only gets its destructors.
+            if (continuation.Routine && continuation.Routine->IsShutDown())
+                continuation.Awaiter.destroy();
+            else
+                continuation.Awaiter.resume();
             return;
         }
+        if (!continuation.Callback)
+            return;
         try
         {
             continuation.Callback();
@@ -113,7 +126,7 @@ void StateBase::Add(Continuation continuation)
     }
 }
 
-void StateBase::Await(std::coroutine_handle<> awaiter) noexcept
+void StateBase::Await(std::coroutine_handle<> awaiter, const RoutineLink* routine) noexcept
 {
     _observed = true;
     if (_producers == 0)
@@ -126,12 +139,49 @@ void StateBase::Await(std::coroutine_handle<> awaiter) noexcept
     }
     try
     {
-        Add({awaiter, {}});
+        Add({awaiter, routine, {}});
     }
     catch (...)
     {
         // Out of memory while queueing: the frame can never be resumed.
         awaiter.destroy();
+    }
+}
+
+void StateBase::Unhook(std::coroutine_handle<> awaiter) noexcept
+{
+    auto waits = [awaiter](const Continuation& continuation) { return continuation.Awaiter == awaiter; };
+    if (_hasFirst && waits(_first))
+    {
+        if (_more.empty())
+        {
+            _first = {};
+            _hasFirst = false;
+        }
+        else
+        {
+            _first = std::move(_more.front());
+            _more.erase(_more.begin());
+        }
+        return;
+    }
+    if (auto found = std::find_if(_more.begin(), _more.end(), waits); found != _more.end())
+    {
+        _more.erase(found);
+        return;
+    }
+    for (InFlight* walk = _inFlight; walk; walk = walk->Outer)
+    {
+        if (waits(*walk->First))
+        {
+            *walk->First = {};
+            return;
+        }
+        if (auto found = std::find_if(walk->More->begin(), walk->More->end(), waits); found != walk->More->end())
+        {
+            *found = {};
+            return;
+        }
     }
 }
 
@@ -145,7 +195,7 @@ void StateBase::OnCompleted(std::function<void()> callback)
     }
     if (_producers == 0)
         return;
-    Add({{}, std::move(callback)});
+    Add({{}, nullptr, std::move(callback)});
 }
 
 void StateBase::ThrowIfFailed()
@@ -158,10 +208,9 @@ void StateBase::ThrowIfFailed()
 void StateBase::Abandon() noexcept
 {
     // Destroying a frame may cascade into other states; each guards itself the same way.
-    Drain([](Continuation& continuation) {
+    Drain([](Continuation continuation) {
         if (continuation.Awaiter)
             continuation.Awaiter.destroy();
-        continuation = {};
     });
 }
 

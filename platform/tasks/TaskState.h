@@ -2,6 +2,18 @@
 
 // The shared state behind Task handles, completion sources and coroutine promises. Internal to the task
 // library: use Task, TaskCompletionSource and the helpers in Engine::Tasks instead.
+//
+// Ownership:
+// - A state is shared through counted references: task handles, completion sources, the promise of the
+//   coroutine producing it, and the awaiter of each frame waiting on it.
+// - A continuation never owns the frame it resumes. A suspended routine frame ends in exactly one of three
+//   ways: it is resumed and runs to its end; the task it awaits loses its last producer and so can never
+//   complete, which destroys the frame; or the RoutineScope it started in (its frame loop) shuts down, which
+//   destroys it without resuming it.
+// - A frame destroyed while waiting unhooks its continuation from the state it awaited, so no state keeps a
+//   continuation to a frame that is gone.
+// Frames can keep each other waiting in a cycle (a frame holds an object holding a completion source whose
+// task another frame, or a combinator feeding it, waits on): only the scope's shut-down ends such frames.
 
 #include <coroutine>
 #include <cstdint>
@@ -29,6 +41,8 @@ enum class TaskStatus : std::uint8_t
 
 namespace TaskDetail
 {
+
+class RoutineLink;
 
 /// Logs a failure nobody observed, the way the task library reports it.
 void ReportUnobservedException(const std::exception_ptr& exception) noexcept;
@@ -83,8 +97,11 @@ public:
     /// Fails and runs continuations; false when already completed.
     bool TryFail(std::exception_ptr exception, bool asCanceled) noexcept;
 
-    /// Suspends `awaiter` until completion (destroys it at once when the state can never complete).
-    void Await(std::coroutine_handle<> awaiter) noexcept;
+    /// Suspends `awaiter` until completion (destroys it at once when the state can never complete). With
+    /// `routine`, the completion destroys the frame instead of resuming it once the routine's scope has shut down.
+    void Await(std::coroutine_handle<> awaiter, const RoutineLink* routine = nullptr) noexcept;
+    /// Drops the continuation of `awaiter`, a frame going away while it waits here.
+    void Unhook(std::coroutine_handle<> awaiter) noexcept;
     /// Runs `callback` after completion, at once when already completed; dropped if it never completes.
     void OnCompleted(std::function<void()> callback);
     /// Rethrows the stored exception, if any, marking it observed.
@@ -97,7 +114,15 @@ private:
     struct Continuation
     {
         std::coroutine_handle<> Awaiter;
+        const RoutineLink* Routine = nullptr;
         std::function<void()> Callback;
+    };
+    // The continuations a Drain has taken out and not yet visited, so that Unhook still finds them.
+    struct InFlight
+    {
+        Continuation* First;
+        std::vector<Continuation>* More;
+        InFlight* Outer;
     };
 
     void Add(Continuation continuation);
@@ -115,6 +140,7 @@ private:
     // Most tasks have at most one awaiter: keep it inline.
     Continuation _first;
     std::vector<Continuation> _more;
+    InFlight* _inFlight = nullptr;
 };
 
 /// State with a result value.

@@ -1,0 +1,85 @@
+#include "platform/tasks/RoutineScope.h"
+
+#include "platform/tasks/FrameScheduler.h"
+
+#include <utility>
+
+namespace Engine
+{
+namespace TaskDetail
+{
+
+RoutineLink::RoutineLink() noexcept
+{
+    IFrameScheduler* scheduler = CurrentFrameScheduler();
+    _scope = scheduler ? scheduler->Routines() : nullptr;
+    if (!_scope)
+        return;
+    _older = _scope->_newest;
+    if (_older)
+        _older->_newer = this;
+    _scope->_newest = this;
+}
+
+RoutineLink::~RoutineLink()
+{
+    if (!_scope)
+        return;
+    if (_newer)
+        _newer->_older = _older;
+    else
+        _scope->_newest = _older;
+    if (_older)
+        _older->_newer = _newer;
+}
+
+bool RoutineLink::IsShutDown() const noexcept { return _scope && _scope->IsShutDown(); }
+
+} // namespace TaskDetail
+
+RoutineScope::~RoutineScope()
+{
+    ShutDown();
+    for (TaskDetail::RoutineLink* link = _newest; link;)
+    {
+        TaskDetail::RoutineLink* older = link->_older;
+        link->_scope = nullptr;
+        link->_older = nullptr;
+        link->_newer = nullptr;
+        link = older;
+    }
+    _newest = nullptr;
+}
+
+TaskDetail::RoutineLink* RoutineScope::NewestSuspended() const noexcept
+{
+    for (TaskDetail::RoutineLink* link = _newest; link; link = link->_older)
+        if (link->_suspended)
+            return link;
+    return nullptr;
+}
+
+void RoutineScope::ShutDown() noexcept
+{
+    _shutDown = true;
+    // A destructor that shuts down again leaves the work to the walk already under way.
+    if (_destroying)
+        return;
+    _destroying = true;
+    // Newest first, as a call stack unwinds: a routine may borrow from the routines alive when it started (a
+    // callee from its caller), never from later ones. Destroying one frame may free others (the tasks it
+    // produced can no longer complete), so the walk starts again from the newest each time.
+    while (TaskDetail::RoutineLink* victim = NewestSuspended())
+        std::exchange(victim->_suspended, {}).destroy();
+    _destroying = false;
+}
+
+int RoutineScope::Count() const noexcept
+{
+    int count = 0;
+    for (const TaskDetail::RoutineLink* link = _newest; link; link = link->_older)
+        ++count;
+    return count;
+}
+
+} // namespace Engine
