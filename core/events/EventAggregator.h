@@ -158,7 +158,7 @@ public:
     template <EventType T> void Trigger(const Engine::Ptr<T>& evt)
     {
         if (!evt)
-            throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+            throw Engine::NullReferenceException();
         Trigger<T>(*evt, std::type_index(typeid(*evt)));
     }
     /// Delivers an event under T (its own type, a base class or an interface), so T's handlers get it.
