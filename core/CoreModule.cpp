@@ -3,6 +3,7 @@
 #include "core/addressables/AssetReferenceTypeConstraintAttribute.h"
 #include "core/definitions/DefinitionTypes.h"
 #include "core/definitions/EnhancedScriptableObject.h"
+#include "core/external/domainreloadhelper/DomainReloadHelperTypes.h"
 #include "core/loader/LoaderTypes.h"
 #include "core/loader/controller/LoaderControllerTypes.h"
 #include "core/loader/items/LoadItemTypes.h"
@@ -78,6 +79,9 @@ void RegisterCoreModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
 
         // ---- Reboot marks ----
         RegisterRebootTypes(types);
+
+        // ---- Editor play-mode reset marks ----
+        External::DomainReloadHelper::RegisterDomainReloadHelperTypes(types);
 
         // ---- Addressable-asset helpers and management attributes ----
         RegisterAddressablesTypes(types);

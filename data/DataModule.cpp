@@ -1,6 +1,5 @@
 #include "data/DataModule.h"
 
-#include "data/definitions/UniqueDefinitionTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -12,9 +11,7 @@ void RegisterDataModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*r
     if (types.FindModule("data") != nullptr)
         return;
     types.AddModule(Engine::ModuleInfo{"data", "Vesk.Data", false, {"Engine.Platform", "Vesk.Core", "Vesk.Utils"}});
-
-    // ---- Definitions with unique identifiers ----
-    RegisterUniqueDefinitionTypes(types);
+    // `AUniqueDefinition` is registered by the core, whose loader definitions derive from it.
 }
 
 } // namespace Vesk::Data

@@ -30,16 +30,16 @@ public:
     }
     /// An entry with an icon of `bundle`.
     DynamicManagementGlobalObjectAttribute(std::string panelPath,
-                                           External::InspectorExtensions::EditorIconsBundle bundle,
+                                           Vesk::External::InspectorExtensions::EditorIconsBundle bundle,
                                            std::string iconName, int32_t priority)
         : _panelPath(std::move(panelPath)), _iconName(std::move(iconName)), _iconBundle(bundle), _priority(priority)
     {
     }
     /// An entry with an icon of the icon font: the bundle is the font, the icon name the font member's name.
-    DynamicManagementGlobalObjectAttribute(std::string panelPath, External::InspectorExtensions::FontAwesomeIcon icon,
-                                           int32_t priority)
+    DynamicManagementGlobalObjectAttribute(std::string panelPath,
+                                           Vesk::External::InspectorExtensions::FontAwesomeIcon icon, int32_t priority)
         : _panelPath(std::move(panelPath)), _iconName(std::move(icon.Name)),
-          _iconBundle(External::InspectorExtensions::EditorIconsBundle::FontAwesome), _priority(priority)
+          _iconBundle(Vesk::External::InspectorExtensions::EditorIconsBundle::FontAwesome), _priority(priority)
     {
     }
 
@@ -48,14 +48,17 @@ public:
     /// The icon's name.
     const std::string& IconName() const { return _iconName; }
     /// The icon's bundle, when one was given.
-    const std::optional<External::InspectorExtensions::EditorIconsBundle>& IconBundle() const { return _iconBundle; }
+    const std::optional<Vesk::External::InspectorExtensions::EditorIconsBundle>& IconBundle() const
+    {
+        return _iconBundle;
+    }
     /// The entry's priority in the panel.
     int32_t Priority() const { return _priority; }
 
 private:
     std::string _panelPath;
     std::string _iconName;
-    std::optional<External::InspectorExtensions::EditorIconsBundle> _iconBundle;
+    std::optional<Vesk::External::InspectorExtensions::EditorIconsBundle> _iconBundle;
     int32_t _priority = 0;
 };
 

@@ -20,13 +20,11 @@
 namespace Vesk::Core::Utils::CollectionDetail
 {
 
-/// The platform's null-reference message.
-inline constexpr const char* NULL_REFERENCE_MESSAGE = "Object reference not set to an instance of an object.";
 /// The list indexer's message for an index outside the list.
 inline constexpr const char* INDEX_OUT_OF_RANGE_MESSAGE =
     "Index was out of range. Must be non-negative and less than the size of the collection.";
 
-[[noreturn]] inline void ThrowNullReference() { throw Engine::NullReferenceException(NULL_REFERENCE_MESSAGE); }
+[[noreturn]] inline void ThrowNullReference() { throw Engine::NullReferenceException(); }
 
 [[noreturn]] inline void ThrowIndexOutOfRange()
 {

@@ -5,7 +5,8 @@
 namespace Vesk::Core::Data
 {
 
-/// Registers `EnhancedScriptableObject` and the `IUniqueDefinition` interface under their framework names.
+/// Registers `EnhancedScriptableObject`, the `IUniqueDefinition` interface and the `AUniqueDefinition` base under
+/// their framework names.
 void RegisterDefinitionTypes(Engine::TypeRegistry& registry);
 
 } // namespace Vesk::Core::Data

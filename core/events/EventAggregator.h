@@ -4,6 +4,8 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -16,6 +18,7 @@
 #include "core/events/IEventAggregator.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/object/Object.h"
+#include "platform/object/TypeName.h"
 
 namespace Vesk::Core::Events
 {
@@ -33,6 +36,8 @@ public:
         virtual ~IHandlers() = default;
         /// Delivers the event (whose type the list's handlers take) to this list.
         virtual void Trigger(IEvent& evt, EventAggregator& eventAggregator) = 0;
+        /// Delivers a read-only event: only a value event can be, as each handler gets its own copy.
+        virtual void Trigger(const IEvent& evt, EventAggregator& eventAggregator) = 0;
     };
 
     /// One registration.
@@ -50,6 +55,9 @@ public:
     template <class T> class Handlers final : public IHandlers
     {
     public:
+        /// What a delivery reads: a value event is only copied out, so it is taken read-only.
+        using EventArgument = std::conditional_t<IsValueEvent<T>, const T&, T&>;
+
         /// Registrations in registration order.
         std::vector<HandlerSettings<T>> Items;
 
@@ -78,8 +86,11 @@ public:
 
         /// Delivers an event of the list's type, found through the erased interface.
         void Trigger(IEvent& evt, EventAggregator& eventAggregator) override;
+        /// Delivers a read-only event of the list's type; InvalidOperationException when T is shared by its
+        /// handlers (a type derived from a value event that cannot be copied).
+        void Trigger(const IEvent& evt, EventAggregator& eventAggregator) override;
         /// Delivers an event already known to be a T.
-        void Deliver(T& evt, EventAggregator& eventAggregator);
+        void Deliver(EventArgument evt, EventAggregator& eventAggregator);
 
     private:
         // Removals wait for the outermost delivery, so no walk sees entries shift under it.
@@ -151,14 +162,13 @@ public:
     requires IsValueEvent<T>
     void Trigger(const T& evt)
     {
-        // Value events are only ever copied out, never written through.
-        Trigger<T>(const_cast<T&>(evt), std::type_index(typeid(evt)));
+        Trigger<T>(evt, std::type_index(typeid(evt)));
     }
     /// Delivers a class event held by a Ptr; a null event fails with a null-reference error.
     template <EventType T> void Trigger(const Engine::Ptr<T>& evt)
     {
         if (!evt)
-            throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+            throw Engine::NullReferenceException();
         Trigger<T>(*evt, std::type_index(typeid(*evt)));
     }
     /// Delivers an event under T (its own type, a base class or an interface), so T's handlers get it.
@@ -183,8 +193,9 @@ public:
     bool IsDisposed() const { return _disposed; }
 
 protected:
-    /// Performs every delivery: the handlers registered for `asType` receive `evt`.
-    template <class T> void Trigger(T& evt, std::type_index asType);
+    /// Performs every delivery: the handlers registered for `asType` receive `evt` (`Event` is T, or a
+    /// read-only T for a value event).
+    template <class T, class Event> void Trigger(Event& evt, std::type_index asType);
 
     /// This aggregator.
     EventAggregator& Implementation() override { return *this; }
@@ -376,8 +387,9 @@ template <EventType T> void EventAggregator::StopPropagationImmediately(const T&
     FlagsOf(std::type_index(typeid(evt))) = EventPropagation{true, true};
 }
 
-template <class T> void EventAggregator::Trigger(T& evt, std::type_index asType)
+template <class T, class Event> void EventAggregator::Trigger(Event& evt, std::type_index asType)
 {
+    static_assert(std::is_same_v<std::remove_const_t<Event>, T>, "the event is delivered as its own declared type");
     ThrowIfDisposed();
     TypeEntry* entry = FindEntry(asType);
     if (entry == nullptr)
@@ -425,7 +437,16 @@ template <class T> void EventAggregator::Handlers<T>::Trigger(IEvent& evt, Event
     Deliver(dynamic_cast<T&>(evt), eventAggregator);
 }
 
-template <class T> void EventAggregator::Handlers<T>::Deliver(T& evt, EventAggregator& eventAggregator)
+template <class T> void EventAggregator::Handlers<T>::Trigger(const IEvent& evt, EventAggregator& eventAggregator)
+{
+    if constexpr (IsValueEvent<T>)
+        Deliver(dynamic_cast<const T&>(evt), eventAggregator);
+    else
+        throw Engine::InvalidOperationException("An event of type '" + Engine::TypeName<T>() +
+                                                "' is shared by its handlers and cannot be triggered read-only.");
+}
+
+template <class T> void EventAggregator::Handlers<T>::Deliver(EventArgument evt, EventAggregator& eventAggregator)
 {
     DeliveryScope scope(*this);
     // Fixed when the walk starts: entries appended meanwhile lie beyond it.

@@ -19,7 +19,7 @@ void RequireAction(const std::function<void()>& action)
 MonoBehaviour& RequireBehaviour(const Ptr<MonoBehaviour>& behaviour)
 {
     if (!behaviour)
-        throw Engine::NullReferenceException(ExtensionMethods::Detail::kNullReference);
+        throw Engine::NullReferenceException();
     return *behaviour;
 }
 
@@ -133,7 +133,7 @@ Ptr<Coroutine> InvokeWhen(const Ptr<MonoBehaviour>& behaviour, std::function<boo
 void SortChildren(const Ptr<Engine::Transform>& transform, const TransformComparison& comparison)
 {
     if (!transform)
-        throw Engine::NullReferenceException(ExtensionMethods::Detail::kNullReference);
+        throw Engine::NullReferenceException();
     Children children;
     children.reserve(static_cast<size_t>(transform->childCount()));
     for (int i = 0; i < transform->childCount(); ++i)

@@ -17,7 +17,7 @@ namespace
 RectTransform& Require(const Ptr<RectTransform>& t)
 {
     if (!t)
-        throw Engine::NullReferenceException(ExtensionMethods::Detail::kNullReference);
+        throw Engine::NullReferenceException();
     return *t;
 }
 
@@ -126,14 +126,14 @@ Engine::Ptr<Engine::Camera> ScreenRectCamera(RectTransform& t)
     Engine::GameObject* object = t.gameObjectRaw();
     Ptr<Engine::Canvas> canvas = object ? object->GetComponentInParent<Engine::Canvas>() : nullptr;
     if (!canvas)
-        throw Engine::NullReferenceException(ExtensionMethods::Detail::kNullReference);
+        throw Engine::NullReferenceException();
     Ptr<Engine::Camera> camera = canvas->worldCamera();
     if (!Engine::IsAlive(camera))
         camera = Engine::Camera::main();
     if (!Engine::IsAlive(camera))
         camera = Engine::FindObjectOfType<Engine::Camera>();
     if (!Engine::IsAlive(camera))
-        throw Engine::NullReferenceException(ExtensionMethods::Detail::kNullReference);
+        throw Engine::NullReferenceException();
     return camera;
 }
 

@@ -16,21 +16,18 @@ concept SceneNode = std::same_as<T, Engine::GameObject> || std::derived_from<T, 
 
 namespace Detail
 {
-/// The exact message of a null receiver.
-inline constexpr const char* kNullReference = "Object reference not set to an instance of an object.";
-
 /// The scene object of a receiver; NullReferenceException when it is null or its object is gone.
 template <SceneNode Source> Engine::GameObject& OwnerOf(const Engine::Ptr<Source>& source)
 {
     if (!source)
-        throw Engine::NullReferenceException(kNullReference);
+        throw Engine::NullReferenceException();
     if constexpr (std::same_as<Source, Engine::GameObject>)
         return *source;
     else
     {
         Engine::GameObject* owner = source->gameObjectRaw();
         if (owner == nullptr)
-            throw Engine::NullReferenceException(kNullReference);
+            throw Engine::NullReferenceException();
         return *owner;
     }
 }

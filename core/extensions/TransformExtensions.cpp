@@ -18,7 +18,7 @@ namespace
 Transform& Require(const Ptr<Transform>& transform)
 {
     if (!transform)
-        throw Engine::NullReferenceException(ExtensionMethods::Detail::kNullReference);
+        throw Engine::NullReferenceException();
     return *transform;
 }
 
@@ -113,7 +113,7 @@ std::string GetPath(const Ptr<GameObject>& gameObject)
 std::string GetFullPath(const Ptr<Engine::Component>& component)
 {
     if (!component)
-        throw Engine::NullReferenceException(ExtensionMethods::Detail::kNullReference);
+        throw Engine::NullReferenceException();
     return GetPath(component->transform()) + " C:" + Engine::TypeName(typeid(*component));
 }
 

@@ -410,7 +410,7 @@ Engine::Vector3 AGame::TransformPositionToUISpace(Engine::Vector3 worldPosition,
 {
     Engine::Ptr<Engine::Camera> canvasCamera = canvas ? canvas->worldCamera() : nullptr;
     if (!worldCamera || !canvasCamera)
-        throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+        throw Engine::NullReferenceException();
     Engine::Vector3 screenPosition = worldCamera->WorldToScreenPoint(worldPosition);
     screenPosition.z = canvas->transform()->localPosition().z;
     return canvasCamera->ScreenToWorldPoint(screenPosition);

@@ -1,37 +1,12 @@
 #pragma once
 
-#include <string>
-
-#include "core/definitions/EnhancedScriptableObject.h"
-#include "core/definitions/IUniqueDefinition.h"
+#include "core/definitions/AUniqueDefinition.h"
 
 namespace Vesk::Loader
 {
 
-/// Base of the load setup, groups and items: a definition asset with a unique ID. It mirrors the data
-/// module's `AUniqueDefinition`, which the core cannot derive from (the data module builds on the core).
-class ALoaderDefinition : public Vesk::Core::Data::EnhancedScriptableObject, public Vesk::Data::IUniqueDefinition
-{
-public:
-    /// The definition's identifier (authored as "_UniqueID").
-    const std::string& UniqueID() const override { return m_UniqueID; }
-    /// Sets the identifier, for definitions made in code (tools and tests).
-    void SetUniqueID(std::string uniqueID) { m_UniqueID = std::move(uniqueID); }
-
-    /// Reads "_UniqueID"; an override calls the base.
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
-    /// Runs the creation hook on the first enable, then the base's enable.
-    void OnEnable() override;
-
-protected:
-    /// Runs once, when the asset is first loaded; empty here.
-    virtual void Awake() {}
-
-    /// The identifier (authored as "_UniqueID").
-    std::string m_UniqueID;
-
-private:
-    bool _awake = false;
-};
+/// The loader's name for the base of its setup, groups and items: the framework's unique definition itself, so
+/// a provider or a tool that takes unique definitions takes the loader's too.
+using ALoaderDefinition = Vesk::Data::AUniqueDefinition;
 
 } // namespace Vesk::Loader

@@ -1,6 +1,5 @@
 #include "core/loader/LoaderTypes.h"
 
-#include "core/definitions/IUniqueDefinition.h"
 #include "core/loader/ALoadItemDefinition.h"
 #include "core/loader/ALoaderDefinition.h"
 #include "core/loader/IDependencyOwner.h"
@@ -27,10 +26,6 @@ void RegisterLoaderTypes(Engine::TypeRegistry& registry)
     registry.Register<ILoadFinalizer>("Vesk.Loader.ILoadFinalizer").AsInterface().Interface<ILoadInterface>();
     registry.Register<Vesk::Utils::IRuntimeDefineRefreshable>("Vesk.Utils.IRuntimeDefineRefreshable").AsInterface();
 
-    registry.Register<ALoaderDefinition>("Vesk.Loader.ALoaderDefinition")
-        .Base<Vesk::Core::Data::EnhancedScriptableObject>()
-        .Interface<Vesk::Data::IUniqueDefinition>()
-        .Abstract();
     registry.Register<ALoadItemDefinition>("Vesk.Loader.ALoadItemDefinition").Base<ALoaderDefinition>().Abstract();
     registry.Register<LoadGroupDefinition>("Vesk.Loader.LoadGroupDefinition").Base<ALoaderDefinition>().Factory();
     registry.Register<LoadSetupDefinition>("Vesk.Loader.LoadSetupDefinition")

@@ -50,7 +50,7 @@ Engine::Generator<const Engine::TypeInfo*> ScanVisibleTypes(const Engine::TypeRe
                                                             std::optional<std::type_index> target)
 {
     if (!target)
-        throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+        throw Engine::NullReferenceException();
     const Engine::TypeInfo* targetType = registry->Find(*target);
     const Engine::ModuleInfo* targetModule = targetType ? registry->ModuleOf(*targetType) : nullptr;
     if (targetModule == nullptr)
@@ -125,7 +125,7 @@ ReflectionHelper::GetAssignableSubtypes(const Engine::TypeInfo* targetType, bool
     try
     {
         if (targetType == nullptr)
-            throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+            throw Engine::NullReferenceException();
         targetModule = registry.ModuleOf(*targetType);
         if (targetModule == nullptr)
             throw Engine::KeyNotFoundException("The module of type '" + targetType->FullName + "' is not registered.");

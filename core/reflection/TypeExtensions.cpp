@@ -28,7 +28,7 @@ std::size_t TypeExtensions::MemberInfoComparer::operator()(const Engine::MemberI
 std::string TypeExtensions::GetFriendlyName(const Engine::TypeInfo* type, const Engine::TypeRegistry& registry)
 {
     if (type == nullptr)
-        throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+        throw Engine::NullReferenceException();
     std::string buffer;
     buffer.reserve(60);
     AppendFriendlyName(buffer, *type, registry);

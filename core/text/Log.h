@@ -77,7 +77,7 @@ private:
         if constexpr (std::is_pointer_v<T> || requires { caller.get(); })
         {
             if (!caller)
-                throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+                throw Engine::NullReferenceException();
             return Engine::TypeName(typeid(*caller));
         }
         else

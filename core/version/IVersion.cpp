@@ -8,7 +8,7 @@ namespace Vesk::Core::Versions
 int32_t IVersion::CompareTo(const IVersion* other) const
 {
     if (other == nullptr)
-        throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+        throw Engine::NullReferenceException();
     return CompareTo(*other);
 }
 

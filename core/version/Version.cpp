@@ -128,7 +128,7 @@ Version Version::FromBaseString(std::string_view text)
 Version Version::FromBaseString(const char* text)
 {
     if (text == nullptr)
-        throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+        throw Engine::NullReferenceException();
     return FromBaseString(std::string_view(text));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,8 +14,8 @@
 namespace Vesk::Core::Versions
 {
 
-/// A version value of four parts: major, minor, patch and build. Copied on assignment; ordered part by part
-/// (no equality operator: use Equals).
+/// A version value of four parts: major, minor, patch and build. Copied on assignment; ordered and compared for
+/// equality part by part.
 class Version final : public IVersion
 {
 public:
@@ -119,14 +120,10 @@ public:
     /// 32-bit integer.
     static bool TryFromJson(const Engine::Json& json, Version& out, std::string& error);
 
-    /// CompareTo below 0.
-    friend bool operator<(const Version& a, const Version& b) { return a.CompareTo(b) < 0; }
-    /// CompareTo above 0.
-    friend bool operator>(const Version& a, const Version& b) { return a.CompareTo(b) > 0; }
-    /// CompareTo at most 0.
-    friend bool operator<=(const Version& a, const Version& b) { return a.CompareTo(b) <= 0; }
-    /// CompareTo at least 0.
-    friend bool operator>=(const Version& a, const Version& b) { return a.CompareTo(b) >= 0; }
+    /// Equals: the same four parts, so a == b exactly when neither is below the other.
+    friend bool operator==(const Version& a, const Version& b) { return a.Equals(b); }
+    /// The order of CompareTo (a < b when CompareTo is below 0, and so on).
+    friend std::strong_ordering operator<=>(const Version& a, const Version& b) { return a.CompareTo(b) <=> 0; }
 
 private:
     int32_t m_Major;

@@ -69,7 +69,16 @@ ENGINE_DECLARE_EXCEPTION(KeyNotFoundException, Exception)
 ENGINE_DECLARE_EXCEPTION(IndexOutOfRangeException, Exception)
 ENGINE_DECLARE_EXCEPTION(FormatException, Exception)
 ENGINE_DECLARE_EXCEPTION(InvalidCastException, Exception)
-ENGINE_DECLARE_EXCEPTION(NullReferenceException, Exception)
+
+/// A null reference was used. Without a message it carries the standard text.
+class NullReferenceException : public Exception
+{
+public:
+    NullReferenceException() : Exception("Object reference not set to an instance of an object.") {}
+    explicit NullReferenceException(std::string message) : Exception(std::move(message)) {}
+    const char* KindName() const override { return "NullReferenceException"; }
+};
+
 ENGINE_DECLARE_EXCEPTION(TimeoutException, Exception)
 ENGINE_DECLARE_EXCEPTION(IOException, Exception)
 ENGINE_DECLARE_EXCEPTION(JsonException, Exception)

@@ -56,18 +56,16 @@ void SceneAccess::CollectAwakeBehaviours(GameObject& object, std::vector<Ptr<Mon
         CollectAwakeBehaviours(*child, behaviours);
 }
 
-namespace
-{
-void Detach(GameObject& object, const Ptr<GameObject>& keep)
+void SceneAccess::DetachFromSiblings(GameObject& object, const Ptr<GameObject>& keep)
 {
     Transform* transform = object.transformRaw();
     Transform* parent = transform ? transform->parentRaw() : nullptr;
-    std::vector<Ptr<GameObject>>* siblings = parent ? const_cast<std::vector<Ptr<GameObject>>*>(&parent->childObjects())
-                                                    : SceneAccess::SceneRoots(object.sceneHandle());
-    if (siblings != nullptr)
+    if (std::vector<Ptr<GameObject>>* siblings = Transform::SiblingList(parent, &object))
         std::erase(*siblings, keep);
 }
 
+namespace
+{
 void KeepUntilEndOfFrame(const Ptr<Object>& object)
 {
     if (Runtime* runtime = Runtime::Current(); runtime && object)
@@ -116,7 +114,7 @@ void SceneAccess::DestroyGameObjectNow(GameObject& object)
             component->MarkDestroyed();
         node->MarkDestroyed();
     }
-    Detach(object, keep);
+    DetachFromSiblings(object, keep);
     KeepUntilEndOfFrame(keep);
 }
 

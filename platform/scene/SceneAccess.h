@@ -26,6 +26,8 @@ struct SceneAccess
     static void DestroyComponentNow(Component& component);
     /// Marks an object tree destroyed and ends its routines without calling anyone.
     static void MarkTreeDestroyedSilently(GameObject& object);
+    /// Removes the object from its parent's children, or from its scene's roots when it has no parent.
+    static void DetachFromSiblings(GameObject& object, const Ptr<GameObject>& keep);
     /// Appends the object and its descendants in pre-order.
     static void CollectTree(GameObject& object, std::vector<GameObject*>& objects);
     /// Appends every awake behaviour on active objects of the tree, pre-order.

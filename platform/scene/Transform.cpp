@@ -26,11 +26,10 @@ Ptr<Transform> Transform::parent() const
     return std::static_pointer_cast<Transform>(_parent->weak_from_this().lock());
 }
 
-std::vector<Ptr<GameObject>>* Transform::Siblings() const
+std::vector<Ptr<GameObject>>* Transform::SiblingList(Transform* parent, const GameObject* owner)
 {
-    if (_parent != nullptr)
-        return &_parent->_children;
-    GameObject* owner = gameObjectRaw();
+    if (parent != nullptr)
+        return &parent->_children;
     return owner ? SceneAccess::SceneRoots(owner->sceneHandle()) : nullptr;
 }
 
@@ -135,7 +134,7 @@ Ptr<Transform> Transform::GetChild(int index) const
 
 int Transform::GetSiblingIndex() const
 {
-    std::vector<Ptr<GameObject>>* siblings = Siblings();
+    const std::vector<Ptr<GameObject>>* siblings = Siblings();
     GameObject* owner = gameObjectRaw();
     if (siblings == nullptr || owner == nullptr)
         return 0;

@@ -137,7 +137,11 @@ private:
     friend struct SceneAccess;
 
     void UpdateWorld() const;
-    std::vector<Ptr<GameObject>>* Siblings() const;
+    // The list this transform's object sits in: its parent's children or its scene's roots (null when neither).
+    const std::vector<Ptr<GameObject>>* Siblings() const { return SiblingList(_parent, gameObjectRaw()); }
+    std::vector<Ptr<GameObject>>* Siblings() { return SiblingList(_parent, gameObjectRaw()); }
+    // The list an object with this parent (or none) sits in; destruction detaches through it too.
+    static std::vector<Ptr<GameObject>>* SiblingList(Transform* parent, const GameObject* owner);
     void DetachFromParentOrScene(const Ptr<GameObject>& self);
 
     std::vector<Ptr<GameObject>> _children;

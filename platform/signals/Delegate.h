@@ -56,10 +56,7 @@ template <class C> const Object* AsObject(C* target)
         return nullptr;
 }
 
-[[noreturn]] inline void ThrowEmptyDelegate()
-{
-    throw NullReferenceException("Object reference not set to an instance of an object.");
-}
+[[noreturn]] inline void ThrowEmptyDelegate() { throw NullReferenceException(); }
 } // namespace DelegateDetail
 
 template <class Signature> class Delegate;

@@ -5,7 +5,7 @@ namespace Engine
 namespace TaskDetail
 {
 
-void ThrowEmpty() { throw NullReferenceException("Object reference not set to an instance of an object."); }
+void ThrowEmpty() { throw NullReferenceException(); }
 
 void ThrowNotCompleted() { throw InvalidOperationException("The task has not completed yet."); }
 

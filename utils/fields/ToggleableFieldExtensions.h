@@ -28,7 +28,7 @@ template <class U> struct IsReference<std::optional<U>> : std::true_type
 template <class T> const ToggleableField<T>& Required(const Engine::Ptr<ToggleableField<T>>& field)
 {
     if (!field)
-        throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+        throw Engine::NullReferenceException();
     return *field;
 }
 } // namespace Detail

@@ -29,7 +29,7 @@ public:
     bool GetState(const Engine::Ptr<LogicParams>& logicParams) override
     {
         if (!m_Logic)
-            throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+            throw Engine::NullReferenceException();
         return m_Logic->GetState(logicParams);
     }
 

@@ -32,7 +32,7 @@ const std::shared_ptr<IRandom>& OrGlobal(const std::shared_ptr<IRandom>& customR
 IRandom& Required(const std::shared_ptr<IRandom>& random)
 {
     if (!random)
-        throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+        throw Engine::NullReferenceException();
     return *random;
 }
 

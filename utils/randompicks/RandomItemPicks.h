@@ -36,7 +36,7 @@ template <class L> using Element = std::remove_cv_t<typename L::value_type>;
 inline IRandom& Required(const std::shared_ptr<IRandom>& rng)
 {
     if (!rng)
-        throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+        throw Engine::NullReferenceException();
     return *rng;
 }
 /// The given source, else the global one.
@@ -65,7 +65,7 @@ template <class E> float WeightOf(const E& item)
     if constexpr (requires { item->Weight(); })
     {
         if (item == nullptr)
-            throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+            throw Engine::NullReferenceException();
         return item->Weight();
     }
     else

@@ -24,6 +24,17 @@ struct OtherValueEvent : IEvent
 {
 };
 
+struct DerivedValueEvent : ValueEvent
+{
+};
+
+// Derived from a value event but not copyable, so its handlers share it.
+struct SharedDerivedValueEvent : ValueEvent
+{
+    SharedDerivedValueEvent() = default;
+    SharedDerivedValueEvent(const SharedDerivedValueEvent&) = delete;
+};
+
 class ClassEvent : public Engine::Object, public IEvent
 {
 public:
@@ -419,6 +430,30 @@ TEST_F(EventAggregatorTest, EventsAreDeliveredUnderTheirExactTypeUnlessTriggered
     ClassEvent& asBase = evt;
     aggregator.Trigger(asBase); // static type Base, exact type Derived
     EXPECT_EQ(calls, (Calls{"derived"}));
+}
+
+TEST_F(EventAggregatorTest, AReadOnlyValueEventReachesItsExactTypeAsCopiesAndNeverASharingHandler)
+{
+    aggregator.Register(EventHandler<DerivedValueEvent>([&](DerivedValueEvent& evt) {
+        calls.push_back("copy " + std::to_string(evt.Value));
+        evt.Value = 0;
+    }));
+    aggregator.Register(
+        EventHandler<SharedDerivedValueEvent>([&](SharedDerivedValueEvent&) { calls.push_back("shared"); }));
+
+    DerivedValueEvent derived;
+    derived.Value = 3;
+    const ValueEvent& readOnly = derived;
+    aggregator.Trigger(readOnly);
+    EXPECT_EQ(calls, (Calls{"copy 3"}));
+    EXPECT_EQ(derived.Value, 3);
+
+    SharedDerivedValueEvent shared;
+    const ValueEvent& readOnlyShared = shared;
+    EXPECT_THROW(aggregator.Trigger(readOnlyShared), Engine::InvalidOperationException);
+    ValueEvent& writable = shared;
+    aggregator.Trigger(writable);
+    EXPECT_EQ(calls, (Calls{"copy 3", "shared"}));
 }
 
 TEST_F(EventAggregatorTest, TriggerWithoutOrAfterRemovingEveryHandlerCallsNothing)

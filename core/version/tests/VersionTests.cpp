@@ -141,7 +141,7 @@ TEST(VersionCodes, FromCodeReadsTheLongVersionCode)
 
 // ---- Order and equality ---------------------------------------------------------------------------------------
 
-TEST(VersionOrder, CompareToGoesPartByPart)
+TEST(VersionOrder, CompareToAndTheOperatorsGoPartByPart)
 {
     struct Case
     {
@@ -166,6 +166,10 @@ TEST(VersionOrder, CompareToGoesPartByPart)
         EXPECT_EQ(item.a > item.b, item.expected > 0);
         EXPECT_EQ(item.a <= item.b, item.expected <= 0);
         EXPECT_EQ(item.a >= item.b, item.expected >= 0);
+        EXPECT_EQ(item.a == item.b, item.expected == 0);
+        EXPECT_EQ(item.a != item.b, item.expected != 0);
+        EXPECT_EQ(item.a == item.b, item.a.Equals(item.b));
+        EXPECT_EQ(item.a == item.b, !(item.a < item.b) && !(item.b < item.a));
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include "core/definitions/DefinitionTypes.h"
 #include "data/definitions/AUniqueDefinition.h"
-#include "data/definitions/UniqueDefinitionTypes.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/testing/EngineFixture.h"
 
@@ -36,7 +35,6 @@ protected:
         Hooks().clear();
         auto& types = Engine::TypeRegistry::Global();
         Vesk::Core::Data::RegisterDefinitionTypes(types);
-        Vesk::Data::RegisterUniqueDefinitionTypes(types);
         types.Register<ItemDefinition>("Tests.ItemDefinition").Base<Vesk::Data::AUniqueDefinition>().Factory();
     }
 };

@@ -1,4 +1,4 @@
-#include "data/definitions/AUniqueDefinition.h"
+#include "core/definitions/AUniqueDefinition.h"
 
 #include "platform/assets/AssetLoadContext.h"
 
