@@ -89,4 +89,28 @@ void BM_EventPlainHandlerLoop(benchmark::State& state)
 }
 BENCHMARK(BM_EventPlainHandlerLoop)->Arg(1)->Arg(10)->Arg(100);
 
+// The same member-function calls the aggregator makes, through the same delegates, in a plain loop: what is
+// left of the gap to the loop above is the delegates' own cost.
+void BM_EventPlainDelegateLoop(benchmark::State& state)
+{
+    const auto handlerCount = static_cast<int>(state.range(0));
+    const std::vector<std::unique_ptr<BenchHandler>> handlers = MakeHandlers(handlerCount);
+    std::vector<EventHandler<BenchEvent>> calls;
+    for (const auto& handler : handlers)
+        calls.push_back(EventHandler<BenchEvent>::Bind(handler.get(), &BenchHandler::OnEvent));
+    BenchEvent evt;
+    evt.Value = 1;
+    for (auto _ : state)
+    {
+        for (const auto& call : calls)
+        {
+            BenchEvent copy(evt);
+            call(copy);
+        }
+        benchmark::ClobberMemory();
+    }
+    SetPerHandlerCounters(state, handlerCount);
+}
+BENCHMARK(BM_EventPlainDelegateLoop)->Arg(1)->Arg(10)->Arg(100);
+
 } // namespace
