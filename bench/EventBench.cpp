@@ -1,7 +1,8 @@
-// Event delivery costs: one trigger of a value event to N handlers (target: under 15 ns per handler).
+// Event delivery costs: one trigger of a value event to N handlers, next to a plain loop making the same calls.
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,17 +28,31 @@ public:
     long Sum = 0;
 };
 
+std::vector<std::unique_ptr<BenchHandler>> MakeHandlers(int count)
+{
+    std::vector<std::unique_ptr<BenchHandler>> handlers;
+    for (int index = 0; index < count; ++index)
+        handlers.push_back(std::make_unique<BenchHandler>());
+    return handlers;
+}
+
+void SetPerHandlerCounters(benchmark::State& state, int handlerCount)
+{
+    state.SetItemsProcessed(state.iterations() * handlerCount);
+    state.counters["ns_per_handler"] = benchmark::Counter(static_cast<double>(state.iterations() * handlerCount),
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_EventAggregatorTrigger(benchmark::State& state)
 {
     const auto handlerCount = static_cast<int>(state.range(0));
     EventAggregator aggregator;
-    std::vector<std::unique_ptr<BenchHandler>> handlers;
+    const std::vector<std::unique_ptr<BenchHandler>> handlers = MakeHandlers(handlerCount);
     for (int index = 0; index < handlerCount; ++index)
     {
-        handlers.push_back(std::make_unique<BenchHandler>());
         // Both priorities in use, as in a real game.
         const HandlerPriority priority = index % 4 == 0 ? HandlerPriority::High : HandlerPriority::Normal;
-        aggregator.Register(EventHandler<BenchEvent>::Bind(handlers.back().get(), &BenchHandler::OnEvent), priority);
+        aggregator.Register(EventHandler<BenchEvent>::Bind(handlers[index].get(), &BenchHandler::OnEvent), priority);
     }
     BenchEvent evt;
     evt.Value = 1;
@@ -46,10 +61,56 @@ void BM_EventAggregatorTrigger(benchmark::State& state)
         aggregator.Trigger(evt);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * handlerCount);
-    state.counters["ns_per_handler"] = benchmark::Counter(static_cast<double>(state.iterations() * handlerCount),
-                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    SetPerHandlerCounters(state, handlerCount);
 }
 BENCHMARK(BM_EventAggregatorTrigger)->Arg(1)->Arg(10)->Arg(100);
+
+// The baseline: a plain loop over the same heap handlers through std::function, each given its own copy of the
+// value event as the aggregator gives it.
+void BM_EventPlainHandlerLoop(benchmark::State& state)
+{
+    const auto handlerCount = static_cast<int>(state.range(0));
+    const std::vector<std::unique_ptr<BenchHandler>> handlers = MakeHandlers(handlerCount);
+    std::vector<std::function<void(BenchEvent&)>> calls;
+    for (const auto& handler : handlers)
+        calls.emplace_back([target = handler.get()](BenchEvent& evt) { target->OnEvent(evt); });
+    BenchEvent evt;
+    evt.Value = 1;
+    for (auto _ : state)
+    {
+        for (const auto& call : calls)
+        {
+            BenchEvent copy(evt);
+            call(copy);
+        }
+        benchmark::ClobberMemory();
+    }
+    SetPerHandlerCounters(state, handlerCount);
+}
+BENCHMARK(BM_EventPlainHandlerLoop)->Arg(1)->Arg(10)->Arg(100);
+
+// The same member-function calls the aggregator makes, through the same delegates, in a plain loop: what is
+// left of the gap to the loop above is the delegates' own cost.
+void BM_EventPlainDelegateLoop(benchmark::State& state)
+{
+    const auto handlerCount = static_cast<int>(state.range(0));
+    const std::vector<std::unique_ptr<BenchHandler>> handlers = MakeHandlers(handlerCount);
+    std::vector<EventHandler<BenchEvent>> calls;
+    for (const auto& handler : handlers)
+        calls.push_back(EventHandler<BenchEvent>::Bind(handler.get(), &BenchHandler::OnEvent));
+    BenchEvent evt;
+    evt.Value = 1;
+    for (auto _ : state)
+    {
+        for (const auto& call : calls)
+        {
+            BenchEvent copy(evt);
+            call(copy);
+        }
+        benchmark::ClobberMemory();
+    }
+    SetPerHandlerCounters(state, handlerCount);
+}
+BENCHMARK(BM_EventPlainDelegateLoop)->Arg(1)->Arg(10)->Arg(100);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/events/EventAggregator.h"
 
+#include <atomic>
 #include <string>
 
 #include "core/logging/Debug.h"
@@ -30,21 +31,80 @@ void EventAggregator::Dispose()
     if (_disposed)
         return;
     _disposed = true;
-    _lastEntry = nullptr;
+    _stopRequested = true; // the walks under way end after the current handler
     _numberOfHandlers = 0;
     if (_deliveryDepth > 0)
         _retired = std::move(_maps); // the walk under way still stands on these lists
+    else
+        _setFlagEntries = 0;
     _maps = Maps{};
 }
 
-EventAggregator::TypeEntry* EventAggregator::FindEntrySlow(std::type_index type)
+void EventAggregator::RequestStop(std::type_index type, bool immediately)
+{
+    ThrowIfDisposed();
+    EventPropagation& flags = FlagsOf(type);
+    SetFlags(flags, EventPropagation{true, immediately || flags.StoppedImmediately});
+    _stopRequested = true;
+}
+
+void EventAggregator::TriggerErased(IEvent& evt, std::type_index asType)
+{
+    TypeEntry* entry = FindEntry(asType);
+    if (entry == nullptr)
+        return;
+    // The erased walk finds the flags it stops on here; nested erased deliveries put back the outer ones.
+    struct OwnFlagsScope
+    {
+        EventAggregator& Aggregator;
+        const EventPropagation* Outer;
+        ~OwnFlagsScope() { Aggregator._erasedOwnFlags = Outer; }
+    };
+    if (std::type_index(typeid(evt)) == asType)
+    {
+        EventPropagation& flags = *entry->Flags;
+        const OwnFlagsScope scope{*this, std::exchange(_erasedOwnFlags, &flags)};
+        DeliverLists<false, true>(evt, *entry, flags);
+        return;
+    }
+    EventPropagation& ownFlags = FlagsOf(typeid(evt));
+    const OwnFlagsScope scope{*this, std::exchange(_erasedOwnFlags, &ownFlags)};
+    DeliverLists<false, false>(evt, *entry, ownFlags);
+}
+
+void EventAggregator::EndStoppedDeliveries()
+{
+    if (_retired)
+    {
+        _retired.reset();
+        _setFlagEntries = 0; // the flags went with the maps
+    }
+    // A flag set outside any delivery stays (each delivery still starts without it), and so does the request.
+    if (_setFlagEntries == 0)
+        _stopRequested = false;
+}
+
+std::size_t EventAggregator::NextSlot()
+{
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+EventAggregator::TypeEntry& EventAggregator::EntryFor(std::type_index type, std::size_t slot)
+{
+    TypeEntry& entry = _maps.HandlersDictionary[type];
+    if (entry.Flags == nullptr)
+        entry.Flags = &FlagsOf(type);
+    if (slot >= _maps.EntriesBySlot.size())
+        _maps.EntriesBySlot.resize(slot + 1, nullptr);
+    _maps.EntriesBySlot[slot] = &entry;
+    return entry;
+}
+
+EventAggregator::TypeEntry* EventAggregator::FindEntry(std::type_index type)
 {
     auto found = _maps.HandlersDictionary.find(type);
-    if (found == _maps.HandlersDictionary.end())
-        return nullptr;
-    _lastType = type;
-    _lastEntry = &found->second;
-    return _lastEntry;
+    return found == _maps.HandlersDictionary.end() ? nullptr : &found->second;
 }
 
 Engine::Ptr<IEvent> EventAggregator::GetEventInstance(std::type_index eventType)

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -36,8 +37,22 @@ public:
         virtual ~IHandlers() = default;
         /// Delivers the event (whose type the list's handlers take) to this list.
         virtual void Trigger(IEvent& evt, EventAggregator& eventAggregator) = 0;
-        /// Delivers a read-only event: only a value event can be, as each handler gets its own copy.
-        virtual void Trigger(const IEvent& evt, EventAggregator& eventAggregator) = 0;
+        /// A copy of a read-only event of the list's type; InvalidOperationException when the type is shared by
+        /// its handlers (a type derived from a value event that cannot be copied).
+        virtual std::unique_ptr<IEvent> CopyReadOnly(const IEvent& evt) const = 0;
+
+        /// The list of the next priority of the same event type (null after the last), which a delivery
+        /// walks to: a list added after this one during a delivery is delivered, one added before is not.
+        IHandlers* Next = nullptr;
+    };
+
+    /// The stop requests recorded for an event type.
+    struct EventPropagation
+    {
+        /// No priority after the current one is to be delivered.
+        bool Stopped = false;
+        /// No further handler at all is to be called.
+        bool StoppedImmediately = false;
     };
 
     /// One registration.
@@ -55,9 +70,6 @@ public:
     template <class T> class Handlers final : public IHandlers
     {
     public:
-        /// What a delivery reads: a value event is only copied out, so it is taken read-only.
-        using EventArgument = std::conditional_t<IsValueEvent<T>, const T&, T&>;
-
         /// Registrations in registration order.
         std::vector<HandlerSettings<T>> Items;
 
@@ -74,6 +86,7 @@ public:
                 grown.insert(grown.end(), Items.begin(), Items.end());
                 _heldDuringDelivery.push_back(std::move(Items));
                 Items = std::move(grown);
+                _endOfDeliveryWork = true;
             }
             Items.push_back(std::move(settings));
         }
@@ -81,16 +94,17 @@ public:
         void MarkForRemoval(HandlerSettings<T>& entry)
         {
             entry.Disposed = true;
-            ++_marked;
+            _endOfDeliveryWork = true;
         }
 
         /// Delivers an event of the list's type, found through the erased interface.
         void Trigger(IEvent& evt, EventAggregator& eventAggregator) override;
-        /// Delivers a read-only event of the list's type; InvalidOperationException when T is shared by its
-        /// handlers (a type derived from a value event that cannot be copied).
-        void Trigger(const IEvent& evt, EventAggregator& eventAggregator) override;
-        /// Delivers an event already known to be a T.
-        void Deliver(EventArgument evt, EventAggregator& eventAggregator);
+        /// A copy of a read-only T, for a read-only trigger of a type derived from a value event.
+        std::unique_ptr<IEvent> CopyReadOnly(const IEvent& evt) const override;
+        /// Delivers an event already known to be a T; the walk ends early once `ownFlags` ask for an
+        /// immediate stop. Inlined into the priority walk: one frame per trigger instead of two.
+        [[gnu::always_inline]] inline void Deliver(T& evt, EventAggregator& eventAggregator,
+                                                   const EventPropagation& ownFlags);
 
     private:
         // Removals wait for the outermost delivery, so no walk sees entries shift under it.
@@ -100,14 +114,8 @@ public:
             explicit DeliveryScope(Handlers& list) : _list(list) { ++_list._triggering; }
             ~DeliveryScope()
             {
-                if (--_list._triggering > 0)
-                    return;
-                _list._heldDuringDelivery.clear();
-                if (_list._marked > 0)
-                {
-                    std::erase_if(_list.Items, [](const HandlerSettings<T>& entry) { return entry.Disposed; });
-                    _list._marked = 0;
-                }
+                if (--_list._triggering == 0 && _list._endOfDeliveryWork) [[unlikely]]
+                    _list.EndDelivery();
             }
             DeliveryScope(const DeliveryScope&) = delete;
             DeliveryScope& operator=(const DeliveryScope&) = delete;
@@ -116,18 +124,25 @@ public:
             Handlers& _list;
         };
 
+        // The entry at the place of `entry` in the buffer that replaced `walked`.
+        [[gnu::cold]] [[gnu::noinline]] HandlerSettings<T>* MovedTo(const HandlerSettings<T>* entry,
+                                                                    const HandlerSettings<T>* walked)
+        {
+            return Items.data() + (entry - walked);
+        }
+
+        void EndDelivery()
+        {
+            _endOfDeliveryWork = false;
+            _heldDuringDelivery.clear();
+            std::erase_if(Items, [](const HandlerSettings<T>& entry) { return entry.Disposed; });
+        }
+
+        // Buffers replaced during the delivery under way (the walk may still stand on them).
         std::vector<std::vector<HandlerSettings<T>>> _heldDuringDelivery;
         int _triggering = 0;
-        int _marked = 0;
-    };
-
-    /// The stop requests recorded for an event type.
-    struct EventPropagation
-    {
-        /// No priority after the current one is to be delivered.
-        bool Stopped = false;
-        /// No further handler at all is to be called.
-        bool StoppedImmediately = false;
+        // Marked entries or held buffers wait for the end of the outermost delivery.
+        bool _endOfDeliveryWork = false;
     };
 
     /// An aggregator in use: no registrations, exceptions not collected.
@@ -162,7 +177,20 @@ public:
     requires IsValueEvent<T>
     void Trigger(const T& evt)
     {
-        Trigger<T>(evt, std::type_index(typeid(evt)));
+        // Handlers take a writable event, so they are given a copy: of its own type, made here, or of a derived
+        // type, made by that type's list (rare, hence the one allocation).
+        if (typeid(evt) == typeid(T))
+        {
+            T copy(evt);
+            Trigger<T>(copy, std::type_index(typeid(T)));
+            return;
+        }
+        ThrowIfDisposed();
+        TypeEntry* entry = FindEntry(std::type_index(typeid(evt)));
+        if (entry == nullptr || entry->First == nullptr)
+            return;
+        std::unique_ptr<IEvent> copy = entry->First->CopyReadOnly(evt);
+        TriggerErased(*copy, std::type_index(typeid(evt)));
     }
     /// Delivers a class event held by a Ptr; a null event fails with a null-reference error.
     template <EventType T> void Trigger(const Engine::Ptr<T>& evt)
@@ -193,9 +221,9 @@ public:
     bool IsDisposed() const { return _disposed; }
 
 protected:
-    /// Performs every delivery: the handlers registered for `asType` receive `evt` (`Event` is T, or a
-    /// read-only T for a value event).
-    template <class T, class Event> void Trigger(Event& evt, std::type_index asType);
+    /// Performs every delivery: the handlers registered for `asType` receive `evt`. Inlined, so that a
+    /// trigger finds its handlers at the call site and makes one call.
+    template <class T> [[gnu::always_inline]] inline void Trigger(T& evt, std::type_index asType);
 
     /// This aggregator.
     EventAggregator& Implementation() override { return *this; }
@@ -214,7 +242,9 @@ private:
     struct TypeEntry
     {
         PriorityLists Lists;
-        // The flags entry of this type, found once (entries stay in place until Dispose).
+        // The list of the first priority, where every delivery starts.
+        IHandlers* First = nullptr;
+        // The flags entry of this type, made with the entry (entries stay in place until Dispose).
         EventPropagation* Flags = nullptr;
     };
 
@@ -224,81 +254,110 @@ private:
         std::unordered_map<std::type_index, TypeEntry> HandlersDictionary;
         std::unordered_map<std::type_index, Engine::Ptr<IEvent>> EventInstancePool;
         std::unordered_map<std::type_index, EventPropagation> PropagationFlags;
-    };
-
-    // One delivery under way: what the stop test after each handler reads.
-    struct Delivery
-    {
-        const EventPropagation* OwnFlags = nullptr;
-        const Delivery* Outer = nullptr;
+        // The entries of HandlersDictionary again, by the slot of their type, so that a trigger of a type
+        // known when compiling finds its entry without hashing.
+        std::vector<TypeEntry*> EntriesBySlot;
     };
 
     // Starts every delivery with cleared flags and puts back what was there when it ends, so a stop
-    // affects only the delivery it was made in (and never a later one).
-    class DeliveryScope
+    // affects only the delivery it was made in (and never a later one). While no stop request is
+    // outstanding every flag is clear, so there is nothing to save or put back. `OwnType`: the event is
+    // delivered under its own type, so both flags are one entry.
+    template <bool OwnType> class DeliveryScope
     {
     public:
-        DeliveryScope(EventAggregator& aggregator, TypeEntry& entry, std::type_index asType, std::type_index ownType)
-            : _aggregator(aggregator)
+        DeliveryScope(EventAggregator& aggregator, EventPropagation& asFlags, EventPropagation& ownFlags)
+            : _aggregator(aggregator), _asFlags(asFlags), _ownFlags(ownFlags)
         {
-            if (entry.Flags == nullptr)
-                entry.Flags = &aggregator.FlagsOf(asType);
-            _asFlags = entry.Flags;
-            _ownFlags = ownType == asType ? _asFlags : &aggregator.FlagsOf(ownType);
-            _savedAs = *_asFlags;
-            _savedOwn = *_ownFlags;
-            *_asFlags = EventPropagation{};
-            *_ownFlags = EventPropagation{};
-            _delivery.OwnFlags = _ownFlags;
-            _delivery.Outer = aggregator._currentDelivery;
-            aggregator._currentDelivery = &_delivery;
+            if (aggregator._stopRequested) [[unlikely]]
+                SaveAndClear();
             ++aggregator._deliveryDepth;
         }
         ~DeliveryScope()
         {
-            // Flag entries live on in the retired maps when a handler disposed the aggregator.
-            *_ownFlags = _savedOwn;
-            *_asFlags = _savedAs;
-            _aggregator._currentDelivery = _delivery.Outer;
-            if (--_aggregator._deliveryDepth == 0 && _aggregator._retired) [[unlikely]]
-                _aggregator._retired.reset();
+            --_aggregator._deliveryDepth;
+            // A request outstanding at the start is still outstanding here: it is withdrawn only when the
+            // outermost delivery ends, after this one.
+            if (_aggregator._stopRequested) [[unlikely]]
+                End();
         }
         DeliveryScope(const DeliveryScope&) = delete;
         DeliveryScope& operator=(const DeliveryScope&) = delete;
 
-        // True when the priority loop must end after the current priority.
-        bool Stopped() const { return _asFlags->Stopped || _ownFlags->Stopped; }
-
     private:
+        [[gnu::cold]] [[gnu::noinline]] void SaveAndClear()
+        {
+            _savedAs = _asFlags;
+            _savedOwn = _ownFlags;
+            _aggregator.SetFlags(_asFlags, EventPropagation{});
+            if constexpr (!OwnType)
+                _aggregator.SetFlags(_ownFlags, EventPropagation{});
+        }
+        // Flag entries live on in the retired maps when a handler disposed the aggregator.
+        [[gnu::cold]] [[gnu::noinline]] void End()
+        {
+            if constexpr (!OwnType)
+                _aggregator.SetFlags(_ownFlags, _savedOwn);
+            _aggregator.SetFlags(_asFlags, _savedAs);
+            if (_aggregator._deliveryDepth == 0)
+                _aggregator.EndStoppedDeliveries();
+        }
+
         EventAggregator& _aggregator;
-        EventPropagation* _asFlags;
-        EventPropagation* _ownFlags;
+        EventPropagation& _asFlags;
+        EventPropagation& _ownFlags;
+        // Clear unless a request was outstanding at the start, as every flag is then.
         EventPropagation _savedAs;
         EventPropagation _savedOwn;
-        Delivery _delivery;
     };
 
-    TypeEntry* FindEntry(std::type_index type)
+    // A small number per event type, the same in every aggregator, given on the type's first use.
+    template <class T> static std::size_t SlotOf()
     {
-        if (_lastEntry != nullptr && _lastType == type)
-            return _lastEntry;
-        return FindEntrySlow(type);
+        static const std::size_t slot = NextSlot();
+        return slot;
     }
-    TypeEntry* FindEntrySlow(std::type_index type);
+    static std::size_t NextSlot();
+    template <class T> TypeEntry* EntryOf() const
+    {
+        const std::size_t slot = SlotOf<T>();
+        return slot < _maps.EntriesBySlot.size() ? _maps.EntriesBySlot[slot] : nullptr;
+    }
+    TypeEntry& EntryFor(std::type_index type, std::size_t slot);
+    TypeEntry* FindEntry(std::type_index type);
     template <class Make> static IHandlers& ListOf(TypeEntry& entry, int32_t priority, Make make);
-    static IHandlers* FirstList(const TypeEntry& entry)
+
+    // Walks the priority lists of `entry`. `Typed`: the lists hold handlers of T, called directly;
+    // otherwise through the erased interface. `OwnType`: `entry` is the event's own type, so `ownFlags`
+    // are its flags.
+    template <bool Typed, bool OwnType, class T>
+    void DeliverLists(T& evt, TypeEntry& entry, EventPropagation& ownFlags);
+    // The rest of a delivery, from the list `from` on, with handler exceptions collected.
+    template <bool Typed, class T>
+    void DeliverCollecting(T& evt, IHandlers& from, const EventPropagation& asFlags, const EventPropagation& ownFlags);
+    template <bool Typed, class T>
+    [[gnu::always_inline]] inline void DeliverToList(T& evt, IHandlers& list, const EventPropagation& ownFlags);
+    // Delivers under T to an event of a class derived from T.
+    template <class T> void TriggerDerived(T& evt, TypeEntry& entry);
+    // Delivers under another type than T: each list casts the event back to its own type.
+    void TriggerErased(IEvent& evt, std::type_index asType);
+    // Records a stop request for the event type `type`.
+    void RequestStop(std::type_index type, bool immediately);
+    // Writes a flags entry, counting the entries with a flag set.
+    void SetFlags(EventPropagation& flags, EventPropagation value)
     {
-        return entry.Lists.empty() ? nullptr : entry.Lists.front().Handlers.get();
+        _setFlagEntries += static_cast<int>(value.Stopped || value.StoppedImmediately) -
+                           static_cast<int>(flags.Stopped || flags.StoppedImmediately);
+        flags = value;
     }
-    static IHandlers* NextList(const TypeEntry& entry, const IHandlers* current)
+    // The last delivery under way after a stop request or Dispose has ended.
+    void EndStoppedDeliveries();
+    // True when the walk must end after the handler just called.
+    bool StopsImmediately(const EventPropagation& ownFlags) const
     {
-        // The list after `current` by priority, found by identity so that lists inserted meanwhile are seen.
-        const std::size_t count = entry.Lists.size();
-        for (std::size_t index = 0; index < count; ++index)
-            if (entry.Lists[index].Handlers.get() == current)
-                return index + 1 < count ? entry.Lists[index + 1].Handlers.get() : nullptr;
-        return nullptr;
+        return _stopRequested && (ownFlags.StoppedImmediately || _disposed);
     }
+
     EventPropagation& FlagsOf(std::type_index type) { return _maps.PropagationFlags[type]; }
     Engine::Ptr<IEvent> GetEventInstance(std::type_index eventType);
     void ThrowIfDisposed() const
@@ -309,20 +368,18 @@ private:
     [[noreturn]] void ThrowDisposed() const;
     static void LogCaught(const std::exception_ptr& error);
 
-    // Read by the walk after each handler.
-    bool StopRequestedForCurrentDelivery() const
-    {
-        return _disposed || (_currentDelivery != nullptr && _currentDelivery->OwnFlags->StoppedImmediately);
-    }
-
     Maps _maps;
     std::optional<Maps> _retired;
     int32_t _numberOfHandlers = 0;
     int _deliveryDepth = 0;
-    const Delivery* _currentDelivery = nullptr;
-    // One-entry cache of the last looked-up type: triggers usually repeat one type.
-    std::type_index _lastType = typeid(void);
-    TypeEntry* _lastEntry = nullptr;
+    // The own-type flags of the innermost delivery through the erased interface, which its walk stops on.
+    const EventPropagation* _erasedOwnFlags = nullptr;
+    // Flags entries with a flag set.
+    int _setFlagEntries = 0;
+    // Set by every stop request and by Dispose; cleared when the last delivery under way ends with every
+    // flag clear. While it is clear no walk has anything to stop for, so the walks test the flags only
+    // when it is set.
+    bool _stopRequested = false;
     bool _disposed = false;
 };
 
@@ -334,7 +391,15 @@ template <class Make> EventAggregator::IHandlers& EventAggregator::ListOf(TypeEn
     while (position != entry.Lists.end() && position->Priority < priority)
         ++position;
     if (position == entry.Lists.end() || position->Priority != priority)
+    {
         position = entry.Lists.insert(position, PriorityList{priority, make()});
+        IHandlers& added = *position->Handlers;
+        added.Next = std::next(position) != entry.Lists.end() ? std::next(position)->Handlers.get() : nullptr;
+        if (position == entry.Lists.begin())
+            entry.First = &added;
+        else
+            std::prev(position)->Handlers->Next = &added;
+    }
     return *position->Handlers;
 }
 
@@ -342,7 +407,8 @@ template <EventType T>
 void EventAggregator::Register(const EventHandler<T>& handler, HandlerPriority priority, bool registerOnce)
 {
     ThrowIfDisposed();
-    TypeEntry& entry = _maps.HandlersDictionary[std::type_index(typeid(T))];
+    TypeEntry* found = EntryOf<T>();
+    TypeEntry& entry = found != nullptr ? *found : EntryFor(std::type_index(typeid(T)), SlotOf<T>());
     auto& list = static_cast<Handlers<T>&>(ListOf(entry, static_cast<int32_t>(priority), [] {
         return std::unique_ptr<IHandlers>(std::make_unique<Handlers<T>>());
     }));
@@ -354,7 +420,7 @@ template <EventType T> void EventAggregator::Unregister(const EventHandler<T>& h
 {
     if (_disposed)
         return;
-    TypeEntry* entry = FindEntry(std::type_index(typeid(T)));
+    TypeEntry* entry = EntryOf<T>();
     if (entry == nullptr)
         return;
     for (PriorityList& priorityList : entry->Lists)
@@ -377,98 +443,139 @@ template <EventType T> void EventAggregator::Unregister(const EventHandler<T>& h
 
 template <EventType T> void EventAggregator::StopPropagation(const T& evt)
 {
-    ThrowIfDisposed();
-    FlagsOf(std::type_index(typeid(evt))).Stopped = true;
+    RequestStop(std::type_index(typeid(evt)), false);
 }
 
 template <EventType T> void EventAggregator::StopPropagationImmediately(const T& evt)
 {
-    ThrowIfDisposed();
-    FlagsOf(std::type_index(typeid(evt))) = EventPropagation{true, true};
+    RequestStop(std::type_index(typeid(evt)), true);
 }
 
-template <class T, class Event> void EventAggregator::Trigger(Event& evt, std::type_index asType)
+template <class T> void EventAggregator::Trigger(T& evt, std::type_index asType)
 {
-    static_assert(std::is_same_v<std::remove_const_t<Event>, T>, "the event is delivered as its own declared type");
     ThrowIfDisposed();
-    TypeEntry* entry = FindEntry(asType);
-    if (entry == nullptr)
-        return;
-    DeliveryScope delivery(*this, *entry, asType, std::type_index(typeid(evt)));
-    std::exception_ptr firstCaught;
-    const bool sameType = asType == std::type_index(typeid(T));
-    // Each step looks the next priority up again: a handler may add a list meanwhile.
-    for (IHandlers* next = FirstList(*entry); next != nullptr; next = NextList(*entry, next))
+    const bool ownType = typeid(evt) == typeid(T);
+    // Every Trigger<T> of a T and every TriggerAs<T>: the lists of T's slot hold handlers of T.
+    if (asType == typeid(T)) [[likely]]
     {
-        IHandlers& list = *next;
-        const bool delay = DelayExceptionsOnTrigger;
+        TypeEntry* entry = EntryOf<T>();
+        if (entry == nullptr)
+            return;
+        if (ownType) [[likely]]
+            DeliverLists<true, true>(evt, *entry, *entry->Flags);
+        else
+            TriggerDerived(evt, *entry);
+        return;
+    }
+    TriggerErased(evt, asType);
+}
+
+template <class T> void EventAggregator::TriggerDerived(T& evt, TypeEntry& entry)
+{
+    DeliverLists<true, false>(evt, entry, FlagsOf(typeid(evt)));
+}
+
+template <bool Typed, bool OwnType, class T>
+void EventAggregator::DeliverLists(T& evt, TypeEntry& entry, EventPropagation& ownFlags)
+{
+    EventPropagation& asFlags = OwnType ? ownFlags : *entry.Flags;
+    DeliveryScope<OwnType> delivery(*this, asFlags, ownFlags);
+    for (IHandlers* list = entry.First; list != nullptr; list = list->Next)
+    {
+        // Read before each list: a handler may turn collection on for the lists still to come.
+        if (DelayExceptionsOnTrigger) [[unlikely]]
+            return DeliverCollecting<Typed>(evt, *list, asFlags, ownFlags);
+        DeliverToList<Typed>(evt, *list, ownFlags);
+        if (_stopRequested && (_disposed || asFlags.Stopped || ownFlags.Stopped)) [[unlikely]]
+            return;
+    }
+}
+
+template <bool Typed, class T>
+void EventAggregator::DeliverCollecting(T& evt, IHandlers& from, const EventPropagation& asFlags,
+                                        const EventPropagation& ownFlags)
+{
+    std::exception_ptr firstCaught;
+    for (IHandlers* list = &from; list != nullptr; list = list->Next)
+    {
+        const bool collect = DelayExceptionsOnTrigger;
         try
         {
-            // The list filed under T is a Handlers<T>; other types go through the erased call.
-            if constexpr (!std::is_abstract_v<T>)
-            {
-                if (sameType)
-                    static_cast<Handlers<T>&>(list).Deliver(evt, *this);
-                else
-                    list.Trigger(evt, *this);
-            }
-            else
-                list.Trigger(evt, *this);
+            DeliverToList<Typed>(evt, *list, ownFlags);
         }
         catch (...)
         {
-            if (!delay)
+            if (!collect)
                 throw;
             if (!firstCaught)
                 firstCaught = std::current_exception();
             LogCaught(std::current_exception());
         }
-        if (_disposed || delivery.Stopped())
+        if (_disposed || asFlags.Stopped || ownFlags.Stopped)
             break;
     }
     if (DelayExceptionsOnTrigger && firstCaught)
         std::rethrow_exception(firstCaught);
 }
 
+template <bool Typed, class T>
+void EventAggregator::DeliverToList(T& evt, IHandlers& list, const EventPropagation& ownFlags)
+{
+    if constexpr (Typed)
+        static_cast<Handlers<T>&>(list).Deliver(evt, *this, ownFlags);
+    else
+        list.Trigger(evt, *this);
+}
+
 // ---- Handlers templates ----
 
 template <class T> void EventAggregator::Handlers<T>::Trigger(IEvent& evt, EventAggregator& eventAggregator)
 {
-    Deliver(dynamic_cast<T&>(evt), eventAggregator);
+    // Called outside the aggregator's erased walk, nothing can ask this walk to stop.
+    static const EventPropagation noStop;
+    const EventPropagation* ownFlags = eventAggregator._erasedOwnFlags;
+    Deliver(dynamic_cast<T&>(evt), eventAggregator, ownFlags != nullptr ? *ownFlags : noStop);
 }
 
-template <class T> void EventAggregator::Handlers<T>::Trigger(const IEvent& evt, EventAggregator& eventAggregator)
+template <class T> std::unique_ptr<IEvent> EventAggregator::Handlers<T>::CopyReadOnly(const IEvent& evt) const
 {
     if constexpr (IsValueEvent<T>)
-        Deliver(dynamic_cast<const T&>(evt), eventAggregator);
+        return std::make_unique<T>(dynamic_cast<const T&>(evt));
     else
         throw Engine::InvalidOperationException("An event of type '" + Engine::TypeName<T>() +
                                                 "' is shared by its handlers and cannot be triggered read-only.");
 }
 
-template <class T> void EventAggregator::Handlers<T>::Deliver(EventArgument evt, EventAggregator& eventAggregator)
+template <class T>
+void EventAggregator::Handlers<T>::Deliver(T& evt, EventAggregator& eventAggregator, const EventPropagation& ownFlags)
 {
     DeliveryScope scope(*this);
-    // Fixed when the walk starts: entries appended meanwhile lie beyond it.
-    for (auto index = static_cast<std::ptrdiff_t>(Items.size()) - 1; index >= 0; --index)
+    // Newest first, from the end fixed when the walk starts: entries appended meanwhile lie beyond it.
+    HandlerSettings<T>* walked = Items.data();
+    for (HandlerSettings<T>* entry = walked + Items.size(); entry != walked;)
     {
-        const auto position = static_cast<std::size_t>(index);
+        --entry;
         if constexpr (IsValueEvent<T>)
         {
             T copy(evt);
-            Items[position].Handler(copy);
+            entry->Handler(copy);
         }
         else
-            Items[position].Handler(evt);
-        // Read again: a registration made by the handler may have moved the entries to a new buffer.
-        HandlerSettings<T>& entry = Items[position];
-        // A run-once entry removes itself, not some other registration of the same handler.
-        if (entry.InvokeOnce && !entry.Disposed)
+            entry->Handler(evt);
+        // A registration made by the handler may have moved the entries to a new buffer (the old one is
+        // held until the delivery ends): go on at the same place in the new one.
+        if (Items.data() != walked) [[unlikely]]
         {
-            MarkForRemoval(entry);
+            entry = MovedTo(entry, walked);
+            walked = Items.data();
+        }
+        // A run-once entry removes itself, not some other registration of the same handler.
+        if (entry->InvokeOnce && !entry->Disposed) [[unlikely]]
+        {
+            MarkForRemoval(*entry);
             --eventAggregator._numberOfHandlers;
         }
-        if (eventAggregator.StopRequestedForCurrentDelivery())
+        if (eventAggregator.StopsImmediately(ownFlags)) [[unlikely]]
             break;
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -253,6 +254,57 @@ TEST_F(EventAggregatorTest, ManyRegistrationsAndANewEarlierListDuringDeliveryKee
     EXPECT_EQ(calls.back(), "older");
 }
 
+TEST_F(EventAggregatorTest, AListAddedBetweenTwoPrioritiesDuringDeliveryIsDeliveredInItsPlace)
+{
+    const auto middle = static_cast<HandlerPriority>(2);
+    const auto last = static_cast<HandlerPriority>(3);
+    Listener& first = Make("first");
+    Listener& added = Make("added");
+    Listener& late = Make("late");
+    bool add = true;
+    first.Action = [&] {
+        if (add)
+            aggregator.Register(added.Value(), middle);
+        add = false;
+    };
+    aggregator.Register(first.Value(), HandlerPriority::High);
+    aggregator.Register(late.Value(), last);
+
+    aggregator.Trigger(ValueEvent{});
+
+    EXPECT_EQ(calls, (Calls{"first", "added", "late"}));
+}
+
+TEST_F(EventAggregatorTest, ChangesAfterTheEntriesMovedToANewBufferApplyToTheMovedEntries)
+{
+    Listener& once = Make("once");
+    Listener& removed = Make("removed");
+    Listener& grower = Make("grower");
+    std::vector<std::unique_ptr<Listener>> added;
+    grower.Action = [&] {
+        if (!added.empty())
+            return;
+        for (int index = 0; index < 50; ++index)
+        {
+            added.push_back(std::make_unique<Listener>("added", calls));
+            aggregator.Register(added.back()->Value());
+        }
+        aggregator.Unregister(removed.Value()); // marked in the new buffer: still called, then gone
+    };
+    aggregator.RegisterOnce(once.Value());
+    aggregator.Register(removed.Value());
+    aggregator.Register(grower.Value());
+
+    aggregator.Trigger(ValueEvent{});
+    EXPECT_EQ(calls, (Calls{"grower", "removed", "once"}));
+    EXPECT_EQ(aggregator.GetNumberOfHandlers(), 51);
+
+    calls.clear();
+    aggregator.Trigger(ValueEvent{});
+    ASSERT_EQ(calls.size(), 51u);
+    EXPECT_EQ(calls.back(), "grower");
+}
+
 TEST_F(EventAggregatorTest, UnregisterDuringDeliveryDefersOnlyInTheListBeingDelivered)
 {
     Listener& older = Make("older");
@@ -326,6 +378,56 @@ TEST_F(EventAggregatorTest, NestedDeliveryOfTheSameListNeitherRepeatsNorSkipsEnt
     EXPECT_EQ(calls, (Calls{"second"}));
 }
 
+TEST_F(EventAggregatorTest, RunOnceHandlerReachedByANestedTriggerIsRemovedOnce)
+{
+    struct Row
+    {
+        const char* name;
+        bool onceNests; // the run-once handler triggers again itself; otherwise the newest handler does
+        Calls expected;
+    };
+    const Row rows[] = {
+        {"run-once handler nests", true, {"once", "once", "keep", "keep"}},
+        // Marked by the nested delivery, the entry is still called when the outer walk reaches it.
+        {"earlier handler nests", false, {"runner", "runner", "keep", "once", "keep", "once"}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        EventAggregator local;
+        calls.clear();
+        Listener& once = Make("once");
+        Listener& keep = Make("keep");
+        Listener& runner = Make("runner");
+        int depth = 0;
+        (row.onceNests ? once : runner).Action = [&] {
+            if (depth++ == 0)
+                local.Trigger(ValueEvent{});
+        };
+        if (row.onceNests)
+        {
+            local.Register(keep.Value());
+            local.RegisterOnce(once.Value());
+        }
+        else
+        {
+            local.RegisterOnce(once.Value());
+            local.Register(keep.Value());
+            local.Register(runner.Value());
+        }
+        const int before = local.GetNumberOfHandlers();
+
+        local.Trigger(ValueEvent{});
+        EXPECT_EQ(calls, row.expected);
+        EXPECT_EQ(local.GetNumberOfHandlers(), before - 1);
+
+        calls.clear();
+        depth = 1;
+        local.Trigger(ValueEvent{});
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "once"), 0);
+    }
+}
+
 // ---- stop requests ----
 
 TEST_F(EventAggregatorTest, StopRequestsEndTheDeliveryAsAskedAndOnlyThatDelivery)
@@ -371,6 +473,77 @@ TEST_F(EventAggregatorTest, StopRequestsEndTheDeliveryAsAskedAndOnlyThatDelivery
         EXPECT_EQ(calls, (Calls{"H2", "H1", "N"})); // a stop never outlives its delivery
         EXPECT_FALSE(local.IsStoppedImmediately(ValueEvent{}));
     }
+}
+
+TEST_F(EventAggregatorTest, StopsAroundANestedDeliveryOfTheSameTypeStayWithTheirDelivery)
+{
+    struct Row
+    {
+        const char* name;
+        bool stopInOuter; // StopPropagation before nesting; otherwise StopPropagationImmediately inside it
+        Calls expected;
+    };
+    const Row rows[] = {
+        {"outer stop", true, {"H2", "H2", "H1", "N", "H1"}},
+        {"nested stop", false, {"H2", "H2", "H1", "N"}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        EventAggregator local;
+        calls.clear();
+        Listener& h1 = Make("H1");
+        Listener& h2 = Make("H2");
+        Listener& n = Make("N");
+        int depth = 0;
+        h2.Action = [&] {
+            const int level = depth++;
+            if (level == 0 && row.stopInOuter)
+                local.StopPropagation(ValueEvent{});
+            if (level == 1 && !row.stopInOuter)
+                local.StopPropagationImmediately(ValueEvent{});
+            if (level == 0)
+                local.Trigger(ValueEvent{});
+        };
+        local.Register(h1.Value(), HandlerPriority::High);
+        local.Register(h2.Value(), HandlerPriority::High);
+        local.Register(n.Value(), HandlerPriority::Normal);
+
+        local.Trigger(ValueEvent{});
+        EXPECT_EQ(calls, row.expected);
+        EXPECT_FALSE(local.IsStoppedImmediately(ValueEvent{}));
+
+        calls.clear();
+        depth = 2;
+        local.Trigger(ValueEvent{});
+        EXPECT_EQ(calls, (Calls{"H2", "H1", "N"}));
+    }
+}
+
+TEST_F(EventAggregatorTest, AStopRequestedOutsideADeliveryStaysRecordedAndEveryDeliveryStillStartsWithout)
+{
+    Listener& h1 = Make("H1");
+    Listener& h2 = Make("H2");
+    Listener& n = Make("N");
+    bool stop = false;
+    h2.Action = [&] {
+        if (stop)
+            aggregator.StopPropagation(ValueEvent{});
+    };
+    aggregator.Register(h1.Value(), HandlerPriority::High);
+    aggregator.Register(h2.Value(), HandlerPriority::High);
+    aggregator.Register(n.Value(), HandlerPriority::Normal);
+
+    aggregator.StopPropagationImmediately(ValueEvent{});
+    aggregator.Trigger(ValueEvent{});
+    EXPECT_EQ(calls, (Calls{"H2", "H1", "N"}));
+    EXPECT_TRUE(aggregator.IsStoppedImmediately(ValueEvent{}));
+
+    calls.clear();
+    stop = true; // a stop made during a later delivery still works
+    aggregator.Trigger(ValueEvent{});
+    EXPECT_EQ(calls, (Calls{"H2", "H1"}));
+    EXPECT_TRUE(aggregator.IsStoppedImmediately(ValueEvent{}));
 }
 
 TEST_F(EventAggregatorTest, StopDuringTriggerAsStopsThatDelivery)
@@ -599,6 +772,27 @@ TEST_F(EventAggregatorTest, DisposeFromInsideAHandlerEndsTheDelivery)
 
     EXPECT_EQ(calls, (Calls{"disposer"}));
     EXPECT_TRUE(aggregator.IsDisposed());
+}
+
+TEST_F(EventAggregatorTest, DisposeInsideANestedDeliveryOfAnotherTypeEndsBothWalks)
+{
+    Listener& older = Make("older");
+    Listener& nester = Make("nester");
+    bool disposed = false;
+    aggregator.Register(EventHandler<OtherValueEvent>([&](OtherValueEvent&) { calls.push_back("other older"); }));
+    aggregator.Register(EventHandler<OtherValueEvent>([&](OtherValueEvent&) {
+        aggregator.Dispose();
+        disposed = true;
+    }));
+    nester.Action = [&] { aggregator.Trigger(OtherValueEvent{}); };
+    aggregator.Register(older.Value());
+    aggregator.Register(nester.Value());
+
+    aggregator.Trigger(ValueEvent{});
+
+    EXPECT_TRUE(disposed);
+    EXPECT_EQ(calls, (Calls{"nester"}));
+    EXPECT_EQ(aggregator.GetNumberOfHandlers(), 0);
 }
 
 // ---- the interface ----
