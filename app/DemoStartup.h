@@ -16,7 +16,7 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/diagnostics/Log.h"
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/tasks/FrameWaits.h"
 
 namespace Cogfront

@@ -2,6 +2,7 @@
 
 #include "core/definitions/EnhancedScriptableObject.h"
 #include "core/definitions/IUniqueDefinition.h"
+#include "platform/reflection/TypeBuilder.h"
 
 namespace Vesk::Core::Data
 {

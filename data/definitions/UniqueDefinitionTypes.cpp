@@ -1,6 +1,7 @@
 #include "data/definitions/UniqueDefinitionTypes.h"
 
 #include "data/definitions/AUniqueDefinition.h"
+#include "platform/reflection/TypeBuilder.h"
 
 namespace Vesk::Data
 {

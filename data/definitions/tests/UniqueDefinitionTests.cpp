@@ -8,6 +8,7 @@
 #include "data/definitions/AUniqueDefinition.h"
 #include "data/definitions/UniqueDefinitionTypes.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/testing/EngineFixture.h"
 
 namespace
