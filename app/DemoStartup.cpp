@@ -12,7 +12,7 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/diagnostics/Log.h"
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/runtime/Time.h"
 #include "platform/tasks/FrameWaits.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "platform/diagnostics/Log.h"
-#include "platform/runtime/Coroutine.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/Coroutine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/scene/SceneManager.h"

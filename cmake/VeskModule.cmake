@@ -1,3 +1,29 @@
+# Headers the test executables precompile once (one precompiled header shared by all of them): the test
+# framework, JSON and the heaviest standard headers. Project headers stay out, so a change to one rebuilds only
+# the tests that include it.
+set(VESK_TEST_PCH_HEADERS
+    <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp> <fmt/format.h>
+    <algorithm> <any> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <optional> <sstream>
+    <string> <string_view> <unordered_map> <variant> <vector>)
+
+# vesk_use_test_pch(<target>)
+# Lets a test executable reuse the shared precompiled header. The header lives on a small object library that links
+# what every test links (the platform and GoogleTest), so its compile flags match every test executable's, as
+# REUSE_FROM requires; a mismatch shows as an -Winvalid-pch warning.
+function(vesk_use_test_pch target)
+  if(NOT VESK_TEST_PCH)
+    return()
+  endif()
+  if(NOT TARGET vesk_test_pch)
+    set(source "${CMAKE_BINARY_DIR}/vesk_test_pch.cpp")
+    file(CONFIGURE OUTPUT "${source}" CONTENT "// Holds the precompiled header of the test executables.\n")
+    add_library(vesk_test_pch OBJECT "${source}")
+    target_link_libraries(vesk_test_pch PRIVATE platform GTest::gtest GTest::gmock GTest::gtest_main)
+    target_precompile_headers(vesk_test_pch PRIVATE ${VESK_TEST_PCH_HEADERS})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM vesk_test_pch)
+endfunction()
+
 # vesk_module(<folder> DEPENDS <libs...>)
 # One static library per top-level folder, made only when the folder has sources.
 # Every `tests/` folder inside it becomes one GoogleTest executable, named after its path
@@ -48,6 +74,7 @@ function(vesk_module name)
     if(testing_libraries)
       target_link_libraries(${target} PRIVATE ${testing_libraries})
     endif()
+    vesk_use_test_pch(${target})
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
   endforeach()
 endfunction()

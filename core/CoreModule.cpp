@@ -22,7 +22,7 @@
 #include "core/versiondisplay/GameVersionDisplay.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/reflection/RebootRegistry.h"
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/MonoBehaviour.h"
 
 namespace Vesk::Core

@@ -4,7 +4,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Prefab.h"
 #include "platform/crash/CrashReporting.h"
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Screen.h"
 #include "platform/runtime/Runtime.h"

@@ -1,7 +1,7 @@
 #include "utils/UtilsModule.h"
 
 #include "platform/reflection/RebootRegistry.h"
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "utils/arithmetic/DoubleOperatorBundle.h"
 #include "utils/arithmetic/FloatOperatorBundle.h"
 #include "utils/arithmetic/IntOperatorBundle.h"

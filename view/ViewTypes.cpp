@@ -3,6 +3,8 @@
 #include "core/loader/ILoadFinalizer.h"
 #include "core/loader/ILoadable.h"
 #include "data/definitions/AUniqueDefinition.h"
+#include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "view/loader/ScreenLoadFinalizer.h"
 #include "view/loader/WindowOnScreenLoadFinalizer.h"

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "platform/reflection/RebootRegistry.h"
-#include "platform/reflection/TypeRegistry.h"
+namespace Engine
+{
+class RebootRegistry;
+class TypeRegistry;
+} // namespace Engine
 
 namespace Vesk::View
 {

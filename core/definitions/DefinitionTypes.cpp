@@ -3,6 +3,7 @@
 #include "core/definitions/AUniqueDefinition.h"
 #include "core/definitions/EnhancedScriptableObject.h"
 #include "core/definitions/IUniqueDefinition.h"
+#include "platform/reflection/TypeBuilder.h"
 
 namespace Vesk::Core::Data
 {

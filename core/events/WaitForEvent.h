@@ -5,7 +5,7 @@
 #include "core/events/IGlobalEventAggregator.h"
 #include "core/globalmanager/AGame.h"
 #include "platform/object/Object.h"
-#include "platform/runtime/Coroutine.h"
+#include "platform/scene/Coroutine.h"
 
 namespace Vesk::Core::Events
 {

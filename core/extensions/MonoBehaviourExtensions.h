@@ -8,7 +8,7 @@
 
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/SceneNode.h"
-#include "platform/runtime/Coroutine.h"
+#include "platform/scene/Coroutine.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/scene/Transform.h"
 

@@ -24,7 +24,7 @@
 #include "platform/object/Object.h"
 #include "platform/object/TypeName.h"
 #include "platform/reflection/TypeRegistry.h"
-#include "platform/runtime/Coroutine.h"
+#include "platform/scene/Coroutine.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/sequence/Seq.h"
 #include "platform/signals/Delegate.h"

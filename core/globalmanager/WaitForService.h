@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/globalmanager/AGame.h"
-#include "platform/runtime/Coroutine.h"
+#include "platform/scene/Coroutine.h"
 
 namespace Vesk::Core::GlobalManager
 {

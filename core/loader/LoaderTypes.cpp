@@ -11,6 +11,7 @@
 #include "core/loader/LoadGroupDefinition.h"
 #include "core/loader/LoadSetupDefinition.h"
 #include "core/loader/SequentialLoadFinalizer.h"
+#include "platform/reflection/TypeBuilder.h"
 
 namespace Vesk::Loader
 {

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "platform/reflection/TypeRegistry.h"
+namespace Engine
+{
+class TypeRegistry;
+} // namespace Engine
 
 namespace Vesk::Loader
 {

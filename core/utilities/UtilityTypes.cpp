@@ -1,6 +1,7 @@
 #include "core/utilities/UtilityTypes.h"
 
 #include "core/utilities/TransformChangeMonitor.h"
+#include "platform/reflection/TypeBuilder.h"
 
 namespace Vesk::Core::Utils
 {

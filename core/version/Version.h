@@ -8,7 +8,7 @@
 #include "core/version/BundleCodeFormat.h"
 #include "core/version/IVersion.h"
 #include "core/version/VersionFormat.h"
-#include "platform/json/Json.h"
+#include "platform/json/JsonFwd.h"
 #include "platform/object/Any.h"
 
 namespace Vesk::Core::Versions

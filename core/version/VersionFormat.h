@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/json/Json.h"
+#include "platform/json/JsonFwd.h"
 
 namespace Vesk::Core::Versions
 {

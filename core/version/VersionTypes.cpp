@@ -2,6 +2,7 @@
 
 #include "core/version/GameVersion.h"
 #include "core/version/Version.h"
+#include "platform/reflection/TypeBuilder.h"
 
 namespace Vesk::Core::Versions
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/object/Object.h"
-#include "platform/runtime/Coroutine.h"
+#include "platform/scene/Coroutine.h"
 #include "platform/signals/IBasePromise.h"
 
 namespace Vesk::Core::External::promise

@@ -3,6 +3,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Prefab.h"
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/object/TypeName.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tasks/Task.h"

@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Log.h"
+#include "platform/reflection/TypeBuilder.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/assets/ScriptableObject.h"
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/json/Json.h"
 
 #include <filesystem>
 #include <map>
@@ -14,6 +14,7 @@ namespace Engine
 {
 
 class AssetLoadContext;
+class TypeRegistry;
 
 /// The authored definition assets: every `*.json` file under a root folder (default "content"), one asset each.
 /// A file is an object with "$type" (a registered `ScriptableObject` type, resolved only through the type

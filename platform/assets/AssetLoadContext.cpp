@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/diagnostics/Log.h"
+#include "platform/reflection/TypeRegistry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,22 +1,29 @@
 #pragma once
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/json/Json.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/object/TypeName.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
 namespace Engine
 {
+
+class TypeRegistry;
+struct TypeInfo;
 
 /// What an asset sees while it reads its fields: typed readers that validate the JSON, resolution of references to
 /// other assets, creation of inline polymorphic values, and error reporting that names the file and the field.

@@ -3,6 +3,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Log.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/Transform.h"

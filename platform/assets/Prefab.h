@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/json/Json.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/json/Json.h"
+#include "platform/json/JsonFwd.h"
 #include "platform/object/Object.h"
 
 #include <functional>

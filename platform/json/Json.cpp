@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/diagnostics/Exceptions.h"
-#include "platform/storage/FileText.h"
+#include "platform/io/FileText.h"
 
 namespace Engine
 {

@@ -10,11 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/JsonFwd.h"
+
 namespace Engine
 {
-
-/// The JSON value type of the whole engine: objects keep their members in insertion order.
-using Json = nlohmann::ordered_json;
 
 /// How deeply arrays and objects may nest unless the caller says otherwise.
 inline constexpr int DEFAULT_JSON_MAX_DEPTH = 128;

@@ -1,5 +1,6 @@
 #include "platform/render/RenderTypes.h"
 
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/render/Camera.h"
 
 namespace Engine

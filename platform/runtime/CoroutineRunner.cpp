@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/runtime/CallbackGuard.h"
+#include "platform/diagnostics/CallbackGuard.h"
 #include "platform/runtime/TimeState.h"
 #include "platform/scene/MonoBehaviour.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/runtime/Coroutine.h"
+#include "platform/scene/Coroutine.h"
 
 namespace Engine
 {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/diagnostics/CallbackGuard.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/runtime/Application.h"
-#include "platform/runtime/CallbackGuard.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/CoroutineRunner.h"
 #include "platform/runtime/Time.h"
@@ -41,6 +41,7 @@ Runtime::Runtime(RuntimeSettings settings)
     _startQueue.reserve(256);
     g_current = this;
     SetCurrentFrameScheduler(this);
+    Detail::SetCurrentSceneHost(this);
 }
 
 Runtime::~Runtime() { TearDownSilently(); }
@@ -64,6 +65,8 @@ void Runtime::TearDownSilently()
     _updating.clear();
     _startQueue.clear();
     g_current = nullptr;
+    if (Detail::CurrentSceneHost() == this)
+        Detail::SetCurrentSceneHost(nullptr);
     // Released with no Runtime current, so destructors touch no engine list.
     std::unique_ptr<Detail::SceneRegistry> scenes = std::move(_scenes);
     scenes.reset();
@@ -455,6 +458,13 @@ void Runtime::KeepUntilEndOfFrame(Ptr<Object> object)
     if (object)
         _graveyard.push_back(std::move(object));
 }
+
+Ptr<Coroutine> Runtime::StartCoroutine(MonoBehaviour* owner, IEnumerator routine)
+{
+    return _coroutines->Start(owner, std::move(routine));
+}
+
+void Runtime::StopCoroutine(Coroutine& routine) { _coroutines->Stop(routine); }
 
 void Runtime::RunDeferredDestruction()
 {

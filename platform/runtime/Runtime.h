@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "platform/object/Object.h"
-#include "platform/runtime/Coroutine.h"
 #include "platform/runtime/FramePhase.h"
+#include "platform/scene/Coroutine.h"
+#include "platform/scene/SceneHost.h"
 #include "platform/tasks/FrameScheduler.h"
 #include "platform/tasks/RoutineScope.h"
 
@@ -16,10 +17,6 @@ namespace Engine
 
 class MonoBehaviour;
 class CoroutineRunner;
-namespace Detail
-{
-class SceneRegistry;
-}
 
 /// How a Runtime measures its frames.
 struct RuntimeSettings
@@ -33,7 +30,7 @@ struct RuntimeSettings
 };
 
 /// The engine's frame loop, headless and deterministic. One Runtime runs at a time; it installs itself
-/// as Current() and as the task library's frame scheduler when constructed.
+/// as Current(), as the task library's frame scheduler and as the scene graph's host when constructed.
 ///
 /// Each frame runs, in this order:
 ///  1. time advances (frameCount + 1); scene loads queued for this frame run
@@ -52,7 +49,7 @@ struct RuntimeSettings
 /// 11. deferred destruction (Destroy), then, if the application asked to quit, the quit sequence.
 /// An exception escaping a component callback, a hook or a resumed wait is logged as
 /// "Exception: ..." and the frame goes on.
-class Runtime final : public IFrameScheduler
+class Runtime final : public IFrameScheduler, public Detail::ISceneHost
 {
 public:
     /// Starts the engine: installs itself as Current() and as the frame scheduler, records the main
@@ -92,9 +89,9 @@ public:
     /// Sets the delta of stepped frames.
     void SetFrameDelta(float seconds) { _settings.frameDelta = seconds; }
     /// True while a frame runs.
-    bool IsInFrame() const { return _inFrame; }
+    bool IsInFrame() const override { return _inFrame; }
     /// True once the quit sequence has run (nothing plays any more).
-    bool IsShutDown() const { return _shutDown; }
+    bool IsShutDown() const override { return _shutDown; }
 
     /// Adds `hook` to run at `phase` each frame; hooks of a phase run by `order`, then in order of
     /// addition. A hook added while its phase runs first runs in the next frame.
@@ -136,17 +133,21 @@ public:
     /// The routine runner (engine use).
     CoroutineRunner& Coroutines() { return *_coroutines; }
     /// The scene table (engine use).
-    Detail::SceneRegistry& Scenes() { return *_scenes; }
+    Detail::SceneRegistry& Scenes() override { return *_scenes; }
     /// Queues a destruction for the end of the frame (engine use; see Destroy).
-    void QueueDestroy(Ptr<Object> object, float delaySeconds);
+    void QueueDestroy(Ptr<Object> object, float delaySeconds) override;
     /// Keeps a destroyed object in memory until the end of the frame (engine use).
-    void KeepUntilEndOfFrame(Ptr<Object> object);
+    void KeepUntilEndOfFrame(Ptr<Object> object) override;
     /// Enters a behaviour into the Update lists (engine use, on enable).
-    void RegisterBehaviour(MonoBehaviour& behaviour);
+    void RegisterBehaviour(MonoBehaviour& behaviour) override;
     /// Removes a behaviour from the Update and Start lists (engine use, on disable).
-    void UnregisterBehaviour(MonoBehaviour& behaviour);
+    void UnregisterBehaviour(MonoBehaviour& behaviour) override;
 
 private:
+    // Routines of behaviours, for the scene graph (ISceneHost); game code uses MonoBehaviour::StartCoroutine.
+    Ptr<Coroutine> StartCoroutine(MonoBehaviour* owner, IEnumerator routine) override;
+    void StopCoroutine(Coroutine& routine) override;
+
     struct Hook
     {
         int64_t id;

@@ -1,6 +1,6 @@
 #include "platform/scene/AsyncOperation.h"
 
-#include "platform/runtime/CallbackGuard.h"
+#include "platform/diagnostics/CallbackGuard.h"
 
 namespace Engine
 {

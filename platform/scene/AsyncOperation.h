@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/object/Object.h"
-#include "platform/runtime/Coroutine.h"
+#include "platform/scene/Coroutine.h"
 
 namespace Engine
 {

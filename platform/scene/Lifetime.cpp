@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/diagnostics/CallbackGuard.h"
 #include "platform/diagnostics/Log.h"
-#include "platform/runtime/CallbackGuard.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/scene/SceneAccess.h"
+#include "platform/scene/SceneHost.h"
 #include "platform/scene/SceneRegistry.h"
 #include "platform/scene/Transform.h"
 
@@ -68,8 +68,8 @@ namespace
 {
 void KeepUntilEndOfFrame(const Ptr<Object>& object)
 {
-    if (Runtime* runtime = Runtime::Current(); runtime && object)
-        runtime->KeepUntilEndOfFrame(object);
+    if (Detail::ISceneHost* host = Detail::CurrentSceneHost(); host && object)
+        host->KeepUntilEndOfFrame(object);
 }
 } // namespace
 
@@ -146,15 +146,15 @@ void SceneAccess::MarkTreeDestroyedSilently(GameObject& object)
 {
     std::vector<GameObject*> tree;
     CollectTree(object, tree);
-    Runtime* runtime = Runtime::Current();
+    Detail::ISceneHost* host = Detail::CurrentSceneHost();
     for (GameObject* node : tree)
     {
         for (const Ptr<Component>& component : node->_components)
         {
             if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component.get()))
             {
-                if (runtime != nullptr)
-                    runtime->UnregisterBehaviour(*behaviour);
+                if (host != nullptr)
+                    host->UnregisterBehaviour(*behaviour);
                 behaviour->StopAllCoroutines();
             }
             component->_enableCalled = false;
@@ -169,11 +169,11 @@ void Destroy(Object* object, float delaySeconds)
 {
     if (object == nullptr || !object->IsAlive())
         return;
-    Runtime* runtime = Runtime::Current();
+    Detail::ISceneHost* host = Detail::CurrentSceneHost();
     Ptr<Object> shared = object->weak_from_this().lock();
-    if (runtime != nullptr && !runtime->IsShutDown() && shared)
+    if (host != nullptr && !host->IsShutDown() && shared)
     {
-        runtime->QueueDestroy(std::move(shared), delaySeconds);
+        host->QueueDestroy(std::move(shared), delaySeconds);
         return;
     }
     DestroyImmediate(object);

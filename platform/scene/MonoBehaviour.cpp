@@ -1,9 +1,8 @@
 #include "platform/scene/MonoBehaviour.h"
 
+#include "platform/diagnostics/CallbackGuard.h"
 #include "platform/diagnostics/Log.h"
-#include "platform/runtime/CallbackGuard.h"
-#include "platform/runtime/CoroutineRunner.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/scene/SceneHost.h"
 
 namespace Engine
 {
@@ -12,9 +11,9 @@ MonoBehaviour::MonoBehaviour() = default;
 
 MonoBehaviour::~MonoBehaviour()
 {
-    Runtime* runtime = Runtime::Current();
-    if (runtime != nullptr)
-        runtime->UnregisterBehaviour(*this);
+    Detail::ISceneHost* host = Detail::CurrentSceneHost();
+    if (host != nullptr)
+        host->UnregisterBehaviour(*this);
     StopAllCoroutines();
 }
 
@@ -26,32 +25,32 @@ Ptr<Coroutine> MonoBehaviour::StartCoroutine(IEnumerator routine)
         ENGINE_LOGF_ERROR("Coroutine couldn't be started because the game object '{}' is inactive!", Name());
         return nullptr;
     }
-    Runtime* runtime = Runtime::Current();
-    if (runtime == nullptr)
+    Detail::ISceneHost* host = Detail::CurrentSceneHost();
+    if (host == nullptr)
     {
         ENGINE_LOG_ERROR("Coroutine couldn't be started: no Runtime is running");
         return nullptr;
     }
-    return runtime->Coroutines().Start(this, std::move(routine));
+    return host->StartCoroutine(this, std::move(routine));
 }
 
 void MonoBehaviour::StopCoroutine(const Ptr<Coroutine>& routine)
 {
     if (!routine || routine->Owner() != this)
         return;
-    if (Runtime* runtime = Runtime::Current())
-        runtime->Coroutines().Stop(*routine);
+    if (Detail::ISceneHost* host = Detail::CurrentSceneHost())
+        host->StopCoroutine(*routine);
 }
 
 void MonoBehaviour::StopAllCoroutines()
 {
-    Runtime* runtime = Runtime::Current();
+    Detail::ISceneHost* host = Detail::CurrentSceneHost();
     while (!_coroutines.empty())
     {
         Coroutine* routine = _coroutines.back();
-        if (runtime != nullptr)
+        if (host != nullptr)
         {
-            runtime->Coroutines().Stop(*routine);
+            host->StopCoroutine(*routine);
         }
         else
         {
@@ -73,15 +72,15 @@ void MonoBehaviour::EngineAwake()
 void MonoBehaviour::EngineEnable()
 {
     // Registered before OnEnable so an OnEnable that disables again unregisters cleanly.
-    if (Runtime* runtime = Runtime::Current())
-        runtime->RegisterBehaviour(*this);
+    if (Detail::ISceneHost* host = Detail::CurrentSceneHost())
+        host->RegisterBehaviour(*this);
     Detail::Guarded([this] { OnEnable(); });
 }
 
 void MonoBehaviour::EngineDisable()
 {
-    if (Runtime* runtime = Runtime::Current())
-        runtime->UnregisterBehaviour(*this);
+    if (Detail::ISceneHost* host = Detail::CurrentSceneHost())
+        host->UnregisterBehaviour(*this);
     Detail::Guarded([this] { OnDisable(); });
 }
 

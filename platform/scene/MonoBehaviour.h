@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/runtime/Coroutine.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Coroutine.h"
 #include "platform/scene/GameObject.h"
 
 namespace Engine

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "platform/diagnostics/CallbackGuard.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/diagnostics/Log.h"
-#include "platform/runtime/CallbackGuard.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/scene/AsyncOperation.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/SceneAccess.h"
+#include "platform/scene/SceneHost.h"
 #include "platform/scene/SceneRegistry.h"
 
 namespace Engine
@@ -130,8 +130,8 @@ void LoadNow(Detail::SceneRegistry& scenes, int buildIndex, LoadSceneMode mode)
 
 bool MustQueue(const Detail::SceneRegistry& scenes)
 {
-    Runtime* runtime = Runtime::Current();
-    return scenes.loadDepth > 0 || (runtime != nullptr && runtime->IsInFrame());
+    Detail::ISceneHost* host = Detail::CurrentSceneHost();
+    return scenes.loadDepth > 0 || (host != nullptr && host->IsInFrame());
 }
 
 void QueueLoad(Detail::SceneRegistry& scenes, int buildIndex, LoadSceneMode mode, Ptr<AsyncOperation> operation)

@@ -1,9 +1,9 @@
 #include "platform/scene/SceneRegistry.h"
 
-#include "platform/runtime/Runtime.h"
 #include "platform/scene/AsyncOperation.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneAccess.h"
+#include "platform/scene/SceneHost.h"
 
 namespace Engine::Detail
 {
@@ -69,8 +69,8 @@ void SceneRegistry::ReleaseAllSilently()
 
 SceneRegistry* CurrentScenes()
 {
-    Runtime* runtime = Runtime::Current();
-    return runtime ? &runtime->Scenes() : nullptr;
+    ISceneHost* host = CurrentSceneHost();
+    return host ? &host->Scenes() : nullptr;
 }
 
 } // namespace Engine::Detail

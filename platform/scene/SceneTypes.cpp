@@ -1,6 +1,6 @@
 #include "platform/scene/SceneTypes.h"
 
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MonoBehaviour.h"

@@ -7,11 +7,11 @@
 #include <fmt/format.h>
 
 #include "platform/diagnostics/Log.h"
+#include "platform/io/FileText.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonFields.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
-#include "platform/storage/FileText.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/NumberParse.h"
 

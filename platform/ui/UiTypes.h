@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/reflection/TypeRegistry.h"
-
 namespace Engine
 {
+
+class TypeRegistry;
 
 /// Registers the UI data components (`Engine.Canvas`, `Engine.CanvasGroup`, `Engine.Text`, `Engine.Image`,
 /// `Engine.Slider`, `Engine.Toggle`, ...) in the registry's current module. Expects the scene's component types

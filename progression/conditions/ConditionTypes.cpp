@@ -1,6 +1,7 @@
 #include "progression/conditions/ConditionTypes.h"
 
 #include "core/loader/ILoadFinalizer.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "progression/conditions/ConditionalMultiLoadFinalizer.h"
 #include "progression/conditions/ICondition.h"
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/json/Json.h"
 
 namespace Vesk::Utils
 {

@@ -2,7 +2,7 @@
 
 #include <typeindex>
 
-#include "platform/json/Json.h"
+#include "platform/json/JsonFwd.h"
 
 namespace Vesk::Utils
 {

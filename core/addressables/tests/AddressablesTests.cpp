@@ -11,6 +11,7 @@
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/assets/Prefab.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/testing/EngineFixture.h"

@@ -9,7 +9,7 @@
 
 #include "core/events/EventAggregator.h"
 #include "platform/diagnostics/Log.h"
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 
 using namespace Vesk::Core::Events;
 

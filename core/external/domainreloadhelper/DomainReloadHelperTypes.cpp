@@ -3,7 +3,7 @@
 #include "core/external/domainreloadhelper/ClearOnReloadAttribute.h"
 #include "core/external/domainreloadhelper/DomainReloadHelperAttribute.h"
 #include "core/external/domainreloadhelper/ExecuteOnReloadAttribute.h"
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 
 namespace Vesk::Core::External::DomainReloadHelper
 {

@@ -9,7 +9,7 @@
 #include "core/testing/GameTestSupport.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/object/TypeName.h"
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 

@@ -9,7 +9,7 @@
 #include "core/loader/controller/LoaderDisplayHider.h"
 #include "core/reboot/RebootPhase.h"
 #include "platform/reflection/RebootRegistry.h"
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 
 namespace Vesk::Loader
 {

@@ -5,6 +5,7 @@
 #include "core/loader/items/PrefabLoadItemDefinition.h"
 #include "core/loader/items/PrefabReferenceLoadItemDefinition.h"
 #include "core/loader/items/SerializedLoadItemDefinition.h"
+#include "platform/reflection/TypeBuilder.h"
 
 namespace Vesk::Loader
 {

@@ -4,7 +4,7 @@
 #include "core/definitions/DefinitionTypes.h"
 #include "core/loader/LoaderTypes.h"
 #include "platform/assets/AssetDatabase.h"
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 
 namespace LoaderAuthoredListTests
 {

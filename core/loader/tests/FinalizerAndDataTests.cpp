@@ -5,7 +5,7 @@
 #include "core/loader/LoaderTypes.h"
 #include "core/loader/SequentialLoadFinalizer.h"
 #include "platform/assets/AssetDatabase.h"
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 
 namespace LoaderTests
 {

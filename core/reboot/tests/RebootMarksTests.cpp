@@ -10,6 +10,7 @@
 #include "core/reboot/ClearOnRebootAttribute.h"
 #include "core/reboot/ExecuteOnRebootAttribute.h"
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/tasks/FrameWaits.h"
 #include "platform/testing/EngineFixture.h"
 

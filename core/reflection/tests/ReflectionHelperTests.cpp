@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/reflection/tests/ReflectionTestTypes.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/testing/EngineFixture.h"
 
 using namespace ReflectionTests;

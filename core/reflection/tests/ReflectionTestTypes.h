@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/object/Object.h"
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 
 namespace ReflectionTests
 {

@@ -7,8 +7,8 @@
 
 #include "core/weak/WaitForPromise.h"
 #include "core/weak/WeakPromise.h"
-#include "platform/runtime/Coroutine.h"
 #include "platform/runtime/Time.h"
+#include "platform/scene/Coroutine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/signals/Promise.h"

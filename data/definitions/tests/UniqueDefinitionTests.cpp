@@ -7,6 +7,7 @@
 #include "core/definitions/DefinitionTypes.h"
 #include "data/definitions/AUniqueDefinition.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/testing/EngineFixture.h"
 
 namespace

@@ -1,5 +1,7 @@
 #include "AssetTestSupport.h"
 
+#include "platform/reflection/TypeBuilder.h"
+
 #include <algorithm>
 
 #include "platform/testing/LogCapture.h"

@@ -2,6 +2,7 @@
 
 #include "platform/assets/Addressables.h"
 #include "platform/assets/Prefab.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/scene/SceneManager.h"

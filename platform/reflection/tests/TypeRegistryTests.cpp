@@ -1,4 +1,4 @@
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/diagnostics/Exceptions.h"
-#include "platform/runtime/Coroutine.h"
 #include "platform/runtime/Time.h"
+#include "platform/scene/Coroutine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/MonoBehaviour.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/scene/SceneTypes.h"

@@ -1,6 +1,6 @@
+#include "platform/io/FileText.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
-#include "platform/storage/FileText.h"
 #include "platform/storage/PreferenceStore.h"
 
 #include <cmath>

@@ -14,6 +14,7 @@
 #include "progression/conditions/ConditionExtensions.h"
 #include "progression/conditions/ConditionTypes.h"
 #include "progression/conditions/ConditionalMultiLoadFinalizer.h"
+#include "platform/reflection/TypeBuilder.h"
 
 namespace
 {

@@ -9,7 +9,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/assets/ScriptableObject.h"
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "utils/collections/SerializableDictionary.h"
 #include "utils/collections/SerializableDictionaryConverter.h"
 #include "utils/collections/SerializableDictionaryExtensions.h"

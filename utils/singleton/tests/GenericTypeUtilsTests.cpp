@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/diagnostics/Log.h"
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "utils/singleton/GenericTypeUtils.h"
 
 namespace BundleTests

@@ -7,7 +7,7 @@
 #include "core/external/domainreloadhelper/DomainReloadHelperAttribute.h"
 #include "core/external/domainreloadhelper/ExecuteOnReloadAttribute.h"
 #include "platform/reflection/RebootRegistry.h"
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/testing/EngineFixture.h"
 
 namespace

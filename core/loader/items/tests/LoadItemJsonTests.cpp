@@ -13,7 +13,7 @@
 #include "core/loader/items/tests/LoadItemTestSupport.h"
 #include "platform/PlatformModule.h"
 #include "platform/assets/AssetDatabase.h"
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 
 namespace LoadItemTests
 {

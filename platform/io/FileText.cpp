@@ -1,4 +1,4 @@
-#include "platform/storage/FileText.h"
+#include "platform/io/FileText.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/runtime/CallbackGuard.h"
+#include "platform/diagnostics/CallbackGuard.h"
 
 #include <exception>
 

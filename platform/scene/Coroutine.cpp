@@ -1,4 +1,4 @@
-#include "platform/runtime/Coroutine.h"
+#include "platform/scene/Coroutine.h"
 
 namespace Engine
 {
