@@ -28,7 +28,7 @@ Ptr<Coroutine> CoroutineRunner::Start(MonoBehaviour* owner, IEnumerator routine)
     }
     coroutine->_owner = owner;
     if (owner != nullptr)
-        owner->_coroutines.push_back(coroutine.get());
+        owner->AttachCoroutine(*coroutine);
     _running.push_back(coroutine);
     Advance(*coroutine);
     return coroutine;
@@ -148,7 +148,7 @@ void CoroutineRunner::ResumeWaits(bool endOfFrame)
         }
         if (!ready)
             continue;
-        Ptr<Coroutine> keepAlive = _running[index];
+        // No reference is taken: nothing drops entries of _running before the walk is over.
         IEnumeratorPromise& promise = routine->_top.promise();
         promise.predicate = nullptr;
         promise.custom.reset();
@@ -168,7 +168,7 @@ void CoroutineRunner::Stop(Coroutine& routine)
         // Its body is on the stack: detach now, destroy the frames once it suspends.
         routine._stopRequested = true;
         if (MonoBehaviour* owner = routine._owner)
-            std::erase(owner->_coroutines, &routine);
+            owner->DetachCoroutine(routine);
         routine._owner = nullptr;
         return;
     }
@@ -181,7 +181,7 @@ void CoroutineRunner::Finish(Coroutine& routine)
         return;
     routine._finished = true;
     if (MonoBehaviour* owner = routine._owner)
-        std::erase(owner->_coroutines, &routine);
+        owner->DetachCoroutine(routine);
     routine._owner = nullptr;
     routine._top = nullptr;
     // Destroying the root frame destroys the nested frames it holds.

@@ -27,7 +27,8 @@ Runtime* g_current = nullptr;
 
 Runtime::Runtime(RuntimeSettings settings)
     : _settings(settings), _mainThread(std::this_thread::get_id()), _coroutines(std::make_unique<CoroutineRunner>()),
-      _scenes(std::make_unique<Detail::SceneRegistry>())
+      _scenes(std::make_unique<Detail::SceneRegistry>()), _startQueue(&MonoBehaviour::_startSlot),
+      _updating(&MonoBehaviour::_updateSlot), _lateUpdating(&MonoBehaviour::_lateUpdateSlot)
 {
     if (g_current != nullptr)
         throw InvalidOperationException("A Runtime is already running.");
@@ -37,8 +38,7 @@ Runtime::Runtime(RuntimeSettings settings)
     times.timeScale = timeScale;
     times.fixedDeltaTime = settings.fixedDeltaTime > 0.0f ? settings.fixedDeltaTime : times.fixedDeltaTime;
     _realtimeOrigin = Clock::Current().MonotonicSeconds();
-    _updating.reserve(1024);
-    _startQueue.reserve(256);
+    _justStarted.reserve(256);
     g_current = this;
     SetCurrentFrameScheduler(this);
     Detail::SetCurrentSceneHost(this);
@@ -56,14 +56,9 @@ void Runtime::TearDownSilently()
     if (CurrentFrameScheduler() == this)
         SetCurrentFrameScheduler(nullptr);
     _scenes->ReleaseAllSilently();
-    for (MonoBehaviour* behaviour : _updating)
-        if (behaviour != nullptr)
-            behaviour->_updateSlot = -1;
-    for (MonoBehaviour* behaviour : _startQueue)
-        if (behaviour != nullptr)
-            behaviour->_startSlot = -1;
-    _updating.clear();
-    _startQueue.clear();
+    _startQueue.Clear();
+    _updating.Clear();
+    _lateUpdating.Clear();
     g_current = nullptr;
     if (Detail::CurrentSceneHost() == this)
         Detail::SetCurrentSceneHost(nullptr);
@@ -208,15 +203,11 @@ void Runtime::RunFixedSteps()
 
 void Runtime::RunStarts()
 {
-    size_t count = _startQueue.size();
+    const size_t count = _startQueue.Size();
     for (size_t index = 0; index < count; ++index)
     {
         MonoBehaviour* behaviour = _startQueue[index];
-        if (behaviour == nullptr)
-            continue;
-        _startQueue[index] = nullptr;
-        behaviour->_startSlot = -1;
-        if (behaviour->_started)
+        if (behaviour == nullptr || behaviour->_started)
             continue;
         behaviour->_started = true;
         try
@@ -228,39 +219,44 @@ void Runtime::RunStarts()
             Detail::LogCurrentException();
         }
     }
-    // Behaviours enabled during the pass start next frame.
-    _startQueue.erase(_startQueue.begin(), _startQueue.begin() + static_cast<std::ptrdiff_t>(count));
-    for (size_t index = 0; index < _startQueue.size(); ++index)
-        if (_startQueue[index] != nullptr)
-            _startQueue[index]->_startSlot = static_cast<int>(index);
+    // Those still enabled join the frame lists (a Start may disable or destroy any of them). Behaviours
+    // enabled during the pass stay queued and start next frame.
+    _justStarted.clear();
+    for (size_t index = 0; index < count; ++index)
+        if (MonoBehaviour* behaviour = _startQueue[index]; behaviour != nullptr && behaviour->_started)
+            _justStarted.push_back(behaviour);
+    _startQueue.EraseFront(count);
+    AddToFrameLists(_justStarted);
+    _justStarted.clear();
 }
 
-void Runtime::CompactBehaviours()
+void Runtime::AddToFrameLists(const std::vector<MonoBehaviour*>& started)
 {
-    size_t write = 0;
-    for (size_t read = 0; read < _updating.size(); ++read)
+    // `started` is in registration order; each list keeps that order.
+    const std::pair<Detail::BehaviourList*, Detail::FrameCallbacks> lists[] = {
+        {&_updating, Detail::FrameCallbacks::Update}, {&_lateUpdating, Detail::FrameCallbacks::LateUpdate}};
+    for (auto [list, callback] : lists)
     {
-        MonoBehaviour* behaviour = _updating[read];
-        if (behaviour == nullptr)
-            continue;
-        behaviour->_updateSlot = static_cast<int>(write);
-        _updating[write++] = behaviour;
+        _joining.clear();
+        for (MonoBehaviour* behaviour : started)
+            if (Detail::HasFrameCallback(behaviour->_frameCallbacks, callback))
+                _joining.push_back(behaviour);
+        list->InsertInOrder(_joining);
     }
-    _updating.resize(write);
-    _updatingHoles = 0;
+    _joining.clear();
 }
 
 void Runtime::RunUpdates(bool late)
 {
-    if (!late && _updatingHoles > 0)
-        CompactBehaviours();
+    Detail::BehaviourList& list = late ? _lateUpdating : _updating;
+    list.Compact();
     // The count is read once: behaviours enabled during the pass wait for the next frame.
-    const size_t count = _updating.size();
+    const size_t count = list.Size();
     for (size_t index = 0; index < count; ++index)
     {
         // Indexed, not iterated: registration during the pass may reallocate.
-        MonoBehaviour* behaviour = _updating[index];
-        if (behaviour == nullptr || !behaviour->_started)
+        MonoBehaviour* behaviour = list[index];
+        if (behaviour == nullptr)
             continue;
         try
         {
@@ -278,29 +274,25 @@ void Runtime::RunUpdates(bool late)
 
 void Runtime::RegisterBehaviour(MonoBehaviour& behaviour)
 {
-    if (behaviour._updateSlot < 0)
+    if (_startQueue.Contains(behaviour) || _updating.Contains(behaviour) || _lateUpdating.Contains(behaviour))
+        return;
+    behaviour._registrationOrder = _nextRegistrationOrder++;
+    if (!behaviour._started)
     {
-        behaviour._updateSlot = static_cast<int>(_updating.size());
-        _updating.push_back(&behaviour);
+        _startQueue.Append(behaviour);
+        return;
     }
-    if (!behaviour._started && behaviour._startSlot < 0)
-    {
-        behaviour._startSlot = static_cast<int>(_startQueue.size());
-        _startQueue.push_back(&behaviour);
-    }
+    if (Detail::HasFrameCallback(behaviour._frameCallbacks, Detail::FrameCallbacks::Update))
+        _updating.Append(behaviour);
+    if (Detail::HasFrameCallback(behaviour._frameCallbacks, Detail::FrameCallbacks::LateUpdate))
+        _lateUpdating.Append(behaviour);
 }
 
 void Runtime::UnregisterBehaviour(MonoBehaviour& behaviour)
 {
-    if (behaviour._updateSlot >= 0 && static_cast<size_t>(behaviour._updateSlot) < _updating.size())
-    {
-        _updating[static_cast<size_t>(behaviour._updateSlot)] = nullptr;
-        ++_updatingHoles;
-    }
-    behaviour._updateSlot = -1;
-    if (behaviour._startSlot >= 0 && static_cast<size_t>(behaviour._startSlot) < _startQueue.size())
-        _startQueue[static_cast<size_t>(behaviour._startSlot)] = nullptr;
-    behaviour._startSlot = -1;
+    _startQueue.Remove(behaviour);
+    _updating.Remove(behaviour);
+    _lateUpdating.Remove(behaviour);
 }
 
 PhaseHookHandle Runtime::AddPhaseHook(FramePhase phase, std::function<void()> hook, int order)
@@ -441,8 +433,11 @@ int Runtime::RunningCoroutineCount() const { return _coroutines->RunningCount();
 
 int Runtime::UpdatingBehaviourCount() const
 {
-    return static_cast<int>(std::count_if(_updating.begin(), _updating.end(),
-                                          [](const MonoBehaviour* behaviour) { return behaviour != nullptr; }));
+    size_t count = _updating.LiveCount();
+    for (size_t index = 0; index < _startQueue.Size(); ++index)
+        if (const MonoBehaviour* behaviour = _startQueue[index])
+            count += Detail::HasFrameCallback(behaviour->_frameCallbacks, Detail::FrameCallbacks::Update) ? 1 : 0;
+    return static_cast<int>(count);
 }
 
 void Runtime::QueueDestroy(Ptr<Object> object, float delaySeconds)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
 
 #include "platform/object/Object.h"
+#include "platform/runtime/BehaviourList.h"
 #include "platform/runtime/FramePhase.h"
 #include "platform/scene/Coroutine.h"
 #include "platform/scene/SceneHost.h"
@@ -36,8 +38,9 @@ struct RuntimeSettings
 ///  1. time advances (frameCount + 1); scene loads queued for this frame run
 ///  2. fixed steps: FramePhase::FixedUpdate hooks, once per fixed step due
 ///  3. Start of every behaviour enabled before this point and not yet started
-///  4. Update of every started, active and enabled behaviour (a snapshot: behaviours enabled during
-///     the pass wait for the next frame; disabled or destroyed ones are skipped)
+///  4. Update of every started, active and enabled behaviour, in the order they were last enabled (a
+///     snapshot: behaviours enabled during the pass wait for the next frame; disabled or destroyed
+///     ones are skipped)
 ///  5. FramePhase::Update hooks
 ///  6. resumed task waits (FrameStage::Update), then routine waits (next frame, seconds, predicates,
 ///     custom waits, other routines)
@@ -48,7 +51,8 @@ struct RuntimeSettings
 ///     FramePhase::EndOfFrame hooks
 /// 11. deferred destruction (Destroy), then, if the application asked to quit, the quit sequence.
 /// An exception escaping a component callback, a hook or a resumed wait is logged as
-/// "Exception: ..." and the frame goes on.
+/// "Exception: ..." and the frame goes on. Update and LateUpdate are called only on behaviours whose
+/// class overrides them (the base versions do nothing).
 class Runtime final : public IFrameScheduler, public Detail::ISceneHost
 {
 public:
@@ -127,7 +131,7 @@ public:
     int PendingScheduledCount() const;
     /// Routines currently running.
     int RunningCoroutineCount() const;
-    /// Behaviours currently receiving Update.
+    /// Enabled behaviours whose class overrides Update, started or waiting for Start.
     int UpdatingBehaviourCount() const;
 
     /// The routine runner (engine use).
@@ -169,12 +173,12 @@ private:
     void AdvanceTime(float unscaledDelta);
     void RunFixedSteps();
     void RunStarts();
+    void AddToFrameLists(const std::vector<MonoBehaviour*>& started);
     void RunUpdates(bool late);
     void RunHooks(FramePhase phase);
     void InsertHook(FramePhase phase, Hook hook);
     void RunScheduled(std::vector<ScheduledWait>& queue);
     void RunDeferredDestruction();
-    void CompactBehaviours();
     void ForEachAwakeBehaviour(const std::function<void(MonoBehaviour&)>& action);
     void TearDownSilently();
 
@@ -182,9 +186,14 @@ private:
     std::thread::id _mainThread;
     std::unique_ptr<CoroutineRunner> _coroutines;
     std::unique_ptr<Detail::SceneRegistry> _scenes;
-    std::vector<MonoBehaviour*> _updating;
-    std::vector<MonoBehaviour*> _startQueue;
-    int _updatingHoles = 0;
+    // Enabled behaviours waiting for Start, then the started ones whose class overrides Update or
+    // LateUpdate; a frame pass touches only the behaviours it calls.
+    Detail::BehaviourList _startQueue;
+    Detail::BehaviourList _updating;
+    Detail::BehaviourList _lateUpdating;
+    std::vector<MonoBehaviour*> _justStarted;
+    std::vector<MonoBehaviour*> _joining;
+    uint64_t _nextRegistrationOrder = 1;
     std::vector<Hook> _hooks[FramePhaseCount];
     std::vector<std::pair<FramePhase, Hook>> _hooksAddedWhileRunning;
     int _runningHookPhase = -1;

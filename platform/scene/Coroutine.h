@@ -204,6 +204,8 @@ private:
     MonoBehaviour* _owner = nullptr;
     double _until = 0.0;
     int _readyFrame = 0;
+    // Position in the owner's routine list (-1: not listed).
+    int _ownerSlot = -1;
     Detail::YieldKind _waitKind = Detail::YieldKind::None;
     bool _finished = false;
     bool _resuming = false;

@@ -4,6 +4,7 @@
 
 #include <type_traits>
 
+#include "platform/scene/FrameCallbacks.h"
 #include "platform/scene/Transform.h"
 
 namespace Engine
@@ -24,6 +25,8 @@ template <class T> Ptr<T> GameObject::AddComponent()
     else
     {
         auto component = MakeObject<T>();
+        if constexpr (std::is_base_of_v<MonoBehaviour, T>)
+            Detail::NoteFrameCallbacks(*component);
         AttachComponent(component);
         return component;
     }
@@ -97,8 +100,7 @@ template <class T> Ptr<T> GameObject::GetComponentInChildren(bool includeInactiv
     return nullptr;
 }
 
-template <class T>
-void GameObject::CollectInChildren(bool includeInactive, std::vector<Ptr<T>>& results) const
+template <class T> void GameObject::CollectInChildren(bool includeInactive, std::vector<Ptr<T>>& results) const
 {
     if (!includeInactive && !_activeInHierarchy)
         return;
@@ -114,10 +116,7 @@ template <class T> std::vector<Ptr<T>> GameObject::GetComponentsInChildren(bool 
     return results;
 }
 
-template <class T> Ptr<T> Component::GetComponent() const
-{
-    return _owner ? _owner->GetComponent<T>() : nullptr;
-}
+template <class T> Ptr<T> Component::GetComponent() const { return _owner ? _owner->GetComponent<T>() : nullptr; }
 
 template <class T> bool Component::TryGetComponent(Ptr<T>& result) const
 {

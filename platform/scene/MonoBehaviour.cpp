@@ -45,6 +45,7 @@ void MonoBehaviour::StopCoroutine(const Ptr<Coroutine>& routine)
 void MonoBehaviour::StopAllCoroutines()
 {
     Detail::ISceneHost* host = Detail::CurrentSceneHost();
+    // Newest first; the last entry is never a hole.
     while (!_coroutines.empty())
     {
         Coroutine* routine = _coroutines.back();
@@ -55,13 +56,46 @@ void MonoBehaviour::StopAllCoroutines()
         else
         {
             // No runner any more: end the routine in place.
-            _coroutines.pop_back();
+            DetachCoroutine(*routine);
             routine->_owner = nullptr;
             routine->_finished = true;
             if (!routine->_resuming)
                 routine->_routine = IEnumerator();
         }
     }
+}
+
+void MonoBehaviour::AttachCoroutine(Coroutine& routine)
+{
+    routine._ownerSlot = static_cast<int>(_coroutines.size());
+    _coroutines.push_back(&routine);
+}
+
+void MonoBehaviour::DetachCoroutine(Coroutine& routine)
+{
+    const auto slot = static_cast<size_t>(routine._ownerSlot);
+    if (routine._ownerSlot < 0 || slot >= _coroutines.size() || _coroutines[slot] != &routine)
+        return;
+    routine._ownerSlot = -1;
+    _coroutines[slot] = nullptr;
+    ++_coroutineHoles;
+    while (!_coroutines.empty() && _coroutines.back() == nullptr)
+    {
+        _coroutines.pop_back();
+        --_coroutineHoles;
+    }
+    if (_coroutineHoles < 16 || _coroutineHoles * 2 < static_cast<int>(_coroutines.size()))
+        return;
+    size_t write = 0;
+    for (Coroutine* kept : _coroutines)
+    {
+        if (kept == nullptr)
+            continue;
+        kept->_ownerSlot = static_cast<int>(write);
+        _coroutines[write++] = kept;
+    }
+    _coroutines.resize(write);
+    _coroutineHoles = 0;
 }
 
 void MonoBehaviour::EngineAwake()

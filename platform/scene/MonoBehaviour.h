@@ -1,15 +1,22 @@
 #pragma once
 
+#include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Coroutine.h"
+#include "platform/scene/FrameCallbacks.h"
 #include "platform/scene/GameObject.h"
 
 namespace Engine
 {
 
 class Runtime;
+namespace Detail
+{
+class BehaviourList;
+}
 
 /// Base of scripted components. The engine calls, in this order: Awake (when its object is first
 /// active), OnEnable, Start (before its first Update), Update and LateUpdate every frame while active
@@ -30,7 +37,7 @@ public:
     /// Stops every routine running on this behaviour.
     void StopAllCoroutines();
     /// Number of routines running on this behaviour.
-    int runningCoroutineCount() const { return static_cast<int>(_coroutines.size()); }
+    int runningCoroutineCount() const { return static_cast<int>(_coroutines.size()) - _coroutineHoles; }
 
     /// True once Start has run.
     bool IsStarted() const { return _started; }
@@ -66,11 +73,46 @@ protected:
 private:
     friend class Runtime;
     friend class CoroutineRunner;
+    friend class Detail::BehaviourList;
+    template <class T> friend void Detail::NoteFrameCallbacks(T& behaviour);
+
+    // A routine keeps its position here, so ending one is constant: it leaves a hole (null), closed
+    // once holes make up half the list. The last entry is never a hole.
+    void AttachCoroutine(Coroutine& routine);
+    void DetachCoroutine(Coroutine& routine);
 
     std::vector<Coroutine*> _coroutines;
-    int _updateSlot = -1;
+    int _coroutineHoles = 0;
+    // Positions in the Runtime's start queue and frame lists (-1: not listed).
     int _startSlot = -1;
+    int _updateSlot = -1;
+    int _lateUpdateSlot = -1;
+    // When the behaviour was last enabled: the frame lists run in this order.
+    uint64_t _registrationOrder = 0;
+    Detail::FrameCallbacks _frameCallbacks = Detail::FrameCallbacks::All;
     bool _started = false;
 };
+
+namespace Detail
+{
+
+// There is no reflection, so overriding is read off the class at compile time: while T inherits
+// MonoBehaviour's own function, `&T::Update` names it and has the type `void (MonoBehaviour::*)()`. An
+// override of any access, an overload set or anything else that makes the expression differ or fail
+// counts as overriding, so the answer errs towards calling. An override that calls the base still
+// overrides. Behaviours made without their static type (factories) keep every callback.
+template <class T> void NoteFrameCallbacks(T& behaviour)
+{
+    static_assert(std::is_base_of_v<MonoBehaviour, T>);
+    constexpr bool inheritsUpdate =
+        requires { requires std::is_same_v<decltype(&T::Update), void (MonoBehaviour::*)()>; };
+    constexpr bool inheritsLateUpdate =
+        requires { requires std::is_same_v<decltype(&T::LateUpdate), void (MonoBehaviour::*)()>; };
+    constexpr auto update = static_cast<uint8_t>(inheritsUpdate ? FrameCallbacks::None : FrameCallbacks::Update);
+    constexpr auto late = static_cast<uint8_t>(inheritsLateUpdate ? FrameCallbacks::None : FrameCallbacks::LateUpdate);
+    static_cast<MonoBehaviour&>(behaviour)._frameCallbacks = static_cast<FrameCallbacks>(update | late);
+}
+
+} // namespace Detail
 
 } // namespace Engine

@@ -14,6 +14,7 @@
 
 using namespace Engine;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
 namespace
 {
@@ -266,6 +267,76 @@ TEST_F(CoroutineTest, ExceptionInARoutineIsLoggedAndEndsIt)
     Step(2);
     EXPECT_FALSE(routine->IsRunning());
     EXPECT_EQ(log().Count(LogLevel::Exception, "InvalidOperationException: routine failed"), 1);
+}
+
+} // namespace
+
+namespace
+{
+
+IEnumerator StopsOther(Host* host, Ptr<Coroutine>* other)
+{
+    co_yield nullptr;
+    host->StopCoroutine(*other);
+    host->notes.push_back("stopper");
+}
+
+TEST_F(CoroutineTest, RoutineStoppedDuringThePassIsNotResumed)
+{
+    Ptr<Coroutine> later;
+    auto stopper = host->StartCoroutine(StopsOther(host.get(), &later));
+    later = host->StartCoroutine(AfterFrames(host.get(), 1, "later"));
+    Step(2);
+    EXPECT_THAT(host->notes, ElementsAre("stopper"));
+    EXPECT_FALSE(later->IsRunning());
+    EXPECT_EQ(host->runningCoroutineCount(), 0);
+    EXPECT_EQ(runtime().RunningCoroutineCount(), 0);
+}
+
+IEnumerator NoteAfterOneFrame(Host* host, int index, bool forever)
+{
+    co_yield nullptr;
+    host->notes.push_back(std::to_string(index));
+    while (forever)
+        co_yield nullptr;
+}
+
+TEST_F(CoroutineTest, ManyRoutinesOfOneBehaviourEndInOneFrameInTheOrderTheyStarted)
+{
+    // Every third is stopped beforehand and every fourth runs on: the owner's list is left with holes.
+    constexpr int kRoutines = 3000;
+    std::vector<Ptr<Coroutine>> routines;
+    std::vector<std::string> expectedNotes;
+    int expectedRunning = 0;
+    for (int index = 0; index < kRoutines; ++index)
+    {
+        const bool forever = index % 4 == 0;
+        routines.push_back(host->StartCoroutine(NoteAfterOneFrame(host.get(), index, forever)));
+        if (index % 3 == 0)
+            continue;
+        expectedNotes.push_back(std::to_string(index));
+        expectedRunning += forever ? 1 : 0;
+    }
+    for (int index = 0; index < kRoutines; index += 3)
+        host->StopCoroutine(routines[static_cast<size_t>(index)]);
+
+    Step(1);
+
+    EXPECT_THAT(host->notes, ElementsAreArray(expectedNotes));
+    EXPECT_EQ(host->runningCoroutineCount(), expectedRunning);
+    EXPECT_EQ(runtime().RunningCoroutineCount(), expectedRunning);
+    for (int index = 0; index < kRoutines; ++index)
+        EXPECT_EQ(routines[static_cast<size_t>(index)]->IsRunning(), index % 4 == 0 && index % 3 != 0) << index;
+
+    host->StopAllCoroutines();
+    EXPECT_EQ(host->runningCoroutineCount(), 0);
+    for (const Ptr<Coroutine>& routine : routines)
+        EXPECT_FALSE(routine->IsRunning());
+    // The owner's list is usable again after it was emptied with holes in it.
+    auto again = host->StartCoroutine(Ticker(host.get()));
+    EXPECT_EQ(host->runningCoroutineCount(), 1);
+    host->StopCoroutine(again);
+    EXPECT_EQ(host->runningCoroutineCount(), 0);
 }
 
 } // namespace

@@ -22,6 +22,8 @@ inline std::vector<std::string>& Journal()
 template <char Label = 0> class Recorder : public Engine::MonoBehaviour
 {
 public:
+    /// Runs inside Start, after recording it.
+    std::function<void(Recorder&)> onStart;
     /// Runs inside Update, after recording it.
     std::function<void(Recorder&)> onUpdate;
     int updates = 0;
@@ -29,7 +31,12 @@ public:
 protected:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); }
+    void Start() override
+    {
+        Note("Start");
+        if (onStart)
+            onStart(*this);
+    }
     void Update() override
     {
         ++updates;
