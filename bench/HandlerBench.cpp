@@ -13,6 +13,7 @@
 #include "core/globalmanager/AEndOfFrameHandler.h"
 #include "core/globalmanager/AGame.h"
 #include "core/globalmanager/DefaultGame.h"
+#include "core/globalmanager/HandlerList.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
@@ -163,6 +164,33 @@ void BM_RootRemoveBaselineUnorderedSet(benchmark::State& state)
     PerItem(state, removals, "ns_per_removal");
 }
 
+// One pass of a handler list over N update handlers (what the root runs every frame), per handler.
+void BM_RootUpdatePass(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const auto handlers = MakeUpdateHandlers(count);
+    Vesk::Core::GlobalManager::HandlerList<IUpdateHandler> list;
+    for (const auto& handler : handlers)
+        list.Add(handler);
+    for (auto _ : state)
+        list.ForEach([](IUpdateHandler& handler) { handler.OnUpdate(); });
+    PerItem(state, count, "ns_per_handler");
+}
+
+// Baseline: a plain loop of the same virtual calls over a vector of the same handlers.
+void BM_RootUpdatePassBaselineLoop(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const auto handlers = MakeUpdateHandlers(count);
+    for (auto _ : state)
+    {
+        for (const auto& handler : handlers)
+            handler->OnUpdate();
+        benchmark::ClobberMemory();
+    }
+    PerItem(state, count, "ns_per_handler");
+}
+
 // One frame in which N distinct one-time end-of-frame callbacks (member functions of N objects) are
 // added and run.
 void BM_RootEOFCallbacks(benchmark::State& state)
@@ -236,6 +264,11 @@ BENCHMARK(BM_RootRemoveUpdateHandler)->Arg(10000)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_RootRemoveBaselineUnorderedSet)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RootRemoveUpdateHandler)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RootRemoveBaselineUnorderedSet)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_RootUpdatePass)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RootUpdatePassBaselineLoop)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RootUpdatePass)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RootUpdatePassBaselineLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_RootEOFCallbacks)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RootEOFBaselineFunctions)->Arg(100)->Unit(benchmark::kMicrosecond);

@@ -49,16 +49,16 @@ public:
         if (first == nullptr)
             return false;
         const Position position = *first;
-        Slot& slot = _slots[position];
-        if (slot.next == None)
+        const Links& links = _links[position];
+        if (links.next == None)
             _firstByHandler.Erase(first);
         else
         {
-            _slots[slot.next].last = slot.last;
-            *first = slot.next;
+            _links[links.next].last = links.last;
+            *first = links.next;
         }
         // Released after the bookkeeping: a handler's destructor may touch this list again.
-        Engine::Ptr<T> removed = std::move(slot.handler);
+        Engine::Ptr<T> removed = std::move(_slots[position]);
         ++_emptySlots;
         if (_innermostPass != nullptr)
         {
@@ -93,7 +93,7 @@ public:
         for (std::size_t index = 0; index < _slots.size(); ++index)
         {
             // Raw: a handler removed during the pass is kept in _retired until the pass ends.
-            T* handler = _slots[index].handler.get();
+            T* handler = _slots[index].get();
             if (handler == nullptr)
                 continue;
             if (pass.skips > 0)
@@ -110,12 +110,11 @@ private:
     using Position = PositionIndex::Position;
     static constexpr Position None = UINT32_MAX;
 
-    // A handler in registration order; the occurrences of one handler added more than once are chained.
-    struct Slot
+    // Beside each slot: the occurrences of one handler added more than once are chained.
+    struct Links
     {
-        Engine::Ptr<T> handler; // null once removed
-        Position next = None;   // the next slot of the same handler
-        Position last = None;   // up to date on the first slot of a handler: its last slot
+        Position next; // the next slot of the same handler, or None
+        Position last; // up to date on the first slot of a handler: its last slot
     };
 
     // One running pass: where it stands and how many live handlers it still has to step over.
@@ -153,22 +152,25 @@ private:
 
     const Position* FindFirst(const T* handler) const
     {
-        return _firstByHandler.Find(
-            HashOf(handler), [this, handler](Position position) { return _slots[position].handler.get() == handler; });
+        return _firstByHandler.Find(HashOf(handler),
+                                    [this, handler](Position position) { return _slots[position].get() == handler; });
     }
     Position* FindFirst(const T* handler) { return const_cast<Position*>(std::as_const(*this).FindFirst(handler)); }
 
     void Append(const Engine::Ptr<T>& handler)
     {
         const auto position = static_cast<Position>(_slots.size());
-        _slots.push_back(Slot{handler, None, position});
+        _slots.push_back(handler);
         try
         {
+            _links.push_back(Links{None, position});
             Link(position);
         }
         catch (...)
         {
-            _slots.pop_back(); // the index could not grow: nothing was added
+            // Nothing was added: the index or the chains could not grow.
+            _links.resize(_slots.size() - 1, Links{None, None});
+            _slots.pop_back();
             throw;
         }
     }
@@ -176,13 +178,13 @@ private:
     // Indexes the slot at `position`, or chains it to the earlier slots of its handler.
     void Link(Position position)
     {
-        const T* key = _slots[position].handler.get();
+        const T* key = _slots[position].get();
         Position* first = _firstByHandler.FindOrInsert(
-            HashOf(key), [this, key](Position stored) { return _slots[stored].handler.get() == key; }, position);
+            HashOf(key), [this, key](Position stored) { return _slots[stored].get() == key; }, position);
         if (first != nullptr)
         {
-            _slots[_slots[*first].last].next = position;
-            _slots[*first].last = position;
+            _links[_links[*first].last].next = position;
+            _links[*first].last = position;
         }
     }
 
@@ -195,14 +197,18 @@ private:
         Position kept = 0;
         for (std::size_t index = 0; index < _slots.size(); ++index)
         {
-            if (!_slots[index].handler)
+            if (!_slots[index])
                 continue;
             _packedPositions[index] = kept;
             if (kept != index)
+            {
                 _slots[kept] = std::move(_slots[index]);
+                _links[kept] = _links[index];
+            }
             ++kept;
         }
         _slots.erase(_slots.begin() + kept, _slots.end());
+        _links.erase(_links.begin() + kept, _links.end());
         _emptySlots = 0;
         if (_firstByHandler.IsOversized())
         {
@@ -210,17 +216,16 @@ private:
             _firstByHandler.Clear();
             for (Position position = 0; position < kept; ++position)
             {
-                _slots[position].next = None;
-                _slots[position].last = position;
+                _links[position] = Links{None, position};
                 Link(position);
             }
             return;
         }
-        for (Slot& slot : _slots)
+        for (Links& links : _links)
         {
-            if (slot.next != None)
-                slot.next = _packedPositions[slot.next];
-            slot.last = _packedPositions[slot.last];
+            if (links.next != None)
+                links.next = _packedPositions[links.next];
+            links.last = _packedPositions[links.last];
         }
         _firstByHandler.Remap([this](Position position) { return _packedPositions[position]; });
     }
@@ -238,7 +243,8 @@ private:
             _retired.swap(retired); // keeps the memory for the next pass
     }
 
-    std::vector<Slot> _slots;
+    std::vector<Engine::Ptr<T>> _slots; // registration order; null where a handler was removed
+    std::vector<Links> _links;          // beside _slots, apart so that a pass walks only the handlers
     std::size_t _emptySlots = 0;
     PositionIndex _firstByHandler;          // each handler's first slot
     std::vector<Position> _packedPositions; // scratch of CompactIfSparse, kept for its memory
