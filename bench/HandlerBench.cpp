@@ -274,8 +274,8 @@ BENCHMARK(BM_RootEOFCallbacks)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RootEOFBaselineFunctions)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RootEOFCallbacks)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RootEOFBaselineFunctions)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RootEOFLambdaCallbacks)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RootEOFCallbacks)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RootEOFBaselineFunctions)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RootEOFLambdaCallbacks)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace HandlerBench

@@ -94,9 +94,9 @@ public:
         {
             // Raw: a handler removed during the pass is kept in _retired until the pass ends.
             T* handler = _slots[index].get();
-            if (handler == nullptr)
+            if (handler == nullptr) [[unlikely]]
                 continue;
-            if (pass.skips > 0)
+            if (pass.skips > 0) [[unlikely]]
             {
                 --pass.skips;
                 continue;

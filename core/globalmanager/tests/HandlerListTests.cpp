@@ -227,7 +227,7 @@ TEST_F(HandlerListTest, AThrowingHandlerStillEndsThePass)
     EXPECT_TRUE(laterWatch.expired());
 }
 
-/// The list as it was specified first: removals shift the later handlers down, so the walking index
+/// The list as it first was: removals shift the later handlers down, so the walking index
 /// passes over the one after a removal at or before it. The slot list must call exactly what this one does.
 class ShiftingList
 {
