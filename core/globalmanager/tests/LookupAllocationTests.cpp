@@ -1,13 +1,15 @@
-// Lookups must not allocate: this test binary counts every allocation made through operator new.
+// Lookups and frames must not allocate: this test binary counts every allocation made through operator new.
 // GCC pairs inlined allocator calls with the replaced functions below and flags the malloc/free pair.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/globalmanager/AEndOfFrameHandler.h"
 #include "core/testing/GameTestSupport.h"
 
 namespace
@@ -48,6 +50,22 @@ class LookupAllocationTest : public GameTests::GameFixture
 {
 };
 
+/// An update handler that queues its own one-time end-of-frame callable every frame.
+class Queuer : public Engine::Object, public Vesk::Core::GlobalManager::IUpdateHandler
+{
+public:
+    void OnUpdate() override { AGame::AddEOFCallback(AGame::EOFCallback::Bind(this, &Queuer::Fire)); }
+    void Fire() { ++fired; }
+    int fired = 0;
+};
+
+class EndOfFrameCounter : public Vesk::Core::GlobalManager::AEndOfFrameHandler
+{
+public:
+    void OnEndOfFrame() override { ++calls; }
+    int calls = 0;
+};
+
 } // namespace
 
 TEST_F(LookupAllocationTest, LookupsOfPresentAndMissingServicesAllocateNothing)
@@ -68,4 +86,24 @@ TEST_F(LookupAllocationTest, LookupsOfPresentAndMissingServicesAllocateNothing)
         EXPECT_EQ(missing, nullptr);
     }
     EXPECT_EQ(g_allocations.load() - before, 0);
+}
+
+TEST_F(LookupAllocationTest, FramesWithHandlersAndEndOfFrameCallablesAllocateNothing)
+{
+    Engine::Ptr<AGame> root = CreateGame();
+    std::vector<Engine::Ptr<Queuer>> queuers;
+    for (int index = 0; index < 200; ++index)
+    {
+        queuers.push_back(Engine::MakeObject<Queuer>());
+        AGame::AddUpdateHandler(queuers.back());
+    }
+    auto endOfFrame = Engine::MakeObject<EndOfFrameCounter>();
+    root->RegisterEndOfFrameHandler(endOfFrame);
+    Step(3); // the lists and the callable holder reach their size
+
+    const long before = g_allocations.load();
+    Step(20);
+    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(queuers.front()->fired, 23);
+    EXPECT_EQ(endOfFrame->calls, 23);
 }

@@ -1,0 +1,281 @@
+// The root object's handler lists under churn: removing update handlers from long lists and the one-time
+// end-of-frame callbacks of a busy frame, each next to a plain loop over the same number of items.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <random>
+#include <unordered_set>
+#include <vector>
+
+#include "core/globalmanager/AEndOfFrameHandler.h"
+#include "core/globalmanager/AGame.h"
+#include "core/globalmanager/DefaultGame.h"
+#include "core/globalmanager/HandlerList.h"
+#include "platform/diagnostics/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+
+namespace HandlerBench
+{
+
+using Vesk::Core::GlobalManager::AEndOfFrameHandler;
+using Vesk::Core::GlobalManager::AGame;
+using Vesk::Core::GlobalManager::DefaultGame;
+using Vesk::Core::GlobalManager::IUpdateHandler;
+
+class CountingUpdate : public Engine::Object, public IUpdateHandler
+{
+public:
+    void OnUpdate() override { ++count; }
+    int count = 0;
+};
+
+/// A callback target: the framework's own producers bind a member function of an object.
+class Target : public Engine::Object
+{
+public:
+    void Fire() { ++count; }
+    int count = 0;
+};
+
+/// The baseline's end of frame: a plain vector of std::function, called once and emptied.
+class FunctionQueue : public AEndOfFrameHandler
+{
+public:
+    void OnEndOfFrame() override
+    {
+        for (const std::function<void()>& function : queued)
+            function();
+        queued.clear();
+    }
+    std::vector<std::function<void()>> queued;
+};
+
+/// An engine with one root object in a scene, for the duration of a benchmark.
+class BenchGame
+{
+public:
+    BenchGame()
+    {
+        Engine::Logger::SetStderrEnabled(false);
+        runtime = std::make_unique<Engine::Runtime>();
+        Engine::SceneManager::CreateScene("Bench");
+        root = Engine::GameObject::Create("Game")->AddComponent<DefaultGame>();
+        runtime->RunFrames(2); // start the root's frame routine
+    }
+    ~BenchGame()
+    {
+        root.reset();
+        runtime.reset();
+        Engine::SceneManager::ResetForTests();
+        AGame::ResetStaticState();
+        Engine::Logger::SetStderrEnabled(true);
+    }
+
+    std::unique_ptr<Engine::Runtime> runtime;
+    Engine::Ptr<DefaultGame> root;
+};
+
+void PerItem(benchmark::State& state, std::size_t items, const char* name)
+{
+    state.counters[name] = benchmark::Counter(
+        static_cast<double>(items), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+std::vector<Engine::Ptr<IUpdateHandler>> MakeUpdateHandlers(std::size_t count)
+{
+    std::vector<Engine::Ptr<IUpdateHandler>> handlers;
+    handlers.reserve(count);
+    for (std::size_t index = 0; index < count; ++index)
+        handlers.push_back(Engine::MakeObject<CountingUpdate>());
+    return handlers;
+}
+
+// Picks `count` distinct entries of `order` at random into its front (a partial shuffle).
+void PickFront(std::vector<std::size_t>& order, std::size_t count, std::mt19937& random)
+{
+    for (std::size_t index = 0; index < count; ++index)
+    {
+        std::uniform_int_distribution<std::size_t> pick(index, order.size() - 1);
+        std::swap(order[index], order[pick(random)]);
+    }
+}
+
+std::vector<std::size_t> Identity(std::size_t count)
+{
+    std::vector<std::size_t> order(count);
+    for (std::size_t index = 0; index < count; ++index)
+        order[index] = index;
+    return order;
+}
+
+// Up to 10,000 removals of update handlers at random positions of a list of N; between timed batches the
+// removed ones are added back (untimed), so every batch starts from N.
+void BM_RootRemoveUpdateHandler(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const std::size_t removals = std::min<std::size_t>(count, 10000);
+    BenchGame bench;
+    const auto handlers = MakeUpdateHandlers(count);
+    for (const auto& handler : handlers)
+        AGame::AddUpdateHandler(handler);
+    std::mt19937 random(12345);
+    auto order = Identity(count);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        PickFront(order, removals, random);
+        state.ResumeTiming();
+        for (std::size_t index = 0; index < removals; ++index)
+            AGame::RemoveUpdateHandler(handlers[order[index]]);
+        state.PauseTiming();
+        for (std::size_t index = 0; index < removals; ++index)
+            AGame::AddUpdateHandler(handlers[order[index]]);
+        state.ResumeTiming();
+    }
+    PerItem(state, removals, "ns_per_removal");
+}
+
+// Baseline: the same removals from an unordered_set of the same handlers.
+void BM_RootRemoveBaselineUnorderedSet(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const std::size_t removals = std::min<std::size_t>(count, 10000);
+    const auto handlers = MakeUpdateHandlers(count);
+    std::unordered_set<Engine::Ptr<IUpdateHandler>> set(handlers.begin(), handlers.end());
+    std::mt19937 random(12345);
+    auto order = Identity(count);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        PickFront(order, removals, random);
+        state.ResumeTiming();
+        for (std::size_t index = 0; index < removals; ++index)
+            set.erase(handlers[order[index]]);
+        state.PauseTiming();
+        for (std::size_t index = 0; index < removals; ++index)
+            set.insert(handlers[order[index]]);
+        state.ResumeTiming();
+    }
+    PerItem(state, removals, "ns_per_removal");
+}
+
+// One pass of a handler list over N update handlers (what the root runs every frame), per handler.
+void BM_RootUpdatePass(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const auto handlers = MakeUpdateHandlers(count);
+    Vesk::Core::GlobalManager::HandlerList<IUpdateHandler> list;
+    for (const auto& handler : handlers)
+        list.Add(handler);
+    for (auto _ : state)
+        list.ForEach([](IUpdateHandler& handler) { handler.OnUpdate(); });
+    PerItem(state, count, "ns_per_handler");
+}
+
+// Baseline: a plain loop of the same virtual calls over a vector of the same handlers.
+void BM_RootUpdatePassBaselineLoop(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const auto handlers = MakeUpdateHandlers(count);
+    for (auto _ : state)
+    {
+        for (const auto& handler : handlers)
+            handler->OnUpdate();
+        benchmark::ClobberMemory();
+    }
+    PerItem(state, count, "ns_per_handler");
+}
+
+// One frame in which N distinct one-time end-of-frame callbacks (member functions of N objects) are
+// added and run.
+void BM_RootEOFCallbacks(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    BenchGame bench;
+    std::vector<Engine::Ptr<Target>> targets;
+    std::vector<AGame::EOFCallback> callbacks;
+    for (std::size_t index = 0; index < count; ++index)
+    {
+        targets.push_back(Engine::MakeObject<Target>());
+        callbacks.push_back(AGame::EOFCallback::Bind(targets.back(), &Target::Fire));
+    }
+    for (auto _ : state)
+    {
+        for (const AGame::EOFCallback& callback : callbacks)
+            AGame::AddEOFCallback(callback);
+        bench.runtime->RunFrame();
+    }
+    PerItem(state, count, "ns_per_callback");
+}
+
+// The same with N lambdas: a delegate shows no identity of its functor, so these share one hash.
+void BM_RootEOFLambdaCallbacks(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    BenchGame bench;
+    std::vector<Engine::Ptr<Target>> targets;
+    std::vector<AGame::EOFCallback> callbacks;
+    for (std::size_t index = 0; index < count; ++index)
+    {
+        targets.push_back(Engine::MakeObject<Target>());
+        callbacks.push_back(AGame::EOFCallback([target = targets.back().get()] { target->Fire(); }));
+    }
+    for (auto _ : state)
+    {
+        for (const AGame::EOFCallback& callback : callbacks)
+            AGame::AddEOFCallback(callback);
+        bench.runtime->RunFrame();
+    }
+    PerItem(state, count, "ns_per_callback");
+}
+
+// Baseline: the same frame whose end-of-frame handler calls a vector of N std::function once.
+void BM_RootEOFBaselineFunctions(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    BenchGame bench;
+    auto queue = Engine::MakeObject<FunctionQueue>();
+    bench.root->RegisterEndOfFrameHandler(queue);
+    std::vector<Engine::Ptr<Target>> targets;
+    std::vector<std::function<void()>> functions;
+    for (std::size_t index = 0; index < count; ++index)
+    {
+        targets.push_back(Engine::MakeObject<Target>());
+        functions.emplace_back([target = targets.back().get()] { target->Fire(); });
+    }
+    for (auto _ : state)
+    {
+        for (const std::function<void()>& function : functions)
+            queue->queued.push_back(function);
+        bench.runtime->RunFrame();
+    }
+    PerItem(state, count, "ns_per_callback");
+}
+
+// Each framework row sits next to its baseline of the same size.
+BENCHMARK(BM_RootRemoveUpdateHandler)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RootRemoveBaselineUnorderedSet)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RootRemoveUpdateHandler)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RootRemoveBaselineUnorderedSet)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RootRemoveUpdateHandler)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RootRemoveBaselineUnorderedSet)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_RootUpdatePass)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RootUpdatePassBaselineLoop)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RootUpdatePass)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RootUpdatePassBaselineLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_RootEOFCallbacks)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RootEOFBaselineFunctions)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RootEOFCallbacks)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RootEOFBaselineFunctions)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RootEOFLambdaCallbacks)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RootEOFCallbacks)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RootEOFBaselineFunctions)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+} // namespace HandlerBench
