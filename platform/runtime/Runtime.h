@@ -9,6 +9,7 @@
 #include "platform/runtime/Coroutine.h"
 #include "platform/runtime/FramePhase.h"
 #include "platform/tasks/FrameScheduler.h"
+#include "platform/tasks/FrameWaitQueue.h"
 #include "platform/tasks/RoutineScope.h"
 
 namespace Engine
@@ -123,6 +124,8 @@ public:
     /// Unscaled time in seconds.
     double UnscaledTime() const override;
 
+    /// The task waits queued on this runtime (IFrameScheduler).
+    FrameWaitQueue& Waits() override { return _scheduled; }
     /// The task coroutines started under this runtime (IFrameScheduler).
     RoutineScope* Routines() override { return &_routines; }
 
@@ -153,12 +156,6 @@ private:
         int order;
         std::function<void()> callback;
     };
-    struct ScheduledWait
-    {
-        int scheduledAtFrame;
-        std::function<bool()> isReady;
-        std::function<void()> resume;
-    };
     struct PendingDestroy
     {
         Ptr<Object> object;
@@ -171,7 +168,6 @@ private:
     void RunUpdates(bool late);
     void RunHooks(FramePhase phase);
     void InsertHook(FramePhase phase, Hook hook);
-    void RunScheduled(std::vector<ScheduledWait>& queue);
     void RunDeferredDestruction();
     void CompactBehaviours();
     void ForEachAwakeBehaviour(const std::function<void(MonoBehaviour&)>& action);
@@ -187,10 +183,7 @@ private:
     std::vector<Hook> _hooks[FramePhaseCount];
     std::vector<std::pair<FramePhase, Hook>> _hooksAddedWhileRunning;
     int _runningHookPhase = -1;
-    std::vector<ScheduledWait> _scheduledUpdate;
-    std::vector<ScheduledWait> _scheduledEndOfFrame;
-    std::vector<ScheduledWait> _scheduledKept;
-    std::vector<ScheduledWait> _scheduledPolling;
+    FrameWaitQueue _scheduled{*this};
     std::vector<PendingDestroy> _pendingDestroy;
     std::vector<PendingDestroy> _destroyProcessing;
     std::vector<Ptr<Object>> _graveyard;
@@ -198,8 +191,6 @@ private:
     int64_t _nextHookId = 1;
     double _realtimeOrigin = 0.0;
     bool _inFrame = false;
-    // From a frame's start until its task end-of-frame step: end-of-frame waits then end this frame.
-    bool _endOfFrameOpen = false;
     bool _shutDown = false;
     bool _shuttingDown = false;
     bool _realTimeMode = false;
