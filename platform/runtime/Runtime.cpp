@@ -67,10 +67,7 @@ void Runtime::TearDownSilently()
     scenes.reset();
     _pendingDestroy.clear();
     _graveyard.clear();
-    _scheduledUpdate.clear();
-    _scheduledEndOfFrame.clear();
-    _scheduledKept.clear();
-    _scheduledPolling.clear();
+    _scheduled.Clear();
     // Whatever the dropped waits and objects started meanwhile.
     _routines.ShutDown();
     _scenes = std::make_unique<Detail::SceneRegistry>();
@@ -154,14 +151,13 @@ void Runtime::RunFrame(float deltaSeconds)
     _coroutines->SetInFrame(true);
     _coroutines->SetEndOfFramePassed(false);
     AdvanceTime(deltaSeconds);
-    _endOfFrameOpen = true;
 
     SceneManager::ProcessPendingOperations();
     RunFixedSteps();
     RunStarts();
     RunUpdates(false);
     RunHooks(FramePhase::Update);
-    RunScheduled(_scheduledUpdate);
+    _scheduled.RunStage(FrameStage::Update);
     _coroutines->ResumeWaits(false);
     RunHooks(FramePhase::Tweens);
     RunUpdates(true);
@@ -169,8 +165,7 @@ void Runtime::RunFrame(float deltaSeconds)
     RunHooks(FramePhase::Render);
     _coroutines->ResumeWaits(true);
     _coroutines->SetEndOfFramePassed(true);
-    _endOfFrameOpen = false;
-    RunScheduled(_scheduledEndOfFrame);
+    _scheduled.RunStage(FrameStage::EndOfFrame);
     RunHooks(FramePhase::EndOfFrame);
     RunDeferredDestruction();
 
@@ -377,45 +372,7 @@ void Runtime::RunHooks(FramePhase phase)
 
 void Runtime::Schedule(FrameStage stage, std::function<bool()> isReady, std::function<void()> resume)
 {
-    // Polled once the frame count has passed this mark; an end-of-frame wait begun before this frame's
-    // end-of-frame step is due at that step.
-    int mark = Detail::Times().frameCount;
-    if (stage == FrameStage::EndOfFrame && _endOfFrameOpen)
-        --mark;
-    ScheduledWait wait{mark, std::move(isReady), std::move(resume)};
-    (stage == FrameStage::Update ? _scheduledUpdate : _scheduledEndOfFrame).push_back(std::move(wait));
-}
-
-void Runtime::RunScheduled(std::vector<ScheduledWait>& queue)
-{
-    if (queue.empty())
-        return;
-    const int frame = Detail::Times().frameCount;
-    // Waits scheduled while this runs land in `queue` and are first polled next frame.
-    std::swap(queue, _scheduledPolling);
-    for (ScheduledWait& wait : _scheduledPolling)
-    {
-        bool ready = wait.scheduledAtFrame < frame;
-        try
-        {
-            if (ready && wait.isReady)
-                ready = wait.isReady();
-            if (ready)
-                wait.resume();
-        }
-        catch (...)
-        {
-            Detail::LogCurrentException();
-            ready = true;
-        }
-        if (!ready)
-            _scheduledKept.push_back(std::move(wait));
-    }
-    _scheduledPolling.clear();
-    for (ScheduledWait& wait : queue)
-        _scheduledKept.push_back(std::move(wait));
-    queue.clear();
-    std::swap(queue, _scheduledKept);
+    _scheduled.Schedule(stage, std::move(isReady), std::move(resume));
 }
 
 int Runtime::FrameCount() const { return Detail::Times().frameCount; }
@@ -424,10 +381,7 @@ double Runtime::Time() const { return Detail::Times().time; }
 
 double Runtime::UnscaledTime() const { return Detail::Times().unscaledTime; }
 
-int Runtime::PendingScheduledCount() const
-{
-    return static_cast<int>(_scheduledUpdate.size() + _scheduledEndOfFrame.size());
-}
+int Runtime::PendingScheduledCount() const { return _scheduled.Count(); }
 
 int Runtime::RunningCoroutineCount() const { return _coroutines->RunningCount(); }
 
@@ -545,8 +499,7 @@ void Runtime::Shutdown()
     _coroutines->StopAll();
     // Before the waits go: a coroutine waiting on one may be in a cycle that dropping it does not break.
     _routines.ShutDown();
-    _scheduledUpdate.clear();
-    _scheduledEndOfFrame.clear();
+    _scheduled.Clear();
 }
 
 } // namespace Engine

@@ -12,6 +12,7 @@
 #include "platform/scene/Coroutine.h"
 #include "platform/scene/SceneHost.h"
 #include "platform/tasks/FrameScheduler.h"
+#include "platform/tasks/FrameWaitQueue.h"
 #include "platform/tasks/RoutineScope.h"
 
 namespace Engine
@@ -124,6 +125,8 @@ public:
     /// Unscaled time in seconds.
     double UnscaledTime() const override;
 
+    /// The task waits queued on this runtime (IFrameScheduler).
+    FrameWaitQueue& Waits() override { return _scheduled; }
     /// The task coroutines started under this runtime (IFrameScheduler).
     RoutineScope* Routines() override { return &_routines; }
 
@@ -158,12 +161,6 @@ private:
         int order;
         std::function<void()> callback;
     };
-    struct ScheduledWait
-    {
-        int scheduledAtFrame;
-        std::function<bool()> isReady;
-        std::function<void()> resume;
-    };
     struct PendingDestroy
     {
         Ptr<Object> object;
@@ -177,7 +174,6 @@ private:
     void RunUpdates(bool late);
     void RunHooks(FramePhase phase);
     void InsertHook(FramePhase phase, Hook hook);
-    void RunScheduled(std::vector<ScheduledWait>& queue);
     void RunDeferredDestruction();
     void ForEachAwakeBehaviour(const std::function<void(MonoBehaviour&)>& action);
     void TearDownSilently();
@@ -197,10 +193,7 @@ private:
     std::vector<Hook> _hooks[FramePhaseCount];
     std::vector<std::pair<FramePhase, Hook>> _hooksAddedWhileRunning;
     int _runningHookPhase = -1;
-    std::vector<ScheduledWait> _scheduledUpdate;
-    std::vector<ScheduledWait> _scheduledEndOfFrame;
-    std::vector<ScheduledWait> _scheduledKept;
-    std::vector<ScheduledWait> _scheduledPolling;
+    FrameWaitQueue _scheduled{*this};
     std::vector<PendingDestroy> _pendingDestroy;
     std::vector<PendingDestroy> _destroyProcessing;
     std::vector<Ptr<Object>> _graveyard;
@@ -208,8 +201,6 @@ private:
     int64_t _nextHookId = 1;
     double _realtimeOrigin = 0.0;
     bool _inFrame = false;
-    // From a frame's start until its task end-of-frame step: end-of-frame waits then end this frame.
-    bool _endOfFrameOpen = false;
     bool _shutDown = false;
     bool _shuttingDown = false;
     bool _realTimeMode = false;

@@ -45,6 +45,7 @@ public:
             }
         }
         Entries.clear();
+        Removed = 0;
         Running = false;
         DropLinks();
         if (firstError)
@@ -53,13 +54,17 @@ public:
 
     void Unregister(std::uint64_t id)
     {
-        auto found = std::find_if(Entries.begin(), Entries.end(), [id](const Entry& entry) { return entry.Id == id; });
-        if (found == Entries.end())
+        // Ids only grow, so the entries stay sorted by id; a removal only empties its entry (a walk under way
+        // skips it), and the empty ones go once they are half of the list.
+        auto found = std::lower_bound(Entries.begin(), Entries.end(), id,
+                                      [](const Entry& entry, std::uint64_t wanted) { return entry.Id < wanted; });
+        if (found == Entries.end() || found->Id != id || !found->Callback)
             return;
-        if (Running)
-            found->Callback = nullptr;
-        else
-            Entries.erase(found);
+        found->Callback = nullptr;
+        if (Running || ++Removed < MinRemovedToCompact || Removed * 2 < Entries.size())
+            return;
+        std::erase_if(Entries, [](const Entry& entry) { return !entry.Callback; });
+        Removed = 0;
     }
 
     void DropLinks()
@@ -81,6 +86,9 @@ public:
     bool Disposed = false;
     std::uint64_t NextId = 1;
     std::vector<Entry> Entries;
+    // Emptied entries still in Entries.
+    std::size_t Removed = 0;
+    static constexpr std::size_t MinRemovedToCompact = 32;
     // Registrations on parent tokens of a linked source.
     std::vector<CancellationTokenRegistration> Links;
 };

@@ -2,13 +2,9 @@
 
 namespace Engine
 {
-namespace
-{
-IFrameScheduler* g_currentFrameScheduler = nullptr;
-}
 
-IFrameScheduler* CurrentFrameScheduler() { return g_currentFrameScheduler; }
+IFrameScheduler* TaskDetail::g_currentFrameScheduler = nullptr;
 
-void SetCurrentFrameScheduler(IFrameScheduler* scheduler) { g_currentFrameScheduler = scheduler; }
+void SetCurrentFrameScheduler(IFrameScheduler* scheduler) { TaskDetail::g_currentFrameScheduler = scheduler; }
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 namespace Engine
 {
 
+class FrameWaitQueue;
 class RoutineScope;
 
 /// Where in a frame a scheduled wait resumes.
@@ -30,6 +31,10 @@ public:
     /// else at the end of the next frame. An empty `isReady` means "ready at the first poll".
     virtual void Schedule(FrameStage stage, std::function<bool()> isReady, std::function<void()> resume) = 0;
 
+    /// The waits queued on this frame loop, kept by when they are due; the scheduler runs its stages each
+    /// frame and drops what is left when it stops. Schedule and the task library's frame waits fill it.
+    virtual FrameWaitQueue& Waits() = 0;
+
     /// Frames completed since start-up.
     virtual int FrameCount() const = 0;
     /// Scaled game time in seconds (held while the time scale is 0).
@@ -43,8 +48,14 @@ public:
     virtual RoutineScope* Routines() { return nullptr; }
 };
 
+namespace TaskDetail
+{
+// Read on every coroutine start, so kept where the read inlines.
+extern IFrameScheduler* g_currentFrameScheduler;
+} // namespace TaskDetail
+
 /// The scheduler task waits use. Set by the engine when it starts; null when none runs.
-IFrameScheduler* CurrentFrameScheduler();
+inline IFrameScheduler* CurrentFrameScheduler() { return TaskDetail::g_currentFrameScheduler; }
 void SetCurrentFrameScheduler(IFrameScheduler* scheduler);
 
 } // namespace Engine

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/tasks/FrameScheduler.h"
+#include "platform/tasks/FrameWaitQueue.h"
 #include "platform/tasks/RoutineScope.h"
 
 #include <functional>
-#include <vector>
 
 namespace Engine
 {
@@ -32,7 +32,7 @@ public:
     double UnscaledTime() const override { return _unscaledTime; }
 
     /// Runs one frame: frame count +1, time +delta (scaled for Time()), then the due Update-stage waits,
-    /// then the due EndOfFrame-stage waits, each in the order they were scheduled.
+    /// then the due EndOfFrame-stage waits, each in the order they were scheduled (FrameWaitQueue).
     void Step(double deltaSeconds);
     /// Runs `frames` frames of `deltaSeconds` each.
     void StepFrames(int frames, double deltaSeconds);
@@ -43,28 +43,19 @@ public:
     void SetTimeScale(double timeScale) { _timeScale = timeScale; }
 
     /// Waits still queued, over both stages.
-    int PendingCount() const { return static_cast<int>(_update.size() + _endOfFrame.size()); }
+    int PendingCount() const { return _waits.Count(); }
 
+    /// The waits queued on this scheduler.
+    FrameWaitQueue& Waits() override { return _waits; }
     /// The task routines started while this scheduler was current.
     RoutineScope* Routines() override { return &_routines; }
 
 private:
-    struct Entry
-    {
-        int FirstPollFrame;
-        std::function<bool()> IsReady;
-        std::function<void()> Resume;
-    };
-
-    void RunStage(std::vector<Entry>& queue);
-
     int _frameCount = 0;
-    bool _inUpdateStage = false;
     double _time = 0.0;
     double _unscaledTime = 0.0;
     double _timeScale = 1.0;
-    std::vector<Entry> _update;
-    std::vector<Entry> _endOfFrame;
+    FrameWaitQueue _waits{*this};
     RoutineScope _routines;
 };
 

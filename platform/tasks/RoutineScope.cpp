@@ -1,42 +1,9 @@
 #include "platform/tasks/RoutineScope.h"
 
-#include "platform/tasks/FrameScheduler.h"
-
 #include <utility>
 
 namespace Engine
 {
-namespace TaskDetail
-{
-
-RoutineLink::RoutineLink() noexcept
-{
-    IFrameScheduler* scheduler = CurrentFrameScheduler();
-    _scope = scheduler ? scheduler->Routines() : nullptr;
-    if (!_scope)
-        return;
-    _older = _scope->_newest;
-    if (_older)
-        _older->_newer = this;
-    _scope->_newest = this;
-}
-
-RoutineLink::~RoutineLink()
-{
-    if (!_scope)
-        return;
-    if (_newer)
-        _newer->_older = _older;
-    else
-        _scope->_newest = _older;
-    if (_older)
-        _older->_newer = _newer;
-}
-
-bool RoutineLink::IsShutDown() const noexcept { return _scope && _scope->IsShutDown(); }
-
-} // namespace TaskDetail
-
 RoutineScope::~RoutineScope()
 {
     ShutDown();

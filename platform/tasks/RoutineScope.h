@@ -9,6 +9,8 @@
 // the same, so such an awaitable must not resume it after its frame loop has stopped; the engine's own never
 // complete once the runtime has shut down.
 
+#include "platform/tasks/FrameScheduler.h"
+
 #include <coroutine>
 
 namespace Engine
@@ -77,5 +79,32 @@ private:
     bool _shutDown = false;
     bool _destroying = false;
 };
+
+// Inline: every task coroutine makes and drops one.
+inline TaskDetail::RoutineLink::RoutineLink() noexcept
+{
+    IFrameScheduler* scheduler = CurrentFrameScheduler();
+    _scope = scheduler ? scheduler->Routines() : nullptr;
+    if (!_scope)
+        return;
+    _older = _scope->_newest;
+    if (_older)
+        _older->_newer = this;
+    _scope->_newest = this;
+}
+
+inline TaskDetail::RoutineLink::~RoutineLink()
+{
+    if (!_scope)
+        return;
+    if (_newer)
+        _newer->_older = _older;
+    else
+        _scope->_newest = _older;
+    if (_older)
+        _older->_newer = _newer;
+}
+
+inline bool TaskDetail::RoutineLink::IsShutDown() const noexcept { return _scope && _scope->IsShutDown(); }
 
 } // namespace Engine

@@ -135,16 +135,15 @@ struct Access
     static StateBase* Get(const TaskHandle& task) noexcept { return task._state; }
 };
 
-/// Awaits one task: the value (a copy) or the exception, for each awaiter.
+/// Awaits one task: the value (a copy) or the exception, for each awaiter. Holds the awaiter's entry in the
+/// task's queue, so waiting allocates nothing.
 template <class T> class TaskAwaiter
 {
 public:
     /// Holds `state` for the duration of the wait.
     explicit TaskAwaiter(StateOf<T>* state) noexcept : _state(state) { _state->AddRef(); }
-    TaskAwaiter(TaskAwaiter&& other) noexcept
-        : _state(std::exchange(other._state, nullptr)), _awaiting(std::exchange(other._awaiting, {}))
-    {
-    }
+    /// Only before the wait begins (an entry in a queue stays put).
+    TaskAwaiter(TaskAwaiter&& other) noexcept : _state(std::exchange(other._state, nullptr)) {}
     TaskAwaiter(const TaskAwaiter&) = delete;
     TaskAwaiter& operator=(const TaskAwaiter&) = delete;
     ~TaskAwaiter()
@@ -152,8 +151,7 @@ public:
         if (!_state)
             return;
         // Still waiting: the frame is being destroyed, so the task must not resume it later.
-        if (_awaiting)
-            _state->Unhook(_awaiting);
+        _state->Unhook(_entry);
         _state->Release();
     }
 
@@ -164,14 +162,13 @@ public:
     /// Same, for a task routine: once its scope has shut down, the completion destroys it instead.
     void Suspend(std::coroutine_handle<> awaiter, const RoutineLink* routine) noexcept
     {
-        // Recorded first: the state may destroy the frame, and this awaiter with it, inside the call.
-        _awaiting = awaiter;
-        _state->Await(awaiter, routine);
+        _entry.Awaiter = awaiter;
+        _entry.Routine = routine;
+        _state->Await(_entry);
     }
     /// The value (a copy), or the exception rethrown.
     T await_resume()
     {
-        _awaiting = {};
         _state->ThrowIfFailed();
         if constexpr (!std::is_void_v<T>)
             return _state->Value();
@@ -179,7 +176,7 @@ public:
 
 private:
     StateOf<T>* _state;
-    std::coroutine_handle<> _awaiting;
+    Continuation _entry;
 };
 
 /// True for the awaiter of a task (which takes the routine's entry along when it suspends).

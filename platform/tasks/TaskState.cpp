@@ -4,11 +4,24 @@
 #include "platform/diagnostics/Log.h"
 #include "platform/tasks/RoutineScope.h"
 
-#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace Engine::TaskDetail
 {
+namespace
+{
+
+// A completion callback queued behind (or between) awaiting frames.
+struct CallbackContinuation final : Continuation
+{
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { BlockPool::Free(memory, size); }
+
+    std::function<void()> Callback;
+};
+
+} // namespace
 
 void ReportUnobservedException(const std::exception_ptr& exception) noexcept
 {
@@ -40,14 +53,6 @@ bool IsCancellation(const std::exception_ptr& exception) noexcept
     }
 }
 
-bool StateBase::MarkSucceeded() noexcept
-{
-    if (IsCompleted())
-        return false;
-    _status = TaskStatus::Succeeded;
-    return true;
-}
-
 bool StateBase::MarkFailed(std::exception_ptr exception, bool asCanceled) noexcept
 {
     if (IsCompleted())
@@ -65,124 +70,45 @@ bool StateBase::TryFail(std::exception_ptr exception, bool asCanceled) noexcept
     return true;
 }
 
-template <class Visit> void StateBase::Drain(Visit visit) noexcept
+void StateBase::Drain(bool abandoning) noexcept
 {
-    if (!_hasFirst)
-        return;
     // A continuation may drop the last handle while it runs: hold the state until the walk ends.
     AddRef();
-    Continuation first = std::move(_first);
-    _first = {};
-    _hasFirst = false;
-    std::vector<Continuation> more = std::move(_more);
-    _more.clear();
-    InFlight inFlight{&first, &more, _inFlight};
-    _inFlight = &inFlight;
-
-    // Each is taken out before it runs, so a frame destroyed meanwhile (a scope shutting down) unhooks the
-    // entry still waiting here instead of leaving it to be resumed.
-    visit(std::exchange(first, {}));
-    for (Continuation& continuation : more)
-        visit(std::exchange(continuation, {}));
-    _inFlight = inFlight.Outer;
-    Release();
-}
-
-void StateBase::RunContinuations() noexcept
-{
-    Drain([](Continuation continuation) {
-        if (continuation.Awaiter)
+    while (Continuation* entry = _head)
+    {
+        Remove(*entry);
+        if (entry->Awaiter)
         {
+            // The entry lives in the frame, which may be gone once it resumes or is destroyed.
+            std::coroutine_handle<> awaiter = entry->Awaiter;
             // A routine whose frame loop has stopped must not run again: it only gets its destructors.
-            if (continuation.Routine && continuation.Routine->IsShutDown())
-                continuation.Awaiter.destroy();
+            if (abandoning || (entry->Routine && entry->Routine->IsShutDown()))
+                awaiter.destroy();
             else
-                continuation.Awaiter.resume();
-            return;
+                awaiter.resume();
+            continue;
         }
-        if (!continuation.Callback)
-            return;
+        std::unique_ptr<CallbackContinuation> callback(static_cast<CallbackContinuation*>(entry));
+        if (abandoning)
+            continue;
         try
         {
-            continuation.Callback();
+            callback->Callback();
         }
         catch (...)
         {
             ReportUnobservedException(std::current_exception());
         }
-    });
+    }
+    Release();
 }
 
-void StateBase::Add(Continuation continuation)
+void StateBase::DestroyAwaiter(std::coroutine_handle<> awaiter) noexcept
 {
-    if (!_hasFirst)
-    {
-        _first = std::move(continuation);
-        _hasFirst = true;
-    }
-    else
-    {
-        _more.push_back(std::move(continuation));
-    }
-}
-
-void StateBase::Await(std::coroutine_handle<> awaiter, const RoutineLink* routine) noexcept
-{
-    _observed = true;
-    if (_producers == 0)
-    {
-        // Nothing can complete this state: the awaiting frame would wait forever, so free it now.
-        AddRef();
-        awaiter.destroy();
-        Release();
-        return;
-    }
-    try
-    {
-        Add({awaiter, routine, {}});
-    }
-    catch (...)
-    {
-        // Out of memory while queueing: the frame can never be resumed.
-        awaiter.destroy();
-    }
-}
-
-void StateBase::Unhook(std::coroutine_handle<> awaiter) noexcept
-{
-    auto waits = [awaiter](const Continuation& continuation) { return continuation.Awaiter == awaiter; };
-    if (_hasFirst && waits(_first))
-    {
-        if (_more.empty())
-        {
-            _first = {};
-            _hasFirst = false;
-        }
-        else
-        {
-            _first = std::move(_more.front());
-            _more.erase(_more.begin());
-        }
-        return;
-    }
-    if (auto found = std::find_if(_more.begin(), _more.end(), waits); found != _more.end())
-    {
-        _more.erase(found);
-        return;
-    }
-    for (InFlight* walk = _inFlight; walk; walk = walk->Outer)
-    {
-        if (waits(*walk->First))
-        {
-            *walk->First = {};
-            return;
-        }
-        if (auto found = std::find_if(walk->More->begin(), walk->More->end(), waits); found != walk->More->end())
-        {
-            *found = {};
-            return;
-        }
-    }
+    // Nothing can complete this state: the awaiting frame would wait forever, so free it now.
+    AddRef();
+    awaiter.destroy();
+    Release();
 }
 
 void StateBase::OnCompleted(std::function<void()> callback)
@@ -195,29 +121,29 @@ void StateBase::OnCompleted(std::function<void()> callback)
     }
     if (_producers == 0)
         return;
-    Add({{}, nullptr, std::move(callback)});
-}
-
-void StateBase::ThrowIfFailed()
-{
-    _observed = true;
-    if (_exception)
-        std::rethrow_exception(_exception);
+    auto entry = std::make_unique<CallbackContinuation>();
+    entry->Callback = std::move(callback);
+    Append(*entry.release());
 }
 
 void StateBase::Abandon() noexcept
 {
     // Destroying a frame may cascade into other states; each guards itself the same way.
-    Drain([](Continuation continuation) {
-        if (continuation.Awaiter)
-            continuation.Awaiter.destroy();
-    });
+    if (_head)
+        Drain(true);
 }
 
 void StateBase::Destroy() noexcept
 {
     if (_status == TaskStatus::Faulted && !_observed)
         ReportUnobservedException(_exception);
+    // Only callbacks can be left (every waiting frame holds a reference): they can never run now.
+    while (Continuation* entry = _head)
+    {
+        Remove(*entry);
+        if (!entry->Awaiter)
+            delete static_cast<CallbackContinuation*>(entry);
+    }
     delete this;
 }
 

@@ -10,18 +10,20 @@
 //   ways: it is resumed and runs to its end; the task it awaits loses its last producer and so can never
 //   complete, which destroys the frame; or the RoutineScope it started in (its frame loop) shuts down, which
 //   destroys it without resuming it.
-// - A frame destroyed while waiting unhooks its continuation from the state it awaited, so no state keeps a
-//   continuation to a frame that is gone.
+// - A frame's continuation entry lives in its awaiter, inside the frame; a frame destroyed while waiting
+//   unhooks it from the state it awaited, so no state keeps a continuation to a frame that is gone.
 // Frames can keep each other waiting in a cycle (a frame holds an object holding a completion source whose
 // task another frame, or a combinator feeding it, waits on): only the scope's shut-down ends such frames.
 
+#include "platform/tasks/BlockPool.h"
+
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <optional>
 #include <utility>
-#include <vector>
 
 namespace Engine
 {
@@ -50,6 +52,20 @@ void ReportUnobservedException(const std::exception_ptr& exception) noexcept;
 /// Whether an exception is an OperationCanceledException (a cancellation rather than a fault).
 bool IsCancellation(const std::exception_ptr& exception) noexcept;
 
+/// One entry in a state's list of continuations: a waiting frame (kept inside its awaiter, so that waiting
+/// allocates nothing, however many wait) or a completion callback.
+struct Continuation
+{
+    Continuation* Prev = nullptr;
+    Continuation* Next = nullptr;
+    /// The waiting frame; null for a callback.
+    std::coroutine_handle<> Awaiter;
+    /// The routine entry of a task routine's frame, which may have to be destroyed instead of resumed.
+    const RoutineLink* Routine = nullptr;
+    /// True while in a state's list.
+    bool Queued = false;
+};
+
 /// Ref-counted state of one task. Main thread only, so the counts are plain integers.
 /// Two counts: `_refs` keeps the memory (every handle, source, promise and awaiter), `_producers` counts
 /// who can still complete it (sources, the running coroutine). A pending state that loses its last
@@ -61,6 +77,10 @@ public:
     StateBase() = default;
     StateBase(const StateBase&) = delete;
     StateBase& operator=(const StateBase&) = delete;
+
+    /// States come from the task library's block pool.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { BlockPool::Free(memory, size); }
 
     /// Adds a memory reference.
     void AddRef() noexcept { ++_refs; }
@@ -89,45 +109,79 @@ public:
     const std::exception_ptr& Exception() const noexcept { return _exception; }
 
     /// Records a success without running continuations (the derived class stores the value first).
-    bool MarkSucceeded() noexcept;
+    bool MarkSucceeded() noexcept
+    {
+        if (IsCompleted())
+            return false;
+        _status = TaskStatus::Succeeded;
+        return true;
+    }
     /// Records an exception without running continuations; a cancellation exception makes it Canceled.
     bool MarkFailed(std::exception_ptr exception, bool asCanceled) noexcept;
     /// Resumes awaiters and runs callbacks, in the order they came, inside this call.
-    void RunContinuations() noexcept;
+    void RunContinuations() noexcept
+    {
+        if (_head)
+            Drain(false);
+    }
     /// Fails and runs continuations; false when already completed.
     bool TryFail(std::exception_ptr exception, bool asCanceled) noexcept;
 
-    /// Suspends `awaiter` until completion (destroys it at once when the state can never complete). With
-    /// `routine`, the completion destroys the frame instead of resuming it once the routine's scope has shut down.
-    void Await(std::coroutine_handle<> awaiter, const RoutineLink* routine = nullptr) noexcept;
-    /// Drops the continuation of `awaiter`, a frame going away while it waits here.
-    void Unhook(std::coroutine_handle<> awaiter) noexcept;
+    /// Suspends `entry.Awaiter` until completion, queueing `entry` (which lives in the awaiter and stays put
+    /// while queued). Destroys the frame at once when the state can never complete. With `entry.Routine`,
+    /// the completion destroys the frame instead of resuming it once the routine's scope has shut down.
+    void Await(Continuation& entry) noexcept
+    {
+        _observed = true;
+        if (_producers == 0)
+        {
+            DestroyAwaiter(entry.Awaiter);
+            return;
+        }
+        Append(entry);
+    }
+    /// Takes `entry` out of the queue: its frame is going away while it waits here.
+    void Unhook(Continuation& entry) noexcept
+    {
+        if (entry.Queued)
+            Remove(entry);
+    }
     /// Runs `callback` after completion, at once when already completed; dropped if it never completes.
     void OnCompleted(std::function<void()> callback);
     /// Rethrows the stored exception, if any, marking it observed.
-    void ThrowIfFailed();
+    void ThrowIfFailed()
+    {
+        _observed = true;
+        if (_exception)
+            std::rethrow_exception(_exception);
+    }
 
 protected:
     virtual ~StateBase() = default;
 
 private:
-    struct Continuation
+    void Append(Continuation& entry) noexcept
     {
-        std::coroutine_handle<> Awaiter;
-        const RoutineLink* Routine = nullptr;
-        std::function<void()> Callback;
-    };
-    // The continuations a Drain has taken out and not yet visited, so that Unhook still finds them.
-    struct InFlight
+        entry.Prev = _tail;
+        entry.Next = nullptr;
+        entry.Queued = true;
+        if (_tail)
+            _tail->Next = &entry;
+        else
+            _head = &entry;
+        _tail = &entry;
+    }
+    void Remove(Continuation& entry) noexcept
     {
-        Continuation* First;
-        std::vector<Continuation>* More;
-        InFlight* Outer;
-    };
-
-    void Add(Continuation continuation);
-    // Takes every queued continuation out and hands each to visit in the order they came.
-    template <class Visit> void Drain(Visit visit) noexcept;
+        (entry.Prev ? entry.Prev->Next : _head) = entry.Next;
+        (entry.Next ? entry.Next->Prev : _tail) = entry.Prev;
+        entry.Prev = nullptr;
+        entry.Next = nullptr;
+        entry.Queued = false;
+    }
+    // Takes the entries out one at a time, oldest first, and resumes (or, abandoning, destroys) each.
+    void Drain(bool abandoning) noexcept;
+    void DestroyAwaiter(std::coroutine_handle<> awaiter) noexcept;
     void Destroy() noexcept;
     void Abandon() noexcept;
 
@@ -135,12 +189,11 @@ private:
     std::uint32_t _producers = 0;
     TaskStatus _status = TaskStatus::Pending;
     bool _observed = false;
-    bool _hasFirst = false;
     std::exception_ptr _exception;
-    // Most tasks have at most one awaiter: keep it inline.
-    Continuation _first;
-    std::vector<Continuation> _more;
-    InFlight* _inFlight = nullptr;
+    // The continuations in the order they came; each entry is taken out before it runs, so a frame
+    // destroyed meanwhile (a scope shutting down) unhooks the entry still waiting here.
+    Continuation* _head = nullptr;
+    Continuation* _tail = nullptr;
 };
 
 /// State with a result value.

@@ -53,6 +53,31 @@ TEST(CancellationTest, ADisposedRegistrationDoesNotRun)
     disposedEarly.Dispose(); // twice is harmless
 }
 
+TEST(CancellationTest, ManyDisposedRegistrationsLeaveTheOthersToRunInOrder)
+{
+    CancellationTokenSource source;
+    std::vector<int> calls;
+    std::vector<CancellationTokenRegistration> registrations;
+    for (int index = 0; index < 100; ++index)
+        registrations.push_back(source.Token().Register([&calls, index] { calls.push_back(index); }));
+    // In both directions, so that emptied entries are compacted away between disposals.
+    for (int index = 0; index < 100; ++index)
+        if (index % 4 == 1 || index % 4 == 3)
+            registrations[index].Dispose();
+    for (int index = 99; index >= 0; --index)
+        if (index % 4 == 2)
+            registrations[index].Dispose();
+    (void)source.Token().Register([&calls] { calls.push_back(100); });
+
+    source.Cancel();
+
+    std::vector<int> expected;
+    for (int index = 0; index < 100; index += 4)
+        expected.push_back(index);
+    expected.push_back(100);
+    EXPECT_EQ(calls, expected);
+}
+
 TEST(CancellationTest, AllCallbacksRunAndTheFirstErrorIsRethrown)
 {
     CancellationTokenSource source;

@@ -1,5 +1,7 @@
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/diagnostics/Log.h"
 #include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/FrameWaitQueue.h"
 #include "platform/tasks/FrameWaits.h"
 #include "platform/tasks/ManualFrameScheduler.h"
 #include "platform/tasks/Task.h"
@@ -74,6 +76,39 @@ Task<> WaitForEndOfFrameThenLog(Trace trace)
 {
     co_await Tasks::WaitForEndOfFrame();
     trace->push_back("end of frame " + std::to_string(CurrentFrameScheduler()->FrameCount()));
+}
+
+using MakeWait = std::function<Task<>()>;
+
+// Waits for `firstStage` of the next frame, then for the wait `make` makes; records the frame it ends in.
+Task<> WaitTwice(FrameStage firstStage, MakeWait make, std::shared_ptr<int> completedAt)
+{
+    Task<> first = firstStage == FrameStage::Update ? Tasks::NextFrame() : Tasks::WaitForEndOfFrame();
+    co_await first;
+    Task<> second = make();
+    co_await second;
+    *completedAt = CurrentFrameScheduler()->FrameCount();
+}
+
+Task<> CancelAfterNextFrame(CancellationTokenSource source, Trace trace)
+{
+    co_await Tasks::NextFrame();
+    trace->push_back("cancelling");
+    source.Cancel();
+}
+
+Task<> ClearAfterNextFrame(FrameWaitQueue* waits, Trace trace)
+{
+    co_await Tasks::NextFrame();
+    trace->push_back("clearing");
+    waits->Clear();
+}
+
+Task<> AwaitWithProbeAndLog(Task<> wait, std::shared_ptr<bool> destroyed, Trace trace, std::string name)
+{
+    FrameProbe probe{destroyed};
+    co_await wait;
+    trace->push_back(name);
 }
 
 } // namespace
@@ -240,6 +275,165 @@ TEST_F(FrameWaitTest, WaitsNeedAFrameScheduler)
     SetCurrentFrameScheduler(nullptr);
     EXPECT_THROW(Tasks::NextFrame(), InvalidOperationException);
     EXPECT_THROW(Tasks::Delay(1.0), InvalidOperationException);
+}
+
+TEST_F(FrameWaitTest, WaitsDueInOneFrameResumeInTheOrderTheyWereMadeWhateverTheirKind)
+{
+    auto trace = std::make_shared<std::vector<std::string>>();
+    std::vector<Task<>> awaiters;
+    // Made in this order; in their own queues several would come out sooner (a shorter delay, a due frame
+    // before a due time), yet all are due in the one frame below.
+    awaiters.push_back(AwaitAndLog(Tasks::Delay(0.9), trace, "0.9 s"));
+    awaiters.push_back(AwaitAndLog(Tasks::WaitUntil([] { return true; }), trace, "predicate"));
+    awaiters.push_back(AwaitAndLog(Tasks::Delay(0.1), trace, "0.1 s"));
+    awaiters.push_back(AwaitAndLog(Tasks::DelayFrame(1), trace, "1 frame"));
+    awaiters.push_back(AwaitAndLog(Tasks::Delay(0.0, true), trace, "0 real s"));
+    Scheduler.Schedule(FrameStage::Update, {}, [trace] { trace->push_back("scheduled"); });
+    awaiters.push_back(AwaitAndLog(Tasks::NextFrame(), trace, "next frame"));
+    awaiters.push_back(AwaitAndLog(Tasks::Delay(0.5), trace, "0.5 s"));
+    awaiters.push_back(AwaitAndLog(Tasks::Delay(2.0), trace, "2 s"));
+
+    Scheduler.Step(1.0);
+
+    EXPECT_EQ(*trace, (std::vector<std::string>{"0.9 s", "predicate", "0.1 s", "1 frame", "0 real s", "scheduled",
+                                                "next frame", "0.5 s"}));
+    EXPECT_EQ(Scheduler.PendingCount(), 1);
+}
+
+TEST_F(FrameWaitTest, AWaitMadeByAResumedRoutineIsDueInALaterRunOfTheStage)
+{
+    struct Case
+    {
+        const char* Name;
+        FrameStage ResumedAt;
+        MakeWait Make;
+        int CompletesAtFrame;
+    };
+    const Case cases[] = {
+        {"next frame", FrameStage::Update, [] { return Tasks::NextFrame(); }, 2},
+        {"zero frames", FrameStage::Update, [] { return Tasks::DelayFrame(0); }, 2},
+        {"a time already reached", FrameStage::Update, [] { return Tasks::Delay(0.0); }, 2},
+        {"a real time already reached", FrameStage::Update, [] { return Tasks::Delay(0.0, true); }, 2},
+        {"a predicate already true", FrameStage::Update, [] { return Tasks::WaitUntil([] { return true; }); }, 2},
+        {"end of frame, from an update", FrameStage::Update, [] { return Tasks::WaitForEndOfFrame(); }, 1},
+        {"end of frame, from the end of a frame", FrameStage::EndOfFrame, [] { return Tasks::WaitForEndOfFrame(); }, 2},
+        {"next frame, from the end of a frame", FrameStage::EndOfFrame, [] { return Tasks::NextFrame(); }, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        ManualFrameScheduler scheduler;
+        SetCurrentFrameScheduler(&scheduler);
+        auto completedAt = std::make_shared<int>(0);
+        Task<> routine = WaitTwice(c.ResumedAt, c.Make, completedAt);
+
+        scheduler.StepFrames(2, 0.25);
+
+        EXPECT_TRUE(routine.IsCompletedSuccessfully());
+        EXPECT_EQ(*completedAt, c.CompletesAtFrame);
+        SetCurrentFrameScheduler(&Scheduler);
+    }
+}
+
+TEST_F(FrameWaitTest, ACancelledPendingWaitIsGoneAtOnceAndItsPlaceIsNoLongerDue)
+{
+    CancellationTokenSource source;
+    Task<> cancelled = Tasks::Delay(0.5, false, source.Token());
+    source.Cancel();
+    EXPECT_TRUE(cancelled.IsCanceled());
+    EXPECT_EQ(Scheduler.PendingCount(), 0);
+
+    // Made after the cancellation, in the place the cancelled wait had: its old entry must not wake it.
+    Task<> later = Tasks::Delay(1.0);
+    Scheduler.StepFrames(2, 0.25);
+    EXPECT_FALSE(later.IsCompleted());
+    Scheduler.StepFrames(2, 0.25);
+    EXPECT_TRUE(later.IsCompletedSuccessfully());
+    EXPECT_EQ(Scheduler.PendingCount(), 0);
+}
+
+TEST_F(FrameWaitTest, ManyCancelledWaitsLeaveTheOthersDueInOrder)
+{
+    auto trace = std::make_shared<std::vector<std::string>>();
+    std::vector<CancellationTokenSource> sources(300);
+    std::vector<Task<>> awaiters;
+    std::vector<std::string> expected;
+    for (int index = 0; index < 300; ++index)
+    {
+        CancellationToken token = sources[index].Token();
+        Task<> wait = index % 3 == 0   ? Tasks::DelayFrame(2, token)
+                      : index % 3 == 1 ? Tasks::Delay(0.5, false, token)
+                                       : Tasks::Delay(0.5, true, token);
+        awaiters.push_back(AwaitAndLog(wait, trace, std::to_string(index)));
+        if (index % 5 == 0)
+            expected.push_back(std::to_string(index));
+    }
+    for (int index = 0; index < 300; ++index)
+        if (index % 5 != 0)
+            sources[index].Cancel();
+    EXPECT_EQ(Scheduler.PendingCount(), 60);
+
+    Scheduler.Step(0.25);
+    EXPECT_TRUE(trace->empty());
+    Scheduler.Step(0.25);
+
+    EXPECT_EQ(*trace, expected);
+    EXPECT_EQ(Scheduler.PendingCount(), 0);
+}
+
+TEST_F(FrameWaitTest, AWaitCancelledByARoutineResumedEarlierInTheFrameIsCanceledNotResumed)
+{
+    auto trace = std::make_shared<std::vector<std::string>>();
+    CancellationTokenSource source;
+    Task<> canceller = CancelAfterNextFrame(source, trace);
+    Task<> cancelled = AwaitCatchingCancellation(Tasks::NextFrame(source.Token()), trace);
+
+    Scheduler.Step(0.25);
+
+    EXPECT_EQ(*trace, (std::vector<std::string>{"cancelling", "canceled: The operation was canceled."}));
+    EXPECT_TRUE(canceller.IsCompletedSuccessfully());
+    EXPECT_TRUE(cancelled.IsCompletedSuccessfully());
+    Scheduler.Step(0.25);
+    EXPECT_EQ(trace->size(), 2u);
+}
+
+TEST_F(FrameWaitTest, WaitsDroppedWhileTheirFrameRunsAreNotResumed)
+{
+    auto trace = std::make_shared<std::vector<std::string>>();
+    auto destroyed = std::make_shared<bool>(false);
+    Task<> clearing = ClearAfterNextFrame(&Scheduler.Waits(), trace);
+    Task<> dueLater = AwaitWithProbeAndLog(Tasks::NextFrame(), destroyed, trace, "resumed");
+    Task<> polled = AwaitAndLog(Tasks::WaitUntil([] { return true; }), trace, "polled");
+
+    Scheduler.Step(0.25);
+
+    EXPECT_EQ(*trace, std::vector<std::string>{"clearing"});
+    EXPECT_TRUE(*destroyed);
+    EXPECT_FALSE(dueLater.IsCompleted());
+    EXPECT_FALSE(polled.IsCompleted());
+    EXPECT_EQ(Scheduler.PendingCount(), 0);
+    Scheduler.Step(0.25);
+    EXPECT_EQ(trace->size(), 1u);
+}
+
+TEST_F(FrameWaitTest, AScheduledCallbackThatThrowsIsLoggedAndDropped)
+{
+    auto log = std::make_shared<MemoryLogSink>();
+    Logger::SetStderrEnabled(false);
+    Logger::AddSink(log);
+    int resumed = 0;
+    Scheduler.Schedule(
+        FrameStage::Update, []() -> bool { throw FormatException("bad poll"); }, [&resumed] { ++resumed; });
+    Scheduler.Schedule(FrameStage::EndOfFrame, {}, [] { throw InvalidOperationException("bad resume"); });
+
+    Scheduler.StepFrames(2, 0.25);
+
+    Logger::RemoveSink(log);
+    Logger::SetStderrEnabled(true);
+    EXPECT_EQ(log->Messages(LogLevel::Exception),
+              (std::vector<std::string>{"FormatException: bad poll", "InvalidOperationException: bad resume"}));
+    EXPECT_EQ(resumed, 0);
+    EXPECT_EQ(Scheduler.PendingCount(), 0);
 }
 
 TEST(FrameWaitLifetimeTest, ASchedulerGoneWithPendingWaitsFreesTheirAwaiters)

@@ -128,6 +128,23 @@ TEST_F(TaskTest, EveryAwaiterIsResumedWithTheValueInsideTheCompletingCall)
         EXPECT_EQ(awaiter.Result(), 5);
 }
 
+TEST_F(TaskTest, AwaitersAndCallbacksRunInTheOrderTheyCameAndAThrowingCallbackStopsNone)
+{
+    auto trace = std::make_shared<std::vector<std::string>>();
+    TaskCompletionSource<int> source;
+    Task<int> first = AwaitAndRecord(source.Task(), trace, "a");
+    source.Task().OnCompleted([trace] { trace->push_back("callback"); });
+    source.Task().OnCompleted([] { throw InvalidOperationException("from a callback"); });
+    Task<int> second = AwaitAndRecord(source.Task(), trace, "b");
+
+    source.TrySetResult(2);
+
+    EXPECT_EQ(*trace, (std::vector<std::string>{"a waits", "b waits", "a got 2", "callback", "b got 2"}));
+    EXPECT_EQ(Log().Count(LogLevel::Exception, "Unobserved task exception: InvalidOperationException: from a callback"),
+              1);
+    EXPECT_EQ(second.Result(), 2);
+}
+
 TEST_F(TaskTest, TheExceptionReachesEveryAwaiter)
 {
     auto trace = std::make_shared<std::vector<std::string>>();

@@ -1,0 +1,45 @@
+#include "platform/tasks/BlockPool.h"
+
+namespace Engine::TaskDetail::BlockPool
+{
+namespace
+{
+
+// Releases a thread's free blocks when the thread ends; later frees go straight back to the heap.
+struct Reaper
+{
+    bool Armed = false;
+
+    ~Reaper()
+    {
+        FreeLists& lists = t_freeLists;
+        lists.Closed = true;
+        for (std::size_t sizeClass = 0; sizeClass < Classes; ++sizeClass)
+        {
+            while (FreeLists::Block* block = lists.Heads[sizeClass])
+            {
+                lists.Heads[sizeClass] = block->Next;
+                ::operator delete(block);
+            }
+            lists.Counts[sizeClass] = 0;
+        }
+    }
+};
+
+thread_local Reaper t_reaper;
+
+} // namespace
+
+void* AllocateFresh(std::size_t size)
+{
+    const std::size_t sizeClass = (size - 1) / Granule;
+    if (Recycles && sizeClass < Classes)
+    {
+        // Whole classes, so that the block can serve any size of its class later.
+        size = (sizeClass + 1) * Granule;
+        t_reaper.Armed = true;
+    }
+    return ::operator new(size);
+}
+
+} // namespace Engine::TaskDetail::BlockPool

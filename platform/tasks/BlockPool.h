@@ -1,0 +1,88 @@
+#pragma once
+
+// Recycles the small blocks tasks are made of (task states, completion callbacks), per thread, so that a
+// steady stream of tasks allocates nothing after warming up. Internal to the task library.
+// Under AddressSanitizer every block goes straight back to the heap, so that a use after free is caught.
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+namespace Engine::TaskDetail::BlockPool
+{
+
+/// Blocks are kept in size classes of this many bytes.
+inline constexpr std::size_t Granule = 16;
+/// Size classes kept: blocks up to Granule * Classes bytes are recycled, larger ones are not.
+inline constexpr std::size_t Classes = 16;
+/// Free blocks kept per class and thread; the rest go back to the heap.
+inline constexpr std::uint32_t MaxFreePerClass = 4096;
+
+#if defined(__SANITIZE_ADDRESS__)
+/// Whether blocks are recycled in this build.
+inline constexpr bool Recycles = false;
+#else
+/// Whether blocks are recycled in this build.
+inline constexpr bool Recycles = true;
+#endif
+
+/// The free blocks of one thread.
+struct FreeLists
+{
+    struct Block
+    {
+        Block* Next;
+    };
+    Block* Heads[Classes] = {};
+    std::uint32_t Counts[Classes] = {};
+    // Set while the thread ends: blocks freed later go back to the heap.
+    bool Closed = false;
+};
+
+/// This thread's free blocks. Constant-initialised and trivially destroyed, so reaching it costs nothing;
+/// the blocks go back to the heap when the thread ends.
+inline thread_local constinit FreeLists t_freeLists;
+
+/// Takes a block from the heap, arranging for this thread's free blocks to be released when it ends.
+void* AllocateFresh(std::size_t size);
+
+/// A block of at least `size` bytes, aligned like operator new.
+inline void* Allocate(std::size_t size)
+{
+    if constexpr (Recycles)
+    {
+        const std::size_t sizeClass = (size - 1) / Granule;
+        if (sizeClass < Classes)
+        {
+            FreeLists& lists = t_freeLists;
+            if (FreeLists::Block* block = lists.Heads[sizeClass])
+            {
+                lists.Heads[sizeClass] = block->Next;
+                --lists.Counts[sizeClass];
+                return block;
+            }
+        }
+    }
+    return AllocateFresh(size);
+}
+
+/// Gives back a block that Allocate(size) returned.
+inline void Free(void* memory, std::size_t size) noexcept
+{
+    if constexpr (Recycles)
+    {
+        const std::size_t sizeClass = (size - 1) / Granule;
+        FreeLists& lists = t_freeLists;
+        if (sizeClass < Classes && lists.Counts[sizeClass] < MaxFreePerClass && !lists.Closed)
+        {
+            auto* block = static_cast<FreeLists::Block*>(memory);
+            block->Next = lists.Heads[sizeClass];
+            lists.Heads[sizeClass] = block;
+            ++lists.Counts[sizeClass];
+            return;
+        }
+    }
+    ::operator delete(memory);
+}
+
+} // namespace Engine::TaskDetail::BlockPool

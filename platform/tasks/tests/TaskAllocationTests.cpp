@@ -1,0 +1,125 @@
+// Waiting must not allocate beyond the coroutine frame: this test binary counts every allocation made
+// through operator new.
+// GCC pairs inlined allocator calls with the replaced functions below and flags the malloc/free pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include "platform/tasks/BlockPool.h"
+#include "platform/tasks/FrameWaits.h"
+#include "platform/tasks/ManualFrameScheduler.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/TaskCompletionSource.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace
+{
+std::atomic<long> g_allocations{0};
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+using namespace Engine;
+
+namespace TaskAllocationTesting
+{
+
+// Without recycling (the sanitizer build), every task state is an allocation of its own.
+constexpr long StateAllocations = TaskDetail::BlockPool::Recycles ? 0 : 1;
+
+Task<int> AwaitOnce(Task<int> task) { co_return co_await task; }
+
+Task<> WaitFrames(int frames)
+{
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        Task<> next = Tasks::NextFrame();
+        co_await next;
+    }
+}
+
+// Allocations made by `action`, run `times` times after as many runs to warm up.
+long AllocationsOf(int times, const std::function<void()>& action)
+{
+    for (int run = 0; run < times; ++run)
+        action();
+    const long before = g_allocations.load();
+    for (int run = 0; run < times; ++run)
+        action();
+    return g_allocations.load() - before;
+}
+
+class TaskAllocationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { SetCurrentFrameScheduler(&Scheduler); }
+    void TearDown() override { SetCurrentFrameScheduler(nullptr); }
+
+    ManualFrameScheduler Scheduler;
+};
+
+TEST_F(TaskAllocationTest, AwaitingACompletionSourceAllocatesOnlyTheCoroutineFrame)
+{
+    int value = 0;
+    const long allocations = AllocationsOf(100, [&value] {
+        TaskCompletionSource<int> source;
+        Task<int> awaiting = AwaitOnce(source.Task());
+        source.TrySetResult(++value);
+        EXPECT_EQ(awaiting.Result(), value);
+    });
+    // The frame, plus the source's state and the coroutine's own.
+    EXPECT_EQ(allocations, 100 * (1 + 2 * StateAllocations));
+}
+
+TEST_F(TaskAllocationTest, SeveralAwaitersOfOneTaskAllocateNothingToWait)
+{
+    const long allocations = AllocationsOf(20, [] {
+        TaskCompletionSource<int> source;
+        std::vector<Task<int>> awaiters;
+        awaiters.reserve(8);
+        for (int index = 0; index < 8; ++index)
+            awaiters.push_back(AwaitOnce(source.Task()));
+        source.TrySetResult(3);
+    });
+    EXPECT_EQ(allocations, 20 * (1 + 8 + (1 + 8) * StateAllocations)); // the vector, the frames, the states
+}
+
+TEST_F(TaskAllocationTest, AFrameWithPendingWaitsAllocatesNothing)
+{
+    std::vector<Task<>> waits;
+    for (int index = 0; index < 300; ++index)
+    {
+        waits.push_back(Tasks::DelayFrame(1'000'000));
+        waits.push_back(Tasks::Delay(1.0e6));
+        waits.push_back(Tasks::Delay(1.0e6, true));
+    }
+    for (int index = 0; index < 10; ++index)
+        waits.push_back(Tasks::WaitUntil([] { return false; }));
+
+    EXPECT_EQ(AllocationsOf(10, [this] { Scheduler.Step(0.25); }), 0);
+    EXPECT_EQ(Scheduler.PendingCount(), 910);
+}
+
+TEST_F(TaskAllocationTest, ARoutineWaitingFrameAfterFrameAllocatesNothingOnceWarm)
+{
+    Task<> routine = WaitFrames(1000);
+    const long allocations = AllocationsOf(50, [this] { Scheduler.Step(0.25); });
+    EXPECT_EQ(allocations, 50 * StateAllocations);
+    EXPECT_FALSE(routine.IsCompleted());
+}
+
+} // namespace TaskAllocationTesting
