@@ -1,10 +1,13 @@
-# Headers the test executables precompile once (one precompiled header shared by all of them): the test
-# framework, JSON and the heaviest standard headers. Project headers stay out, so a change to one rebuilds only
-# the tests that include it.
+# Headers the test executables precompile once (one precompiled header shared by all of them): GoogleTest, fmt and
+# the heaviest standard headers, which nearly every test includes. A precompiled header saves only the parsing of
+# what it holds while every includer still pays its end-of-file processing, so headers that few tests use stay out:
+# JSON and GoogleMock (each in under a fifth of the tests) cost the other tests more than they save their users, and
+# a precompiled JSON would hide a test that uses Json but includes only platform/json/JsonFwd.h. Project headers stay
+# out too, so a change to one rebuilds only the tests that include it.
 set(VESK_TEST_PCH_HEADERS
-    <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp> <fmt/format.h>
-    <algorithm> <any> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <optional> <sstream>
-    <string> <string_view> <unordered_map> <variant> <vector>)
+    <gtest/gtest.h> <fmt/format.h>
+    <algorithm> <any> <atomic> <chrono> <coroutine> <filesystem> <functional> <iostream> <map> <memory> <mutex>
+    <optional> <set> <sstream> <string> <string_view> <thread> <typeindex> <unordered_map> <variant> <vector>)
 
 # vesk_use_test_pch(<target>)
 # Lets a test executable reuse the shared precompiled header. The header lives on a small object library that links

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/json/Json.h"
 #include "utils/arithmetic/DoubleFormatConverter.h"
 #include "utils/arithmetic/DoubleOperatorBundle.h"
 #include "utils/arithmetic/FloatOperatorBundle.h"
