@@ -75,45 +75,47 @@ bool TryDecode(std::string_view text, std::string& bytes, std::string& error)
     if (!text.empty() && text.back() == '=')
         padding = text[text.size() - 2] == '=' ? 2 : 1;
     const size_t dataLength = text.size() - padding;
-    for (size_t index = 0; index < dataLength; ++index)
-        if (DECODE[static_cast<uint8_t>(text[index])] == INVALID)
+    const auto value = [&](size_t index) { return DECODE[static_cast<uint8_t>(text[index])]; };
+
+    // One pass decodes and gathers every value's bits: only INVALID sets the top two.
+    bytes.resize(text.size() / 4 * 3 - padding);
+    auto* out = reinterpret_cast<uint8_t*>(bytes.data());
+    uint8_t seen = 0;
+    size_t index = 0;
+    for (; index + 4 <= dataLength; index += 4)
+    {
+        const uint8_t a = value(index), b = value(index + 1), c = value(index + 2), d = value(index + 3);
+        seen |= a | b | c | d;
+        const uint32_t group = (uint32_t{a} << 18) | (uint32_t{b} << 12) | (uint32_t{c} << 6) | d;
+        *out++ = static_cast<uint8_t>(group >> 16);
+        *out++ = static_cast<uint8_t>(group >> 8);
+        *out++ = static_cast<uint8_t>(group);
+    }
+    uint32_t leftover = 0;
+    if (padding > 0)
+    {
+        const uint8_t a = value(index), b = value(index + 1), c = padding == 1 ? value(index + 2) : 0;
+        seen |= a | b | c;
+        const uint32_t group = (uint32_t{a} << 18) | (uint32_t{b} << 12) | (uint32_t{c} << 6);
+        leftover = group & (padding == 1 ? 0xFFu : 0xFFFFu);
+        *out++ = static_cast<uint8_t>(group >> 16);
+        if (padding == 1)
+            *out++ = static_cast<uint8_t>(group >> 8);
+    }
+    if ((seen & 0xC0) == 0 && leftover == 0)
+        return true;
+
+    bytes.clear();
+    for (index = 0; index < dataLength; ++index)
+        if (value(index) == INVALID)
         {
             error = text[index] == '='
                         ? fmt::format("padding '=' before the end, at position {}", index)
                         : fmt::format("the character {} at position {} is not Base64", Describe(text[index]), index);
             return false;
         }
-
-    bytes.resize(text.size() / 4 * 3 - padding);
-    auto* out = reinterpret_cast<uint8_t*>(bytes.data());
-    size_t index = 0;
-    for (; index + 4 <= dataLength; index += 4)
-    {
-        const uint32_t group = (uint32_t{DECODE[static_cast<uint8_t>(text[index])]} << 18) |
-                               (uint32_t{DECODE[static_cast<uint8_t>(text[index + 1])]} << 12) |
-                               (uint32_t{DECODE[static_cast<uint8_t>(text[index + 2])]} << 6) |
-                               DECODE[static_cast<uint8_t>(text[index + 3])];
-        *out++ = static_cast<uint8_t>(group >> 16);
-        *out++ = static_cast<uint8_t>(group >> 8);
-        *out++ = static_cast<uint8_t>(group);
-    }
-    if (padding > 0)
-    {
-        uint32_t group = (uint32_t{DECODE[static_cast<uint8_t>(text[index])]} << 18) |
-                         (uint32_t{DECODE[static_cast<uint8_t>(text[index + 1])]} << 12);
-        if (padding == 1)
-            group |= uint32_t{DECODE[static_cast<uint8_t>(text[index + 2])]} << 6;
-        if ((group & (padding == 1 ? 0xFFu : 0xFFFFu)) != 0)
-        {
-            bytes.clear();
-            error = "the last group has bits left over";
-            return false;
-        }
-        *out++ = static_cast<uint8_t>(group >> 16);
-        if (padding == 1)
-            *out++ = static_cast<uint8_t>(group >> 8);
-    }
-    return true;
+    error = "the last group has bits left over";
+    return false;
 }
 
 } // namespace Vesk::Saving::Base64
