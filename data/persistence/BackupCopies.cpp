@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/Debug.h"
 #include "platform/text/Utf8.h"
 
 namespace Vesk::Saving::PersistenceProviders::BackupCopies
@@ -49,6 +50,20 @@ std::string Keep(IPlace& place, const std::string& backupName, std::string_view 
     const std::string newest = LaterCopyName(backupName, MAX_LATER_COPIES);
     place.Write(newest, text);
     return newest;
+}
+
+std::string BackUp(IPlace& place, const std::string& name, const std::string& header)
+{
+    std::string backupName;
+    if (!TryGetBackupName(name, backupName))
+    {
+        VDEBUG_LOG_ERROR(header + "Cannot make a backup: the name is shorter than 4 characters");
+        return {};
+    }
+    std::string text;
+    if (!place.TryRead(name, text))
+        return {};
+    return Keep(place, backupName, text);
 }
 
 } // namespace Vesk::Saving::PersistenceProviders::BackupCopies

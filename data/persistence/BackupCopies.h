@@ -37,4 +37,9 @@ std::string LaterCopyName(std::string_view backupName, int index);
 /// last. Answers the name written, or an empty text when a copy of text was already kept.
 std::string Keep(IPlace& place, const std::string& backupName, std::string_view text);
 
+/// Keeps the text stored under name, read through place, as Keep does under name's backup name. Answers the name
+/// written, or an empty text when nothing was: nothing stored, a copy already kept, or a name too short for a
+/// backup name (logged as an error after header).
+std::string BackUp(IPlace& place, const std::string& name, const std::string& header);
+
 } // namespace Vesk::Saving::PersistenceProviders::BackupCopies

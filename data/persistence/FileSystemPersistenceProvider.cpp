@@ -138,18 +138,8 @@ void FileSystemPersistenceProvider::SaveData(std::string_view data)
 
 void FileSystemPersistenceProvider::BackupData()
 {
-    std::string backupPath;
-    if (!BackupCopies::TryGetBackupName(_filePath, backupPath))
-    {
-        VDEBUG_LOG_ERROR(
-            fmt::format("{}Cannot make a backup file: the file name is shorter than 4 characters", LogHeader()));
-        return;
-    }
     FilePlace place;
-    std::string bytes;
-    if (!place.TryRead(_filePath, bytes))
-        return;
-    const std::string written = BackupCopies::Keep(place, backupPath, bytes);
+    const std::string written = BackupCopies::BackUp(place, _filePath, LogHeader());
     if (!written.empty())
         VDEBUG_LOG_WARNING(fmt::format("{}Making backup file ({})", LogHeader(), written));
 }

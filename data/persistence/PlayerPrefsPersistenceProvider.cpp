@@ -55,19 +55,9 @@ void PlayerPrefsPersistenceProvider::SaveData(std::string_view data)
 
 void PlayerPrefsPersistenceProvider::BackupData()
 {
-    std::string backupKey;
-    if (!BackupCopies::TryGetBackupName(_filePath, backupKey))
-    {
-        VDEBUG_LOG_ERROR(
-            fmt::format("{} Cannot make a backup entry: the key is shorter than 4 characters", LogHeader()));
-        return;
-    }
     const auto store = Store();
-    std::string text;
-    if (!store->TryGetString(_filePath, text))
-        return;
     EntryPlace place(*store);
-    if (BackupCopies::Keep(place, backupKey, text).empty())
+    if (BackupCopies::BackUp(place, _filePath, LogHeader()).empty())
         return;
     VDEBUG_LOG_WARNING(fmt::format("{}Making backup file ({})", LogHeader(), _filePath));
     WriteStore(*store);

@@ -204,7 +204,7 @@ TEST_F(FileProviderTest, NamesTooShortForABackupAreRefusedWithAnError)
     FileSystemPersistenceProvider provider(Path("abc"));
     provider.BackupData();
     EXPECT_EQ(Files(), std::vector<std::string>{"abc"});
-    EXPECT_TRUE(log().ContainsFragment("Cannot make a backup file: the file name is shorter than 4 characters"));
+    EXPECT_TRUE(log().ContainsFragment("Cannot make a backup: the name is shorter than 4 characters"));
 
     WriteRaw(Path(".dat"), "y"); // four characters are enough
     FileSystemPersistenceProvider dotted(Path(".dat"));

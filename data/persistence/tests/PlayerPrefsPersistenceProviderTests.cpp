@@ -94,7 +94,8 @@ TEST_F(PrefsProviderTest, BackupGoesBesideTheKeyOnceAndLaterDifferentTextsAreKep
     PlayerPrefsPersistenceProvider shortKey("abc", store);
     shortKey.SaveData("x");
     shortKey.BackupData();
-    EXPECT_TRUE(log().ContainsFragment("Cannot make a backup entry: the key is shorter than 4 characters"));
+    EXPECT_TRUE(log().ContainsFragment(
+        "[PlayerPrefsPersistenceProvider] (abc)Cannot make a backup: the name is shorter than 4 characters"));
 }
 
 TEST_F(PrefsProviderTest, AStoreThatCannotBeWrittenIsAnError)
