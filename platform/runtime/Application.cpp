@@ -17,6 +17,9 @@ struct ApplicationState
     std::string temporaryCachePath = "./cache";
     std::string version = "1.0.0";
     std::string identifier = "com.vesk.cogfront";
+    // The same folder name as the persistent data folder's, so saves and preferences share one per-user folder.
+    std::string productName = "cogfront";
+    std::string companyName = "Vesk";
     int targetFrameRate = -1;
 };
 
@@ -63,6 +66,10 @@ const std::string& Application::version() { return State().version; }
 void Application::SetVersion(std::string version) { State().version = std::move(version); }
 const std::string& Application::identifier() { return State().identifier; }
 void Application::SetIdentifier(std::string identifier) { State().identifier = std::move(identifier); }
+const std::string& Application::productName() { return State().productName; }
+void Application::SetProductName(std::string name) { State().productName = std::move(name); }
+const std::string& Application::companyName() { return State().companyName; }
+void Application::SetCompanyName(std::string name) { State().companyName = std::move(name); }
 int Application::targetFrameRate() { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
 void Application::SetFocused(bool focused) { State().focused = focused; }

@@ -67,6 +67,15 @@ public:
     static const std::string& identifier();
     /// Sets the identifier.
     static void SetIdentifier(std::string identifier);
+    /// The product's name from the application's settings ("cogfront" unless set); per-user folders are named
+    /// after it.
+    static const std::string& productName();
+    /// Sets the product's name.
+    static void SetProductName(std::string name);
+    /// The company's name from the application's settings ("Vesk" unless set).
+    static const std::string& companyName();
+    /// Sets the company's name.
+    static void SetCompanyName(std::string name);
     /// Frames per second the real-time loop aims for (-1: platform default, 60).
     static int targetFrameRate();
     /// Sets the frame rate the real-time loop aims for.
