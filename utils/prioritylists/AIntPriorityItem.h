@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "data/prioritylists/IIntPriorityItem.h"
-#include "data/prioritylists/PriorityComparison.h"
+#include "utils/prioritylists/IIntPriorityItem.h"
+#include "utils/prioritylists/PriorityComparison.h"
 
 namespace Vesk::DataStructures::PriorityCollections
 {

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "data/prioritylists/AFloatPriorityItem.h"
-#include "data/prioritylists/AIntPriorityItem.h"
-#include "data/prioritylists/IntPriorityList.h"
-#include "data/prioritylists/IntPriorityListT.h"
-#include "data/prioritylists/TempFloatPriorityListT.h"
-#include "data/prioritylists/TempPriorityList.h"
+#include "utils/prioritylists/AFloatPriorityItem.h"
+#include "utils/prioritylists/AIntPriorityItem.h"
+#include "utils/prioritylists/IntPriorityList.h"
+#include "utils/prioritylists/IntPriorityListT.h"
+#include "utils/prioritylists/TempFloatPriorityListT.h"
+#include "utils/prioritylists/TempPriorityList.h"
 
 namespace PriorityListTestSupport
 {

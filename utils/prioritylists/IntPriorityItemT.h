@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "data/prioritylists/IIntPriorityItem.h"
-#include "data/prioritylists/PriorityComparison.h"
+#include "utils/prioritylists/IIntPriorityItem.h"
+#include "utils/prioritylists/PriorityComparison.h"
 
 namespace Vesk::DataStructures::PriorityCollections
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/prioritylists/FloatPriorityListT.h"
-#include "data/prioritylists/TempListPool.h"
+#include "utils/prioritylists/FloatPriorityListT.h"
+#include "utils/prioritylists/TempListPool.h"
 
 namespace Vesk::DataStructures::PriorityCollections
 {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "data/prioritylists/APriorityList.h"
-#include "data/prioritylists/IIntPriorityItem.h"
-#include "data/prioritylists/PriorityComparison.h"
+#include "utils/prioritylists/APriorityList.h"
+#include "utils/prioritylists/IIntPriorityItem.h"
+#include "utils/prioritylists/PriorityComparison.h"
 
 namespace Vesk::DataStructures::PriorityCollections
 {

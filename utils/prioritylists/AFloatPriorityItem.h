@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "data/prioritylists/IFloatPriorityItem.h"
-#include "data/prioritylists/PriorityComparison.h"
+#include "utils/prioritylists/IFloatPriorityItem.h"
+#include "utils/prioritylists/PriorityComparison.h"
 
 namespace Vesk::DataStructures::PriorityCollections
 {

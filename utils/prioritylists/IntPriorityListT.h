@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "data/prioritylists/IntPriorityItemT.h"
-#include "data/prioritylists/PriorityList.h"
+#include "utils/prioritylists/IntPriorityItemT.h"
+#include "utils/prioritylists/PriorityList.h"
 
 namespace Vesk::DataStructures::PriorityCollections
 {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <ranges>
 
-#include "data/prioritylists/APriorityList.h"
-#include "data/prioritylists/PriorityComparison.h"
+#include "utils/prioritylists/APriorityList.h"
+#include "utils/prioritylists/PriorityComparison.h"
 
 namespace Vesk::DataStructures::PriorityCollections
 {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "data/prioritylists/IFloatPriorityItem.h"
-#include "data/prioritylists/PriorityComparison.h"
+#include "utils/prioritylists/IFloatPriorityItem.h"
+#include "utils/prioritylists/PriorityComparison.h"
 
 namespace Vesk::DataStructures::PriorityCollections
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/prioritylists/PriorityList.h"
-#include "data/prioritylists/TempListPool.h"
+#include "utils/prioritylists/PriorityList.h"
+#include "utils/prioritylists/TempListPool.h"
 
 namespace Vesk::DataStructures::PriorityCollections
 {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/prioritylists/PriorityComparison.h"
+#include "utils/prioritylists/PriorityComparison.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/object/Object.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <ranges>
 
-#include "data/prioritylists/FloatPriorityItemT.h"
-#include "data/prioritylists/PriorityList.h"
+#include "utils/prioritylists/FloatPriorityItemT.h"
+#include "utils/prioritylists/PriorityList.h"
 
 namespace Vesk::DataStructures::PriorityCollections
 {
