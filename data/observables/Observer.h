@@ -24,9 +24,6 @@ public:
     /// Subscribed to the observable's disposal: stops observing.
     void OnObservableDisposed(IObservable<T>& /*observable*/) { StopObserving(); }
 
-    /// The observed observable while it exists, else none.
-    Engine::Ptr<IObservable<T>> Observed() const { return _observableWeakReference.Observed(); }
-
 protected:
     Observer() = default;
 

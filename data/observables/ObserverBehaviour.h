@@ -26,9 +26,6 @@ public:
     /// Subscribed to the observable's disposal: stops observing.
     void OnObservableDisposed(IObservable<T>& /*observable*/) { StopObserving(); }
 
-    /// The observed observable while it exists, else none.
-    Engine::Ptr<IObservable<T>> Observed() const { return _observableWeakReference.Observed(); }
-
 protected:
     /// Called with the arguments of each change notification of the observed value.
     virtual void OnValueChanged(const T& newValue, const T& oldValue) = 0;

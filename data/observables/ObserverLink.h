@@ -86,9 +86,6 @@ public:
         return true;
     }
 
-    /// The observed observable while it exists, else none.
-    Engine::Ptr<IObservable<T>> Observed() const { return _observable.lock(); }
-
 private:
     Engine::Weak<IObservable<T>> _observable;
     ValueChanged<T> _changeHandler;

@@ -2,12 +2,12 @@
 
 // The number comparisons that priority items order by, and the default ordering of a priority list's elements.
 
-#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <memory>
 
 #include "platform/object/Any.h"
+#include "utils/arithmetic/OperatorBundleHelpers.h"
 
 namespace Vesk::DataStructures::PriorityCollections::PriorityComparison
 {
@@ -16,20 +16,7 @@ namespace Vesk::DataStructures::PriorityCollections::PriorityComparison
 inline int32_t CompareInts(int32_t a, int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 /// -1, 0 or 1 by value; a not-a-number equals another not-a-number and comes before every number.
-inline int32_t CompareFloats(float a, float b)
-{
-    if (a < b)
-        return -1;
-    if (a > b)
-        return 1;
-    if (a == b)
-        return 0;
-    const bool aIsNan = std::isnan(a);
-    const bool bIsNan = std::isnan(b);
-    if (aIsNan == bIsNan)
-        return 0;
-    return aIsNan ? -1 : 1;
-}
+inline int32_t CompareFloats(float a, float b) { return Vesk::Utils::NumericUtils::CompareFloating(a, b); }
 
 template <class T> struct IsPtr : std::false_type
 {

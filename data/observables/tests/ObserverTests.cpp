@@ -105,8 +105,9 @@ TEST_F(ObserverTest, DisposingTheObservableDetachesItsObservers)
     auto second = Engine::MakeObject<RecordingObserver>();
     second->Observe(observable);
     observable->Dispose();
-    EXPECT_EQ(observer->Observed(), nullptr);
-    EXPECT_EQ(second->Observed(), nullptr);
+    int32_t value = -1;
+    EXPECT_FALSE(observer->TryGetObservedValue(value));
+    EXPECT_FALSE(second->TryGetObservedValue(value));
     observable->SetValue(7);
     EXPECT_TRUE(observer->changes.empty());
     EXPECT_TRUE(second->changes.empty());
@@ -140,7 +141,8 @@ TEST_F(ObserverTest, DisposeStopsObserving)
     observer->Dispose();
     observable->SetValue(2);
     EXPECT_TRUE(observer->changes.empty());
-    EXPECT_EQ(observer->Observed(), nullptr);
+    int32_t value = -1;
+    EXPECT_FALSE(observer->TryGetObservedValue(value));
 }
 
 TEST(BoolObserverTest, ReadsAndWritesTheObservedBool)
