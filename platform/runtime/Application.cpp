@@ -21,6 +21,7 @@ struct ApplicationState
     std::string productName = "cogfront";
     std::string companyName = "Vesk";
     int targetFrameRate = -1;
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
 };
 
 ApplicationState& State()
@@ -61,7 +62,31 @@ const std::string& Application::persistentDataPath() { return State().persistent
 void Application::SetPersistentDataPath(std::string path) { State().persistentDataPath = std::move(path); }
 const std::string& Application::temporaryCachePath() { return State().temporaryCachePath; }
 void Application::SetTemporaryCachePath(std::string path) { State().temporaryCachePath = std::move(path); }
-std::string Application::platformName() { return "LinuxPlayer"; }
+bool Application::isMobilePlatform()
+{
+    return State().platform == RuntimePlatform::Android || State().platform == RuntimePlatform::IPhonePlayer;
+}
+RuntimePlatform Application::platform() { return State().platform; }
+std::string Application::platformName()
+{
+    switch (State().platform)
+    {
+    case RuntimePlatform::LinuxPlayer:
+        return "LinuxPlayer";
+    case RuntimePlatform::WebGLPlayer:
+        return "WebGLPlayer";
+    case RuntimePlatform::Android:
+        return "Android";
+    case RuntimePlatform::IPhonePlayer:
+        return "IPhonePlayer";
+    case RuntimePlatform::WindowsPlayer:
+        return "WindowsPlayer";
+    case RuntimePlatform::OSXPlayer:
+        return "OSXPlayer";
+    }
+    return std::to_string(static_cast<int>(State().platform));
+}
+void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
 const std::string& Application::version() { return State().version; }
 void Application::SetVersion(std::string version) { State().version = std::move(version); }
 const std::string& Application::identifier() { return State().identifier; }

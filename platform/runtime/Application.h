@@ -12,6 +12,7 @@ namespace Engine
 enum class RuntimePlatform
 {
     LinuxPlayer = 13,
+    WebGLPlayer = 17,
     Android = 11,
     IPhonePlayer = 8,
     WindowsPlayer = 2,
@@ -53,12 +54,14 @@ public:
     static void SetTemporaryCachePath(std::string path);
     /// Always false: no editor here.
     static bool isEditor() { return false; }
-    /// Always false: not a phone.
-    static bool isMobilePlatform() { return false; }
-    /// The platform: LinuxPlayer.
-    static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
-    /// The platform's name: "LinuxPlayer".
+    /// True on Android and iPhone.
+    static bool isMobilePlatform();
+    /// The platform: LinuxPlayer, unless a test pretends otherwise.
+    static RuntimePlatform platform();
+    /// The platform's name ("LinuxPlayer").
     static std::string platformName();
+    /// Pretends to run on another platform, so that platform-dependent code can be tested headless.
+    static void SetPlatform(RuntimePlatform platform);
     /// The application's version text ("1.0.0" unless set).
     static const std::string& version();
     /// Sets the version text.
