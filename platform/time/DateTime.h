@@ -79,6 +79,8 @@ public:
     int Second() const;
     /// Millisecond (0..999).
     int Millisecond() const;
+    /// Year, month and day in one calendar computation.
+    void Deconstruct(int& year, int& month, int& day) const { Civil(year, month, day); }
     /// Midnight of the same day, same kind.
     DateTime Date() const;
     /// The time since midnight.

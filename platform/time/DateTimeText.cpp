@@ -16,10 +16,35 @@ using TimeSpans::TICKS_PER_HOUR;
 using TimeSpans::TICKS_PER_MINUTE;
 using TimeSpans::TICKS_PER_SECOND;
 
+// Writes `value` as exactly `digits` decimal digits (it is never negative here).
+char* PutDigits(char* out, int64_t value, int digits)
+{
+    for (int i = digits - 1; i >= 0; --i)
+    {
+        out[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return out + digits;
+}
+
+// yyyy-MM-ddTHH:mm:ss, written by hand: this runs for every date of every save.
 std::string WholeSeconds(DateTime value)
 {
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", value.Year(), value.Month(), value.Day(), value.Hour(),
-                       value.Minute(), value.Second());
+    int year = 0, month = 0, day = 0;
+    value.Deconstruct(year, month, day);
+    char buffer[19];
+    char* out = PutDigits(buffer, year, 4);
+    *out++ = '-';
+    out = PutDigits(out, month, 2);
+    *out++ = '-';
+    out = PutDigits(out, day, 2);
+    *out++ = 'T';
+    out = PutDigits(out, value.Hour(), 2);
+    *out++ = ':';
+    out = PutDigits(out, value.Minute(), 2);
+    *out++ = ':';
+    out = PutDigits(out, value.Second(), 2);
+    return std::string(buffer, out);
 }
 
 std::string KindDesignator(DateTimeKind kind)
@@ -68,11 +93,14 @@ std::string ToIsoString(DateTime value)
     std::string text = WholeSeconds(value);
     if (const int64_t fraction = value.Ticks() % TICKS_PER_SECOND; fraction != 0)
     {
-        std::string digits = fmt::format("{:07}", fraction);
-        digits.erase(digits.find_last_not_of('0') + 1);
-        text += "." + digits;
+        char digits[8] = {'.'};
+        PutDigits(digits + 1, fraction, 7);
+        size_t length = sizeof digits;
+        while (digits[length - 1] == '0')
+            --length;
+        text.append(digits, length);
     }
-    return text + KindDesignator(value.Kind());
+    return text += KindDesignator(value.Kind());
 }
 
 std::string ToGeneralString(DateTime value)
