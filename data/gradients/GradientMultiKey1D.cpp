@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "data/values/MathJson.h"
+#include "data/values/ValueJson.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/json/Json.h"
@@ -129,7 +129,7 @@ void GradientMultiKey1D::ReadFields(const Engine::Json& fields, Engine::AssetLoa
                           std::string("must be a JSON object, but is ") + element.type_name());
             return;
         }
-        MathJson::ReadAssetField(element, "_Color", key.m_Color, context);
+        ValueJson::ReadAssetField(element, "_Color", key.m_Color, context);
         context.Read(element, "_Position", key.m_Position);
         keys.push_back(key);
     });

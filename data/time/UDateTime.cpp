@@ -1,5 +1,6 @@
 #include "data/time/UDateTime.h"
 
+#include "data/values/ValueJson.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/json/Json.h"
@@ -75,9 +76,7 @@ void to_json(Engine::Json& json, const UDateTime& value)
 
 void from_json(const Engine::Json& json, UDateTime& value)
 {
-    if (!json.is_object())
-        throw Engine::JsonException(std::string("UDateTime expects a JSON object, but found ") + json.type_name() +
-                                    ".");
+    ValueJson::RequireObject(json, "UDateTime");
     if (const auto member = json.find(MEMBER); member != json.end())
     {
         if (!member->is_string())

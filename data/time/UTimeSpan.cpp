@@ -1,5 +1,6 @@
 #include "data/time/UTimeSpan.h"
 
+#include "data/values/ValueJson.h"
 #include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
@@ -95,9 +96,7 @@ void to_json(Engine::Json& json, const UTimeSpan& value)
 
 void from_json(const Engine::Json& json, UTimeSpan& value)
 {
-    if (!json.is_object())
-        throw Engine::JsonException(std::string("UTimeSpan expects a JSON object, but found ") + json.type_name() +
-                                    ".");
+    ValueJson::RequireObject(json, "UTimeSpan");
     // Read everything before changing anything, so a bad member leaves the value as it was.
     std::optional<std::optional<std::string>> text;
     for (auto member = json.begin(); member != json.end(); ++member)

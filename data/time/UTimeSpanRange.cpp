@@ -1,5 +1,6 @@
 #include "data/time/UTimeSpanRange.h"
 
+#include "data/values/ValueJson.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/json/Json.h"
@@ -49,9 +50,7 @@ void to_json(Engine::Json& json, const UTimeSpanRange& value)
 
 void from_json(const Engine::Json& json, UTimeSpanRange& value)
 {
-    if (!json.is_object())
-        throw Engine::JsonException(std::string("UTimeSpanRange expects a JSON object, but found ") + json.type_name() +
-                                    ".");
+    ValueJson::RequireObject(json, "UTimeSpanRange");
     std::optional<UTimeSpan> start = ReadEnd(json, "Start", value.m_Start);
     std::optional<UTimeSpan> end = ReadEnd(json, "End", value.m_End);
     value.m_Start = std::move(start);

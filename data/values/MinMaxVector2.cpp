@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/values/MathJson.h"
+#include "data/values/ValueJson.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/json/Json.h"
@@ -27,27 +27,25 @@ Engine::Vector2 MinMaxVector2::Clamp(Engine::Vector2 value) const
 void MinMaxVector2::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     context.Read(fields, "_Vector", m_Vector);
-    MathJson::ReadAssetField(fields, "_MinMax", m_MinMax, context);
+    ValueJson::ReadAssetField(fields, "_MinMax", m_MinMax, context);
 }
 
 void to_json(Engine::Json& json, const MinMaxVector2& value)
 {
     json = Engine::Json::object();
-    json["_Vector"] = MathJson::Write(value.Value());
-    json["_MinMax"] = MathJson::Write(value.Limits());
+    json["_Vector"] = ValueJson::Write(value.Value());
+    json["_MinMax"] = ValueJson::Write(value.Limits());
 }
 
 void from_json(const Engine::Json& json, MinMaxVector2& value)
 {
-    if (!json.is_object())
-        throw Engine::JsonException(std::string("MinMaxVector2 expects a JSON object, but found ") + json.type_name() +
-                                    ".");
+    ValueJson::RequireObject(json, "MinMaxVector2");
     Engine::Vector2 vector = value.Value();
     Engine::Vector4 limits = value.Limits();
     if (const auto member = json.find("_Vector"); member != json.end())
-        vector = MathJson::ReadVector2(*member, "MinMaxVector2 member '_Vector'");
+        vector = ValueJson::ReadVector2(*member, "MinMaxVector2 member '_Vector'");
     if (const auto member = json.find("_MinMax"); member != json.end())
-        limits = MathJson::ReadVector4(*member, "MinMaxVector2 member '_MinMax'");
+        limits = ValueJson::ReadVector4(*member, "MinMaxVector2 member '_MinMax'");
     // Stored as given, as the engine stores it: the limits apply on the next write.
     value.m_Vector = vector;
     value.m_MinMax = limits;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "data/values/MathJson.h"
+#include "data/values/ValueJson.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/json/Json.h"
@@ -22,7 +22,7 @@ void ReadAssetSide(const Engine::Json& fields, const char* name, const char* for
 
 void ReadSide(const Engine::Json& json, const char* name, const char* formerName, float& out)
 {
-    MathJson::ReadFloat(json, json.contains(name) ? name : formerName, out, "URectOffset");
+    ValueJson::ReadMember(json, json.contains(name) ? name : formerName, out, "URectOffset");
 }
 } // namespace
 
@@ -49,9 +49,7 @@ void to_json(Engine::Json& json, const URectOffset& value)
 
 void from_json(const Engine::Json& json, URectOffset& value)
 {
-    if (!json.is_object())
-        throw Engine::JsonException(std::string("URectOffset expects a JSON object, but found ") + json.type_name() +
-                                    ".");
+    ValueJson::RequireObject(json, "URectOffset");
     URectOffset read = value;
     ReadSide(json, "_Left", "m_Left", read.m_Left);
     ReadSide(json, "_Right", "m_Right", read.m_Right);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "data/values/ValueJson.h"
 #include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
@@ -125,8 +126,7 @@ void to_json(Engine::Json& json, const UType& value)
 
 void from_json(const Engine::Json& json, UType& value)
 {
-    if (!json.is_object())
-        throw Engine::JsonException(std::string("UType expects a JSON object, but found ") + json.type_name() + ".");
+    ValueJson::RequireObject(json, "UType");
     if (const auto member = json.find(MEMBER); member != json.end())
     {
         if (!member->is_null() && !member->is_string())

@@ -1,15 +1,12 @@
-#include "data/values/MathJson.h"
+#include "data/values/ValueJson.h"
 
 #include <initializer_list>
 #include <string>
 #include <utility>
 
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Exceptions.h"
-#include "platform/json/Json.h"
-#include "platform/json/JsonFields.h"
 
-namespace Vesk::DataStructures::MathJson
+namespace Vesk::DataStructures::ValueJson
 {
 namespace
 {
@@ -29,10 +26,7 @@ template <class T> T ReadComponents(const Engine::Json& json, std::string_view w
         throw Engine::JsonException(std::string(what) + " must be a JSON object, but is " + json.type_name() + ".");
     T value{};
     for (const auto& [name, member] : components)
-    {
-        value.*member = 0.0f;
-        ReadFloat(json, name, value.*member, what);
-    }
+        ReadMember(json, name, value.*member, what);
     return value;
 }
 
@@ -65,6 +59,13 @@ const Components<Engine::Color> COLOR = {
     {"r", &Engine::Color::r}, {"g", &Engine::Color::g}, {"b", &Engine::Color::b}, {"a", &Engine::Color::a}};
 } // namespace
 
+void RequireObject(const Engine::Json& json, std::string_view typeName)
+{
+    if (!json.is_object())
+        throw Engine::JsonException(std::string(typeName) + " expects a JSON object, but found " + json.type_name() +
+                                    ".");
+}
+
 Engine::Json Write(const Engine::Vector2& value) { return WriteComponents(value, VECTOR2); }
 Engine::Json Write(const Engine::Vector4& value) { return WriteComponents(value, VECTOR4); }
 Engine::Json Write(const Engine::Color& value) { return WriteComponents(value, COLOR); }
@@ -81,18 +82,6 @@ Engine::Vector4 ReadVector4(const Engine::Json& json, std::string_view what)
 
 Engine::Color ReadColor(const Engine::Json& json, std::string_view what) { return ReadComponents(json, what, COLOR); }
 
-void ReadFloat(const Engine::Json& object, std::string_view key, float& out, std::string_view what)
-{
-    const auto member = object.find(key);
-    if (member == object.end())
-        return;
-    std::string reason;
-    float value = 0.0f;
-    if (!Engine::TryConvertJson(*member, value, reason))
-        throw Engine::JsonException(std::string(what) + " member '" + std::string(key) + "' " + reason + ".");
-    out = value;
-}
-
 bool ReadAssetField(const Engine::Json& fields, std::string_view key, Engine::Vector4& out,
                     Engine::AssetLoadContext& context)
 {
@@ -105,4 +94,4 @@ bool ReadAssetField(const Engine::Json& fields, std::string_view key, Engine::Co
     return ReadAsset(fields, key, out, context, &ReadColor);
 }
 
-} // namespace Vesk::DataStructures::MathJson
+} // namespace Vesk::DataStructures::ValueJson
