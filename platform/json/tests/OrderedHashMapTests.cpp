@@ -202,15 +202,23 @@ TEST(JsonObjectCompareTest, ObjectsCompareMemberByMemberInOrder)
     }
 }
 
-TEST(JsonObjectLargeTest, TenThousandMembersStayOrderedAndFoundThroughErasure)
+TEST(JsonObjectLargeTest, TenThousandMembersRoundTripInOrderAndAreAllFound)
 {
     constexpr int count = 10000;
-    Json object = MakeObject(count);
+    const Json object = MakeObject(count);
     const Json parsed = Json::parse(object.dump());
-    EXPECT_EQ(parsed, object);
+    EXPECT_EQ(parsed, object); // equality is member by member in order
+    ExpectAllFound(parsed);
     EXPECT_EQ(parsed[KeyName(count - 1)], count - 1);
+    EXPECT_FALSE(parsed.contains(KeyName(count)));
+}
 
-    // Erase every odd member, then all but the last three: the rest keep their order and stay reachable.
+TEST(JsonObjectLargeTest, ManyErasuresKeepTheRestOrderedAndReachable)
+{
+    constexpr int count = 2000;
+    Json object = MakeObject(count);
+
+    // Every odd member, one by one: each must still be found after the erasures before it.
     for (int index = 1; index < count; index += 2)
         ASSERT_EQ(object.erase(KeyName(index)), 1u) << index;
     ASSERT_EQ(object.size(), static_cast<size_t>(count / 2));
@@ -220,9 +228,12 @@ TEST(JsonObjectLargeTest, TenThousandMembersStayOrderedAndFoundThroughErasure)
         ASSERT_EQ(value, expectedValue);
         expectedValue += 2;
     }
+    object["late"] = -1;
     ExpectAllFound(object);
+
+    // All but the last three at once: small enough again to be scanned.
     object.erase(object.begin(), std::prev(object.end(), 3));
-    EXPECT_EQ(KeysOf(object), (std::vector<std::string>{KeyName(count - 6), KeyName(count - 4), KeyName(count - 2)}));
+    EXPECT_EQ(KeysOf(object), (std::vector<std::string>{KeyName(count - 4), KeyName(count - 2), "late"}));
     ExpectAllFound(object);
     EXPECT_FALSE(object.contains(KeyName(0)));
 }
