@@ -50,6 +50,24 @@ const char* JsonKindName(const Engine::Json& value);
 [[noreturn]] void ThrowShapeError(JsonSerializationContext& context, const Engine::Json& in,
                                   const std::string& typeName, const char* expected);
 
+/// The name messages give a value type: "int", "string", "List<Item>", "Dictionary<string, int>", "int?".
+template <class V> std::string FriendlyName()
+{
+    if constexpr (std::is_same_v<V, std::string>)
+        return "string";
+    else if constexpr (IsPtr<V>)
+        return FriendlyName<typename PtrTraits<V>::Element>();
+    else if constexpr (IsOptional<V>)
+        return FriendlyName<typename OptionalTraits<V>::Element>() + "?";
+    else if constexpr (IsList<V>)
+        return "List<" + FriendlyName<typename ListTraits<V>::Item>() + ">";
+    else if constexpr (IsDictionary<V>)
+        return "Dictionary<" + FriendlyName<typename DictionaryTraits<V>::Key>() + ", " +
+               FriendlyName<typename DictionaryTraits<V>::Value>() + ">";
+    else
+        return Engine::TypeName<V>();
+}
+
 template <class U> std::type_index RuntimeTypeOf(const U& object)
 {
     if constexpr (std::is_polymorphic_v<U>)
@@ -89,7 +107,7 @@ template <class I> void ReadInteger(JsonSerializationContext& context, const Eng
     {
         const auto value = in.get<uint64_t>();
         if (std::cmp_greater(value, std::numeric_limits<I>::max()))
-            ThrowConversionError(context, in, Engine::TypeName<I>());
+            ThrowConversionError(context, in, FriendlyName<I>());
         target = static_cast<I>(value);
     }
     else if (in.is_number_integer())
@@ -97,7 +115,7 @@ template <class I> void ReadInteger(JsonSerializationContext& context, const Eng
         const auto value = in.get<int64_t>();
         if (std::cmp_less(value, std::numeric_limits<I>::min()) ||
             std::cmp_greater(value, std::numeric_limits<I>::max()))
-            ThrowConversionError(context, in, Engine::TypeName<I>());
+            ThrowConversionError(context, in, FriendlyName<I>());
         target = static_cast<I>(value);
     }
     else if (in.is_number_float())
@@ -107,11 +125,11 @@ template <class I> void ReadInteger(JsonSerializationContext& context, const Eng
         const double limit = std::ldexp(1.0, std::numeric_limits<I>::digits);
         const double lowest = std::is_signed_v<I> ? -limit : 0.0;
         if (!std::isfinite(value) || std::trunc(value) != value || value < lowest || value >= limit)
-            ThrowConversionError(context, in, Engine::TypeName<I>());
+            ThrowConversionError(context, in, FriendlyName<I>());
         target = static_cast<I>(value);
     }
     else
-        ThrowConversionError(context, in, Engine::TypeName<I>());
+        ThrowConversionError(context, in, FriendlyName<I>());
 }
 
 template <class K> std::string KeyToText(const K& key)
@@ -136,7 +154,7 @@ template <class K> K KeyFromText(JsonSerializationContext& context, const std::s
         Number number{};
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
         if (error != std::errc() || end != text.data() + text.size())
-            context.Fail("Could not convert the key '" + text + "' to type '" + Engine::TypeName<K>() + "'.");
+            context.Fail("Could not convert the key '" + text + "' to type '" + FriendlyName<K>() + "'.");
         return static_cast<K>(number);
     }
 }
@@ -257,7 +275,7 @@ template <class L> void ReadList(JsonSerializationContext& context, const Engine
         if (auto values = in.find("$values"); values != in.end())
             items = &*values;
     if (!items->is_array())
-        ThrowShapeError(context, in, Engine::TypeName<L>(), "an array");
+        ThrowShapeError(context, in, FriendlyName<L>(), "an array");
     ContainerScope depth(context);
     if (replace)
         target.clear();
@@ -303,7 +321,7 @@ void ReadDictionary(JsonSerializationContext& context, const Engine::Json& in, D
         return;
     }
     if (!in.is_object())
-        ThrowShapeError(context, in, Engine::TypeName<D>(), "an object");
+        ThrowShapeError(context, in, FriendlyName<D>(), "an object");
     ContainerScope depth(context);
     if (replace)
         target.clear();
@@ -365,7 +383,7 @@ template <class V> void WriteDefault(JsonSerializationContext& context, Engine::
     else if constexpr (JsonDescribed<V> || JsonConvertible<V>)
         InPlaceContract(context, value).Write(MostDerived(&value), out, context);
     else
-        ThrowUnsupportedType(context, Engine::TypeName<V>());
+        ThrowUnsupportedType(context, FriendlyName<V>());
 }
 
 template <class V> void ReadDefault(JsonSerializationContext& context, const Engine::Json& in, V& target, bool replace)
@@ -400,7 +418,7 @@ template <class V> void ReadDefault(JsonSerializationContext& context, const Eng
     {
         double number = 0.0;
         if (!TryReadDouble(in, number))
-            ThrowConversionError(context, in, Engine::TypeName<V>());
+            ThrowConversionError(context, in, FriendlyName<V>());
         target = static_cast<V>(number);
     }
     else if constexpr (IsOptional<V>)
@@ -433,7 +451,7 @@ template <class V> void ReadDefault(JsonSerializationContext& context, const Eng
         InPlaceContract(context, target).Read(in, MostDerived(&target), context);
     }
     else
-        ThrowUnsupportedType(context, Engine::TypeName<V>());
+        ThrowUnsupportedType(context, FriendlyName<V>());
 }
 
 template <class V> const std::type_info& ConverterQueryType(const V& value)
