@@ -3,6 +3,7 @@
 // The save system's JSON helpers over the shared serializer. Each call keeps its switches (the missing-member
 // warning, a custom asset dictionary) to itself, so concurrent calls do not disturb each other.
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,7 +86,9 @@ template <class T> T& Populate(std::string_view data, T& target)
 
 /// Populates `target` from parsed JSON; with the missing-member warning on, each missing member is reported as an
 /// exception and skipped.
-template <class T> T& Populate(const Engine::Json& json, T& target)
+template <class TJToken, class T>
+requires std::same_as<TJToken, Engine::Json>
+T& Populate(const TJToken& json, T& target)
 {
     GetJsonSerializer()->PopulateFromJson(
         json, target, Detail::CallOptions(nullptr, std::nullopt, false, Detail::MissingMemberReport::Exception));
