@@ -10,8 +10,8 @@ namespace Vesk::Serialization
 {
 namespace
 {
-constexpr const char* TYPE_MEMBER = "$type";
-constexpr const char* VALUES_MEMBER = "$values";
+const std::string TYPE_MEMBER = "$type";
+const std::string VALUES_MEMBER = "$values";
 } // namespace
 
 JsonContract::JsonContract(const std::type_info& type, std::string typeName)
@@ -80,8 +80,21 @@ void JsonContract::SetValueForm(ValueWriter writer, ValueReader reader)
     _valueReader = reader;
 }
 
-void JsonContract::Write(const void* object, Engine::Json& out, JsonSerializationContext& context,
+void JsonContract::Write(const void* object, JsonTreeSink sink, JsonSerializationContext& context,
                          const std::string* typeName) const
+{
+    WriteTo(object, sink, context, typeName);
+}
+
+void JsonContract::Write(const void* object, JsonTextSink& sink, JsonSerializationContext& context,
+                         const std::string* typeName) const
+{
+    WriteTo(object, sink, context, typeName);
+}
+
+template <class Sink>
+void JsonContract::WriteTo(const void* object, Sink& sink, JsonSerializationContext& context,
+                           const std::string* typeName) const
 {
     switch (_kind)
     {
@@ -90,7 +103,7 @@ void JsonContract::Write(const void* object, Engine::Json& out, JsonSerializatio
         Engine::Json value;
         try
         {
-            _valueWriter(object, typeName != nullptr ? value : out, context);
+            _valueWriter(object, value, context);
         }
         catch (const JsonSerializationException&)
         {
@@ -101,18 +114,17 @@ void JsonContract::Write(const void* object, Engine::Json& out, JsonSerializatio
             context.Fail("Error writing value of type '" + _typeName + "': " + exception.what(),
                          std::current_exception());
         }
-        if (typeName == nullptr)
-            return;
         // Only an object can carry its type name; another form is written bare.
-        if (!value.is_object())
+        if (typeName == nullptr || !value.is_object())
         {
-            out = std::move(value);
+            sink.Value(std::move(value));
             return;
         }
-        out = Engine::Json::object();
-        out[TYPE_MEMBER] = *typeName;
+        sink.BeginObject();
+        sink.Member(TYPE_MEMBER).String(*typeName);
         for (auto member = value.begin(); member != value.end(); ++member)
-            out[member.key()] = std::move(member.value());
+            sink.Member(member.key()).Value(std::move(member.value()));
+        sink.EndObject();
         return;
     }
     case JsonContractKind::Array:
@@ -120,29 +132,35 @@ void JsonContract::Write(const void* object, Engine::Json& out, JsonSerializatio
         const JsonMember& items = _members.front();
         if (typeName == nullptr)
         {
-            items.Accessor->Write(items, object, out, context);
+            items.Accessor->Write(items, object, sink, context);
             return;
         }
         Detail::ContainerScope depth(context);
-        out = Engine::Json::object();
-        out[TYPE_MEMBER] = *typeName;
-        Detail::PathScope path(context, items.Name);
-        items.Accessor->Write(items, object, out[VALUES_MEMBER], context);
+        sink.BeginObject();
+        sink.Member(TYPE_MEMBER).String(*typeName);
+        {
+            Detail::PathScope path(context, items.Name);
+            auto&& values = sink.Member(VALUES_MEMBER);
+            items.Accessor->Write(items, object, values, context);
+        }
+        sink.EndObject();
         return;
     }
     case JsonContractKind::Object:
     {
         Detail::ContainerScope depth(context);
-        out = Engine::Json::object();
+        sink.BeginObject();
         if (typeName != nullptr)
-            out[TYPE_MEMBER] = *typeName;
+            sink.Member(TYPE_MEMBER).String(*typeName);
         for (const JsonMember& member : _members)
         {
             if (!member.Accessor->CanWrite())
                 continue;
             Detail::PathScope path(context, member.Name);
-            member.Accessor->Write(member, object, out[member.Name], context);
+            auto&& child = sink.Member(member.Name);
+            member.Accessor->Write(member, object, child, context);
         }
+        sink.EndObject();
         return;
     }
     }

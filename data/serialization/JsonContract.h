@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/serialization/JsonWriteSink.h"
 #include "platform/json/JsonFwd.h"
 
 namespace Vesk::Serialization
@@ -40,8 +41,11 @@ class JsonMemberAccessor
 {
 public:
     virtual ~JsonMemberAccessor() = default;
-    /// Writes the member of `owner` into `out`.
-    virtual void Write(const JsonMember& member, const void* owner, Engine::Json& out,
+    /// Writes the member of `owner` into a JSON tree.
+    virtual void Write(const JsonMember& member, const void* owner, JsonTreeSink sink,
+                       JsonSerializationContext& context) const = 0;
+    /// Writes the member of `owner` as text.
+    virtual void Write(const JsonMember& member, const void* owner, JsonTextSink& sink,
                        JsonSerializationContext& context) const = 0;
     /// Reads `in` into the member of `owner`.
     virtual void Read(const JsonMember& member, const Engine::Json& in, void* owner,
@@ -90,6 +94,15 @@ public:
 
     /// Writes the object at `object` (of exactly this type) into `out`, with "$type" first when `typeName` is given.
     void Write(const void* object, Engine::Json& out, JsonSerializationContext& context,
+               const std::string* typeName = nullptr) const
+    {
+        Write(object, JsonTreeSink(out), context, typeName);
+    }
+    /// Write into a JSON tree sink.
+    void Write(const void* object, JsonTreeSink sink, JsonSerializationContext& context,
+               const std::string* typeName = nullptr) const;
+    /// Write as text.
+    void Write(const void* object, JsonTextSink& sink, JsonSerializationContext& context,
                const std::string* typeName = nullptr) const;
     /// Populates the object at `object` from `in`: members absent from `in` keep their values.
     void Read(const Engine::Json& in, void* object, JsonSerializationContext& context) const;
@@ -102,6 +115,8 @@ public:
     void SetValueForm(ValueWriter writer, ValueReader reader);
 
 private:
+    template <class Sink>
+    void WriteTo(const void* object, Sink& sink, JsonSerializationContext& context, const std::string* typeName) const;
     void Index(const std::string& name, size_t memberIndex, bool isFormer);
     void ReadMembers(const Engine::Json& in, void* object, JsonSerializationContext& context) const;
 

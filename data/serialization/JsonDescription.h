@@ -103,10 +103,15 @@ template <class T, class V, class C> class FieldAccessor final : public JsonMemb
 {
 public:
     explicit FieldAccessor(V C::* field) : _field(field) {}
-    void Write(const JsonMember& member, const void* owner, Engine::Json& out,
+    void Write(const JsonMember& member, const void* owner, JsonTreeSink sink,
                JsonSerializationContext& context) const override
     {
-        WriteValue(context, out, static_cast<const T*>(owner)->*_field, member.Converter.get());
+        WriteValue(context, sink, static_cast<const T*>(owner)->*_field, member.Converter.get());
+    }
+    void Write(const JsonMember& member, const void* owner, JsonTextSink& sink,
+               JsonSerializationContext& context) const override
+    {
+        WriteValue(context, sink, static_cast<const T*>(owner)->*_field, member.Converter.get());
     }
     void Read(const JsonMember& member, const Engine::Json& in, void* owner,
               JsonSerializationContext& context) const override
@@ -123,14 +128,15 @@ template <class T, class V, class G, class S> class PropertyAccessor final : pub
 {
 public:
     PropertyAccessor(G getter, S setter) : _getter(std::move(getter)), _setter(std::move(setter)) {}
-    void Write(const JsonMember& member, const void* owner, Engine::Json& out,
+    void Write(const JsonMember& member, const void* owner, JsonTreeSink sink,
                JsonSerializationContext& context) const override
     {
-        if constexpr (!std::is_same_v<G, std::nullptr_t>)
-        {
-            const V value = std::invoke(_getter, *static_cast<const T*>(owner));
-            WriteValue(context, out, value, member.Converter.get());
-        }
+        WriteTo(member, owner, sink, context);
+    }
+    void Write(const JsonMember& member, const void* owner, JsonTextSink& sink,
+               JsonSerializationContext& context) const override
+    {
+        WriteTo(member, owner, sink, context);
     }
     void Read(const JsonMember& member, const Engine::Json& in, void* owner,
               JsonSerializationContext& context) const override
@@ -153,6 +159,16 @@ public:
     bool CanRead() const override { return !std::is_same_v<S, std::nullptr_t>; }
 
 private:
+    template <class Sink>
+    void WriteTo(const JsonMember& member, const void* owner, Sink& sink, JsonSerializationContext& context) const
+    {
+        if constexpr (!std::is_same_v<G, std::nullptr_t>)
+        {
+            const V value = std::invoke(_getter, *static_cast<const T*>(owner));
+            WriteValue(context, sink, value, member.Converter.get());
+        }
+    }
+
     G _getter;
     S _setter;
 };
@@ -162,10 +178,15 @@ template <class T, class B> class BaseMemberAccessor final : public JsonMemberAc
 {
 public:
     explicit BaseMemberAccessor(std::shared_ptr<const JsonMemberAccessor> inner) : _inner(std::move(inner)) {}
-    void Write(const JsonMember& member, const void* owner, Engine::Json& out,
+    void Write(const JsonMember& member, const void* owner, JsonTreeSink sink,
                JsonSerializationContext& context) const override
     {
-        _inner->Write(member, static_cast<const B*>(static_cast<const T*>(owner)), out, context);
+        _inner->Write(member, static_cast<const B*>(static_cast<const T*>(owner)), sink, context);
+    }
+    void Write(const JsonMember& member, const void* owner, JsonTextSink& sink,
+               JsonSerializationContext& context) const override
+    {
+        _inner->Write(member, static_cast<const B*>(static_cast<const T*>(owner)), sink, context);
     }
     void Read(const JsonMember& member, const Engine::Json& in, void* owner,
               JsonSerializationContext& context) const override

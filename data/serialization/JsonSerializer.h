@@ -58,13 +58,21 @@ public:
     {
         JsonSerializationContext context(*this, options);
         Engine::Json out;
-        Detail::WriteRoot(context, out, value);
+        JsonTreeSink sink(out);
+        Detail::WriteRoot(context, sink, value);
         return out;
     }
-    /// The text of a value, compact or indented as the settings (or the options) say.
+    /// The text of a value, compact or indented as the settings (or the options) say: the text of `ToJson`, written
+    /// directly when compact.
     template <class T> std::string Serialize(const T& value, const JsonCallOptions& options = {}) const
     {
-        return ToText(ToJson(value, options), options);
+        if (options.FormattingOverride.value_or(_settings.Formatting) == Formatting::Indented)
+            return ToText(ToJson(value, options), options);
+        JsonSerializationContext context(*this, options);
+        std::string text;
+        JsonTextSink sink(text);
+        Detail::WriteRoot(context, sink, value);
+        return text;
     }
 
     /// Populates `target` from JSON: members the JSON does not name keep their values.

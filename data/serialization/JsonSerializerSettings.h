@@ -54,8 +54,9 @@ enum class TypeNameAssemblyFormatHandling
 };
 
 /// The options of one serializer. Numbers: integers are written as integers, floating-point values as the shortest
-/// text that reads back to the same value of their own type (a float 0.1f as 0.1), NaN and the infinities as the
-/// strings "NaN", "Infinity" and "-Infinity", which are read back for floating-point members.
+/// text that reads back to the same value of their own type (a float 0.1f as 0.1, a whole 3.0 as 3.0), NaN and the
+/// infinities as the strings "NaN", "Infinity" and "-Infinity", which are read back for floating-point members.
+/// (A JSON tree dumped by nlohmann itself may show a few doubles with other, equally exact digits.)
 struct JsonSerializerSettings
 {
     /// Compact unless indented.

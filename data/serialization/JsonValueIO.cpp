@@ -9,14 +9,6 @@ namespace Vesk::Serialization::Detail
 namespace
 {
 
-// JSON has no NaN or infinity: they are written as the strings the invariant culture gives them.
-Engine::Json SpecialValue(double value)
-{
-    if (std::isnan(value))
-        return Engine::NAN_TEXT;
-    return value > 0 ? Engine::POSITIVE_INFINITY_TEXT : Engine::NEGATIVE_INFINITY_TEXT;
-}
-
 std::string Abbreviated(const Engine::Json& value)
 {
     constexpr size_t MAX_LENGTH = 60;
@@ -28,10 +20,8 @@ std::string Abbreviated(const Engine::Json& value)
 
 } // namespace
 
-Engine::Json FloatToJson(float value)
+double WidenFloat(float value)
 {
-    if (!std::isfinite(value))
-        return SpecialValue(value);
     // The shortest text of the float, read as a double, is what nlohmann writes back as that same text.
     std::array<char, 32> buffer{};
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -40,11 +30,15 @@ Engine::Json FloatToJson(float value)
     return widened;
 }
 
-Engine::Json DoubleToJson(double value)
+const std::string& SpecialNumberText(double value)
 {
-    if (!std::isfinite(value))
-        return SpecialValue(value);
-    return value;
+    // JSON has no NaN or infinity: they are written as the strings the invariant culture gives them.
+    static const std::string nan = Engine::NAN_TEXT;
+    static const std::string positive = Engine::POSITIVE_INFINITY_TEXT;
+    static const std::string negative = Engine::NEGATIVE_INFINITY_TEXT;
+    if (std::isnan(value))
+        return nan;
+    return value > 0 ? positive : negative;
 }
 
 bool TryReadDouble(const Engine::Json& in, double& value)

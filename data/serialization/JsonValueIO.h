@@ -24,6 +24,7 @@
 #include "data/serialization/JsonTypeTraits.h"
 #include "data/serialization/JsonValueIOFwd.h"
 #include "data/serialization/JsonValueRef.h"
+#include "data/serialization/JsonWriteSink.h"
 #include "platform/json/Json.h"
 #include "platform/object/TypeName.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -33,10 +34,19 @@ namespace Vesk::Serialization::Detail
 
 template <class> inline constexpr bool AlwaysFalse = false;
 
-/// A float as the double of its shortest round-trip text (0.1f -> 0.1); NaN and infinities as their strings.
-Engine::Json FloatToJson(float value);
-/// A double as itself; NaN and infinities as their strings.
-Engine::Json DoubleToJson(double value);
+/// The double of a float's shortest round-trip text (0.1f -> 0.1), so that the double's text is the float's.
+double WidenFloat(float value);
+/// The string JSON holds for NaN or an infinity: "NaN", "Infinity", "-Infinity".
+const std::string& SpecialNumberText(double value);
+
+/// A finite number as such; NaN and infinities as their strings.
+template <class Sink> void WriteDouble(Sink& sink, double value)
+{
+    if (std::isfinite(value))
+        sink.Double(value);
+    else
+        sink.String(SpecialNumberText(value));
+}
 /// A JSON number, or one of the strings "NaN", "Infinity", "-Infinity".
 bool TryReadDouble(const Engine::Json& in, double& value);
 /// "an object", "a string", ...: the kind of a JSON value as messages name it.
@@ -188,13 +198,13 @@ template <class U> Engine::Ptr<U> CreateObject(JsonSerializationContext& context
     return Engine::Ptr<U>(std::move(object), static_cast<U*>(view));
 }
 
-template <class U>
-void WriteReference(JsonSerializationContext& context, Engine::Json& out, const Engine::Ptr<U>& value,
+template <class Sink, class U>
+void WriteReference(JsonSerializationContext& context, Sink& sink, const Engine::Ptr<U>& value,
                     std::type_index declared)
 {
     if (!value)
     {
-        out = nullptr;
+        sink.Null();
         return;
     }
     const std::type_index runtime = RuntimeTypeOf(*value);
@@ -204,7 +214,7 @@ void WriteReference(JsonSerializationContext& context, Engine::Json& out, const 
     const std::string* typeName = nullptr;
     if (runtime != declared && context.Settings().TypeNameHandling == TypeNameHandling::Auto)
         typeName = &context.TypeNameOf(runtime);
-    contract.Write(object, out, context, typeName);
+    contract.Write(object, sink, context, typeName);
 }
 
 template <class U>
@@ -248,18 +258,20 @@ void ReadReference(JsonSerializationContext& context, const Engine::Json& in, En
     target = std::move(created);
 }
 
-template <class L> void WriteList(JsonSerializationContext& context, Engine::Json& out, const L& list)
+template <class Sink, class L> void WriteList(JsonSerializationContext& context, Sink& sink, const L& list)
 {
     using Item = typename ListTraits<L>::Item;
     ContainerScope depth(context);
-    out = Engine::Json::array();
+    sink.BeginArray();
     std::size_t index = 0;
     for (auto&& element : list)
     {
         const Item& item = element;
         PathScope path(context, index++);
-        WriteValue(context, out.emplace_back(), item, nullptr);
+        auto&& itemSink = sink.Item();
+        WriteValue(context, itemSink, item, nullptr);
     }
+    sink.EndArray();
 }
 
 template <class L> void ReadList(JsonSerializationContext& context, const Engine::Json& in, L& target, bool replace)
@@ -298,16 +310,18 @@ template <class L> void ReadList(JsonSerializationContext& context, const Engine
     }
 }
 
-template <class D> void WriteDictionary(JsonSerializationContext& context, Engine::Json& out, const D& dictionary)
+template <class Sink, class D> void WriteDictionary(JsonSerializationContext& context, Sink& sink, const D& dictionary)
 {
     ContainerScope depth(context);
-    out = Engine::Json::object();
+    sink.BeginObject();
     for (const auto& [key, value] : dictionary)
     {
         const std::string name = KeyToText(key);
         PathScope path(context, name);
-        WriteValue(context, out[name], value, nullptr);
+        auto&& valueSink = sink.Member(name);
+        WriteValue(context, valueSink, value, nullptr);
     }
+    sink.EndObject();
 }
 
 template <class D>
@@ -353,35 +367,42 @@ template <class V> const JsonContract& InPlaceContract(JsonSerializationContext&
     return JsonContractOf<V>();
 }
 
-template <class V> void WriteDefault(JsonSerializationContext& context, Engine::Json& out, const V& value)
+template <class Sink, class V> void WriteDefault(JsonSerializationContext& context, Sink& sink, const V& value)
 {
     if constexpr (std::is_same_v<V, Engine::Json>)
-        out = value;
-    else if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, std::string>)
-        out = value;
-    else if constexpr (std::is_enum_v<V>)
-        out = static_cast<std::underlying_type_t<V>>(value);
-    else if constexpr (IsInteger<V>)
-        out = value;
+        sink.Value(value);
+    else if constexpr (std::is_same_v<V, bool>)
+        sink.Bool(value);
+    else if constexpr (std::is_same_v<V, std::string>)
+        sink.String(value);
+    else if constexpr (std::is_enum_v<V> || IsInteger<V>)
+    {
+        using Number =
+            typename std::conditional_t<std::is_enum_v<V>, std::underlying_type<V>, std::type_identity<V>>::type;
+        if constexpr (std::is_signed_v<Number>)
+            sink.Integer(static_cast<int64_t>(value));
+        else
+            sink.Unsigned(static_cast<uint64_t>(value));
+    }
     else if constexpr (std::is_same_v<V, float>)
-        out = FloatToJson(value);
+        WriteDouble(sink, WidenFloat(value));
     else if constexpr (std::is_floating_point_v<V>)
-        out = DoubleToJson(static_cast<double>(value));
+        WriteDouble(sink, static_cast<double>(value));
     else if constexpr (IsOptional<V>)
     {
         if (value)
-            WriteValue(context, out, *value, nullptr);
+            WriteValue(context, sink, *value, nullptr);
         else
-            out = nullptr;
+            sink.Null();
     }
     else if constexpr (IsPtr<V>)
-        WriteReference(context, out, value, typeid(typename PtrTraits<V>::Element));
+        WriteReference(context, sink, value, typeid(typename PtrTraits<V>::Element));
     else if constexpr (IsList<V>)
-        WriteList(context, out, value);
+        WriteList(context, sink, value);
     else if constexpr (IsDictionary<V>)
-        WriteDictionary(context, out, value);
+        WriteDictionary(context, sink, value);
     else if constexpr (JsonDescribed<V> || JsonConvertible<V>)
-        InPlaceContract(context, value).Write(MostDerived(&value), out, context);
+        InPlaceContract(context, value).Write(MostDerived(&value), sink, context);
     else
         ThrowUnsupportedType(context, FriendlyName<V>());
 }
@@ -476,16 +497,21 @@ template <class V> const std::type_info& ConverterQueryType()
         return typeid(V);
 }
 
-template <class V>
-void WriteValue(JsonSerializationContext& context, Engine::Json& out, const V& value,
-                const JsonConverter* memberConverter)
+template <class Sink, class V>
+void WriteWithConverter(JsonSerializationContext& context, Sink& sink, const V& value, const JsonConverter& converter)
+{
+    sink.Produce([&](Engine::Json& out) { converter.WriteJson(out, JsonValueRef::OfConst(value), context); });
+}
+
+template <class Sink, class V>
+void WriteValue(JsonSerializationContext& context, Sink& sink, const V& value, const JsonConverter* memberConverter)
 {
     const JsonConverter* converter =
         memberConverter != nullptr ? memberConverter : context.FindConverter(ConverterQueryType(value));
     if (converter != nullptr && converter->CanWrite(context))
-        converter->WriteJson(out, JsonValueRef::OfConst(value), context);
+        WriteWithConverter(context, sink, value, *converter);
     else
-        WriteDefault(context, out, value);
+        WriteDefault(context, sink, value);
 }
 
 template <class V>
@@ -506,22 +532,22 @@ void ReadValue(JsonSerializationContext& context, const Engine::Json& in, V& tar
 }
 
 /// The root of a call: a reference is written against the call's declared type (its own class when none).
-template <class V> void WriteRoot(JsonSerializationContext& context, Engine::Json& out, const V& value)
+template <class Sink, class V> void WriteRoot(JsonSerializationContext& context, Sink& sink, const V& value)
 {
     if constexpr (IsPtr<V>)
     {
         const JsonConverter* converter = context.FindConverter(ConverterQueryType(value));
         if (converter != nullptr && converter->CanWrite(context))
-            converter->WriteJson(out, JsonValueRef::OfConst(value), context);
+            WriteWithConverter(context, sink, value, *converter);
         else
         {
             const std::type_index own =
                 value ? RuntimeTypeOf(*value) : std::type_index(typeid(typename PtrTraits<V>::Element));
-            WriteReference(context, out, value, context.Options().DeclaredType.value_or(own));
+            WriteReference(context, sink, value, context.Options().DeclaredType.value_or(own));
         }
     }
     else
-        WriteValue(context, out, value, nullptr);
+        WriteValue(context, sink, value, nullptr);
 }
 
 /// The root of a read: a reference makes the call's declared type (its static type when none).
@@ -551,12 +577,14 @@ namespace Vesk::Serialization
 
 template <class V> void JsonSerializationContext::Write(Engine::Json& out, const V& value)
 {
-    Detail::WriteValue(*this, out, value, nullptr);
+    JsonTreeSink sink(out);
+    Detail::WriteValue(*this, sink, value, nullptr);
 }
 
 template <class V> void JsonSerializationContext::WriteWithoutConverter(Engine::Json& out, const V& value)
 {
-    Detail::WriteDefault(*this, out, value);
+    JsonTreeSink sink(out);
+    Detail::WriteDefault(*this, sink, value);
 }
 
 template <class V> void JsonSerializationContext::Read(const Engine::Json& in, V& target)

@@ -10,9 +10,8 @@ class JsonSerializationContext;
 namespace Detail
 {
 /// Writes a value: through `memberConverter` or the first converter of the list that takes it, else by its own form.
-template <class V>
-void WriteValue(JsonSerializationContext& context, Engine::Json& out, const V& value,
-                const JsonConverter* memberConverter);
+template <class Sink, class V>
+void WriteValue(JsonSerializationContext& context, Sink& sink, const V& value, const JsonConverter* memberConverter);
 /// Reads into an existing value in the same way; with `replace`, a collection is cleared (an object made anew) first.
 template <class V>
 void ReadValue(JsonSerializationContext& context, const Engine::Json& in, V& target,

@@ -267,6 +267,34 @@ TEST_F(SerializerTest, EveryFloatSurvivesARoundTripBitForBit)
     }
 }
 
+TEST_F(SerializerTest, CompactTextIsWrittenDirectlyAndEqualsTheTextOfTheTree)
+{
+    std::mt19937_64 random(11);
+    Holder<std::vector<double>> numbers;
+    for (int sample = 0; sample < 20000; ++sample)
+    {
+        const uint64_t bits = random();
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        numbers.m_Value.push_back(std::isfinite(value) ? value : static_cast<double>(sample) / 7.0);
+    }
+    numbers.m_Value.insert(numbers.m_Value.end(), {0.0, -0.0, 1.0, 1e15, 1e16, 123456789012345.0, 0.0001, 0.00001,
+                                                   5e-324, std::numeric_limits<double>::max()});
+    // The digits may differ where nlohmann's tree dump does not find the shortest ones; the numbers never do.
+    const Engine::Json direct = Engine::ParseJson(serializer.Serialize(numbers));
+    EXPECT_EQ(direct, serializer.ToJson(numbers));
+
+    Holder<std::vector<std::string>> texts;
+    texts.m_Value = {"plain", "quote \" and \\", "tab\tnew\nline\x01", "caf\xC3\xA9 \xE2\x82\xAC", "bad \xC3\x28",
+                     "\x7F"};
+    EXPECT_EQ(serializer.Serialize(texts), Engine::ToJsonText(serializer.ToJson(texts)));
+    Inventory inventory;
+    inventory.m_Main = Make<Sword>("Excalibur", 3);
+    inventory.m_Items = {Make<Item>("Stick", 1), nullptr};
+    inventory.m_Counts = {{"gold", 5}};
+    EXPECT_EQ(serializer.Serialize(inventory), Engine::ToJsonText(serializer.ToJson(inventory)));
+}
+
 TEST_F(SerializerTest, LeafValuesWithTheirOwnConversionWorkAsMembersItemsAndDictionaryValues)
 {
     Weather weather;
