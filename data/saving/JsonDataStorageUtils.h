@@ -95,27 +95,42 @@ T& Populate(const TJToken& json, T& target)
     return target;
 }
 
+namespace Detail
+{
+/// Parses `data` (reading errors pass on) and runs `read` on it with the shared serializer; false, with the warning
+/// logged, when a member the target lacks failed it. Other failures pass on.
+template <class F> bool TryRead(std::string_view data, F&& read)
+{
+    const auto serializer = GetJsonSerializer();
+    const Engine::Json json = serializer->Parse(data);
+    try
+    {
+        read(*serializer, json);
+        return true;
+    }
+    catch (const Serialization::JsonSerializationException& exception)
+    {
+        if (!IsMissingMemberFailure(exception))
+            throw;
+        WarnMissingMember(exception);
+        return false;
+    }
+}
+} // namespace Detail
+
 /// Reads a new T from `data` into `result`; false (result reset) when a member the target lacks failed the read.
 /// Malformed text and other failures are not caught: they reach the caller.
 template <class T>
 bool TryDeserialize(std::string_view data, T& result,
                     std::shared_ptr<ScriptableObjectDictionary> customSODictionary = nullptr)
 {
-    const auto serializer = GetJsonSerializer();
-    const Engine::Json json = serializer->Parse(data);
-    try
-    {
-        result = serializer->FromJson<T>(json, Detail::CallOptions(std::move(customSODictionary)));
-        return true;
-    }
-    catch (const Serialization::JsonSerializationException& exception)
-    {
-        if (!Detail::IsMissingMemberFailure(exception))
-            throw;
-        Detail::WarnMissingMember(exception);
+    const bool read =
+        Detail::TryRead(data, [&](const Serialization::JsonSerializer& serializer, const Engine::Json& json) {
+            result = serializer.FromJson<T>(json, Detail::CallOptions(std::move(customSODictionary)));
+        });
+    if (!read)
         result = T{};
-        return false;
-    }
+    return read;
 }
 
 /// TryDeserialize of an object of registered type `type`, as a T (a `Ptr` of a base of `type`).
@@ -124,21 +139,13 @@ bool TryDeserialize(std::string_view data, std::type_index type, T& result,
                     std::shared_ptr<ScriptableObjectDictionary> customSODictionary = nullptr)
 {
     static_assert(Serialization::Detail::IsPtr<T>, "a run-time type is read into a Ptr");
-    const auto serializer = GetJsonSerializer();
-    const Engine::Json json = serializer->Parse(data);
-    try
-    {
-        result = serializer->FromJson<T>(json, Detail::CallOptions(std::move(customSODictionary), type));
-        return true;
-    }
-    catch (const Serialization::JsonSerializationException& exception)
-    {
-        if (!Detail::IsMissingMemberFailure(exception))
-            throw;
-        Detail::WarnMissingMember(exception);
+    const bool read =
+        Detail::TryRead(data, [&](const Serialization::JsonSerializer& serializer, const Engine::Json& json) {
+            result = serializer.FromJson<T>(json, Detail::CallOptions(std::move(customSODictionary), type));
+        });
+    if (!read)
         result = nullptr;
-        return false;
-    }
+    return read;
 }
 
 /// Populates `result` from `data`; false when a member the target lacks failed the read. Other failures reach the
@@ -147,20 +154,9 @@ template <class T>
 bool TryPopulate(std::string_view data, T& result,
                  std::shared_ptr<ScriptableObjectDictionary> customSODictionary = nullptr)
 {
-    const auto serializer = GetJsonSerializer();
-    const Engine::Json json = serializer->Parse(data);
-    try
-    {
-        serializer->PopulateFromJson(json, result, Detail::CallOptions(std::move(customSODictionary)));
-        return true;
-    }
-    catch (const Serialization::JsonSerializationException& exception)
-    {
-        if (!Detail::IsMissingMemberFailure(exception))
-            throw;
-        Detail::WarnMissingMember(exception);
-        return false;
-    }
+    return Detail::TryRead(data, [&](const Serialization::JsonSerializer& serializer, const Engine::Json& json) {
+        serializer.PopulateFromJson(json, result, Detail::CallOptions(std::move(customSODictionary)));
+    });
 }
 
 /// The string value of the first member named `propertyName` anywhere in `data` (text order, any depth), read

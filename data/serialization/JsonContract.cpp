@@ -14,6 +14,24 @@ const std::string TYPE_MEMBER = "$type";
 const std::string VALUES_MEMBER = "$values";
 } // namespace
 
+template <class F> void JsonContract::Guarded(JsonSerializationContext& context, const char* action, F&& run) const
+{
+    // A value's own conversion may fail in any way: the failure becomes a serialization error at its path.
+    try
+    {
+        run();
+    }
+    catch (const JsonSerializationException&)
+    {
+        throw;
+    }
+    catch (const std::exception& exception)
+    {
+        context.Fail(std::string("Error ") + action + " value of type '" + _typeName + "': " + exception.what(),
+                     std::current_exception());
+    }
+}
+
 JsonContract::JsonContract(const std::type_info& type, std::string typeName)
     : _type(&type), _typeName(std::move(typeName))
 {
@@ -101,19 +119,7 @@ void JsonContract::WriteTo(const void* object, Sink& sink, JsonSerializationCont
     case JsonContractKind::Value:
     {
         Engine::Json value;
-        try
-        {
-            _valueWriter(object, value, context);
-        }
-        catch (const JsonSerializationException&)
-        {
-            throw;
-        }
-        catch (const std::exception& exception)
-        {
-            context.Fail("Error writing value of type '" + _typeName + "': " + exception.what(),
-                         std::current_exception());
-        }
+        Guarded(context, "writing", [&] { _valueWriter(object, value, context); });
         // Only an object can carry its type name; another form is written bare.
         if (typeName == nullptr || !value.is_object())
         {
@@ -172,8 +178,7 @@ void JsonContract::Read(const Engine::Json& in, void* object, JsonSerializationC
     {
     case JsonContractKind::Value:
     {
-        try
-        {
+        Guarded(context, "reading", [&] {
             if (in.is_object() && in.contains(TYPE_MEMBER))
             {
                 Engine::Json withoutType = in;
@@ -182,16 +187,7 @@ void JsonContract::Read(const Engine::Json& in, void* object, JsonSerializationC
             }
             else
                 _valueReader(in, object, context);
-        }
-        catch (const JsonSerializationException&)
-        {
-            throw;
-        }
-        catch (const std::exception& exception)
-        {
-            context.Fail("Error reading value of type '" + _typeName + "': " + exception.what(),
-                         std::current_exception());
-        }
+        });
         return;
     }
     case JsonContractKind::Array:

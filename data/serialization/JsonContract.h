@@ -115,6 +115,7 @@ public:
     void SetValueForm(ValueWriter writer, ValueReader reader);
 
 private:
+    template <class F> void Guarded(JsonSerializationContext& context, const char* action, F&& run) const;
     template <class Sink>
     void WriteTo(const void* object, Sink& sink, JsonSerializationContext& context, const std::string* typeName) const;
     void Index(const std::string& name, size_t memberIndex, bool isFormer);
