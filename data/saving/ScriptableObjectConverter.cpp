@@ -17,12 +17,13 @@ bool ScriptableObjectConverter::CanConvert(std::type_index objectType) const
     return _types.IsAssignableFrom(typeid(Engine::ScriptableObject), objectType);
 }
 
-const ScriptableObjectDictionary*
+std::shared_ptr<const ScriptableObjectDictionary>
 ScriptableObjectConverter::DictionaryFor(Serialization::JsonSerializationContext& context) const
 {
+    // The call's dictionary lives as long as the call; the shared one is held while in use.
     if (const auto* callDictionary = context.State<ScriptableObjectDictionary>())
-        return callDictionary;
-    return Dictionary.get();
+        return std::shared_ptr<const ScriptableObjectDictionary>(std::shared_ptr<void>(), callDictionary);
+    return _dictionary.load();
 }
 
 bool ScriptableObjectConverter::CanRead(Serialization::JsonSerializationContext& context) const
@@ -39,7 +40,7 @@ void ScriptableObjectConverter::WriteJson(Engine::Json& writer, const Serializat
                                           Serialization::JsonSerializationContext& serializer) const
 {
     const auto asset = std::dynamic_pointer_cast<Engine::ScriptableObject>(value.GetObject());
-    const std::optional<std::string> guid = ToGUID(asset, DictionaryFor(serializer));
+    const std::optional<std::string> guid = ToGUID(asset, DictionaryFor(serializer).get());
     if (guid)
         writer = *guid;
     else
@@ -52,7 +53,7 @@ void ScriptableObjectConverter::ReadJson(const Engine::Json& reader, const Seria
     std::optional<std::string> guid;
     if (reader.is_string())
         guid = reader.get<std::string>();
-    const Engine::Ptr<Engine::ScriptableObject> asset = FromGUID(guid, DictionaryFor(serializer));
+    const Engine::Ptr<Engine::ScriptableObject> asset = FromGUID(guid, DictionaryFor(serializer).get());
     if (!target.SetObject(asset))
         serializer.Fail("The asset '" + asset->Name() + "' is not a '" + Engine::TypeName(target.ObjectType()) + "'.");
 }

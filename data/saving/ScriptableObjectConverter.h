@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +26,12 @@ public:
     explicit ScriptableObjectConverter(const Engine::TypeRegistry* types = nullptr);
 
     /// The dictionary used when a call gives none; none at first.
-    std::shared_ptr<ScriptableObjectDictionary> Dictionary;
+    std::shared_ptr<ScriptableObjectDictionary> Dictionary() const { return _dictionary.load(); }
+    /// Sets it; calls already running keep the one they found.
+    void SetDictionary(std::shared_ptr<ScriptableObjectDictionary> dictionary)
+    {
+        _dictionary.store(std::move(dictionary));
+    }
 
     /// True for registered types derived from the engine's authored-data-asset base.
     bool CanConvert(std::type_index objectType) const override;
@@ -48,9 +54,11 @@ public:
                                                           const ScriptableObjectDictionary* dictionary);
 
 private:
-    const ScriptableObjectDictionary* DictionaryFor(Serialization::JsonSerializationContext& context) const;
+    std::shared_ptr<const ScriptableObjectDictionary>
+    DictionaryFor(Serialization::JsonSerializationContext& context) const;
 
     const Engine::TypeRegistry& _types;
+    std::atomic<std::shared_ptr<ScriptableObjectDictionary>> _dictionary;
 };
 
 } // namespace Vesk::Saving

@@ -1,4 +1,4 @@
-#include "data/serialization/JsonValueIO.h"
+#include "data/serialization/JsonValueCommon.h"
 
 #include <array>
 

@@ -129,7 +129,7 @@ protected:
         AJsonDataStorage::ClearJsonSerializer();
         AJsonDataStorage::SetIgnoreMissingTypeInBinder(true);
         AJsonDataStorage::SetWarnAboutMissingMember(false);
-        AJsonDataStorage::GlobalScriptableObjectConverter()->Dictionary = nullptr;
+        AJsonDataStorage::GlobalScriptableObjectConverter()->SetDictionary(nullptr);
     }
     std::vector<std::string> Errors() { return log().Messages(Engine::LogLevel::Error); }
 
@@ -294,13 +294,13 @@ TEST_F(SharedSerializerTest, AssetReferencesAreIdentifiersOnlyWhereADictionaryIs
     EXPECT_EQ(JsonDataStorageUtils::Serialize(save), R"({"Rewards":[],"Best":null,"Relic":{"Power":7},"Coins":0})");
     const std::string text = JsonDataStorageUtils::Serialize(save, dictionary);
     EXPECT_EQ(text, R"({"Rewards":[],"Best":null,"Relic":"Amulet","Coins":0})");
-    EXPECT_EQ(AJsonDataStorage::GlobalScriptableObjectConverter()->Dictionary, nullptr);
+    EXPECT_EQ(AJsonDataStorage::GlobalScriptableObjectConverter()->Dictionary(), nullptr);
 
     Engine::Ptr<SaveData> back;
     ASSERT_TRUE(JsonDataStorageUtils::TryDeserialize(text, back, dictionary));
     EXPECT_EQ(back->m_Relic, relic);
 
-    AJsonDataStorage::GlobalScriptableObjectConverter()->Dictionary = std::make_shared<ScriptableObjectDictionary>();
+    AJsonDataStorage::GlobalScriptableObjectConverter()->SetDictionary(std::make_shared<ScriptableObjectDictionary>());
     back = JsonDataStorageUtils::Deserialize<Engine::Ptr<SaveData>>(text);
     EXPECT_EQ(back->m_Relic, nullptr);
     EXPECT_EQ(JsonDataStorageUtils::Serialize(save), R"({"Rewards":[],"Best":null,"Relic":null,"Coins":0})");
