@@ -5,6 +5,10 @@
 #include "utils/arithmetic/DoubleOperatorBundle.h"
 #include "utils/arithmetic/FloatOperatorBundle.h"
 #include "utils/arithmetic/IntOperatorBundle.h"
+#include "utils/conditions/ConditionInterfaceTypes.h"
+#include "utils/conditions/ICondition.h"
+#include "utils/defines/GlobalRuntimeDefines.h"
+#include "utils/defines/RuntimeDefineCondition.h"
 #include "utils/formatting/LargeNumberFormatterDefinition.h"
 #include "utils/formatting/NumberFormatterDefinition.h"
 
@@ -47,6 +51,19 @@ void RegisterNumberFormatters(Engine::TypeRegistry& types)
         .Factory();
 }
 
+void RegisterRuntimeDefines(Engine::TypeRegistry& types)
+{
+    using namespace RuntimeDefines;
+    types.Register<GlobalRuntimeDefines>("Vesk.Utils.RuntimeDefines.GlobalRuntimeDefines")
+        .Base<Core::Data::EnhancedScriptableObject>()
+        .Interface<IRuntimeDefineRefreshable>()
+        .Factory();
+    types.Register<RuntimeDefineCondition>("Vesk.Utils.RuntimeDefines.RuntimeDefineCondition")
+        .Interface<Vesk::Conditions::ICondition>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+}
+
 } // namespace
 
 void RegisterUtilsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*reboots*/)
@@ -60,6 +77,10 @@ void RegisterUtilsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*
 
     // ---- Number formatting assets ----
     RegisterNumberFormatters(types);
+
+    // ---- Conditions and runtime defines ----
+    Vesk::Conditions::RegisterConditionInterfaceTypes(types);
+    RegisterRuntimeDefines(types);
 }
 
 } // namespace Vesk::Utils
