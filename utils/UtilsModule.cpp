@@ -11,6 +11,8 @@
 #include "utils/defines/RuntimeDefineCondition.h"
 #include "utils/formatting/LargeNumberFormatterDefinition.h"
 #include "utils/formatting/NumberFormatterDefinition.h"
+#include "utils/noise/RigidNoiseSettings.h"
+#include "utils/noise/SimpleNoiseSettings.h"
 
 namespace Vesk::Utils
 {
@@ -64,6 +66,14 @@ void RegisterRuntimeDefines(Engine::TypeRegistry& types)
         .Factory();
 }
 
+void RegisterNoiseSettings(Engine::TypeRegistry& types)
+{
+    using namespace NoiseGen;
+    types.Register<ABaseNoiseSettings>("Vesk.NoiseGen.ABaseNoiseSettings").Base<Engine::ScriptableObject>().Abstract();
+    types.Register<SimpleNoiseSettings>("Vesk.NoiseGen.SimpleNoiseSettings").Base<ABaseNoiseSettings>().Factory();
+    types.Register<RigidNoiseSettings>("Vesk.NoiseGen.RigidNoiseSettings").Base<ABaseNoiseSettings>().Factory();
+}
+
 } // namespace
 
 void RegisterUtilsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*reboots*/)
@@ -81,6 +91,9 @@ void RegisterUtilsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*
     // ---- Conditions and runtime defines ----
     Vesk::Conditions::RegisterConditionInterfaceTypes(types);
     RegisterRuntimeDefines(types);
+
+    // ---- Noise settings ----
+    RegisterNoiseSettings(types);
 }
 
 } // namespace Vesk::Utils
