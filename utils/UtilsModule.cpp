@@ -13,6 +13,10 @@
 #include "utils/formatting/NumberFormatterDefinition.h"
 #include "utils/noise/RigidNoiseSettings.h"
 #include "utils/noise/SimpleNoiseSettings.h"
+#include "utils/wordgenerator/MultiGenerationSet.h"
+#include "utils/wordgenerator/RandomNumberSet.h"
+#include "utils/wordgenerator/SyllableSet.h"
+#include "utils/wordgenerator/WordGenerator.h"
 
 namespace Vesk::Utils
 {
@@ -74,6 +78,19 @@ void RegisterNoiseSettings(Engine::TypeRegistry& types)
     types.Register<RigidNoiseSettings>("Vesk.NoiseGen.RigidNoiseSettings").Base<ABaseNoiseSettings>().Factory();
 }
 
+void RegisterWordGenerating(Engine::TypeRegistry& types)
+{
+    using namespace WordGenerating;
+    types.Register<WordGenerator>("Vesk.Utils.WordGenerating.WordGenerator").Base<Engine::ScriptableObject>().Factory();
+    types.Register<AWordGenerationSet>("Vesk.Utils.WordGenerating.AWordGenerationSet")
+        .Base<Core::Data::EnhancedScriptableObject>();
+    types.Register<SyllableSet>("Vesk.Utils.WordGenerating.SyllableSet").Base<AWordGenerationSet>().Factory();
+    types.Register<RandomNumberSet>("Vesk.Utils.WordGenerating.RandomNumberSet").Base<AWordGenerationSet>().Factory();
+    types.Register<MultiGenerationSet>("Vesk.Utils.WordGenerating.MultiGenerationSet")
+        .Base<AWordGenerationSet>()
+        .Factory();
+}
+
 } // namespace
 
 void RegisterUtilsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*reboots*/)
@@ -94,6 +111,9 @@ void RegisterUtilsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*
 
     // ---- Noise settings ----
     RegisterNoiseSettings(types);
+
+    // ---- Word generation ----
+    RegisterWordGenerating(types);
 }
 
 } // namespace Vesk::Utils

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CoreModule.h"
 #include "platform/PlatformModule.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -23,6 +24,23 @@ TEST(UtilsModuleTest, GenericCodeFindsTheOneBundleOfEachNumberType)
     ASSERT_TRUE(Vesk::Utils::GenericTypeUtils::TryGetGenericMethodBundle(bundle, types));
     EXPECT_FLOAT_EQ(bundle->Add(1.5f, 2.0f), 3.5f);
     EXPECT_NE(types.Find("Vesk.Utils.NumberFormatting.LargeNumberFormatterDefinition"), nullptr);
+}
+
+TEST(UtilsModuleTest, RegistersTheAuthoredUtilityTypesOverRegisteredBases)
+{
+    Engine::TypeRegistry types;
+    Engine::RebootRegistry reboots;
+    Engine::RegisterPlatformTypes(types);
+    Vesk::Core::RegisterCoreModule(types, reboots);
+    Vesk::Utils::RegisterUtilsModule(types, reboots);
+
+    for (const char* name : {"Vesk.Conditions.ICondition", "Vesk.Utils.RuntimeDefines.GlobalRuntimeDefines",
+                             "Vesk.Utils.RuntimeDefines.RuntimeDefineCondition", "Vesk.NoiseGen.RigidNoiseSettings",
+                             "Vesk.Utils.WordGenerating.WordGenerator", "Vesk.Utils.WordGenerating.MultiGenerationSet"})
+        EXPECT_NE(types.Find(name), nullptr) << name;
+    for (const std::string& problem : types.Validate())
+        for (const char* area : {"Vesk.Utils", "Vesk.NoiseGen", "Vesk.Conditions"})
+            EXPECT_EQ(problem.find(area), std::string::npos) << problem;
 }
 
 } // namespace
