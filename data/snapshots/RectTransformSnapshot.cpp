@@ -1,7 +1,5 @@
 #include "data/snapshots/RectTransformSnapshot.h"
 
-#include <typeinfo>
-
 #include "data/snapshots/SnapshotValues.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
@@ -75,13 +73,7 @@ bool RectTransformSnapshot::Equals(const RectTransformSnapshot* snapshot) const
 
 bool RectTransformSnapshot::Equals(const Engine::Object* object) const
 {
-    if (object == nullptr)
-        return false;
-    if (object == this)
-        return true;
-    if (typeid(*object) != typeid(*this))
-        return false;
-    return Equals(static_cast<const RectTransformSnapshot*>(object));
+    return SnapshotValues::EqualsObject(*this, object);
 }
 
 int32_t RectTransformSnapshot::GetHashCode() const

@@ -1,5 +1,6 @@
 #include "data/snapshots/RectTransformSnapshotExtensions.h"
 
+#include <functional>
 #include <memory>
 
 #include "platform/diagnostics/Exceptions.h"
@@ -13,8 +14,8 @@ namespace
 
 using Engine::RectTransform;
 
-// A tween of one property of the rectangle, from its value when the tween starts to `endValue`; a destroyed target
-// is left alone.
+// A tween of one property of the rectangle, read and written through its accessors, from its value when the tween
+// starts to `endValue`; a destroyed target is left alone.
 template <class T, class Get, class Set>
 Engine::Ptr<Engine::Tween> PropertyTween(const Engine::Ptr<RectTransform>& rectTransform, Get get, Set set, T endValue,
                                          float duration)
@@ -23,11 +24,11 @@ Engine::Ptr<Engine::Tween> PropertyTween(const Engine::Ptr<RectTransform>& rectT
     auto tween = Engine::Tweens::To<T>(
         [target, get] {
             auto alive = target.lock();
-            return alive ? get(*alive) : T();
+            return alive ? T(std::invoke(get, *alive)) : T();
         },
         [target, set](T value) {
             if (auto alive = target.lock(); Engine::IsAlive(alive))
-                set(*alive, value);
+                std::invoke(set, *alive, value);
         },
         endValue, duration);
     tween->SetTarget(rectTransform);
@@ -65,25 +66,19 @@ Engine::Ptr<Engine::Sequence> DOMorph(const Engine::Ptr<RectTransform>& rectTran
     const Vector3 anchored = snapshot->AnchoredPosition();
     Engine::Ptr<Engine::Sequence> sequence = Engine::Tweens::NewSequence();
     sequence
-        ->Append(PropertyTween<Vector2>(
-            rectTransform, [](RectTransform& t) { return t.anchoredPosition(); },
-            [](RectTransform& t, Vector2 v) { t.SetAnchoredPosition(v); }, Vector2(anchored.x, anchored.y), duration))
-        .Join(PropertyTween<Vector2>(
-            rectTransform, [](RectTransform& t) { return t.pivot(); },
-            [](RectTransform& t, Vector2 v) { t.SetPivot(v); }, snapshot->Pivot(), duration))
-        .Join(PropertyTween<Vector2>(
-            rectTransform, [](RectTransform& t) { return t.anchorMax(); },
-            [](RectTransform& t, Vector2 v) { t.SetAnchorMax(v); }, snapshot->AnchorMax(), duration))
-        .Join(PropertyTween<Vector2>(
-            rectTransform, [](RectTransform& t) { return t.anchorMin(); },
-            [](RectTransform& t, Vector2 v) { t.SetAnchorMin(v); }, snapshot->AnchorMin(), duration))
-        .Join(PropertyTween<Vector2>(
-            rectTransform, [](RectTransform& t) { return t.sizeDelta(); },
-            [](RectTransform& t, Vector2 v) { t.SetSizeDelta(v); }, snapshot->SizeDelta(), duration))
+        ->Append(PropertyTween(rectTransform, &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition,
+                               Vector2(anchored.x, anchored.y), duration))
+        .Join(
+            PropertyTween(rectTransform, &RectTransform::pivot, &RectTransform::SetPivot, snapshot->Pivot(), duration))
+        .Join(PropertyTween(rectTransform, &RectTransform::anchorMax, &RectTransform::SetAnchorMax,
+                            snapshot->AnchorMax(), duration))
+        .Join(PropertyTween(rectTransform, &RectTransform::anchorMin, &RectTransform::SetAnchorMin,
+                            snapshot->AnchorMin(), duration))
+        .Join(PropertyTween(rectTransform, &RectTransform::sizeDelta, &RectTransform::SetSizeDelta,
+                            snapshot->SizeDelta(), duration))
         .Join(RotationTween(rectTransform, snapshot->Rotation(), duration))
-        .Join(PropertyTween<Vector3>(
-            rectTransform, [](RectTransform& t) { return t.localScale(); },
-            [](RectTransform& t, Vector3 v) { t.SetLocalScale(v); }, snapshot->LocalScale(), duration));
+        .Join(PropertyTween(rectTransform, &Engine::Transform::localScale, &Engine::Transform::SetLocalScale,
+                            snapshot->LocalScale(), duration));
     return sequence;
 }
 

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <typeinfo>
 
 #include "platform/json/JsonFwd.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/object/Object.h"
 #include "platform/text/IntegerMath.h"
 
 namespace Engine
@@ -54,6 +56,19 @@ inline bool SameRotation(Engine::Quaternion a, Engine::Quaternion b)
 inline bool Same(Engine::Vector2 a, Engine::Vector2 b) { return a.x == b.x && a.y == b.y; }
 /// Component-wise float equality (NaN never equal).
 inline bool Same(Engine::Vector3 a, Engine::Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+/// The equality of a snapshot with any object: false for none and for another runtime type, true for the very
+/// object, else the snapshot's own comparison.
+template <class TSnapshot> bool EqualsObject(const TSnapshot& snapshot, const Engine::Object* object)
+{
+    if (object == nullptr)
+        return false;
+    if (object == &snapshot)
+        return true;
+    if (typeid(*object) != typeid(snapshot))
+        return false;
+    return snapshot.Equals(static_cast<const TSnapshot*>(object));
+}
 
 /// Reads {"x", "y", "z", "w"} (missing components 0) into `out`; false, `out` unchanged, when absent or bad.
 bool ReadQuaternion(Engine::AssetLoadContext& context, const Engine::Json& fields, std::string_view key,

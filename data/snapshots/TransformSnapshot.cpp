@@ -1,7 +1,5 @@
 #include "data/snapshots/TransformSnapshot.h"
 
-#include <typeinfo>
-
 #include "data/snapshots/SnapshotValues.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
@@ -43,13 +41,7 @@ bool TransformSnapshot::Equals(const TransformSnapshot* snapshot) const
 
 bool TransformSnapshot::Equals(const Engine::Object* object) const
 {
-    if (object == nullptr)
-        return false;
-    if (object == this)
-        return true;
-    if (typeid(*object) != typeid(*this))
-        return false;
-    return Equals(static_cast<const TransformSnapshot*>(object));
+    return SnapshotValues::EqualsObject(*this, object);
 }
 
 int32_t TransformSnapshot::GetHashCode() const

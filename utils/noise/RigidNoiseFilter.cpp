@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/diagnostics/Exceptions.h"
-
 namespace Vesk::NoiseGen
 {
 
 RigidNoiseFilter::RigidNoiseFilter(Engine::Ptr<RigidNoiseSettings> settings, int32_t seed)
-    : _settings(std::move(settings)), _noise(seed)
+    : ANoiseFilter(std::move(settings), seed)
 {
-    if (!_settings)
-        throw Engine::ArgumentNullException("Value cannot be null.", "settings");
 }
 
 float RigidNoiseFilter::Evaluate(Engine::Vector3 point)
@@ -32,7 +28,7 @@ float RigidNoiseFilter::Evaluate(Engine::Vector3 point)
         frequency *= settings.Roughness;
         amplitude *= settings.Persistence;
     }
-    return settings.Strength * std::max(0.0f, sum - settings.MinValue);
+    return Scaled(sum);
 }
 
 float RigidNoiseFilter::MaxPossibleValue()
@@ -47,7 +43,7 @@ float RigidNoiseFilter::MaxPossibleValue()
         weight = std::clamp(weight * settings.WeightMultiplier, 0.0f, 1.0f);
         amplitude *= settings.Persistence;
     }
-    return settings.Strength * std::max(0.0f, sum - settings.MinValue);
+    return Scaled(sum);
 }
 
 } // namespace Vesk::NoiseGen

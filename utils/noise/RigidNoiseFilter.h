@@ -2,16 +2,14 @@
 
 #include <cstdint>
 
-#include "platform/object/Object.h"
-#include "utils/noise/INoiseFilter.h"
-#include "utils/noise/Noise.h"
+#include "utils/noise/ANoiseFilter.h"
 #include "utils/noise/RigidNoiseSettings.h"
 
 namespace Vesk::NoiseGen
 {
 
 /// Octaves of ridged noise, (1 - |noise|) squared, each weighted by the value of the octave before.
-class RigidNoiseFilter : public Engine::Object, public INoiseFilter
+class RigidNoiseFilter : public ANoiseFilter<RigidNoiseSettings>
 {
 public:
     /// A filter over `settings` (kept, not copied) with its own noise of `seed`; ArgumentNullException for
@@ -23,10 +21,6 @@ public:
     /// Strength x max(0, sum of amplitude x weight over the octaves - MinValue), the weight falling by
     /// WeightMultiplier per octave (clamped to 0..1).
     float MaxPossibleValue() override;
-
-private:
-    Engine::Ptr<RigidNoiseSettings> _settings;
-    Noise _noise;
 };
 
 } // namespace Vesk::NoiseGen

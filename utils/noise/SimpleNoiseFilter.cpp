@@ -1,17 +1,11 @@
 #include "utils/noise/SimpleNoiseFilter.h"
 
-#include <algorithm>
-
-#include "platform/diagnostics/Exceptions.h"
-
 namespace Vesk::NoiseGen
 {
 
 SimpleNoiseFilter::SimpleNoiseFilter(Engine::Ptr<SimpleNoiseSettings> settings, int32_t seed)
-    : _settings(std::move(settings)), _noise(seed)
+    : ANoiseFilter(std::move(settings), seed)
 {
-    if (!_settings)
-        throw Engine::ArgumentNullException("Value cannot be null.", "settings");
 }
 
 float SimpleNoiseFilter::Evaluate(Engine::Vector3 point)
@@ -27,7 +21,7 @@ float SimpleNoiseFilter::Evaluate(Engine::Vector3 point)
         frequency *= settings.Roughness;
         amplitude *= settings.Persistence;
     }
-    return settings.Strength * std::max(0.0f, sum - settings.MinValue);
+    return Scaled(sum);
 }
 
 float SimpleNoiseFilter::MaxPossibleValue()
@@ -40,7 +34,7 @@ float SimpleNoiseFilter::MaxPossibleValue()
         sum += amplitude;
         amplitude *= settings.Persistence;
     }
-    return settings.Strength * std::max(0.0f, sum - settings.MinValue);
+    return Scaled(sum);
 }
 
 } // namespace Vesk::NoiseGen

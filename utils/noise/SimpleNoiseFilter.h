@@ -2,16 +2,14 @@
 
 #include <cstdint>
 
-#include "platform/object/Object.h"
-#include "utils/noise/INoiseFilter.h"
-#include "utils/noise/Noise.h"
+#include "utils/noise/ANoiseFilter.h"
 #include "utils/noise/SimpleNoiseSettings.h"
 
 namespace Vesk::NoiseGen
 {
 
 /// Octaves of noise, each mapped to 0..1, summed with falling amplitude.
-class SimpleNoiseFilter : public Engine::Object, public INoiseFilter
+class SimpleNoiseFilter : public ANoiseFilter<SimpleNoiseSettings>
 {
 public:
     /// A filter over `settings` (kept, not copied) with its own noise of `seed`; ArgumentNullException for
@@ -22,10 +20,6 @@ public:
     float Evaluate(Engine::Vector3 point) override;
     /// Strength x max(0, sum of the octaves' amplitudes - MinValue).
     float MaxPossibleValue() override;
-
-private:
-    Engine::Ptr<SimpleNoiseSettings> _settings;
-    Noise _noise;
 };
 
 } // namespace Vesk::NoiseGen

@@ -3,6 +3,7 @@
 #include "core/logging/Debug.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "utils/randompicks/RandomItemPicks.h"
+#include "utils/wordgenerator/RecordListReader.h"
 #include "utils/wordgenerator/WordGenerationRandom.h"
 
 namespace Vesk::Utils::WordGenerating
@@ -45,18 +46,7 @@ std::string MultiGenerationSet::GetRandomWordPart(const std::shared_ptr<Helpers:
 void MultiGenerationSet::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     AWordGenerationSet::ReadFields(fields, context);
-    std::vector<Engine::Ptr<WordGenerationPreset>> subsets;
-    if (context.ReadArray(fields, "_Subsets", [&subsets, &context](const Engine::Json& element, int) {
-            if (element.is_null())
-            {
-                subsets.push_back(nullptr);
-                return;
-            }
-            auto subset = Engine::MakeObject<WordGenerationPreset>();
-            subset->ReadFields(element, context);
-            subsets.push_back(std::move(subset));
-        }))
-        m_Subsets = std::move(subsets);
+    Detail::ReadRecordList(context, fields, "_Subsets", m_Subsets);
 }
 
 } // namespace Vesk::Utils::WordGenerating

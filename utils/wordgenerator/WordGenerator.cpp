@@ -3,6 +3,7 @@
 #include "platform/assets/AssetLoadContext.h"
 #include "utils/random/StandaloneEngineRandom.h"
 #include "utils/randompicks/RandomItemPicks.h"
+#include "utils/wordgenerator/RecordListReader.h"
 #include "utils/wordgenerator/WordModifierExtensions.h"
 
 namespace Vesk::Utils::WordGenerating
@@ -54,18 +55,7 @@ void WordGenerator::ReadFields(const Engine::Json& fields, Engine::AssetLoadCont
             modifiers.push_back(chance);
         }))
         m_Modifiers = std::move(modifiers);
-    std::vector<Engine::Ptr<WordGeneratorRule>> rules;
-    if (context.ReadArray(fields, "_GeneratorRules", [&rules, &context](const Engine::Json& element, int) {
-            if (element.is_null())
-            {
-                rules.push_back(nullptr);
-                return;
-            }
-            auto rule = Engine::MakeObject<WordGeneratorRule>();
-            rule->ReadFields(element, context);
-            rules.push_back(std::move(rule));
-        }))
-        m_GeneratorRules = std::move(rules);
+    Detail::ReadRecordList(context, fields, "_GeneratorRules", m_GeneratorRules);
     context.Read(fields, "_ChanceThresholdForAllUpper", m_ChanceThresholdForAllUpper);
     context.Read(fields, "_ChanceThresholdForAllLower", m_ChanceThresholdForAllLower);
     context.Read(fields, "_ChanceThresholdForFirstLower", m_ChanceThresholdForFirstLower);

@@ -4,6 +4,7 @@
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/text/Utf8.h"
 #include "utils/randompicks/RandomItemPicks.h"
+#include "utils/wordgenerator/RecordListReader.h"
 #include "utils/wordgenerator/WordGenerationRandom.h"
 
 namespace Vesk::Utils::WordGenerating
@@ -133,18 +134,7 @@ void WordGeneratorRule::ResetState()
 void WordGeneratorRule::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     context.Read(fields, "_Frequency", m_Frequency);
-    std::vector<Engine::Ptr<WordGenerationUnit>> units;
-    if (context.ReadArray(fields, "_Units", [&units, &context](const Engine::Json& element, int) {
-            if (element.is_null())
-            {
-                units.push_back(nullptr);
-                return;
-            }
-            auto unit = Engine::MakeObject<WordGenerationUnit>();
-            unit->ReadFields(element, context);
-            units.push_back(std::move(unit));
-        }))
-        m_Units = std::move(units);
+    Detail::ReadRecordList(context, fields, "_Units", m_Units);
     context.Read(fields, "_ChanceSeparateWithSymbols", m_ChanceSeparateWithSymbols);
     std::vector<std::string> symbols;
     if (context.Read(fields, "_SpecialSymbols", symbols))
