@@ -37,9 +37,17 @@ const std::array<std::array<int32_t, 3>, 12> Noise::Grad3 = {{{1, 1, 0},
 namespace
 {
 
-// Rounds toward negative infinity; out-of-range and NaN coordinates saturate instead of overflowing (their
-// corners then lie far outside the kernel and contribute nothing).
-int32_t FastFloor(double value) { return Engine::SaturatingCast<int32_t>(std::floor(value)); }
+// Rounds toward negative infinity without a library call; out-of-range coordinates saturate instead of overflowing
+// (their corners then lie far outside the kernel and contribute nothing), NaN gives 0.
+int32_t FastFloor(double value)
+{
+    if (value >= -2147483648.0 && value < 2147483648.0)
+    {
+        const auto truncated = static_cast<int32_t>(value);
+        return value < truncated ? truncated - 1 : truncated;
+    }
+    return Engine::SaturatingCast<int32_t>(value);
+}
 
 double Dot(const std::array<int32_t, 3>& gradient, double x, double y, double z)
 {

@@ -13,37 +13,27 @@ RigidNoiseFilter::RigidNoiseFilter(Engine::Ptr<RigidNoiseSettings> settings, int
 
 float RigidNoiseFilter::Evaluate(Engine::Vector3 point)
 {
-    const RigidNoiseSettings& settings = *_settings;
-    float sum = 0.0f;
-    float frequency = settings.BaseRoughness;
-    float amplitude = 1.0f;
+    // Each octave's ridge weights the next one.
     float weight = 1.0f;
-    for (int32_t layer = 0; layer < settings.NumLayers; ++layer)
-    {
-        float value = 1.0f - std::fabs(_noise.Evaluate(point * frequency + settings.Center));
+    const float multiplier = _settings->WeightMultiplier;
+    return Scaled(SumOctaves(point, [&weight, multiplier](float noise, float amplitude) {
+        float value = 1.0f - std::fabs(noise);
         value *= value;
         value *= weight;
-        weight = std::clamp(value * settings.WeightMultiplier, 0.0f, 1.0f);
-        sum += value * amplitude;
-        frequency *= settings.Roughness;
-        amplitude *= settings.Persistence;
-    }
-    return Scaled(sum);
+        weight = std::clamp(value * multiplier, 0.0f, 1.0f);
+        return value * amplitude;
+    }));
 }
 
 float RigidNoiseFilter::MaxPossibleValue()
 {
-    const RigidNoiseSettings& settings = *_settings;
-    float sum = 0.0f;
-    float amplitude = 1.0f;
     float weight = 1.0f;
-    for (int32_t layer = 0; layer < settings.NumLayers; ++layer)
-    {
-        sum += amplitude * weight;
-        weight = std::clamp(weight * settings.WeightMultiplier, 0.0f, 1.0f);
-        amplitude *= settings.Persistence;
-    }
-    return Scaled(sum);
+    const float multiplier = _settings->WeightMultiplier;
+    return Scaled(SumAmplitudes([&weight, multiplier](float amplitude) {
+        const float value = amplitude * weight;
+        weight = std::clamp(weight * multiplier, 0.0f, 1.0f);
+        return value;
+    }));
 }
 
 } // namespace Vesk::NoiseGen
