@@ -47,10 +47,4 @@ void GlobalRuntimeDefines::PlayModeStarted()
     InstanceSlot() = SharedAs<GlobalRuntimeDefines>();
 }
 
-void GlobalRuntimeDefines::PlayModeEnded()
-{
-    if (InstanceSlot().lock().get() == this)
-        InstanceSlot().reset();
-}
-
 } // namespace Vesk::Utils::RuntimeDefines

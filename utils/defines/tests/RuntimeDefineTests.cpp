@@ -82,13 +82,21 @@ TEST_F(RuntimeDefineTest, WithoutAnInstanceNoDefineIsOn)
     EXPECT_FALSE(Holds(ListConditionMatchType::All, {"REMOVE_IAPS"}));
 }
 
-TEST_F(RuntimeDefineTest, TheFirstEnabledInstanceHoldsTheDefinesUntilItIsDisabled)
+TEST_F(RuntimeDefineTest, TheFirstEnabledInstanceHoldsTheDefinesUntilItIsUnloaded)
 {
     auto first = AddDefines({"FIRST"}, "First");
-    AddDefines({"SECOND"}, "Second");
+    auto second = AddDefines({"SECOND"}, "Second");
     EXPECT_EQ(GlobalRuntimeDefines::Instance(), first);
     EXPECT_EQ(GlobalRuntimeDefines::CurrentDefines(), std::vector<std::string>{"FIRST"});
     EXPECT_TRUE(log().ContainsFragment("[GlobalRuntimeDefines] 'Second' is ignored"));
+
+    // A soft reboot disables and enables every asset: the defines stay where they were.
+    first->OnDisable();
+    second->OnDisable();
+    EXPECT_EQ(GlobalRuntimeDefines::CurrentDefines(), std::vector<std::string>{"FIRST"});
+    second->OnEnable();
+    first->OnEnable();
+    EXPECT_EQ(GlobalRuntimeDefines::Instance(), first);
 
     ASSERT_TRUE(database.Unload(first));
     EXPECT_EQ(GlobalRuntimeDefines::Instance(), nullptr);
