@@ -1,10 +1,12 @@
 #include "platform/PlatformModule.h"
 
+#include "platform/android/AndroidJava.h"
 #include "platform/assets/Addressables.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Prefab.h"
 #include "platform/crash/CrashReporting.h"
 #include "platform/reflection/TypeBuilder.h"
+#include "platform/render/LayerMask.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Screen.h"
 #include "platform/runtime/Runtime.h"
@@ -41,6 +43,8 @@ void ResetPlatformServicesForTests()
     Addressables::ResetForTests();
     PrefabRegistry::Clear();
     Screen::ResetForTests();
+    LayerMask::ResetLayerNames();
+    AndroidJava::SetBridge(nullptr);
     CrashReporting::Reset();
 }
 

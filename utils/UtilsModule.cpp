@@ -11,8 +11,13 @@
 #include "utils/defines/RuntimeDefineCondition.h"
 #include "utils/formatting/LargeNumberFormatterDefinition.h"
 #include "utils/formatting/NumberFormatterDefinition.h"
+#include "utils/layers/GlobalLayerMask.h"
 #include "utils/noise/RigidNoiseSettings.h"
 #include "utils/noise/SimpleNoiseSettings.h"
+#include "utils/platforms/PlatformObjectDisabler.h"
+#include "utils/pools/ObjectPools.h"
+#include "utils/pools/RegisterGlobalGameObjectPools.h"
+#include "utils/rangeindexlist/ARangeIndexListElement.h"
 #include "utils/wordgenerator/MultiGenerationSet.h"
 #include "utils/wordgenerator/RandomNumberSet.h"
 #include "utils/wordgenerator/SyllableSet.h"
@@ -54,6 +59,28 @@ void RegisterNumberFormatters(Engine::TypeRegistry& types)
         .Factory();
     types.Register<LargeNumberFormatterDefinition>("Vesk.Utils.NumberFormatting.LargeNumberFormatterDefinition")
         .Base<ABaseNumberFormatterDefinition>()
+        .Factory();
+}
+
+void RegisterSmallUtilities(Engine::TypeRegistry& types)
+{
+    types.Register<GlobalLayerMask>("Vesk.Utils.GlobalLayerMask").Base<Engine::ScriptableObject>().Factory();
+    types.Register<PlatformObjectDisabler>("Vesk.Utils.PlatformObjectDisabler")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<RangeIndexList::ARangeIndexListElement>("Vesk.Utils.RangeIndexList.ARangeIndexListElement")
+        .Interface<Engine::IAssetFieldReader>()
+        .Abstract();
+}
+
+void RegisterPools(Engine::TypeRegistry& types)
+{
+    using namespace Pools;
+    types.Register<PooledObjects>("Vesk.Utils.Pools.PooledObjects").Factory();
+    types.Register<ObjectPools>("Vesk.Utils.Pools.ObjectPools").Factory();
+    types.Register<RegisterGlobalGameObjectPools>("Vesk.Utils.Pools.RegisterGlobalGameObjectPools")
+        .Base<Engine::MonoBehaviour>()
         .Factory();
 }
 
@@ -104,6 +131,12 @@ void RegisterUtilsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*
 
     // ---- Number formatting assets ----
     RegisterNumberFormatters(types);
+
+    // ---- Object pools ----
+    RegisterPools(types);
+
+    // ---- Layers, platform switches, range-indexed lists ----
+    RegisterSmallUtilities(types);
 
     // ---- Conditions and runtime defines ----
     Vesk::Conditions::RegisterConditionInterfaceTypes(types);

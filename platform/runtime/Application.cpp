@@ -17,7 +17,11 @@ struct ApplicationState
     std::string temporaryCachePath = "./cache";
     std::string version = "1.0.0";
     std::string identifier = "com.vesk.cogfront";
+    // The same folder name as the persistent data folder's, so saves and preferences share one per-user folder.
+    std::string productName = "cogfront";
+    std::string companyName = "Vesk";
     int targetFrameRate = -1;
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
 };
 
 ApplicationState& State()
@@ -58,11 +62,39 @@ const std::string& Application::persistentDataPath() { return State().persistent
 void Application::SetPersistentDataPath(std::string path) { State().persistentDataPath = std::move(path); }
 const std::string& Application::temporaryCachePath() { return State().temporaryCachePath; }
 void Application::SetTemporaryCachePath(std::string path) { State().temporaryCachePath = std::move(path); }
-std::string Application::platformName() { return "LinuxPlayer"; }
+bool Application::isMobilePlatform()
+{
+    return State().platform == RuntimePlatform::Android || State().platform == RuntimePlatform::IPhonePlayer;
+}
+RuntimePlatform Application::platform() { return State().platform; }
+std::string Application::platformName()
+{
+    switch (State().platform)
+    {
+    case RuntimePlatform::LinuxPlayer:
+        return "LinuxPlayer";
+    case RuntimePlatform::WebGLPlayer:
+        return "WebGLPlayer";
+    case RuntimePlatform::Android:
+        return "Android";
+    case RuntimePlatform::IPhonePlayer:
+        return "IPhonePlayer";
+    case RuntimePlatform::WindowsPlayer:
+        return "WindowsPlayer";
+    case RuntimePlatform::OSXPlayer:
+        return "OSXPlayer";
+    }
+    return std::to_string(static_cast<int>(State().platform));
+}
+void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
 const std::string& Application::version() { return State().version; }
 void Application::SetVersion(std::string version) { State().version = std::move(version); }
 const std::string& Application::identifier() { return State().identifier; }
 void Application::SetIdentifier(std::string identifier) { State().identifier = std::move(identifier); }
+const std::string& Application::productName() { return State().productName; }
+void Application::SetProductName(std::string name) { State().productName = std::move(name); }
+const std::string& Application::companyName() { return State().companyName; }
+void Application::SetCompanyName(std::string name) { State().companyName = std::move(name); }
 int Application::targetFrameRate() { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
 void Application::SetFocused(bool focused) { State().focused = focused; }

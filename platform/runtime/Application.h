@@ -12,6 +12,7 @@ namespace Engine
 enum class RuntimePlatform
 {
     LinuxPlayer = 13,
+    WebGLPlayer = 17,
     Android = 11,
     IPhonePlayer = 8,
     WindowsPlayer = 2,
@@ -53,12 +54,14 @@ public:
     static void SetTemporaryCachePath(std::string path);
     /// Always false: no editor here.
     static bool isEditor() { return false; }
-    /// Always false: not a phone.
-    static bool isMobilePlatform() { return false; }
-    /// The platform: LinuxPlayer.
-    static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
-    /// The platform's name: "LinuxPlayer".
+    /// True on Android and iPhone.
+    static bool isMobilePlatform();
+    /// The platform: LinuxPlayer, unless a test pretends otherwise.
+    static RuntimePlatform platform();
+    /// The platform's name ("LinuxPlayer").
     static std::string platformName();
+    /// Pretends to run on another platform, so that platform-dependent code can be tested headless.
+    static void SetPlatform(RuntimePlatform platform);
     /// The application's version text ("1.0.0" unless set).
     static const std::string& version();
     /// Sets the version text.
@@ -67,6 +70,15 @@ public:
     static const std::string& identifier();
     /// Sets the identifier.
     static void SetIdentifier(std::string identifier);
+    /// The product's name from the application's settings ("cogfront" unless set); per-user folders are named
+    /// after it.
+    static const std::string& productName();
+    /// Sets the product's name.
+    static void SetProductName(std::string name);
+    /// The company's name from the application's settings ("Vesk" unless set).
+    static const std::string& companyName();
+    /// Sets the company's name.
+    static void SetCompanyName(std::string name);
     /// Frames per second the real-time loop aims for (-1: platform default, 60).
     static int targetFrameRate();
     /// Sets the frame rate the real-time loop aims for.

@@ -218,6 +218,20 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
     return GetLocked(key, std::string(defaultValue));
 }
 
+bool PreferenceStore::TryGetString(std::string_view key, std::string& value) const
+{
+    std::lock_guard lock(_mutex);
+    value.clear();
+    const auto entry = _entries.find(key);
+    if (entry == _entries.end())
+        return false;
+    const auto* text = std::get_if<std::string>(&entry->second);
+    if (text == nullptr)
+        return false;
+    value = *text;
+    return true;
+}
+
 void PreferenceStore::SetString(std::string_view key, std::string_view value) { SetLocked(key, std::string(value)); }
 
 bool PreferenceStore::HasKey(std::string_view key) const

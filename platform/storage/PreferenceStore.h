@@ -50,6 +50,9 @@ public:
     /// The string under key, or defaultValue when there is none or the key holds another kind.
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
 
+    /// True with the string under key; false with an empty value when there is none or the key holds another kind.
+    bool TryGetString(std::string_view key, std::string& value) const;
+
     /// Stores a string under key (replacing a value of any kind).
     void SetString(std::string_view key, std::string_view value);
 

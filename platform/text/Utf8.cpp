@@ -1,5 +1,8 @@
 #include "platform/text/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/diagnostics/Exceptions.h"
 
 namespace Engine
@@ -8,6 +11,21 @@ namespace
 {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Bytes from offset on that are ASCII, tested eight at a time: most stored texts are ASCII throughout.
+size_t SkipAscii(std::string_view text, size_t offset)
+{
+    constexpr uint64_t HIGH_BITS = 0x8080808080808080ull;
+    for (uint64_t word = 0; offset + sizeof word <= text.size(); offset += sizeof word)
+    {
+        std::memcpy(&word, text.data() + offset, sizeof word);
+        if ((word & HIGH_BITS) != 0)
+            break;
+    }
+    while (offset < text.size() && static_cast<unsigned char>(text[offset]) < 0x80)
+        ++offset;
+    return offset;
+}
 
 // Shared by the lower and upper mappings: the pair (upper, lower) a code point belongs to, if any.
 struct CasePair
@@ -122,7 +140,7 @@ std::u32string DecodeUtf8(std::string_view text)
 
 bool IsValidUtf8(std::string_view text)
 {
-    for (size_t offset = 0; offset < text.size();)
+    for (size_t offset = SkipAscii(text, 0); offset < text.size(); offset = SkipAscii(text, offset))
     {
         const size_t start = offset;
         if (DecodeUtf8(text, offset) == REPLACEMENT_CHARACTER && text.substr(start, offset - start) != "\xEF\xBF\xBD")

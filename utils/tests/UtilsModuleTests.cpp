@@ -24,6 +24,10 @@ TEST(UtilsModuleTest, GenericCodeFindsTheOneBundleOfEachNumberType)
     ASSERT_TRUE(Vesk::Utils::GenericTypeUtils::TryGetGenericMethodBundle(bundle, types));
     EXPECT_FLOAT_EQ(bundle->Add(1.5f, 2.0f), 3.5f);
     EXPECT_NE(types.Find("Vesk.Utils.NumberFormatting.LargeNumberFormatterDefinition"), nullptr);
+    // Authored content makes these by name.
+    for (const char* name : {"Vesk.Utils.GlobalLayerMask", "Vesk.Utils.PlatformObjectDisabler",
+                             "Vesk.Utils.Pools.RegisterGlobalGameObjectPools"})
+        EXPECT_NE(types.Find(name), nullptr) << name;
 }
 
 TEST(UtilsModuleTest, RegistersTheAuthoredUtilityTypesOverRegisteredBases)

@@ -219,9 +219,15 @@ TEST_F(StorageTest, PreferenceKindsDefaultsAndDeletion)
     store.SetInt("key", 4);
     EXPECT_EQ(store.GetFloat("key", 2.0f), 2.0f); // another kind reads as the default
     EXPECT_EQ(store.GetString("key", "s"), "s");
+    std::string text = "stale";
+    EXPECT_FALSE(store.TryGetString("key", text)); // an int is not a string
+    EXPECT_EQ(text, "");
+    EXPECT_FALSE(store.TryGetString("missing", text));
     store.SetString("key", "now text");
     EXPECT_EQ(store.GetInt("key", -1), -1);
     EXPECT_EQ(store.GetString("key"), "now text");
+    EXPECT_TRUE(store.TryGetString("key", text));
+    EXPECT_EQ(text, "now text");
     store.SetInt("other", 1);
     store.DeleteKey("key");
     EXPECT_FALSE(store.HasKey("key"));

@@ -46,6 +46,15 @@ TEST(Utf8Test, DecodingReplacesIllFormedPartsAndEncodingRoundTrips)
     EXPECT_TRUE(IsValidUtf8(mixed));
     EXPECT_TRUE(IsValidUtf8("\xEF\xBF\xBD"));
     EXPECT_FALSE(IsValidUtf8("ok\xC3"));
+    // Long ASCII runs are skipped word by word: a bad byte at any place of a word or the tail is still found.
+    for (size_t position = 0; position < 20; ++position)
+    {
+        std::string text(20, 'a');
+        text[position] = '\xFF';
+        EXPECT_FALSE(IsValidUtf8(text)) << position;
+        text.replace(position, 1, "\xC3\xA9");
+        EXPECT_TRUE(IsValidUtf8(text)) << position;
+    }
     EXPECT_EQ(SanitizeUtf8("ok\xC3"), "ok\xEF\xBF\xBD");
     size_t offset = 3;
     EXPECT_EQ(DecodeUtf8("abc", offset), REPLACEMENT_CHARACTER);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+namespace Engine
+{
+
+/// One key of an animation curve: a value at a time, with the slopes into and out of it.
+struct Keyframe
+{
+    /// The key's time.
+    float time = 0.0f;
+    /// The curve's value at the key.
+    float value = 0.0f;
+    /// The slope arriving at the key.
+    float inTangent = 0.0f;
+    /// The slope leaving the key.
+    float outTangent = 0.0f;
+
+    /// Member-wise equality.
+    friend bool operator==(const Keyframe&, const Keyframe&) = default;
+};
+
+/// An authored curve, kept as its keys in time order (a key whose time is not a number goes last). A value held
+/// inline by whoever authors it.
+class AnimationCurve
+{
+public:
+    /// A curve without keys.
+    AnimationCurve() = default;
+    /// A curve of these keys.
+    explicit AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
+
+    /// The keys in time order.
+    const std::vector<Keyframe>& keys() const { return _keys; }
+    /// Replaces the keys; they are sorted by time (keys of equal time keep their order).
+    void SetKeys(std::vector<Keyframe> keys);
+    /// The number of keys.
+    int length() const { return static_cast<int>(_keys.size()); }
+
+private:
+    std::vector<Keyframe> _keys;
+};
+
+} // namespace Engine
