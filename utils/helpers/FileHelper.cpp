@@ -12,6 +12,7 @@
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/io/FileText.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/text/TextDecoding.h"
 #include "platform/text/Utf8.h"
 
 namespace Vesk::Utils::Helpers::FileHelper
@@ -32,73 +33,6 @@ bool IsUsable(const std::filesystem::path& path, std::string& reason)
     else
         return true;
     return false;
-}
-
-// Code units of `width` bytes in the given byte order.
-uint32_t Unit(const std::string& bytes, size_t offset, size_t width, bool bigEndian)
-{
-    uint32_t unit = 0;
-    for (size_t i = 0; i < width; ++i)
-    {
-        const auto byte = static_cast<uint8_t>(bytes[offset + (bigEndian ? i : width - 1 - i)]);
-        unit = (unit << 8) | byte;
-    }
-    return unit;
-}
-
-std::string FromUtf16(const std::string& bytes, size_t start, bool bigEndian)
-{
-    std::string text;
-    for (size_t offset = start; offset + 1 < bytes.size(); offset += 2)
-    {
-        uint32_t unit = Unit(bytes, offset, 2, bigEndian);
-        if (unit >= 0xD800 && unit <= 0xDBFF && offset + 3 < bytes.size())
-        {
-            const uint32_t low = Unit(bytes, offset + 2, 2, bigEndian);
-            if (low >= 0xDC00 && low <= 0xDFFF)
-            {
-                unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-                offset += 2;
-            }
-        }
-        const bool loneSurrogate = unit >= 0xD800 && unit <= 0xDFFF;
-        Engine::AppendUtf8(text, loneSurrogate ? Engine::REPLACEMENT_CHARACTER : static_cast<char32_t>(unit));
-    }
-    if ((bytes.size() - start) % 2 != 0)
-        Engine::AppendUtf8(text, Engine::REPLACEMENT_CHARACTER);
-    return text;
-}
-
-std::string FromUtf32(const std::string& bytes, bool bigEndian)
-{
-    std::string text;
-    for (size_t offset = 4; offset + 3 < bytes.size(); offset += 4)
-    {
-        const uint32_t unit = Unit(bytes, offset, 4, bigEndian);
-        const bool valid = unit <= 0x10FFFF && (unit < 0xD800 || unit > 0xDFFF);
-        Engine::AppendUtf8(text, valid ? static_cast<char32_t>(unit) : Engine::REPLACEMENT_CHARACTER);
-    }
-    if (bytes.size() % 4 != 0)
-        Engine::AppendUtf8(text, Engine::REPLACEMENT_CHARACTER);
-    return text;
-}
-
-// The text of the file's bytes, after the byte-order mark it starts with.
-std::string Decode(const std::string& bytes)
-{
-    const auto startsWith = [&bytes](std::string_view mark) { return std::string_view(bytes).starts_with(mark); };
-    using namespace std::string_view_literals;
-    if (startsWith("\xFF\xFE\x00\x00"sv))
-        return FromUtf32(bytes, false);
-    if (startsWith("\x00\x00\xFE\xFF"sv))
-        return FromUtf32(bytes, true);
-    if (startsWith("\xEF\xBB\xBF"sv))
-        return Engine::SanitizeUtf8(std::string_view(bytes).substr(3));
-    if (startsWith("\xFF\xFE"sv))
-        return FromUtf16(bytes, 2, false);
-    if (startsWith("\xFE\xFF"sv))
-        return FromUtf16(bytes, 2, true);
-    return Engine::SanitizeUtf8(bytes);
 }
 
 // Closes the descriptor on every path.
@@ -166,7 +100,7 @@ bool LoadData(const std::filesystem::path& path, std::optional<std::string>& dat
         LogError(reason);
         return false;
     }
-    data = Decode(bytes);
+    data = Engine::DecodeText(std::move(bytes));
     return true;
 }
 
