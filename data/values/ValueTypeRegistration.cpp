@@ -5,6 +5,7 @@
 #include "data/gradients/Gradient1DPreset.h"
 #include "data/gradients/GradientMultiKey1D.h"
 #include "data/gradients/IGradient1D.h"
+#include "data/serialization/JsonTypeNameAttribute.h"
 #include "data/spritesheets/SpriteSheetDefinition.h"
 #include "data/time/UDateTime.h"
 #include "data/time/UTimeSpan.h"
@@ -24,9 +25,12 @@ namespace Vesk::DataStructures
 
 void RegisterValueTypes(Engine::TypeRegistry& types)
 {
-    types.Register<UDateTime>("Vesk.DataStructures.UDateTime").Factory();
+    using Serialization::JsonTypeNameAttribute;
+    types.Register<UDateTime>("Vesk.DataStructures.UDateTime").Attribute(JsonTypeNameAttribute("UDateTime")).Factory();
     types.Register<UTimeSpan>("Vesk.DataStructures.UTimeSpan").Factory();
-    types.Register<UTimeSpanRange>("Vesk.DataStructures.UTimeSpanRange").Factory();
+    types.Register<UTimeSpanRange>("Vesk.DataStructures.UTimeSpanRange")
+        .Attribute(JsonTypeNameAttribute("UTimeSpanRange"))
+        .Factory();
     types.Register<Fixed64>("Vesk.DataStructures.Fixed64").AsValueType().Factory();
     types.Register<UType>("Vesk.DataStructures.UType").Factory();
     types.Register<Size>("Vesk.DataStructures.Size").AsValueType().Factory();
