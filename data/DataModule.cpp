@@ -1,5 +1,6 @@
 #include "data/DataModule.h"
 
+#include "data/globaldata/GlobalDataTypes.h"
 #include "data/values/ValueTypeRegistration.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -14,6 +15,7 @@ void RegisterDataModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*r
     types.AddModule(Engine::ModuleInfo{"data", "Vesk.Data", false, {"Engine.Platform", "Vesk.Core", "Vesk.Utils"}});
     // `AUniqueDefinition` is registered by the core, whose loader definitions derive from it.
     Vesk::DataStructures::RegisterValueTypes(types);
+    RegisterGlobalDataTypes(types);
 }
 
 } // namespace Vesk::Data
