@@ -9,6 +9,7 @@
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/reflection/TypeConverterRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "platform/text/AsciiText.h"
 
 namespace Vesk::Serialization::TSVSerializer::Detail
 {
@@ -103,8 +104,6 @@ private:
     int _lineNumber = 0;
 };
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
-
 // The field's owner part of a record given as its `type` part.
 void* FieldOwner(const void* record, std::type_index type, const Engine::MemberInfo& field)
 {
@@ -161,7 +160,7 @@ std::string Write(std::type_index type, std::size_t count, const std::function<c
 
 Table Read(std::string_view text, std::type_index type)
 {
-    if (IsBlank(text))
+    if (Engine::TrimAsciiWhiteSpace(text).empty())
         throw Engine::ArgumentException("Input cannot be empty!");
     LineReader reader(text);
     std::string_view headerLine;

@@ -4,6 +4,7 @@
 
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/object/TypeName.h"
+#include "platform/text/AsciiText.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/NumberParse.h"
 
@@ -12,30 +13,6 @@ namespace Engine
 
 namespace
 {
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-    {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 // A number parser as the converters use it: the registry's message instead of the parser's.
 template <class T, class TryParse> T ParseNumber(std::string_view text, TryParse tryParse, std::string_view typeName)
 {
@@ -63,10 +40,10 @@ void TypeConverterRegistry::AddBuiltIns()
 {
     Add<bool>([](const bool& value) { return std::string(value ? "True" : "False"); },
               [](std::string_view text) {
-                  const std::string_view word = Trimmed(text);
-                  if (EqualsIgnoringCase(word, "true"))
+                  const std::string_view word = TrimAsciiWhiteSpace(text);
+                  if (EqualsIgnoringAsciiCase(word, "true"))
                       return true;
-                  if (EqualsIgnoringCase(word, "false"))
+                  if (EqualsIgnoringAsciiCase(word, "false"))
                       return false;
                   throw FormatException(InvalidValueMessage(text, "bool"));
               });
@@ -140,9 +117,9 @@ int64_t TypeConverterRegistry::ParseEnum(std::string_view text,
                                          const std::vector<std::pair<int64_t, std::string>>& names,
                                          std::string_view typeName, int64_t min, int64_t max)
 {
-    const std::string_view word = Trimmed(text);
+    const std::string_view word = TrimAsciiWhiteSpace(text);
     for (const auto& [value, name] : names)
-        if (EqualsIgnoringCase(word, name))
+        if (EqualsIgnoringAsciiCase(word, name))
             return value;
     int64_t number = 0;
     if (TryParseLong(word, number) && number >= min && number <= max)
