@@ -1,5 +1,6 @@
 #include "data/DataModule.h"
 
+#include "data/globaldata/GlobalDataTypes.h"
 #include "data/saving/AJsonDataStorage.h"
 #include "data/saving/JsonTypeBinderFixer.h"
 #include "data/saving/SavingOptions.h"
@@ -45,6 +46,7 @@ void RegisterDataModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
         RegisterSerializationTypes(types);
         RegisterSavingTypes(types);
         Vesk::DataStructures::RegisterValueTypes(types);
+        RegisterGlobalDataTypes(types);
     }
 
     // The shared save serializer is built again, with the global data of that moment, after a soft reboot.

@@ -66,10 +66,9 @@ bool Application::isMobilePlatform()
 {
     return State().platform == RuntimePlatform::Android || State().platform == RuntimePlatform::IPhonePlayer;
 }
-RuntimePlatform Application::platform() { return State().platform; }
-std::string Application::platformName()
+std::string RuntimePlatformName(RuntimePlatform platform)
 {
-    switch (State().platform)
+    switch (platform)
     {
     case RuntimePlatform::LinuxPlayer:
         return "LinuxPlayer";
@@ -84,8 +83,10 @@ std::string Application::platformName()
     case RuntimePlatform::OSXPlayer:
         return "OSXPlayer";
     }
-    return std::to_string(static_cast<int>(State().platform));
+    return std::to_string(static_cast<int>(platform));
 }
+RuntimePlatform Application::platform() { return State().platform; }
+std::string Application::platformName() { return RuntimePlatformName(State().platform); }
 void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
 const std::string& Application::version() { return State().version; }
 void Application::SetVersion(std::string version) { State().version = std::move(version); }

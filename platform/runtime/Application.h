@@ -19,6 +19,9 @@ enum class RuntimePlatform
     OSXPlayer = 1,
 };
 
+/// The platform's enumeration name ("LinuxPlayer"); the number for a value the enumeration does not name.
+std::string RuntimePlatformName(RuntimePlatform platform);
+
 /// The running application: playing state, quitting, focus, folders, version and settings.
 class Application
 {
