@@ -1,6 +1,7 @@
 #include "data/globaldata/GlobalDataRuntimeLoader.h"
 
 #include "data/globaldata/GlobalData.h"
+#include "data/globaldata/GlobalDataSaveSource.h"
 #include "platform/diagnostics/Exceptions.h"
 
 namespace Vesk::Data
@@ -12,6 +13,8 @@ Engine::Task<> GlobalDataRuntimeLoader::Load(Loader::LoadProgressCallback progre
     if (!registry)
         return Engine::Task<>::FromException(std::make_exception_ptr(Engine::InvalidOperationException(
             GlobalData::LogHeader() + "No registry asset '" + GlobalData::FILE_PATH + "' was found")));
+    // From now on the shared save serializer asks this registry whether global data has loaded.
+    GlobalDataSaveSource::Install();
     return registry->Load(std::move(progress));
 }
 

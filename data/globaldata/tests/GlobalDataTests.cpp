@@ -18,6 +18,7 @@
 #include "data/globaldata/GlobalDataRuntimeLoader.h"
 #include "data/globaldata/IGlobalDataRegisteredCallback.h"
 #include "data/globaldata/RequireGlobalDataAttribute.h"
+#include "data/saving/AJsonDataStorage.h"
 #include "data/values/UType.h"
 #include "platform/assets/Addressables.h"
 #include "platform/assets/AssetDatabase.h"
@@ -84,6 +85,8 @@ protected:
     void TearDown() override
     {
         database->Clear();
+        Vesk::Saving::AJsonDataStorage::SetGlobalDataSource(nullptr);
+        Vesk::Saving::AJsonDataStorage::ClearJsonSerializer();
         Engine::Addressables::ResetForTests();
         GlobalData::ResetForTests();
         Engine::EngineFixture::TearDown();
@@ -320,8 +323,12 @@ TEST_F(GlobalDataTest, TheStartUpLoadItemLoadsTheRegistryAndStandsForIt)
     EXPECT_EQ(loader->GetRepresentedTypes().ToVector(), std::vector<std::type_index>{typeid(GlobalData)});
 
     float progress = 0.0f;
+    Vesk::Saving::AJsonDataStorage::ClearJsonSerializer();
     Engine::Task<> load = loader->Load([&progress](float value) { progress = value; });
+    // The shared save serializer waits for the registry the load item installed.
+    EXPECT_THROW(Vesk::Saving::AJsonDataStorage::GlobalJsonSerializer(), std::exception);
     Await(load);
+    EXPECT_NE(Vesk::Saving::AJsonDataStorage::GlobalJsonSerializer(), nullptr);
     EXPECT_TRUE(load.IsCompletedSuccessfully());
     EXPECT_TRUE(GlobalData::IsRuntimeLoaded());
     EXPECT_EQ(progress, 1.0f);
