@@ -7,6 +7,7 @@
 #include "data/serialization/FormerJsonTypeNameAttribute.h"
 #include "data/serialization/JsonTypeNameAttribute.h"
 #include "data/values/ValueTypeRegistration.h"
+#include "data/variables/VariableTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeBuilder.h"
 
@@ -39,6 +40,8 @@ void RegisterSavingTypes(Engine::TypeRegistry& types)
 
 void RegisterDataModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
+    // The reboot marks go into every registry given, as the core's do; the types only once.
+    DataStructures::Variables::RegisterVariableRebootMarks(reboots);
     if (types.FindModule("data") == nullptr)
     {
         types.AddModule(Engine::ModuleInfo{"data", "Vesk.Data", false, {"Engine.Platform", "Vesk.Core", "Vesk.Utils"}});
@@ -47,6 +50,7 @@ void RegisterDataModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
         RegisterSavingTypes(types);
         Vesk::DataStructures::RegisterValueTypes(types);
         RegisterGlobalDataTypes(types);
+        DataStructures::Variables::RegisterVariableTypes(types);
     }
 
     // The shared save serializer is built again, with the global data of that moment, after a soft reboot.
