@@ -64,6 +64,14 @@ public:
             activity = MakeObject<ScriptedObject>(*this, "activity");
     }
 
+    /// A new bridge (with a current activity when `withActivity`), installed as the platform's bridge.
+    static Ptr<ScriptedAndroidBridge> Install(bool withActivity = true)
+    {
+        auto bridge = std::make_shared<ScriptedAndroidBridge>(withActivity);
+        AndroidJava::SetBridge(bridge);
+        return bridge;
+    }
+
     /// The current activity (none when made without one).
     Ptr<AndroidJavaObject> activity;
 

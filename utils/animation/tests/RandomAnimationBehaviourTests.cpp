@@ -1,19 +1,13 @@
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/PlatformModule.h"
 #include "platform/animation/Animator.h"
-#include "platform/assets/AssetDatabase.h"
 #include "platform/random/Random.h"
-#include "platform/reflection/RebootRegistry.h"
-#include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/testing/EngineFixture.h"
-#include "utils/UtilsModule.h"
 #include "utils/animation/RandomAnimationBehaviour.h"
+#include "utils/testing/AuthoredContent.h"
 
 namespace RandomAnimationBehaviourTestSupport
 {
@@ -92,16 +86,11 @@ TEST_F(RandomAnimationBehaviourTest, LeavingCallsTheExitActionWhenSet)
 
 TEST_F(RandomAnimationBehaviourTest, ReadsItsAuthoredFields)
 {
-    Engine::RebootRegistry reboots;
-    Engine::RegisterPlatformTypes(Engine::TypeRegistry::Global());
-    Vesk::Utils::RegisterUtilsModule(Engine::TypeRegistry::Global(), reboots);
-    const auto root = dataFolder() / "content";
-    std::filesystem::create_directories(root);
-    std::ofstream(root / "Idle.json") << R"({"$type": "Vesk.Utils.RandomAnimationBehaviour",
-        "ParameterName": "IdleVariant", "Values": [0, 1, 2, 3], "AnimationsCount": 4})";
-    Engine::AssetDatabase database(root);
-    EXPECT_EQ(database.LoadAll(), 1);
-    auto idle = database.Get<RandomAnimationBehaviour>("Idle");
+    Vesk::Utils::Testing::AuthoredContent content(dataFolder());
+    content.Write("Idle.json", R"({"$type": "Vesk.Utils.RandomAnimationBehaviour",
+        "ParameterName": "IdleVariant", "Values": [0, 1, 2, 3], "AnimationsCount": 4})");
+    EXPECT_EQ(content.LoadAll(), 1);
+    auto idle = content.Database().Get<RandomAnimationBehaviour>("Idle");
     ASSERT_NE(idle, nullptr);
     EXPECT_EQ(idle->ParameterName(), "IdleVariant");
     EXPECT_EQ(idle->ParameterHash(), Animator::StringToHash("IdleVariant"));

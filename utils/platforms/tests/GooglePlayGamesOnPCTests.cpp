@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/android/AndroidJava.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/testing/ScriptedAndroidBridge.h"
 #include "utils/platforms/GooglePlayGamesOnPC.h"
@@ -13,20 +12,15 @@ namespace GooglePlayGamesOnPCTestSupport
 
 namespace GooglePlayGamesOnPC = Vesk::Utils::GooglePlayGamesOnPC;
 
+using Engine::ScriptedAndroidBridge;
+
 class GooglePlayGamesOnPCTest : public Engine::EngineFixture
 {
-protected:
-    Engine::Ptr<Engine::ScriptedAndroidBridge> Install(bool withActivity = true)
-    {
-        auto bridge = std::make_shared<Engine::ScriptedAndroidBridge>(withActivity);
-        Engine::AndroidJava::SetBridge(bridge);
-        return bridge;
-    }
 };
 
 TEST_F(GooglePlayGamesOnPCTest, AsksThePackageManagerForThePcFeature)
 {
-    auto bridge = Install();
+    auto bridge = ScriptedAndroidBridge::Install();
     EXPECT_FALSE(GooglePlayGamesOnPC::IsOnPC());
     bridge->systemFeatures.push_back("com.google.android.play.feature.HPE_EXPERIENCE");
     EXPECT_TRUE(GooglePlayGamesOnPC::IsOnPC());
@@ -36,11 +30,11 @@ TEST_F(GooglePlayGamesOnPCTest, AsksThePackageManagerForThePcFeature)
 TEST_F(GooglePlayGamesOnPCTest, AnythingButAnAnsweringDeviceIsNotAPc)
 {
     EXPECT_FALSE(GooglePlayGamesOnPC::IsOnPC()); // no bridge: another platform
-    Install(false);
+    ScriptedAndroidBridge::Install(false);
     EXPECT_FALSE(GooglePlayGamesOnPC::IsOnPC());
     EXPECT_TRUE(log().Entries().empty());
 
-    auto bridge = Install();
+    auto bridge = ScriptedAndroidBridge::Install();
     bridge->systemFeatures.push_back("com.google.android.play.feature.HPE_EXPERIENCE");
     bridge->failingMethod = "hasSystemFeature";
     EXPECT_FALSE(GooglePlayGamesOnPC::IsOnPC());
