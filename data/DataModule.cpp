@@ -1,19 +1,55 @@
 #include "data/DataModule.h"
 
+#include "data/saving/AJsonDataStorage.h"
+#include "data/saving/JsonTypeBinderFixer.h"
+#include "data/saving/SavingOptions.h"
+#include "data/serialization/FormerJsonTypeNameAttribute.h"
+#include "data/serialization/JsonTypeNameAttribute.h"
 #include "data/values/ValueTypeRegistration.h"
 #include "platform/reflection/RebootRegistry.h"
-#include "platform/reflection/TypeRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 
 namespace Vesk::Data
 {
 
-void RegisterDataModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*reboots*/)
+namespace
 {
-    if (types.FindModule("data") != nullptr)
-        return;
-    types.AddModule(Engine::ModuleInfo{"data", "Vesk.Data", false, {"Engine.Platform", "Vesk.Core", "Vesk.Utils"}});
-    // `AUniqueDefinition` is registered by the core, whose loader definitions derive from it.
-    Vesk::DataStructures::RegisterValueTypes(types);
+
+void RegisterSerializationTypes(Engine::TypeRegistry& types)
+{
+    // The type-name binder scans the modules that can see these.
+    types.Register<Serialization::JsonTypeNameAttribute>("Vesk.Serialization.JsonTypeNameAttribute");
+    types.Register<Serialization::FormerJsonTypeNameAttribute>("Vesk.Serialization.FormerJsonTypeNameAttribute");
+}
+
+void RegisterSavingTypes(Engine::TypeRegistry& types)
+{
+    types.Register<Saving::SavingOptions>("Vesk.Saving.SavingOptions")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<Saving::JsonTypeBinderFixer>("Vesk.Saving.JsonTypeBinderFixer")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+}
+
+} // namespace
+
+void RegisterDataModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
+{
+    if (types.FindModule("data") == nullptr)
+    {
+        types.AddModule(Engine::ModuleInfo{"data", "Vesk.Data", false, {"Engine.Platform", "Vesk.Core", "Vesk.Utils"}});
+        // `AUniqueDefinition` is registered by the core, whose loader definitions derive from it.
+        RegisterSerializationTypes(types);
+        RegisterSavingTypes(types);
+        Vesk::DataStructures::RegisterValueTypes(types);
+    }
+
+    // The shared save serializer is built again, with the global data of that moment, after a soft reboot.
+    reboots.ClearOnReboot<Saving::AJsonDataStorage>(0, "_jsonSerializer",
+                                                    [] { Saving::AJsonDataStorage::ClearJsonSerializer(); });
 }
 
 } // namespace Vesk::Data

@@ -1,23 +1,33 @@
 #include "utils/UtilsModule.h"
 
+#include "platform/animation/StateMachineBehaviour.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "utils/arithmetic/DoubleOperatorBundle.h"
 #include "utils/arithmetic/FloatOperatorBundle.h"
 #include "utils/arithmetic/IntOperatorBundle.h"
-#include "platform/animation/StateMachineBehaviour.h"
 #include "utils/animation/RandomAnimationBehaviour.h"
 #include "utils/buildsettings/CloudDiagnosticsUseFakeTokenSetting.h"
 #include "utils/buildsettings/IOSDisableBitcodeSetting.h"
+#include "utils/conditions/ConditionInterfaceTypes.h"
+#include "utils/conditions/ICondition.h"
+#include "utils/defines/GlobalRuntimeDefines.h"
+#include "utils/defines/RuntimeDefineCondition.h"
 #include "utils/formatting/LargeNumberFormatterDefinition.h"
 #include "utils/formatting/NumberFormatterDefinition.h"
 #include "utils/layers/GlobalLayerMask.h"
+#include "utils/noise/RigidNoiseSettings.h"
+#include "utils/noise/SimpleNoiseSettings.h"
 #include "utils/platforms/OpenWebsiteButton.h"
 #include "utils/platforms/PlatformObjectDisabler.h"
 #include "utils/pools/ObjectPools.h"
 #include "utils/pools/RegisterGlobalGameObjectPools.h"
 #include "utils/positionsync/SyncObjectPosition.h"
 #include "utils/rangeindexlist/ARangeIndexListElement.h"
+#include "utils/wordgenerator/MultiGenerationSet.h"
+#include "utils/wordgenerator/RandomNumberSet.h"
+#include "utils/wordgenerator/SyllableSet.h"
+#include "utils/wordgenerator/WordGenerator.h"
 
 namespace Vesk::Utils
 {
@@ -94,6 +104,40 @@ void RegisterPools(Engine::TypeRegistry& types)
         .Factory();
 }
 
+void RegisterRuntimeDefines(Engine::TypeRegistry& types)
+{
+    using namespace RuntimeDefines;
+    types.Register<GlobalRuntimeDefines>("Vesk.Utils.RuntimeDefines.GlobalRuntimeDefines")
+        .Base<Core::Data::EnhancedScriptableObject>()
+        .Interface<IRuntimeDefineRefreshable>()
+        .Factory();
+    types.Register<RuntimeDefineCondition>("Vesk.Utils.RuntimeDefines.RuntimeDefineCondition")
+        .Interface<Vesk::Conditions::ICondition>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+}
+
+void RegisterNoiseSettings(Engine::TypeRegistry& types)
+{
+    using namespace NoiseGen;
+    types.Register<ABaseNoiseSettings>("Vesk.NoiseGen.ABaseNoiseSettings").Base<Engine::ScriptableObject>().Abstract();
+    types.Register<SimpleNoiseSettings>("Vesk.NoiseGen.SimpleNoiseSettings").Base<ABaseNoiseSettings>().Factory();
+    types.Register<RigidNoiseSettings>("Vesk.NoiseGen.RigidNoiseSettings").Base<ABaseNoiseSettings>().Factory();
+}
+
+void RegisterWordGenerating(Engine::TypeRegistry& types)
+{
+    using namespace WordGenerating;
+    types.Register<WordGenerator>("Vesk.Utils.WordGenerating.WordGenerator").Base<Engine::ScriptableObject>().Factory();
+    types.Register<AWordGenerationSet>("Vesk.Utils.WordGenerating.AWordGenerationSet")
+        .Base<Core::Data::EnhancedScriptableObject>();
+    types.Register<SyllableSet>("Vesk.Utils.WordGenerating.SyllableSet").Base<AWordGenerationSet>().Factory();
+    types.Register<RandomNumberSet>("Vesk.Utils.WordGenerating.RandomNumberSet").Base<AWordGenerationSet>().Factory();
+    types.Register<MultiGenerationSet>("Vesk.Utils.WordGenerating.MultiGenerationSet")
+        .Base<AWordGenerationSet>()
+        .Factory();
+}
+
 } // namespace
 
 void RegisterUtilsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*reboots*/)
@@ -113,6 +157,16 @@ void RegisterUtilsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*
 
     // ---- Layers, platform switches, range-indexed lists, scene helpers, build settings ----
     RegisterSmallUtilities(types);
+
+    // ---- Conditions and runtime defines ----
+    Vesk::Conditions::RegisterConditionInterfaceTypes(types);
+    RegisterRuntimeDefines(types);
+
+    // ---- Noise settings ----
+    RegisterNoiseSettings(types);
+
+    // ---- Word generation ----
+    RegisterWordGenerating(types);
 }
 
 } // namespace Vesk::Utils

@@ -116,9 +116,9 @@ void LoadGroupDefinition::SkipWait(const LoadGroupDefinition* dependency)
 void LoadGroupDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     ALoaderDefinition::ReadFields(fields, context);
-    std::vector<Vesk::Utils::ScriptingDefineCondition> defines;
+    std::vector<ScriptingDefineCondition> defines;
     if (context.ReadArray(fields, "_RequiredDefines", [&defines, &context](const Engine::Json& element, int) {
-            Vesk::Utils::ScriptingDefineCondition condition;
+            ScriptingDefineCondition condition;
             context.Read(element, "_Define", condition.m_Define);
             context.Read(element, "_Invert", condition.m_Invert);
             defines.push_back(std::move(condition));

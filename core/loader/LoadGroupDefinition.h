@@ -23,7 +23,7 @@ public:
     // ---- Authored fields ----
 
     /// Conditions on scripting defines (authored as "_RequiredDefines"); the running loader never evaluates them.
-    const std::vector<Vesk::Utils::ScriptingDefineCondition>& RequiredDefines() const { return m_RequiredDefines; }
+    const std::vector<ScriptingDefineCondition>& RequiredDefines() const { return m_RequiredDefines; }
     /// The group's items (authored as "_LoadItems").
     const std::vector<Engine::Ptr<ALoadItemDefinition>>& LoadItems() const { return m_LoadItems; }
     /// Replaces the group's items.
@@ -62,7 +62,7 @@ public:
 
 protected:
     /// Conditions on scripting defines (authored as "_RequiredDefines").
-    std::vector<Vesk::Utils::ScriptingDefineCondition> m_RequiredDefines;
+    std::vector<ScriptingDefineCondition> m_RequiredDefines;
     /// The group's items (authored as "_LoadItems").
     std::vector<Engine::Ptr<ALoadItemDefinition>> m_LoadItems;
     /// Groups that must complete first (authored as "_Dependencies").

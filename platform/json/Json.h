@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/json/JsonFwd.h"
+#include "platform/json/OrderedHashMap.h"
 
 namespace Engine
 {

@@ -8,7 +8,10 @@
 namespace Engine
 {
 
-/// The JSON value type of the whole engine: objects keep their members in insertion order.
-using Json = nlohmann::ordered_json;
+// Defined, with its default arguments, in platform/json/OrderedHashMap.h.
+template <class Key, class T, class IgnoredLess, class Allocator> class OrderedHashMap;
+
+/// The JSON value type of the whole engine: objects keep their members in insertion order and find them by hash.
+using Json = nlohmann::basic_json<OrderedHashMap>;
 
 } // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/object/Object.h"
-#include "progression/conditions/ICondition.h"
+#include "utils/conditions/ICondition.h"
 
 namespace Vesk::Conditions
 {

@@ -8,8 +8,8 @@ class TypeRegistry;
 namespace Vesk::Conditions
 {
 
-/// Registers `ICondition` and the conditional load finalizer under their framework names. Needs the
-/// core's loader types.
+/// Registers the conditional load finalizer under its framework name. Needs the core's loader types and the
+/// utilities' condition interface.
 void RegisterConditionTypes(Engine::TypeRegistry& registry);
 
 } // namespace Vesk::Conditions

@@ -5,7 +5,7 @@
 #include "core/loader/ILoadFinalizer.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/object/Object.h"
-#include "progression/conditions/ICondition.h"
+#include "utils/conditions/ICondition.h"
 
 namespace Vesk::Loader
 {

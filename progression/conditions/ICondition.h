@@ -1,15 +1,4 @@
 #pragma once
 
-namespace Vesk::Conditions
-{
-
-/// A condition object.
-class ICondition
-{
-public:
-    virtual ~ICondition() = default;
-    /// True when the condition holds.
-    virtual bool Evaluate() = 0;
-};
-
-} // namespace Vesk::Conditions
+// The condition interface moved down to the utilities, whose runtime-define conditions implement it.
+#include "utils/conditions/ICondition.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CoreModule.h"
 #include "platform/PlatformModule.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -29,6 +30,23 @@ TEST(UtilsModuleTest, GenericCodeFindsTheOneBundleOfEachNumberType)
                              "Vesk.Utils.SyncObjectPosition", "Vesk.Utils.RandomAnimationBehaviour",
                              "Vesk.Utils.IOSDisableBitcodeSetting", "Vesk.Utils.CloudDiagnosticsUseFakeTokenSetting"})
         EXPECT_NE(types.Find(name), nullptr) << name;
+}
+
+TEST(UtilsModuleTest, RegistersTheAuthoredUtilityTypesOverRegisteredBases)
+{
+    Engine::TypeRegistry types;
+    Engine::RebootRegistry reboots;
+    Engine::RegisterPlatformTypes(types);
+    Vesk::Core::RegisterCoreModule(types, reboots);
+    Vesk::Utils::RegisterUtilsModule(types, reboots);
+
+    for (const char* name : {"Vesk.Conditions.ICondition", "Vesk.Utils.RuntimeDefines.GlobalRuntimeDefines",
+                             "Vesk.Utils.RuntimeDefines.RuntimeDefineCondition", "Vesk.NoiseGen.RigidNoiseSettings",
+                             "Vesk.Utils.WordGenerating.WordGenerator", "Vesk.Utils.WordGenerating.MultiGenerationSet"})
+        EXPECT_NE(types.Find(name), nullptr) << name;
+    for (const std::string& problem : types.Validate())
+        for (const char* area : {"Vesk.Utils", "Vesk.NoiseGen", "Vesk.Conditions"})
+            EXPECT_EQ(problem.find(area), std::string::npos) << problem;
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "progression/conditions/ConditionTypes.h"
 #include "progression/conditions/ConditionalMultiLoadFinalizer.h"
 #include "platform/reflection/TypeBuilder.h"
+#include "utils/conditions/ConditionInterfaceTypes.h"
 
 namespace
 {
@@ -153,6 +154,7 @@ TEST_F(ConditionTest, RecordsAreReadInlineFromASetup)
     auto& types = Engine::TypeRegistry::Global();
     Vesk::Core::Data::RegisterDefinitionTypes(types);
     Vesk::Loader::RegisterLoaderTypes(types);
+    Vesk::Conditions::RegisterConditionInterfaceTypes(types);
     Vesk::Conditions::RegisterConditionTypes(types);
     types.Register<FixedCondition>("Tests.FixedCondition")
         .Interface<ICondition>()

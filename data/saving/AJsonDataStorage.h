@@ -1,0 +1,72 @@
+#pragma once
+
+// The JSON storages' shared serializer and its options. Every save file is written and read through it, so its
+// settings fix the shape of every save file.
+
+#include <memory>
+
+#include "data/serialization/JsonSerializerSettings.h"
+
+namespace Vesk::Serialization
+{
+class JsonConverter;
+class JsonSerializer;
+class JsonTypeNameSerializationBinder;
+} // namespace Vesk::Serialization
+
+namespace Vesk::Saving
+{
+
+class IGlobalDataSource;
+class ScriptableObjectConverter;
+
+/// The shared serializer of the JSON storages, built on first use: type names written only where the class differs
+/// from the declared type ("$type", short names from the type-name binder), missing members ignored, compact text,
+/// the engine value converters, the converters of global data and, last, the asset-reference converter. A soft
+/// reboot drops it; the next use builds it again. All members are safe to call from any thread.
+class AJsonDataStorage
+{
+public:
+    /// The log header of this class.
+    static constexpr const char* LOG_HEADER = "[AJsonDataStorage] ";
+    /// The message of a use before global data has loaded.
+    static constexpr const char* GLOBAL_DATA_NOT_LOADED =
+        "Global data not loaded!, Could not initialize Translator Converters! Consider using "
+        "GlobalData.WhenGlobalDataLoadedPromise.";
+
+    /// The shared serializer, built on first call from `CreateJsonSerializerSettings` with the shared asset converter
+    /// appended. InvalidOperationException (GLOBAL_DATA_NOT_LOADED) before global data has loaded; nothing is built
+    /// then.
+    static std::shared_ptr<Serialization::JsonSerializer> GlobalJsonSerializer();
+    /// The shared asset-reference converter (without a dictionary until one is set).
+    static std::shared_ptr<ScriptableObjectConverter> GlobalScriptableObjectConverter();
+    /// The shared serializer's binder.
+    static std::shared_ptr<Serialization::JsonTypeNameSerializationBinder> SerializationBinder();
+    /// A fresh settings object of the shared form; InvalidOperationException (GLOBAL_DATA_NOT_LOADED) before global
+    /// data has loaded.
+    static Serialization::JsonSerializerSettings CreateJsonSerializerSettings();
+    /// Adds a converter to the shared serializer unless one of exactly its class is there (at the front with
+    /// `prepend`).
+    static void AddConverterIfNotAvailable(std::shared_ptr<const Serialization::JsonConverter> converter,
+                                           bool prepend = false);
+
+    /// Whether list items whose type name does not resolve are left out (logged) instead of failing the read.
+    /// Default true.
+    static bool IgnoreMissingTypeInBinder();
+    /// Sets it.
+    static void SetIgnoreMissingTypeInBinder(bool ignore);
+    /// Whether the storage helpers report JSON members the target lacks. Default false.
+    static bool WarnAboutMissingMember();
+    /// Sets it.
+    static void SetWarnAboutMissingMember(bool warn);
+
+    /// Installs the global data registry's answers (null removes them: global data then counts as not loaded).
+    static void SetGlobalDataSource(std::shared_ptr<const IGlobalDataSource> source);
+    /// Drops the shared serializer (the soft reboot's reset); the next use builds it again.
+    static void ClearJsonSerializer();
+
+    /// The settings' error handler: leaves out a list item whose type name does not resolve, when allowed.
+    static void OnSerializationError(Serialization::JsonErrorEventArgs& args);
+};
+
+} // namespace Vesk::Saving

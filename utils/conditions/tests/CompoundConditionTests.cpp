@@ -1,0 +1,115 @@
+#include "utils/conditions/ACompoundCondition.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/reflection/TypeRegistry.h"
+#include "platform/testing/EngineFixture.h"
+
+namespace Vesk::Conditions
+{
+namespace
+{
+
+class Flag : public Engine::Object
+{
+public:
+    explicit Flag(bool value) : value(value) {}
+    bool value;
+};
+
+// Items that may be missing, so the missing-item rules show.
+class FlagsCondition : public ACompoundCondition<Engine::Ptr<Flag>>
+{
+public:
+    std::vector<Engine::Ptr<Flag>> flags;
+    int asked = 0;
+
+protected:
+    std::span<const Engine::Ptr<Flag>> EvaluationCollection() override { return flags; }
+    bool EvaluationMethod(const Engine::Ptr<Flag>& item) override
+    {
+        ++asked;
+        return item->value;
+    }
+};
+
+// 1 = a passing item, 0 = a failing item, -1 = a missing item.
+std::vector<Engine::Ptr<Flag>> Flags(std::initializer_list<int> pattern)
+{
+    std::vector<Engine::Ptr<Flag>> flags;
+    for (int entry : pattern)
+        flags.push_back(entry < 0 ? nullptr : Engine::MakeObject<Flag>(entry == 1));
+    return flags;
+}
+
+TEST(CompoundCondition, CombinesItemsByMatchTypeWithMissingItemsPassingAllAndFailingAny)
+{
+    struct Case
+    {
+        const char* name;
+        ListConditionMatchType matchType;
+        std::initializer_list<int> items;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"All of nothing", ListConditionMatchType::All, {}, true},
+        {"Any of nothing", ListConditionMatchType::Any, {}, false},
+        {"All passing", ListConditionMatchType::All, {1, 1}, true},
+        {"All with a failing item", ListConditionMatchType::All, {1, 0}, false},
+        {"All with a missing item", ListConditionMatchType::All, {1, -1}, true},
+        {"Any with a passing item", ListConditionMatchType::Any, {0, 1}, true},
+        {"Any of failing items", ListConditionMatchType::Any, {0, 0}, false},
+        {"Any of a missing item", ListConditionMatchType::Any, {-1}, false},
+        {"Unknown match type", static_cast<ListConditionMatchType>(5), {0}, true},
+    };
+    for (const Case& c : cases)
+    {
+        FlagsCondition condition;
+        condition.m_MatchType = c.matchType;
+        condition.flags = Flags(c.items);
+        EXPECT_EQ(condition.Evaluate(), c.expected) << c.name;
+    }
+}
+
+TEST(CompoundCondition, StopsAtTheFirstItemThatDecides)
+{
+    FlagsCondition all;
+    all.flags = Flags({1, 0, 1});
+    EXPECT_FALSE(all.GetValue());
+    EXPECT_EQ(all.asked, 2);
+
+    FlagsCondition any;
+    any.m_MatchType = ListConditionMatchType::Any;
+    any.flags = Flags({0, 1, 0});
+    EXPECT_TRUE(any.GetValue());
+    EXPECT_EQ(any.asked, 2);
+}
+
+using CompoundConditionReadTest = Engine::EngineFixture;
+
+TEST_F(CompoundConditionReadTest, ReadsTheMatchTypeAndReportsAnUnknownOne)
+{
+    Engine::TypeRegistry registry;
+    Engine::AssetDatabase database(dataFolder(), &registry);
+    Engine::AssetLoadContext context(database, registry, "conditions/Owner.json", nullptr);
+
+    FlagsCondition any;
+    context.ReadFieldsOf(any, Engine::Json{{"_MatchType", 1}});
+    EXPECT_EQ(any.m_MatchType, ListConditionMatchType::Any);
+    EXPECT_EQ(context.NonFatalErrorCount(), 0);
+
+    FlagsCondition unknown;
+    context.ReadFieldsOf(unknown, Engine::Json{{"_MatchType", 7}});
+    EXPECT_EQ(context.NonFatalErrorCount(), 1);
+    EXPECT_TRUE(log().ContainsFragment("'_MatchType' is not a match type"));
+    EXPECT_TRUE(unknown.Evaluate());
+}
+
+} // namespace
+} // namespace Vesk::Conditions
