@@ -22,6 +22,7 @@ struct ApplicationState
     std::string companyName = "Vesk";
     int targetFrameRate = -1;
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    std::vector<std::string> openedURLs;
 };
 
 ApplicationState& State()
@@ -98,6 +99,8 @@ const std::string& Application::companyName() { return State().companyName; }
 void Application::SetCompanyName(std::string name) { State().companyName = std::move(name); }
 int Application::targetFrameRate() { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+void Application::OpenURL(const std::string& url) { State().openedURLs.push_back(url); }
+const std::vector<std::string>& Application::openedURLs() { return State().openedURLs; }
 void Application::SetFocused(bool focused) { State().focused = focused; }
 void Application::ClearQuitRequest() { State().quitRequested = false; }
 

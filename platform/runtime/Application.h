@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/signals/Signal.h"
 
@@ -88,6 +89,10 @@ public:
     static void SetTargetFrameRate(int framesPerSecond);
     /// Stands for a garbage collection: nothing to do with reference counting.
     static void GarbageCollect() {}
+    /// Opens `url` in the system browser. Headless there is none: the URL is only kept in `openedURLs`.
+    static void OpenURL(const std::string& url);
+    /// The URLs OpenURL was asked to open, oldest first (emptied by ResetForTests).
+    static const std::vector<std::string>& openedURLs();
 
     /// Records focus (called by the Runtime).
     static void SetFocused(bool focused);
