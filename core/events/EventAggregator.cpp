@@ -92,19 +92,23 @@ std::size_t EventAggregator::NextSlot()
 
 EventAggregator::TypeEntry& EventAggregator::EntryFor(std::type_index type, std::size_t slot)
 {
-    TypeEntry& entry = _maps.HandlersDictionary[type];
-    if (entry.Flags == nullptr)
-        entry.Flags = &FlagsOf(type);
     if (slot >= _maps.EntriesBySlot.size())
-        _maps.EntriesBySlot.resize(slot + 1, nullptr);
-    _maps.EntriesBySlot[slot] = &entry;
+        _maps.EntriesBySlot.resize(slot + 1);
+    TypeEntry& entry = _maps.EntriesBySlot[slot];
+    if (entry.Flags == nullptr)
+    {
+        // Flags last: an entry without them is no entry yet, so a failure here leaves none half made.
+        EventPropagation& flags = FlagsOf(type);
+        _maps.HandlersDictionary.emplace(type, slot);
+        entry.Flags = &flags;
+    }
     return entry;
 }
 
 EventAggregator::TypeEntry* EventAggregator::FindEntry(std::type_index type)
 {
     auto found = _maps.HandlersDictionary.find(type);
-    return found == _maps.HandlersDictionary.end() ? nullptr : &found->second;
+    return found == _maps.HandlersDictionary.end() ? nullptr : &_maps.EntriesBySlot[found->second];
 }
 
 Engine::Ptr<IEvent> EventAggregator::GetEventInstance(std::type_index eventType)
