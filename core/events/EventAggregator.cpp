@@ -33,7 +33,7 @@ void EventAggregator::Dispose()
     _disposed = true;
     _stopRequested = true; // the walks under way end after the current handler
     _numberOfHandlers = 0;
-    if (_deliveryDepth > 0)
+    if (IsDelivering())
         _retired = std::move(_maps); // the walk under way still stands on these lists
     else
         _setFlagEntries = 0;
@@ -82,6 +82,18 @@ void EventAggregator::EndStoppedDeliveries()
     // A flag set outside any delivery stays (each delivery still starts without it), and so does the request.
     if (_setFlagEntries == 0)
         _stopRequested = false;
+}
+
+bool EventAggregator::IsDelivering() const
+{
+    const auto anyList = [](const Maps& maps) {
+        for (const TypeEntry& entry : maps.EntriesBySlot)
+            for (const PriorityList& list : entry.Lists)
+                if (list.Handlers->IsTriggering())
+                    return true;
+        return false;
+    };
+    return anyList(_maps) || (_retired && anyList(*_retired));
 }
 
 std::size_t EventAggregator::NextSlot()

@@ -41,9 +41,17 @@ public:
         /// its handlers (a type derived from a value event that cannot be copied).
         virtual std::unique_ptr<IEvent> CopyReadOnly(const IEvent& evt) const = 0;
 
+        /// True while the list is being delivered (by any number of nested deliveries).
+        bool IsTriggering() const { return _triggering > 0; }
+
         /// The list of the next priority of the same event type (null after the last), which a delivery
         /// walks to: a list added after this one during a delivery is delivered, one added before is not.
         IHandlers* Next = nullptr;
+
+    protected:
+        // The deliveries of this list under way. Every handler call happens inside one, so a delivery is
+        // under way anywhere in the aggregator exactly while some list counts one.
+        int _triggering = 0;
     };
 
     /// The stop requests recorded for an event type.
@@ -73,8 +81,6 @@ public:
         /// Registrations in registration order.
         std::vector<HandlerSettings<T>> Items;
 
-        /// True while the list is being delivered (by any number of nested deliveries).
-        bool IsTriggering() const { return _triggering > 0; }
         /// Appends a registration. While the list is delivered, a full buffer is replaced by a copy and
         /// kept until the delivery ends, so the entry being called never moves under its call; answers
         /// whether that happened (the walks under way must then move to the new buffer).
@@ -143,7 +149,6 @@ public:
 
         // Buffers replaced during the delivery under way (the walk may still stand on them).
         std::vector<std::vector<HandlerSettings<T>>> _heldDuringDelivery;
-        int _triggering = 0;
         // Marked entries or held buffers wait for the end of the outermost delivery.
         bool _endOfDeliveryWork = false;
     };
@@ -268,8 +273,8 @@ private:
     // Starts every delivery with cleared flags and puts back what was there when it ends, so a stop
     // affects only the delivery it was made in (and never a later one). While no stop request is
     // outstanding every flag is clear, so there is nothing to save (`Saving` false: the common case, which
-    // keeps nothing but the depth) and clear is what is put back. `OwnType`: the event is delivered under
-    // its own type, so both flags are one entry.
+    // keeps nothing at all) and clear is what is put back. `OwnType`: the event is delivered under its own
+    // type, so both flags are one entry.
     template <bool OwnType, bool Saving> class DeliveryScope
     {
     public:
@@ -278,11 +283,9 @@ private:
         {
             if constexpr (Saving)
                 _saved = SaveAndClear(aggregator, asFlags, ownFlags);
-            ++aggregator._deliveryDepth;
         }
         ~DeliveryScope()
         {
-            --_aggregator._deliveryDepth;
             // A request outstanding at the start is still outstanding here: it is withdrawn only when the
             // outermost delivery ends, after this one.
             if (_aggregator._stopRequested) [[unlikely]]
@@ -319,7 +322,8 @@ private:
             if constexpr (!OwnType)
                 aggregator.SetFlags(ownFlags, saved.Own);
             aggregator.SetFlags(asFlags, saved.As);
-            if (aggregator._deliveryDepth == 0)
+            // Only the outermost delivery withdraws anything, and only when nothing is left set.
+            if ((aggregator._retired || aggregator._setFlagEntries == 0) && !aggregator.IsDelivering())
                 aggregator.EndStoppedDeliveries();
         }
 
@@ -381,6 +385,9 @@ private:
     }
     // The last delivery under way after a stop request or Dispose has ended.
     void EndStoppedDeliveries();
+    // Whether a delivery is under way: some list, kept or retired, is being delivered. A walk over every
+    // list, for the rare moments that ask (Dispose, and the end of a delivery after a stop request).
+    bool IsDelivering() const;
     // True when the walk must end after the handler just called.
     bool StopsImmediately(const EventPropagation& ownFlags) const
     {
@@ -400,7 +407,6 @@ private:
     Maps _maps;
     std::optional<Maps> _retired;
     int32_t _numberOfHandlers = 0;
-    int _deliveryDepth = 0;
     // The own-type flags of the innermost delivery through the erased interface, which its walk stops on.
     const EventPropagation* _erasedOwnFlags = nullptr;
     // Flags entries with a flag set.
