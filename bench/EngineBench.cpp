@@ -193,8 +193,9 @@ void BM_EngineUpdateBaseline(benchmark::State& state)
 }
 BENCHMARK(BM_EngineUpdateBaseline)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// Reference: the same loop over the engine's own components, which sit among their objects' other data
-// (the floor for the engine's loop, whatever it does).
+// Reference: the same loop of virtual calls over the engine's own components, which sit among their objects'
+// other data. Each call reads the component's first line for its virtual table; the engine's update list
+// keeps the function beside the pointer, so its pass reads only what Update itself touches.
 void BM_EngineUpdateSameComponentsLoop(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
