@@ -4,6 +4,8 @@
 
 #include "core/globalmanager/AGame.h"
 #include "core/logging/Debug.h"
+#include "data/saving/JSDataStorage.h"
+#include "data/serialization/converters/EngineValueConverters.h"
 #include "platform/text/Utf8.h"
 
 namespace Vesk::Saving::JsonDataStorageDetail
@@ -56,5 +58,15 @@ void CompleteOnMainThread(SaveCompletion callback, Engine::Ptr<ISavableObject> s
 }
 
 void CallOnMainThread(std::function<void()> action) { Core::GlobalManager::AGame::CallOnMainThread(std::move(action)); }
+
+const Serialization::JsonSerializer& EngineJsonUtility()
+{
+    static const Serialization::JsonSerializer writer = [] {
+        Serialization::JsonSerializerSettings settings;
+        settings.Converters = Serialization::Converters::StandardEngineValueConverters();
+        return Serialization::JsonSerializer(std::move(settings));
+    }();
+    return writer;
+}
 
 } // namespace Vesk::Saving::JsonDataStorageDetail

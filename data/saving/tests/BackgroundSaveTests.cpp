@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/saving/JsonDataStorage.h"
+#include "data/saving/LoadingUtility.h"
 #include "data/testing/SaveTestSupport.h"
 
 namespace Vesk::Saving::BackgroundSaveTests
@@ -147,6 +148,41 @@ TEST_F(BackgroundSaveTest, DisposingWaitsForTheBackgroundWorkAndAStorageWithoutO
     ProgressStorage unowned("unowned", Engine::MakeObject<ScriptedProvider>(), "");
     EXPECT_THROW(unowned.SaveAsync({}), std::bad_weak_ptr);
     EXPECT_TRUE(unowned.Save()); // the refused start left nothing running
+}
+
+TEST_F(BackgroundSaveTest, QueuedLoadsRunOneAfterAnotherAndAMissingFileGetsItsDefaultsWritten)
+{
+    const auto storedProvider = Engine::MakeObject<ScriptedProvider>(std::string(R"({"Coins":5})"));
+    const auto missingProvider = Engine::MakeObject<ScriptedProvider>();
+    const auto stored = Engine::MakeObject<ProgressStorage>("stored", storedProvider, "", false);
+    const auto missing = Engine::MakeObject<ProgressStorage>("missing", missingProvider, "", false);
+    missingProvider->HoldWrites();
+    std::mutex mutex;
+    std::vector<std::string> finished;
+    std::promise<void> storedFinished;
+    const Engine::Ptr<JsonDataStorage<Progress>> storedBase = stored;
+    const Engine::Ptr<JsonDataStorage<Progress>> missingBase = missing;
+    LoadingUtility::Load(storedBase, [&] {
+        // The second load waits for this one.
+        EXPECT_EQ(missingProvider->Journal(), std::vector<std::string>{});
+        std::lock_guard lock(mutex);
+        finished.emplace_back("stored");
+        storedFinished.set_value();
+    });
+    LoadingUtility::Load(missingBase, [&] {
+        std::lock_guard lock(mutex);
+        finished.emplace_back("missing");
+    });
+    ASSERT_EQ(storedFinished.get_future().wait_for(BACKGROUND_TIMEOUT), std::future_status::ready);
+    ASSERT_TRUE(missingProvider->WaitUntilWriteHeld()); // the defaults of the missing file are being written
+    missingProvider->Release();
+    ASSERT_TRUE(missing->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
+    ASSERT_TRUE(stored->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
+    Step(); // the default save completes on the main thread
+    EXPECT_EQ(finished, (std::vector<std::string>{"stored", "missing"}));
+    EXPECT_EQ(stored->Data()->m_Coins, 5);
+    EXPECT_EQ(missingProvider->Stored(), R"({"Coins":10})");
+    EXPECT_EQ(LoadingUtility::NumProcessesRunning(), 0);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "data/encryption/Aes.h"
 #include "data/encryption/Crypt.h"
 #include "data/encryption/SaveSettings.h"
+#include "data/saving/JSDataStorage.h"
 #include "data/saving/JsonDataStorage.h"
 #include "data/testing/SaveTestSupport.h"
 #include "platform/diagnostics/Exceptions.h"
@@ -318,6 +319,19 @@ TEST_F(DataStorageTest, OneValueIsReadBeforeLoading)
     std::string direct;
     EXPECT_TRUE(storage->DirectLoad(direct));
     EXPECT_EQ(direct, R"({"Meta":{"Version":"2.1"},"Version":3})");
+}
+
+TEST_F(DataStorageTest, ThePlainStorageWritesAndReadsWithThePlainWriter)
+{
+    const auto provider = Engine::MakeObject<ScriptedProvider>(std::string(R"({"Coins":4,"Name":)"));
+    const auto storage = Engine::MakeObject<JSDataStorage<Progress>>("plain", provider, "");
+    EXPECT_TRUE(WasLogged(LogLevel::Error, "Failed to deserialize following JSON string when loading 'plain'"));
+    EXPECT_EQ(provider->Backups().size(), 1u);
+    storage->Data()->m_Coins = 6;
+    EXPECT_TRUE(storage->Data()->Save());
+    EXPECT_EQ(provider->Stored(), R"({"Coins":6,"Name":"new","Levels":[]})");
+    EXPECT_THROW(storage->SaveAsync({}), Engine::NotImplementedException);
+    EXPECT_EQ(Engine::MakeObject<JSDataStorage<Progress>>("plain", provider, "")->Data()->m_Coins, 6);
 }
 
 } // namespace
