@@ -53,7 +53,9 @@ std::string ShortenedForLog(std::string_view text);
 ///
 /// The storage loads at creation (or writes the defaults), then calls the object's OnInitialized. The load and the
 /// defaults run during construction, so they call this class's ParseData, WriteDefaults and OnLoaded: a subclass
-/// that replaces them creates its base without autoLoad and loads itself.
+/// that replaces them creates its base without autoLoad and loads itself. While a background operation runs, the
+/// save object is changed under its SyncRoot and not replaced (ParseData or ExternalLoadData without
+/// overrideExisting).
 template <class T> class JsonDataStorage : public AJsonDataStorage
 {
     static_assert(std::is_base_of_v<ASaveObject, T>, "a storage keeps an ASaveObject");
