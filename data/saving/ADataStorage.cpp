@@ -47,8 +47,9 @@ struct ADataStorage::BackgroundState
     std::condition_variable Changed;
     // Worker threads that still hold the storage.
     int Workers = 0;
-    // A worker's work on the storage (provider, cipher, save object) runs.
+    // A worker's work on the storage (provider, cipher, save object) runs, on this thread once it has started.
     bool WorkRunning = false;
+    std::thread::id WorkThread;
 };
 
 ADataStorage::ADataStorage(std::string uniqueSaveID, std::string_view kluc, std::string extension)
@@ -349,6 +350,7 @@ bool ADataStorage::StartBackgroundOperation(std::string_view refusal, std::funct
         std::lock_guard lock(state.Mutex);
         ++state.Workers;
         state.WorkRunning = true;
+        state.WorkThread = {};
     }
     try
     {
@@ -356,6 +358,10 @@ bool ADataStorage::StartBackgroundOperation(std::string_view refusal, std::funct
         std::thread([self, background = _background, work = std::move(work),
                      completion = std::move(completion)]() mutable {
             t_workerStorage = self.get();
+            {
+                std::lock_guard lock(background->Mutex);
+                background->WorkThread = std::this_thread::get_id();
+            }
             const std::string header = self->LogInfo();
             RunLogged(header, "Background operation", work);
             self->EndBackgroundOperation();
@@ -405,12 +411,10 @@ bool ADataStorage::WaitForBackgroundOperation(std::chrono::milliseconds timeout)
 
 void ADataStorage::WaitForBackgroundWork() const
 {
-    // Disposing from the operation itself (its completion or the save object's hooks) must not wait for itself.
-    if (IsOnOwnWorkerThread())
-        return;
     BackgroundState& state = *_background;
     std::unique_lock lock(state.Mutex);
-    state.Changed.wait(lock, [&state] { return !state.WorkRunning; });
+    // Disposing from within the work itself (the save object's hooks) must not wait for itself.
+    state.Changed.wait(lock, [&state] { return !state.WorkRunning || state.WorkThread == std::this_thread::get_id(); });
 }
 
 } // namespace Vesk::Saving
