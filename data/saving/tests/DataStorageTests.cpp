@@ -141,10 +141,10 @@ TEST_F(DataStorageTest, UnreadableStoredTextsAreBackedUpAndTheNextSaveReplacesTh
         {"a member of the wrong kind", Encrypted(R"({"Coins":7,"Name":[1]})"),
          "Failed to deserialize following JSON string when loading 'progress'", 7},
     };
-    for (const DamagedText& damaged : cases)
+    for (size_t index = 0; index < cases.size(); ++index)
     {
+        const DamagedText& damaged = cases[index];
         SCOPED_TRACE(damaged.name);
-        std::filesystem::remove_all(SaveFolder());
         WriteSaveFile("progress.dat", damaged.stored);
         log().Clear();
         const auto storage = MakeStorage();
@@ -152,16 +152,19 @@ TEST_F(DataStorageTest, UnreadableStoredTextsAreBackedUpAndTheNextSaveReplacesTh
         EXPECT_TRUE(storage->SaveFileExists());
         EXPECT_TRUE(WasLogged(LogLevel::Error, damaged.error));
         EXPECT_TRUE(WasLogged(LogLevel::Warning, "Making backup file ("));
-        EXPECT_EQ(ReadSaveFile("progress.bkp"), damaged.stored);
+        // The first unreadable text is the backup; each later one is kept beside it.
+        const std::string backup = index == 0 ? "progress.bkp" : "progress.bkp." + std::to_string(index);
+        EXPECT_EQ(ReadSaveFile(backup), damaged.stored);
         EXPECT_EQ(storage->Data()->m_Coins, damaged.coins);
         EXPECT_EQ(storage->Data()->m_Name, "new");
 
         storage->Data()->m_Coins = 55;
         storage->Save();
         EXPECT_EQ(Decrypted(ReadSaveFile("progress.dat").value_or("")), R"({"Coins":55,"Name":"new","Levels":[]})");
-        EXPECT_EQ(ReadSaveFile("progress.bkp"), damaged.stored);
-        // The file was replaced, not written in place: nothing else is left in the folder.
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(SaveFolder()), {}), 2);
+        EXPECT_EQ(ReadSaveFile(backup), damaged.stored);
+        // The file was replaced, not written in place: nothing but it and the backups is in the folder.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(SaveFolder()), {}),
+                  static_cast<std::ptrdiff_t>(index + 2));
     }
 }
 
@@ -173,7 +176,10 @@ TEST_F(DataStorageTest, AParseFailureLogsOnlyTheStartOfALongText)
     const std::vector<std::string> errors = Logged(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_LT(errors[0].size(), 600u);
-    EXPECT_NE(errors[0].find(R"(' (exception below): {"Name":"xxx)"), std::string::npos);
+    EXPECT_EQ(errors[0].rfind("[JsonDataStorage<Progress>] (progress) Failed to deserialize following JSON string when "
+                              R"(loading 'progress' (exception below): {"Name":"xxx)",
+                              0),
+              0u);
     EXPECT_NE(errors[0].find("(" + std::to_string(text.size()) + " characters in all)"), std::string::npos);
     EXPECT_EQ(ReadSaveFile("progress.bkp"), text);
 }
