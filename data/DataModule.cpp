@@ -4,6 +4,7 @@
 #include "data/saving/AJsonDataStorage.h"
 #include "data/saving/JsonTypeBinderFixer.h"
 #include "data/saving/SavingOptions.h"
+#include "data/saving/dirty/SavingManager.h"
 #include "data/serialization/FormerJsonTypeNameAttribute.h"
 #include "data/serialization/JsonTypeNameAttribute.h"
 #include "data/values/ValueTypeRegistration.h"
@@ -56,6 +57,9 @@ void RegisterDataModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
     // The shared save serializer is built again, with the global data of that moment, after a soft reboot.
     reboots.ClearOnReboot<Saving::AJsonDataStorage>(0, "_jsonSerializer",
                                                     [] { Saving::AJsonDataStorage::ClearJsonSerializer(); });
+    // The saving manager is made anew by the next storage of the new session.
+    reboots.ClearOnReboot<Saving::Dirty::SavingManager>(0, "_instance",
+                                                        [] { Saving::Dirty::SavingManager::ClearInstance(); });
 }
 
 } // namespace Vesk::Data

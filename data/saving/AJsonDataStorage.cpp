@@ -80,6 +80,19 @@ std::shared_ptr<ScriptableObjectConverter> AssetConverterLocked(SharedState& sta
 
 } // namespace
 
+AJsonDataStorage::AJsonDataStorage(std::string uniqueSaveID, std::string_view kluc, std::string extension)
+    : AJsonDataStorage(std::move(uniqueSaveID), nullptr, kluc, std::move(extension))
+{
+}
+
+AJsonDataStorage::AJsonDataStorage(std::string uniqueSaveID,
+                                   Engine::Ptr<PersistenceProviders::IPersistenceProvider> provider,
+                                   std::string_view kluc, std::string extension)
+    : ADataStorage(std::move(uniqueSaveID), std::move(provider), kluc, std::move(extension))
+{
+    GlobalJsonSerializer();
+}
+
 std::shared_ptr<Serialization::JsonSerializer> AJsonDataStorage::GlobalJsonSerializer()
 {
     SharedState& state = State();
