@@ -1,6 +1,6 @@
 #include "data/definitions/AUniqueDefinition.h"
 
-#include "data/serialization/JsonDescription.h"
+#include "data/serialization/JsonSerializer.h"
 
 namespace Vesk::Data
 {

@@ -1,6 +1,6 @@
 #include "data/definitiontranslation/SavedDefinition.h"
 
-#include "data/serialization/JsonDescription.h"
+#include "data/serialization/JsonSerializer.h"
 #include "platform/assets/AssetLoadContext.h"
 
 namespace Vesk::Saving::DefinitionTranslation

@@ -88,6 +88,18 @@ Engine::Json SerializeAssets(const Serialization::JsonSerializer& serializer,
     return object;
 }
 
+namespace Detail
+{
+// Reads the JSON into the asset's fields, asking no converter for the asset itself.
+template <class TAsset>
+void ReadInPlace(const Serialization::JsonSerializer& serializer, const Engine::Json& json, Engine::Ptr<TAsset> asset)
+{
+    const Serialization::JsonCallOptions options;
+    Serialization::JsonSerializationContext context(serializer, options);
+    context.ReadWithoutConverter(json, asset);
+}
+} // namespace Detail
+
 /// Fills the existing asset's fields from a JSON object; fields the JSON does not name keep their values. The asset
 /// itself is read by its fields, never through a converter (a definition converter would read it as a saved ID);
 /// its members are read as usual. A "$type" other than the asset's own class is refused (logged): an asset is filled
@@ -97,12 +109,12 @@ void PopulateAsset(const Serialization::JsonSerializer& serializer, const Engine
 {
     if (!asset)
         return;
-    const Serialization::JsonCallOptions options;
-    Serialization::JsonSerializationContext context(serializer, options);
     if (const auto typeName = json.is_object() ? json.find("$type") : json.end(); typeName != json.end())
     {
+        const Serialization::JsonCallOptions options;
+        Serialization::JsonSerializationContext context(serializer, options);
         const Engine::TypeInfo& named =
-            context.ResolveTypeName(typeName->is_string() ? typeName->template get<std::string>() : "");
+            context.ResolveTypeName(typeName->is_string() ? typeName->template get<std::string>() : std::string());
         if (named.Type != std::type_index(typeid(*asset)))
         {
             ENGINE_LOG_ERROR("[JsonAssetUtils] Asset '" + asset->Name() + "' is a '" +
@@ -111,7 +123,7 @@ void PopulateAsset(const Serialization::JsonSerializer& serializer, const Engine
             return;
         }
     }
-    context.ReadWithoutConverter(json, asset);
+    Detail::ReadInPlace(serializer, json, std::move(asset));
 }
 
 /// PopulateAsset from JSON text.
@@ -134,7 +146,7 @@ void PopulateFreshCopy(const Serialization::JsonSerializer& serializer, const En
         return;
     const std::shared_ptr<void> made = types.CreateInstance(*type);
     if (void* view = types.Upcast(made.get(), type->Type, typeid(TAsset)))
-        PopulateAsset(serializer, json, Engine::Ptr<TAsset>(made, static_cast<TAsset*>(view)));
+        ReadInPlace(serializer, json, Engine::Ptr<TAsset>(made, static_cast<TAsset*>(view)));
 }
 } // namespace Detail
 
