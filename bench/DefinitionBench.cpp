@@ -61,31 +61,22 @@ void SetReferenceCounters(benchmark::State& state)
                                                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// With "rebuild" set, the index is built again at the start of every pass: its cost spread over one save's references.
 void BM_ResolveSavedReferencesThroughTheIndex(benchmark::State& state)
 {
-    const auto translator = MakeTranslator();
-    const std::vector<std::string> references = MakeReferences();
-    for (auto _ : state)
-        for (const std::string& saveID : references)
-            benchmark::DoNotOptimize(translator->GetDefinition(saveID));
-    SetReferenceCounters(state);
-}
-BENCHMARK(BM_ResolveSavedReferencesThroughTheIndex)->Unit(benchmark::kMicrosecond);
-
-// The index built again at the start of every pass: its cost spread over one save's references.
-void BM_ResolveSavedReferencesRebuildingTheIndex(benchmark::State& state)
-{
+    const bool rebuild = state.range(0) != 0;
     const auto translator = MakeTranslator();
     const std::vector<std::string> references = MakeReferences();
     for (auto _ : state)
     {
-        translator->Reindex();
+        if (rebuild)
+            translator->Reindex();
         for (const std::string& saveID : references)
             benchmark::DoNotOptimize(translator->GetDefinition(saveID));
     }
     SetReferenceCounters(state);
 }
-BENCHMARK(BM_ResolveSavedReferencesRebuildingTheIndex)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResolveSavedReferencesThroughTheIndex)->ArgName("rebuild")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The baseline: the first live definition with the saved ID, scanned for in list order.
 void BM_ResolveSavedReferencesByLinearScan(benchmark::State& state)

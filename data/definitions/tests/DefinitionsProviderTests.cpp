@@ -1,28 +1,20 @@
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "core/CoreModule.h"
-#include "data/DataModule.h"
 #include "data/definitions/ADefinitionsProvider.h"
 #include "data/definitions/AUniqueDefinition.h"
 #include "data/definitions/DefinitionImport.h"
 #include "data/definitions/DefinitionProviderTypes.h"
-#include "data/globaldata/GlobalData.h"
 #include "data/serialization/JsonContractAttribute.h"
 #include "data/serialization/JsonSerializer.h"
 #include "data/serialization/JsonTypeNameAttribute.h"
 #include "data/serialization/JsonTypeNameSerializationBinder.h"
-#include "data/values/UType.h"
-#include "platform/assets/Addressables.h"
+#include "data/testing/ContentFixture.h"
 #include "platform/assets/AssetDatabase.h"
-#include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeBuilder.h"
-#include "platform/testing/EngineFixture.h"
 
 namespace DefinitionsProviderTests
 {
@@ -95,17 +87,13 @@ std::vector<std::string> IDsOf(const WeaponsProvider& provider)
     return ids;
 }
 
-class ProviderTest : public Engine::EngineFixture
+class ProviderTest : public Vesk::Data::Testing::ContentFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::EngineFixture::SetUp();
-        Vesk::Data::GlobalData::ResetForTests();
+        ContentFixture::SetUp();
         auto& types = Engine::TypeRegistry::Global();
-        Vesk::Core::RegisterCoreModule(types, reboots);
-        Vesk::Data::RegisterDataModule(types, reboots);
-        types.AddModule(Engine::ModuleInfo{"providertests", "ProviderTests", false, {"Vesk.Data"}});
         types.Register<Weapon>("Tests.Weapon")
             .Base<Vesk::Data::AUniqueDefinition>()
             .Factory()
@@ -122,28 +110,10 @@ protected:
         settings.TypeNameHandling = Vesk::Serialization::TypeNameHandling::Auto;
         settings.SerializationBinder = std::make_shared<Vesk::Serialization::JsonTypeNameSerializationBinder>(types);
         serializer = std::make_unique<Vesk::Serialization::JsonSerializer>(settings);
-
-        root = dataFolder() / "content";
-        std::filesystem::create_directories(root);
-        database = std::make_unique<Engine::AssetDatabase>(root);
-        Engine::Addressables::SetDatabase(database.get());
         provider = Engine::MakeObject<WeaponsProvider>();
     }
 
-    void TearDown() override
-    {
-        database->Clear();
-        Engine::Addressables::ResetForTests();
-        Vesk::Data::GlobalData::ResetForTests();
-        Engine::EngineFixture::TearDown();
-    }
-
-    void Write(const std::string& path, const std::string& json) { std::ofstream(root / path) << json; }
-
-    Engine::RebootRegistry reboots;
     std::unique_ptr<Vesk::Serialization::JsonSerializer> serializer;
-    std::filesystem::path root;
-    std::unique_ptr<Engine::AssetDatabase> database;
     Ptr<WeaponsProvider> provider;
 };
 
@@ -346,8 +316,7 @@ TEST_F(ProviderTest, InstanceIsTheProviderGlobalDataListsAndIsAskedForAgainWhile
     EXPECT_EQ(WeaponsProvider::Instance(), nullptr);
     EXPECT_FALSE(WeaponsProvider::HasInstance());
     Write("Weapons.json", R"({"$type": "Tests.WeaponsProvider", "guid": "g-weapons"})");
-    const std::string classRef =
-        Vesk::DataStructures::UType::GetClassRef(typeid(WeaponsProvider), Engine::TypeRegistry::Global());
+    const std::string classRef = ClassRef(typeid(WeaponsProvider));
     Write("GlobalData.json", R"({"$type": "Vesk.Data.GlobalData", "_RegisteredScriptableObjects": [
         {"_Type": {"_ClassRef": ")" +
                                  classRef + R"("}, "_AssetReference": "g-weapons"}]})");

@@ -1,5 +1,3 @@
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,25 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CoreModule.h"
-#include "data/DataModule.h"
 #include "data/definitiontranslation/ADefinitionsTranslator.h"
 #include "data/definitiontranslation/DefinitionTranslationTypes.h"
 #include "data/definitiontranslation/SavedDefinition.h"
 #include "data/globaldata/GlobalData.h"
 #include "data/globaldata/GlobalDataSaveSource.h"
 #include "data/json/DictionaryConverter.h"
+#include "data/json/JsonComparer.h"
 #include "data/saving/AJsonDataStorage.h"
 #include "data/serialization/JsonContractAttribute.h"
 #include "data/serialization/JsonSerializer.h"
 #include "data/serialization/JsonTypeNameSerializationBinder.h"
-#include "data/values/UType.h"
-#include "platform/assets/Addressables.h"
+#include "data/testing/ContentFixture.h"
 #include "platform/assets/AssetDatabase.h"
-#include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeBuilder.h"
-#include "platform/reflection/TypeConverterRegistry.h"
-#include "platform/testing/EngineFixture.h"
 
 namespace DefinitionTranslationTests
 {
@@ -102,17 +95,13 @@ template <class T> Ptr<T> MakeSaved(const std::string& saveID, const std::string
     return definition;
 }
 
-class TranslationTest : public Engine::EngineFixture
+class TranslationTest : public Vesk::Data::Testing::ContentFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::EngineFixture::SetUp();
-        Vesk::Data::GlobalData::ResetForTests();
+        ContentFixture::SetUp();
         auto& types = Engine::TypeRegistry::Global();
-        Vesk::Core::RegisterCoreModule(types, reboots);
-        Vesk::Data::RegisterDataModule(types, reboots);
-        types.AddModule(Engine::ModuleInfo{"translationtests", "TranslationTests", false, {"Vesk.Data"}});
         types.Register<Currency>("Tests.Currency")
             .Base<SavedDefinition>()
             .Factory()
@@ -130,22 +119,6 @@ protected:
         knight = MakeSaved<Knight>("knight");
         units = Engine::MakeObject<UnitTranslator>();
         units->SetDefinitions({knight});
-
-        root = dataFolder() / "content";
-        std::filesystem::create_directories(root);
-        database = std::make_unique<Engine::AssetDatabase>(root);
-        Engine::Addressables::SetDatabase(database.get());
-    }
-
-    void TearDown() override
-    {
-        database->Clear();
-        Vesk::Saving::AJsonDataStorage::SetGlobalDataSource(nullptr);
-        Vesk::Saving::AJsonDataStorage::ClearJsonSerializer();
-        Engine::Addressables::ResetForTests();
-        Vesk::Data::GlobalData::ResetForTests();
-        Engine::TypeConverterRegistry::Global().ResetToDefaults();
-        Engine::EngineFixture::TearDown();
     }
 
     // A save serializer with the translators' converters.
@@ -159,16 +132,11 @@ protected:
         return Vesk::Serialization::JsonSerializer(settings);
     }
 
-    void Write(const std::string& path, const std::string& json) { std::ofstream(root / path) << json; }
-
-    Engine::RebootRegistry reboots;
     Ptr<Currency> gold;
     Ptr<Currency> gem;
     Ptr<CurrencyTranslator> currencies;
     Ptr<Knight> knight;
     Ptr<UnitTranslator> units;
-    std::filesystem::path root;
-    std::unique_ptr<Engine::AssetDatabase> database;
 };
 
 TEST_F(TranslationTest, AnUnknownSavedIDGetsOnePlaceholderLoggedOnceAndIsWrittenBackWithTheSameID)
@@ -307,7 +275,9 @@ TEST_F(TranslationTest, ADictionaryKeyedByDefinitionsRoundTripsBySavedID)
     wallet->m_Balances = {{gold, 5}, {ruby, 2}};
     wallet->m_Merged = {{gem, 1}};
     const Engine::Json json = serializer.ToJson(wallet);
-    EXPECT_EQ(json["Balances"], Engine::ParseJson(R"({"gold": 5, "ruby": 2})"));
+    // Member order follows the map's, which orders by address.
+    EXPECT_TRUE(Vesk::Utils::JsonComparer::DeepEquals(json["Balances"], Engine::ParseJson(R"({"gold": 5, "ruby": 2})")))
+        << json["Balances"];
     EXPECT_EQ(Engine::ToJsonText(json["Merged"]), R"({"gem":1})");
 
     const auto read = serializer.FromJson<Ptr<Wallet>>(json);
@@ -339,18 +309,14 @@ TEST_F(TranslationTest, WithoutATranslatorTheTextConverterLogsAndAKeyCannotBeRea
 TEST_F(TranslationTest, GlobalDataGivesTheTranslatorToTheTextConverterAndItsConverterToTheSaveSerializer)
 {
     namespace Translation = Vesk::Saving::DefinitionTranslation;
-    const auto& types = Engine::TypeRegistry::Global();
-    const auto classRef = [&types](std::type_index type) {
-        return Vesk::DataStructures::UType::GetClassRef(type, types);
-    };
     Write("Gold.json", R"({"$type": "Tests.Currency", "_UniqueID": "gold", "guid": "g-gold"})");
     Write("Currencies.json", R"({"$type": "Tests.CurrencyTranslator", "guid": "g-currencies",
                                  "_Definitions": [{"$ref": "g-gold"}]})");
     Write("GlobalData.json", R"({"$type": "Vesk.Data.GlobalData", "_RegisteredScriptableObjects": [
         {"_Type": {"_ClassRef": ")" +
-                                 classRef(typeid(CurrencyTranslator)) + R"("},
+                                 ClassRef(typeid(CurrencyTranslator)) + R"("},
          "_BaseTypes": [{"_ClassRef": ")" +
-                                 classRef(typeid(ADefinitionsTranslator<Currency>)) + R"("}],
+                                 ClassRef(typeid(ADefinitionsTranslator<Currency>)) + R"("}],
          "_AssetReference": "g-currencies"}]})");
     database->LoadAll();
     Engine::Task<> load = Vesk::Data::GlobalData::Instance()->Load(nullptr);
