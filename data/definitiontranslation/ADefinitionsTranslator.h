@@ -153,7 +153,8 @@ protected:
         DefinitionsChanged();
     }
 
-    /// A new in-memory placeholder of `saveID`: a TDefinition on which Invalidate(saveID) was called.
+    /// A new in-memory placeholder of `saveID`: a TDefinition on which Invalidate(saveID) was called. Runs under the
+    /// translator's lock (one placeholder per ID), so an override must not look definitions up.
     virtual Engine::Ptr<TDefinition> CreateInvalidatedDefinition(const std::string& saveID)
     {
         if constexpr (std::is_abstract_v<TDefinition> || !std::is_default_constructible_v<TDefinition>)
