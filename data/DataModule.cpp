@@ -1,5 +1,7 @@
 #include "data/DataModule.h"
 
+#include "data/definitions/DefinitionProviderTypes.h"
+#include "data/definitiontranslation/DefinitionTranslationTypes.h"
 #include "data/globaldata/GlobalDataTypes.h"
 #include "data/saving/AJsonDataStorage.h"
 #include "data/saving/JsonTypeBinderFixer.h"
@@ -51,6 +53,8 @@ void RegisterDataModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
         RegisterSavingTypes(types);
         Vesk::DataStructures::RegisterValueTypes(types);
         RegisterGlobalDataTypes(types);
+        RegisterDefinitionProviderTypes(types);
+        Saving::DefinitionTranslation::RegisterDefinitionTranslationTypes(types);
         DataStructures::Variables::RegisterVariableTypes(types);
     }
 

@@ -144,6 +144,28 @@ void AJsonDataStorage::AddConverterIfNotAvailable(std::shared_ptr<const Serializ
     GlobalJsonSerializer()->AddConverterIfNotAvailable(std::move(converter), prepend);
 }
 
+namespace
+{
+std::shared_ptr<Serialization::JsonSerializer> BuiltSerializer()
+{
+    SharedState& state = State();
+    std::lock_guard lock(state.Mutex);
+    return state.Serializer;
+}
+} // namespace
+
+void AJsonDataStorage::AddConverterIfBuilt(std::shared_ptr<const Serialization::JsonConverter> converter, bool prepend)
+{
+    if (const auto serializer = BuiltSerializer())
+        serializer->AddConverterIfNotAvailable(std::move(converter), prepend);
+}
+
+void AJsonDataStorage::RemoveConverter(const std::shared_ptr<const Serialization::JsonConverter>& converter)
+{
+    if (const auto serializer = BuiltSerializer())
+        serializer->RemoveConverter(converter);
+}
+
 bool AJsonDataStorage::IgnoreMissingTypeInBinder() { return State().IgnoreMissingTypeInBinder; }
 
 void AJsonDataStorage::SetIgnoreMissingTypeInBinder(bool ignore) { State().IgnoreMissingTypeInBinder = ignore; }

@@ -55,6 +55,12 @@ public:
     /// `prepend`).
     static void AddConverterIfNotAvailable(std::shared_ptr<const Serialization::JsonConverter> converter,
                                            bool prepend = false);
+    /// AddConverterIfNotAvailable when the shared serializer is built; nothing otherwise (it is built with the
+    /// converters of global data then). Never builds it, so it is safe before global data has loaded.
+    static void AddConverterIfBuilt(std::shared_ptr<const Serialization::JsonConverter> converter,
+                                    bool prepend = false);
+    /// Removes that converter object from the shared serializer when it is built.
+    static void RemoveConverter(const std::shared_ptr<const Serialization::JsonConverter>& converter);
 
     /// Whether list items whose type name does not resolve are left out (logged) instead of failing the read.
     /// Default true.
