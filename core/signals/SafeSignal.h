@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "core/signals/BaseSafeSignal.h"
@@ -66,9 +67,9 @@ public:
     CallbackSet OnceListener;
 
     /// Adds a persistent listener unless an equal one is there.
-    void AddListener(const Callback& callback) { Listener.AddUnique(callback); }
+    void AddListener(Callback callback) { Listener.AddUnique(std::move(callback)); }
     /// Adds a listener for the next dispatch only, unless an equal one is there.
-    void AddOnce(const Callback& callback) { OnceListener.AddUnique(callback); }
+    void AddOnce(Callback callback) { OnceListener.AddUnique(std::move(callback)); }
     /// Removes a persistent listener (its last occurrence); once-listeners stay until the next dispatch.
     void RemoveListener(const Callback& callback)
     {

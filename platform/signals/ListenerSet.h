@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -86,18 +87,18 @@ public:
     void Clear() { Store(List()); }
 
     /// Appends without a uniqueness check (the raw add of an event); an empty delegate changes nothing.
-    void Add(const Item& item)
+    void Add(Item item)
     {
         if (!item)
             return;
         const std::size_t hash = item.IdentityHash();
         Garbage garbage;
         std::lock_guard lock(_mutex);
-        AppendLocked(item, hash, garbage);
+        AppendLocked(std::move(item), hash, garbage);
     }
 
     /// Appends unless an equal delegate is already present; answers whether it was added.
-    bool AddUnique(const Item& item)
+    bool AddUnique(Item item)
     {
         if (!item)
             return false;
@@ -106,7 +107,7 @@ public:
         std::lock_guard lock(_mutex);
         if (FindLastLocked(item, hash) != IdentityIndex::None)
             return false;
-        AppendLocked(item, hash, garbage);
+        AppendLocked(std::move(item), hash, garbage);
         return true;
     }
 
@@ -119,7 +120,7 @@ public:
         const uint32_t position = FindLastLocked(item, hash);
         if (position == IdentityIndex::None)
             return false;
-        RemoveAtLocked(position, garbage);
+        RemoveAtLocked(position, hash, garbage);
         return true;
     }
 
@@ -175,27 +176,36 @@ private:
 
     // A block is one array of cells, so a walk reaches its slots with a single load. Cell 0 is the
     // header: its word holds the published count (low half) and how many of those were removed (high
-    // half). Cells 1 to capacity are the slots: the word is the removal count when the slot was
-    // removed, Listed while it is listed. Published slots never move; appends fill those behind them.
+    // half). The slots follow: the word is the removal count when the slot was removed, Listed while
+    // it is listed. A block is reserved once and filled by appends; it is never grown in place, so
+    // published slots never move.
     struct Cell
     {
+        Cell() = default;
+        explicit Cell(const Item& listed) : item(listed) {}
+        explicit Cell(Item&& listed) : item(std::move(listed)) {}
+        // Required by the vector's relocation code, which never runs: blocks stay within their reserve.
+        Cell(Cell&& other) noexcept : word(other.word.load(std::memory_order_relaxed)), item(std::move(other.item)) {}
+
         std::atomic<uint64_t> word{ListenerSetDetail::Listed};
         Item item;
-        std::size_t hash = 0;
     };
-    using Block = std::unique_ptr<Cell[]>;
+    using Block = std::vector<Cell>;
 
     static Block MakeBlock(uint32_t capacity)
     {
-        Block block = std::make_unique<Cell[]>(static_cast<std::size_t>(capacity) + 1);
-        block[0].word.store(0, std::memory_order_relaxed);
+        Block block;
+        block.reserve(static_cast<std::size_t>(capacity) + 1);
+        block.emplace_back().word.store(0, std::memory_order_relaxed);
         return block;
     }
+    static bool IsFull(const Block& block) { return block.empty() || block.size() == block.capacity(); }
     static uint32_t Published(uint64_t header) { return static_cast<uint32_t>(header); }
     static uint32_t Removed(uint64_t header) { return static_cast<uint32_t>(header >> 32); }
-    static uint64_t Header(const Cell* block) { return block[0].word.load(std::memory_order_relaxed); }
-    static void SetHeader(Cell* block, uint32_t published, uint32_t removed)
+    static uint64_t Header(const Block& block) { return block[0].word.load(std::memory_order_relaxed); }
+    static void SetHeader(Block& block, uint32_t removed)
     {
+        const auto published = static_cast<uint32_t>(block.size() - 1);
         block[0].word.store(static_cast<uint64_t>(removed) << 32 | published, std::memory_order_release);
     }
     static bool IsListed(const Cell& slot)
@@ -207,7 +217,6 @@ private:
     struct Ledger
     {
         Block current;
-        uint32_t capacity = 0;
         // Replaced blocks a walk may still read.
         std::vector<Block> retired;
         // Removed slots of `current` whose delegate a walk may still call.
@@ -235,7 +244,7 @@ private:
         Block block;
         std::vector<Block> blocks;
         std::vector<Item> items;
-        Item item;
+        std::optional<Item> item;
         List snapshot;
         List oldSnapshot;
     };
@@ -370,14 +379,10 @@ private:
         if (!ledger.snapshotValid)
         {
             std::vector<Item> items;
-            if (const Cell* block = ledger.current.get())
-            {
-                items.reserve(static_cast<std::size_t>(_live.load(std::memory_order_relaxed)));
-                const uint32_t count = Published(Header(block));
-                for (uint32_t position = 0; position < count; ++position)
-                    if (IsListed(block[position + 1]))
-                        items.push_back(block[position + 1].item);
-            }
+            items.reserve(static_cast<std::size_t>(_live.load(std::memory_order_relaxed)));
+            for (std::size_t index = 1; index < ledger.current.size(); ++index)
+                if (IsListed(ledger.current[index]))
+                    items.push_back(ledger.current[index].item);
             ledger.snapshot = List(std::move(items));
             ledger.snapshotValid = true;
         }
@@ -386,18 +391,15 @@ private:
 
     uint32_t FindLastLocked(const Item& item, std::size_t hash) const
     {
-        if (!_ledger || !_ledger->current)
+        if (!_ledger || _ledger->current.empty())
             return IdentityIndex::None;
         const Ledger& ledger = *_ledger;
-        const Cell* slots = ledger.current.get() + 1;
+        const Cell* slots = ledger.current.data() + 1;
         if (ledger.indexed)
             return ledger.index.FindLast(hash, [&](uint32_t position) { return slots[position].item == item; });
-        for (uint32_t position = Published(Header(ledger.current.get())); position-- > 0;)
-        {
-            const Cell& slot = slots[position];
-            if (slot.hash == hash && IsListed(slot) && slot.item == item)
+        for (auto position = static_cast<uint32_t>(ledger.current.size() - 1); position-- > 0;)
+            if (IsListed(slots[position]) && slots[position].item == item)
                 return position;
-        }
         return IdentityIndex::None;
     }
 
@@ -406,18 +408,18 @@ private:
         Ledger& ledger = *_ledger;
         ledger.index.Clear();
         ledger.indexed = false;
-        const Cell* block = ledger.current.get();
-        const uint32_t count = block == nullptr ? 0 : Published(Header(block));
-        if (count < IndexFrom)
+        const Block& block = ledger.current;
+        if (block.size() <= IndexFrom)
             return;
-        for (uint32_t position = 0; position < count; ++position)
-            if (IsListed(block[position + 1]))
-                ledger.index.Insert(block[position + 1].hash, position);
+        for (std::size_t index = 1; index < block.size(); ++index)
+            if (IsListed(block[index]))
+                ledger.index.Insert(block[index].item.IdentityHash(), static_cast<uint32_t>(index - 1));
         ledger.indexed = true;
     }
 
     // Makes `next` the published block; the old one is freed now or kept for the walks that read it.
-    void PublishLocked(Block next, uint32_t capacity, int live, Garbage& garbage)
+    // `samePositions`: every listed slot keeps its position, so the index stays valid.
+    void PublishLocked(Block next, int live, bool samePositions, Garbage& garbage)
     {
         Ledger& ledger = *_ledger;
         const bool quiet = QuietLocked();
@@ -427,17 +429,17 @@ private:
             TidyLocked(garbage);
         Block old = std::move(ledger.current);
         ledger.current = std::move(next);
-        ledger.capacity = capacity;
-        _block.store(ledger.current.get(), std::memory_order_release);
+        _block.store(ledger.current.empty() ? nullptr : ledger.current.data(), std::memory_order_release);
         _live.store(live, std::memory_order_release);
-        if (old && quiet)
+        if (!old.empty() && quiet)
             garbage.block = std::move(old);
-        else if (old)
+        else if (!old.empty())
         {
             ledger.retired.push_back(std::move(old));
             _hasGarbage.store(true, std::memory_order_relaxed);
         }
-        IndexLocked();
+        if (!samePositions)
+            IndexLocked();
     }
 
     // A new block of the listed slots, with room for `capacity`.
@@ -445,66 +447,58 @@ private:
     {
         Ledger& ledger = *_ledger;
         const int live = _live.load(std::memory_order_relaxed);
-        capacity = std::max({capacity, MinCapacity, static_cast<uint32_t>(live)});
-        Block next = MakeBlock(capacity);
-        uint32_t count = 0;
-        if (Cell* old = ledger.current.get())
+        Block next = MakeBlock(std::max({capacity, MinCapacity, static_cast<uint32_t>(live)}));
+        Block& old = ledger.current;
+        const bool samePositions = old.empty() || Removed(Header(old)) == 0;
+        // Walks may still read the old block unless none runs: then its delegates can move.
+        const bool quiet = QuietLocked();
+        for (std::size_t index = 1; index < old.size(); ++index)
         {
-            // Walks may still read the old block unless none runs: then its delegates can move.
-            const bool quiet = QuietLocked();
-            const uint32_t published = Published(Header(old));
-            for (uint32_t position = 0; position < published; ++position)
-            {
-                Cell& from = old[position + 1];
-                if (!IsListed(from))
-                    continue;
-                Cell& to = next[++count];
-                to.hash = from.hash;
-                to.item = quiet ? std::move(from.item) : from.item;
-            }
+            if (!IsListed(old[index]))
+                continue;
+            if (quiet)
+                next.emplace_back(std::move(old[index].item));
+            else
+                next.emplace_back(old[index].item);
         }
-        SetHeader(next.get(), count, 0);
-        PublishLocked(std::move(next), capacity, live, garbage);
+        SetHeader(next, 0);
+        PublishLocked(std::move(next), live, samePositions, garbage);
     }
 
-    void AppendLocked(const Item& item, std::size_t hash, Garbage& garbage)
+    void AppendLocked(Item item, std::size_t hash, Garbage& garbage)
     {
         Ledger& ledger = LedgerLocked(garbage);
         ForgetSnapshotLocked(garbage);
-        if (!ledger.current || Published(Header(ledger.current.get())) == ledger.capacity)
+        if (IsFull(ledger.current))
             RebuildLocked(2 * static_cast<uint32_t>(_live.load(std::memory_order_relaxed)) + 2, garbage);
-        Cell* block = ledger.current.get();
-        const uint64_t header = Header(block);
-        const uint32_t position = Published(header);
-        Cell& slot = block[position + 1];
-        slot.item = item;
-        slot.hash = hash;
-        SetHeader(block, position + 1, Removed(header));
+        Block& block = ledger.current;
+        const auto position = static_cast<uint32_t>(block.size() - 1);
+        block.emplace_back(std::move(item));
+        SetHeader(block, Removed(Header(block)));
         _live.store(_live.load(std::memory_order_relaxed) + 1, std::memory_order_release);
         if (ledger.indexed)
             ledger.index.Insert(hash, position);
-        else if (position + 1 >= IndexFrom)
+        else if (position + 1 > IndexFrom)
             IndexLocked();
     }
 
-    void RemoveAtLocked(uint32_t position, Garbage& garbage)
+    void RemoveAtLocked(uint32_t position, std::size_t hash, Garbage& garbage)
     {
         Ledger& ledger = LedgerLocked(garbage);
         ForgetSnapshotLocked(garbage);
-        Cell* block = ledger.current.get();
+        Block& block = ledger.current;
         Cell& slot = block[position + 1];
         const uint64_t stamp = _removals.load(std::memory_order_relaxed) + 1;
         slot.word.store(stamp, std::memory_order_relaxed);
         _removals.store(stamp, std::memory_order_release);
-        const uint64_t header = Header(block);
-        const uint32_t removed = Removed(header) + 1;
-        SetHeader(block, Published(header), removed);
+        const uint32_t removed = Removed(Header(block)) + 1;
+        SetHeader(block, removed);
         const int live = _live.load(std::memory_order_relaxed) - 1;
         _live.store(live, std::memory_order_release);
         if (ledger.indexed)
-            ledger.index.Erase(slot.hash, position);
+            ledger.index.Erase(hash, position);
         if (QuietLocked())
-            garbage.item = std::move(slot.item);
+            garbage.item.emplace(std::move(slot.item));
         else
         {
             ledger.stale.push_back(position);
@@ -518,22 +512,15 @@ private:
     {
         Ledger& ledger = LedgerLocked(garbage);
         ForgetSnapshotLocked(garbage);
-        const uint32_t count = static_cast<uint32_t>(list.Count());
-        const uint32_t capacity = std::max(count, MinCapacity);
         Block next;
-        if (count > 0)
+        if (!list.Empty())
         {
-            next = MakeBlock(capacity);
-            uint32_t position = 0;
+            next = MakeBlock(std::max(static_cast<uint32_t>(list.Count()), MinCapacity));
             for (const Item& item : list)
-            {
-                Cell& slot = next[++position];
-                slot.item = item;
-                slot.hash = item.IdentityHash();
-            }
-            SetHeader(next.get(), count, 0);
+                next.emplace_back(item);
+            SetHeader(next, 0);
         }
-        PublishLocked(std::move(next), next ? capacity : 0, static_cast<int>(count), garbage);
+        PublishLocked(std::move(next), list.Count(), false, garbage);
         // The stored list is the snapshot, so Load answers the very list that was stored.
         ledger.snapshot = std::move(list);
         ledger.snapshotValid = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/signals/BaseSignal.h"
@@ -38,9 +39,9 @@ public:
     CallbackSet OnceListener;
 
     /// Adds a persistent listener unless an equal one is there.
-    void AddListener(const Callback& callback) { Listener.AddUnique(callback); }
+    void AddListener(Callback callback) { Listener.AddUnique(std::move(callback)); }
     /// Adds a listener for the next dispatch only, unless an equal one is there.
-    void AddOnce(const Callback& callback) { OnceListener.AddUnique(callback); }
+    void AddOnce(Callback callback) { OnceListener.AddUnique(std::move(callback)); }
     /// Removes a persistent listener (its last occurrence); once-listeners are kept.
     void RemoveListener(const Callback& callback) { Listener.Remove(callback); }
     /// Removes a once-listener before it runs.
