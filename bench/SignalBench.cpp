@@ -88,10 +88,26 @@ void BM_SignalDispatch(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
     CountPer(state, "ns_per_listener");
 }
-BENCHMARK(BM_SignalDispatch)->Arg(1)->Arg(10)->Arg(100);
 
 void BM_SignalDispatchPlain(benchmark::State& state) { PlainFunctionLoop(state); }
-BENCHMARK(BM_SignalDispatchPlain)->Arg(1)->Arg(10)->Arg(100);
+
+// The same member-function calls through the same kind of delegates, in a plain loop: what is left
+// of the gap to the std::function loop is the delegates' own cost, not the listener set's.
+void BM_SignalDispatchDelegateLoop(benchmark::State& state)
+{
+    auto counters = MakeCounters(state.range(0));
+    std::vector<IntSignal::Callback> delegates;
+    for (const auto& counter : counters)
+        delegates.push_back(IntSignal::Callback::Bind(counter, &Counter::OnValue));
+    for (auto _ : state)
+    {
+        for (const auto& delegate : delegates)
+            delegate(1);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(counters.front()->Total);
+    CountPer(state, "ns_per_listener");
+}
 
 // The same for the safe signal: each listener called inside its own guard.
 void BM_SafeSignalDispatch(benchmark::State& state)
@@ -108,10 +124,8 @@ void BM_SafeSignalDispatch(benchmark::State& state)
     benchmark::DoNotOptimize(counters.front()->Total);
     CountPer(state, "ns_per_listener");
 }
-BENCHMARK(BM_SafeSignalDispatch)->Arg(1)->Arg(10)->Arg(100);
 
 void BM_SafeSignalDispatchPlain(benchmark::State& state) { PlainFunctionLoop(state); }
-BENCHMARK(BM_SafeSignalDispatchPlain)->Arg(1)->Arg(10)->Arg(100);
 
 // Building a signal of N weakly held listeners, one AddListener each (timed: the adds only).
 void BM_SignalAddWeakListener(benchmark::State& state)
@@ -128,7 +142,6 @@ void BM_SignalAddWeakListener(benchmark::State& state)
     }
     CountPer(state, "ns_per_add");
 }
-BENCHMARK(BM_SignalAddWeakListener)->Arg(1000)->Arg(3000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Its baseline: appending N std::functions that hold their object weakly.
 void BM_SignalAddWeakListenerPlain(benchmark::State& state)
@@ -150,12 +163,33 @@ void BM_SignalAddWeakListenerPlain(benchmark::State& state)
     }
     CountPer(state, "ns_per_add");
 }
-BENCHMARK(BM_SignalAddWeakListenerPlain)
-    ->Arg(1000)
-    ->Arg(3000)
-    ->Arg(10000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+
+// Each size of a row is registered next to the same size of its baselines, so they print side by side.
+const bool SideBySide = [] {
+    for (int64_t listeners : {1, 10, 100})
+    {
+        benchmark::RegisterBenchmark("BM_SignalDispatch", BM_SignalDispatch)->Arg(listeners);
+        benchmark::RegisterBenchmark("BM_SignalDispatchPlain", BM_SignalDispatchPlain)->Arg(listeners);
+        benchmark::RegisterBenchmark("BM_SignalDispatchDelegateLoop", BM_SignalDispatchDelegateLoop)->Arg(listeners);
+    }
+    for (int64_t listeners : {1, 10, 100})
+    {
+        benchmark::RegisterBenchmark("BM_SafeSignalDispatch", BM_SafeSignalDispatch)->Arg(listeners);
+        benchmark::RegisterBenchmark("BM_SafeSignalDispatchPlain", BM_SafeSignalDispatchPlain)->Arg(listeners);
+    }
+    for (int64_t listeners : {1000, 3000, 10000})
+    {
+        benchmark::RegisterBenchmark("BM_SignalAddWeakListener", BM_SignalAddWeakListener)
+            ->Arg(listeners)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_SignalAddWeakListenerPlain", BM_SignalAddWeakListenerPlain)
+            ->Arg(listeners)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
 
 // Dispatch to one lambda listener.
 void BM_SignalDispatchLambda(benchmark::State& state)

@@ -53,7 +53,6 @@ void BM_WeakEventRegister(benchmark::State& state)
     }
     CountPer(state, "ns_per_add");
 }
-BENCHMARK(BM_WeakEventRegister)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Its baseline: appending N weak references to a vector.
 void BM_WeakEventRegisterPlain(benchmark::State& state)
@@ -70,7 +69,6 @@ void BM_WeakEventRegisterPlain(benchmark::State& state)
     }
     CountPer(state, "ns_per_add");
 }
-BENCHMARK(BM_WeakEventRegisterPlain)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The first dispatch after every second listener died: prunes them and calls the rest (timed: the dispatch).
 void BM_WeakEventDispatchAfterHalfDied(benchmark::State& state)
@@ -90,7 +88,6 @@ void BM_WeakEventDispatchAfterHalfDied(benchmark::State& state)
     }
     CountPer(state, "ns_per_listener");
 }
-BENCHMARK(BM_WeakEventDispatchAfterHalfDied)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Its baseline: one pass over N weak references that calls the live ones and erases the dead.
 void BM_WeakEventDispatchAfterHalfDiedPlain(benchmark::State& state)
@@ -113,7 +110,27 @@ void BM_WeakEventDispatchAfterHalfDiedPlain(benchmark::State& state)
     }
     CountPer(state, "ns_per_listener");
 }
-BENCHMARK(BM_WeakEventDispatchAfterHalfDiedPlain)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Each size of a row is registered next to the same size of its baseline, so they print side by side.
+const bool SideBySide = [] {
+    const auto manual = [](benchmark::internal::Benchmark* row, int64_t listeners) {
+        row->Arg(listeners)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    };
+    for (int64_t listeners : {1000, 10000})
+    {
+        manual(benchmark::RegisterBenchmark("BM_WeakEventRegister", BM_WeakEventRegister), listeners);
+        manual(benchmark::RegisterBenchmark("BM_WeakEventRegisterPlain", BM_WeakEventRegisterPlain), listeners);
+    }
+    for (int64_t listeners : {1000, 10000})
+    {
+        manual(benchmark::RegisterBenchmark("BM_WeakEventDispatchAfterHalfDied", BM_WeakEventDispatchAfterHalfDied),
+               listeners);
+        manual(benchmark::RegisterBenchmark("BM_WeakEventDispatchAfterHalfDiedPlain",
+                                            BM_WeakEventDispatchAfterHalfDiedPlain),
+               listeners);
+    }
+    return true;
+}();
 
 // A steady dispatch to N live listeners.
 void BM_WeakEventDispatch(benchmark::State& state)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -86,7 +87,7 @@ public:
         std::lock_guard guard(_lock);
         if (!_handlers)
             return;
-        if (_handlers.use_count() > 1)
+        if (SharedLocked())
             _handlers = std::make_shared<std::vector<Entry>>();
         else
             _handlers->clear();
@@ -138,12 +139,22 @@ private:
     // Short lists are pruned at every registration.
     static constexpr std::size_t AlwaysPruneBelow = 32;
 
+    // Whether a dispatch still holds the list. A dispatch on another thread lets go of it outside the
+    // lock: the fence orders its last reads before the changes made once it is seen gone.
+    bool SharedLocked() const
+    {
+        if (_handlers.use_count() > 1)
+            return true;
+        std::atomic_thread_fence(std::memory_order_acquire);
+        return false;
+    }
+
     // The list to change, copied first when a dispatch holds it. The caller holds the lock.
     std::vector<Entry>& WritableLocked()
     {
         if (!_handlers)
             _handlers = std::make_shared<std::vector<Entry>>();
-        else if (_handlers.use_count() > 1)
+        else if (SharedLocked())
             _handlers = std::make_shared<std::vector<Entry>>(*_handlers);
         return *_handlers;
     }
@@ -157,7 +168,7 @@ private:
         const auto firstDead = std::find_if(_handlers->begin(), _handlers->end(), dead);
         if (firstDead != _handlers->end())
         {
-            if (_handlers.use_count() > 1)
+            if (SharedLocked())
             {
                 auto live = std::make_shared<std::vector<Entry>>();
                 live->reserve(_handlers->size());

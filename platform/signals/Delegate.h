@@ -56,14 +56,6 @@ template <class C> const Object* AsObject(C* target)
         return nullptr;
 }
 
-// A 64-bit finaliser (splitmix64): spreads pointer bits over the whole word.
-constexpr uint64_t Mix(uint64_t value)
-{
-    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ull;
-    value = (value ^ (value >> 27)) * 0x94D049BB133111EBull;
-    return value ^ (value >> 31);
-}
-
 [[noreturn]] inline void ThrowEmptyDelegate() { throw NullReferenceException(); }
 } // namespace DelegateDetail
 
@@ -102,7 +94,6 @@ public:
             }
             std::memcpy(_method, &function, sizeof(function));
             _invoke = &InvokeFunction<Stored>;
-            _call = _invoke;
             _tag = &DelegateDetail::TypeTag<Stored>;
             _kind = DelegateKind::Function;
         }
@@ -112,7 +103,6 @@ public:
             _target = stored.get();
             _hold = std::move(stored);
             _invoke = &InvokeFunctor<Stored>;
-            _call = _invoke;
             _tag = &DelegateDetail::TypeTag<Stored>;
             _kind = DelegateKind::Functor;
         }
@@ -138,13 +128,10 @@ public:
     }
     template <class C, class M> static Delegate BindWeak(const Ptr<C>& target, M method)
     {
-        Delegate result = MakeMethod(target.get(), method, DelegateTarget::Strong);
+        Delegate result = Bind(target, method);
+        result._hold.reset();
         if (result)
-        {
-            result._owner = target;
-            result._hasOwner = true;
-            result.MakeWeak();
-        }
+            result._mode = DelegateTarget::Weak;
         return result;
     }
 
@@ -158,7 +145,7 @@ public:
             Weak<const Object> owner = result._object->weak_from_this();
             if (!owner.expired())
             {
-                result._owner = owner;
+                result._owner = std::const_pointer_cast<Object>(owner.lock());
                 result._hasOwner = true;
             }
         }
@@ -186,7 +173,19 @@ public:
 
     /// Calls the delegate. An empty delegate fails with a null-reference error; a weak one whose
     /// target is dead is skipped and answers R's default value.
-    R operator()(Args... args) const { return _call(*this, std::forward<Args>(args)...); }
+    R operator()(Args... args) const
+    {
+        if (_mode == DelegateTarget::Weak) [[unlikely]]
+        {
+            auto keepAlive = _owner.lock();
+            if (!keepAlive || (_object != nullptr && !_object->IsAlive()))
+                return DefaultResult();
+            return _invoke(*this, std::forward<Args>(args)...);
+        }
+        if (_invoke == nullptr) [[unlikely]]
+            DelegateDetail::ThrowEmptyDelegate();
+        return _invoke(*this, std::forward<Args>(args)...);
+    }
 
     /// Same as the call operator.
     R Invoke(Args... args) const { return (*this)(std::forward<Args>(args)...); }
@@ -227,7 +226,7 @@ public:
     {
         if (_kind != DelegateKind::Method || _object == nullptr || !_hasOwner)
             return nullptr;
-        std::shared_ptr<const void> owner = _owner.lock();
+        Ptr<void> owner = _owner.lock();
         if (!owner)
             return nullptr;
         return Ptr<Object>(owner, const_cast<Object*>(_object));
@@ -237,31 +236,12 @@ public:
     /// a raw target without a Ptr owner gives a weak delegate that is dead from the start.
     Delegate ToWeak() const
     {
+        Delegate result = *this;
         if (_kind != DelegateKind::Method || _mode == DelegateTarget::Weak)
-            return *this;
-        // Field by field, so the strong hold is never copied only to be dropped.
-        Delegate result;
-        result._invoke = _invoke;
-        result._target = _target;
-        std::memcpy(result._method, _method, sizeof(_method));
-        result._kind = _kind;
-        result._hasOwner = _hasOwner;
-        result._tag = _tag;
-        result._object = _object;
-        result._owner = _owner;
-        result.MakeWeak();
+            return result;
+        result._hold.reset();
+        result._mode = DelegateTarget::Weak;
         return result;
-    }
-
-    /// A hash of the identity, consistent with ==: equal delegates hash alike.
-    std::size_t IdentityHash() const
-    {
-        uint64_t method[2];
-        std::memcpy(method, _method, sizeof(method));
-        uint64_t hash = DelegateDetail::Mix(reinterpret_cast<uintptr_t>(_target) ^ static_cast<uint64_t>(_kind));
-        hash = DelegateDetail::Mix(hash ^ reinterpret_cast<uintptr_t>(_tag));
-        hash = DelegateDetail::Mix(hash ^ method[0]);
-        return static_cast<std::size_t>(DelegateDetail::Mix(hash ^ method[1]));
     }
 
     /// Same identity: same kind, same function, same target (by owner when both have one).
@@ -285,22 +265,6 @@ private:
             return R{};
     }
 
-    void MakeWeak()
-    {
-        _mode = DelegateTarget::Weak;
-        _call = &CallWeak;
-    }
-
-    // The entry points a call goes through: the invoker itself for the strong and raw forms, or one of these.
-    static R CallEmpty(const Delegate&, Args&&...) { DelegateDetail::ThrowEmptyDelegate(); }
-    static R CallWeak(const Delegate& self, Args&&... args)
-    {
-        auto keepAlive = self._owner.lock();
-        if (!keepAlive || (self._object != nullptr && !self._object->IsAlive()))
-            return DefaultResult();
-        return self._invoke(self, std::forward<Args>(args)...);
-    }
-
     template <class C, class M> static Delegate MakeMethod(C* target, M method, DelegateTarget mode)
     {
         static_assert(std::is_member_function_pointer_v<M>, "Bind takes a member function pointer");
@@ -316,7 +280,6 @@ private:
         result._object = DelegateDetail::AsObject(self);
         std::memcpy(result._method, &method, sizeof(method));
         result._invoke = &InvokeMethod<Class, M>;
-        result._call = result._invoke;
         result._tag = &DelegateDetail::TypeTag<Class, M>;
         result._kind = DelegateKind::Method;
         result._mode = mode;
@@ -342,18 +305,16 @@ private:
         return static_cast<R>(std::invoke(method, static_cast<Class*>(self._target), std::forward<Args>(args)...));
     }
 
-    // What a call reads comes first, so a strong call touches one cache line.
-    Invoker _call = &CallEmpty;
     Invoker _invoke = nullptr;
     void* _target = nullptr;
+    const void* _tag = nullptr;
     alignas(8) unsigned char _method[DelegateDetail::MethodBytes] = {};
+    const Object* _object = nullptr;
+    std::shared_ptr<void> _hold;
+    std::weak_ptr<void> _owner;
     DelegateKind _kind = DelegateKind::None;
     DelegateTarget _mode = DelegateTarget::None;
     bool _hasOwner = false;
-    const void* _tag = nullptr;
-    const Object* _object = nullptr;
-    std::shared_ptr<void> _hold;
-    std::weak_ptr<const void> _owner;
 };
 
 } // namespace Engine

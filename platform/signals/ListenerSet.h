@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/signals/DelegateList.h"
 #include "platform/signals/IdentityIndex.h"
+#include "platform/signals/ListenerSlots.h"
 
 namespace Engine
 {
@@ -23,8 +25,14 @@ namespace ListenerSetDetail
 // One per thread: its address tells threads apart without a call.
 inline thread_local char ThreadTag = 0;
 inline const void* ThisThread() { return &ThreadTag; }
-// The removal stamp of a slot that is still listed.
-inline constexpr uint64_t Listed = UINT64_MAX;
+
+// A hash consistent with the delegates' equality, built from what a delegate shows: equal delegates
+// have the same kind and target. Functions and functors show no target, so each kind shares one hash
+// and is told apart by comparison along its chain of the index.
+template <class Signature> std::size_t IdentityHash(const Delegate<Signature>& item)
+{
+    return reinterpret_cast<std::uintptr_t>(item.TargetAddress()) ^ static_cast<std::size_t>(item.Kind());
+}
 } // namespace ListenerSetDetail
 
 /// The listener set of a signal or event: delegates in order of addition (the raw Add allows
@@ -91,7 +99,7 @@ public:
     {
         if (!item)
             return;
-        const std::size_t hash = item.IdentityHash();
+        const std::size_t hash = ListenerSetDetail::IdentityHash(item);
         Garbage garbage;
         std::lock_guard lock(_mutex);
         AppendLocked(std::move(item), hash, garbage);
@@ -102,7 +110,7 @@ public:
     {
         if (!item)
             return false;
-        const std::size_t hash = item.IdentityHash();
+        const std::size_t hash = ListenerSetDetail::IdentityHash(item);
         Garbage garbage;
         std::lock_guard lock(_mutex);
         if (FindLastLocked(item, hash) != IdentityIndex::None)
@@ -114,7 +122,7 @@ public:
     /// Removes the last delegate equal to this one; answers whether one was removed.
     bool Remove(const Item& item)
     {
-        const std::size_t hash = item.IdentityHash();
+        const std::size_t hash = ListenerSetDetail::IdentityHash(item);
         Garbage garbage;
         std::lock_guard lock(_mutex);
         const uint32_t position = FindLastLocked(item, hash);
@@ -130,9 +138,9 @@ public:
     {
         Garbage garbage;
         std::lock_guard lock(_mutex);
-        garbage.snapshot = SnapshotLocked();
-        List next = change(garbage.snapshot);
-        if (!(next == garbage.snapshot))
+        garbage->snapshot = SnapshotLocked();
+        List next = change(garbage->snapshot);
+        if (!(next == garbage->snapshot))
             ReplaceLocked(std::move(next), garbage);
     }
 
@@ -149,15 +157,15 @@ public:
     {
         if (_owner.load(std::memory_order_relaxed) != ListenerSetDetail::ThisThread()) [[unlikely]]
             return ForEachFromOtherThread(visit);
-        // Only the owner frees what its walks read, so the block may be read before the walk is noted.
-        const Cell* block = _block.load(std::memory_order_acquire);
-        if (block == nullptr)
+        // Only the owner frees what its walks read, so the slots may be read before the walk is noted.
+        const Slots* slots = _slots.load(std::memory_order_acquire);
+        if (slots == nullptr)
             return true;
         OwnerWalk walk{_innermostWalk};
         _innermostWalk = &walk;
         try
         {
-            Walk(block, visit);
+            slots->Walk(visit, _removals);
         }
         catch (...)
         {
@@ -168,57 +176,20 @@ public:
     }
 
 private:
+    using Slots = ListenerSlots<Item>;
+
     static constexpr uint32_t MinCapacity = 4;
     // Below this many slots a linear search beats the hash index.
     static constexpr uint32_t IndexFrom = 16;
     // Removed slots are dropped once there are this many and more than listed ones.
     static constexpr uint32_t CompactFrom = 16;
 
-    // A block is one array of cells, so a walk reaches its slots with a single load. Cell 0 is the
-    // header: its word holds the published count (low half) and how many of those were removed (high
-    // half). The slots follow: the word is the removal count when the slot was removed, Listed while
-    // it is listed. A block is reserved once and filled by appends; it is never grown in place, so
-    // published slots never move.
-    struct Cell
-    {
-        Cell() = default;
-        explicit Cell(const Item& listed) : item(listed) {}
-        explicit Cell(Item&& listed) : item(std::move(listed)) {}
-        // Required by the vector's relocation code, which never runs: blocks stay within their reserve.
-        Cell(Cell&& other) noexcept : word(other.word.load(std::memory_order_relaxed)), item(std::move(other.item)) {}
-
-        std::atomic<uint64_t> word{ListenerSetDetail::Listed};
-        Item item;
-    };
-    using Block = std::vector<Cell>;
-
-    static Block MakeBlock(uint32_t capacity)
-    {
-        Block block;
-        block.reserve(static_cast<std::size_t>(capacity) + 1);
-        block.emplace_back().word.store(0, std::memory_order_relaxed);
-        return block;
-    }
-    static bool IsFull(const Block& block) { return block.empty() || block.size() == block.capacity(); }
-    static uint32_t Published(uint64_t header) { return static_cast<uint32_t>(header); }
-    static uint32_t Removed(uint64_t header) { return static_cast<uint32_t>(header >> 32); }
-    static uint64_t Header(const Block& block) { return block[0].word.load(std::memory_order_relaxed); }
-    static void SetHeader(Block& block, uint32_t removed)
-    {
-        const auto published = static_cast<uint32_t>(block.size() - 1);
-        block[0].word.store(static_cast<uint64_t>(removed) << 32 | published, std::memory_order_release);
-    }
-    static bool IsListed(const Cell& slot)
-    {
-        return slot.word.load(std::memory_order_relaxed) == ListenerSetDetail::Listed;
-    }
-
     // What the writers keep, made at the first change.
     struct Ledger
     {
-        Block current;
-        // Replaced blocks a walk may still read.
-        std::vector<Block> retired;
+        std::unique_ptr<Slots> current;
+        // Replaced slots a walk may still read.
+        std::vector<std::unique_ptr<Slots>> retired;
         // Removed slots of `current` whose delegate a walk may still call.
         std::vector<uint32_t> stale;
         IdentityIndex index;
@@ -238,15 +209,38 @@ private:
     };
 
     // What a change drops: destroyed after the lock is released, since a delegate's target may run
-    // code (its destructor) that uses this set.
-    struct Garbage
+    // code (its destructor) that uses this set. Made on first use: most changes drop nothing.
+    struct Dropped
     {
-        Block block;
-        std::vector<Block> blocks;
+        std::unique_ptr<Slots> slots;
+        std::vector<std::unique_ptr<Slots>> retired;
         std::vector<Item> items;
         std::optional<Item> item;
         List snapshot;
         List oldSnapshot;
+    };
+    // Raw storage rather than an optional, which would be zeroed on every change.
+    class Garbage
+    {
+    public:
+        Garbage() {}
+        Garbage(const Garbage&) = delete;
+        Garbage& operator=(const Garbage&) = delete;
+        ~Garbage()
+        {
+            if (_dropped != nullptr)
+                _dropped->~Dropped();
+        }
+        Dropped* operator->()
+        {
+            if (_dropped == nullptr)
+                _dropped = ::new (static_cast<void*>(_storage)) Dropped();
+            return _dropped;
+        }
+
+    private:
+        Dropped* _dropped = nullptr;
+        alignas(Dropped) unsigned char _storage[sizeof(Dropped)];
     };
 
     // Another thread's walk: counted in under the lock, so no change frees what it reads.
@@ -262,25 +256,6 @@ private:
         ListenerSet& _set;
     };
 
-    // Removed before this walk began: skipped; removed during it: still called. A block without
-    // removed slots when the walk begins is walked without looking at the stamps.
-    template <class Visit> void Walk(const Cell* block, Visit& visit)
-    {
-        const uint64_t header = block[0].word.load(std::memory_order_acquire);
-        const Cell* slot = block + 1;
-        const Cell* end = slot + Published(header);
-        if (Removed(header) == 0) [[likely]]
-        {
-            for (; slot != end; ++slot)
-                visit(slot->item);
-            return;
-        }
-        const uint64_t removalsAtStart = _removals.load(std::memory_order_acquire);
-        for (; slot != end; ++slot)
-            if (slot->word.load(std::memory_order_relaxed) > removalsAtStart)
-                visit(slot->item);
-    }
-
     // The outermost walk frees what walks kept alive; an orphaned one leaves the set untouched.
     bool LeaveOwnerWalk(const OwnerWalk& walk)
     {
@@ -295,7 +270,7 @@ private:
     // The first walk claims the set for its thread; later walks of other threads count themselves in.
     template <class Visit> [[gnu::noinline]] bool ForEachFromOtherThread(Visit& visit)
     {
-        const Cell* block = nullptr;
+        const Slots* slots = nullptr;
         bool claimed = false;
         {
             std::lock_guard lock(_mutex);
@@ -304,15 +279,15 @@ private:
                 _owner.store(ListenerSetDetail::ThisThread(), std::memory_order_relaxed);
                 claimed = true;
             }
-            else if ((block = _block.load(std::memory_order_relaxed)) != nullptr)
+            else if ((slots = _slots.load(std::memory_order_relaxed)) != nullptr)
                 _otherWalks.fetch_add(1, std::memory_order_relaxed);
         }
         if (claimed)
             return ForEach(visit);
-        if (block != nullptr)
+        if (slots != nullptr)
         {
             const OtherWalk walk(*this);
-            Walk(block, visit);
+            slots->Walk(visit, _removals);
         }
         return true;
     }
@@ -352,11 +327,11 @@ private:
         if (!_ledger)
             return;
         Ledger& ledger = *_ledger;
-        for (Block& block : ledger.retired)
-            garbage.blocks.push_back(std::move(block));
+        for (std::unique_ptr<Slots>& slots : ledger.retired)
+            garbage->retired.push_back(std::move(slots));
         ledger.retired.clear();
         for (uint32_t position : ledger.stale)
-            garbage.items.push_back(std::move(ledger.current[position + 1].item));
+            garbage->items.push_back(std::move(ledger.current->At(position).item));
         ledger.stale.clear();
     }
 
@@ -365,7 +340,7 @@ private:
         Ledger& ledger = *_ledger;
         if (!ledger.snapshotValid)
             return;
-        garbage.oldSnapshot = std::move(ledger.snapshot);
+        garbage->oldSnapshot = std::move(ledger.snapshot);
         ledger.snapshot = List();
         ledger.snapshotValid = false;
     }
@@ -380,25 +355,33 @@ private:
         {
             std::vector<Item> items;
             items.reserve(static_cast<std::size_t>(_live.load(std::memory_order_relaxed)));
-            for (std::size_t index = 1; index < ledger.current.size(); ++index)
-                if (IsListed(ledger.current[index]))
-                    items.push_back(ledger.current[index].item);
+            ForEachListedLocked([&](uint32_t, Item& item) { items.push_back(item); });
             ledger.snapshot = List(std::move(items));
             ledger.snapshotValid = true;
         }
         return ledger.snapshot;
     }
 
+    // Calls `visit` with the position and delegate of every listed slot of the current slots.
+    template <class Visit> void ForEachListedLocked(Visit&& visit) const
+    {
+        Slots* slots = _ledger->current.get();
+        const uint32_t count = slots == nullptr ? 0 : slots->Count();
+        for (uint32_t position = 0; position < count; ++position)
+            if (slots->IsListed(position))
+                visit(position, slots->At(position).item);
+    }
+
     uint32_t FindLastLocked(const Item& item, std::size_t hash) const
     {
-        if (!_ledger || _ledger->current.empty())
+        if (!_ledger || !_ledger->current)
             return IdentityIndex::None;
         const Ledger& ledger = *_ledger;
-        const Cell* slots = ledger.current.data() + 1;
+        const Slots& slots = *ledger.current;
         if (ledger.indexed)
-            return ledger.index.FindLast(hash, [&](uint32_t position) { return slots[position].item == item; });
-        for (auto position = static_cast<uint32_t>(ledger.current.size() - 1); position-- > 0;)
-            if (IsListed(slots[position]) && slots[position].item == item)
+            return ledger.index.FindLast(hash, [&](uint32_t position) { return slots.At(position).item == item; });
+        for (uint32_t position = slots.Count(); position-- > 0;)
+            if (slots.IsListed(position) && slots.At(position).item == item)
                 return position;
         return IdentityIndex::None;
     }
@@ -408,77 +391,66 @@ private:
         Ledger& ledger = *_ledger;
         ledger.index.Clear();
         ledger.indexed = false;
-        const Block& block = ledger.current;
-        if (block.size() <= IndexFrom)
+        if (!ledger.current || ledger.current->Count() <= IndexFrom)
             return;
-        for (std::size_t index = 1; index < block.size(); ++index)
-            if (IsListed(block[index]))
-                ledger.index.Insert(block[index].item.IdentityHash(), static_cast<uint32_t>(index - 1));
+        ForEachListedLocked([&](uint32_t position, const Item& item) {
+            ledger.index.Insert(ListenerSetDetail::IdentityHash(item), position);
+        });
         ledger.indexed = true;
     }
 
-    // Makes `next` the published block; the old one is freed now or kept for the walks that read it.
-    // `samePositions`: every listed slot keeps its position, so the index stays valid.
-    void PublishLocked(Block next, int live, bool samePositions, Garbage& garbage)
+    // Makes `next` the published slots; the old ones are freed now or kept for the walks that read them.
+    void PublishLocked(std::unique_ptr<Slots> next, int live, Garbage& garbage)
     {
         Ledger& ledger = *_ledger;
         const bool quiet = QuietLocked();
-        // The stale slots live in the old block and go with it.
+        // The stale slots live in the old slots and go with them.
         ledger.stale.clear();
         if (quiet)
             TidyLocked(garbage);
-        Block old = std::move(ledger.current);
+        std::unique_ptr<Slots> old = std::move(ledger.current);
         ledger.current = std::move(next);
-        _block.store(ledger.current.empty() ? nullptr : ledger.current.data(), std::memory_order_release);
+        _slots.store(ledger.current.get(), std::memory_order_release);
         _live.store(live, std::memory_order_release);
-        if (!old.empty() && quiet)
-            garbage.block = std::move(old);
-        else if (!old.empty())
+        if (old && quiet)
+            garbage->slots = std::move(old);
+        else if (old)
         {
             ledger.retired.push_back(std::move(old));
             _hasGarbage.store(true, std::memory_order_relaxed);
         }
-        if (!samePositions)
-            IndexLocked();
+        IndexLocked();
     }
 
-    // A new block of the listed slots, with room for `capacity`.
-    void RebuildLocked(uint32_t capacity, Garbage& garbage)
+    // New slots holding the listed delegates only.
+    void CompactLocked(Garbage& garbage)
     {
-        Ledger& ledger = *_ledger;
         const int live = _live.load(std::memory_order_relaxed);
-        Block next = MakeBlock(std::max({capacity, MinCapacity, static_cast<uint32_t>(live)}));
-        Block& old = ledger.current;
-        const bool samePositions = old.empty() || Removed(Header(old)) == 0;
-        // Walks may still read the old block unless none runs: then its delegates can move.
+        auto next = std::make_unique<Slots>(std::max(MinCapacity, 2 * static_cast<uint32_t>(live)));
+        // Walks may still read the old slots unless none runs: then their delegates can move.
         const bool quiet = QuietLocked();
-        for (std::size_t index = 1; index < old.size(); ++index)
-        {
-            if (!IsListed(old[index]))
-                continue;
+        ForEachListedLocked([&](uint32_t, Item& item) {
             if (quiet)
-                next.emplace_back(std::move(old[index].item));
+                next->Append(std::move(item));
             else
-                next.emplace_back(old[index].item);
-        }
-        SetHeader(next, 0);
-        PublishLocked(std::move(next), live, samePositions, garbage);
+                next->Append(std::as_const(item));
+        });
+        PublishLocked(std::move(next), live, garbage);
     }
 
     void AppendLocked(Item item, std::size_t hash, Garbage& garbage)
     {
         Ledger& ledger = LedgerLocked(garbage);
         ForgetSnapshotLocked(garbage);
-        if (IsFull(ledger.current))
-            RebuildLocked(2 * static_cast<uint32_t>(_live.load(std::memory_order_relaxed)) + 2, garbage);
-        Block& block = ledger.current;
-        const auto position = static_cast<uint32_t>(block.size() - 1);
-        block.emplace_back(std::move(item));
-        SetHeader(block, Removed(Header(block)));
+        if (!ledger.current)
+            PublishLocked(std::make_unique<Slots>(MinCapacity), 0, garbage);
+        Slots& slots = *ledger.current;
+        const uint32_t position = slots.Count();
+        slots.Append(std::move(item));
         _live.store(_live.load(std::memory_order_relaxed) + 1, std::memory_order_release);
         if (ledger.indexed)
             ledger.index.Insert(hash, position);
-        else if (position + 1 > IndexFrom)
+        else if (position >= IndexFrom)
             IndexLocked();
     }
 
@@ -486,41 +458,38 @@ private:
     {
         Ledger& ledger = LedgerLocked(garbage);
         ForgetSnapshotLocked(garbage);
-        Block& block = ledger.current;
-        Cell& slot = block[position + 1];
+        Slots& slots = *ledger.current;
         const uint64_t stamp = _removals.load(std::memory_order_relaxed) + 1;
-        slot.word.store(stamp, std::memory_order_relaxed);
+        slots.MarkRemoved(position, stamp);
         _removals.store(stamp, std::memory_order_release);
-        const uint32_t removed = Removed(Header(block)) + 1;
-        SetHeader(block, removed);
         const int live = _live.load(std::memory_order_relaxed) - 1;
         _live.store(live, std::memory_order_release);
         if (ledger.indexed)
             ledger.index.Erase(hash, position);
         if (QuietLocked())
-            garbage.item.emplace(std::move(slot.item));
+            garbage->item.emplace(std::move(slots.At(position).item));
         else
         {
             ledger.stale.push_back(position);
             _hasGarbage.store(true, std::memory_order_relaxed);
         }
+        const uint32_t removed = slots.RemovedCount();
         if (removed >= CompactFrom && removed > static_cast<uint32_t>(live))
-            RebuildLocked(2 * static_cast<uint32_t>(live), garbage);
+            CompactLocked(garbage);
     }
 
     void ReplaceLocked(List list, Garbage& garbage)
     {
         Ledger& ledger = LedgerLocked(garbage);
         ForgetSnapshotLocked(garbage);
-        Block next;
+        std::unique_ptr<Slots> next;
         if (!list.Empty())
         {
-            next = MakeBlock(std::max(static_cast<uint32_t>(list.Count()), MinCapacity));
+            next = std::make_unique<Slots>(std::max(static_cast<uint32_t>(list.Count()), MinCapacity));
             for (const Item& item : list)
-                next.emplace_back(item);
-            SetHeader(next, 0);
+                next->Append(item);
         }
-        PublishLocked(std::move(next), list.Count(), false, garbage);
+        PublishLocked(std::move(next), list.Count(), garbage);
         // The stored list is the snapshot, so Load answers the very list that was stored.
         ledger.snapshot = std::move(list);
         ledger.snapshotValid = true;
@@ -530,7 +499,7 @@ private:
     std::atomic<int> _live{0};
     std::atomic<bool> _hasGarbage{false};
     std::atomic<const void*> _owner{nullptr};
-    std::atomic<const Cell*> _block{nullptr};
+    std::atomic<const Slots*> _slots{nullptr};
     std::atomic<uint64_t> _removals{0};
     // The owner's innermost walk; written and read by the owner's thread only.
     OwnerWalk* _innermostWalk = nullptr;

@@ -82,6 +82,8 @@ TEST_P(DispatchAllocationTest, SignalDispatchesAllocateNothing)
 
     EXPECT_EQ(AllocationsOf([&] { signal.Dispatch(1); }), 0);
     EXPECT_EQ(AllocationsOf([&] { nesting.Dispatch(); }), 0) << "a dispatch inside a dispatch";
+    signal.RemoveListener(Callback::Bind(counters.front(), &Counter::OnValue));
+    EXPECT_EQ(AllocationsOf([&] { signal.Dispatch(1); }), 0) << "a walk past a removed listener";
 }
 
 TEST_P(DispatchAllocationTest, SafeSignalDispatchesAllocateNothing)

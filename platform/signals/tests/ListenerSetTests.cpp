@@ -29,16 +29,28 @@ using IntSignal = Signal<int>;
 using IntCallback = IntSignal::Callback;
 using Log = std::vector<std::string>;
 
-// Sizes below and above the point where the set starts its hash index and compacts removed slots.
-constexpr int SmallSet = 3;
-constexpr int LargeSet = 40;
+// Sizes below and above the point where the set starts its hash index and compacts removed slots,
+// with listeners that are member functions of distinct objects (one identity hash each) or lambdas
+// (which all share one).
+enum class Listeners
+{
+    Methods,
+    Lambdas,
+};
+struct SetShape
+{
+    int size;
+    Listeners listeners;
+};
 
-class ListenerSetTest : public testing::TestWithParam<int>
+class ListenerSetTest : public testing::TestWithParam<SetShape>
 {
 protected:
     IntCallback Listen(const std::string& tag)
     {
         recorders.push_back(MakeObject<Recorder>(log, tag));
+        if (GetParam().listeners == Listeners::Lambdas)
+            return IntCallback([recorder = recorders.back().get()](int value) { recorder->OnValue(value); });
         return IntCallback::Bind(recorders.back(), &Recorder::OnValue);
     }
     // Adds `count` listeners "0".."count-1" and answers them.
@@ -65,11 +77,17 @@ protected:
     IntSignal signal;
 };
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ListenerSetTest, testing::Values(SmallSet, LargeSet));
+INSTANTIATE_TEST_SUITE_P(Shapes, ListenerSetTest,
+                         testing::Values(SetShape{3, Listeners::Methods}, SetShape{40, Listeners::Methods},
+                                         SetShape{40, Listeners::Lambdas}),
+                         [](const testing::TestParamInfo<SetShape>& info) {
+                             return std::to_string(info.param.size) +
+                                    (info.param.listeners == Listeners::Lambdas ? "Lambdas" : "Methods");
+                         });
 
 TEST_P(ListenerSetTest, ListenersRemovedDuringADispatchStillRunInItAndNotAfter)
 {
-    const int count = GetParam();
+    const int count = GetParam().size;
     std::vector<IntCallback> numbered;
     bool removing = true;
     signal.AddListener(IntCallback([&](int) {
@@ -90,7 +108,7 @@ TEST_P(ListenerSetTest, ListenersRemovedDuringADispatchStillRunInItAndNotAfter)
 
 TEST_P(ListenerSetTest, ListenersAddedDuringADispatchWaitForTheNextOne)
 {
-    const int count = GetParam();
+    const int count = GetParam().size;
     std::vector<IntCallback> added;
     for (int index = 0; index < count; ++index)
         added.push_back(Listen(std::to_string(index)));
@@ -110,7 +128,7 @@ TEST_P(ListenerSetTest, ListenersAddedDuringADispatchWaitForTheNextOne)
 
 TEST_P(ListenerSetTest, TheSameCallableTwiceRunsTwiceAndRemoveTakesItsLastOccurrence)
 {
-    const int count = GetParam();
+    const int count = GetParam().size;
     const std::vector<IntCallback> numbered = AddNumbered(count);
     const IntCallback twice = Listen("twice");
     signal.Listener.Add(twice);
@@ -138,7 +156,7 @@ TEST_P(ListenerSetTest, TheSameCallableTwiceRunsTwiceAndRemoveTakesItsLastOccurr
 
 TEST_P(ListenerSetTest, RemovalsKeepTheOrderOfTheRestAndTheSetFindsListenersAfterwards)
 {
-    const int count = GetParam();
+    const int count = GetParam().size;
     const std::vector<IntCallback> numbered = AddNumbered(count);
     for (int index = 0; index < count; index += 3)
         signal.RemoveListener(numbered[static_cast<std::size_t>(index)]);
@@ -154,7 +172,7 @@ TEST_P(ListenerSetTest, RemovalsKeepTheOrderOfTheRestAndTheSetFindsListenersAfte
 
 TEST_P(ListenerSetTest, ANestedDispatchWalksTheSetAsItIsWhenItBegins)
 {
-    const int count = GetParam();
+    const int count = GetParam().size;
     const std::vector<IntCallback> numbered = AddNumbered(count);
     const IntCallback late = Listen("late");
     int depth = 0;
@@ -200,6 +218,27 @@ TEST(ListenerSetLifetimeTest, AStrongListenerRemovedDuringADispatchLivesUntilItE
     signal.Dispatch(1);
     EXPECT_EQ(log, (Log{"held:1"}));
     EXPECT_TRUE(watch.expired()) << "released once no walk can reach it";
+}
+
+TEST(ListenerSetLifetimeTest, AListenerThatRemovesItselfFinishesItsCallOnWhatItCaptured)
+{
+    Log log;
+    IntSignal signal;
+    IntCallback self;
+    // Long enough to live on the heap: a use after release shows under the sanitizer.
+    const std::string tag(64, 's');
+    self = IntCallback([&signal, &self, &log, tag](int value) {
+        signal.RemoveListener(self);
+        self = IntCallback();
+        log.push_back(tag.substr(0, 4) + ":" + std::to_string(value));
+    });
+    signal.AddListener(self);
+    signal.AddListener(IntCallback([&log](int value) { log.push_back("after:" + std::to_string(value)); }));
+
+    signal.Dispatch(1);
+    signal.Dispatch(2);
+
+    EXPECT_EQ(log, (Log{"ssss:1", "after:1", "after:2"}));
 }
 
 TEST(ListenerSetLifetimeTest, AStrongListenerRemovedOutsideADispatchIsReleasedAtOnce)
