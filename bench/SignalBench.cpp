@@ -56,16 +56,15 @@ private:
     std::vector<std::function<void(int)>> _functions;
 };
 
-// The plain baseline of a dispatch: one std::function per listener object.
-void PlainFunctionLoop(benchmark::State& state)
+// Times `dispatch` to one listener on each of N objects, which `listen` adds first.
+template <class Listen, class Dispatch> void TimeDispatch(benchmark::State& state, Listen listen, Dispatch dispatch)
 {
-    auto counters = MakeCounters(state.range(0));
-    PlainSignal plain;
+    const auto counters = MakeCounters(state.range(0));
     for (const auto& counter : counters)
-        plain.Add([target = counter.get()](int value) { target->OnValue(value); });
+        listen(counter);
     for (auto _ : state)
     {
-        plain.Dispatch(1);
+        dispatch();
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(counters.front()->Total);
@@ -76,56 +75,53 @@ void PlainFunctionLoop(benchmark::State& state)
 void BM_SignalDispatch(benchmark::State& state)
 {
     IntSignal signal;
-    auto counters = MakeCounters(state.range(0));
-    for (const auto& counter : counters)
-        signal.AddListener(IntSignal::Callback::Bind(counter, &Counter::OnValue));
-    for (auto _ : state)
-    {
-        signal.Dispatch(1);
-        benchmark::ClobberMemory();
-    }
-    benchmark::DoNotOptimize(counters.front()->Total);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    CountPer(state, "ns_per_listener");
+    TimeDispatch(
+        state,
+        [&](const Ptr<Counter>& counter) { signal.AddListener(IntSignal::Callback::Bind(counter, &Counter::OnValue)); },
+        [&] { signal.Dispatch(1); });
 }
 
-void BM_SignalDispatchPlain(benchmark::State& state) { PlainFunctionLoop(state); }
+// The plain baseline of a dispatch: one std::function per listener object.
+void BM_SignalDispatchPlain(benchmark::State& state)
+{
+    PlainSignal plain;
+    TimeDispatch(
+        state,
+        [&](const Ptr<Counter>& counter) {
+            plain.Add([target = counter.get()](int value) { target->OnValue(value); });
+        },
+        [&] { plain.Dispatch(1); });
+}
 
 // The same member-function calls through the same kind of delegates, in a plain loop: what is left
 // of the gap to the std::function loop is the delegates' own cost, not the listener set's.
 void BM_SignalDispatchDelegateLoop(benchmark::State& state)
 {
-    auto counters = MakeCounters(state.range(0));
     std::vector<IntSignal::Callback> delegates;
-    for (const auto& counter : counters)
-        delegates.push_back(IntSignal::Callback::Bind(counter, &Counter::OnValue));
-    for (auto _ : state)
-    {
-        for (const auto& delegate : delegates)
-            delegate(1);
-        benchmark::ClobberMemory();
-    }
-    benchmark::DoNotOptimize(counters.front()->Total);
-    CountPer(state, "ns_per_listener");
+    TimeDispatch(
+        state,
+        [&](const Ptr<Counter>& counter) {
+            delegates.push_back(IntSignal::Callback::Bind(counter, &Counter::OnValue));
+        },
+        [&] {
+            for (const auto& delegate : delegates)
+                delegate(1);
+        });
 }
 
 // The same for the safe signal: each listener called inside its own guard.
 void BM_SafeSignalDispatch(benchmark::State& state)
 {
     IntSafeSignal signal;
-    auto counters = MakeCounters(state.range(0));
-    for (const auto& counter : counters)
-        signal.AddListener(IntSafeSignal::Callback::Bind(counter, &Counter::OnValue));
-    for (auto _ : state)
-    {
-        signal.Dispatch(1);
-        benchmark::ClobberMemory();
-    }
-    benchmark::DoNotOptimize(counters.front()->Total);
-    CountPer(state, "ns_per_listener");
+    TimeDispatch(
+        state,
+        [&](const Ptr<Counter>& counter) {
+            signal.AddListener(IntSafeSignal::Callback::Bind(counter, &Counter::OnValue));
+        },
+        [&] { signal.Dispatch(1); });
 }
 
-void BM_SafeSignalDispatchPlain(benchmark::State& state) { PlainFunctionLoop(state); }
+void BM_SafeSignalDispatchPlain(benchmark::State& state) { BM_SignalDispatchPlain(state); }
 
 // Building a signal of N weakly held listeners, one AddListener each (timed: the adds only).
 void BM_SignalAddWeakListener(benchmark::State& state)
