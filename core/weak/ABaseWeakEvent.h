@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -36,6 +37,8 @@ public:
     using Handler = TDelegate;
     /// One stored listener.
     using Entry = Delegates::WeakDelegate<TDelegate>;
+    /// The stored listeners, oldest first: a deque, so appending never moves the entries already there.
+    using Entries = std::deque<Entry>;
 
     /// Appends the handler (duplicates run once per registration), after pruning dead listeners: at
     /// every call while the list is short, else once the list has doubled since it was last pruned, so
@@ -88,7 +91,7 @@ public:
         if (!_handlers)
             return;
         if (SharedLocked())
-            _handlers = std::make_shared<std::vector<Entry>>();
+            _handlers = std::make_shared<Entries>();
         else
             _handlers->clear();
     }
@@ -126,7 +129,7 @@ protected:
     /// The list for a dispatch after pruning the dead listeners, oldest first (a dispatch walks it from
     /// the back); null when no listener lives. Copies nothing: changes made while it is held copy the
     /// list instead.
-    std::shared_ptr<const std::vector<Entry>> ShareDelegates()
+    std::shared_ptr<const Entries> ShareDelegates()
     {
         std::lock_guard guard(_lock);
         RemoveDeadDelegates();
@@ -150,12 +153,12 @@ private:
     }
 
     // The list to change, copied first when a dispatch holds it. The caller holds the lock.
-    std::vector<Entry>& WritableLocked()
+    Entries& WritableLocked()
     {
         if (!_handlers)
-            _handlers = std::make_shared<std::vector<Entry>>();
+            _handlers = std::make_shared<Entries>();
         else if (SharedLocked())
-            _handlers = std::make_shared<std::vector<Entry>>(*_handlers);
+            _handlers = std::make_shared<Entries>(*_handlers);
         return *_handlers;
     }
 
@@ -170,8 +173,7 @@ private:
         {
             if (SharedLocked())
             {
-                auto live = std::make_shared<std::vector<Entry>>();
-                live->reserve(_handlers->size());
+                auto live = std::make_shared<Entries>();
                 std::copy_if(_handlers->begin(), _handlers->end(), std::back_inserter(*live),
                              [](const Entry& entry) { return entry.IsAlive(); });
                 _handlers = std::move(live);
@@ -185,7 +187,7 @@ private:
     // Exists from construction, so even the first registration is guarded.
     mutable std::recursive_mutex _lock;
     // Shared with the dispatches walking it; null until the first registration.
-    std::shared_ptr<std::vector<Entry>> _handlers;
+    std::shared_ptr<Entries> _handlers;
     // The list size at which a registration prunes again.
     std::size_t _pruneAt = 0;
 };
