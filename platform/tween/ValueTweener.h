@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/tween/PropertyTweener.h"
+
+namespace Engine
+{
+
+/// A tween of one value from its current value (read by the getter when the tween starts) to an end value.
+template <class T> class ValueTweener final : public PropertyTweener<T>
+{
+public:
+    /// Made by `Tweens::To`.
+    ValueTweener(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration)
+        : PropertyTweener<T>(std::move(getter), std::move(setter), duration), _endValue(std::move(endValue))
+    {
+    }
+
+    /// The value reached at the end.
+    const T& EndValue() const { return _endValue; }
+
+protected:
+    void Render(float easedFraction, int loopIndex, bool) override
+    {
+        const T& start = this->_startValue;
+        T value = easedFraction == 1.0f ? _endValue : TweenValue::Lerp(start, _endValue, easedFraction);
+        if (loopIndex > 0)
+            value = TweenValue::Increment(value, start, _endValue, loopIndex);
+        this->Write(value);
+    }
+
+private:
+    T _endValue;
+};
+
+/// The float tween.
+using FloatTweener = ValueTweener<float>;
+
+} // namespace Engine
