@@ -15,6 +15,10 @@ namespace
 constexpr int MaxLoopsWithInnerTimes = 64;
 
 float NonNegative(float value) { return value > 0.0f && std::isfinite(value) ? value : 0.0f; }
+
+// How far apart two times on a timeline may be and still count as the same: places, ends and nested times are
+// sums that do not round back exactly ((at + x) - at need not be x).
+float Tolerance(float time) { return 1.0e-6f * std::max(1.0f, std::abs(time)); }
 } // namespace
 
 Sequence::Sequence() { SetEase(Ease::Linear); }
@@ -209,7 +213,10 @@ void Sequence::Render(float easedFraction, int, bool withCallbacks)
 bool Sequence::Visit(float position, bool forward, bool withCallbacks)
 {
     const uint32_t generation = _generation;
-    float from = _lastPosition;
+    const float from = _lastPosition;
+    const float tolerance = Tolerance(position);
+    // A callback met within the tolerance counts as passed, so the next visit does not meet it again.
+    float reached = position;
     _lastPosition = position;
     const size_t count = _items.size();
     for (size_t step = 0; step < count; ++step)
@@ -219,9 +226,14 @@ bool Sequence::Visit(float position, bool forward, bool withCallbacks)
             RenderChild(item, position, withCallbacks);
         else if (withCallbacks && item.callback)
         {
-            bool crossed = forward ? (from < item.at && item.at <= position) : (position <= item.at && item.at < from);
+            bool crossed = forward ? (from < item.at && item.at <= position + tolerance)
+                                   : (position - tolerance <= item.at && item.at < from);
             if (crossed)
+            {
+                reached = forward ? std::max(reached, item.at) : std::min(reached, item.at);
+                _lastPosition = reached;
                 Fire(item.callback);
+            }
         }
         // A callback may have killed, moved or rewound this sequence: what was under way is over.
         if (!IsActive() || generation != _generation)
@@ -241,6 +253,16 @@ void Sequence::RenderChild(Item& item, float position, bool withCallbacks)
         return;
     }
     float local = position - item.at;
+    float start = child._delay;
+    float end = start + child.FullDuration();
+    // Snapped onto its start and end, which the parent's times only hit up to rounding.
+    float tolerance = Tolerance(end);
+    if (std::abs(local) <= tolerance)
+        local = 0.0f;
+    else if (std::abs(local - start) <= tolerance)
+        local = start;
+    else if (std::abs(local - end) <= tolerance)
+        local = end;
     if (local < 0.0f)
     {
         // Before its place: only a tween that already ran is put back to its start.
@@ -250,7 +272,7 @@ void Sequence::RenderChild(Item& item, float position, bool withCallbacks)
             child._delayElapsed = 0.0f;
         return;
     }
-    if (child._complete && local >= item.end - item.at)
+    if (child._complete && local >= end)
         return; // stays at its end
     child.MoveToTime(local, withCallbacks);
 }
