@@ -28,10 +28,10 @@ float AnimationCurve::Evaluate(float time) const
         return 0.0f;
     const Keyframe& first = _keys.front();
     const Keyframe& last = *(end - 1);
-    if (!(time > first.time))
-        return first.value;
     if (time >= last.time)
         return last.value;
+    if (!(time > first.time))
+        return first.value;
     auto next = std::upper_bound(_keys.begin(), end, time, [](float t, const Keyframe& key) { return t < key.time; });
     const Keyframe& from = *(next - 1);
     const Keyframe& to = *next;
