@@ -26,9 +26,9 @@ public:
     const T& StartValue() const { return _startValue; }
 
 protected:
-    PropertyTweener(std::function<T()> getter, std::function<void(T)> setter, float duration)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _startValue(),
-          _duration(duration > 0.0f && duration < 1.0e30f ? duration : 0.0f)
+    PropertyTweener(std::function<T()> getter, std::function<void(T)> setter, float duration, T endValue = T())
+        : _setter(std::move(setter)), _startValue(), _endValue(std::move(endValue)),
+          _duration(duration > 0.0f && duration < 1.0e30f ? duration : 0.0f), _getter(std::move(getter))
     {
     }
 
@@ -55,11 +55,13 @@ protected:
             _setter(value);
     }
 
-    std::function<T()> _getter;
+    // What a frame reads first; the getter, read once, last.
     std::function<void(T)> _setter;
     T _startValue;
+    T _endValue;
     float _duration;
     bool _snapping = false;
+    std::function<T()> _getter;
 };
 
 } // namespace Engine

@@ -5,21 +5,21 @@ namespace Engine
 
 RotationTweener::RotationTweener(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
                                  Vector3 endValue, float duration, RotateMode mode)
-    : PropertyTweener(std::move(getter), std::move(setter), duration), _endAngles(endValue),
-      _endValue(Quaternion::Euler(endValue)), _mode(mode)
+    : PropertyTweener(std::move(getter), std::move(setter), duration, Quaternion::Euler(endValue)),
+      _endAngles(endValue), _mode(mode)
 {
 }
 
 RotationTweener::RotationTweener(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
                                  Quaternion endValue, float duration)
-    : PropertyTweener(std::move(getter), std::move(setter), duration), _endAngles(endValue.eulerAngles()),
-      _endValue(endValue)
+    : PropertyTweener(std::move(getter), std::move(setter), duration, endValue), _endAngles(endValue.eulerAngles())
 {
 }
 
 RotationTweener::RotationTweener(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
                                  std::function<Quaternion(Quaternion)> endAtStart, float duration)
-    : PropertyTweener(std::move(getter), std::move(setter), duration), _endAtStart(std::move(endAtStart))
+    : PropertyTweener(std::move(getter), std::move(setter), duration, Quaternion::identity()),
+      _endAtStart(std::move(endAtStart))
 {
 }
 

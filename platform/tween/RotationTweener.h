@@ -34,7 +34,6 @@ protected:
 
 private:
     Vector3 _endAngles;
-    Quaternion _endValue = Quaternion::identity();
     Vector3 _startAngles;
     RotateMode _mode = RotateMode::Fast;
     std::function<Quaternion(Quaternion)> _endAtStart;

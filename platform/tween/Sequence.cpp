@@ -244,6 +244,9 @@ bool Sequence::Visit(float position, bool forward, bool withCallbacks)
 
 void Sequence::RenderChild(Item& item, float position, bool withCallbacks)
 {
+    // At rest where it should stay: not even looked at (a long sequence has most of its tweens at rest).
+    if ((item.rest == Rest::AtStart && position < item.at) || (item.rest == Rest::AtEnd && position >= item.end))
+        return;
     Tween& child = *item.tween;
     if (!child._active)
         return;
@@ -254,7 +257,7 @@ void Sequence::RenderChild(Item& item, float position, bool withCallbacks)
     }
     float local = position - item.at;
     float start = child._delay;
-    float end = start + child.FullDuration();
+    float end = start + (child._started ? child._fullDuration : child.FullDuration());
     // Snapped onto its start and end, which the parent's times only hit up to rounding.
     float tolerance = Tolerance(end);
     if (std::abs(local) <= tolerance)
@@ -270,11 +273,19 @@ void Sequence::RenderChild(Item& item, float position, bool withCallbacks)
             child.MoveToTime(0.0f, withCallbacks);
         else
             child._delayElapsed = 0.0f;
+        item.rest = Rest::AtStart;
         return;
     }
     if (child._complete && local >= end)
-        return; // stays at its end
-    child.MoveToTime(local, withCallbacks);
+    {
+        item.rest = Rest::AtEnd;
+        return;
+    }
+    if (local >= start && child.MoveWithinLoop(local - start, withCallbacks))
+        child._delayElapsed = start;
+    else
+        child.MoveToTime(local, withCallbacks);
+    item.rest = child._complete ? Rest::AtEnd : Rest::Moving;
 }
 
 void Sequence::OnRestart()
@@ -283,7 +294,10 @@ void Sequence::OnRestart()
     // Latest first, so that tweens of one property end on the earliest one's start.
     for (auto it = _items.rbegin(); it != _items.rend(); ++it)
         if (it->tween && it->tween->_active)
+        {
             it->tween->RewindToStart();
+            it->rest = Rest::AtStart;
+        }
     _lastPosition = -1.0f;
 }
 

@@ -54,12 +54,23 @@ protected:
     void Release() override;
 
 private:
+    // Where a placed tween was last left, so that a visit passes over tweens at rest without touching them.
+    enum class Rest : uint8_t
+    {
+        // At its start values (or never started).
+        AtStart,
+        // Somewhere in between.
+        Moving,
+        // Completed, at its end values.
+        AtEnd,
+    };
     // A placed tween (with `tween`) or a callback: its place, its end and its rank among items of the same time.
     struct Item
     {
         float at = 0.0f;
         float end = 0.0f;
         int64_t order = 0;
+        Rest rest = Rest::AtStart;
         Ptr<Tween> tween;
         std::function<void()> callback;
     };

@@ -73,29 +73,27 @@ public:
     /// Made by the jump shortcuts.
     JumpTweener(std::function<T()> getter, std::function<void(T)> setter, T endValue, float power, int jumps,
                 float duration)
-        : PropertyTweener<T>(std::move(getter), std::move(setter), duration), _endValue(endValue), _power(power),
-          _jumps(jumps)
+        : PropertyTweener<T>(std::move(getter), std::move(setter), duration, endValue), _power(power), _jumps(jumps)
     {
     }
 
     /// The position reached at the end.
-    const T& EndValue() const { return _endValue; }
+    const T& EndValue() const { return this->_endValue; }
 
 protected:
     void Render(float easedFraction, int, bool) override
     {
         if (easedFraction == 1.0f)
         {
-            this->Write(_endValue);
+            this->Write(this->_endValue);
             return;
         }
-        T position = TweenValue::Lerp(this->_startValue, _endValue, easedFraction);
+        T position = TweenValue::Lerp(this->_startValue, this->_endValue, easedFraction);
         position.y += _power * TweenShapes::JumpArc(easedFraction, _jumps);
         this->Write(position);
     }
 
 private:
-    T _endValue;
     float _power;
     int _jumps;
 };

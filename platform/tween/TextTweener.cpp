@@ -27,8 +27,8 @@ std::vector<std::string> CodePoints(std::string_view text)
 TextTweener::TextTweener(std::function<std::string()> getter, std::function<void(std::string)> setter,
                          std::string endValue, float duration, bool richTextEnabled, ScrambleMode scrambleMode,
                          std::optional<std::string> scrambleCharacters)
-    : PropertyTweener(std::move(getter), std::move(setter), duration), _endValue(std::move(endValue)),
-      _richText(richTextEnabled), _scrambleMode(scrambleMode)
+    : PropertyTweener(std::move(getter), std::move(setter), duration, std::move(endValue)), _richText(richTextEnabled),
+      _scrambleMode(scrambleMode)
 {
     switch (scrambleMode)
     {

@@ -33,7 +33,6 @@ private:
     std::vector<size_t> CharacterStarts(const std::string& text) const;
     void AppendScrambled(std::string& text, size_t count) const;
 
-    std::string _endValue;
     bool _richText;
     ScrambleMode _scrambleMode;
     std::vector<std::string> _scrambleSet;

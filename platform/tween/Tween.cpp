@@ -25,8 +25,14 @@ Tween::~Tween() = default;
 Tween& Tween::SetEase(Ease ease)
 {
     _ease = ease;
-    _easeCurve.reset();
-    _customEase = nullptr;
+    if (_extras)
+    {
+        _extras->easeCurve.reset();
+        _extras->customEase = nullptr;
+    }
+    _customEasing = false;
+    if (_started)
+        CacheSettings();
     return *this;
 }
 
@@ -45,25 +51,48 @@ Tween& Tween::SetEase(Ease ease, float amplitude, float period)
 
 Tween& Tween::SetEase(const AnimationCurve& curve)
 {
-    _customEase = nullptr;
-    _easeCurve = std::make_unique<AnimationCurve>(curve);
+    Extras& extras = GetExtras();
+    extras.customEase = nullptr;
+    extras.easeCurve = std::make_unique<AnimationCurve>(curve);
+    _customEasing = true;
     return *this;
 }
 
 Tween& Tween::SetEase(CustomEase ease)
 {
-    _easeCurve.reset();
-    _customEase = std::move(ease);
+    Extras& extras = GetExtras();
+    extras.easeCurve.reset();
+    extras.customEase = std::move(ease);
+    _customEasing = extras.customEase != nullptr;
     return *this;
+}
+
+void Tween::CacheSettings()
+{
+    _loopDuration = LoopDuration();
+    _inverseLoopDuration = _loopDuration > 0.0f ? 1.0f / _loopDuration : 0.0f;
+    _fullDuration = FullDuration();
+    _resolvedEase = _ease;
+    if (_resolvedEase == Ease::Unset)
+        _resolvedEase = TweenManager::DefaultEase();
+    if (_resolvedEase == Ease::Unset)
+        _resolvedEase = Ease::OutQuad;
+}
+
+float Tween::EaseAt(float fraction) const
+{
+    if (_customEasing)
+        return EasedFraction(fraction);
+    return EvaluateEase(_resolvedEase, fraction, _easeOvershootOrAmplitude, _easePeriod);
 }
 
 float Tween::EasedFraction(float fraction) const
 {
-    if (_easeCurve)
-        return _easeCurve->Evaluate(fraction);
-    if (_customEase)
+    if (_extras && _extras->easeCurve)
+        return _extras->easeCurve->Evaluate(fraction);
+    if (_extras && _extras->customEase)
     {
-        float eased = _customEase(fraction, 1.0f, _easeOvershootOrAmplitude, _easePeriod);
+        float eased = _extras->customEase(fraction, 1.0f, _easeOvershootOrAmplitude, _easePeriod);
         return std::isfinite(eased) ? eased : fraction;
     }
     return EvaluateEase(_ease, fraction, _easeOvershootOrAmplitude, _easePeriod);
@@ -81,6 +110,8 @@ Tween& Tween::SetLoops(int loops, LoopType loopType)
 {
     _loops = loops == -1 ? -1 : (loops < 1 ? 1 : loops);
     _loopType = loopType;
+    if (_started)
+        CacheSettings();
     return *this;
 }
 
@@ -128,19 +159,19 @@ Tween& Tween::SetId(const Ptr<Object>& id)
 
 Tween& Tween::OnStart(std::function<void()> callback)
 {
-    _onStart = std::move(callback);
+    GetExtras().onStart = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback)
 {
-    _onComplete = std::move(callback);
+    GetExtras().onComplete = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnKill(std::function<void()> callback)
 {
-    _onKill = std::move(callback);
+    GetExtras().onKill = std::move(callback);
     return *this;
 }
 
@@ -224,7 +255,7 @@ void Tween::Goto(float elapsed, bool andPlay)
     if (!_active || !_complete)
         return;
     if (!wasComplete)
-        Fire(_onComplete);
+        FireOwn(&Extras::onComplete);
     KillInternal();
 }
 
@@ -232,9 +263,23 @@ Task<> Tween::WaitForEnd()
 {
     if (!_active || _ended)
         return Task<>::CompletedTask();
-    if (!_endSource)
-        _endSource = std::make_unique<TaskCompletionSource<>>();
-    return _endSource->Task();
+    Extras& extras = GetExtras();
+    if (!extras.endSource)
+        extras.endSource = std::make_unique<TaskCompletionSource<>>();
+    return extras.endSource->Task();
+}
+
+Tween::Extras& Tween::GetExtras()
+{
+    if (!_extras)
+        _extras = std::make_unique<Extras>();
+    return *_extras;
+}
+
+void Tween::FireOwn(std::function<void()> Extras::* slot)
+{
+    if (_extras && _extras.get()->*slot)
+        Fire(_extras.get()->*slot);
 }
 
 void Tween::Fire(std::function<void()>& slot)
@@ -269,9 +314,12 @@ void Tween::KillInternal()
     _playing = false;
     if (_list >= 0)
         TweenManager::Forget(*this);
-    std::function<void()> onKill = std::move(_onKill);
-    _onKill = nullptr;
-    Fire(onKill);
+    if (_extras)
+    {
+        std::function<void()> onKill = std::move(_extras->onKill);
+        _extras->onKill = nullptr;
+        Fire(onKill);
+    }
     OnKilled();
     ResolveEnd();
 }
@@ -281,33 +329,22 @@ void Tween::ResolveEnd()
     if (_ended)
         return;
     _ended = true;
-    if (!_endSource)
+    if (!_extras || !_extras->endSource)
         return;
-    auto source = std::move(_endSource);
+    auto source = std::move(_extras->endSource);
     TweenManager::CallbackScope scope;
     source->TrySetResult();
 }
 
 void Tween::ReleaseAll()
 {
-    _easeCurve.reset();
-    _customEase = nullptr;
-    _onStart = nullptr;
-    _onComplete = nullptr;
-    _onKill = nullptr;
+    _extras.reset();
+    _customEasing = false;
     Release();
 }
 
-void Tween::Advance(float deltaTime, float unscaledDeltaTime)
+void Tween::AdvanceBy(float step)
 {
-    if (TargetLost())
-    {
-        KillInternal();
-        return;
-    }
-    float step = (_ignoreTimeScale ? unscaledDeltaTime : deltaTime) * _timeScale;
-    if (!(step > 0.0f) || std::isinf(step))
-        step = 0.0f;
     if (_delayElapsed < _delay)
     {
         float waited = _delayElapsed + step;
@@ -349,8 +386,9 @@ void Tween::StartIfNeeded(bool withCallbacks)
     _started = true;
     _delayElapsed = _delay;
     Startup();
+    CacheSettings();
     if (withCallbacks)
-        Fire(_onStart);
+        FireOwn(&Extras::onStart);
 }
 
 void Tween::RewindToStart()
@@ -373,8 +411,8 @@ void Tween::MoveTo(float elapsed, bool withCallbacks, bool atEnd)
     if (!_active)
         return;
 
-    float loopDuration = LoopDuration();
-    float full = FullDuration();
+    const float loopDuration = _loopDuration;
+    const float full = _fullDuration;
     if (!(elapsed > 0.0f))
         elapsed = 0.0f;
     bool reachesEnd = atEnd || elapsed >= full;
@@ -387,6 +425,8 @@ void Tween::MoveTo(float elapsed, bool withCallbacks, bool atEnd)
         loopIndex = _loops > 1 ? _loops - 1 : 0;
     else if (reachesEnd)
         loopIndex = _loops > 0 ? _loops - 1 : _loopIndex; // endless loops complete at the end of this loop
+    else if (_loops == 1)
+        position = elapsed;
     else
     {
         double loopsPlayed = std::floor(static_cast<double>(elapsed) / loopDuration);
@@ -437,7 +477,7 @@ void Tween::MoveTo(float elapsed, bool withCallbacks, bool atEnd)
         return;
     _complete = true;
     if (withCallbacks)
-        Fire(_onComplete);
+        FireOwn(&Extras::onComplete);
     // A tween outside sequences ends when it is killed right after this.
     if (_active && _nested)
         ResolveEnd();
@@ -445,11 +485,10 @@ void Tween::MoveTo(float elapsed, bool withCallbacks, bool atEnd)
 
 void Tween::RenderLoop(int loopIndex, float position, bool withCallbacks)
 {
-    float loopDuration = LoopDuration();
-    float fraction = loopDuration > 0.0f ? position / loopDuration : 1.0f;
+    float fraction = _loopDuration > 0.0f ? position / _loopDuration : 1.0f;
     if (_loopType == LoopType::Yoyo && loopIndex % 2 == 1)
         fraction = 1.0f - fraction;
-    Render(EasedFraction(fraction), _loopType == LoopType::Incremental ? loopIndex : 0, withCallbacks);
+    Render(EaseAt(fraction), _loopType == LoopType::Incremental ? loopIndex : 0, withCallbacks);
 }
 
 } // namespace Engine

@@ -66,9 +66,9 @@ public:
     /// The period or flash power of the ease.
     float EasePeriod() const { return _easePeriod; }
     /// True while an authored curve eases the tween.
-    bool HasCurveEase() const { return _easeCurve != nullptr; }
+    bool HasCurveEase() const { return _extras && _extras->easeCurve; }
     /// True while a hand-written function eases the tween.
-    bool HasCustomEase() const { return _customEase != nullptr; }
+    bool HasCustomEase() const { return _extras && _extras->customEase; }
     /// The eased fraction of this tween's ease at time fraction `fraction` (0..1).
     float EasedFraction(float fraction) const;
 
@@ -182,9 +182,47 @@ private:
         const Object* key = nullptr;
         uint32_t position = 0;
     };
+    // What most tweens never use, kept out of the way of a frame's reads (made on first use).
+    struct Extras
+    {
+        std::unique_ptr<AnimationCurve> easeCurve;
+        CustomEase customEase;
+        std::function<void()> onStart;
+        std::function<void()> onComplete;
+        std::function<void()> onKill;
+        std::unique_ptr<TaskCompletionSource<>> endSource;
+    };
 
+    // The common move, kept short: a started tween of one loop to a time between its start and its end.
+    bool MoveWithinLoop(float elapsed, bool withCallbacks)
+    {
+        if (!_started || _loops != 1 || !(elapsed >= 0.0f) || !(elapsed < _fullDuration))
+            return false;
+        _elapsed = elapsed;
+        _completedLoops = 0;
+        _complete = false;
+        float fraction = elapsed * _inverseLoopDuration;
+        Render(_customEasing ? EasedFraction(fraction)
+                             : EvaluateEase(_resolvedEase, fraction, _easeOvershootOrAmplitude, _easePeriod),
+               0, withCallbacks);
+        return true;
+    }
     // One frame of a tween outside sequences.
-    void Advance(float deltaTime, float unscaledDeltaTime);
+    void Advance(float deltaTime, float unscaledDeltaTime)
+    {
+        if (TargetLost())
+        {
+            KillInternal();
+            return;
+        }
+        float step = (_ignoreTimeScale ? unscaledDeltaTime : deltaTime) * _timeScale;
+        if (!(step > 0.0f) || step > 3.0e38f)
+            step = 0.0f; // not a number, negative or infinite
+        if (_delayElapsed >= _delay && MoveWithinLoop(_elapsed + step, true))
+            return;
+        AdvanceBy(step);
+    }
+    void AdvanceBy(float step);
     // Moves to `time` seconds counted from before the delay (the time a sequence places a child at).
     void MoveToTime(float time, bool withCallbacks);
     // Moves to `elapsed` seconds after the delay; `atEnd` treats it as the end of its loop (completion).
@@ -200,16 +238,28 @@ private:
     bool TargetLost() const { return _hasTarget && (_target.expired() || !_targetRaw->IsAlive()); }
     bool AtStart() const { return _elapsed == 0.0f && _loopIndex == 0 && !_complete; }
     float FullDuration() const;
+    // The start: durations and the ease kind are fixed from here on (until changed by a setter).
+    void CacheSettings();
+    float EaseAt(float fraction) const;
+
+    Extras& GetExtras();
+    void FireOwn(std::function<void()> Extras::* slot);
 
     // Hot state first: what a frame reads.
     float _elapsed = 0.0f;
+    float _loopDuration = 0.0f;
+    float _inverseLoopDuration = 0.0f;
+    float _fullDuration = 0.0f;
     float _delay = 0.0f;
     float _delayElapsed = 0.0f;
     float _timeScale = 1.0f;
+    float _easeOvershootOrAmplitude = DefaultEaseOvershootOrAmplitude;
+    float _easePeriod = DefaultEasePeriod;
     int _loops = 1;
     int _loopIndex = 0;
     int _completedLoops = 0;
     Ease _ease = Ease::Unset;
+    Ease _resolvedEase = Ease::OutQuad;
     LoopType _loopType = LoopType::Restart;
     UpdateTiming _timing = UpdateTiming::Normal;
     bool _active = true;
@@ -220,23 +270,16 @@ private:
     bool _nested = false;
     bool _ignoreTimeScale = false;
     bool _hasTarget = false;
-    float _easeOvershootOrAmplitude = DefaultEaseOvershootOrAmplitude;
-    float _easePeriod = DefaultEasePeriod;
+    bool _customEasing = false;
+
     const Object* _targetRaw = nullptr;
     Weak<Object> _target;
     const Object* _id = nullptr;
-
     // The manager's bookkeeping: its list, the place in it, the places in its index.
     int _list = -1;
     uint32_t _slot = 0;
     IndexSlot _indexed[2];
-
-    std::unique_ptr<AnimationCurve> _easeCurve;
-    CustomEase _customEase;
-    std::function<void()> _onStart;
-    std::function<void()> _onComplete;
-    std::function<void()> _onKill;
-    std::unique_ptr<TaskCompletionSource<>> _endSource;
+    std::unique_ptr<Extras> _extras;
 };
 
 } // namespace Engine

@@ -49,10 +49,13 @@ TweenManager::TweenState& TweenManager::State()
     return state;
 }
 
-void TweenManager::Compact(TweenList& list)
+void TweenManager::Compact(TweenList& list, bool always)
 {
     auto& state = State();
     if (list.dropped == 0 || list.walking || state.busy > 0)
+        return;
+    // A kill between walks compacts only once half the list is gone, so killing one by one stays cheap.
+    if (!always && static_cast<size_t>(list.dropped) * 2 < list.items.size())
         return;
     size_t kept = 0;
     for (size_t i = 0; i < list.items.size(); ++i)
@@ -77,13 +80,13 @@ void TweenManager::Compact(TweenList& list)
     list.dropped = 0;
 }
 
-void TweenManager::CompactAll()
+void TweenManager::CompactAll(bool always)
 {
     auto& state = State();
     if (state.busy > 0)
         return;
     for (auto& list : state.lists)
-        Compact(list);
+        Compact(list, always);
     if (state.discarded.empty())
         return;
     // Freed only now, with every list consistent: what the destructors do sees a settled manager.
@@ -125,7 +128,7 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
     }
     --state.busy;
     list.walking = false;
-    CompactAll();
+    CompactAll(true);
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime)
@@ -173,7 +176,7 @@ int TweenManager::KillAll(bool complete)
             break;
     }
     --state.busy;
-    CompactAll();
+    CompactAll(true);
     return killed;
 }
 
@@ -202,7 +205,7 @@ int TweenManager::Kill(const Object* targetOrId, bool complete)
         ++killed;
     }
     --state.busy;
-    CompactAll();
+    CompactAll(false);
     return killed;
 }
 

@@ -73,9 +73,10 @@ private:
     struct TweenState;
     static TweenState& State();
     static void Run(UpdateTiming timing, float deltaTime, float unscaledDeltaTime);
-    // Drops killed tweens from the lists and frees them, unless user code or a walk is under way.
-    static void Compact(TweenList& list);
-    static void CompactAll();
+    // Drops killed tweens from the lists and frees them, unless user code or a walk is under way; without
+    // `always`, only a list that lost half its tweens.
+    static void Compact(TweenList& list, bool always);
+    static void CompactAll(bool always);
     // Takes a root tween out of the index.
     static void RemoveFromIndex(Tween& tween);
     // A root tween was killed: out of the index, its list slot to be dropped.

@@ -11,25 +11,23 @@ template <class T> class ValueTweener final : public PropertyTweener<T>
 public:
     /// Made by `Tweens::To`.
     ValueTweener(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration)
-        : PropertyTweener<T>(std::move(getter), std::move(setter), duration), _endValue(std::move(endValue))
+        : PropertyTweener<T>(std::move(getter), std::move(setter), duration, std::move(endValue))
     {
     }
 
     /// The value reached at the end.
-    const T& EndValue() const { return _endValue; }
+    const T& EndValue() const { return this->_endValue; }
 
 protected:
     void Render(float easedFraction, int loopIndex, bool) override
     {
         const T& start = this->_startValue;
-        T value = easedFraction == 1.0f ? _endValue : TweenValue::Lerp(start, _endValue, easedFraction);
+        const T& end = this->_endValue;
+        T value = easedFraction == 1.0f ? end : TweenValue::Lerp(start, end, easedFraction);
         if (loopIndex > 0)
-            value = TweenValue::Increment(value, start, _endValue, loopIndex);
+            value = TweenValue::Increment(value, start, end, loopIndex);
         this->Write(value);
     }
-
-private:
-    T _endValue;
 };
 
 /// The float tween.
