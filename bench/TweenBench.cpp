@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -76,6 +77,41 @@ void BM_TweenUpdateBaselineLoop(benchmark::State& state)
             item.elapsed += FrameDelta;
             float eased = EvaluateEase(Ease::OutQuad, item.elapsed / item.duration);
             *item.value = item.start + (item.end - item.start) * eased;
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+    PerTween(state, count, allocations);
+}
+
+// The plain loop again, writing through setters like the tweens' own (one std::function call per value), to show
+// what the engine adds beyond the caller's setter.
+void BM_TweenUpdateBaselineSetters(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    struct Running
+    {
+        std::function<void(float)> setter;
+        float start;
+        float end;
+        float elapsed;
+        float duration;
+    };
+    std::vector<float> values(count, 0.0f);
+    std::vector<Running> running;
+    running.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        float* value = &values[i];
+        running.push_back({[value](float v) { *value = v; }, 0.0f, 1.0f, 0.0f, Duration});
+    }
+    uint64_t allocations = Bench::AllocationCount();
+    for (auto _ : state)
+    {
+        for (Running& item : running)
+        {
+            item.elapsed += FrameDelta;
+            float eased = EvaluateEase(Ease::OutQuad, item.elapsed / item.duration);
+            item.setter(item.start + (item.end - item.start) * eased);
         }
         benchmark::DoNotOptimize(values.data());
     }
@@ -184,8 +220,10 @@ void BM_KillByTargetBaselineScan(benchmark::State& state)
 // Each framework row sits next to its baseline of the same size.
 BENCHMARK(BM_TweenUpdate)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TweenUpdateBaselineLoop)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenUpdateBaselineSetters)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TweenUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TweenUpdateBaselineLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenUpdateBaselineSetters)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NestedSequenceUpdate)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TweenUpdateBaselineLoop)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NestedSequenceUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -141,8 +141,12 @@ Tween& Tween::SetUpdate(UpdateTiming timing, bool isIndependentUpdate)
 
 Tween& Tween::SetTarget(const Ptr<Object>& target)
 {
-    _target = target;
-    _targetRaw = target.get();
+    if (!target && !_link)
+        return *this;
+    if (!_link)
+        _link = std::make_unique<Link>();
+    _link->target = target;
+    _link->targetRaw = target.get();
     _hasTarget = target != nullptr;
     if (_list >= 0 && _active)
         TweenManager::Reindex(*this);
@@ -151,7 +155,11 @@ Tween& Tween::SetTarget(const Ptr<Object>& target)
 
 Tween& Tween::SetId(const Ptr<Object>& id)
 {
-    _id = id.get();
+    if (!id && !_link)
+        return *this;
+    if (!_link)
+        _link = std::make_unique<Link>();
+    _link->id = id.get();
     if (_list >= 0 && _active)
         TweenManager::Reindex(*this);
     return *this;

@@ -99,11 +99,11 @@ public:
     /// `TweenManager::Kill(target)` finds it.
     Tween& SetTarget(const Ptr<Object>& target);
     /// The object the tween is linked to, if it is still referenced.
-    Ptr<Object> Target() const { return _target.lock(); }
+    Ptr<Object> Target() const { return _link ? _link->target.lock() : nullptr; }
     /// Files the tween under an object only for `TweenManager::Kill` and `TweensOf` (no lifetime link).
     Tween& SetId(const Ptr<Object>& id);
     /// The object the tween is filed under by `SetId` (identity only; it may have gone).
-    const Object* Id() const { return _id; }
+    const Object* Id() const { return _link ? _link->id : nullptr; }
     /// Called once, when the tween starts after its delay.
     Tween& OnStart(std::function<void()> callback);
     /// Called once per completion, after the final values are applied.
@@ -182,6 +182,14 @@ private:
         const Object* key = nullptr;
         uint32_t position = 0;
     };
+    // The objects a tween is linked to and where the manager files it under them (made on first use).
+    struct Link
+    {
+        Weak<Object> target;
+        const Object* targetRaw = nullptr;
+        const Object* id = nullptr;
+        IndexSlot indexed[2];
+    };
     // What most tweens never use, kept out of the way of a frame's reads (made on first use).
     struct Extras
     {
@@ -235,7 +243,7 @@ private:
     void Finish(bool withCallbacks);
     void ResolveEnd();
     void ReleaseAll();
-    bool TargetLost() const { return _hasTarget && (_target.expired() || !_targetRaw->IsAlive()); }
+    bool TargetLost() const { return _hasTarget && (_link->target.expired() || !_link->targetRaw->IsAlive()); }
     bool AtStart() const { return _elapsed == 0.0f && _loopIndex == 0 && !_complete; }
     float FullDuration() const;
     // The start: durations and the ease kind are fixed from here on (until changed by a setter).
@@ -272,13 +280,10 @@ private:
     bool _hasTarget = false;
     bool _customEasing = false;
 
-    const Object* _targetRaw = nullptr;
-    Weak<Object> _target;
-    const Object* _id = nullptr;
-    // The manager's bookkeeping: its list, the place in it, the places in its index.
+    // The manager's bookkeeping: its list and the place in it.
     int _list = -1;
     uint32_t _slot = 0;
-    IndexSlot _indexed[2];
+    std::unique_ptr<Link> _link;
     std::unique_ptr<Extras> _extras;
 };
 

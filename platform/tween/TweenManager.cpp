@@ -192,7 +192,7 @@ int TweenManager::Kill(const Object* targetOrId, bool complete)
     std::vector<Tween*> tweens = std::move(found->second);
     state.index.erase(found);
     for (Tween* tween : tweens)
-        for (auto& slot : tween->_indexed)
+        for (auto& slot : tween->_link->indexed)
             if (slot.key == targetOrId)
                 slot.key = nullptr;
     int killed = 0;
@@ -252,7 +252,9 @@ void TweenManager::Add(const Ptr<Tween>& tween)
 void TweenManager::RemoveFromIndex(Tween& tween)
 {
     auto& state = State();
-    for (auto& slot : tween._indexed)
+    if (!tween._link)
+        return;
+    for (auto& slot : tween._link->indexed)
     {
         if (slot.key == nullptr)
             continue;
@@ -265,7 +267,7 @@ void TweenManager::RemoveFromIndex(Tween& tween)
             filed[slot.position] = moved;
             filed.pop_back();
             if (moved != &tween)
-                for (auto& movedSlot : moved->_indexed)
+                for (auto& movedSlot : moved->_link->indexed)
                     if (movedSlot.key == slot.key)
                         movedSlot.position = slot.position;
             if (filed.empty())
@@ -297,7 +299,9 @@ void TweenManager::Reindex(Tween& tween)
 {
     auto& state = State();
     RemoveFromIndex(tween);
-    const Object* keys[2] = {tween._hasTarget ? tween._targetRaw : nullptr, tween._id};
+    if (!tween._link)
+        return;
+    const Object* keys[2] = {tween._hasTarget ? tween._link->targetRaw : nullptr, tween._link->id};
     if (keys[1] == keys[0])
         keys[1] = nullptr;
     for (int k = 0; k < 2; ++k)
@@ -305,7 +309,7 @@ void TweenManager::Reindex(Tween& tween)
         if (keys[k] == nullptr)
             continue;
         std::vector<Tween*>& filed = state.index[keys[k]];
-        tween._indexed[k] = {keys[k], static_cast<uint32_t>(filed.size())};
+        tween._link->indexed[k] = {keys[k], static_cast<uint32_t>(filed.size())};
         filed.push_back(&tween);
     }
 }
