@@ -30,6 +30,20 @@ void PerTween(benchmark::State& state, std::size_t tweens, uint64_t allocationsB
         static_cast<double>(Bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
 }
 
+// Starts the tweens made, then times one manager update per iteration; the tweens are killed afterwards.
+void RunFrames(benchmark::State& state, const std::vector<float>& values)
+{
+    TweenManager::Update(FrameDelta);
+    uint64_t allocations = Bench::AllocationCount();
+    for (auto _ : state)
+    {
+        TweenManager::Update(FrameDelta);
+        benchmark::DoNotOptimize(values.data());
+    }
+    PerTween(state, values.size(), allocations);
+    TweenManager::KillAll();
+}
+
 // Float tweens with the default ease, each writing its own float; the manager advances them once per frame.
 void BM_TweenUpdate(benchmark::State& state)
 {
@@ -41,81 +55,56 @@ void BM_TweenUpdate(benchmark::State& state)
         float* value = &values[i];
         Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, 1.0f, Duration);
     }
-    TweenManager::Update(FrameDelta); // start them all
+    RunFrames(state, values);
+}
+
+void Write(float* value, float v) { *value = v; }
+void Write(const std::function<void(float)>& setter, float v) { setter(v); }
+
+// The plain loop: the same ease evaluated for the same number of values, written to the same floats through
+// `Sink` (a pointer, or a setter like the tweens' own).
+template <class Sink> void BaselineLoop(benchmark::State& state, Sink (*sinkOf)(float*))
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    struct Running
+    {
+        Sink sink;
+        float start;
+        float end;
+        float elapsed;
+        float duration;
+    };
+    std::vector<float> values(count, 0.0f);
+    std::vector<Running> running;
+    running.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        running.push_back({sinkOf(&values[i]), 0.0f, 1.0f, 0.0f, Duration});
     uint64_t allocations = Bench::AllocationCount();
     for (auto _ : state)
     {
-        TweenManager::Update(FrameDelta);
+        for (Running& item : running)
+        {
+            item.elapsed += FrameDelta;
+            float eased = EvaluateEase(Ease::OutQuad, item.elapsed / item.duration);
+            Write(item.sink, item.start + (item.end - item.start) * eased);
+        }
         benchmark::DoNotOptimize(values.data());
     }
     PerTween(state, count, allocations);
-    TweenManager::KillAll();
 }
 
-// The plain loop: the same ease evaluated for the same number of values, written to the same floats.
+// Writes straight to the float.
 void BM_TweenUpdateBaselineLoop(benchmark::State& state)
 {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    struct Running
-    {
-        float* value;
-        float start;
-        float end;
-        float elapsed;
-        float duration;
-    };
-    std::vector<float> values(count, 0.0f);
-    std::vector<Running> running;
-    running.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        running.push_back({&values[i], 0.0f, 1.0f, 0.0f, Duration});
-    uint64_t allocations = Bench::AllocationCount();
-    for (auto _ : state)
-    {
-        for (Running& item : running)
-        {
-            item.elapsed += FrameDelta;
-            float eased = EvaluateEase(Ease::OutQuad, item.elapsed / item.duration);
-            *item.value = item.start + (item.end - item.start) * eased;
-        }
-        benchmark::DoNotOptimize(values.data());
-    }
-    PerTween(state, count, allocations);
+    BaselineLoop<float*>(state, [](float* value) { return value; });
 }
 
-// The plain loop again, writing through setters like the tweens' own (one std::function call per value), to show
-// what the engine adds beyond the caller's setter.
+// Writes through a std::function per value, as the tweens' setters do: what the engine adds beyond the caller's
+// setter.
 void BM_TweenUpdateBaselineSetters(benchmark::State& state)
 {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    struct Running
-    {
-        std::function<void(float)> setter;
-        float start;
-        float end;
-        float elapsed;
-        float duration;
-    };
-    std::vector<float> values(count, 0.0f);
-    std::vector<Running> running;
-    running.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        float* value = &values[i];
-        running.push_back({[value](float v) { *value = v; }, 0.0f, 1.0f, 0.0f, Duration});
-    }
-    uint64_t allocations = Bench::AllocationCount();
-    for (auto _ : state)
-    {
-        for (Running& item : running)
-        {
-            item.elapsed += FrameDelta;
-            float eased = EvaluateEase(Ease::OutQuad, item.elapsed / item.duration);
-            item.setter(item.start + (item.end - item.start) * eased);
-        }
-        benchmark::DoNotOptimize(values.data());
-    }
-    PerTween(state, count, allocations);
+    BaselineLoop<std::function<void(float)>>(
+        state, [](float* value) { return std::function<void(float)>([value](float v) { *value = v; }); });
 }
 
 // Sequences of three tweens, one of them inside a nested sequence, looping for ever; counted per tween.
@@ -135,15 +124,7 @@ void BM_NestedSequenceUpdate(benchmark::State& state)
         auto outer = Tweens::NewSequence();
         outer->Append(inner).Join(tweenOf(i + 1)).Append(tweenOf(i + 2)).SetLoops(-1, LoopType::Yoyo);
     }
-    TweenManager::Update(FrameDelta);
-    uint64_t allocations = Bench::AllocationCount();
-    for (auto _ : state)
-    {
-        TweenManager::Update(FrameDelta);
-        benchmark::DoNotOptimize(values.data());
-    }
-    PerTween(state, count, allocations);
-    TweenManager::KillAll();
+    RunFrames(state, values);
 }
 
 class Target : public Object

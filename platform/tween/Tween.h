@@ -83,7 +83,8 @@ public:
     int Loops() const { return _loops; }
     /// How the next loop starts.
     LoopType GetLoopType() const { return _loopType; }
-    /// Multiplies the time the tween advances by (1 by default; negative and not-a-number values give 0).
+    /// Multiplies the time the tween advances by (1 by default; negative and not-a-number values give 0). A tween
+    /// inside a sequence follows the sequence's time; its own scale and timing do not apply there.
     Tween& SetTimeScale(float scale);
     /// The tween's own time scale.
     float TimeScale() const { return _timeScale; }
