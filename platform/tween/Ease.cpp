@@ -12,6 +12,7 @@ namespace
 {
 constexpr float Pi = 3.14159265358979f;
 constexpr float TwoPi = 2.0f * Pi;
+constexpr float StandardOvershoot = 1.70158f;
 
 float OutBounce(float t)
 {
@@ -119,10 +120,7 @@ float Flash(Ease ease, float t, float count, float power)
 }
 } // namespace
 
-float EvaluateEase(Ease ease, float t)
-{
-    return EvaluateEase(ease, t, DefaultEaseOvershootOrAmplitude, DefaultEasePeriod);
-}
+float EvaluateEase(Ease ease, float t) { return EvaluateEase(ease, t, StandardEaseParameter, StandardEaseParameter); }
 
 float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period)
 {
@@ -190,7 +188,7 @@ float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period)
     case Ease::InBack:
     case Ease::OutBack:
     case Ease::InOutBack:
-        return Back(ease, t, std::isfinite(overshootOrAmplitude) ? overshootOrAmplitude : 0.0f);
+        return Back(ease, t, std::isfinite(overshootOrAmplitude) ? overshootOrAmplitude : StandardOvershoot);
     case Ease::InBounce:
         return 1.0f - OutBounce(1.0f - t);
     case Ease::OutBounce:

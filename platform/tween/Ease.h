@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 
 namespace Engine
 {
@@ -52,20 +53,21 @@ enum class Ease
     InOutFlash,
 };
 
-/// The overshoot (back eases) and amplitude (elastic eases) a tween starts with.
-inline constexpr float DefaultEaseOvershootOrAmplitude = 1.70158f;
-/// The elastic period a tween starts with; 0 stands for 0.3 (0.45 for in-out elastic).
-inline constexpr float DefaultEasePeriod = 0.0f;
+/// The overshoot, amplitude or flash count that stands for each family's standard (overshoot 1.70158, amplitude
+/// 1, one flash), and the period that stands for the standard period (0.3, 0.45 in-out; flash power 0): a tween
+/// starts with these.
+inline constexpr float StandardEaseParameter = std::numeric_limits<float>::quiet_NaN();
 
 /// A hand-written ease: the eased fraction (0 at the start, 1 at the end) at `time` seconds of `duration`, given
 /// the tween's overshoot or amplitude and period.
 using CustomEase = std::function<float(float time, float duration, float overshootOrAmplitude, float period)>;
 
-/// The eased fraction (0 at t = 0, 1 at t = 1) of `ease` at time fraction `t`, clamped to 0..1, with the default
+/// The eased fraction (0 at t = 0, 1 at t = 1) of `ease` at time fraction `t`, clamped to 0..1, with the standard
 /// overshoot, amplitude and period. `Ease::Unset` evaluates the current default ease.
 float EvaluateEase(Ease ease, float t);
 
-/// The same with an overshoot (back), amplitude (elastic) or flash count, and a period (elastic) or flash power.
+/// The same with an overshoot (back), amplitude (elastic) or flash count, and a period (elastic) or flash power;
+/// `StandardEaseParameter` (not a number) gives the family's standard.
 float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period);
 
 /// True for the three elastic kinds.

@@ -61,9 +61,9 @@ public:
     Tween& SetEase(CustomEase ease);
     /// The ease kind set on this tween (also with a curve or custom ease, the kind set before them).
     Ease GetEase() const { return _ease; }
-    /// The overshoot, amplitude or flash count of the ease.
+    /// The overshoot, amplitude or flash count of the ease (`StandardEaseParameter` until set).
     float EaseOvershootOrAmplitude() const { return _easeOvershootOrAmplitude; }
-    /// The period or flash power of the ease.
+    /// The period or flash power of the ease (`StandardEaseParameter` until set).
     float EasePeriod() const { return _easePeriod; }
     /// True while an authored curve eases the tween.
     bool HasCurveEase() const { return _extras && _extras->easeCurve; }
@@ -262,8 +262,8 @@ private:
     float _delay = 0.0f;
     float _delayElapsed = 0.0f;
     float _timeScale = 1.0f;
-    float _easeOvershootOrAmplitude = DefaultEaseOvershootOrAmplitude;
-    float _easePeriod = DefaultEasePeriod;
+    float _easeOvershootOrAmplitude = StandardEaseParameter;
+    float _easePeriod = StandardEaseParameter;
     int _loops = 1;
     int _loopIndex = 0;
     int _completedLoops = 0;

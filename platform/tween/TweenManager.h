@@ -49,7 +49,7 @@ public:
 
     /// The ease that `Ease::Unset` stands for (OutQuad by default).
     static Ease DefaultEase();
-    /// Changes the ease that `Ease::Unset` stands for.
+    /// Changes the ease that `Ease::Unset` stands for (a tween reads it when it starts).
     static void SetDefaultEase(Ease ease);
 
     /// Hands a new tween to the manager; the factories in `Tweens` call it. A tween already handed over or nested

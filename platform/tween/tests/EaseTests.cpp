@@ -103,6 +103,15 @@ TEST(EaseTest, EachFamilyMatchesItsFormulaAtTheQuarters)
         for (float t : Times)
             EXPECT_NEAR(EvaluateEase(formula.ease, t), formula.f(t), 2e-6)
                 << static_cast<int>(formula.ease) << " t=" << t;
+    // The elastic family's standard: amplitude 1, period 0.3 (0.45 in-out).
+    for (float t : Times)
+    {
+        EXPECT_NEAR(EvaluateEase(Ease::InElastic, t), Elastic(Ease::InElastic, t, 1, 0.3), 2e-6) << t;
+        EXPECT_NEAR(EvaluateEase(Ease::OutElastic, t), Elastic(Ease::OutElastic, t, 1, 0.3), 2e-6) << t;
+        EXPECT_NEAR(EvaluateEase(Ease::InOutElastic, t), Elastic(Ease::InOutElastic, t, 1, 0.45), 2e-6) << t;
+        // One flash of no power is the plain progress.
+        EXPECT_NEAR(EvaluateEase(Ease::Flash, t), t, 1e-6) << t;
+    }
 }
 
 TEST(EaseTest, ElasticWithAmplitudeAndPeriod)
