@@ -9,7 +9,8 @@ class TypeRegistry;
 namespace Vesk::Data
 {
 
-/// Registers the data module ("Vesk.Data") and its types; runs once per type registry.
+/// Registers the data module ("Vesk.Data") and its types (once per type registry) and its reboot marks (into every
+/// reboot registry given).
 void RegisterDataModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots);
 
 } // namespace Vesk::Data

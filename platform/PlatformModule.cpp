@@ -1,6 +1,7 @@
 #include "platform/PlatformModule.h"
 
 #include "platform/android/AndroidJava.h"
+#include "platform/animation/AnimationTypes.h"
 #include "platform/assets/Addressables.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Prefab.h"
@@ -32,6 +33,7 @@ void RegisterPlatformTypes(TypeRegistry& registry)
     RegisterAssetTypes(registry);
     RegisterRenderTypes(registry);
     RegisterUiTypes(registry);
+    RegisterAnimationTypes(registry);
     registry.Register<Prefab>("Engine.Prefab").Base<ScriptableObject>().Factory();
 }
 

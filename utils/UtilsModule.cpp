@@ -1,10 +1,14 @@
 #include "utils/UtilsModule.h"
 
+#include "platform/animation/StateMachineBehaviour.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "utils/arithmetic/DoubleOperatorBundle.h"
 #include "utils/arithmetic/FloatOperatorBundle.h"
 #include "utils/arithmetic/IntOperatorBundle.h"
+#include "utils/animation/RandomAnimationBehaviour.h"
+#include "utils/buildsettings/CloudDiagnosticsUseFakeTokenSetting.h"
+#include "utils/buildsettings/IOSDisableBitcodeSetting.h"
 #include "utils/conditions/ConditionInterfaceTypes.h"
 #include "utils/conditions/ICondition.h"
 #include "utils/defines/GlobalRuntimeDefines.h"
@@ -14,9 +18,11 @@
 #include "utils/layers/GlobalLayerMask.h"
 #include "utils/noise/RigidNoiseSettings.h"
 #include "utils/noise/SimpleNoiseSettings.h"
+#include "utils/platforms/OpenWebsiteButton.h"
 #include "utils/platforms/PlatformObjectDisabler.h"
 #include "utils/pools/ObjectPools.h"
 #include "utils/pools/RegisterGlobalGameObjectPools.h"
+#include "utils/positionsync/SyncObjectPosition.h"
 #include "utils/rangeindexlist/ARangeIndexListElement.h"
 #include "utils/wordgenerator/MultiGenerationSet.h"
 #include "utils/wordgenerator/RandomNumberSet.h"
@@ -72,6 +78,20 @@ void RegisterSmallUtilities(Engine::TypeRegistry& types)
     types.Register<RangeIndexList::ARangeIndexListElement>("Vesk.Utils.RangeIndexList.ARangeIndexListElement")
         .Interface<Engine::IAssetFieldReader>()
         .Abstract();
+    types.Register<OpenWebsiteButton>("Vesk.Utils.OpenWebsiteButton")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<SyncObjectPosition>("Vesk.Utils.SyncObjectPosition").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<RandomAnimationBehaviour>("Vesk.Utils.RandomAnimationBehaviour")
+        .Base<Engine::StateMachineBehaviour>()
+        .Factory();
+    types.Register<IOSDisableBitcodeSetting>("Vesk.Utils.IOSDisableBitcodeSetting")
+        .Base<Engine::ScriptableObject>()
+        .Factory();
+    types.Register<CloudDiagnosticsUseFakeTokenSetting>("Vesk.Utils.CloudDiagnosticsUseFakeTokenSetting")
+        .Base<Engine::ScriptableObject>()
+        .Factory();
 }
 
 void RegisterPools(Engine::TypeRegistry& types)
@@ -135,7 +155,7 @@ void RegisterUtilsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*
     // ---- Object pools ----
     RegisterPools(types);
 
-    // ---- Layers, platform switches, range-indexed lists ----
+    // ---- Layers, platform switches, range-indexed lists, scene helpers, build settings ----
     RegisterSmallUtilities(types);
 
     // ---- Conditions and runtime defines ----

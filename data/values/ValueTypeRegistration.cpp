@@ -5,6 +5,7 @@
 #include "data/gradients/Gradient1DPreset.h"
 #include "data/gradients/GradientMultiKey1D.h"
 #include "data/gradients/IGradient1D.h"
+#include "data/scriptableids/ScriptableID.h"
 #include "data/serialization/JsonTypeNameAttribute.h"
 #include "data/spritesheets/SpriteSheetDefinition.h"
 #include "data/time/UDateTime.h"
@@ -13,6 +14,7 @@
 #include "data/values/Amount.h"
 #include "data/values/AnimatorParameter.h"
 #include "data/values/EventArgs.h"
+#include "data/values/MinMaxPair.h"
 #include "data/values/MinMaxVector2.h"
 #include "data/values/Size.h"
 #include "data/values/URectOffset.h"
@@ -36,6 +38,7 @@ void RegisterValueTypes(Engine::TypeRegistry& types)
     types.Register<Size>("Vesk.DataStructures.Size").AsValueType().Factory();
     types.Register<URectOffset>("Vesk.DataStructures.URectOffset").Factory();
     types.Register<MinMaxVector2>("Vesk.DataStructures.MinMaxVector2").Factory();
+    types.Register<MinMax::MinMaxPair>("Vesk.DataStructures.MinMax.MinMaxPair").AsValueType().Factory();
     types.Register<Amount::Amount>("Vesk.DataStructures.Amount.Amount").AsValueType().Factory();
     types.Register<AnimatorParameter>("Vesk.DataStructures.AnimatorParameter").Factory();
     types.Register<EventArgs>("Vesk.DataStructures.EventArgs").Factory();
@@ -48,6 +51,9 @@ void RegisterValueTypes(Engine::TypeRegistry& types)
         .Interface<Engine::IAssetFieldReader>()
         .Factory();
     types.Register<G::Gradient1DPreset>("Vesk.DataStructures.Gradients.Gradient1DPreset")
+        .Base<Engine::ScriptableObject>()
+        .Factory();
+    types.Register<ScriptableIDs::ScriptableID>("Vesk.DataStructures.ScriptableIDs.ScriptableID")
         .Base<Engine::ScriptableObject>()
         .Factory();
     types.Register<SpriteSheets::SpriteSheetDefinition>("Vesk.DataStructures.SpriteSheets.SpriteSheetDefinition")

@@ -160,6 +160,15 @@ Engine::Task<Ptr<GameObject>> AssetReference::InstantiateAsync(const Ptr<Transfo
     return Addressables::InstantiateAsync(_guid, parent, instantiateInWorldSpace);
 }
 
+Ptr<Object> AssetReference::WaitForCompletion() const
+{
+    std::vector<PendingLoad> pending = std::move(_state->Pending);
+    _state->Pending.clear();
+    for (PendingLoad& load : pending)
+        load.Complete();
+    return _state->Asset;
+}
+
 void AssetReference::ReleaseAsset() const
 {
     _state->Asset = nullptr;

@@ -9,9 +9,12 @@
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskCompletionSource.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine
 {
@@ -104,6 +107,10 @@ public:
 
     /// Loads the asset as T and keeps it as `Asset`; a second call while loaded answers the same asset.
     template <class T> Engine::Task<Ptr<T>> LoadAssetAsync() const;
+    /// Waits synchronously for the loads started on this reference: each completes now, inside the call (its
+    /// awaiters resume here), instead of on a later frame. Answers `Asset` afterwards: null when nothing was started
+    /// or the load failed.
+    Ptr<Object> WaitForCompletion() const;
     /// Instantiates the referenced template.
     Engine::Task<Ptr<GameObject>> InstantiateAsync(const Ptr<Transform>& parent = nullptr,
                                                    bool instantiateInWorldSpace = false) const;
@@ -111,11 +118,18 @@ public:
     void ReleaseAsset() const;
 
 private:
+    // One started load: completes it at most once, from its frame or from WaitForCompletion.
+    struct PendingLoad
+    {
+        std::shared_ptr<bool> Ran;
+        std::function<void()> Complete;
+    };
     struct State
     {
         Ptr<Object> Asset;
         bool Started = false;
         bool Done = false;
+        std::vector<PendingLoad> Pending;
     };
     std::string _guid;
     std::shared_ptr<State> _state;
@@ -161,24 +175,36 @@ template <class T> Engine::Task<Ptr<T>> AssetReference::LoadAssetAsync() const
     auto state = _state;
     state->Started = true;
     state->Done = false;
-    Addressables::Later(
-        [source, state, key = _guid]() mutable {
+    std::erase_if(state->Pending, [](const PendingLoad& load) { return *load.Ran; });
+    auto ran = std::make_shared<bool>(false);
+    // The pending list holds the completion, so the completion holds the state only weakly.
+    std::weak_ptr<State> weakState = state;
+    std::function<void()> complete = [source, weakState, ran, key = _guid]() mutable {
+        if (std::exchange(*ran, true))
+            return;
+        auto state = weakState.lock();
+        if (state)
             state->Done = true;
-            try
-            {
-                auto asset = Addressables::Resolve<T>(key);
+        try
+        {
+            auto asset = Addressables::Resolve<T>(key);
+            if (state)
                 state->Asset = asset;
-                source.TrySetResult(asset);
-            }
-            catch (...)
-            {
-                source.TrySetException(std::current_exception());
-            }
-        },
-        [source, state](std::exception_ptr error) mutable {
+            source.TrySetResult(asset);
+        }
+        catch (...)
+        {
+            source.TrySetException(std::current_exception());
+        }
+    };
+    state->Pending.push_back(PendingLoad{ran, complete});
+    Addressables::Later(complete, [source, weakState, ran](std::exception_ptr error) mutable {
+        if (std::exchange(*ran, true))
+            return;
+        if (auto state = weakState.lock())
             state->Done = true;
-            source.TrySetException(error);
-        });
+        source.TrySetException(error);
+    });
     return source.Task();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/assets/AssetDatabase.h"
 
+#include "platform/assets/AssetCreationMenuAttribute.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/reflection/TypeBuilder.h"
@@ -462,6 +463,7 @@ void RegisterAssetTypes(TypeRegistry& registry)
 {
     registry.Register<IAssetFieldReader>("Engine.IAssetFieldReader").AsInterface();
     registry.Register<ScriptableObject>("Engine.ScriptableObject").Interface<IAssetFieldReader>();
+    registry.Register<AssetCreationMenuAttribute>("Engine.AssetCreationMenuAttribute");
 }
 
 } // namespace Engine

@@ -22,6 +22,7 @@ struct ApplicationState
     std::string companyName = "Vesk";
     int targetFrameRate = -1;
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    std::vector<std::string> openedURLs;
 };
 
 ApplicationState& State()
@@ -66,10 +67,9 @@ bool Application::isMobilePlatform()
 {
     return State().platform == RuntimePlatform::Android || State().platform == RuntimePlatform::IPhonePlayer;
 }
-RuntimePlatform Application::platform() { return State().platform; }
-std::string Application::platformName()
+std::string RuntimePlatformName(RuntimePlatform platform)
 {
-    switch (State().platform)
+    switch (platform)
     {
     case RuntimePlatform::LinuxPlayer:
         return "LinuxPlayer";
@@ -84,8 +84,10 @@ std::string Application::platformName()
     case RuntimePlatform::OSXPlayer:
         return "OSXPlayer";
     }
-    return std::to_string(static_cast<int>(State().platform));
+    return std::to_string(static_cast<int>(platform));
 }
+RuntimePlatform Application::platform() { return State().platform; }
+std::string Application::platformName() { return RuntimePlatformName(State().platform); }
 void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
 const std::string& Application::version() { return State().version; }
 void Application::SetVersion(std::string version) { State().version = std::move(version); }
@@ -97,6 +99,8 @@ const std::string& Application::companyName() { return State().companyName; }
 void Application::SetCompanyName(std::string name) { State().companyName = std::move(name); }
 int Application::targetFrameRate() { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+void Application::OpenURL(const std::string& url) { State().openedURLs.push_back(url); }
+const std::vector<std::string>& Application::openedURLs() { return State().openedURLs; }
 void Application::SetFocused(bool focused) { State().focused = focused; }
 void Application::ClearQuitRequest() { State().quitRequested = false; }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/signals/Signal.h"
 
@@ -18,6 +19,9 @@ enum class RuntimePlatform
     WindowsPlayer = 2,
     OSXPlayer = 1,
 };
+
+/// The platform's enumeration name ("LinuxPlayer"); the number for a value the enumeration does not name.
+std::string RuntimePlatformName(RuntimePlatform platform);
 
 /// The running application: playing state, quitting, focus, folders, version and settings.
 class Application
@@ -85,6 +89,10 @@ public:
     static void SetTargetFrameRate(int framesPerSecond);
     /// Stands for a garbage collection: nothing to do with reference counting.
     static void GarbageCollect() {}
+    /// Opens `url` in the system browser. Headless there is none: the URL is only kept in `openedURLs`.
+    static void OpenURL(const std::string& url);
+    /// The URLs OpenURL was asked to open, oldest first (emptied by ResetForTests).
+    static const std::vector<std::string>& openedURLs();
 
     /// Records focus (called by the Runtime).
     static void SetFocused(bool focused);

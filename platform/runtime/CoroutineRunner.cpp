@@ -79,6 +79,34 @@ void CoroutineRunner::Advance(Coroutine& routine)
                 continue;
             }
             break;
+        case YieldKind::Custom:
+        {
+            // The engine asks a yielded wait at once, so a wait that is over costs no frame and one of N polls
+            // ends N frames later.
+            bool keepWaiting = false;
+            try
+            {
+                keepWaiting = promise.custom && promise.custom->keepWaiting();
+            }
+            catch (...)
+            {
+                // As in a later poll: a failing wait ends its routine.
+                Detail::LogCurrentException();
+                routine._stopRequested = true;
+            }
+            if (routine._stopRequested)
+            {
+                routine._resuming = false;
+                Finish(routine);
+                return;
+            }
+            if (!keepWaiting)
+            {
+                promise.custom.reset();
+                continue;
+            }
+            break;
+        }
         default:
             break;
         }

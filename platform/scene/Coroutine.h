@@ -20,7 +20,8 @@ class Coroutine;
 class CoroutineRunner;
 struct IEnumeratorPromise;
 
-/// A wait whose end the routine decides itself: polled once per frame until keepWaiting answers false.
+/// A wait whose end the routine decides itself: asked at the yield, then once per frame, until keepWaiting answers
+/// false (a wait that is over at the yield lets the routine go on at once).
 class CustomYieldInstruction
 {
 public:
@@ -167,7 +168,7 @@ struct IEnumeratorPromise
     std::suspend_always yield_value(IEnumerator routine);
     /// Wait for another started routine to end.
     std::suspend_always yield_value(std::shared_ptr<Coroutine> routine);
-    /// A custom wait, polled every frame.
+    /// A custom wait, asked at once and then every frame.
     std::suspend_always yield_value(std::shared_ptr<CustomYieldInstruction> wait);
     /// A custom wait of a derived type (async operations, own waits).
     template <class T, std::enable_if_t<std::is_base_of_v<CustomYieldInstruction, T>, int> = 0>

@@ -10,6 +10,8 @@
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/runtime/Application.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/PreferenceStore.h"
 
 namespace Engine
 {
@@ -57,6 +59,9 @@ void EngineFixture::SetUp()
     Application::SetDataPath((_dataFolder / "data").string());
     Application::SetPersistentDataPath((_dataFolder / "persistent").string());
     Application::SetTemporaryCachePath((_dataFolder / "cache").string());
+    // Saves and preferences of a test stay in its own folder, never in the user's.
+    DataFolder::SetPersistentRoot(_dataFolder / "persistent");
+    PreferenceStore::ResetGlobal();
 
     RuntimeSettings settings = Settings();
     _frameDelta = settings.frameDelta;
@@ -75,6 +80,8 @@ void EngineFixture::TearDown()
     ResetPlatformServicesForTests();
     Runtime::ResetForTests();
     _logCapture.reset();
+    PreferenceStore::ResetGlobal();
+    DataFolder::ResetPersistentRoot();
     std::error_code ignored;
     std::filesystem::remove_all(_dataFolder, ignored);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -12,7 +13,8 @@ namespace Engine
 {
 
 /// A scripted Android bridge for tests: one activity (or none), a journal of the Java calls made, runnables kept
-/// until the test runs them (the UI thread), and a failure on a chosen method.
+/// until the test runs them (the UI thread), a package manager with scripted system features, and a failure on a
+/// chosen method.
 class ScriptedAndroidBridge final : public IAndroidJavaBridge
 {
 public:
@@ -27,6 +29,15 @@ public:
             _bridge.Note(_name + "." + method);
             if (method == "runOnUiThread" && !arguments.empty())
                 _bridge.pendingOnUiThread.push_back(arguments.front().As<AndroidJavaRunnable>());
+            if (method == "getPackageManager")
+                return Any(
+                    std::static_pointer_cast<AndroidJavaObject>(MakeObject<ScriptedObject>(_bridge, "packageManager")));
+            if (method == "hasSystemFeature" && !arguments.empty())
+            {
+                const std::string feature = arguments.front().As<std::string>();
+                return Any(std::find(_bridge.systemFeatures.begin(), _bridge.systemFeatures.end(), feature) !=
+                           _bridge.systemFeatures.end());
+            }
             return Any();
         }
 
@@ -41,6 +52,8 @@ public:
     std::vector<std::vector<Any>> staticArguments;
     /// Runnables handed to the UI thread, not run yet.
     std::vector<AndroidJavaRunnable> pendingOnUiThread;
+    /// The features the device's package manager reports through "hasSystemFeature".
+    std::vector<std::string> systemFeatures;
     /// The method whose call throws a Java error ("" for none).
     std::string failingMethod;
 
@@ -49,6 +62,14 @@ public:
     {
         if (withActivity)
             activity = MakeObject<ScriptedObject>(*this, "activity");
+    }
+
+    /// A new bridge (with a current activity when `withActivity`), installed as the platform's bridge.
+    static Ptr<ScriptedAndroidBridge> Install(bool withActivity = true)
+    {
+        auto bridge = std::make_shared<ScriptedAndroidBridge>(withActivity);
+        AndroidJava::SetBridge(bridge);
+        return bridge;
     }
 
     /// The current activity (none when made without one).

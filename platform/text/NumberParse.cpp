@@ -7,42 +7,14 @@
 #include <system_error>
 
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/text/AsciiText.h"
 
 namespace Engine
 {
 namespace
 {
 
-bool IsWhite(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && IsWhite(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsWhite(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
-
-bool EqualsIgnoreCase(std::string_view text, std::string_view word)
-{
-    if (text.size() != word.size())
-        return false;
-    for (size_t index = 0; index < text.size(); ++index)
-    {
-        char ch = text[index];
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch + ('a' - 'A'));
-        char expected = word[index];
-        if (expected >= 'A' && expected <= 'Z')
-            expected = static_cast<char>(expected + ('a' - 'A'));
-        if (ch != expected)
-            return false;
-    }
-    return true;
-}
 
 enum class ParseOutcome
 {
@@ -54,7 +26,7 @@ enum class ParseOutcome
 template <class I> ParseOutcome ParseInteger(std::string_view text, I& result)
 {
     result = 0;
-    text = Trim(text);
+    text = TrimAsciiWhiteSpace(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-'))
     {
@@ -128,7 +100,7 @@ long long LeadingExponent(std::string_view text)
 template <class F> bool ParseFloating(std::string_view text, F& result)
 {
     result = 0;
-    text = Trim(text);
+    text = TrimAsciiWhiteSpace(text);
     bool negative = false;
     std::string_view body = text;
     if (!body.empty() && (body.front() == '+' || body.front() == '-'))
@@ -136,12 +108,12 @@ template <class F> bool ParseFloating(std::string_view text, F& result)
         negative = body.front() == '-';
         body.remove_prefix(1);
     }
-    if (EqualsIgnoreCase(body, "NaN"))
+    if (EqualsIgnoringAsciiCase(body, "NaN"))
     {
         result = std::numeric_limits<F>::quiet_NaN();
         return true;
     }
-    if (EqualsIgnoreCase(body, "Infinity") || body == "\xE2\x88\x9E")
+    if (EqualsIgnoringAsciiCase(body, "Infinity") || body == "\xE2\x88\x9E")
     {
         result = negative ? -std::numeric_limits<F>::infinity() : std::numeric_limits<F>::infinity();
         return true;

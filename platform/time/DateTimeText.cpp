@@ -80,6 +80,35 @@ bool TryOffset(TextScanner& scanner, int64_t& offsetMinutes)
     offsetMinutes = (negative ? -1 : 1) * (hours * 60 + minutes);
     return true;
 }
+// The ticks of a day that exists in the calendar; false for one that does not.
+bool TryDateTicks(int64_t year, int64_t month, int64_t day, int64_t& ticks)
+{
+    if (year < 1 || month < 1 || month > 12 || day < 1 ||
+        day > DateTime::DaysInMonth(static_cast<int>(year), static_cast<int>(month)))
+        return false;
+    ticks = DateTime(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)).Ticks();
+    return true;
+}
+
+// H:mm[:ss[.f]] (the hour with at least minHourDigits digits) into the ticks since midnight.
+bool TryTimeOfDay(TextScanner& scanner, int minHourDigits, int64_t& ticks)
+{
+    int64_t hour = 0, minute = 0, second = 0, fraction = 0;
+    if (!scanner.TryExactDigits(minHourDigits, 2, hour) || !scanner.TryChar(':') ||
+        !scanner.TryExactDigits(2, 2, minute))
+        return false;
+    if (scanner.TryChar(':'))
+    {
+        if (!scanner.TryExactDigits(2, 2, second))
+            return false;
+        if (scanner.TryChar('.') && !scanner.TryFractionTicks(fraction))
+            return false;
+    }
+    if (hour > 23 || minute > 59 || second > 59)
+        return false;
+    ticks = hour * TICKS_PER_HOUR + minute * TICKS_PER_MINUTE + second * TICKS_PER_SECOND + fraction;
+    return true;
+}
 } // namespace
 
 std::string ToRoundTripString(DateTime value)
@@ -114,28 +143,16 @@ bool TryParseIso(std::string_view text, DateTime& result)
     result = DateTime::MinValue();
     TextScanner scanner(text);
     scanner.SkipWhiteSpace();
-    int64_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, fraction = 0;
+    int64_t year = 0, month = 0, day = 0, ticks = 0, timeOfDay = 0;
     if (!scanner.TryExactDigits(4, 4, year) || !scanner.TryChar('-') || !scanner.TryExactDigits(2, 2, month) ||
-        !scanner.TryChar('-') || !scanner.TryExactDigits(2, 2, day))
-        return false;
-    if (year < 1 || month < 1 || month > 12 || day < 1 ||
-        day > DateTime::DaysInMonth(static_cast<int>(year), static_cast<int>(month)))
+        !scanner.TryChar('-') || !scanner.TryExactDigits(2, 2, day) || !TryDateTicks(year, month, day, ticks))
         return false;
     DateTimeKind kind = DateTimeKind::Unspecified;
     int64_t offsetMinutes = 0;
     bool hasOffset = false;
     if (scanner.TryChar('T') || scanner.TryChar(' '))
     {
-        if (!scanner.TryExactDigits(2, 2, hour) || !scanner.TryChar(':') || !scanner.TryExactDigits(2, 2, minute))
-            return false;
-        if (scanner.TryChar(':'))
-        {
-            if (!scanner.TryExactDigits(2, 2, second))
-                return false;
-            if (scanner.TryChar('.') && !scanner.TryFractionTicks(fraction))
-                return false;
-        }
-        if (hour > 23 || minute > 59 || second > 59)
+        if (!TryTimeOfDay(scanner, 2, timeOfDay))
             return false;
         if (scanner.TryChar('Z'))
             kind = DateTimeKind::Utc;
@@ -149,9 +166,7 @@ bool TryParseIso(std::string_view text, DateTime& result)
     scanner.SkipWhiteSpace();
     if (!scanner.AtEnd())
         return false;
-    const DateTime date(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day));
-    int64_t ticks =
-        date.Ticks() + hour * TICKS_PER_HOUR + minute * TICKS_PER_MINUTE + second * TICKS_PER_SECOND + fraction;
+    ticks += timeOfDay;
     if (hasOffset)
     {
         // The instant in UTC must exist; its local time is clamped like every conversion to local time.
@@ -162,6 +177,27 @@ bool TryParseIso(std::string_view text, DateTime& result)
         return true;
     }
     result = DateTime(ticks, kind);
+    return true;
+}
+
+bool TryParseGeneral(std::string_view text, DateTime& result)
+{
+    result = DateTime::MinValue();
+    TextScanner scanner(text);
+    scanner.SkipWhiteSpace();
+    int64_t year = 0, month = 0, day = 0, ticks = 0, timeOfDay = 0;
+    if (!scanner.TryExactDigits(1, 2, month) || !scanner.TryChar('/') || !scanner.TryExactDigits(1, 2, day) ||
+        !scanner.TryChar('/') || !scanner.TryExactDigits(4, 4, year))
+        return TryParseIso(text, result);
+    if (!TryDateTicks(year, month, day, ticks))
+        return false;
+    scanner.SkipWhiteSpace();
+    if (!scanner.AtEnd() && !TryTimeOfDay(scanner, 1, timeOfDay))
+        return false;
+    scanner.SkipWhiteSpace();
+    if (!scanner.AtEnd())
+        return false;
+    result = DateTime(ticks + timeOfDay);
     return true;
 }
 

@@ -28,4 +28,10 @@ std::string ToGeneralString(DateTime value);
 /// the minimum date-time) for anything else, a day that does not exist or an instant outside the range.
 bool TryParseIso(std::string_view text, DateTime& result);
 
+/// Parses the invariant culture's general pattern as ToGeneralString writes it: M/d/yyyy (one- or two-digit month and
+/// day, four-digit year), optionally followed by a space and H:mm[:ss[.f]] (one- or two-digit hour, 24-hour clock, one
+/// to seven fraction digits), white space around allowed; the kind is unspecified. Any other text is tried as
+/// TryParseIso. False (result the minimum date-time) when neither form matches or the day does not exist.
+bool TryParseGeneral(std::string_view text, DateTime& result);
+
 } // namespace Engine::DateTimeText

@@ -1,6 +1,7 @@
 #include "platform/ui/UiTypes.h"
 
 #include "platform/reflection/TypeBuilder.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -20,6 +21,7 @@ void RegisterUiTypes(TypeRegistry& registry)
     registry.Register<TextMeshProUGUI>("Engine.TextMeshProUGUI").Base<Text>().Factory();
     registry.Register<Image>("Engine.Image").Base<Graphic>().Factory();
     registry.Register<Selectable>("Engine.Selectable").Base<MonoBehaviour>().Interface<IAssetFieldReader>().Factory();
+    registry.Register<Button>("Engine.Button").Base<Selectable>().Factory();
     registry.Register<Slider>("Engine.Slider").Base<Selectable>().Factory();
     registry.Register<Toggle>("Engine.Toggle").Base<Selectable>().Factory();
 }

@@ -26,7 +26,9 @@ TEST(UtilsModuleTest, GenericCodeFindsTheOneBundleOfEachNumberType)
     EXPECT_NE(types.Find("Vesk.Utils.NumberFormatting.LargeNumberFormatterDefinition"), nullptr);
     // Authored content makes these by name.
     for (const char* name : {"Vesk.Utils.GlobalLayerMask", "Vesk.Utils.PlatformObjectDisabler",
-                             "Vesk.Utils.Pools.RegisterGlobalGameObjectPools"})
+                             "Vesk.Utils.Pools.RegisterGlobalGameObjectPools", "Vesk.Utils.OpenWebsiteButton",
+                             "Vesk.Utils.SyncObjectPosition", "Vesk.Utils.RandomAnimationBehaviour",
+                             "Vesk.Utils.IOSDisableBitcodeSetting", "Vesk.Utils.CloudDiagnosticsUseFakeTokenSetting"})
         EXPECT_NE(types.Find(name), nullptr) << name;
 }
 

@@ -283,6 +283,39 @@ TEST_F(PrefabTest, AssetReferenceLoadsAndInstantiates)
     EXPECT_EQ(reference.Asset(), nullptr);
 }
 
+TEST_F(PrefabTest, AssetReferenceWaitForCompletionFinishesTheRunningLoadNow)
+{
+    folder.Write("Settings.json", R"({"$type": "Tests.GameSettings", "guid": "g-settings"})");
+    database->LoadAll();
+    Addressables::SetCompletionDelayFrames(5);
+
+    AssetReference nothingStarted("g-settings");
+    EXPECT_EQ(nothingStarted.WaitForCompletion(), nullptr);
+    EXPECT_FALSE(nothingStarted.IsDone());
+
+    AssetReference reference("g-settings");
+    auto load = reference.LoadAssetAsync<GameSettings>();
+    bool resumedInside = false;
+    load.OnCompleted([&resumedInside] { resumedInside = true; });
+    EXPECT_EQ(reference.WaitForCompletion(), database->Find("g-settings"));
+    EXPECT_TRUE(resumedInside);
+    EXPECT_TRUE(reference.IsDone());
+    ASSERT_TRUE(load.IsCompletedSuccessfully());
+    EXPECT_EQ(load.Result(), database->Find("g-settings"));
+    // The load's own frame finds it completed and changes nothing.
+    reference.ReleaseAsset();
+    Step(5);
+    EXPECT_EQ(reference.Asset(), nullptr);
+
+    AssetReference missing("nowhere");
+    auto failed = missing.LoadAssetAsync<GameSettings>();
+    EXPECT_EQ(missing.WaitForCompletion(), nullptr);
+    EXPECT_TRUE(missing.IsDone());
+    ASSERT_TRUE(failed.IsFaulted());
+    EXPECT_EQ(DescribeException(failed.GetException()),
+              "InvalidKeyException: [Addressables] No asset is known under key 'nowhere'");
+}
+
 TEST_F(PrefabTest, AddressableSceneLoadWaitsForActivationWhenAsked)
 {
     SceneManager::AddToBuildList("Level", [](Scene&) { GameObject::Create("Ground"); });

@@ -165,23 +165,49 @@ class CountdownWait : public CustomYieldInstruction
 {
 public:
     explicit CountdownWait(int polls) : _polls(polls) {}
-    bool keepWaiting() override { return --_polls > 0; }
+    bool keepWaiting() override
+    {
+        if (_polls < 0)
+            throw InvalidOperationException("wait failed");
+        return --_polls > 0;
+    }
 
 private:
     int _polls;
 };
 
-IEnumerator WaitCustom(Host* host)
+IEnumerator WaitCustom(Host* host, int polls)
 {
-    co_yield std::make_shared<CountdownWait>(3);
-    host->notes.push_back("custom done at " + std::to_string(Time::frameCount()));
+    const int start = Time::frameCount();
+    co_yield std::make_shared<CountdownWait>(polls);
+    host->notes.push_back("custom done after " + std::to_string(Time::frameCount() - start));
 }
 
-TEST_F(CoroutineTest, CustomWaitIsPolledEveryFrame)
+TEST_F(CoroutineTest, CustomWaitIsAskedAtTheYieldThenEveryFrame)
 {
-    host->StartCoroutine(WaitCustom(host.get()));
-    Step(5);
-    EXPECT_THAT(host->notes, ElementsAre("custom done at 3"));
+    struct Case
+    {
+        int polls;
+        const char* note;
+    };
+    // The first poll comes at the yield: a wait of N polls ends N - 1 frames later.
+    const Case cases[] = {{1, "custom done after 0"}, {3, "custom done after 2"}};
+    for (const Case& c : cases)
+    {
+        host->notes.clear();
+        host->StartCoroutine(WaitCustom(host.get(), c.polls));
+        Step(4);
+        EXPECT_THAT(host->notes, ElementsAre(c.note)) << c.polls;
+    }
+}
+
+TEST_F(CoroutineTest, CustomWaitFailingAtTheYieldEndsItsRoutine)
+{
+    auto routine = host->StartCoroutine(WaitCustom(host.get(), -1));
+    EXPECT_FALSE(routine->IsRunning());
+    EXPECT_TRUE(host->notes.empty());
+    EXPECT_EQ(host->runningCoroutineCount(), 0);
+    EXPECT_EQ(log().Count(LogLevel::Exception, "InvalidOperationException: wait failed"), 1);
 }
 
 IEnumerator WaitForOther(Host* host, Ptr<Coroutine> other)

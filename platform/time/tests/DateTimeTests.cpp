@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,35 @@ TEST_F(LocalOffsetTest, ParserKeepsTheKindAndConvertsOffsetsToDeviceLocalTime)
         EXPECT_EQ(parsed.Ticks(), 0) << text;
         EXPECT_EQ(parsed.Kind(), DateTimeKind::Unspecified) << text;
     }
+}
+
+TEST(DateTimeGeneralText, ParsesTheGeneralPatternWithoutKindAndFallsBackToIso)
+{
+    const DateTime day(2024, 3, 5);
+    const std::vector<std::pair<std::string, DateTime>> accepted = {
+        {"03/05/2024 14:07:09", day + 14h + 7min + 9s},
+        {"3/5/2024 4:07", day + 4h + 7min},
+        {" 03/05/2024 ", day},
+        {"03/05/2024 14:07:09.25", day + 14h + 7min + 9250ms},
+        {"2024-03-05T14:07:09", day + 14h + 7min + 9s},
+    };
+    for (const auto& [text, expected] : accepted)
+    {
+        DateTime parsed;
+        ASSERT_TRUE(DateTimeText::TryParseGeneral(text, parsed)) << text;
+        EXPECT_EQ(parsed.Ticks(), expected.Ticks()) << text;
+        EXPECT_EQ(parsed.Kind(), DateTimeKind::Unspecified) << text;
+    }
+    for (const std::string text : {"", "13/05/2024", "02/30/2024", "03/05/24", "03/05/2024 24:00", "03/05/2024 14:7",
+                                   "03/05/2024 x", "03/05/2024 14:07:09 PM", "03-05-2024"})
+    {
+        DateTime parsed = day;
+        EXPECT_FALSE(DateTimeText::TryParseGeneral(text, parsed)) << text;
+        EXPECT_EQ(parsed.Ticks(), 0) << text;
+    }
+    DateTime roundTrip;
+    ASSERT_TRUE(DateTimeText::TryParseGeneral(DateTimeText::ToGeneralString(day + 23h + 59min), roundTrip));
+    EXPECT_EQ(roundTrip, day + 23h + 59min);
 }
 
 } // namespace

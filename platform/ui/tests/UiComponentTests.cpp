@@ -2,6 +2,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -80,6 +81,23 @@ TEST_F(UiComponentTest, ToggleNotifiesListenersUntilRemoved)
     toggle->SetIsOn(false);
     EXPECT_EQ(seen, (std::vector<bool>{false}));
     EXPECT_FALSE(toggle->isOn());
+}
+
+TEST_F(UiComponentTest, ButtonClicksOnlyWhenItCanBeUsed)
+{
+    auto button = Make<Button>();
+    int clicks = 0;
+    button->onClick().AddListener(Signal<>::Callback([&] { ++clicks; }));
+    button->Press();
+    button->SetInteractable(false);
+    button->Press();
+    button->SetInteractable(true);
+    button->SetEnabled(false);
+    button->Press();
+    button->SetEnabled(true);
+    button->gameObject()->SetActive(false);
+    button->Press();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UiComponentTest, ValuesClampToTheirRange)

@@ -1,19 +1,13 @@
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/PlatformModule.h"
-#include "platform/assets/AssetDatabase.h"
-#include "platform/reflection/RebootRegistry.h"
-#include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/testing/EngineFixture.h"
-#include "utils/UtilsModule.h"
 #include "utils/layers/LayerExtensions.h"
+#include "utils/testing/AuthoredContent.h"
 
 namespace LayerTestSupport
 {
@@ -76,16 +70,11 @@ TEST_F(LayerSceneTest, LayerNamesForTextAndForTheInspector)
 
 TEST_F(LayerSceneTest, AnAuthoredMaskReadsItsBitsAndRejectsOtherNumbers)
 {
-    Engine::RebootRegistry reboots;
-    Engine::RegisterPlatformTypes(Engine::TypeRegistry::Global());
-    RegisterUtilsModule(Engine::TypeRegistry::Global(), reboots);
-    const auto root = dataFolder() / "content";
-    std::filesystem::create_directories(root);
-    std::ofstream(root / "Mask.json") << R"({"$type": "Vesk.Utils.GlobalLayerMask", "_LayerMask": 4294967295})";
-    std::ofstream(root / "Bad.json") << R"({"$type": "Vesk.Utils.GlobalLayerMask", "_LayerMask": 4294967296})";
-    Engine::AssetDatabase database(root);
-    EXPECT_EQ(database.LoadAll(), 1);
-    auto mask = database.Get<GlobalLayerMask>("Mask");
+    Testing::AuthoredContent content(dataFolder());
+    content.Write("Mask.json", R"({"$type": "Vesk.Utils.GlobalLayerMask", "_LayerMask": 4294967295})");
+    content.Write("Bad.json", R"({"$type": "Vesk.Utils.GlobalLayerMask", "_LayerMask": 4294967296})");
+    EXPECT_EQ(content.LoadAll(), 1);
+    auto mask = content.Database().Get<GlobalLayerMask>("Mask");
     ASSERT_NE(mask, nullptr);
     EXPECT_EQ(static_cast<int32_t>(*mask), -1);
     EXPECT_TRUE(log().ContainsFragment("is not a 32-bit layer mask: 4294967296"));

@@ -67,18 +67,11 @@ TEST_F(PlatformObjectDisablerTest, ChecksAgainWhenItStarts)
 
 class AndroidToastTest : public Engine::EngineFixture
 {
-protected:
-    Engine::Ptr<Engine::ScriptedAndroidBridge> Install(bool withActivity = true)
-    {
-        auto bridge = std::make_shared<Engine::ScriptedAndroidBridge>(withActivity);
-        Engine::AndroidJava::SetBridge(bridge);
-        return bridge;
-    }
 };
 
 TEST_F(AndroidToastTest, HandsTheToastToTheUiThread)
 {
-    auto bridge = Install();
+    auto bridge = Engine::ScriptedAndroidBridge::Install();
     EXPECT_TRUE(AndroidToast::ShowMessage("Saved", true));
     EXPECT_EQ(bridge->journal, (std::vector<std::string>{"activity.runOnUiThread"}));
     bridge->RunUiThread();
@@ -101,11 +94,11 @@ TEST_F(AndroidToastTest, FailuresAreLoggedAndReportedAsFalse)
     EXPECT_TRUE(log().Contains(
         "[AndroidToast] InvalidOperationException: The Android Java bridge is not available on this platform."));
 
-    Install(false);
+    Engine::ScriptedAndroidBridge::Install(false);
     EXPECT_FALSE(AndroidToast::ShowMessage("no activity"));
     EXPECT_TRUE(log().Contains("[AndroidToast] No current activity to show the message on"));
 
-    auto bridge = Install();
+    auto bridge = Engine::ScriptedAndroidBridge::Install();
     bridge->failingMethod = "runOnUiThread";
     EXPECT_FALSE(AndroidToast::ShowMessage("refused"));
     EXPECT_TRUE(log().Contains("[AndroidToast] Exception: java.lang.RuntimeException: runOnUiThread failed"));

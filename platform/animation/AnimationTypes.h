@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine
+{
+
+class TypeRegistry;
+
+/// Registers `Engine.Animator` and `Engine.StateMachineBehaviour` in the registry's current module.
+void RegisterAnimationTypes(TypeRegistry& registry);
+
+} // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/object/Object.h"
+#include "platform/scene/Behaviour.h"
+
+namespace Engine
+{
+
+class StateMachineBehaviour;
+
+/// Plays an animation controller on its object. Headless there is no clip playback: the stand-in keeps the
+/// controller's integer parameters and the behaviours of its state machine, which it tells when the state machine
+/// is entered and left.
+class Animator final : public Behaviour
+{
+public:
+    /// The animation system's id of a parameter or state name (32-bit FNV-1a of its UTF-8 bytes); the same name
+    /// always gives the same id.
+    static int32_t StringToHash(std::string_view name);
+
+    /// Sets the integer parameter `id`.
+    void SetInteger(int32_t id, int32_t value) { _integers[id] = value; }
+    /// Sets the integer parameter named `name`.
+    void SetInteger(std::string_view name, int32_t value) { SetInteger(StringToHash(name), value); }
+    /// The integer parameter `id`; 0 when it was never set.
+    int32_t GetInteger(int32_t id) const;
+    /// The integer parameter named `name`.
+    int32_t GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
+
+    /// Adds a behaviour to the controller's state machine (what the editor sets up); none is ignored.
+    void AddBehaviour(const Ptr<StateMachineBehaviour>& behaviour);
+    /// The state machine's behaviours, in the order they were added.
+    const std::vector<Ptr<StateMachineBehaviour>>& GetBehaviours() const { return _behaviours; }
+
+    /// The state machine `stateMachinePathHash` is entered: each behaviour's OnStateMachineEnter, in order (engine
+    /// use). A behaviour's exception is logged and the others still run.
+    void EnterStateMachine(int32_t stateMachinePathHash);
+    /// The state machine is left: each behaviour's OnStateMachineExit, in order (engine use).
+    void ExitStateMachine(int32_t stateMachinePathHash);
+
+private:
+    std::unordered_map<int32_t, int32_t> _integers;
+    std::vector<Ptr<StateMachineBehaviour>> _behaviours;
+};
+
+} // namespace Engine
