@@ -44,7 +44,7 @@ void RunFrames(benchmark::State& state, const std::vector<float>& values)
     TweenManager::KillAll();
 }
 
-// Float tweens with the default ease, each writing its own float; the manager advances them once per frame.
+// Float tweens with the baseline's ease, each writing its own float; the manager advances them once per frame.
 void BM_TweenUpdate(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
@@ -53,7 +53,8 @@ void BM_TweenUpdate(benchmark::State& state)
     for (std::size_t i = 0; i < count; ++i)
     {
         float* value = &values[i];
-        Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, 1.0f, Duration);
+        Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, 1.0f, Duration)
+            ->SetEase(Ease::OutQuad);
     }
     RunFrames(state, values);
 }
@@ -115,7 +116,9 @@ void BM_NestedSequenceUpdate(benchmark::State& state)
     std::vector<float> values(count, 0.0f);
     auto tweenOf = [&](std::size_t i) {
         float* value = &values[i];
-        return Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, 1.0f, 1.0f);
+        auto tween = Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, 1.0f, 1.0f);
+        tween->SetEase(Ease::OutQuad);
+        return tween;
     };
     for (std::size_t i = 0; i + 2 < count; i += 3)
     {

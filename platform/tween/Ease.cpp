@@ -134,7 +134,7 @@ float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period)
     case Ease::Unset:
     {
         Ease fallback = TweenManager::DefaultEase();
-        return EvaluateEase(fallback == Ease::Unset ? Ease::OutQuad : fallback, t, overshootOrAmplitude, period);
+        return EvaluateEase(fallback == Ease::Unset ? Ease::Linear : fallback, t, overshootOrAmplitude, period);
     }
     case Ease::Linear:
         return t;

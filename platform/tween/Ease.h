@@ -9,7 +9,7 @@ namespace Engine
 /// Ease kinds of the tween library, numbered as the framework's authored data stores them.
 enum class Ease
 {
-    /// No ease chosen: the library's default ease (`TweenManager::DefaultEase`, OutQuad unless changed).
+    /// No ease chosen: the library's default ease (`TweenManager::DefaultEase`, Linear unless changed).
     Unset = 0,
     Linear = 1,
     InSine,

@@ -76,7 +76,7 @@ void Tween::CacheSettings()
     if (_resolvedEase == Ease::Unset)
         _resolvedEase = TweenManager::DefaultEase();
     if (_resolvedEase == Ease::Unset)
-        _resolvedEase = Ease::OutQuad;
+        _resolvedEase = Ease::Linear;
 }
 
 float Tween::EaseAt(float fraction) const

@@ -268,7 +268,7 @@ private:
     int _loopIndex = 0;
     int _completedLoops = 0;
     Ease _ease = Ease::Unset;
-    Ease _resolvedEase = Ease::OutQuad;
+    Ease _resolvedEase = Ease::Linear;
     LoopType _loopType = LoopType::Restart;
     UpdateTiming _timing = UpdateTiming::Normal;
     bool _active = true;

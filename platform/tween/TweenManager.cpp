@@ -29,7 +29,7 @@ struct TweenManager::TweenState
     // Root tweens filed by target and by id.
     std::unordered_map<const Object*, std::vector<Tween*>> index;
     std::vector<Ptr<Tween>> discarded;
-    Ease defaultEase = Ease::OutQuad;
+    Ease defaultEase = Ease::Linear;
     // User code or a walk under way: compaction waits.
     int busy = 0;
 

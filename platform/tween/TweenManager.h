@@ -47,7 +47,7 @@ public:
     /// Every running tween linked to `targetOrId` (by target or id).
     static std::vector<Ptr<Tween>> TweensOf(const Object* targetOrId);
 
-    /// The ease that `Ease::Unset` stands for (OutQuad by default).
+    /// The ease that `Ease::Unset` stands for (Linear by default).
     static Ease DefaultEase();
     /// Changes the ease that `Ease::Unset` stands for (a tween reads it when it starts).
     static void SetDefaultEase(Ease ease);

@@ -182,10 +182,10 @@ TEST(EaseTest, EndsAreExactAndBadInputIsHarmless)
 
 TEST(EaseTest, UnsetFollowsTheDefaultEase)
 {
-    EXPECT_NEAR(EvaluateEase(Ease::Unset, 0.5f), 0.75f, 1e-6f);
+    EXPECT_NEAR(EvaluateEase(Ease::Unset, 0.3f), 0.3f, 1e-6f); // id 0 is linear until the default changes
     TweenManager::SetDefaultEase(Ease::InQuad);
     EXPECT_NEAR(EvaluateEase(Ease::Unset, 0.5f), 0.25f, 1e-6f);
-    TweenManager::SetDefaultEase(Ease::OutQuad);
+    TweenManager::SetDefaultEase(Ease::Linear);
 }
 
 TEST(EaseTest, KindTests)

@@ -25,7 +25,7 @@ protected:
     void TearDown() override
     {
         TweenManager::KillAll();
-        TweenManager::SetDefaultEase(Ease::OutQuad);
+        TweenManager::SetDefaultEase(Ease::Linear);
     }
 
     /// A tween of `value`.

@@ -45,19 +45,19 @@ TEST_F(TweenTest, HeldAtTimeScaleZeroUnlessItIgnoresTheTimeScale)
     EXPECT_FALSE(unscaled->IsActive());
 }
 
-TEST_F(TweenTest, DefaultEaseIsOutQuadAndChangeable)
+TEST_F(TweenTest, DefaultEaseIsLinearAndChangeable)
 {
     auto tween = TweenValue(1.0f, 1.0f);
     Step(5);
-    EXPECT_NEAR(value, 0.75f, 1e-5f);
+    EXPECT_NEAR(value, 0.5f, 1e-5f);
     EXPECT_EQ(tween->GetEase(), Ease::Unset);
 
     tween->Kill();
-    TweenManager::SetDefaultEase(Ease::Linear);
+    TweenManager::SetDefaultEase(Ease::OutQuad);
     value = 0.0f;
     TweenValue(1.0f, 1.0f);
     Step(5);
-    EXPECT_NEAR(value, 0.5f, 1e-5f);
+    EXPECT_NEAR(value, 0.75f, 1e-5f);
 }
 
 TEST_F(TweenTest, KillWithAndWithoutCompleting)
