@@ -18,6 +18,7 @@ public:
     PropertyTweener& SetSnapping(bool snapping)
     {
         _snapping = snapping;
+        this->SettingsChanged();
         return *this;
     }
     /// Whether written values are rounded.

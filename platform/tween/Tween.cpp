@@ -33,6 +33,7 @@ Tween& Tween::SetEase(Ease ease)
     _customEasing = false;
     if (_started)
         CacheSettings();
+    SettingsChanged();
     return *this;
 }
 
@@ -55,6 +56,7 @@ Tween& Tween::SetEase(const AnimationCurve& curve)
     extras.customEase = nullptr;
     extras.easeCurve = std::make_unique<AnimationCurve>(curve);
     _customEasing = true;
+    SettingsChanged();
     return *this;
 }
 
@@ -64,6 +66,7 @@ Tween& Tween::SetEase(CustomEase ease)
     extras.easeCurve.reset();
     extras.customEase = std::move(ease);
     _customEasing = extras.customEase != nullptr;
+    SettingsChanged();
     return *this;
 }
 
@@ -103,6 +106,7 @@ Tween& Tween::SetDelay(float seconds)
     _delay = NonNegative(seconds);
     if (!_started && _delayElapsed > _delay)
         _delayElapsed = _delay;
+    SettingsChanged();
     return *this;
 }
 
@@ -112,24 +116,28 @@ Tween& Tween::SetLoops(int loops, LoopType loopType)
     _loopType = loopType;
     if (_started)
         CacheSettings();
+    SettingsChanged();
     return *this;
 }
 
 Tween& Tween::SetTimeScale(float scale)
 {
     _timeScale = NonNegative(scale);
+    SettingsChanged();
     return *this;
 }
 
 Tween& Tween::SetUpdate(bool ignoreTimeScale)
 {
     _ignoreTimeScale = ignoreTimeScale;
+    SettingsChanged();
     return *this;
 }
 
 Tween& Tween::SetUpdate(UpdateTiming timing, bool isIndependentUpdate)
 {
     _ignoreTimeScale = isIndependentUpdate;
+    SettingsChanged();
     if (timing != _timing)
     {
         _timing = timing;
@@ -148,6 +156,7 @@ Tween& Tween::SetTarget(const Ptr<Object>& target)
     _link->target = target;
     _link->targetRaw = target.get();
     _hasTarget = target != nullptr;
+    SettingsChanged();
     if (_list >= 0 && _active)
         TweenManager::Reindex(*this);
     return *this;
@@ -215,12 +224,14 @@ void Tween::Pause()
 {
     if (_active && !_nested)
         _playing = false;
+    SettingsChanged();
 }
 
 void Tween::Play()
 {
     if (_active && !_nested)
         _playing = true;
+    SettingsChanged();
 }
 
 void Tween::Rewind(bool includeDelay)
@@ -228,6 +239,7 @@ void Tween::Rewind(bool includeDelay)
     if (!_active || _nested)
         return;
     _playing = false;
+    SettingsChanged();
     RewindToStart();
     _delayElapsed = includeDelay ? 0.0f : _delay;
 }
@@ -236,6 +248,7 @@ void Tween::Complete(bool withCallbacks)
 {
     if (!_active || _nested)
         return;
+    SettingsChanged();
     Finish(withCallbacks);
     KillInternal();
 }
@@ -244,6 +257,7 @@ void Tween::Kill(bool complete)
 {
     if (!_active)
         return;
+    SettingsChanged();
     if (complete && !_nested)
         Finish(true);
     KillInternal();
@@ -254,6 +268,7 @@ void Tween::Goto(float elapsed, bool andPlay)
     if (!_active || _nested || std::isnan(elapsed))
         return;
     _playing = andPlay;
+    SettingsChanged();
     bool wasComplete = _complete;
     float full = FullDuration();
     if (elapsed < _elapsed)
@@ -275,6 +290,12 @@ Task<> Tween::WaitForEnd()
     if (!extras.endSource)
         extras.endSource = std::make_unique<TaskCompletionSource<>>();
     return extras.endSource->Task();
+}
+
+void Tween::SettingsChanged()
+{
+    if (_list >= 0)
+        TweenManager::SettingsChanged(*this);
 }
 
 Tween::Extras& Tween::GetExtras()

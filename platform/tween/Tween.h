@@ -173,6 +173,13 @@ protected:
     /// logged. The slot may be replaced from inside the call.
     void Fire(std::function<void()>& slot);
 
+    /// Renders a plain frame, the same as `Render(easedFraction, 0, true)` without the virtual call.
+    using PlainRender = void (*)(Tween& tween, float easedFraction);
+    /// Lets the manager advance this tween through its dense frame path while nothing rare is set.
+    void SetPlainRender(PlainRender render) { _plainRender = render; }
+    /// Settings that a frame reads changed: the manager's dense copy of them is dropped.
+    void SettingsChanged();
+
 private:
     friend class Sequence;
     friend class TweenManager;
@@ -216,6 +223,12 @@ private:
                0, withCallbacks);
         return true;
     }
+    // The time a frame advances by: not a number, negative or infinite give 0.
+    static float FrameStep(float delta, float timeScale)
+    {
+        float step = delta * timeScale;
+        return step > 0.0f && step <= 3.0e38f ? step : 0.0f;
+    }
     // One frame of a tween outside sequences.
     void Advance(float deltaTime, float unscaledDeltaTime)
     {
@@ -224,13 +237,18 @@ private:
             KillInternal();
             return;
         }
-        float step = (_ignoreTimeScale ? unscaledDeltaTime : deltaTime) * _timeScale;
-        if (!(step > 0.0f) || step > 3.0e38f)
-            step = 0.0f; // not a number, negative or infinite
+        float step = FrameStep(_ignoreTimeScale ? unscaledDeltaTime : deltaTime, _timeScale);
         if (_delayElapsed >= _delay && MoveWithinLoop(_elapsed + step, true))
             return;
         AdvanceBy(step);
     }
+    // Whether the next frames are plain moves within one started loop, with nothing to call on the way.
+    bool RunsPlain() const
+    {
+        return _plainRender != nullptr && _active && _playing && _started && !_complete && _loops == 1 &&
+               !_customEasing && _delayElapsed >= _delay;
+    }
+
     void AdvanceBy(float step);
     // Moves to `time` seconds counted from before the delay (the time a sequence places a child at).
     void MoveToTime(float time, bool withCallbacks);
@@ -254,8 +272,7 @@ private:
     Extras& GetExtras();
     void FireOwn(std::function<void()> Extras::* slot);
 
-    // Hot state first: what a frame reads.
-    float _elapsed = 0.0f;
+    // What a frame reads (the plain frame only `_elapsed`, last, beside a value tween's setter and values).
     float _loopDuration = 0.0f;
     float _inverseLoopDuration = 0.0f;
     float _fullDuration = 0.0f;
@@ -284,8 +301,11 @@ private:
     // The manager's bookkeeping: its list and the place in it.
     int _list = -1;
     uint32_t _slot = 0;
+    PlainRender _plainRender = nullptr;
     std::unique_ptr<Link> _link;
     std::unique_ptr<Extras> _extras;
+
+    float _elapsed = 0.0f;
 };
 
 } // namespace Engine

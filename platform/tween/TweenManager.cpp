@@ -18,9 +18,59 @@ constexpr int MaxKillAllRounds = 16;
 // list is compacted after a walk; a walk only reads slots by index, so tweens added meanwhile wait for the next.
 struct TweenManager::TweenList
 {
+    // A tween's frame settings, kept densely beside its slot while its frames are plain moves within a started
+    // loop: such a frame reads these and then only the tween's elapsed time, values and setter. Any change of
+    // the tween's settings or play state clears the copy; the next full frame makes it again.
+    struct PlainFrame
+    {
+        // A float tween's own setter, driven from here; else `render`; neither: the full path.
+        const std::function<void(float)>* floatSetter = nullptr;
+        Tween::PlainRender render = nullptr;
+        float startValue = 0.0f;
+        float endValue = 0.0f;
+        // A copy of the tween's, written back every frame.
+        float elapsed = 0.0f;
+        float fullDuration = 0.0f;
+        float inverseLoopDuration = 0.0f;
+        float easeOvershootOrAmplitude = 0.0f;
+        float easePeriod = 0.0f;
+        float timeScale = 0.0f;
+        Ease ease = Ease::Linear;
+        bool ignoreTimeScale = false;
+        bool hasTarget = false;
+    };
+
     std::vector<Ptr<Tween>> items;
+    // One per slot of `items`.
+    std::vector<PlainFrame> frames;
     int dropped = 0;
     bool walking = false;
+
+    static PlainFrame PlainFrameOf(const Tween& tween)
+    {
+        if (!tween.RunsPlain())
+            return {};
+        PlainFrame frame;
+        frame.render = tween._plainRender;
+        frame.elapsed = tween._elapsed;
+        frame.fullDuration = tween._fullDuration;
+        frame.inverseLoopDuration = tween._inverseLoopDuration;
+        frame.easeOvershootOrAmplitude = tween._easeOvershootOrAmplitude;
+        frame.easePeriod = tween._easePeriod;
+        frame.timeScale = tween._timeScale;
+        frame.ease = tween._resolvedEase;
+        frame.ignoreTimeScale = tween._ignoreTimeScale;
+        frame.hasTarget = tween._hasTarget;
+        // The common float tween without snapping: its lerp and setter are called from the walk itself.
+        const auto* floatTween = dynamic_cast<const FloatTweener*>(&tween);
+        if (floatTween != nullptr && !floatTween->_snapping && floatTween->_setter)
+        {
+            frame.floatSetter = &floatTween->_setter;
+            frame.startValue = floatTween->_startValue;
+            frame.endValue = floatTween->_endValue;
+        }
+        return frame;
+    }
 };
 
 struct TweenManager::TweenState
@@ -73,10 +123,12 @@ void TweenManager::Compact(TweenList& list, bool always)
         {
             list.items[kept] = std::move(tween);
             list.items[kept]->_slot = static_cast<uint32_t>(kept);
+            list.frames[kept] = list.frames[i];
         }
         ++kept;
     }
     list.items.resize(kept);
+    list.frames.resize(kept);
     list.dropped = 0;
 }
 
@@ -109,15 +161,39 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
         return; // an update of the same timing from inside a callback
     list.walking = true;
     ++state.busy;
+    const int listIndex = static_cast<int>(timing);
     const size_t count = list.items.size();
     for (size_t i = 0; i < count; ++i)
     {
+        // Slots by index throughout: a callback or setter may add tweens, which moves both arrays.
         Tween* tween = list.items[i].get();
-        if (tween == nullptr || !tween->_active || !tween->_playing)
-            continue;
+        TweenList::PlainFrame& frame = list.frames[i];
         try
         {
+            if (frame.render != nullptr && (!frame.hasTarget || !tween->TargetLost()))
+            {
+                float elapsed = frame.elapsed + Tween::FrameStep(frame.ignoreTimeScale ? unscaledDeltaTime : deltaTime,
+                                                                 frame.timeScale);
+                if (elapsed < frame.fullDuration)
+                {
+                    frame.elapsed = elapsed;
+                    tween->_elapsed = elapsed;
+                    float eased = EvaluateEase(frame.ease, elapsed * frame.inverseLoopDuration,
+                                               frame.easeOvershootOrAmplitude, frame.easePeriod);
+                    // `frame` is not read after the call: what the setter does may move the frames.
+                    if (const std::function<void(float)>* setter = frame.floatSetter)
+                        (*setter)(eased == 1.0f ? frame.endValue
+                                                : TweenValue::Lerp(frame.startValue, frame.endValue, eased));
+                    else
+                        frame.render(*tween, eased);
+                    continue;
+                }
+            }
+            if (tween == nullptr || !tween->_active || !tween->_playing)
+                continue;
             tween->Advance(deltaTime, unscaledDeltaTime);
+            if (tween->_list == listIndex && tween->_slot == i)
+                list.frames[i] = TweenList::PlainFrameOf(*tween);
         }
         catch (...)
         {
@@ -246,6 +322,7 @@ void TweenManager::Add(const Ptr<Tween>& tween)
     tween->_list = static_cast<int>(tween->_timing);
     tween->_slot = static_cast<uint32_t>(list.items.size());
     list.items.push_back(tween);
+    list.frames.emplace_back();
     Reindex(*tween);
 }
 
@@ -280,8 +357,17 @@ void TweenManager::RemoveFromIndex(Tween& tween)
 void TweenManager::Forget(Tween& tween)
 {
     RemoveFromIndex(tween);
+    if (tween._list < 0)
+        return;
+    TweenList& list = State().lists[tween._list];
+    ++list.dropped;
+    list.frames[tween._slot] = {};
+}
+
+void TweenManager::SettingsChanged(Tween& tween)
+{
     if (tween._list >= 0)
-        ++State().lists[tween._list].dropped;
+        State().lists[tween._list].frames[tween._slot] = {};
 }
 
 void TweenManager::Unregister(Tween& tween)
@@ -320,11 +406,13 @@ void TweenManager::MoveToTiming(Tween& tween, UpdateTiming timing)
     TweenList& from = state.lists[tween._list];
     // The walk of the old list meets an empty slot; the new list's walk meets it from its next update on.
     Ptr<Tween> held = std::move(from.items[tween._slot]);
+    from.frames[tween._slot] = {};
     ++from.dropped;
     TweenList& to = state.lists[static_cast<int>(timing)];
     tween._list = static_cast<int>(timing);
     tween._slot = static_cast<uint32_t>(to.items.size());
     to.items.push_back(std::move(held));
+    to.frames.emplace_back();
 }
 
 namespace Tweens

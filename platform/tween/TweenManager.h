@@ -87,6 +87,8 @@ private:
     static void Reindex(Tween& tween);
     // The timing of a root tween changed.
     static void MoveToTiming(Tween& tween, UpdateTiming timing);
+    // A root tween's settings or play state changed: its frames take the full path until the next one.
+    static void SettingsChanged(Tween& tween);
 };
 
 /// Factories of the tween library.

@@ -13,6 +13,7 @@ public:
     ValueTweener(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration)
         : PropertyTweener<T>(std::move(getter), std::move(setter), duration, std::move(endValue))
     {
+        this->SetPlainRender(&RenderPlain);
     }
 
     /// The value reached at the end.
@@ -27,6 +28,14 @@ protected:
         if (loopIndex > 0)
             value = TweenValue::Increment(value, start, end, loopIndex);
         this->Write(value);
+    }
+
+private:
+    friend class TweenManager;
+
+    static void RenderPlain(Tween& tween, float easedFraction)
+    {
+        static_cast<ValueTweener&>(tween).Render(easedFraction, 0, true);
     }
 };
 
