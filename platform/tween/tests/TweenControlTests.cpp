@@ -467,3 +467,35 @@ TEST_F(TweenTest, StaleHandleAnswersNotAliveAndIgnoresControls)
     EXPECT_FALSE(tween->IsPlaying());
     EXPECT_EQ(TweenManager::ActiveTweenCount(), 0);
 }
+
+// Running tweens take a shorter path once started; a change made between frames must still reach the next one.
+TEST_F(TweenTest, ChangesToARunningTweenReachItsNextFrame)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(FloatTweener&)> change;
+        float expected; // two frames after the change
+    };
+    const Case cases[] = {
+        {"nothing", [](FloatTweener&) {}, 1.5f},
+        {"time scale", [](FloatTweener& t) { t.SetTimeScale(2.0f); }, 2.1f},
+        {"pause", [](FloatTweener& t) { t.Pause(); }, 0.9f},
+        {"ease", [](FloatTweener& t) { t.SetEase(Ease::InQuad); }, 0.75f},
+        {"snapping", [](FloatTweener& t) { t.SetSnapping(true); }, 2.0f},
+        {"goto", [](FloatTweener& t) { t.Goto(0.1f, true); }, 0.9f},
+        {"rewind", [](FloatTweener& t) { t.Rewind(); }, 0.0f},
+        {"kill", [](FloatTweener& t) { t.Kill(); }, 0.9f},
+    };
+    for (const Case& c : cases)
+    {
+        value = 0.0f;
+        auto tween = TweenValue(3.0f, 1.0f);
+        tween->SetEase(Ease::Linear);
+        Step(3);
+        c.change(*tween);
+        Step(2);
+        EXPECT_NEAR(value, c.expected, 1e-5f) << c.name;
+        TweenManager::KillAll();
+    }
+}
