@@ -1,4 +1,5 @@
 #include "platform/object/TypeName.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/testing/EngineFixture.h"
@@ -7,7 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/TextMeshProUGUI.h"
+#include "platform/ui/RichTextLabel.h"
 #include "platform/ui/Toggle.h"
 
 #include <cmath>
@@ -114,8 +115,11 @@ TEST_F(UiComponentTest, ValuesClampToTheirRange)
     image->SetFillAmount(-1.0f);
     EXPECT_EQ(image->fillAmount(), 0.0f);
     EXPECT_FALSE(image->hasSprite());
-    image->SetSprite("icon_gear");
-    EXPECT_EQ(image->sprite(), "icon_gear");
+    auto sprite = MakeObject<Sprite>(MakeObject<Texture2D>(64, 32), Rect(0, 0, 64, 32));
+    image->SetSprite(sprite);
+    EXPECT_EQ(image->sprite(), sprite);
+    EXPECT_EQ(image->preferredWidth(), 64.0f);
+    EXPECT_EQ(image->preferredHeight(), 32.0f);
 
     auto canvas = Make<Canvas>();
     canvas->SetScaleFactor(0.0f);
@@ -124,7 +128,7 @@ TEST_F(UiComponentTest, ValuesClampToTheirRange)
 
 TEST_F(UiComponentTest, RichLabelIsATextLabel)
 {
-    auto label = Make<TextMeshProUGUI>();
+    auto label = Make<RichTextLabel>();
     label->SetText("<b>42</b>");
     auto asText = label->gameObject()->GetComponent<Text>();
     ASSERT_EQ(asText, label);
