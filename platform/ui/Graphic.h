@@ -11,6 +11,7 @@ namespace Engine
 
 class Canvas;
 class Material;
+class Texture;
 
 /// Base of drawable UI elements: a tint, a material, whether it catches pointer rays, and the mesh it emits.
 /// A change marks the mesh dirty; the canvas update of the frame (before the render hooks) rebuilds every dirty
@@ -30,6 +31,8 @@ public:
     const Ptr<Material>& material() const { return _material; }
     /// Sets the material.
     void SetMaterial(Ptr<Material> material);
+    /// The texture drawn; null here (subclasses give their sprite's or their own).
+    virtual Ptr<Texture> mainTexture() const { return nullptr; }
     /// Whether the element catches pointer rays.
     bool raycastTarget() const { return _raycastTarget; }
     /// Sets whether the element catches pointer rays.

@@ -67,6 +67,8 @@ void Image::SetPreserveAspect(bool value)
     SetVerticesDirty();
 }
 
+Ptr<Texture> Image::mainTexture() const { return _sprite ? _sprite->texture() : nullptr; }
+
 float Image::preferredWidth() const { return _sprite ? _sprite->rect().width() : 0.0f; }
 
 float Image::preferredHeight() const { return _sprite ? _sprite->rect().height() : 0.0f; }

@@ -10,7 +10,7 @@ class Sprite;
 
 /// A UI picture: a sprite drawn over the rectangle, whole or filled to a share along one axis. As a layout element
 /// it asks for its sprite's pixel size.
-class Image : public MaskableGraphic, public ILayoutElement
+class Image : public MaskableGraphic, public PreferredSizeLayoutElement
 {
 public:
     /// How the sprite covers the rectangle.
@@ -36,6 +36,8 @@ public:
     void SetSprite(Ptr<Sprite> sprite);
     /// True when a sprite is set.
     bool hasSprite() const { return _sprite != nullptr; }
+    /// The sprite's texture; null without a sprite.
+    Ptr<Texture> mainTexture() const override;
     /// How the sprite covers the rectangle (default Simple).
     Type type() const { return _type; }
     /// Sets how the sprite covers the rectangle.
@@ -57,17 +59,10 @@ public:
     /// Sets whether the aspect ratio is kept.
     void SetPreserveAspect(bool value);
 
-    void CalculateLayoutInputHorizontal() override {}
-    void CalculateLayoutInputVertical() override {}
-    float minWidth() const override { return 0.0f; }
     /// The sprite's width in pixels (0 without a sprite).
     float preferredWidth() const override;
-    float flexibleWidth() const override { return -1.0f; }
-    float minHeight() const override { return 0.0f; }
     /// The sprite's height in pixels (0 without a sprite).
     float preferredHeight() const override;
-    float flexibleHeight() const override { return -1.0f; }
-    int layoutPriority() const override { return 0; }
 
     /// Reads the graphic's fields, "type", "fillMethod", "fillOrigin", "fillAmount" and "preserveAspect".
     void ReadFields(const Json& fields, AssetLoadContext& context) override;

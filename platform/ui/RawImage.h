@@ -17,6 +17,8 @@ public:
     const Ptr<Texture>& texture() const { return _texture; }
     /// Sets the texture.
     void SetTexture(Ptr<Texture> texture);
+    /// The texture shown.
+    Ptr<Texture> mainTexture() const override { return _texture; }
     /// The part of the texture shown, in texture coordinates (default 0, 0, 1, 1).
     Rect uvRect() const { return _uvRect; }
     /// Sets the part of the texture shown.

@@ -19,6 +19,8 @@ void SlicedFilledImage::SetSprite(Ptr<Sprite> sprite)
     SetAllDirty();
 }
 
+Ptr<Texture> SlicedFilledImage::mainTexture() const { return _sprite ? _sprite->texture() : nullptr; }
+
 void SlicedFilledImage::SetFillDirection(FillDirection direction)
 {
     if (direction == _fillDirection)

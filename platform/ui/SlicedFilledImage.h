@@ -25,6 +25,8 @@ public:
     const Ptr<Sprite>& sprite() const { return _sprite; }
     /// Sets the sprite.
     void SetSprite(Ptr<Sprite> sprite);
+    /// The sprite's texture; null without a sprite.
+    Ptr<Texture> mainTexture() const override;
     /// Which way the fill grows (default Right: from the left edge).
     FillDirection fillDirection() const { return _fillDirection; }
     /// Sets which way the fill grows.

@@ -14,7 +14,7 @@ namespace Engine
 /// A plain UI text label. Its mesh is one quad per shown character that is not a space, laid out by the
 /// fixed-advance metric of `TextMetrics` and placed in the rectangle by `alignment`; as a layout element it asks
 /// for the metric's size of the whole text (no wrapping).
-class Text : public MaskableGraphic, public ILayoutElement
+class Text : public MaskableGraphic, public PreferredSizeLayoutElement
 {
 public:
     /// The text shown (may hold rich-text tags).
@@ -34,17 +34,10 @@ public:
     /// Sets where the text sits.
     void SetAlignment(TextAnchor alignment);
 
-    void CalculateLayoutInputHorizontal() override {}
-    void CalculateLayoutInputVertical() override {}
-    float minWidth() const override { return 0.0f; }
     /// The metric's width of the longest line.
     float preferredWidth() const override;
-    float flexibleWidth() const override { return -1.0f; }
-    float minHeight() const override { return 0.0f; }
     /// The metric's height of all lines.
     float preferredHeight() const override;
-    float flexibleHeight() const override { return -1.0f; }
-    int layoutPriority() const override { return 0; }
 
     /// Reads the graphic's fields, "text", "fontSize", "richText" and "alignment".
     void ReadFields(const Json& fields, AssetLoadContext& context) override;

@@ -33,6 +33,20 @@ public:
     virtual int layoutPriority() const = 0;
 };
 
+/// A layout element that gives only preferred sizes, from what it shows: no minimum, not flexible, priority 0
+/// (images and texts).
+class PreferredSizeLayoutElement : public ILayoutElement
+{
+public:
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float minWidth() const override { return 0.0f; }
+    float flexibleWidth() const override { return -1.0f; }
+    float minHeight() const override { return 0.0f; }
+    float flexibleHeight() const override { return -1.0f; }
+    int layoutPriority() const override { return 0; }
+};
+
 /// Something that places or sizes rectangles in a layout pass.
 class ILayoutController
 {

@@ -1,4 +1,5 @@
 #include "platform/input/Input.h"
+#include "platform/ui/tests/CanvasSceneTest.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/testing/EngineFixture.h"
@@ -34,40 +35,7 @@ protected:
     }
 };
 
-class ControlTest : public EngineFixture
-{
-protected:
-    void SetUp() override
-    {
-        EngineFixture::SetUp();
-        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-        canvasRect = GameObject::Create("Canvas")->AddComponent<RectTransform>();
-        canvasRect->gameObject()->AddComponent<Canvas>();
-    }
-
-    // A 200 x 100 rectangle at the centre of the screen with an image that catches rays.
-    Ptr<GameObject> MakeWidget(const std::string& name)
-    {
-        auto rect = GameObject::Create(name, canvasRect)->AddComponent<RectTransform>();
-        rect->SetSizeDelta({200, 100});
-        rect->gameObject()->AddComponent<Image>();
-        return rect->gameObject();
-    }
-
-    void MoveTo(Vector2 at)
-    {
-        Input::SimulateMousePosition(at);
-        Step(1);
-    }
-    void SetButton(bool down)
-    {
-        Input::SimulateMouseButton(0, down);
-        Step(1);
-    }
-
-    static constexpr Vector2 kCentre{540, 960};
-    Ptr<RectTransform> canvasRect;
-};
+using ControlTest = UiTestsSupport::CanvasSceneTest;
 
 } // namespace ControlTestsHelpers
 
@@ -76,18 +44,16 @@ using namespace ControlTestsHelpers;
 TEST_F(ControlTest, SelectableStatesFollowThePointerSelectionAndGroups)
 {
     using State = Selectable::SelectionState;
-    auto widget = MakeWidget("Widget");
+    auto widget = MakeWidget("Widget", {200, 100});
     auto selectable = widget->AddComponent<RecordingSelectable>();
     auto tinted = widget->GetComponent<Image>();
     selectable->SetTargetGraphic(tinted);
     Step(1);
 
     MoveTo(kCentre);
-    SetButton(true);
-    SetButton(false);
+    Click(kCentre);
     MoveTo({10, 10});
-    SetButton(true); // a press on nothing deselects
-    SetButton(false);
+    Click({10, 10}); // a press on nothing deselects
     canvasRect->gameObject()->AddComponent<CanvasGroup>()->SetInteractable(false);
 
     EXPECT_THAT(selectable->transitions,
@@ -100,15 +66,12 @@ TEST_F(ControlTest, SelectableStatesFollowThePointerSelectionAndGroups)
 
 TEST_F(ControlTest, ToggleFlipsOnClick)
 {
-    auto toggle = MakeWidget("Toggle")->AddComponent<Toggle>();
+    auto toggle = MakeWidget("Toggle", {200, 100})->AddComponent<Toggle>();
     std::vector<bool> seen;
     toggle->onValueChanged().AddListener(Signal<bool>::Callback([&](bool on) { seen.push_back(on); }));
     Step(1);
-    MoveTo(kCentre);
-    SetButton(true);
-    SetButton(false);
-    SetButton(true);
-    SetButton(false);
+    Click(kCentre);
+    Click(kCentre);
     EXPECT_EQ(seen, (std::vector<bool>{false, true}));
 }
 
@@ -139,7 +102,7 @@ TEST_F(ControlTest, ScrollViewNormalisedPositionsMoveTheContent)
 
 TEST_F(ControlTest, InputFieldLimitsShowsAndEndsItsEdit)
 {
-    auto field = MakeWidget("Field")->AddComponent<InputField>();
+    auto field = MakeWidget("Field", {200, 100})->AddComponent<InputField>();
     auto label = GameObject::Create("Label", field->rectTransform())
                      ->AddComponent<RectTransform>()
                      ->gameObject()
@@ -160,13 +123,9 @@ TEST_F(ControlTest, InputFieldLimitsShowsAndEndsItsEdit)
 
     field->SetText("h\xC3\xA9llo"); // five characters, six bytes
     Step(1);
-    MoveTo(kCentre);
-    SetButton(true);
-    SetButton(false);
+    Click(kCentre);
     EXPECT_TRUE(field->isFocused());
-    MoveTo({10, 10});
-    SetButton(true);
-    SetButton(false);
+    Click({10, 10});
 
     EXPECT_EQ(field->text(), "h\xC3\xA9l");
     EXPECT_EQ(label->text(), field->text());

@@ -1,4 +1,5 @@
 #include "platform/input/Input.h"
+#include "platform/ui/tests/CanvasSceneTest.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/RectTransform.h"
@@ -61,49 +62,7 @@ public:
     std::vector<std::string> log;
 };
 
-// An overlay canvas over the default 1080 x 1920 screen with an event system; widgets are centred rectangles.
-class EventSystemTest : public EngineFixture
-{
-protected:
-    void SetUp() override
-    {
-        EngineFixture::SetUp();
-        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-        canvasRect = GameObject::Create("Canvas")->AddComponent<RectTransform>();
-        canvasRect->gameObject()->AddComponent<Canvas>();
-    }
-
-    // A rectangle of `size` centred `offset` from its parent's centre, with an image that catches rays.
-    Ptr<GameObject> MakeWidget(const std::string& name, Vector2 size, Vector2 offset = {},
-                               const Ptr<RectTransform>& parent = nullptr)
-    {
-        auto rect = GameObject::Create(name, parent ? parent : canvasRect)->AddComponent<RectTransform>();
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(offset);
-        rect->gameObject()->AddComponent<Image>();
-        return rect->gameObject();
-    }
-
-    void Press(Vector2 at)
-    {
-        Input::SimulateMousePosition(at);
-        Input::SimulateMouseButton(0, true);
-        Step(1);
-    }
-    void Release()
-    {
-        Input::SimulateMouseButton(0, false);
-        Step(1);
-    }
-    void Click(Vector2 at)
-    {
-        Press(at);
-        Release();
-    }
-
-    static constexpr Vector2 kCentre{540, 960};
-    Ptr<RectTransform> canvasRect;
-};
+using EventSystemTest = UiTestsSupport::CanvasSceneTest;
 
 } // namespace EventSystemTestsHelpers
 

@@ -9,6 +9,7 @@
 #include "platform/ui/layout/FlowLayoutGroup.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/layout/LayoutGroup.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/layout/LayoutUtility.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
@@ -19,6 +20,54 @@ using namespace Engine;
 
 namespace LayoutTestsHelpers
 {
+
+std::vector<std::string>& Passes()
+{
+    static std::vector<std::string> passes;
+    return passes;
+}
+
+// A custom group: records its passes and puts every child 5 in from the left.
+class RecordingGroup final : public LayoutGroup
+{
+public:
+    void CalculateLayoutInputHorizontal() override
+    {
+        LayoutGroup::CalculateLayoutInputHorizontal();
+        Passes().push_back("group input x");
+    }
+    void CalculateLayoutInputVertical() override { Passes().push_back("group input y"); }
+    void SetLayoutHorizontal() override
+    {
+        Passes().push_back("group set x");
+        for (const Ptr<RectTransform>& child : rectChildren())
+            SetChildAlongAxis(*child, 0, 5);
+    }
+    void SetLayoutVertical() override { Passes().push_back("group set y"); }
+};
+
+// Sizes nothing; records when it is asked to.
+class RecordingFitter final : public UIBehaviour, public ILayoutSelfController
+{
+public:
+    void SetLayoutHorizontal() override { Passes().push_back("fitter x"); }
+    void SetLayoutVertical() override { Passes().push_back("fitter y"); }
+};
+
+// A child's layout element that records when its sizes are asked for.
+class RecordingElement final : public UIBehaviour, public ILayoutElement
+{
+public:
+    void CalculateLayoutInputHorizontal() override { Passes().push_back("child input x"); }
+    void CalculateLayoutInputVertical() override { Passes().push_back("child input y"); }
+    float minWidth() const override { return -1; }
+    float preferredWidth() const override { return -1; }
+    float flexibleWidth() const override { return -1; }
+    float minHeight() const override { return -1; }
+    float preferredHeight() const override { return -1; }
+    float flexibleHeight() const override { return -1; }
+    int layoutPriority() const override { return 1; }
+};
 
 class LayoutTest : public EngineFixture
 {
@@ -42,7 +91,7 @@ protected:
 
 } // namespace LayoutTestsHelpers
 
-using LayoutTestsHelpers::LayoutTest;
+using namespace LayoutTestsHelpers;
 
 TEST_F(LayoutTest, VerticalGroupPlacesChildrenByPaddingAndSpacing)
 {
@@ -62,6 +111,23 @@ TEST_F(LayoutTest, VerticalGroupPlacesChildrenByPaddingAndSpacing)
     EXPECT_EQ(InParent(*third), Rect(-40, -48, 60, 50));
     EXPECT_EQ(group->minHeight(), 20 + 30 + 4 + 40 + 4 + 50 + 5);
     EXPECT_EQ(group->preferredWidth(), 10 + 60 + 10);
+}
+
+TEST_F(LayoutTest, CustomGroupRunsItsPassesInTheLayoutOrder)
+{
+    auto panel = MakeRect("Panel", nullptr, {100, 100});
+    panel->gameObject()->AddComponent<RecordingGroup>();
+    panel->gameObject()->AddComponent<RecordingFitter>();
+    auto child = MakeRect("Child", panel, {10, 10});
+    child->gameObject()->AddComponent<RecordingElement>();
+    Passes().clear();
+
+    LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
+
+    // Sizes children first, controllers parents first and the object's self-sizing controller before its group.
+    EXPECT_THAT(Passes(), testing::ElementsAre("child input x", "group input x", "fitter x", "group set x",
+                                               "child input y", "group input y", "fitter y", "group set y"));
+    EXPECT_EQ(InParent(*child).xMin(), -45.0f);
 }
 
 TEST_F(LayoutTest, HorizontalGroupAlignsReversesAndSharesFlexibleRoom)
