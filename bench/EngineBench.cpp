@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
 
 // Outside an anonymous namespace, and with two overriders of Update, so that the baseline's calls stay
 // real virtual calls (the compiler cannot see every class that may derive from these).
@@ -36,7 +38,7 @@ protected:
     void LateUpdate() override { angle -= 1.0f; }
 };
 
-/// The plain baseline's objects: a virtual Update and the same payload as a Spinner.
+/// The plain baseline's objects: a virtual Update and the same payload as a Spinner, as large as a Spinner.
 class PlainUpdatable
 {
 public:
@@ -49,6 +51,9 @@ class PlainSpinner : public PlainUpdatable
 public:
     float angle = 0.0f;
     void Update() override { angle += 1.0f; }
+
+private:
+    std::byte _rest[sizeof(Spinner) - sizeof(PlainUpdatable) - sizeof(float)] = {};
 };
 
 class PlainLateSpinner : public PlainSpinner
@@ -142,17 +147,44 @@ void BM_EngineUpdate(benchmark::State& state)
 }
 BENCHMARK(BM_EngineUpdate)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// Baseline: a plain loop of virtual Update calls over as many heap objects.
+/// What the scene allocates for each Spinner, made the same way: an owner, a transform and the component, each
+/// of the engine's size through make_shared, the owner's list of its parts growing as a game object's does.
+class PlainEntity
+{
+public:
+    explicit PlainEntity(std::vector<Engine::Ptr<void>>& entities)
+    {
+        auto owner = std::make_shared<Part<sizeof(Engine::GameObject)>>();
+        owner->parts.push_back(std::make_shared<Part<sizeof(Engine::Transform)>>());
+        auto spinner = std::make_shared<EngineBenchTypes::PlainSpinner>();
+        owner->parts.push_back(spinner);
+        updatable = spinner.get();
+        entities.push_back(std::move(owner));
+    }
+
+    EngineBenchTypes::PlainUpdatable* updatable;
+
+private:
+    template <std::size_t Size> struct Part
+    {
+        std::vector<Engine::Ptr<void>> parts;
+        std::byte rest[Size - sizeof(parts)] = {};
+    };
+};
+
+// Baseline: a plain loop of virtual Update calls over as many heap objects as there are components, allocated
+// as the scene allocates them.
 void BM_EngineUpdateBaseline(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    std::vector<std::unique_ptr<EngineBenchTypes::PlainUpdatable>> objects;
+    std::vector<Engine::Ptr<void>> entities;
+    std::vector<EngineBenchTypes::PlainUpdatable*> objects;
     for (int index = 0; index < count; ++index)
-        objects.push_back(std::make_unique<EngineBenchTypes::PlainSpinner>());
+        objects.push_back(PlainEntity(entities).updatable);
 
     for (auto _ : state)
     {
-        for (const auto& object : objects)
+        for (EngineBenchTypes::PlainUpdatable* object : objects)
             object->Update();
         benchmark::ClobberMemory();
     }
@@ -161,8 +193,9 @@ void BM_EngineUpdateBaseline(benchmark::State& state)
 }
 BENCHMARK(BM_EngineUpdateBaseline)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// Reference: the same loop over the engine's own components, which sit among their objects' other data
-// (the floor for the engine's loop, whatever it does).
+// Reference: the same loop of virtual calls over the engine's own components, which sit among their objects'
+// other data. Each call reads the component's first line for its virtual table; the engine's update list
+// keeps the function beside the pointer, so its pass reads only what Update itself touches.
 void BM_EngineUpdateSameComponentsLoop(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));

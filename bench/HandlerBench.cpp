@@ -213,7 +213,7 @@ void BM_RootEOFCallbacks(benchmark::State& state)
     PerItem(state, count, "ns_per_callback");
 }
 
-// The same with N lambdas: a delegate shows no identity of its functor, so these share one hash.
+// The same with N lambdas, found again by their delegates' identity like member functions.
 void BM_RootEOFLambdaCallbacks(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));

@@ -50,8 +50,10 @@ function(vesk_module name)
   # Shared test support of the module (fixtures), linked into its tests only.
   file(GLOB_RECURSE support CONFIGURE_DEPENDS "${root}/testing/*.cpp")
   if(support AND VESK_BUILD_TESTS)
+    # A module's test support may build on the support of the modules below it.
+    get_property(lower_testing_libraries GLOBAL PROPERTY VESK_TESTING_LIBRARIES)
     add_library(${name}_testing STATIC ${support})
-    target_link_libraries(${name}_testing PUBLIC ${name} GTest::gtest)
+    target_link_libraries(${name}_testing PUBLIC ${name} GTest::gtest ${lower_testing_libraries})
     set_property(GLOBAL APPEND PROPERTY VESK_TESTING_LIBRARIES ${name}_testing)
   endif()
 

@@ -1,9 +1,12 @@
 #include "data/DataModule.h"
 
+#include "data/definitions/DefinitionProviderTypes.h"
+#include "data/definitiontranslation/DefinitionTranslationTypes.h"
 #include "data/globaldata/GlobalDataTypes.h"
 #include "data/saving/AJsonDataStorage.h"
 #include "data/saving/JsonTypeBinderFixer.h"
 #include "data/saving/SavingOptions.h"
+#include "data/saving/dirty/SavingManager.h"
 #include "data/serialization/FormerJsonTypeNameAttribute.h"
 #include "data/serialization/JsonTypeNameAttribute.h"
 #include "data/values/ValueTypeRegistration.h"
@@ -50,12 +53,17 @@ void RegisterDataModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
         RegisterSavingTypes(types);
         Vesk::DataStructures::RegisterValueTypes(types);
         RegisterGlobalDataTypes(types);
+        RegisterDefinitionProviderTypes(types);
+        Saving::DefinitionTranslation::RegisterDefinitionTranslationTypes(types);
         DataStructures::Variables::RegisterVariableTypes(types);
     }
 
     // The shared save serializer is built again, with the global data of that moment, after a soft reboot.
     reboots.ClearOnReboot<Saving::AJsonDataStorage>(0, "_jsonSerializer",
                                                     [] { Saving::AJsonDataStorage::ClearJsonSerializer(); });
+    // The saving manager is made anew by the next storage of the new session.
+    reboots.ClearOnReboot<Saving::Dirty::SavingManager>(0, "_instance",
+                                                        [] { Saving::Dirty::SavingManager::ClearInstance(); });
 }
 
 } // namespace Vesk::Data

@@ -33,7 +33,7 @@ void EventAggregator::Dispose()
     _disposed = true;
     _stopRequested = true; // the walks under way end after the current handler
     _numberOfHandlers = 0;
-    if (_deliveryDepth > 0)
+    if (IsDelivering())
         _retired = std::move(_maps); // the walk under way still stands on these lists
     else
         _setFlagEntries = 0;
@@ -84,6 +84,18 @@ void EventAggregator::EndStoppedDeliveries()
         _stopRequested = false;
 }
 
+bool EventAggregator::IsDelivering() const
+{
+    const auto anyList = [](const Maps& maps) {
+        for (const TypeEntry& entry : maps.EntriesBySlot)
+            for (const PriorityList& list : entry.Lists)
+                if (list.Handlers->IsTriggering())
+                    return true;
+        return false;
+    };
+    return anyList(_maps) || (_retired && anyList(*_retired));
+}
+
 std::size_t EventAggregator::NextSlot()
 {
     static std::atomic<std::size_t> next{0};
@@ -92,19 +104,23 @@ std::size_t EventAggregator::NextSlot()
 
 EventAggregator::TypeEntry& EventAggregator::EntryFor(std::type_index type, std::size_t slot)
 {
-    TypeEntry& entry = _maps.HandlersDictionary[type];
-    if (entry.Flags == nullptr)
-        entry.Flags = &FlagsOf(type);
     if (slot >= _maps.EntriesBySlot.size())
-        _maps.EntriesBySlot.resize(slot + 1, nullptr);
-    _maps.EntriesBySlot[slot] = &entry;
+        _maps.EntriesBySlot.resize(slot + 1);
+    TypeEntry& entry = _maps.EntriesBySlot[slot];
+    if (entry.Flags == nullptr)
+    {
+        // Flags last: an entry without them is no entry yet, so a failure here leaves none half made.
+        EventPropagation& flags = FlagsOf(type);
+        _maps.HandlersDictionary.emplace(type, slot);
+        entry.Flags = &flags;
+    }
     return entry;
 }
 
 EventAggregator::TypeEntry* EventAggregator::FindEntry(std::type_index type)
 {
     auto found = _maps.HandlersDictionary.find(type);
-    return found == _maps.HandlersDictionary.end() ? nullptr : &found->second;
+    return found == _maps.HandlersDictionary.end() ? nullptr : &_maps.EntriesBySlot[found->second];
 }
 
 Engine::Ptr<IEvent> EventAggregator::GetEventInstance(std::type_index eventType)

@@ -41,9 +41,17 @@ public:
         /// its handlers (a type derived from a value event that cannot be copied).
         virtual std::unique_ptr<IEvent> CopyReadOnly(const IEvent& evt) const = 0;
 
+        /// True while the list is being delivered (by any number of nested deliveries).
+        bool IsTriggering() const { return _triggering > 0; }
+
         /// The list of the next priority of the same event type (null after the last), which a delivery
         /// walks to: a list added after this one during a delivery is delivered, one added before is not.
         IHandlers* Next = nullptr;
+
+    protected:
+        // The deliveries of this list under way. Every handler call happens inside one, so a delivery is
+        // under way anywhere in the aggregator exactly while some list counts one.
+        int _triggering = 0;
     };
 
     /// The stop requests recorded for an event type.
@@ -73,13 +81,13 @@ public:
         /// Registrations in registration order.
         std::vector<HandlerSettings<T>> Items;
 
-        /// True while the list is being delivered (by any number of nested deliveries).
-        bool IsTriggering() const { return _triggering > 0; }
         /// Appends a registration. While the list is delivered, a full buffer is replaced by a copy and
-        /// kept until the delivery ends, so the entry being called never moves under its call.
-        void Append(HandlerSettings<T> settings)
+        /// kept until the delivery ends, so the entry being called never moves under its call; answers
+        /// whether that happened (the walks under way must then move to the new buffer).
+        bool Append(HandlerSettings<T> settings)
         {
-            if (_triggering > 0 && Items.size() == Items.capacity())
+            const bool moved = _triggering > 0 && Items.size() == Items.capacity();
+            if (moved)
             {
                 std::vector<HandlerSettings<T>> grown;
                 grown.reserve(Items.capacity() * 2 + 4);
@@ -89,6 +97,7 @@ public:
                 _endOfDeliveryWork = true;
             }
             Items.push_back(std::move(settings));
+            return moved;
         }
         /// Marks an entry for removal at the end of the outermost delivery.
         void MarkForRemoval(HandlerSettings<T>& entry)
@@ -140,7 +149,6 @@ public:
 
         // Buffers replaced during the delivery under way (the walk may still stand on them).
         std::vector<std::vector<HandlerSettings<T>>> _heldDuringDelivery;
-        int _triggering = 0;
         // Marked entries or held buffers wait for the end of the outermost delivery.
         bool _endOfDeliveryWork = false;
     };
@@ -239,7 +247,8 @@ private:
     // are rarely more than two); kept until Dispose, even when empty.
     using PriorityLists = std::vector<PriorityList>;
 
-    struct TypeEntry
+    // A cache line each: a trigger reads one, and finding it by slot takes a shift.
+    struct alignas(64) TypeEntry
     {
         PriorityLists Lists;
         // The list of the first priority, where every delivery starts.
@@ -251,64 +260,77 @@ private:
     // Everything Dispose drops; kept aside while a delivery still walks it.
     struct Maps
     {
-        std::unordered_map<std::type_index, TypeEntry> HandlersDictionary;
+        // The slot of each type with an entry, for triggers of a type known only when running.
+        std::unordered_map<std::type_index, std::size_t> HandlersDictionary;
         std::unordered_map<std::type_index, Engine::Ptr<IEvent>> EventInstancePool;
         std::unordered_map<std::type_index, EventPropagation> PropagationFlags;
-        // The entries of HandlersDictionary again, by the slot of their type, so that a trigger of a type
-        // known when compiling finds its entry without hashing.
-        std::vector<TypeEntry*> EntriesBySlot;
+        // The entries by the slot of their type (no Flags: no entry), held in place so that a trigger of a
+        // type known when compiling reaches its first list in one step. A delivery reads its entry only as
+        // it starts, so an entry moving when a handler registers a new type harms no walk.
+        std::vector<TypeEntry> EntriesBySlot;
     };
 
     // Starts every delivery with cleared flags and puts back what was there when it ends, so a stop
     // affects only the delivery it was made in (and never a later one). While no stop request is
-    // outstanding every flag is clear, so there is nothing to save or put back. `OwnType`: the event is
-    // delivered under its own type, so both flags are one entry.
-    template <bool OwnType> class DeliveryScope
+    // outstanding every flag is clear, so there is nothing to save (`Saving` false: the common case, which
+    // keeps nothing at all) and clear is what is put back. `OwnType`: the event is delivered under its own
+    // type, so both flags are one entry.
+    template <bool OwnType, bool Saving> class DeliveryScope
     {
     public:
         DeliveryScope(EventAggregator& aggregator, EventPropagation& asFlags, EventPropagation& ownFlags)
             : _aggregator(aggregator), _asFlags(asFlags), _ownFlags(ownFlags)
         {
-            if (aggregator._stopRequested) [[unlikely]]
-                SaveAndClear();
-            ++aggregator._deliveryDepth;
+            if constexpr (Saving)
+                _saved = SaveAndClear(aggregator, asFlags, ownFlags);
         }
         ~DeliveryScope()
         {
-            --_aggregator._deliveryDepth;
             // A request outstanding at the start is still outstanding here: it is withdrawn only when the
             // outermost delivery ends, after this one.
             if (_aggregator._stopRequested) [[unlikely]]
-                End();
+                End(_aggregator, _asFlags, _ownFlags, _saved);
         }
         DeliveryScope(const DeliveryScope&) = delete;
         DeliveryScope& operator=(const DeliveryScope&) = delete;
 
     private:
-        [[gnu::cold]] [[gnu::noinline]] void SaveAndClear()
+        struct Saved
         {
-            _savedAs = _asFlags;
-            _savedOwn = _ownFlags;
-            _aggregator.SetFlags(_asFlags, EventPropagation{});
+            EventPropagation As;
+            EventPropagation Own;
+        };
+        struct Nothing
+        {
+            operator Saved() const { return Saved{}; }
+        };
+
+        // Static, taking what they need: the scope itself never has to sit in memory on the common path.
+        [[gnu::cold]] [[gnu::noinline]] static Saved SaveAndClear(EventAggregator& aggregator,
+                                                                  EventPropagation& asFlags, EventPropagation& ownFlags)
+        {
+            const Saved saved{asFlags, ownFlags};
+            aggregator.SetFlags(asFlags, EventPropagation{});
             if constexpr (!OwnType)
-                _aggregator.SetFlags(_ownFlags, EventPropagation{});
+                aggregator.SetFlags(ownFlags, EventPropagation{});
+            return saved;
         }
         // Flag entries live on in the retired maps when a handler disposed the aggregator.
-        [[gnu::cold]] [[gnu::noinline]] void End()
+        [[gnu::cold]] [[gnu::noinline]] static void End(EventAggregator& aggregator, EventPropagation& asFlags,
+                                                        EventPropagation& ownFlags, Saved saved)
         {
             if constexpr (!OwnType)
-                _aggregator.SetFlags(_ownFlags, _savedOwn);
-            _aggregator.SetFlags(_asFlags, _savedAs);
-            if (_aggregator._deliveryDepth == 0)
-                _aggregator.EndStoppedDeliveries();
+                aggregator.SetFlags(ownFlags, saved.Own);
+            aggregator.SetFlags(asFlags, saved.As);
+            // Only the outermost delivery withdraws anything, and only when nothing is left set.
+            if ((aggregator._retired || aggregator._setFlagEntries == 0) && !aggregator.IsDelivering())
+                aggregator.EndStoppedDeliveries();
         }
 
         EventAggregator& _aggregator;
         EventPropagation& _asFlags;
         EventPropagation& _ownFlags;
-        // Clear unless a request was outstanding at the start, as every flag is then.
-        EventPropagation _savedAs;
-        EventPropagation _savedOwn;
+        [[no_unique_address]] std::conditional_t<Saving, Saved, Nothing> _saved;
     };
 
     // A small number per event type, the same in every aggregator, given on the type's first use.
@@ -321,7 +343,10 @@ private:
     template <class T> TypeEntry* EntryOf() const
     {
         const std::size_t slot = SlotOf<T>();
-        return slot < _maps.EntriesBySlot.size() ? _maps.EntriesBySlot[slot] : nullptr;
+        if (slot >= _maps.EntriesBySlot.size())
+            return nullptr;
+        TypeEntry& entry = const_cast<TypeEntry&>(_maps.EntriesBySlot[slot]);
+        return entry.Flags != nullptr ? &entry : nullptr;
     }
     TypeEntry& EntryFor(std::type_index type, std::size_t slot);
     TypeEntry* FindEntry(std::type_index type);
@@ -332,6 +357,14 @@ private:
     // are its flags.
     template <bool Typed, bool OwnType, class T>
     void DeliverLists(T& evt, TypeEntry& entry, EventPropagation& ownFlags);
+    // DeliverLists when a stop request is outstanding as it starts: the flags are saved and cleared.
+    template <bool Typed, bool OwnType, class T>
+    [[gnu::noinline]] void DeliverListsSaving(T& evt, TypeEntry& entry, EventPropagation& asFlags,
+                                              EventPropagation& ownFlags);
+    // The walk of both: list after list, until a handler stops it.
+    template <bool Typed, class T>
+    [[gnu::always_inline]] inline void WalkLists(T& evt, IHandlers* first, const EventPropagation& asFlags,
+                                                 const EventPropagation& ownFlags);
     // The rest of a delivery, from the list `from` on, with handler exceptions collected.
     template <bool Typed, class T>
     void DeliverCollecting(T& evt, IHandlers& from, const EventPropagation& asFlags, const EventPropagation& ownFlags);
@@ -352,6 +385,9 @@ private:
     }
     // The last delivery under way after a stop request or Dispose has ended.
     void EndStoppedDeliveries();
+    // Whether a delivery is under way: some list, kept or retired, is being delivered. A walk over every
+    // list, for the rare moments that ask (Dispose, and the end of a delivery after a stop request).
+    bool IsDelivering() const;
     // True when the walk must end after the handler just called.
     bool StopsImmediately(const EventPropagation& ownFlags) const
     {
@@ -371,14 +407,13 @@ private:
     Maps _maps;
     std::optional<Maps> _retired;
     int32_t _numberOfHandlers = 0;
-    int _deliveryDepth = 0;
     // The own-type flags of the innermost delivery through the erased interface, which its walk stops on.
     const EventPropagation* _erasedOwnFlags = nullptr;
     // Flags entries with a flag set.
     int _setFlagEntries = 0;
-    // Set by every stop request and by Dispose; cleared when the last delivery under way ends with every
-    // flag clear. While it is clear no walk has anything to stop for, so the walks test the flags only
-    // when it is set.
+    // Set by every stop request, by Dispose and by a registration that moved a list being walked; cleared
+    // when the last delivery under way ends with every flag clear. While it is clear no walk has anything
+    // to stop for or to look for, so the walks test the flags and their buffers only when it is set.
     bool _stopRequested = false;
     bool _disposed = false;
 };
@@ -412,7 +447,8 @@ void EventAggregator::Register(const EventHandler<T>& handler, HandlerPriority p
     auto& list = static_cast<Handlers<T>&>(ListOf(entry, static_cast<int32_t>(priority), [] {
         return std::unique_ptr<IHandlers>(std::make_unique<Handlers<T>>());
     }));
-    list.Append(HandlerSettings<T>{false, registerOnce, handler});
+    if (list.Append(HandlerSettings<T>{false, registerOnce, handler})) [[unlikely]]
+        _stopRequested = true; // the walk of the list looks for its new buffer
     ++_numberOfHandlers;
 }
 
@@ -454,7 +490,8 @@ template <EventType T> void EventAggregator::StopPropagationImmediately(const T&
 template <class T> void EventAggregator::Trigger(T& evt, std::type_index asType)
 {
     ThrowIfDisposed();
-    const bool ownType = typeid(evt) == typeid(T);
+    // The same type_info object first: the usual answer, without comparing names.
+    const bool ownType = &typeid(evt) == &typeid(T) || typeid(evt) == typeid(T);
     // Every Trigger<T> of a T and every TriggerAs<T>: the lists of T's slot hold handlers of T.
     if (asType == typeid(T)) [[likely]]
     {
@@ -479,8 +516,25 @@ template <bool Typed, bool OwnType, class T>
 void EventAggregator::DeliverLists(T& evt, TypeEntry& entry, EventPropagation& ownFlags)
 {
     EventPropagation& asFlags = OwnType ? ownFlags : *entry.Flags;
-    DeliveryScope<OwnType> delivery(*this, asFlags, ownFlags);
-    for (IHandlers* list = entry.First; list != nullptr; list = list->Next)
+    if (_stopRequested) [[unlikely]]
+        return DeliverListsSaving<Typed, OwnType>(evt, entry, asFlags, ownFlags);
+    DeliveryScope<OwnType, false> delivery(*this, asFlags, ownFlags);
+    WalkLists<Typed>(evt, entry.First, asFlags, ownFlags);
+}
+
+template <bool Typed, bool OwnType, class T>
+void EventAggregator::DeliverListsSaving(T& evt, TypeEntry& entry, EventPropagation& asFlags,
+                                         EventPropagation& ownFlags)
+{
+    DeliveryScope<OwnType, true> delivery(*this, asFlags, ownFlags);
+    WalkLists<Typed>(evt, entry.First, asFlags, ownFlags);
+}
+
+template <bool Typed, class T>
+void EventAggregator::WalkLists(T& evt, IHandlers* first, const EventPropagation& asFlags,
+                                const EventPropagation& ownFlags)
+{
+    for (IHandlers* list = first; list != nullptr; list = list->Next)
     {
         // Read before each list: a handler may turn collection on for the lists still to come.
         if (DelayExceptionsOnTrigger) [[unlikely]]
@@ -563,8 +617,9 @@ void EventAggregator::Handlers<T>::Deliver(T& evt, EventAggregator& eventAggrega
         else
             entry->Handler(evt);
         // A registration made by the handler may have moved the entries to a new buffer (the old one is
-        // held until the delivery ends): go on at the same place in the new one.
-        if (Items.data() != walked) [[unlikely]]
+        // held until the delivery ends; the move raises the aggregator's flag): go on at the same place
+        // in the new one.
+        if (eventAggregator._stopRequested && Items.data() != walked) [[unlikely]]
         {
             entry = MovedTo(entry, walked);
             walked = Items.data();

@@ -1,7 +1,6 @@
 #include "core/globalmanager/EOFCallbacks.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <exception>
 #include <utility>
 
@@ -10,36 +9,10 @@
 namespace Vesk::Core::GlobalManager
 {
 
-namespace
-{
-
-// Equal delegates have the same kind and target, so these two make a hash that equality respects.
-std::size_t TargetHash(const AGame::EOFCallback& callback)
-{
-    return reinterpret_cast<std::uintptr_t>(callback.TargetAddress()) ^ static_cast<std::size_t>(callback.Kind());
-}
-
-} // namespace
-
 const AGame::EOFCallbacks::Position* AGame::EOFCallbacks::Find(const EOFCallback& callback) const
 {
-    if (callback.HasTarget())
-        return _nextByTarget.Find(TargetHash(callback),
-                                  [&](Position position) { return _nextEOFActions[position] == callback; });
-    auto found = std::find_if(_nextUntargeted.begin(), _nextUntargeted.end(),
-                              [&](Position position) { return _nextEOFActions[position] == callback; });
-    return found == _nextUntargeted.end() ? nullptr : &*found;
-}
-
-void AGame::EOFCallbacks::Forget(const Position* found)
-{
-    const Position position = *found;
-    if (_nextEOFActions[position].HasTarget())
-        _nextByTarget.Erase(const_cast<Position*>(found));
-    else
-        _nextUntargeted.erase(_nextUntargeted.begin() + (found - _nextUntargeted.data()));
-    _nextEOFActions[position] = nullptr;
-    --_nextCount;
+    return _nextPositions.Find(callback.IdentityHash(),
+                               [&](Position position) { return _nextEOFActions[position] == callback; });
 }
 
 void AGame::EOFCallbacks::Add(const EOFCallback& callback)
@@ -48,18 +21,9 @@ void AGame::EOFCallbacks::Add(const EOFCallback& callback)
     if (_nextEOFActions.size() == _nextEOFActions.capacity())
         _nextEOFActions.reserve(std::max<std::size_t>(16, _nextEOFActions.capacity() * 2));
     const auto position = static_cast<Position>(_nextEOFActions.size());
-    if (callback.HasTarget())
-    {
-        if (_nextByTarget.FindOrInsert(
-                TargetHash(callback), [&](Position stored) { return _nextEOFActions[stored] == callback; }, position))
-            return;
-    }
-    else
-    {
-        if (Contains(callback))
-            return;
-        _nextUntargeted.push_back(position);
-    }
+    if (_nextPositions.FindOrInsert(
+            callback.IdentityHash(), [&](Position stored) { return _nextEOFActions[stored] == callback; }, position))
+        return;
     _nextEOFActions.push_back(callback);
     ++_nextCount;
     if (!EndOfFrameCallbackEnabled())
@@ -68,16 +32,17 @@ void AGame::EOFCallbacks::Add(const EOFCallback& callback)
 
 bool AGame::EOFCallbacks::Remove(const EOFCallback& callback)
 {
-    const Position* found = Find(callback);
+    Position* found = const_cast<Position*>(Find(callback));
     if (found == nullptr)
         return false;
-    Forget(found);
+    _nextEOFActions[*found] = nullptr;
+    _nextPositions.Erase(found);
+    --_nextCount;
     if (_nextCount == 0)
     {
         // Nothing runs while switched off: empty places must not pile up until the next run.
         _nextEOFActions.clear();
-        _nextByTarget.Clear();
-        _nextUntargeted.clear();
+        _nextPositions.Clear();
         if (EndOfFrameCallbackEnabled())
             SetEndOfFrameCallbackEnabled(false);
     }
@@ -91,8 +56,7 @@ void AGame::EOFCallbacks::OnEndOfFrame()
     _currentEOFActions.clear();
     std::swap(_currentEOFActions, _nextEOFActions);
     _nextCount = 0;
-    _nextByTarget.Clear();
-    _nextUntargeted.clear();
+    _nextPositions.Clear();
     // By index: a callable adding itself again lands in the other list and waits for the next frame.
     for (std::size_t index = 0; index < _currentEOFActions.size(); ++index)
     {

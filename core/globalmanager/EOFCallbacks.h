@@ -13,8 +13,7 @@ namespace Vesk::Core::GlobalManager
 
 /// The one-time end-of-frame callables: each runs once at the coming end of frame. Switches itself on
 /// while something is pending and off once nothing is, so an idle holder costs nothing per frame.
-/// A member-function callable is found again in constant time, hashed by its target; a delegate shows no
-/// hashable identity for functions and lambdas, so those are compared one by one among themselves.
+/// A callable of any kind is found again in constant time, hashed by its identity.
 class AGame::EOFCallbacks final : public AEndOfFrameHandler
 {
 public:
@@ -31,14 +30,12 @@ private:
     using Position = PositionIndex::Position;
 
     const Position* Find(const EOFCallback& callback) const;
-    void Forget(const Position* found);
 
     std::vector<EOFCallback> _currentEOFActions;
     // Removed callables leave an empty delegate behind, skipped like any empty one.
     std::vector<EOFCallback> _nextEOFActions;
-    std::size_t _nextCount = 0;            // callables waiting in _nextEOFActions
-    PositionIndex _nextByTarget;           // positions in _nextEOFActions of member-function callables
-    std::vector<Position> _nextUntargeted; // positions of the others, in order of addition
+    std::size_t _nextCount = 0;   // callables waiting in _nextEOFActions
+    PositionIndex _nextPositions; // their positions in _nextEOFActions, by identity
 };
 
 } // namespace Vesk::Core::GlobalManager

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-#include "core/globalmanager/PositionIndex.h"
 #include "platform/object/Object.h"
 
 namespace Vesk::Core::GlobalManager
@@ -17,7 +17,8 @@ namespace Vesk::Core::GlobalManager
 /// pass. A handler removed during a pass stays alive until the outermost pass of this list ends, so none
 /// is freed in the middle of its own call.
 /// Adding, finding and removing take constant time: a removal empties its slot, and the slots are packed
-/// again once at least half of them are empty and no pass runs.
+/// again once at least half of them are empty and no pass runs. The handlers are owned by a hash table of
+/// entries found by handler, each knowing its slot, so a removal reads one entry and the handler it drops.
 template <class T> class HandlerList
 {
 public:
@@ -44,21 +45,18 @@ public:
     /// Removes the first occurrence of `handler`; answers whether there was one.
     bool Remove(const Engine::Ptr<T>& handler)
     {
-        const T* key = handler.get();
-        Position* first = FindFirst(key);
-        if (first == nullptr)
+        const Handle first = FindFirst(handler.get());
+        if (first == None)
             return false;
-        const Position position = *first;
-        const Links& links = _links[position];
-        if (links.next == None)
-            _firstByHandler.Erase(first);
-        else
-        {
-            _links[links.next].last = links.last;
-            *first = links.next;
-        }
+        Entry& entry = _entries[first];
+        if (entry.next != None)
+            _entries[entry.next].last = entry.last; // the next occurrence becomes the first
+        const Position position = entry.position;
         // Released after the bookkeeping: a handler's destructor may touch this list again.
-        Engine::Ptr<T> removed = std::move(_slots[position]);
+        Engine::Ptr<T> removed = std::move(entry.owner);
+        entry = Entry{nullptr, Erased, None, None};
+        --_live;
+        _slots[position] = Slot{nullptr, None};
         ++_emptySlots;
         if (_innermostPass != nullptr)
         {
@@ -76,10 +74,7 @@ public:
     }
 
     /// Whether `handler` is in the list.
-    bool Contains(const Engine::Ptr<T>& handler) const
-    {
-        return handler && std::as_const(*this).FindFirst(handler.get()) != nullptr;
-    }
+    bool Contains(const Engine::Ptr<T>& handler) const { return FindFirst(handler.get()) != None; }
 
     /// The number of entries (a handler added twice counts twice).
     std::size_t Count() const { return _slots.size() - _emptySlots; }
@@ -93,7 +88,7 @@ public:
         for (std::size_t index = 0; index < _slots.size(); ++index)
         {
             // Raw: a handler removed during the pass is kept in _retired until the pass ends.
-            T* handler = _slots[index].get();
+            T* handler = _slots[index].handler;
             if (handler == nullptr) [[unlikely]]
                 continue;
             if (pass.skips > 0) [[unlikely]]
@@ -107,15 +102,146 @@ public:
     }
 
 private:
-    using Position = PositionIndex::Position;
-    static constexpr Position None = UINT32_MAX;
+    // A slot of the list; also the place of an entry in the table.
+    using Position = std::uint32_t;
+    using Handle = std::uint32_t;
+    static constexpr std::uint32_t None = UINT32_MAX;
+    // Entry positions that hold no handler: never used since the table was made, or left by a removal
+    // (a search goes on past those).
+    static constexpr Position Free = UINT32_MAX;
+    static constexpr Position Erased = UINT32_MAX - 1;
+    static constexpr std::size_t MinEntries = 16;
 
-    // Beside each slot: the occurrences of one handler added more than once are chained.
-    struct Links
+    // What a pass reads: the handler (null where one was removed) and its entry.
+    struct Slot
     {
-        Position next; // the next slot of the same handler, or None
-        Position last; // up to date on the first slot of a handler: its last slot
+        T* handler;
+        Handle handle;
     };
+
+    // One entry of the list, in the table at a place its handler hashes near (open addressing). The
+    // occurrences of a handler added more than once are chained from the first, in registration order.
+    struct alignas(32) Entry
+    {
+        Engine::Ptr<T> owner; // the handler; null on a free or erased entry
+        Position position;    // its slot, or Free / Erased
+        Handle next;          // the handler's next occurrence, or None
+        Handle last;          // on a handler's first occurrence its last one (itself when alone); else None
+    };
+
+    // Where the search for `handler` starts.
+    std::size_t Home(const T* handler) const
+    {
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(handler) * 0x9E3779B97F4A7C15ull) >> _shift);
+    }
+
+    Handle FindFirst(const T* handler) const
+    {
+        if (handler == nullptr || _entries.empty())
+            return None;
+        const std::size_t mask = _entries.size() - 1;
+        for (std::size_t index = Home(handler);; index = (index + 1) & mask)
+        {
+            const Entry& entry = _entries[index];
+            if (entry.position == Free)
+                return None;
+            if (entry.last != None && entry.owner.get() == handler)
+                return static_cast<Handle>(index);
+        }
+    }
+
+    void Append(const Engine::Ptr<T>& handler)
+    {
+        // Room first: once the table has room nothing below can fail.
+        if (_slots.size() == _slots.capacity())
+            _slots.reserve(std::max<std::size_t>(8, _slots.capacity() * 2));
+        // Erased entries count as used: a search walks past them. At most 5/8 used keeps searches short.
+        if ((_used + 1) * 8 > _entries.size() * 5)
+            Rebuild(_live + 1);
+        const auto position = static_cast<Position>(_slots.size());
+        _slots.push_back(Slot{handler.get(), Place(handler, position)});
+    }
+
+    // Enters `handler` at `position` in a table with room, chained behind its earlier occurrences.
+    Handle Place(Engine::Ptr<T> handler, Position position)
+    {
+        const std::size_t mask = _entries.size() - 1;
+        Handle first = None;
+        Handle reusable = None;
+        std::size_t index = Home(handler.get());
+        for (;; index = (index + 1) & mask)
+        {
+            const Entry& entry = _entries[index];
+            if (entry.position == Free)
+                break;
+            if (entry.position == Erased)
+            {
+                if (reusable == None)
+                    reusable = static_cast<Handle>(index);
+            }
+            else if (first == None && entry.last != None && entry.owner.get() == handler.get())
+                first = static_cast<Handle>(index);
+        }
+        if (reusable == None)
+        {
+            reusable = static_cast<Handle>(index);
+            ++_used;
+        }
+        _entries[reusable] = Entry{std::move(handler), position, None, first == None ? reusable : None};
+        if (first != None)
+        {
+            Entry& head = _entries[first];
+            _entries[head.last].next = reusable;
+            head.last = reusable;
+        }
+        ++_live;
+        return reusable;
+    }
+
+    // A table for `count` entries, at most 3/8 used, without erased ones.
+    void Rebuild(std::size_t count)
+    {
+        std::size_t size = MinEntries;
+        while (count * 8 > size * 3)
+            size *= 2;
+        std::vector<Entry> old(size, Entry{nullptr, Free, None, None}); // allocated before anything changes
+        old.swap(_entries);
+        _shift = 64;
+        for (std::size_t bits = size; bits > 1; bits /= 2)
+            --_shift;
+        _used = 0;
+        _live = 0;
+        // In slot order, so the chains of a handler added more than once keep registration order.
+        for (Slot& slot : _slots)
+        {
+            if (slot.handler == nullptr)
+                continue;
+            Entry& entry = old[slot.handle];
+            slot.handle = Place(std::move(entry.owner), entry.position);
+        }
+    }
+
+    // Packs the slots once at least half are empty, so removals stay constant-time on average. Entries stay
+    // where they are; those of moved slots learn their new place.
+    void CompactIfSparse()
+    {
+        if (_emptySlots == 0 || _emptySlots * 2 < _slots.size())
+            return;
+        Position kept = 0;
+        for (std::size_t index = 0; index < _slots.size(); ++index)
+        {
+            if (_slots[index].handler == nullptr)
+                continue;
+            if (kept != index)
+            {
+                _slots[kept] = _slots[index];
+                _entries[_slots[kept].handle].position = kept;
+            }
+            ++kept;
+        }
+        _slots.resize(kept);
+        _emptySlots = 0;
+    }
 
     // One running pass: where it stands and how many live handlers it still has to step over.
     struct PassState
@@ -148,88 +274,6 @@ private:
         PassState _state;
     };
 
-    static std::size_t HashOf(const T* handler) { return reinterpret_cast<std::uintptr_t>(handler); }
-
-    const Position* FindFirst(const T* handler) const
-    {
-        return _firstByHandler.Find(HashOf(handler),
-                                    [this, handler](Position position) { return _slots[position].get() == handler; });
-    }
-    Position* FindFirst(const T* handler) { return const_cast<Position*>(std::as_const(*this).FindFirst(handler)); }
-
-    void Append(const Engine::Ptr<T>& handler)
-    {
-        const auto position = static_cast<Position>(_slots.size());
-        _slots.push_back(handler);
-        try
-        {
-            _links.push_back(Links{None, position});
-            Link(position);
-        }
-        catch (...)
-        {
-            // Nothing was added: the index or the chains could not grow.
-            _links.resize(_slots.size() - 1, Links{None, None});
-            _slots.pop_back();
-            throw;
-        }
-    }
-
-    // Indexes the slot at `position`, or chains it to the earlier slots of its handler.
-    void Link(Position position)
-    {
-        const T* key = _slots[position].get();
-        Position* first = _firstByHandler.FindOrInsert(
-            HashOf(key), [this, key](Position stored) { return _slots[stored].get() == key; }, position);
-        if (first != nullptr)
-        {
-            _links[_links[*first].last].next = position;
-            _links[*first].last = position;
-        }
-    }
-
-    // Packs the slots once at least half are empty, so removals stay constant-time on average.
-    void CompactIfSparse()
-    {
-        if (_emptySlots == 0 || _emptySlots * 2 < _slots.size())
-            return;
-        _packedPositions.resize(_slots.size());
-        Position kept = 0;
-        for (std::size_t index = 0; index < _slots.size(); ++index)
-        {
-            if (!_slots[index])
-                continue;
-            _packedPositions[index] = kept;
-            if (kept != index)
-            {
-                _slots[kept] = std::move(_slots[index]);
-                _links[kept] = _links[index];
-            }
-            ++kept;
-        }
-        _slots.erase(_slots.begin() + kept, _slots.end());
-        _links.erase(_links.begin() + kept, _links.end());
-        _emptySlots = 0;
-        if (_firstByHandler.IsOversized())
-        {
-            // Walking a table far larger than the list costs more than indexing the list anew.
-            _firstByHandler.Clear();
-            for (Position position = 0; position < kept; ++position)
-            {
-                _links[position] = Links{None, position};
-                Link(position);
-            }
-            return;
-        }
-        for (Links& links : _links)
-        {
-            if (links.next != None)
-                links.next = _packedPositions[links.next];
-            links.last = _packedPositions[links.last];
-        }
-        _firstByHandler.Remap([this](Position position) { return _packedPositions[position]; });
-    }
-
     void EndOutermostPass()
     {
         CompactIfSparse();
@@ -243,11 +287,12 @@ private:
             _retired.swap(retired); // keeps the memory for the next pass
     }
 
-    std::vector<Engine::Ptr<T>> _slots; // registration order; null where a handler was removed
-    std::vector<Links> _links;          // beside _slots, apart so that a pass walks only the handlers
-    std::size_t _emptySlots = 0;
-    PositionIndex _firstByHandler;          // each handler's first slot
-    std::vector<Position> _packedPositions; // scratch of CompactIfSparse, kept for its memory
+    std::vector<Slot> _slots;    // registration order
+    std::size_t _emptySlots = 0; // slots whose handler was removed
+    std::vector<Entry> _entries; // the table: a power of two in size, or empty
+    std::size_t _used = 0;       // entries not free (erased ones included)
+    std::size_t _live = 0;       // entries holding a handler
+    unsigned _shift = 64;        // turns a mixed hash into a place in the table
     std::vector<Engine::Ptr<T>> _retired;
     PassState* _innermostPass = nullptr;
 };

@@ -17,11 +17,12 @@ void BaseSafeSignal::RemoveListener(const Engine::BaseSignalListener& callback) 
 void BaseSafeSignal::Dispatch(const std::vector<Engine::Any>& args)
 {
     Engine::IBaseSignal& self = *this;
-    if (!BaseListener.Empty())
-        BaseListener.Load().Invoke(self, args);
+    if (!BaseListener.Empty() && !BaseListener.Invoke(self, args))
+        return;
     if (!OnceBaseListener.Empty())
     {
-        OnceBaseListener.Load().Invoke(self, args);
+        if (!OnceBaseListener.Invoke(self, args))
+            return;
         OnceBaseListener.Clear();
     }
 }
@@ -38,7 +39,7 @@ void BaseSafeSignal::LogException(const std::exception_ptr& error)
 {
     VDEBUG_LOG_ERROR(Engine::DescribeException(error));
     if (!OnExceptionEvent.Empty())
-        OnExceptionEvent.Load().Invoke(error);
+        OnExceptionEvent.Invoke(error);
 }
 
 } // namespace Vesk::Utils::Signals

@@ -23,11 +23,12 @@ void SafeSignal<>::RemoveListener(const Callback& callback)
 
 void SafeSignal<>::Dispatch()
 {
-    if (!Listener.Empty())
-        SafeSignalDetail::CallSafely(Listener.Load(), &BaseSafeSignal::LogException);
+    if (!SafeSignalDetail::CallSafely(Listener, &BaseSafeSignal::LogException))
+        return;
     if (!OnceListener.Empty())
     {
-        SafeSignalDetail::CallSafely(OnceListener.Load(), &BaseSafeSignal::LogException);
+        if (!SafeSignalDetail::CallSafely(OnceListener, &BaseSafeSignal::LogException))
+            return;
         // Emptied after the calls: a once-listener added by a once-listener is dropped unseen.
         OnceListener.Clear();
     }

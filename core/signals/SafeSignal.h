@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "core/signals/BaseSafeSignal.h"
@@ -21,11 +22,11 @@ namespace SafeSignalDetail
 /// Logs an exception of a listener of a generic safe signal as an error (no exception event).
 void LogListenerException(const std::exception_ptr& error);
 
-/// Calls every delegate of a snapshot, each inside its own guard; `report` gets what one throws.
-template <class List, class Report, class... Args> void CallSafely(const List& listeners, Report report, Args&... args)
+/// Walks a listener set, calling each delegate inside its own guard; `report` gets what one throws.
+/// Answers false when a listener destroyed the set.
+template <class Set, class Report, class... Args> bool CallSafely(Set& listeners, Report report, Args&... args)
 {
-    for (const auto& callback : listeners)
-    {
+    return listeners.ForEach([&](const auto& callback) {
         try
         {
             callback(args...);
@@ -34,7 +35,7 @@ template <class List, class Report, class... Args> void CallSafely(const List& l
         {
             report(std::current_exception());
         }
-    }
+    });
 }
 } // namespace SafeSignalDetail
 
@@ -66,9 +67,9 @@ public:
     CallbackSet OnceListener;
 
     /// Adds a persistent listener unless an equal one is there.
-    void AddListener(const Callback& callback) { Listener.AddUnique(callback); }
+    void AddListener(Callback callback) { Listener.AddUnique(std::move(callback)); }
     /// Adds a listener for the next dispatch only, unless an equal one is there.
-    void AddOnce(const Callback& callback) { OnceListener.AddUnique(callback); }
+    void AddOnce(Callback callback) { OnceListener.AddUnique(std::move(callback)); }
     /// Removes a persistent listener (its last occurrence); once-listeners stay until the next dispatch.
     void RemoveListener(const Callback& callback)
     {
@@ -79,16 +80,10 @@ public:
     /// Calls every listener safely, then the once-listeners, then the base listeners (unprotected).
     void Dispatch(Args... args)
     {
-        if (!Listener.Empty())
-            SafeSignalDetail::CallSafely(Listener.Load(), &SafeSignalDetail::LogListenerException, args...);
-        if (!OnceListener.Empty())
-        {
-            SafeSignalDetail::CallSafely(OnceListener.Load(), &SafeSignalDetail::LogListenerException, args...);
-            // Emptied after the calls: a once-listener added by a once-listener is dropped unseen.
-            OnceListener.Clear();
-        }
-        if (HasBaseListeners())
-            Engine::BaseSignal::Dispatch(std::vector<Engine::Any>{Engine::Any(args)...});
+        if (!SafeSignalDetail::CallSafely(Listener, &SafeSignalDetail::LogListenerException, args...))
+            return;
+        if (!OnceListener.Empty() || HasBaseListeners()) [[unlikely]]
+            DispatchOnceAndBase(args...);
     }
 
     /// Empties the listeners, the once-listeners and both base listener sets.
@@ -128,6 +123,21 @@ public:
     {
         static const Callback noop([](Args...) {});
         return noop;
+    }
+
+private:
+    // Out of line: most signals have neither, and the boxing would weigh on every dispatch.
+    [[gnu::noinline]] void DispatchOnceAndBase(Args... args)
+    {
+        if (!OnceListener.Empty())
+        {
+            if (!SafeSignalDetail::CallSafely(OnceListener, &SafeSignalDetail::LogListenerException, args...))
+                return;
+            // Emptied after the calls: a once-listener added by a once-listener is dropped unseen.
+            OnceListener.Clear();
+        }
+        if (HasBaseListeners())
+            Engine::BaseSignal::Dispatch(std::vector<Engine::Any>{Engine::Any(args)...});
     }
 };
 

@@ -77,7 +77,7 @@ private:
     void DispatchOnEOF()
     {
         if (!EOFListener.Empty())
-            EOFListener.Load().Invoke();
+            EOFListener.Invoke();
     }
 
     Engine::Ptr<SignalWithEOFDetail::EOFRelay> _relay;
@@ -130,7 +130,7 @@ private:
         T value = std::move(_type1);
         _type1 = T{};
         if (!EOFListener.Empty())
-            EOFListener.Load().Invoke(value);
+            EOFListener.Invoke(value);
     }
 
     T _type1{};

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <iterator>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -23,7 +28,8 @@ protected:
 /// A multicast event whose listeners are weak delegates: a listener object that dies without
 /// unsubscribing is neither kept alive nor called, and is pruned silently. Every operation holds the
 /// event's re-entrant lock; listeners are called outside it, so they may change the event while it
-/// dispatches (taking effect from the next dispatch).
+/// dispatches (taking effect from the next dispatch). A dispatch walks the list it read under the lock;
+/// a change made meanwhile copies the list first, so the walk is never disturbed.
 template <class TDelegate> class ABaseWeakEvent : public ABaseWeakEvent<>
 {
 public:
@@ -31,17 +37,23 @@ public:
     using Handler = TDelegate;
     /// One stored listener.
     using Entry = Delegates::WeakDelegate<TDelegate>;
+    /// The stored listeners, oldest first: a deque, so appending never moves the entries already there.
+    using Entries = std::deque<Entry>;
 
-    /// Prunes dead listeners, then appends the handler (duplicates run once per registration). Refuses
-    /// a lambda or function object with InvalidOperationException; an empty handler is ignored.
+    /// Appends the handler (duplicates run once per registration), after pruning dead listeners: at
+    /// every call while the list is short, else once the list has doubled since it was last pruned, so
+    /// a registration costs constant time on average. Refuses a lambda or function object with
+    /// InvalidOperationException; an empty handler is ignored.
     void Register(const TDelegate& eventHandler)
     {
         if (!eventHandler)
             return;
         Entry entry(eventHandler);
         std::lock_guard guard(_lock);
-        RemoveDeadDelegates();
-        _handlers.push_back(std::move(entry));
+        const std::size_t size = _handlers ? _handlers->size() : 0;
+        if (size < AlwaysPruneBelow || size >= _pruneAt)
+            RemoveDeadDelegates();
+        WritableLocked().push_back(std::move(entry));
     }
 
     /// Prunes dead listeners, then appends the handler unless the same one is there; answers whether it
@@ -53,10 +65,11 @@ public:
         Entry entry(eventHandler);
         std::lock_guard guard(_lock);
         RemoveDeadDelegates();
-        for (const Entry& existing : _handlers)
-            if (existing.IsSameAs(eventHandler))
-                return false;
-        _handlers.push_back(std::move(entry));
+        if (_handlers)
+            for (const Entry& existing : *_handlers)
+                if (existing.IsSameAs(eventHandler))
+                    return false;
+        WritableLocked().push_back(std::move(entry));
         return true;
     }
 
@@ -64,21 +77,30 @@ public:
     void Unregister(const TDelegate& eventHandler)
     {
         std::lock_guard guard(_lock);
-        std::erase_if(_handlers, [&eventHandler](const Entry& entry) { return entry.IsSameAs(eventHandler); });
+        if (!_handlers)
+            return;
+        const auto same = [&eventHandler](const Entry& entry) { return entry.IsSameAs(eventHandler); };
+        if (std::any_of(_handlers->begin(), _handlers->end(), same))
+            std::erase_if(WritableLocked(), same);
     }
 
     /// Removes every listener.
     void UnregisterAll()
     {
         std::lock_guard guard(_lock);
-        _handlers.clear();
+        if (!_handlers)
+            return;
+        if (SharedLocked())
+            _handlers = std::make_shared<Entries>();
+        else
+            _handlers->clear();
     }
 
     /// The number of entries, dead ones included (no pruning).
     int ListenerCount() const
     {
         std::lock_guard guard(_lock);
-        return static_cast<int>(_handlers.size());
+        return _handlers ? static_cast<int>(_handlers->size()) : 0;
     }
 
     /// Prunes dead listeners, then answers the number of entries.
@@ -86,7 +108,7 @@ public:
     {
         std::lock_guard guard(_lock);
         RemoveDeadDelegates();
-        return static_cast<int>(_handlers.size());
+        return _handlers ? static_cast<int>(_handlers->size()) : 0;
     }
 
 protected:
@@ -98,26 +120,76 @@ protected:
     {
         std::vector<Entry> snapshot;
         std::lock_guard guard(_lock);
-        for (auto index = _handlers.size(); index-- > 0;)
-        {
-            if (_handlers[index].IsAlive())
-                snapshot.push_back(_handlers[index]);
-            else
-                _handlers.erase(_handlers.begin() + static_cast<std::ptrdiff_t>(index));
-        }
+        RemoveDeadDelegates();
+        if (_handlers)
+            snapshot.assign(_handlers->rbegin(), _handlers->rend());
         return snapshot;
     }
 
+    /// The list for a dispatch after pruning the dead listeners, oldest first (a dispatch walks it from
+    /// the back); null when no listener lives. Copies nothing: changes made while it is held copy the
+    /// list instead.
+    std::shared_ptr<const Entries> ShareDelegates()
+    {
+        std::lock_guard guard(_lock);
+        RemoveDeadDelegates();
+        if (!_handlers || _handlers->empty())
+            return nullptr;
+        return _handlers;
+    }
+
 private:
-    // The caller holds the lock.
+    // Short lists are pruned at every registration.
+    static constexpr std::size_t AlwaysPruneBelow = 32;
+
+    // Whether a dispatch still holds the list. A dispatch on another thread lets go of it outside the
+    // lock: the fence orders its last reads before the changes made once it is seen gone.
+    bool SharedLocked() const
+    {
+        if (_handlers.use_count() > 1)
+            return true;
+        std::atomic_thread_fence(std::memory_order_acquire);
+        return false;
+    }
+
+    // The list to change, copied first when a dispatch holds it. The caller holds the lock.
+    Entries& WritableLocked()
+    {
+        if (!_handlers)
+            _handlers = std::make_shared<Entries>();
+        else if (SharedLocked())
+            _handlers = std::make_shared<Entries>(*_handlers);
+        return *_handlers;
+    }
+
+    // Removes every dead entry in one pass. The caller holds the lock.
     void RemoveDeadDelegates()
     {
-        std::erase_if(_handlers, [](const Entry& entry) { return !entry.IsAlive(); });
+        if (!_handlers)
+            return;
+        const auto dead = [](const Entry& entry) { return !entry.IsAlive(); };
+        const auto firstDead = std::find_if(_handlers->begin(), _handlers->end(), dead);
+        if (firstDead != _handlers->end())
+        {
+            if (SharedLocked())
+            {
+                auto live = std::make_shared<Entries>();
+                std::copy_if(_handlers->begin(), _handlers->end(), std::back_inserter(*live),
+                             [](const Entry& entry) { return entry.IsAlive(); });
+                _handlers = std::move(live);
+            }
+            else
+                _handlers->erase(std::remove_if(firstDead, _handlers->end(), dead), _handlers->end());
+        }
+        _pruneAt = std::max(AlwaysPruneBelow, 2 * _handlers->size());
     }
 
     // Exists from construction, so even the first registration is guarded.
     mutable std::recursive_mutex _lock;
-    std::vector<Entry> _handlers;
+    // Shared with the dispatches walking it; null until the first registration.
+    std::shared_ptr<Entries> _handlers;
+    // The list size at which a registration prunes again.
+    std::size_t _pruneAt = 0;
 };
 
 } // namespace Vesk::Core::Events

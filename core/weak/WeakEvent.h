@@ -22,9 +22,12 @@ public:
     /// reaches the caller.
     void Dispatch(Args... args)
     {
-        const auto snapshot = this->CopyDelegates();
-        for (const auto& listener : snapshot)
-            listener.InvokeIfAlive(args...);
+        // Held for the walk, which touches nothing else: a listener may even destroy the event.
+        const auto listeners = this->ShareDelegates();
+        if (!listeners)
+            return;
+        for (auto listener = listeners->rbegin(); listener != listeners->rend(); ++listener)
+            listener->InvokeIfAlive(args...);
     }
 };
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <mutex>
-
 #include "core/definitions/EnhancedScriptableObject.h"
-#include "data/globaldata/GlobalData.h"
+#include "data/globaldata/GlobalDataInstance.h"
 
 namespace Vesk::Data
 {
@@ -15,33 +13,9 @@ template <class T> class AGlobalDataObject : public Core::Data::EnhancedScriptab
 public:
     /// The object global data registers under T. Kept once found; an empty answer, or a kept object that has since
     /// been unloaded, is asked for again next time.
-    static Engine::Ptr<T> Instance()
-    {
-        {
-            std::lock_guard lock(InstanceMutex());
-            if (Engine::Ptr<T> cached = _instance.lock(); Engine::IsAlive(cached))
-                return cached;
-        }
-        // Asked outside the lock: a synchronous load runs other code, which may ask again.
-        Engine::Ptr<T> found = GlobalData::Get<T>();
-        if (Engine::IsAlive(found))
-        {
-            std::lock_guard lock(InstanceMutex());
-            _instance = found;
-        }
-        return found;
-    }
+    static Engine::Ptr<T> Instance() { return GlobalDataInstance<T>::Get(); }
     /// True when Instance is a live object.
-    static bool HasInstance() { return Engine::IsAlive(Instance()); }
-
-private:
-    static std::mutex& InstanceMutex()
-    {
-        static std::mutex mutex;
-        return mutex;
-    }
-    // Weak, so that the cache does not keep an unloaded asset alive.
-    static inline Engine::Weak<T> _instance;
+    static bool HasInstance() { return GlobalDataInstance<T>::HasInstance(); }
 };
 
 } // namespace Vesk::Data

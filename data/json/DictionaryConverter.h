@@ -19,12 +19,14 @@ const char* TokenName(const Engine::Json& value);
 [[noreturn]] void ThrowUnexpectedStart(const Engine::Json& value, Serialization::JsonSerializationContext& serializer);
 } // namespace DictionaryConverterDetail
 
-/// A member converter for dictionaries with text keys (`std::map` or `std::unordered_map` of TValue) that merges on
-/// read: entries the JSON names are populated in place (their objects keep their identity), new keys are added,
-/// entries the JSON leaves out stay. Writing is the serializer's usual form.
+/// A member converter for dictionaries (`std::map` or `std::unordered_map` of TValue) that merges on read: entries the
+/// JSON names are populated in place (their objects keep their identity), new keys are added, entries the JSON leaves
+/// out stay. Writing is the serializer's usual form. Keys are texts, or references whose type has a text converter in
+/// the type-conversion registry (definitions, by their saved IDs).
 template <class TKey, class TValue> class DictionaryConverter final : public Serialization::JsonConverter
 {
-    static_assert(std::is_same_v<TKey, std::string>, "the keys of a merged dictionary are texts");
+    static_assert(std::is_same_v<TKey, std::string> || Serialization::Detail::IsPtr<TKey>,
+                  "the keys of a merged dictionary are texts or references");
 
 public:
     /// Always true: the converter is named by the members it serves.
@@ -67,13 +69,14 @@ private:
         for (auto member = reader.begin(); member != reader.end(); ++member)
         {
             Serialization::Detail::PathScope path(serializer, member.key());
-            if (auto existing = dictionary.find(member.key()); existing != dictionary.end())
+            TKey key = Serialization::Detail::KeyFromText<TKey>(serializer, member.key());
+            if (auto existing = dictionary.find(key); existing != dictionary.end())
                 serializer.Read(member.value(), existing->second);
             else
             {
                 TValue value{};
                 serializer.Read(member.value(), value);
-                dictionary.emplace(member.key(), std::move(value));
+                dictionary.emplace(std::move(key), std::move(value));
             }
         }
     }

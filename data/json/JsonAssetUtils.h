@@ -88,11 +88,42 @@ Engine::Json SerializeAssets(const Serialization::JsonSerializer& serializer,
     return object;
 }
 
-/// Fills the existing asset's fields from a JSON object; fields the JSON does not name keep their values.
+namespace Detail
+{
+// Reads the JSON into the asset's fields, asking no converter for the asset itself.
+template <class TAsset>
+void ReadInPlace(const Serialization::JsonSerializer& serializer, const Engine::Json& json, Engine::Ptr<TAsset> asset)
+{
+    const Serialization::JsonCallOptions options;
+    Serialization::JsonSerializationContext context(serializer, options);
+    context.ReadWithoutConverter(json, asset);
+}
+} // namespace Detail
+
+/// Fills the existing asset's fields from a JSON object; fields the JSON does not name keep their values. The asset
+/// itself is read by its fields, never through a converter (a definition converter would read it as a saved ID);
+/// its members are read as usual. A "$type" other than the asset's own class is refused (logged): an asset is filled
+/// in place, never replaced.
 template <class TAsset>
 void PopulateAsset(const Serialization::JsonSerializer& serializer, const Engine::Json& json, Engine::Ptr<TAsset> asset)
 {
-    serializer.PopulateFromJson(json, asset);
+    if (!asset)
+        return;
+    if (const auto typeName = json.is_object() ? json.find("$type") : json.end(); typeName != json.end())
+    {
+        const Serialization::JsonCallOptions options;
+        Serialization::JsonSerializationContext context(serializer, options);
+        const Engine::TypeInfo& named =
+            context.ResolveTypeName(typeName->is_string() ? typeName->template get<std::string>() : std::string());
+        if (named.Type != std::type_index(typeid(*asset)))
+        {
+            ENGINE_LOG_ERROR("[JsonAssetUtils] Asset '" + asset->Name() + "' is a '" +
+                             Engine::TypeName(typeid(*asset)) + "', not the '" + named.FullName +
+                             "' the JSON names; it is left unchanged.");
+            return;
+        }
+    }
+    Detail::ReadInPlace(serializer, json, std::move(asset));
 }
 
 /// PopulateAsset from JSON text.
@@ -102,8 +133,26 @@ void PopulateAsset(const Serialization::JsonSerializer& serializer, std::string_
     serializer.Populate(json, asset);
 }
 
+namespace Detail
+{
+// Reads the JSON into a fresh object of the asset's class first, so that JSON the serializer refuses fails before
+// anything is written into the asset. Nothing is tried for a class the registry cannot make.
+template <class TAsset>
+void PopulateFreshCopy(const Serialization::JsonSerializer& serializer, const Engine::Json& json, const TAsset& asset)
+{
+    const Engine::TypeRegistry& types = serializer.Types();
+    const Engine::TypeInfo* type = types.Find(typeid(asset));
+    if (type == nullptr || type->IsAbstract || !type->HasDefaultConstructor())
+        return;
+    const std::shared_ptr<void> made = types.CreateInstance(*type);
+    if (void* view = types.Upcast(made.get(), type->Type, typeid(TAsset)))
+        ReadInPlace(serializer, json, Engine::Ptr<TAsset>(made, static_cast<TAsset*>(view)));
+}
+} // namespace Detail
+
 /// For every member holding a JSON object whose name the lookup resolves to an asset: PopulateAsset. Other members
-/// are ignored.
+/// are ignored. A member the serializer refuses is logged and leaves its asset unchanged (it is read into a fresh
+/// object of the asset's class first, when the registry can make one); the other members are still read.
 template <class TAsset>
 void PopulateAssets(const Serialization::JsonSerializer& serializer, const Engine::Json& itemsJson,
                     const TryGetAssetDelegate<TAsset>& getDefinition)
@@ -113,8 +162,18 @@ void PopulateAssets(const Serialization::JsonSerializer& serializer, const Engin
     for (auto member = itemsJson.begin(); member != itemsJson.end(); ++member)
     {
         Engine::Ptr<TAsset> asset;
-        if (member->is_object() && getDefinition(member.key(), asset) && asset)
+        if (!member->is_object() || !getDefinition(member.key(), asset) || !asset)
+            continue;
+        try
+        {
+            Detail::PopulateFreshCopy(serializer, member.value(), *asset);
             PopulateAsset(serializer, member.value(), asset);
+        }
+        catch (const std::exception& exception)
+        {
+            ENGINE_LOG_ERROR("[JsonAssetUtils] '" + member.key() + "' was not read into asset '" + asset->Name() +
+                             "': " + Engine::DescribeException(exception));
+        }
     }
 }
 

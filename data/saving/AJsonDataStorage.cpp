@@ -80,6 +80,19 @@ std::shared_ptr<ScriptableObjectConverter> AssetConverterLocked(SharedState& sta
 
 } // namespace
 
+AJsonDataStorage::AJsonDataStorage(std::string uniqueSaveID, std::string_view kluc, std::string extension)
+    : AJsonDataStorage(std::move(uniqueSaveID), nullptr, kluc, std::move(extension))
+{
+}
+
+AJsonDataStorage::AJsonDataStorage(std::string uniqueSaveID,
+                                   Engine::Ptr<PersistenceProviders::IPersistenceProvider> provider,
+                                   std::string_view kluc, std::string extension)
+    : ADataStorage(std::move(uniqueSaveID), std::move(provider), kluc, std::move(extension))
+{
+    GlobalJsonSerializer();
+}
+
 std::shared_ptr<Serialization::JsonSerializer> AJsonDataStorage::GlobalJsonSerializer()
 {
     SharedState& state = State();
@@ -129,6 +142,28 @@ void AJsonDataStorage::AddConverterIfNotAvailable(std::shared_ptr<const Serializ
                                                   bool prepend)
 {
     GlobalJsonSerializer()->AddConverterIfNotAvailable(std::move(converter), prepend);
+}
+
+namespace
+{
+std::shared_ptr<Serialization::JsonSerializer> BuiltSerializer()
+{
+    SharedState& state = State();
+    std::lock_guard lock(state.Mutex);
+    return state.Serializer;
+}
+} // namespace
+
+void AJsonDataStorage::AddConverterIfBuilt(std::shared_ptr<const Serialization::JsonConverter> converter, bool prepend)
+{
+    if (const auto serializer = BuiltSerializer())
+        serializer->AddConverterIfNotAvailable(std::move(converter), prepend);
+}
+
+void AJsonDataStorage::RemoveConverter(const std::shared_ptr<const Serialization::JsonConverter>& converter)
+{
+    if (const auto serializer = BuiltSerializer())
+        serializer->RemoveConverter(converter);
 }
 
 bool AJsonDataStorage::IgnoreMissingTypeInBinder() { return State().IgnoreMissingTypeInBinder; }

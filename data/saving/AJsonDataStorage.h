@@ -1,10 +1,14 @@
 #pragma once
 
-// The JSON storages' shared serializer and its options. Every save file is written and read through it, so its
-// settings fix the shape of every save file.
+// The JSON storages: their base, their shared serializer and its options. Every save file is written and read
+// through that serializer, so its settings fix the shape of every save file.
 
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "data/saving/ADataStorage.h"
+#include "data/saving/IDataStorage.h"
 #include "data/serialization/JsonSerializerSettings.h"
 
 namespace Vesk::Serialization
@@ -19,12 +23,14 @@ namespace Vesk::Saving
 
 class IGlobalDataSource;
 class ScriptableObjectConverter;
+class ScriptableObjectDictionary;
 
-/// The shared serializer of the JSON storages, built on first use: type names written only where the class differs
-/// from the declared type ("$type", short names from the type-name binder), missing members ignored, compact text,
-/// the engine value converters, the converters of global data and, last, the asset-reference converter. A soft
-/// reboot drops it; the next use builds it again. All members are safe to call from any thread.
-class AJsonDataStorage
+/// A storage whose text is JSON. Its statics hold the shared serializer of the JSON storages, built on first use:
+/// type names written only where the class differs from the declared type ("$type", short names from the type-name
+/// binder), missing members ignored, compact text, the engine value converters, the converters of global data and,
+/// last, the asset-reference converter. A soft reboot drops it; the next use builds it again. The statics are safe
+/// to call from any thread.
+class AJsonDataStorage : public ADataStorage, public IDataStorage
 {
 public:
     /// The log header of this class.
@@ -49,6 +55,12 @@ public:
     /// `prepend`).
     static void AddConverterIfNotAvailable(std::shared_ptr<const Serialization::JsonConverter> converter,
                                            bool prepend = false);
+    /// AddConverterIfNotAvailable when the shared serializer is built; nothing otherwise (it is built with the
+    /// converters of global data then). Never builds it, so it is safe before global data has loaded.
+    static void AddConverterIfBuilt(std::shared_ptr<const Serialization::JsonConverter> converter,
+                                    bool prepend = false);
+    /// Removes that converter object from the shared serializer when it is built.
+    static void RemoveConverter(const std::shared_ptr<const Serialization::JsonConverter>& converter);
 
     /// Whether list items whose type name does not resolve are left out (logged) instead of failing the read.
     /// Default true.
@@ -67,6 +79,36 @@ public:
 
     /// The settings' error handler: leaves out a list item whose type name does not resolve, when allowed.
     static void OnSerializationError(Serialization::JsonErrorEventArgs& args);
+
+    /// The save object's text (indented when asked), encrypted when locked unless disableEncryption; nothing is
+    /// written.
+    virtual std::string ExternalSaveData(bool disableEncryption = false, bool indented = false) = 0;
+    /// Reads a text from outside into the save object (decrypted first when locked unless disableEncryption);
+    /// false when it cannot be decrypted or read whole. Nothing is written.
+    virtual bool ExternalLoadData(std::string_view data, bool overrideExisting = true,
+                                  bool disableEncryption = false) = 0;
+    /// Marks the save object as changed.
+    void SetAsDirty() override = 0;
+
+    /// The dictionary that translates asset references in this storage's texts, or null.
+    const std::shared_ptr<ScriptableObjectDictionary>& CustomDictionary() const { return _customDictionary; }
+
+protected:
+    /// The storage of ADataStorage, after which the shared serializer is built when missing
+    /// (InvalidOperationException before global data has loaded).
+    AJsonDataStorage(std::string uniqueSaveID, std::string_view kluc, std::string extension = "dat");
+    /// The same over a provider.
+    AJsonDataStorage(std::string uniqueSaveID, Engine::Ptr<PersistenceProviders::IPersistenceProvider> provider,
+                     std::string_view kluc, std::string extension = "dat");
+
+    /// Sets the dictionary of this storage's texts.
+    void SetCustomDictionary(std::shared_ptr<ScriptableObjectDictionary> dictionary)
+    {
+        _customDictionary = std::move(dictionary);
+    }
+
+private:
+    std::shared_ptr<ScriptableObjectDictionary> _customDictionary;
 };
 
 } // namespace Vesk::Saving

@@ -60,6 +60,18 @@ bool JsonSerializer::AddConverterIfNotAvailable(std::shared_ptr<const JsonConver
     return true;
 }
 
+bool JsonSerializer::RemoveConverter(const std::shared_ptr<const JsonConverter>& converter)
+{
+    std::lock_guard lock(_convertersMutex);
+    const auto found = std::find(_converters->begin(), _converters->end(), converter);
+    if (!converter || found == _converters->end())
+        return false;
+    auto converters = std::make_shared<std::vector<std::shared_ptr<const JsonConverter>>>(*_converters);
+    converters->erase(converters->begin() + (found - _converters->begin()));
+    _converters = std::move(converters);
+    return true;
+}
+
 Engine::Json JsonSerializer::Parse(std::string_view text) const
 {
     Engine::Json json;

@@ -52,6 +52,8 @@ public:
     void AddConverter(std::shared_ptr<const JsonConverter> converter, bool prepend = false);
     /// Adds the converter unless one of exactly its class is in the list; true when added.
     bool AddConverterIfNotAvailable(std::shared_ptr<const JsonConverter> converter, bool prepend = false);
+    /// Removes that converter object from the list; true when it was there.
+    bool RemoveConverter(const std::shared_ptr<const JsonConverter>& converter);
 
     /// The JSON of a value. A root reference carries no "$type" unless `options.DeclaredType` differs from its class.
     template <class T> Engine::Json ToJson(const T& value, const JsonCallOptions& options = {}) const

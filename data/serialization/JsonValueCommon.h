@@ -2,6 +2,7 @@
 
 // What the serializer's writing and reading share: message names, run-time classes, contracts, keys, error texts.
 
+#include <any>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -101,7 +102,15 @@ template <class U> const JsonContract& ContractFor(JsonSerializationContext& con
     return context.RegisteredContract(type);
 }
 
-template <class K> std::string KeyToText(const K& key)
+/// The text of a reference key (a definition keying a dictionary) from the converter the type-conversion registry
+/// holds for its slot type; fails at the current path when there is none or it gives no text.
+std::string ReferenceKeyToText(JsonSerializationContext& context, const std::any& key, const std::string& typeName);
+/// The reference key of a member name through the type-conversion registry's converter of `keyType` (a `Ptr<T>`);
+/// fails at the current path when there is none or it refuses the text. The answer holds a `keyType`, maybe empty.
+std::any ReferenceKeyFromText(JsonSerializationContext& context, std::type_index keyType, const std::string& text,
+                              const std::string& typeName);
+
+template <class K> std::string KeyToText(JsonSerializationContext& context, const K& key)
 {
     if constexpr (std::is_same_v<K, std::string>)
         return key;
@@ -109,14 +118,23 @@ template <class K> std::string KeyToText(const K& key)
         return std::to_string(static_cast<std::underlying_type_t<K>>(key));
     else if constexpr (IsInteger<K>)
         return std::to_string(key);
+    else if constexpr (IsPtr<K>)
+        return ReferenceKeyToText(context, std::any(key), FriendlyName<K>());
     else
-        static_assert(AlwaysFalse<K>, "dictionary keys are texts, integers or enumerations");
+        static_assert(AlwaysFalse<K>, "dictionary keys are texts, integers, enumerations or references");
 }
 
 template <class K> K KeyFromText(JsonSerializationContext& context, const std::string& text)
 {
     if constexpr (std::is_same_v<K, std::string>)
         return text;
+    else if constexpr (IsPtr<K>)
+    {
+        K key = std::any_cast<K>(ReferenceKeyFromText(context, typeid(K), text, FriendlyName<K>()));
+        if (!key)
+            context.Fail("Could not convert the key '" + text + "' to type '" + FriendlyName<K>() + "'.");
+        return key;
+    }
     else
     {
         using Number = std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>, std::type_identity<K>>::type;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/reflection/TypeConverterRegistry.h"
 #include "platform/text/NumberFormat.h"
 
 namespace Vesk::Serialization::Detail
@@ -104,6 +105,44 @@ void ThrowShapeError(JsonSerializationContext& context, const Engine::Json& in, 
 {
     context.Fail(std::string("Cannot deserialize ") + JsonKindName(in) + " into type '" + typeName + "', which needs " +
                  expected + ".");
+}
+
+std::string ReferenceKeyToText(JsonSerializationContext& context, const std::any& key, const std::string& typeName)
+{
+    const std::optional<Engine::TypeConverter> converter = Engine::TypeConverterRegistry::Global().Find(key.type());
+    if (!converter)
+        context.Fail("No text converter is attached to type '" + typeName + "', so it cannot name a JSON member.");
+    try
+    {
+        return converter->ToInvariantString(key);
+    }
+    catch (const std::exception& exception)
+    {
+        context.Fail("Could not convert a key of type '" + typeName + "' to text: " + exception.what(),
+                     std::current_exception());
+    }
+}
+
+std::any ReferenceKeyFromText(JsonSerializationContext& context, std::type_index keyType, const std::string& text,
+                              const std::string& typeName)
+{
+    const std::optional<Engine::TypeConverter> converter = Engine::TypeConverterRegistry::Global().Find(keyType);
+    if (!converter)
+        context.Fail("No text converter is attached to type '" + typeName + "', so the key '" + text +
+                     "' cannot be read.");
+    std::any key;
+    try
+    {
+        key = converter->FromInvariantString(text);
+    }
+    catch (const std::exception& exception)
+    {
+        context.Fail("Could not convert the key '" + text + "' to type '" + typeName + "': " + exception.what(),
+                     std::current_exception());
+    }
+    if (std::type_index(key.type()) != keyType)
+        context.Fail("Could not convert the key '" + text + "' to type '" + typeName + "'.");
+    return key;
 }
 
 } // namespace Vesk::Serialization::Detail

@@ -59,7 +59,7 @@ template <class Sink, class D> void WriteDictionary(JsonSerializationContext& co
     sink.BeginObject();
     for (const auto& [key, value] : dictionary)
     {
-        const std::string name = KeyToText(key);
+        const std::string name = KeyToText(context, key);
         PathScope path(context, name);
         auto&& valueSink = sink.Member(name);
         WriteValue(context, valueSink, value, nullptr);

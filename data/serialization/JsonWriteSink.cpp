@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/text/Utf8.h"
+
 namespace Vesk::Serialization
 {
 namespace
@@ -115,8 +117,54 @@ void JsonTextSink::String(std::string_view value)
         _out += '"';
         return;
     }
-    // Escapes and UTF-8 checking exactly as the tree's text would have them.
-    _out += Engine::ToJsonText(Engine::Json(std::string(value)));
+    if (!Engine::IsValidUtf8(value))
+    {
+        // Ill-formed UTF-8 is replaced exactly as the tree's text replaces it.
+        _out += Engine::ToJsonText(Engine::Json(std::string(value)));
+        return;
+    }
+    // The escapes of the tree's text, written in place: quote, backslash and control characters.
+    static constexpr char HEX_DIGITS[] = "0123456789abcdef";
+    _out += '"';
+    size_t start = 0;
+    for (size_t index = 0; index < value.size(); ++index)
+    {
+        const auto byte = static_cast<unsigned char>(value[index]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\')
+            continue;
+        _out.append(value.substr(start, index - start));
+        start = index + 1;
+        switch (byte)
+        {
+        case '"':
+            _out += "\\\"";
+            break;
+        case '\\':
+            _out += "\\\\";
+            break;
+        case '\b':
+            _out += "\\b";
+            break;
+        case '\f':
+            _out += "\\f";
+            break;
+        case '\n':
+            _out += "\\n";
+            break;
+        case '\r':
+            _out += "\\r";
+            break;
+        case '\t':
+            _out += "\\t";
+            break;
+        default:
+            _out += "\\u00";
+            _out += HEX_DIGITS[byte >> 4];
+            _out += HEX_DIGITS[byte & 0x0F];
+        }
+    }
+    _out.append(value.substr(start));
+    _out += '"';
 }
 
 void JsonTextSink::Value(const Engine::Json& value)

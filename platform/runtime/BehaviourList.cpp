@@ -1,26 +1,48 @@
 #include "platform/runtime/BehaviourList.h"
 
+#include "platform/object/MethodEntry.h"
 #include "platform/scene/MonoBehaviour.h"
 
 namespace Engine::Detail
 {
 
-BehaviourList::BehaviourList(int MonoBehaviour::* slot) : _slot(slot) {}
+BehaviourList::BehaviourList(int MonoBehaviour::* slot, void (MonoBehaviour::*callback)())
+    : _slot(slot), _callback(callback)
+{
+}
 
 bool BehaviourList::Contains(const MonoBehaviour& behaviour) const { return behaviour.*_slot >= 0; }
 
-void BehaviourList::Place(MonoBehaviour* behaviour, size_t index)
+BehaviourList::Entry BehaviourList::EntryFor(MonoBehaviour& behaviour) const
 {
-    _entries[index] = behaviour;
-    behaviour->*_slot = static_cast<int>(index);
+    Entry entry{&behaviour, nullptr};
+    if constexpr (MethodEntry::Supported)
+    {
+        // A listed behaviour is fully made, so its class (and what the callback reaches) no longer changes.
+        if (_callback != nullptr)
+        {
+            const MethodEntry method = MethodEntry::Of(_callback);
+            if (method.ThisOffset == 0)
+                entry.call = reinterpret_cast<Call>(method.FunctionFor(&behaviour));
+        }
+    }
+    return entry;
+}
+
+void BehaviourList::CallThroughPointer(MonoBehaviour& behaviour) const { (behaviour.*_callback)(); }
+
+void BehaviourList::Place(const Entry& entry, size_t index)
+{
+    _entries[index] = entry;
+    entry.behaviour->*_slot = static_cast<int>(index);
 }
 
 void BehaviourList::Append(MonoBehaviour& behaviour)
 {
     if (Contains(behaviour))
         return;
-    behaviour.*_slot = static_cast<int>(_entries.size());
-    _entries.push_back(&behaviour);
+    _entries.push_back(EntryFor(behaviour));
+    behaviour.*_slot = static_cast<int>(_entries.size() - 1);
 }
 
 void BehaviourList::InsertInOrder(const std::vector<MonoBehaviour*>& sorted)
@@ -30,7 +52,7 @@ void BehaviourList::InsertInOrder(const std::vector<MonoBehaviour*>& sorted)
     // Usually everything listed was enabled before these: they go at the end.
     MonoBehaviour* last = nullptr;
     for (size_t index = _entries.size(); index > 0 && last == nullptr; --index)
-        last = _entries[index - 1];
+        last = _entries[index - 1].behaviour;
     if (last == nullptr || last->_registrationOrder < sorted.front()->_registrationOrder)
     {
         for (MonoBehaviour* behaviour : sorted)
@@ -40,18 +62,18 @@ void BehaviourList::InsertInOrder(const std::vector<MonoBehaviour*>& sorted)
     // A behaviour re-enabled after these were enabled is listed already: merge, closing holes.
     _merged.clear();
     size_t next = 0;
-    for (MonoBehaviour* listed : _entries)
+    for (const Entry& listed : _entries)
     {
-        if (listed == nullptr)
+        if (listed.behaviour == nullptr)
             continue;
-        for (; next < sorted.size() && sorted[next]->_registrationOrder < listed->_registrationOrder; ++next)
+        for (; next < sorted.size() && sorted[next]->_registrationOrder < listed.behaviour->_registrationOrder; ++next)
             if (!Contains(*sorted[next]))
-                _merged.push_back(sorted[next]);
+                _merged.push_back(EntryFor(*sorted[next]));
         _merged.push_back(listed);
     }
     for (; next < sorted.size(); ++next)
         if (!Contains(*sorted[next]))
-            _merged.push_back(sorted[next]);
+            _merged.push_back(EntryFor(*sorted[next]));
     _entries.swap(_merged);
     _holes = 0;
     for (size_t index = 0; index < _entries.size(); ++index)
@@ -64,9 +86,9 @@ void BehaviourList::Remove(MonoBehaviour& behaviour)
     if (slot < 0)
         return;
     behaviour.*_slot = -1;
-    if (static_cast<size_t>(slot) >= _entries.size() || _entries[static_cast<size_t>(slot)] != &behaviour)
+    if (static_cast<size_t>(slot) >= _entries.size() || _entries[static_cast<size_t>(slot)].behaviour != &behaviour)
         return;
-    _entries[static_cast<size_t>(slot)] = nullptr;
+    _entries[static_cast<size_t>(slot)] = Entry{nullptr, nullptr};
     ++_holes;
 }
 
@@ -75,9 +97,9 @@ void BehaviourList::Compact()
     if (_holes == 0)
         return;
     size_t write = 0;
-    for (MonoBehaviour* behaviour : _entries)
-        if (behaviour != nullptr)
-            Place(behaviour, write++);
+    for (const Entry& entry : _entries)
+        if (entry.behaviour != nullptr)
+            Place(entry, write++);
     _entries.resize(write);
     _holes = 0;
 }
@@ -86,10 +108,10 @@ void BehaviourList::EraseFront(size_t count)
 {
     for (size_t index = 0; index < count && index < _entries.size(); ++index)
     {
-        if (_entries[index] != nullptr)
+        if (_entries[index].behaviour != nullptr)
         {
-            _entries[index]->*_slot = -1;
-            _entries[index] = nullptr;
+            _entries[index].behaviour->*_slot = -1;
+            _entries[index] = Entry{nullptr, nullptr};
             ++_holes;
         }
     }
@@ -98,9 +120,9 @@ void BehaviourList::EraseFront(size_t count)
 
 void BehaviourList::Clear()
 {
-    for (MonoBehaviour* behaviour : _entries)
-        if (behaviour != nullptr)
-            behaviour->*_slot = -1;
+    for (const Entry& entry : _entries)
+        if (entry.behaviour != nullptr)
+            entry.behaviour->*_slot = -1;
     _entries.clear();
     _holes = 0;
 }

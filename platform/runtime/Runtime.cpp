@@ -28,7 +28,8 @@ Runtime* g_current = nullptr;
 Runtime::Runtime(RuntimeSettings settings)
     : _settings(settings), _mainThread(std::this_thread::get_id()), _coroutines(std::make_unique<CoroutineRunner>()),
       _scenes(std::make_unique<Detail::SceneRegistry>()), _startQueue(&MonoBehaviour::_startSlot),
-      _updating(&MonoBehaviour::_updateSlot), _lateUpdating(&MonoBehaviour::_lateUpdateSlot)
+      _updating(&MonoBehaviour::_updateSlot, &MonoBehaviour::Update),
+      _lateUpdating(&MonoBehaviour::_lateUpdateSlot, &MonoBehaviour::LateUpdate)
 {
     if (g_current != nullptr)
         throw InvalidOperationException("A Runtime is already running.");
@@ -250,16 +251,10 @@ void Runtime::RunUpdates(bool late)
     const size_t count = list.Size();
     for (size_t index = 0; index < count; ++index)
     {
-        // Indexed, not iterated: registration during the pass may reallocate.
-        MonoBehaviour* behaviour = list[index];
-        if (behaviour == nullptr)
-            continue;
+        // Indexed, not iterated: registration during the pass may reallocate. Holes are passed over.
         try
         {
-            if (late)
-                behaviour->LateUpdate();
-            else
-                behaviour->Update();
+            list.RunCallback(index);
         }
         catch (...)
         {

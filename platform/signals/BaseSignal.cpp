@@ -14,11 +14,12 @@ void BaseSignal::RemoveOnce(const BaseSignalListener& callback) { OnceBaseListen
 void BaseSignal::Dispatch(const std::vector<Any>& args)
 {
     IBaseSignal& self = *this;
-    if (!BaseListener.Empty())
-        BaseListener.Load().Invoke(self, args);
+    if (!BaseListener.Empty() && !BaseListener.Invoke(self, args))
+        return;
     if (!OnceBaseListener.Empty())
     {
-        OnceBaseListener.Load().Invoke(self, args);
+        if (!OnceBaseListener.Invoke(self, args))
+            return;
         // Emptied after the calls: a once base listener added by one of them is dropped unseen.
         OnceBaseListener.Clear();
     }

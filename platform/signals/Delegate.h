@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/object/MethodEntry.h"
 #include "platform/object/Object.h"
 
 namespace Engine
@@ -57,6 +58,21 @@ template <class C> const Object* AsObject(C* target)
 }
 
 [[noreturn]] inline void ThrowEmptyDelegate() { throw NullReferenceException(); }
+
+// Member functions whose own signature is the delegate's: called as a plain function taking `this` first.
+template <class M, class R, class... Args> inline constexpr bool IsPlainCallable = false;
+template <class C, class R, class... Args> inline constexpr bool IsPlainCallable<R (C::*)(Args...), R, Args...> = true;
+template <class C, class R, class... Args>
+inline constexpr bool IsPlainCallable<R (C::*)(Args...) const, R, Args...> = true;
+template <class C, class R, class... Args>
+inline constexpr bool IsPlainCallable<R (C::*)(Args...) noexcept, R, Args...> = true;
+template <class C, class R, class... Args>
+inline constexpr bool IsPlainCallable<R (C::*)(Args...) const noexcept, R, Args...> = true;
+
+inline std::size_t MixHash(std::size_t hash, std::uint64_t value)
+{
+    return static_cast<std::size_t>((hash ^ value) * 0x9E3779B97F4A7C15ull);
+}
 } // namespace DelegateDetail
 
 template <class Signature> class Delegate;
@@ -64,7 +80,9 @@ template <class Signature> class Delegate;
 /// A callable with an identity. Copies of one delegate are equal; two delegates of the same member
 /// function on the same object are equal however they were made; a re-created lambda is a new identity.
 /// Only the weak form skips calls (target gone or destroyed); strong and raw forms always call.
-/// Immutable after construction, cheap to compare, copied by value.
+/// Immutable after construction, cheap to compare and to hash, copied by value.
+/// A call is one indirect call: a member function whose signature is the delegate's is called directly
+/// (a virtual one through its object's virtual table), a lambda through the small function that runs it.
 template <class R, class... Args> class Delegate<R(Args...)>
 {
 public:
@@ -84,6 +102,7 @@ public:
     Delegate(F&& callable)
     {
         using Stored = std::decay_t<F>;
+        Binding& binding = _binding;
         if constexpr (std::is_pointer_v<Stored> && std::is_function_v<std::remove_pointer_t<Stored>>)
         {
             Stored function = callable;
@@ -92,21 +111,54 @@ public:
                 if (function == nullptr)
                     return;
             }
-            std::memcpy(_method, &function, sizeof(function));
-            _invoke = &InvokeFunction<Stored>;
-            _tag = &DelegateDetail::TypeTag<Stored>;
-            _kind = DelegateKind::Function;
+            std::memcpy(binding.method, &function, sizeof(function));
+            binding.call = &CallFunction<Stored>;
+            binding.self = reinterpret_cast<void*>(function);
+            binding.tag = &DelegateDetail::TypeTag<Stored>;
+            binding.kind = DelegateKind::Function;
         }
         else
         {
             auto stored = std::make_shared<Stored>(std::forward<F>(callable));
-            _target = stored.get();
+            binding.target = stored.get();
+            binding.self = stored.get();
             _hold = std::move(stored);
-            _invoke = &InvokeFunctor<Stored>;
-            _tag = &DelegateDetail::TypeTag<Stored>;
-            _kind = DelegateKind::Functor;
+            binding.call = &CallFunctor<Stored>;
+            binding.tag = &DelegateDetail::TypeTag<Stored>;
+            binding.kind = DelegateKind::Functor;
         }
     }
+
+    // Copies call through their own state: a delegate that calls through itself points at itself again.
+    Delegate(const Delegate& other) : _binding(other._binding), _hold(other._hold), _owner(other._owner) { Rebase(); }
+    Delegate(Delegate&& other) noexcept
+        : _binding(other._binding), _hold(std::move(other._hold)), _owner(std::move(other._owner))
+    {
+        Rebase();
+    }
+    Delegate& operator=(const Delegate& other)
+    {
+        if (this != &other)
+        {
+            _hold = other._hold;
+            _owner = other._owner;
+            _binding = other._binding;
+            Rebase();
+        }
+        return *this;
+    }
+    Delegate& operator=(Delegate&& other) noexcept
+    {
+        if (this != &other)
+        {
+            _hold = std::move(other._hold);
+            _owner = std::move(other._owner);
+            _binding = other._binding;
+            Rebase();
+        }
+        return *this;
+    }
+    ~Delegate() = default;
 
     /// A member function on a target the delegate owns. A null target gives an empty delegate.
     template <class C, class M> static Delegate Bind(const Ptr<C>& target, M method)
@@ -116,7 +168,7 @@ public:
         {
             result._hold = std::const_pointer_cast<void>(std::static_pointer_cast<const void>(target));
             result._owner = result._hold;
-            result._hasOwner = true;
+            result._binding.hasOwner = true;
         }
         return result;
     }
@@ -131,7 +183,7 @@ public:
         Delegate result = Bind(target, method);
         result._hold.reset();
         if (result)
-            result._mode = DelegateTarget::Weak;
+            result._binding.mode = DelegateTarget::Weak;
         return result;
     }
 
@@ -140,13 +192,13 @@ public:
     template <class C, class M> static Delegate Bind(C* target, M method)
     {
         Delegate result = MakeMethod(target, method, DelegateTarget::Raw);
-        if (result && result._object != nullptr)
+        if (result && result._binding.object != nullptr)
         {
-            Weak<const Object> owner = result._object->weak_from_this();
+            Weak<const Object> owner = result._binding.object->weak_from_this();
             if (!owner.expired())
             {
                 result._owner = std::const_pointer_cast<Object>(owner.lock());
-                result._hasOwner = true;
+                result._binding.hasOwner = true;
             }
         }
         return result;
@@ -175,35 +227,28 @@ public:
     /// target is dead is skipped and answers R's default value.
     R operator()(Args... args) const
     {
-        if (_mode == DelegateTarget::Weak) [[unlikely]]
-        {
-            auto keepAlive = _owner.lock();
-            if (!keepAlive || (_object != nullptr && !_object->IsAlive()))
-                return DefaultResult();
-            return _invoke(*this, std::forward<Args>(args)...);
-        }
-        if (_invoke == nullptr) [[unlikely]]
-            DelegateDetail::ThrowEmptyDelegate();
-        return _invoke(*this, std::forward<Args>(args)...);
+        if (_binding.mode == DelegateTarget::Weak) [[unlikely]]
+            return CallWeak(std::forward<Args>(args)...);
+        return Entry()(_binding.self, std::forward<Args>(args)...);
     }
 
     /// Same as the call operator.
     R Invoke(Args... args) const { return (*this)(std::forward<Args>(args)...); }
 
     /// True unless empty.
-    explicit operator bool() const { return _kind != DelegateKind::None; }
+    explicit operator bool() const { return _binding.kind != DelegateKind::None; }
 
     /// What this delegate calls.
-    DelegateKind Kind() const { return _kind; }
+    DelegateKind Kind() const { return _binding.kind; }
     /// How the target of a method delegate is held.
-    DelegateTarget TargetMode() const { return _mode; }
+    DelegateTarget TargetMode() const { return _binding.mode; }
     /// True for a method delegate (it has a target object).
-    bool HasTarget() const { return _kind == DelegateKind::Method; }
+    bool HasTarget() const { return _binding.kind == DelegateKind::Method; }
 
     /// False for an empty delegate, a weak one whose target is gone, and one whose target Object is destroyed.
     bool IsTargetAlive() const
     {
-        switch (_kind)
+        switch (_binding.kind)
         {
         case DelegateKind::None:
             return false;
@@ -213,23 +258,23 @@ public:
         case DelegateKind::Method:
             break;
         }
-        if (_mode == DelegateTarget::Weak && _owner.expired())
+        if (_binding.mode == DelegateTarget::Weak && _owner.expired())
             return false;
-        return _object == nullptr || _object->IsAlive();
+        return _binding.object == nullptr || _binding.object->IsAlive();
     }
 
     /// The target's address as the member function's class sees it (identity only; may dangle when dead).
-    const void* TargetAddress() const { return _kind == DelegateKind::Method ? _target : nullptr; }
+    const void* TargetAddress() const { return _binding.kind == DelegateKind::Method ? _binding.target : nullptr; }
 
     /// The target as an Object while it lives and is owned (null otherwise, and for non-Object targets).
     Ptr<Object> TargetObject() const
     {
-        if (_kind != DelegateKind::Method || _object == nullptr || !_hasOwner)
+        if (_binding.kind != DelegateKind::Method || _binding.object == nullptr || !_binding.hasOwner)
             return nullptr;
         Ptr<void> owner = _owner.lock();
         if (!owner)
             return nullptr;
-        return Ptr<Object>(owner, const_cast<Object*>(_object));
+        return Ptr<Object>(owner, const_cast<Object*>(_binding.object));
     }
 
     /// The same call with the target held weakly. Functions and functors are returned unchanged;
@@ -237,32 +282,89 @@ public:
     Delegate ToWeak() const
     {
         Delegate result = *this;
-        if (_kind != DelegateKind::Method || _mode == DelegateTarget::Weak)
+        if (_binding.kind != DelegateKind::Method || _binding.mode == DelegateTarget::Weak)
             return result;
         result._hold.reset();
-        result._mode = DelegateTarget::Weak;
+        result._binding.mode = DelegateTarget::Weak;
         return result;
+    }
+
+    /// A hash of the identity: equal delegates hash alike (for sets and indexes of delegates of any kind).
+    std::size_t IdentityHash() const
+    {
+        std::uint64_t methodWords[DelegateDetail::MethodBytes / sizeof(std::uint64_t)];
+        std::memcpy(methodWords, _binding.method, sizeof(methodWords));
+        std::size_t hash = static_cast<std::size_t>(_binding.kind);
+        hash = DelegateDetail::MixHash(hash, reinterpret_cast<std::uintptr_t>(_binding.target));
+        hash = DelegateDetail::MixHash(hash, reinterpret_cast<std::uintptr_t>(_binding.tag));
+        for (std::uint64_t word : methodWords)
+            hash = DelegateDetail::MixHash(hash, word);
+        return hash;
     }
 
     /// Same identity: same kind, same function, same target (by owner when both have one).
     friend bool operator==(const Delegate& a, const Delegate& b)
     {
-        if (a._target != b._target || a._tag != b._tag || a._kind != b._kind)
+        const Binding& x = a._binding;
+        const Binding& y = b._binding;
+        if (x.target != y.target || x.tag != y.tag || x.kind != y.kind)
             return false;
-        if (std::memcmp(a._method, b._method, DelegateDetail::MethodBytes) != 0)
+        if (std::memcmp(x.method, y.method, DelegateDetail::MethodBytes) != 0)
             return false;
-        if (a._hasOwner && b._hasOwner)
+        if (x.hasOwner && y.hasOwner)
             return !a._owner.owner_before(b._owner) && !b._owner.owner_before(a._owner);
         return true;
     }
 
 private:
-    using Invoker = R (*)(const Delegate&, Args&&...);
+    // What a call jumps to, with `self` first.
+    using Call = R (*)(void*, Args...);
+
+    // Everything but the owners; copied as plain bytes. The fields a call reads come first.
+    struct Binding
+    {
+        // Null for a virtual member function: the call finds it in the virtual table of `self`.
+        Call call = &CallEmpty;
+        void* self = nullptr;
+        std::ptrdiff_t vtableOffset = 0;
+        DelegateKind kind = DelegateKind::None;
+        DelegateTarget mode = DelegateTarget::None;
+        bool hasOwner = false;
+        // `self` is this delegate (a member function called through its pointer).
+        bool selfIsDelegate = false;
+        // Identity: the target, the callable's type and the member or function pointer's bits.
+        void* target = nullptr;
+        const void* tag = nullptr;
+        alignas(8) unsigned char method[DelegateDetail::MethodBytes] = {};
+        const Object* object = nullptr;
+    };
 
     static R DefaultResult()
     {
         if constexpr (!std::is_void_v<R>)
             return R{};
+    }
+
+    Call Entry() const
+    {
+        if (_binding.call != nullptr) [[likely]]
+            return _binding.call;
+        return reinterpret_cast<Call>(Detail::MethodEntry::VirtualFunction(_binding.self, _binding.vtableOffset));
+    }
+
+    void Rebase()
+    {
+        if (_binding.selfIsDelegate)
+            _binding.self = this;
+    }
+
+    // Out of line: weak delegates are the rare case, and the common call stays small enough to inline.
+    [[gnu::noinline]] R CallWeak(Args... args) const
+    {
+        auto keepAlive = _owner.lock();
+        if (!keepAlive || (_binding.object != nullptr && !_binding.object->IsAlive()))
+            return DefaultResult();
+        return Entry()(_binding.self, std::forward<Args>(args)...);
     }
 
     template <class C, class M> static Delegate MakeMethod(C* target, M method, DelegateTarget mode)
@@ -276,45 +378,53 @@ private:
         if (target == nullptr || method == nullptr)
             return result;
         Class* self = const_cast<Class*>(static_cast<const Class*>(target));
-        result._target = self;
-        result._object = DelegateDetail::AsObject(self);
-        std::memcpy(result._method, &method, sizeof(method));
-        result._invoke = &InvokeMethod<Class, M>;
-        result._tag = &DelegateDetail::TypeTag<Class, M>;
-        result._kind = DelegateKind::Method;
-        result._mode = mode;
+        Binding& binding = result._binding;
+        binding.target = self;
+        binding.object = DelegateDetail::AsObject(self);
+        std::memcpy(binding.method, &method, sizeof(method));
+        binding.tag = &DelegateDetail::TypeTag<Class, M>;
+        binding.kind = DelegateKind::Method;
+        binding.mode = mode;
+        if constexpr (Detail::MethodEntry::Supported && DelegateDetail::IsPlainCallable<M, R, Args...>)
+        {
+            const Detail::MethodEntry entry = Detail::MethodEntry::Of(method);
+            binding.self = entry.Self(self);
+            binding.call = entry.IsVirtual ? nullptr : reinterpret_cast<Call>(entry.Function);
+            binding.vtableOffset = entry.VtableOffset;
+        }
+        else
+        {
+            // A signature that differs (a result dropped, an argument converted): through the member pointer.
+            binding.call = &CallMethod<Class, M>;
+            binding.selfIsDelegate = true;
+            result.Rebase();
+        }
         return result;
     }
 
-    template <class F> static R InvokeFunction(const Delegate& self, Args&&... args)
+    [[noreturn]] static R CallEmpty(void*, Args...) { DelegateDetail::ThrowEmptyDelegate(); }
+
+    template <class F> static R CallFunction(void* self, Args... args)
     {
-        F function;
-        std::memcpy(&function, self._method, sizeof(function));
-        return static_cast<R>(std::invoke(function, std::forward<Args>(args)...));
+        return static_cast<R>(std::invoke(reinterpret_cast<F>(self), std::forward<Args>(args)...));
     }
 
-    template <class F> static R InvokeFunctor(const Delegate& self, Args&&... args)
+    template <class F> static R CallFunctor(void* self, Args... args)
     {
-        return static_cast<R>(std::invoke(*static_cast<F*>(self._target), std::forward<Args>(args)...));
+        return static_cast<R>(std::invoke(*static_cast<F*>(self), std::forward<Args>(args)...));
     }
 
-    template <class Class, class M> static R InvokeMethod(const Delegate& self, Args&&... args)
+    template <class Class, class M> static R CallMethod(void* self, Args... args)
     {
+        const Binding& binding = static_cast<const Delegate*>(self)->_binding;
         M method;
-        std::memcpy(&method, self._method, sizeof(method));
-        return static_cast<R>(std::invoke(method, static_cast<Class*>(self._target), std::forward<Args>(args)...));
+        std::memcpy(&method, binding.method, sizeof(method));
+        return static_cast<R>(std::invoke(method, static_cast<Class*>(binding.target), std::forward<Args>(args)...));
     }
 
-    Invoker _invoke = nullptr;
-    void* _target = nullptr;
-    const void* _tag = nullptr;
-    alignas(8) unsigned char _method[DelegateDetail::MethodBytes] = {};
-    const Object* _object = nullptr;
+    Binding _binding;
     std::shared_ptr<void> _hold;
     std::weak_ptr<void> _owner;
-    DelegateKind _kind = DelegateKind::None;
-    DelegateTarget _mode = DelegateTarget::None;
-    bool _hasOwner = false;
 };
 
 } // namespace Engine

@@ -1,19 +1,54 @@
 #pragma once
 
-// A listener set: one slot holding an immutable DelegateList, replaced as a whole on every change.
+// A listener set: delegates in order of addition, appended in place and walked without a lock or a
+// reference count.
 
+#include <algorithm>
 #include <atomic>
-#include <thread>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/signals/DelegateList.h"
+#include "platform/signals/IdentityIndex.h"
+#include "platform/signals/ListenerSlots.h"
 
 namespace Engine
 {
 
-/// The slot of a listener set. Readers take the list as it is (a dispatch walks what it read);
-/// writers build a new list and swap it in with a compare-and-swap loop, so concurrent adds and
-/// removes from several threads never lose each other's change. Not copyable.
+namespace ListenerSetDetail
+{
+// One per thread: its address tells threads apart without a call.
+inline thread_local char ThreadTag = 0;
+inline const void* ThisThread() { return &ThreadTag; }
+
+// A hash consistent with the delegates' equality, built from what a delegate shows: equal delegates
+// have the same kind and target. Functions and functors show no target, so each kind shares one hash
+// and is told apart by comparison along its chain of the index.
+template <class Signature> std::size_t IdentityHash(const Delegate<Signature>& item)
+{
+    return reinterpret_cast<std::uintptr_t>(item.TargetAddress()) ^ static_cast<std::size_t>(item.Kind());
+}
+} // namespace ListenerSetDetail
+
+/// The listener set of a signal or event: delegates in order of addition (the raw Add allows
+/// duplicates). A walk (Invoke, ForEach) takes the set as it is when the walk starts: a delegate added
+/// meanwhile waits for the next walk, one removed meanwhile is still called if not yet reached.
+///
+/// Threads: changes (Add, AddUnique, Remove, Store, Clear, Update) may come from several threads at
+/// once and never lose each other's change; walks may run on any thread. The first thread that walks
+/// the set becomes its owner: its walks take no lock and change no shared counter, other threads'
+/// walks take the lock to begin.
+///
+/// Lifetime: a removed delegate is released at once when no walk runs; when one may still call it, it
+/// is released, with any storage a change replaced meanwhile, once the owner has left its outermost
+/// walk of the set and no other thread walks it (at the end of that walk, or at a later change). A
+/// listener may destroy the set during a walk on the owner's thread: the walk goes on over what it
+/// read and then leaves the set alone. Not copyable.
 template <class Signature> class ListenerSet
 {
 public:
@@ -23,109 +58,455 @@ public:
     ListenerSet() = default;
     ListenerSet(const ListenerSet&) = delete;
     ListenerSet& operator=(const ListenerSet&) = delete;
+    /// Destroyed by one of its listeners during a walk, the set hands its storage to that walk, which
+    /// finishes without touching the set again.
+    ~ListenerSet()
+    {
+        if (_innermostWalk == nullptr)
+            return;
+        OwnerWalk* walk = _innermostWalk;
+        for (; walk->outer != nullptr; walk = walk->outer)
+            walk->orphaned = true;
+        walk->orphaned = true;
+        walk->inherited = std::move(_ledger);
+    }
 
     /// True when the set is empty (no lock taken; a hint under concurrent change).
-    bool Empty() const { return _hint.load(std::memory_order_acquire) == nullptr; }
+    bool Empty() const { return _live.load(std::memory_order_acquire) == 0; }
 
-    /// The current list.
+    /// The current delegates as an immutable list (built once per change; equal lists until the next).
     List Load() const
     {
         if (Empty())
             return List();
-        Guard guard(_lock);
-        return _list;
+        std::lock_guard lock(_mutex);
+        return SnapshotLocked();
     }
 
     /// Replaces the whole set.
     void Store(List list)
     {
-        {
-            Guard guard(_lock);
-            std::swap(_list, list);
-            _hint.store(_list.Storage().get(), std::memory_order_release);
-        }
-        // The old list dies here, outside the lock.
+        Garbage garbage;
+        std::lock_guard lock(_mutex);
+        ReplaceLocked(std::move(list), garbage);
     }
 
     /// Empties the set.
     void Clear() { Store(List()); }
 
-    /// Appends without a uniqueness check (the raw add of an event).
-    void Add(const Item& item)
+    /// Appends without a uniqueness check (the raw add of an event); an empty delegate changes nothing.
+    void Add(Item item)
     {
-        Update([&](const List& current) { return current.Add(item); });
+        if (!item)
+            return;
+        const std::size_t hash = ListenerSetDetail::IdentityHash(item);
+        Garbage garbage;
+        std::lock_guard lock(_mutex);
+        AppendLocked(std::move(item), hash, garbage);
     }
 
     /// Appends unless an equal delegate is already present; answers whether it was added.
-    bool AddUnique(const Item& item)
+    bool AddUnique(Item item)
     {
-        bool added = false;
-        Update([&](const List& current) {
-            added = !current.Contains(item);
-            return added ? current.Add(item) : current;
-        });
-        return added && item;
+        if (!item)
+            return false;
+        const std::size_t hash = ListenerSetDetail::IdentityHash(item);
+        Garbage garbage;
+        std::lock_guard lock(_mutex);
+        if (FindLastLocked(item, hash) != IdentityIndex::None)
+            return false;
+        AppendLocked(std::move(item), hash, garbage);
+        return true;
     }
 
     /// Removes the last delegate equal to this one; answers whether one was removed.
     bool Remove(const Item& item)
     {
-        bool removed = false;
-        Update([&](const List& current) {
-            List next = current.Remove(item);
-            removed = !(next == current);
-            return next;
-        });
-        return removed;
+        const std::size_t hash = ListenerSetDetail::IdentityHash(item);
+        Garbage garbage;
+        std::lock_guard lock(_mutex);
+        const uint32_t position = FindLastLocked(item, hash);
+        if (position == IdentityIndex::None)
+            return false;
+        RemoveAtLocked(position, hash, garbage);
+        return true;
     }
 
-    /// Replaces the list by `change(current)`, retrying while another writer got in between.
-    /// `change` may run more than once and must not touch this set.
+    /// Replaces the set by `change(current)` unless it answers the list it was given. `change` runs
+    /// under the set's lock and must not touch this set.
     template <class Change> void Update(Change&& change)
     {
-        List current = Load();
-        for (;;)
+        Garbage garbage;
+        std::lock_guard lock(_mutex);
+        garbage->snapshot = SnapshotLocked();
+        List next = change(garbage->snapshot);
+        if (!(next == garbage->snapshot))
+            ReplaceLocked(std::move(next), garbage);
+    }
+
+    /// Calls every delegate in order of addition with these arguments, without protection: an
+    /// exception ends the walk and reaches the caller. Answers false when a listener destroyed the set.
+    template <class... CallArgs> bool Invoke(CallArgs&&... args)
+    {
+        return ForEach([&](const Item& item) { item(args...); });
+    }
+
+    /// Calls `visit` with every delegate in order of addition. Answers false when a listener destroyed
+    /// the set (the walk went on over what it had read).
+    template <class Visit> bool ForEach(Visit&& visit)
+    {
+        if (_owner.load(std::memory_order_relaxed) != ListenerSetDetail::ThisThread()) [[unlikely]]
+            return ForEachFromOtherThread(visit);
+        // Only the owner frees what its walks read, so the slots may be read before the walk is noted.
+        const Slots* slots = _slots.load(std::memory_order_acquire);
+        if (slots == nullptr)
+            return true;
+        OwnerWalk walk{_innermostWalk};
+        _innermostWalk = &walk;
+        try
         {
-            List next = change(current);
-            if (next == current)
-                return;
-            {
-                Guard guard(_lock);
-                if (_list == current)
-                {
-                    std::swap(_list, next);
-                    _hint.store(_list.Storage().get(), std::memory_order_release);
-                    return;
-                }
-                current = _list;
-            }
+            slots->Walk(visit, _removals);
         }
+        catch (...)
+        {
+            LeaveOwnerWalk(walk);
+            throw;
+        }
+        return LeaveOwnerWalk(walk);
     }
 
 private:
-    // Held only to copy or swap one pointer: never while a list is built or a listener runs.
-    class Guard
-    {
-    public:
-        explicit Guard(std::atomic_flag& flag) : _flag(flag)
-        {
-            while (_flag.test_and_set(std::memory_order_acquire))
-            {
-                while (_flag.test(std::memory_order_relaxed))
-                    std::this_thread::yield();
-            }
-        }
-        ~Guard() { _flag.clear(std::memory_order_release); }
-        Guard(const Guard&) = delete;
-        Guard& operator=(const Guard&) = delete;
+    using Slots = ListenerSlots<Item>;
 
-    private:
-        std::atomic_flag& _flag;
+    static constexpr uint32_t MinCapacity = 4;
+    // Below this many slots a linear search beats the hash index.
+    static constexpr uint32_t IndexFrom = 16;
+    // Removed slots are dropped once there are this many and more than listed ones.
+    static constexpr uint32_t CompactFrom = 16;
+
+    // What the writers keep, made at the first change.
+    struct Ledger
+    {
+        std::unique_ptr<Slots> current;
+        // Replaced slots a walk may still read.
+        std::vector<std::unique_ptr<Slots>> retired;
+        // Removed slots of `current` whose delegate a walk may still call.
+        std::vector<uint32_t> stale;
+        IdentityIndex index;
+        bool indexed = false;
+        List snapshot;
+        bool snapshotValid = false;
     };
 
-    mutable std::atomic_flag _lock;
-    std::atomic<const void*> _hint{nullptr};
-    List _list;
+    // A walk of the owner's thread, on that thread's stack; walks of one thread nest.
+    struct OwnerWalk
+    {
+        explicit OwnerWalk(OwnerWalk* outerWalk) : outer(outerWalk) {}
+        OwnerWalk* const outer;
+        // Set when the set is destroyed during this walk; the outermost walk then inherits its storage.
+        bool orphaned = false;
+        std::unique_ptr<Ledger> inherited;
+    };
+
+    // What a change drops: destroyed after the lock is released, since a delegate's target may run
+    // code (its destructor) that uses this set. Made on first use: most changes drop nothing.
+    struct Dropped
+    {
+        std::unique_ptr<Slots> slots;
+        std::vector<std::unique_ptr<Slots>> retired;
+        std::vector<Item> items;
+        std::optional<Item> item;
+        List snapshot;
+        List oldSnapshot;
+    };
+    // Raw storage rather than an optional, which would be zeroed on every change.
+    class Garbage
+    {
+    public:
+        Garbage() {}
+        Garbage(const Garbage&) = delete;
+        Garbage& operator=(const Garbage&) = delete;
+        ~Garbage()
+        {
+            if (_dropped != nullptr)
+                _dropped->~Dropped();
+        }
+        Dropped* operator->()
+        {
+            if (_dropped == nullptr)
+                _dropped = ::new (static_cast<void*>(_storage)) Dropped();
+            return _dropped;
+        }
+
+    private:
+        Dropped* _dropped = nullptr;
+        alignas(Dropped) unsigned char _storage[sizeof(Dropped)];
+    };
+
+    // Another thread's walk: counted in under the lock, so no change frees what it reads.
+    class OtherWalk
+    {
+    public:
+        explicit OtherWalk(ListenerSet& set) : _set(set) {}
+        ~OtherWalk() { _set._otherWalks.fetch_sub(1, std::memory_order_release); }
+        OtherWalk(const OtherWalk&) = delete;
+        OtherWalk& operator=(const OtherWalk&) = delete;
+
+    private:
+        ListenerSet& _set;
+    };
+
+    // The outermost walk frees what walks kept alive; an orphaned one leaves the set untouched.
+    bool LeaveOwnerWalk(const OwnerWalk& walk)
+    {
+        if (walk.orphaned) [[unlikely]]
+            return false;
+        _innermostWalk = walk.outer;
+        if (walk.outer == nullptr && _hasGarbage.load(std::memory_order_relaxed)) [[unlikely]]
+            CollectGarbage();
+        return true;
+    }
+
+    // The first walk claims the set for its thread; later walks of other threads count themselves in.
+    template <class Visit> [[gnu::noinline]] bool ForEachFromOtherThread(Visit& visit)
+    {
+        const Slots* slots = nullptr;
+        bool claimed = false;
+        {
+            std::lock_guard lock(_mutex);
+            if (_owner.load(std::memory_order_relaxed) == nullptr)
+            {
+                _owner.store(ListenerSetDetail::ThisThread(), std::memory_order_relaxed);
+                claimed = true;
+            }
+            else if ((slots = _slots.load(std::memory_order_relaxed)) != nullptr)
+                _otherWalks.fetch_add(1, std::memory_order_relaxed);
+        }
+        if (claimed)
+            return ForEach(visit);
+        if (slots != nullptr)
+        {
+            const OtherWalk walk(*this);
+            slots->Walk(visit, _removals);
+        }
+        return true;
+    }
+
+    // The owner, outside every walk: frees what no walk can read any more.
+    [[gnu::noinline]] void CollectGarbage()
+    {
+        Garbage garbage;
+        std::lock_guard lock(_mutex);
+        if (QuietLocked())
+            TidyLocked(garbage);
+    }
+
+    // True when no walk runs, nor can start before the lock is released.
+    bool QuietLocked() const
+    {
+        if (_otherWalks.load(std::memory_order_acquire) != 0)
+            return false;
+        const void* owner = _owner.load(std::memory_order_relaxed);
+        return owner == nullptr || (owner == ListenerSetDetail::ThisThread() && _innermostWalk == nullptr);
+    }
+
+    // The writers' books, first freeing what walks kept alive when none runs any more.
+    Ledger& LedgerLocked(Garbage& garbage)
+    {
+        if (!_ledger)
+            _ledger = std::make_unique<Ledger>();
+        else if (_hasGarbage.load(std::memory_order_relaxed) && QuietLocked())
+            TidyLocked(garbage);
+        return *_ledger;
+    }
+
+    // Hands what walks kept alive to the garbage; the caller checked QuietLocked.
+    void TidyLocked(Garbage& garbage)
+    {
+        _hasGarbage.store(false, std::memory_order_relaxed);
+        if (!_ledger)
+            return;
+        Ledger& ledger = *_ledger;
+        for (std::unique_ptr<Slots>& slots : ledger.retired)
+            garbage->retired.push_back(std::move(slots));
+        ledger.retired.clear();
+        for (uint32_t position : ledger.stale)
+            garbage->items.push_back(std::move(ledger.current->At(position).item));
+        ledger.stale.clear();
+    }
+
+    void ForgetSnapshotLocked(Garbage& garbage)
+    {
+        Ledger& ledger = *_ledger;
+        if (!ledger.snapshotValid)
+            return;
+        garbage->oldSnapshot = std::move(ledger.snapshot);
+        ledger.snapshot = List();
+        ledger.snapshotValid = false;
+    }
+
+    const List& SnapshotLocked() const
+    {
+        static const List none;
+        if (!_ledger)
+            return none;
+        Ledger& ledger = *_ledger;
+        if (!ledger.snapshotValid)
+        {
+            std::vector<Item> items;
+            items.reserve(static_cast<std::size_t>(_live.load(std::memory_order_relaxed)));
+            ForEachListedLocked([&](uint32_t, Item& item) { items.push_back(item); });
+            ledger.snapshot = List(std::move(items));
+            ledger.snapshotValid = true;
+        }
+        return ledger.snapshot;
+    }
+
+    // Calls `visit` with the position and delegate of every listed slot of the current slots.
+    template <class Visit> void ForEachListedLocked(Visit&& visit) const
+    {
+        Slots* slots = _ledger->current.get();
+        const uint32_t count = slots == nullptr ? 0 : slots->Count();
+        for (uint32_t position = 0; position < count; ++position)
+            if (slots->IsListed(position))
+                visit(position, slots->At(position).item);
+    }
+
+    uint32_t FindLastLocked(const Item& item, std::size_t hash) const
+    {
+        if (!_ledger || !_ledger->current)
+            return IdentityIndex::None;
+        const Ledger& ledger = *_ledger;
+        const Slots& slots = *ledger.current;
+        if (ledger.indexed)
+            return ledger.index.FindLast(hash, [&](uint32_t position) { return slots.At(position).item == item; });
+        for (uint32_t position = slots.Count(); position-- > 0;)
+            if (slots.IsListed(position) && slots.At(position).item == item)
+                return position;
+        return IdentityIndex::None;
+    }
+
+    void IndexLocked()
+    {
+        Ledger& ledger = *_ledger;
+        ledger.index.Clear();
+        ledger.indexed = false;
+        if (!ledger.current || ledger.current->Count() <= IndexFrom)
+            return;
+        ForEachListedLocked([&](uint32_t position, const Item& item) {
+            ledger.index.Insert(ListenerSetDetail::IdentityHash(item), position);
+        });
+        ledger.indexed = true;
+    }
+
+    // Makes `next` the published slots; the old ones are freed now or kept for the walks that read them.
+    void PublishLocked(std::unique_ptr<Slots> next, int live, Garbage& garbage)
+    {
+        Ledger& ledger = *_ledger;
+        const bool quiet = QuietLocked();
+        // The stale slots live in the old slots and go with them.
+        ledger.stale.clear();
+        if (quiet)
+            TidyLocked(garbage);
+        std::unique_ptr<Slots> old = std::move(ledger.current);
+        ledger.current = std::move(next);
+        _slots.store(ledger.current.get(), std::memory_order_release);
+        _live.store(live, std::memory_order_release);
+        if (old && quiet)
+            garbage->slots = std::move(old);
+        else if (old)
+        {
+            ledger.retired.push_back(std::move(old));
+            _hasGarbage.store(true, std::memory_order_relaxed);
+        }
+        IndexLocked();
+    }
+
+    // New slots holding the listed delegates only.
+    void CompactLocked(Garbage& garbage)
+    {
+        const int live = _live.load(std::memory_order_relaxed);
+        auto next = std::make_unique<Slots>(std::max(MinCapacity, 2 * static_cast<uint32_t>(live)));
+        // Walks may still read the old slots unless none runs: then their delegates can move.
+        const bool quiet = QuietLocked();
+        ForEachListedLocked([&](uint32_t, Item& item) {
+            if (quiet)
+                next->Append(std::move(item));
+            else
+                next->Append(std::as_const(item));
+        });
+        PublishLocked(std::move(next), live, garbage);
+    }
+
+    void AppendLocked(Item item, std::size_t hash, Garbage& garbage)
+    {
+        Ledger& ledger = LedgerLocked(garbage);
+        ForgetSnapshotLocked(garbage);
+        if (!ledger.current)
+            PublishLocked(std::make_unique<Slots>(MinCapacity), 0, garbage);
+        Slots& slots = *ledger.current;
+        const uint32_t position = slots.Count();
+        slots.Append(std::move(item));
+        _live.store(_live.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+        if (ledger.indexed)
+            ledger.index.Insert(hash, position);
+        else if (position >= IndexFrom)
+            IndexLocked();
+    }
+
+    void RemoveAtLocked(uint32_t position, std::size_t hash, Garbage& garbage)
+    {
+        Ledger& ledger = LedgerLocked(garbage);
+        ForgetSnapshotLocked(garbage);
+        Slots& slots = *ledger.current;
+        const uint64_t stamp = _removals.load(std::memory_order_relaxed) + 1;
+        slots.MarkRemoved(position, stamp);
+        _removals.store(stamp, std::memory_order_release);
+        const int live = _live.load(std::memory_order_relaxed) - 1;
+        _live.store(live, std::memory_order_release);
+        if (ledger.indexed)
+            ledger.index.Erase(hash, position);
+        if (QuietLocked())
+            garbage->item.emplace(std::move(slots.At(position).item));
+        else
+        {
+            ledger.stale.push_back(position);
+            _hasGarbage.store(true, std::memory_order_relaxed);
+        }
+        const uint32_t removed = slots.RemovedCount();
+        if (removed >= CompactFrom && removed > static_cast<uint32_t>(live))
+            CompactLocked(garbage);
+    }
+
+    void ReplaceLocked(List list, Garbage& garbage)
+    {
+        Ledger& ledger = LedgerLocked(garbage);
+        ForgetSnapshotLocked(garbage);
+        std::unique_ptr<Slots> next;
+        if (!list.Empty())
+        {
+            next = std::make_unique<Slots>(std::max(static_cast<uint32_t>(list.Count()), MinCapacity));
+            for (const Item& item : list)
+                next->Append(item);
+        }
+        PublishLocked(std::move(next), list.Count(), garbage);
+        // The stored list is the snapshot, so Load answers the very list that was stored.
+        ledger.snapshot = std::move(list);
+        ledger.snapshotValid = true;
+    }
+
+    // Read by every walk.
+    std::atomic<int> _live{0};
+    std::atomic<bool> _hasGarbage{false};
+    std::atomic<const void*> _owner{nullptr};
+    std::atomic<const Slots*> _slots{nullptr};
+    std::atomic<uint64_t> _removals{0};
+    // The owner's innermost walk; written and read by the owner's thread only.
+    OwnerWalk* _innermostWalk = nullptr;
+    std::atomic<uint32_t> _otherWalks{0};
+    // Held by changes and by other threads' walks to begin; never while a listener runs.
+    mutable std::mutex _mutex;
+    std::unique_ptr<Ledger> _ledger;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/signals/BaseSignal.h"
@@ -38,9 +39,9 @@ public:
     CallbackSet OnceListener;
 
     /// Adds a persistent listener unless an equal one is there.
-    void AddListener(const Callback& callback) { Listener.AddUnique(callback); }
+    void AddListener(Callback callback) { Listener.AddUnique(std::move(callback)); }
     /// Adds a listener for the next dispatch only, unless an equal one is there.
-    void AddOnce(const Callback& callback) { OnceListener.AddUnique(callback); }
+    void AddOnce(Callback callback) { OnceListener.AddUnique(std::move(callback)); }
     /// Removes a persistent listener (its last occurrence); once-listeners are kept.
     void RemoveListener(const Callback& callback) { Listener.Remove(callback); }
     /// Removes a once-listener before it runs.
@@ -49,22 +50,12 @@ public:
     /// Calls the listeners, then the once-listeners (then emptied), then the base listeners.
     virtual void Dispatch(Args... args)
     {
-        if (!Listener.Empty())
-        {
-            // The list is held for the whole walk: listeners may change the set meanwhile.
-            const CallbackList listeners = Listener.Load();
-            for (const Callback& callback : listeners)
-                callback(args...);
-        }
-        if (!OnceListener.Empty())
-        {
-            const CallbackList once = OnceListener.Load();
-            for (const Callback& callback : once)
-                callback(args...);
-            OnceListener.Clear();
-        }
-        if (HasBaseListeners())
-            BaseSignal::Dispatch(std::vector<Any>{Any(args)...});
+        // Each walk covers the set as it was when the walk began: listeners may change it meanwhile. A
+        // listener that destroys the signal ends the dispatch after the walk under way.
+        if (!Listener.Invoke(args...))
+            return;
+        if (!OnceListener.Empty() || HasBaseListeners()) [[unlikely]]
+            DispatchOnceAndBase(args...);
     }
 
     /// Empties the listeners, the once-listeners and both base listener sets.
@@ -96,6 +87,20 @@ public:
             Listener.Store(CallbackList(*single));
         else
             Listener.Store(value.As<CallbackList>());
+    }
+
+private:
+    // Out of line: most signals have neither, and the boxing would weigh on every dispatch.
+    [[gnu::noinline]] void DispatchOnceAndBase(Args... args)
+    {
+        if (!OnceListener.Empty())
+        {
+            if (!OnceListener.Invoke(args...))
+                return;
+            OnceListener.Clear();
+        }
+        if (HasBaseListeners())
+            BaseSignal::Dispatch(std::vector<Any>{Any(args)...});
     }
 };
 

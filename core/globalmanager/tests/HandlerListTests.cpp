@@ -371,4 +371,40 @@ TEST_F(HandlerListTest, ManyRemovalsOutsideAPassKeepOrderDuplicatesAndLookups)
     EXPECT_EQ(list.Count(), 19u);
 }
 
+TEST_F(HandlerListTest, OccurrencesAddedAcrossTheTableGrowingStayInOrder)
+{
+    auto repeated = Make("r");
+    std::vector<Engine::Ptr<Handler>> markers;
+    std::vector<Engine::Ptr<Handler>> fillers;
+    const int fillersBefore[] = {0, 30, 500}; // the index grows between the occurrences
+    for (int count : fillersBefore)
+    {
+        for (int index = 0; index < count; ++index)
+        {
+            fillers.push_back(Make("filler"));
+            list.Add(fillers.back());
+        }
+        list.Add(repeated);
+        markers.push_back(Make(std::to_string(markers.size())));
+        list.Add(markers.back());
+    }
+    for (const auto& filler : fillers)
+        list.Remove(filler);
+
+    const std::vector<std::vector<std::string>> afterRemovals = {
+        {"r", "0", "r", "1", "r", "2"}, {"0", "r", "1", "r", "2"}, {"0", "1", "r", "2"}, {"0", "1", "2"}};
+    for (std::size_t removals = 0; removals < afterRemovals.size(); ++removals)
+    {
+        SCOPED_TRACE(removals);
+        if (removals > 0)
+        {
+            EXPECT_TRUE(list.Remove(repeated));
+        }
+        journal.clear();
+        Pass();
+        EXPECT_EQ(journal, afterRemovals[removals]);
+    }
+    EXPECT_FALSE(list.Remove(repeated));
+}
+
 } // namespace HandlerListTests

@@ -185,6 +185,43 @@ TEST_F(SafeSignalTest, BaseListenersGetTheSignalAndTheBoxedArguments)
     EXPECT_TRUE(signal.OnceBaseListener.Empty());
 }
 
+TEST_F(SafeSignalTest, ANestedDispatchCallsTheListenersAddedBeforeItBegan)
+{
+    SafeSignal<int> signal;
+    SafeSignal<int>::Callback late([&](int value) { calls.push_back("late" + std::to_string(value)); });
+    signal.AddListener([&](int value) {
+        calls.push_back("first" + std::to_string(value));
+        if (value == 1)
+        {
+            signal.AddListener(late);
+            signal.Dispatch(2);
+        }
+    });
+
+    signal.Dispatch(1);
+
+    EXPECT_EQ(calls, (Calls{"first1", "first2", "late2"})) << "the outer walk keeps the set it began with";
+}
+
+TEST_F(SafeSignalTest, AListenerMayDestroyItsSignalAndTheWalkUnderWayEnds)
+{
+    auto generic = std::make_unique<SafeSignal<int>>();
+    generic->AddListener([&](int) { generic.reset(); });
+    generic->AddListener([&](int) { calls.push_back("after"); });
+    generic->AddOnce([&](int) { calls.push_back("once"); });
+    auto plain = std::make_unique<SafeSignal<>>();
+    plain->AddListener([&] { plain.reset(); });
+    plain->AddListener([&] { calls.push_back("plain after"); });
+    plain->AddOnce([&] { calls.push_back("plain once"); });
+
+    generic->Dispatch(1);
+    plain->Dispatch();
+
+    EXPECT_EQ(generic, nullptr);
+    EXPECT_EQ(plain, nullptr);
+    EXPECT_EQ(calls, (Calls{"after", "plain after"}));
+}
+
 // ---- the listener property and parameter types ----
 
 TEST_F(SafeSignalTest, ReadingTheListenerPropertyNeverAnswersEmpty)

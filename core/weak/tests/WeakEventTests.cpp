@@ -237,4 +237,98 @@ TEST_F(WeakEventTest, ChangesDuringADispatchTakeEffectFromTheNextOne)
     EXPECT_THAT(journal, ElementsAre("C"));
 }
 
+/// Dispatches its event again from inside a dispatch, registering a listener first.
+class Nester : public Engine::Object
+{
+public:
+    Nester(WeakEvent<int>& event, std::vector<std::string>& journal, Engine::Ptr<Listener> late)
+        : _event(event), _journal(journal), _late(std::move(late))
+    {
+    }
+    void OnValue(int value)
+    {
+        _journal.push_back("nester " + std::to_string(value));
+        if (value != 1)
+            return;
+        _event.Register(Engine::Delegate<void(int)>::Bind(_late, &Listener::OnValue));
+        _event.Dispatch(2);
+    }
+
+private:
+    WeakEvent<int>& _event;
+    std::vector<std::string>& _journal;
+    Engine::Ptr<Listener> _late;
+};
+
+TEST_F(WeakEventTest, ANestedDispatchCallsTheListenersRegisteredBeforeItBegan)
+{
+    WeakEvent<int> values;
+    auto nester = Engine::MakeObject<Nester>(values, journal, c);
+    values.Register(Engine::Delegate<void(int)>::Bind(a, &Listener::OnValue));
+    values.Register(Engine::Delegate<void(int)>::Bind(nester, &Nester::OnValue));
+
+    values.Dispatch(1);
+
+    EXPECT_THAT(journal, ElementsAre("nester 1", "C 2", "nester 2", "A 2", "A 1"))
+        << "the inner dispatch sees C, registered before it began; the outer one does not";
+}
+
+TEST_F(WeakEventTest, DeadEntriesOfALongListAreAllPrunedByTheNextDispatch)
+{
+    std::vector<Engine::Ptr<Listener>> listeners;
+    for (int index = 0; index < 100; ++index)
+    {
+        listeners.push_back(Make(std::to_string(index)));
+        event.Register(Callback::Bind(listeners.back(), &Listener::OnEvent));
+    }
+    for (std::size_t index = 0; index < listeners.size(); index += 2)
+        listeners[index].reset();
+
+    event.Dispatch();
+
+    EXPECT_EQ(event.ListenerCount(), 50);
+    ASSERT_EQ(journal.size(), 50u);
+    EXPECT_EQ(journal.front(), "99");
+    EXPECT_EQ(journal.back(), "1") << "the live ones, newest first";
+}
+
+TEST_F(WeakEventTest, ListenersRegisteredDuringADispatchOfALongListWaitForTheNextOne)
+{
+    std::vector<Engine::Ptr<Listener>> listeners;
+    for (int index = 0; index < 40; ++index)
+    {
+        listeners.push_back(Make(std::to_string(index)));
+        event.Register(Callback::Bind(listeners.back(), &Listener::OnEvent));
+    }
+    auto mutator = Engine::MakeObject<Mutator>(event, c, listeners.front());
+    event.Register(Callback::Bind(mutator, &Mutator::OnEvent));
+
+    event.Dispatch();
+    EXPECT_EQ(journal.size(), 40u);
+    EXPECT_EQ(journal.back(), "0") << "removed during the dispatch, still called in it";
+    journal.clear();
+    event.Dispatch();
+    EXPECT_EQ(journal.front(), "C");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "0"), 0);
+}
+
+TEST_F(WeakEventTest, AListenerMayDestroyTheEventDuringItsDispatch)
+{
+    auto owned = Engine::MakeObject<WeakEvent<>>();
+    owned->Register(Callback::Bind(a, &Listener::OnEvent));
+    struct Destroyer : Engine::Object
+    {
+        Engine::Ptr<WeakEvent<>>* event = nullptr;
+        void Destroy() { event->reset(); }
+    };
+    auto destroyer = Engine::MakeObject<Destroyer>();
+    destroyer->event = &owned;
+    owned->Register(Callback::Bind(destroyer, &Destroyer::Destroy));
+
+    owned->Dispatch();
+
+    EXPECT_EQ(owned, nullptr);
+    EXPECT_THAT(journal, ElementsAre("A")) << "the rest of the walk still runs";
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 #include "data/globaldata/IGlobalDataRegisteredCallback.h"
 #include "data/globaldata/RequireGlobalDataAttribute.h"
 #include "data/saving/AJsonDataStorage.h"
+#include "data/testing/ContentFixture.h"
 #include "data/values/UType.h"
 #include "platform/assets/Addressables.h"
 #include "platform/assets/AssetDatabase.h"
@@ -58,17 +59,13 @@ class SeasonShopSettings : public ShopSettings
 {
 };
 
-class GlobalDataTest : public Engine::EngineFixture
+class GlobalDataTest : public Vesk::Data::Testing::ContentFixture
 {
 protected:
     void SetUp() override
     {
-        Engine::EngineFixture::SetUp();
-        GlobalData::ResetForTests();
+        ContentFixture::SetUp();
         auto& types = Engine::TypeRegistry::Global();
-        Vesk::Core::RegisterCoreModule(types, reboots);
-        Vesk::Data::RegisterDataModule(types, reboots);
-        types.AddModule(Engine::ModuleInfo{"tests", "Tests", false, {"Vesk.Data"}});
         types.Register<GameSettings>("Tests.GameSettings").Base<Vesk::Core::Data::EnhancedScriptableObject>().Factory();
         types.Register<ShopBase>("Tests.ShopBase")
             .Base<Vesk::Core::Data::EnhancedScriptableObject>()
@@ -76,28 +73,9 @@ protected:
             .Factory();
         types.Register<ShopSettings>("Tests.ShopSettings").Base<ShopBase>().Factory();
         types.Register<SeasonShopSettings>("Tests.SeasonShopSettings").Base<ShopSettings>().Factory();
-        root = dataFolder() / "content";
-        std::filesystem::create_directories(root);
-        database = std::make_unique<Engine::AssetDatabase>(root);
-        Engine::Addressables::SetDatabase(database.get());
     }
 
-    void TearDown() override
-    {
-        database->Clear();
-        Vesk::Saving::AJsonDataStorage::SetGlobalDataSource(nullptr);
-        Vesk::Saving::AJsonDataStorage::ClearJsonSerializer();
-        Engine::Addressables::ResetForTests();
-        GlobalData::ResetForTests();
-        Engine::EngineFixture::TearDown();
-    }
-
-    void Write(const std::string& path, const std::string& json) { std::ofstream(root / path) << json; }
-
-    template <class T> static std::string ClassRef()
-    {
-        return Vesk::DataStructures::UType::GetClassRef(typeid(T), Engine::TypeRegistry::Global());
-    }
+    template <class T> static std::string ClassRef() { return ContentFixture::ClassRef(typeid(T)); }
 
     // A record of the registry file: {"_Type": ..., "_BaseTypes": [...], "_AssetReference": guid}.
     static std::string Record(const std::string& classRef, const std::string& guid,
@@ -128,10 +106,6 @@ protected:
             Step(1);
         ASSERT_TRUE(task.IsCompleted());
     }
-
-    Engine::RebootRegistry reboots;
-    std::filesystem::path root;
-    std::unique_ptr<Engine::AssetDatabase> database;
 };
 
 TEST_F(GlobalDataTest, AnObjectAskedForBeforeItsLoadStartedLoadsSynchronouslyWithAWarning)

@@ -285,8 +285,15 @@ TEST_F(SerializerTest, CompactTextIsWrittenDirectlyAndEqualsTheTextOfTheTree)
     EXPECT_EQ(direct, serializer.ToJson(numbers));
 
     Holder<std::vector<std::string>> texts;
-    texts.m_Value = {"plain", "quote \" and \\", "tab\tnew\nline\x01", "caf\xC3\xA9 \xE2\x82\xAC", "bad \xC3\x28",
-                     "\x7F"};
+    texts.m_Value = {"plain",
+                     "quote \" and \\",
+                     "tab\tnew\nline\x01",
+                     "caf\xC3\xA9 \xE2\x82\xAC",
+                     "bad \xC3\x28",
+                     "\x7F",
+                     "\b\f\r\x1F\\u",
+                     "{\"Value\":\"\xF0\x9F\x8E\xB2\"}",
+                     "bad \xC3\x28 \""};
     EXPECT_EQ(serializer.Serialize(texts), Engine::ToJsonText(serializer.ToJson(texts)));
     Inventory inventory;
     inventory.m_Main = Make<Sword>("Excalibur", 3);

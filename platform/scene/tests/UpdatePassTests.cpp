@@ -217,6 +217,23 @@ public:
     void Update(int steps) { counts.updates += steps; }
 };
 
+class Listener
+{
+public:
+    virtual ~Listener() = default;
+    virtual void OnHeard() {}
+};
+
+// The behaviour is not the object's first base: its callbacks are reached through adjusting entries.
+class BehaviourAfterAnotherBase : public Listener, public Counted
+{
+public:
+    void Update() override { ++counts.updates; }
+
+protected:
+    void LateUpdate() override { ++counts.lateUpdates; }
+};
+
 struct OverrideCase
 {
     const char* name;
@@ -241,6 +258,8 @@ TEST_F(UpdatePassTest, EachOverriddenCallbackIsCalledEveryFrameWhateverWayItIsWr
         {"Update overloaded, not overridden", AddTyped<UpdateOverloaded>, {0, 0}},
         {"made elsewhere, only LateUpdate", AddMadeElsewhere<LateOnlyCallingTheBase>, {0, 3}},
         {"made elsewhere, both", AddMadeElsewhere<InheritsTheOverrides>, {3, 3}},
+        {"behaviour after another base", AddTyped<BehaviourAfterAnotherBase>, {3, 3}},
+        {"made elsewhere, behaviour after another base", AddMadeElsewhere<BehaviourAfterAnotherBase>, {3, 3}},
     };
     for (const OverrideCase& overrideCase : cases)
     {

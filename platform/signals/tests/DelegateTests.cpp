@@ -147,3 +147,87 @@ TEST(DelegateTest, DescribesItsKindAndTarget)
     rawWeak(1);
     EXPECT_TRUE(plain.Seen.empty());
 }
+
+namespace
+{
+// A second base ahead of the receiving one, so the receiver sits at an offset inside the object.
+struct Padding
+{
+    virtual ~Padding() = default;
+    long Filler[3] = {};
+};
+
+class Announcer
+{
+public:
+    // Bound while Announcer is constructed: a call made later reaches the override.
+    Announcer() : Bound(IntDelegate::Bind(this, &Announcer::Announce)) {}
+    virtual ~Announcer() = default;
+    virtual void Announce(int value) { Seen.push_back(value); }
+    IntDelegate Bound;
+    std::vector<int> Seen;
+};
+
+class LoudAnnouncer : public Padding, public Announcer
+{
+public:
+    void Announce(int value) override { Seen.push_back(value * 10); }
+};
+
+struct Converting
+{
+    // Neither signature is the delegate's: the result is dropped, the argument converted.
+    bool Take(long value)
+    {
+        Seen.push_back(static_cast<int>(value));
+        return true;
+    }
+    std::vector<int> Seen;
+};
+} // namespace
+
+TEST(DelegateTest, CallsReachTheRightOverrideAndObject)
+{
+    LoudAnnouncer announcer;
+    Announcer& asBase = announcer;
+    announcer.Bound(1);
+    IntDelegate::Bind(&asBase, &Announcer::Announce)(2);
+    IntDelegate::Bind(&announcer, &LoudAnnouncer::Announce)(3);
+    // The base's member as one of the derived class: the pointer itself moves `this` to the base.
+    const auto throughDerived = static_cast<void (LoudAnnouncer::*)(int)>(&Announcer::Announce);
+    IntDelegate::Bind(&announcer, throughDerived)(4);
+    EXPECT_EQ(announcer.Seen, (std::vector<int>{10, 20, 30, 40}));
+
+    Converting converting;
+    IntDelegate converted = IntDelegate::Bind(&converting, &Converting::Take);
+    IntDelegate copy;
+    {
+        IntDelegate temporary = converted;
+        copy = std::move(temporary);
+    }
+    converted(5);
+    copy(6);
+    EXPECT_EQ(converting.Seen, (std::vector<int>{5, 6})) << "copies call through their own state";
+    EXPECT_EQ(copy, converted);
+}
+
+TEST(DelegateTest, EqualDelegatesHashAlike)
+{
+    auto receiver = MakeObject<Receiver>();
+    auto lambda = IntDelegate([](int) {});
+    const IntDelegate equalPairs[][2] = {
+        {IntDelegate::Bind(receiver, &Receiver::OnValue), IntDelegate::Bind(receiver.get(), &Receiver::OnValue)},
+        {IntDelegate::Bind(receiver, &Receiver::OnValue),
+         IntDelegate::BindWeak(Weak<Receiver>(receiver), &Receiver::OnValue)},
+        {IntDelegate(&FreeA), IntDelegate(FreeA)},
+        {lambda, IntDelegate(lambda)},
+        {IntDelegate(), IntDelegate(nullptr)},
+    };
+    for (const auto& pair : equalPairs)
+    {
+        ASSERT_EQ(pair[0], pair[1]);
+        EXPECT_EQ(pair[0].IdentityHash(), pair[1].IdentityHash());
+    }
+    EXPECT_NE(IntDelegate(&FreeA).IdentityHash(), IntDelegate(&FreeB).IdentityHash());
+    EXPECT_NE(lambda.IdentityHash(), IntDelegate([](int) {}).IdentityHash());
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "data/saving/ASaveObject.h"
+#include "data/saving/dirty/ISaveObjectDirty.h"
+#include "platform/signals/Signal.h"
+
+namespace Vesk::Saving::Dirty
+{
+
+/// A save object that keeps its save urgency; its storage turns each rise into a pending save time.
+class ASaveObjectDirty : public ASaveObject, public ISaveObjectDirty
+{
+public:
+    /// Adds a listener of urgency changes.
+    void AddDirtyFlagChangeListener(const DirtyChangeListener& listener) override;
+    /// Removes a listener of urgency changes.
+    void RemoveDirtyFlagChangeListener(const DirtyChangeListener& listener) override;
+
+    /// Raises the urgency when flag is above it and tells the listeners with the previous flag.
+    void SetDirty(DirtyFlag flag) override;
+    /// Back to NoChange (telling the listeners) unless already there.
+    void ClearDirty() override;
+    /// True unless the urgency is NoChange.
+    bool IsDirty() const override;
+    /// The urgency now.
+    DirtyFlag DirtyFlagValue() const override = 0;
+
+    /// How often the object has been marked (every SetDirty above NoChange, also one that does not raise the
+    /// urgency): a background save tells by it whether a change came after its snapshot.
+    uint64_t DirtyMarks() const { return _dirtyMarks.load(std::memory_order_acquire); }
+
+protected:
+    /// Stores the urgency.
+    virtual void SetDirtyFlagValue(DirtyFlag flag) = 0;
+
+private:
+    Engine::Signal<ISaveObjectDirty*, DirtyFlag> _onDirtyChangeEvent;
+    std::atomic<uint64_t> _dirtyMarks{0};
+};
+
+} // namespace Vesk::Saving::Dirty

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "data/saving/JsonDataStorage.h"
+#include "data/saving/LoadingUtility.h"
+#include "data/testing/SaveTestSupport.h"
+
+namespace Vesk::Saving::BackgroundSaveTests
+{
+namespace
+{
+
+using Serialization::JsonDescription;
+using Testing::BACKGROUND_TIMEOUT;
+using Testing::ScriptedProvider;
+
+class Progress final : public ASaveObject
+{
+public:
+    int m_Coins = 0;
+    std::thread::id LoadedOn;
+
+    void WriteDefaults() override { m_Coins = 10; }
+    void OnLoaded() override { LoadedOn = std::this_thread::get_id(); }
+
+    static void DescribeJson(JsonDescription<Progress>& json) { json.Member("Coins", &Progress::m_Coins); }
+};
+
+class ProgressStorage final : public JsonDataStorage<Progress>
+{
+public:
+    using JsonDataStorage<Progress>::JsonDataStorage;
+    using ADataStorage::WaitForBackgroundOperation;
+};
+
+class BackgroundSaveTest : public Testing::SaveFixture
+{
+protected:
+    void SetUp() override
+    {
+        Testing::SaveFixture::SetUp();
+        CreateGame();
+        Step();
+    }
+
+    const std::thread::id mainThread = std::this_thread::get_id();
+};
+
+TEST_F(BackgroundSaveTest, OneBackgroundOperationRunsAtATimeAndItsSaveIsAnnouncedOnTheMainThread)
+{
+    const auto provider = Engine::MakeObject<ScriptedProvider>();
+    const auto storage = Engine::MakeObject<ProgressStorage>("progress", provider, "");
+    std::vector<std::string> events;
+    storage->AddOnSaved(ADataStorage::SavedListener([&] {
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+        events.emplace_back("saved");
+    }));
+    provider->HoldWrites();
+    storage->Data()->m_Coins = 42;
+    ASSERT_TRUE(storage->SaveAsync([&](const Engine::Ptr<ISavableObject>& saveObject) {
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+        EXPECT_EQ(saveObject, Engine::Ptr<ISavableObject>(storage->Data()));
+        events.emplace_back("completed");
+    }));
+    ASSERT_TRUE(provider->WaitUntilWriteHeld());
+
+    EXPECT_FALSE(storage->SaveAsync({}));
+    EXPECT_FALSE(storage->LoadAsync({}));
+    EXPECT_TRUE(WasLogged(Engine::LogLevel::Warning,
+                          "(progress) Calling SaveAsync while another async save is running! "
+                          "- Returning false without action"));
+    EXPECT_TRUE(WasLogged(Engine::LogLevel::Warning,
+                          "(progress) Calling LoadAsync while another async load is running! "
+                          "- Returning false without action"));
+
+    provider->Release();
+    ASSERT_TRUE(storage->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
+    EXPECT_EQ(provider->Stored(), R"({"Coins":42})");
+    EXPECT_TRUE(events.empty()); // both wait for the main thread's next update
+    Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"saved", "completed"}));
+
+    EXPECT_TRUE(storage->SaveAsync({}));
+    ASSERT_TRUE(storage->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
+    Step();
+    EXPECT_EQ(provider->Saves(), 2);
+}
+
+TEST_F(BackgroundSaveTest, ABackgroundLoadCompletesOnItsOwnThread)
+{
+    const auto provider = Engine::MakeObject<ScriptedProvider>(std::string(R"({"Coins":77})"));
+    const auto storage = Engine::MakeObject<ProgressStorage>("progress", provider, "", false);
+    EXPECT_EQ(storage->Data()->m_Coins, 10);
+    std::promise<std::thread::id> completed;
+    ASSERT_TRUE(storage->LoadAsync(
+        [&](const Engine::Ptr<ISavableObject>&) { completed.set_value(std::this_thread::get_id()); }));
+    std::future<std::thread::id> completion = completed.get_future();
+    ASSERT_EQ(completion.wait_for(BACKGROUND_TIMEOUT), std::future_status::ready);
+    const std::thread::id worker = completion.get();
+    ASSERT_TRUE(storage->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
+    EXPECT_NE(worker, mainThread);
+    EXPECT_EQ(storage->Data()->LoadedOn, worker);
+    EXPECT_EQ(storage->Data()->m_Coins, 77);
+    EXPECT_TRUE(storage->IsLoaded());
+    Step();
+}
+
+TEST_F(BackgroundSaveTest, AFailingBackgroundSaveIsLoggedAndTheNextOneIsAccepted)
+{
+    const auto provider = Engine::MakeObject<ScriptedProvider>();
+    const auto storage = Engine::MakeObject<ProgressStorage>("progress", provider, "");
+    provider->SetFailWrites(true);
+    int completions = 0;
+    ASSERT_TRUE(storage->SaveAsync([&](const Engine::Ptr<ISavableObject>&) { ++completions; }));
+    ASSERT_TRUE(storage->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
+    Step();
+    EXPECT_TRUE(
+        WasLogged(Engine::LogLevel::Error, "(progress) Background operation failed: IOException: Could not write"));
+    EXPECT_EQ(completions, 1);
+
+    provider->SetFailWrites(false);
+    ASSERT_TRUE(storage->SaveAsync({}));
+    ASSERT_TRUE(storage->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
+    Step();
+    EXPECT_EQ(provider->Saves(), 1);
+}
+
+TEST_F(BackgroundSaveTest, DisposingWaitsForTheBackgroundWorkAndAStorageWithoutOwnerCannotStartOne)
+{
+    const auto provider = Engine::MakeObject<ScriptedProvider>();
+    const auto storage = Engine::MakeObject<ProgressStorage>("progress", provider, "");
+    provider->HoldWrites();
+    ASSERT_TRUE(storage->SaveAsync({}));
+    ASSERT_TRUE(provider->WaitUntilWriteHeld());
+    std::thread releaser([&] { provider->Release(); });
+    storage->Dispose(); // the held write finishes before the provider goes
+    releaser.join();
+    EXPECT_EQ(provider->Saves(), 1);
+    EXPECT_TRUE(provider->Disposed());
+    ASSERT_TRUE(storage->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
+    Step();
+
+    ProgressStorage unowned("unowned", Engine::MakeObject<ScriptedProvider>(), "");
+    EXPECT_THROW(unowned.SaveAsync({}), std::bad_weak_ptr);
+    EXPECT_TRUE(unowned.Save()); // the refused start left nothing running
+}
+
+TEST_F(BackgroundSaveTest, QueuedLoadsRunOneAfterAnotherAndAMissingFileGetsItsDefaultsWritten)
+{
+    const auto storedProvider = Engine::MakeObject<ScriptedProvider>(std::string(R"({"Coins":5})"));
+    const auto missingProvider = Engine::MakeObject<ScriptedProvider>();
+    const auto stored = Engine::MakeObject<ProgressStorage>("stored", storedProvider, "", false);
+    const auto missing = Engine::MakeObject<ProgressStorage>("missing", missingProvider, "", false);
+    missingProvider->HoldWrites();
+    std::mutex mutex;
+    std::vector<std::string> finished;
+    std::promise<void> storedFinished;
+    const Engine::Ptr<JsonDataStorage<Progress>> storedBase = stored;
+    const Engine::Ptr<JsonDataStorage<Progress>> missingBase = missing;
+    LoadingUtility::Load(storedBase, [&] {
+        // The second load waits for this one.
+        EXPECT_EQ(missingProvider->Journal(), std::vector<std::string>{});
+        std::lock_guard lock(mutex);
+        finished.emplace_back("stored");
+        storedFinished.set_value();
+    });
+    LoadingUtility::Load(missingBase, [&] {
+        std::lock_guard lock(mutex);
+        finished.emplace_back("missing");
+    });
+    ASSERT_EQ(storedFinished.get_future().wait_for(BACKGROUND_TIMEOUT), std::future_status::ready);
+    ASSERT_TRUE(missingProvider->WaitUntilWriteHeld()); // the defaults of the missing file are being written
+    missingProvider->Release();
+    ASSERT_TRUE(missing->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
+    ASSERT_TRUE(stored->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
+    Step(); // the default save completes on the main thread
+    EXPECT_EQ(finished, (std::vector<std::string>{"stored", "missing"}));
+    EXPECT_EQ(stored->Data()->m_Coins, 5);
+    EXPECT_EQ(missingProvider->Stored(), R"({"Coins":10})");
+    EXPECT_EQ(LoadingUtility::NumProcessesRunning(), 0);
+}
+
+} // namespace
+} // namespace Vesk::Saving::BackgroundSaveTests

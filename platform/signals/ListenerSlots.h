@@ -1,0 +1,157 @@
+#pragma once
+
+// The published slots of a listener set: delegates in segments that never move, so appending never
+// moves or copies a delegate that a walk may be calling.
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+namespace Engine
+{
+
+namespace ListenerSetDetail
+{
+// The removal stamp of a slot that is still listed.
+inline constexpr uint64_t Listed = UINT64_MAX;
+} // namespace ListenerSetDetail
+
+/// Slots in order of addition, in segments of doubling size (the first one a power of two). One writer
+/// at a time (the set's lock) appends and marks slots removed; walks on any thread read the slots that
+/// the header published when they began. A removed slot keeps its delegate (a walk that began before
+/// the removal still calls it) and the removal count of the set at its removal, so a walk skips exactly
+/// the slots removed before it began.
+template <class Item> class ListenerSlots
+{
+public:
+    /// One slot: the removal stamp (Listed while listed) and the delegate.
+    struct Cell
+    {
+        template <class From> explicit Cell(From&& from) : item(std::forward<From>(from)) {}
+
+        std::atomic<uint64_t> word{ListenerSetDetail::Listed};
+        Item item;
+    };
+
+    /// Room for `firstCapacity` slots (rounded up to a power of two) before the first new segment.
+    explicit ListenerSlots(uint32_t firstCapacity) : _firstShift(std::bit_width(std::bit_ceil(firstCapacity) - 1)) {}
+    ListenerSlots(const ListenerSlots&) = delete;
+    ListenerSlots& operator=(const ListenerSlots&) = delete;
+    ~ListenerSlots()
+    {
+        uint32_t remaining = Count();
+        for (uint32_t segment = 0; segment < _segments; ++segment)
+        {
+            const uint32_t capacity = CapacityOf(segment);
+            std::destroy_n(_bases[segment], std::min(remaining, capacity));
+            std::allocator<Cell>().deallocate(_bases[segment], capacity);
+            remaining -= std::min(remaining, capacity);
+        }
+    }
+
+    /// Published slots, removed ones included (writer side).
+    uint32_t Count() const { return Published(_header.load(std::memory_order_relaxed)); }
+    /// Published slots that were removed (writer side).
+    uint32_t RemovedCount() const { return Removed(_header.load(std::memory_order_relaxed)); }
+    /// Whether the slot is still listed (writer side).
+    bool IsListed(uint32_t position) const
+    {
+        return At(position).word.load(std::memory_order_relaxed) == ListenerSetDetail::Listed;
+    }
+
+    /// The slot at `position`, below Count().
+    Cell& At(uint32_t position) { return const_cast<Cell&>(std::as_const(*this).At(position)); }
+    const Cell& At(uint32_t position) const
+    {
+        const uint32_t segment = SegmentOf(position);
+        return _bases[segment][position - StartOf(segment)];
+    }
+
+    /// Publishes a new last slot holding `item`; walks that begin afterwards call it.
+    template <class From> void Append(From&& item)
+    {
+        const uint64_t header = _header.load(std::memory_order_relaxed);
+        const uint32_t position = Published(header);
+        const uint32_t segment = SegmentOf(position);
+        if (segment == _segments)
+        {
+            _bases[segment] = std::allocator<Cell>().allocate(CapacityOf(segment));
+            ++_segments;
+        }
+        std::construct_at(_bases[segment] + (position - StartOf(segment)), std::forward<From>(item));
+        _header.store(header + 1, std::memory_order_release);
+    }
+
+    /// Marks the listed slot at `position` removed with `stamp`, the set's removal count after it.
+    void MarkRemoved(uint32_t position, uint64_t stamp)
+    {
+        At(position).word.store(stamp, std::memory_order_relaxed);
+        _header.store(_header.load(std::memory_order_relaxed) + (uint64_t{1} << 32), std::memory_order_release);
+    }
+
+    /// Calls `visit` with the delegate of every slot published when the walk begins and not removed
+    /// before then (`removals` is the set's removal count, read once, only when some slot is removed).
+    template <class Visit> void Walk(Visit& visit, const std::atomic<uint64_t>& removals) const
+    {
+        const uint64_t header = _header.load(std::memory_order_acquire);
+        uint64_t remaining = Published(header);
+        const uint64_t removalsAtStart = Removed(header) == 0 ? 0 : removals.load(std::memory_order_acquire);
+        const Cell* const* base = _bases.data();
+        for (uint64_t capacity = uint64_t{1} << _firstShift; remaining != 0; capacity *= 2, ++base)
+        {
+            const uint64_t count = std::min(remaining, capacity);
+            remaining -= count;
+            if (removalsAtStart == 0) [[likely]]
+                VisitAll(*base, *base + count, visit);
+            else
+                VisitListed(*base, *base + count, removalsAtStart, visit);
+        }
+    }
+
+private:
+    static constexpr uint32_t MaxSegments = 32;
+
+    // The loops of a walk are flattened, so the delegates' calls are inlined into them.
+    template <class Visit> [[gnu::flatten]] static void VisitAll(const Cell* cell, const Cell* end, Visit& visit)
+    {
+        for (; cell != end; ++cell)
+            visit(cell->item);
+    }
+    template <class Visit>
+    [[gnu::flatten]] static void VisitListed(const Cell* cell, const Cell* end, uint64_t removalsAtStart, Visit& visit)
+    {
+        for (; cell != end; ++cell)
+            if (cell->word.load(std::memory_order_relaxed) > removalsAtStart)
+                visit(cell->item);
+    }
+
+    static uint32_t Published(uint64_t header) { return static_cast<uint32_t>(header); }
+    static uint32_t Removed(uint64_t header) { return static_cast<uint32_t>(header >> 32); }
+    // Segment k holds 2^k first capacities and starts after the 2^k - 1 before it. Sizes saturate:
+    // every segment doubles the room, so no uint32_t position lies beyond the 32nd.
+    uint32_t CapacityOf(uint32_t segment) const
+    {
+        return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{1} << (segment + _firstShift), UINT32_MAX));
+    }
+    uint32_t StartOf(uint32_t segment) const
+    {
+        return static_cast<uint32_t>(((uint64_t{1} << segment) - 1) << _firstShift);
+    }
+    uint32_t SegmentOf(uint32_t position) const
+    {
+        return static_cast<uint32_t>(std::bit_width((position >> _firstShift) + uint64_t{1})) - 1;
+    }
+
+    // The published count (low half) and how many of those were removed (high half).
+    std::atomic<uint64_t> _header{0};
+    const uint32_t _firstShift;
+    uint32_t _segments = 0;
+    // Written before the header publishes a slot in them, so a walk reads them without a lock.
+    std::array<Cell*, MaxSegments> _bases{};
+};
+
+} // namespace Engine

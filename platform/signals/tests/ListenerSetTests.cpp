@@ -1,0 +1,349 @@
+#include "platform/signals/ListenerSet.h"
+#include "platform/signals/Signal.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace Engine;
+
+namespace ListenerSetTests
+{
+// Notes its calls as "name:value" in a shared log.
+class Recorder : public Object
+{
+public:
+    Recorder(std::vector<std::string>& log, std::string tag) : _log(log), _tag(std::move(tag)) {}
+    void OnValue(int value) { _log.push_back(_tag + ":" + std::to_string(value)); }
+
+private:
+    std::vector<std::string>& _log;
+    std::string _tag;
+};
+
+using IntSignal = Signal<int>;
+using IntCallback = IntSignal::Callback;
+using Log = std::vector<std::string>;
+
+// Sizes below and above the point where the set starts its hash index and compacts removed slots,
+// with listeners that are member functions of distinct objects (one identity hash each) or lambdas
+// (which all share one).
+enum class Listeners
+{
+    Methods,
+    Lambdas,
+};
+struct SetShape
+{
+    int size;
+    Listeners listeners;
+};
+
+class ListenerSetTest : public testing::TestWithParam<SetShape>
+{
+protected:
+    IntCallback Listen(const std::string& tag)
+    {
+        recorders.push_back(MakeObject<Recorder>(log, tag));
+        if (GetParam().listeners == Listeners::Lambdas)
+            return IntCallback([recorder = recorders.back().get()](int value) { recorder->OnValue(value); });
+        return IntCallback::Bind(recorders.back(), &Recorder::OnValue);
+    }
+    // Adds `count` listeners "0".."count-1" and answers them.
+    std::vector<IntCallback> AddNumbered(int count)
+    {
+        std::vector<IntCallback> added;
+        for (int index = 0; index < count; ++index)
+        {
+            added.push_back(Listen(std::to_string(index)));
+            signal.AddListener(added.back());
+        }
+        return added;
+    }
+    static Log Numbered(int from, int to, int value, int step = 1)
+    {
+        Log expected;
+        for (int index = from; index < to; index += step)
+            expected.push_back(std::to_string(index) + ":" + std::to_string(value));
+        return expected;
+    }
+
+    Log log;
+    std::vector<Ptr<Recorder>> recorders;
+    IntSignal signal;
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ListenerSetTest,
+                         testing::Values(SetShape{3, Listeners::Methods}, SetShape{40, Listeners::Methods},
+                                         SetShape{40, Listeners::Lambdas}),
+                         [](const testing::TestParamInfo<SetShape>& info) {
+                             return std::to_string(info.param.size) +
+                                    (info.param.listeners == Listeners::Lambdas ? "Lambdas" : "Methods");
+                         });
+
+TEST_P(ListenerSetTest, ListenersRemovedDuringADispatchStillRunInItAndNotAfter)
+{
+    const int count = GetParam().size;
+    std::vector<IntCallback> numbered;
+    bool removing = true;
+    signal.AddListener(IntCallback([&](int) {
+        if (removing)
+            for (const IntCallback& listener : numbered)
+                signal.RemoveListener(listener);
+        removing = false;
+    }));
+    numbered = AddNumbered(count);
+
+    signal.Dispatch(1);
+    EXPECT_EQ(log, Numbered(0, count, 1)) << "removed after the walk began: all still called";
+    log.clear();
+    signal.Dispatch(2);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(signal.Listener.Load().Count(), 1);
+}
+
+TEST_P(ListenerSetTest, ListenersAddedDuringADispatchWaitForTheNextOne)
+{
+    const int count = GetParam().size;
+    std::vector<IntCallback> added;
+    for (int index = 0; index < count; ++index)
+        added.push_back(Listen(std::to_string(index)));
+    bool adding = true;
+    signal.AddListener(IntCallback([&](int) {
+        if (adding)
+            for (const IntCallback& listener : added)
+                signal.AddListener(listener);
+        adding = false;
+    }));
+
+    signal.Dispatch(1);
+    EXPECT_TRUE(log.empty());
+    signal.Dispatch(2);
+    EXPECT_EQ(log, Numbered(0, count, 2)) << "in order of addition, each once";
+}
+
+TEST_P(ListenerSetTest, TheSameCallableTwiceRunsTwiceAndRemoveTakesItsLastOccurrence)
+{
+    const int count = GetParam().size;
+    const std::vector<IntCallback> numbered = AddNumbered(count);
+    const IntCallback twice = Listen("twice");
+    signal.Listener.Add(twice);
+    signal.AddListener(Listen("between"));
+    signal.Listener.Add(twice);
+    signal.AddListener(twice); // the unique add finds it, however large the set
+    EXPECT_EQ(signal.Listener.Load().Count(), count + 3);
+
+    signal.Dispatch(1);
+    Log expected = Numbered(0, count, 1);
+    expected.insert(expected.end(), {"twice:1", "between:1", "twice:1"});
+    EXPECT_EQ(log, expected);
+
+    log.clear();
+    EXPECT_TRUE(signal.Listener.Remove(twice));
+    signal.Dispatch(2);
+    expected = Numbered(0, count, 2);
+    expected.insert(expected.end(), {"twice:2", "between:2"});
+    EXPECT_EQ(log, expected) << "the last occurrence went, the first keeps its place";
+
+    EXPECT_TRUE(signal.Listener.Remove(twice));
+    EXPECT_FALSE(signal.Listener.Remove(twice));
+    EXPECT_TRUE(signal.Listener.AddUnique(twice));
+}
+
+TEST_P(ListenerSetTest, RemovalsKeepTheOrderOfTheRestAndTheSetFindsListenersAfterwards)
+{
+    const int count = GetParam().size;
+    const std::vector<IntCallback> numbered = AddNumbered(count);
+    for (int index = 0; index < count; index += 3)
+        signal.RemoveListener(numbered[static_cast<std::size_t>(index)]);
+    for (int index = 1; index < count; index += 3)
+        signal.RemoveListener(numbered[static_cast<std::size_t>(index)]);
+
+    signal.Dispatch(1);
+    EXPECT_EQ(log, Numbered(2, count, 1, 3));
+    for (int index = 2; index < count; index += 3)
+        EXPECT_FALSE(signal.Listener.AddUnique(numbered[static_cast<std::size_t>(index)])) << index;
+    EXPECT_TRUE(signal.Listener.AddUnique(numbered[0]));
+}
+
+TEST_P(ListenerSetTest, ANestedDispatchWalksTheSetAsItIsWhenItBegins)
+{
+    const int count = GetParam().size;
+    const std::vector<IntCallback> numbered = AddNumbered(count);
+    const IntCallback late = Listen("late");
+    int depth = 0;
+    // Runs first: at the outer dispatch it removes the last numbered listener, adds "late" and
+    // dispatches again.
+    signal.Listener.Store(IntSignal::CallbackList({IntCallback([&](int value) {
+        log.push_back("nester:" + std::to_string(value));
+        if (depth++ == 0)
+        {
+            signal.RemoveListener(numbered.back());
+            signal.AddListener(late);
+            signal.Dispatch(value + 1);
+        }
+    })}));
+    for (const IntCallback& listener : numbered)
+        signal.AddListener(listener);
+
+    signal.Dispatch(1);
+
+    Log expected{"nester:1", "nester:2"};
+    const Log inner = Numbered(0, count - 1, 2);
+    expected.insert(expected.end(), inner.begin(), inner.end());
+    expected.push_back("late:2");
+    const Log outer = Numbered(0, count, 1);
+    expected.insert(expected.end(), outer.begin(), outer.end());
+    EXPECT_EQ(log, expected) << "inner: without the removed, with the added; outer: as it began";
+}
+
+TEST(ListenerSetLifetimeTest, AStrongListenerRemovedDuringADispatchLivesUntilItEnds)
+{
+    Log log;
+    IntSignal signal;
+    Weak<Recorder> watch;
+    {
+        auto recorder = MakeObject<Recorder>(log, "held");
+        watch = recorder;
+        signal.AddListener(IntCallback([&](int) {
+            signal.RemoveListener(IntCallback::Bind(watch.lock(), &Recorder::OnValue));
+            EXPECT_FALSE(watch.expired()) << "the walk under way still calls it";
+        }));
+        signal.AddListener(IntCallback::Bind(recorder, &Recorder::OnValue));
+    }
+    signal.Dispatch(1);
+    EXPECT_EQ(log, (Log{"held:1"}));
+    EXPECT_TRUE(watch.expired()) << "released once no walk can reach it";
+}
+
+TEST(ListenerSetLifetimeTest, AListenerThatRemovesItselfFinishesItsCallOnWhatItCaptured)
+{
+    Log log;
+    IntSignal signal;
+    IntCallback self;
+    // Long enough to live on the heap: a use after release shows under the sanitizer.
+    const std::string tag(64, 's');
+    self = IntCallback([&signal, &self, &log, tag](int value) {
+        signal.RemoveListener(self);
+        self = IntCallback();
+        log.push_back(tag.substr(0, 4) + ":" + std::to_string(value));
+    });
+    signal.AddListener(self);
+    signal.AddListener(IntCallback([&log](int value) { log.push_back("after:" + std::to_string(value)); }));
+
+    signal.Dispatch(1);
+    signal.Dispatch(2);
+
+    EXPECT_EQ(log, (Log{"ssss:1", "after:1", "after:2"}));
+}
+
+TEST(ListenerSetLifetimeTest, AStrongListenerRemovedOutsideADispatchIsReleasedAtOnce)
+{
+    Log log;
+    IntSignal signal;
+    auto recorder = MakeObject<Recorder>(log, "held");
+    const Weak<Recorder> watch = recorder;
+    signal.Dispatch(0); // the test thread owns the set from here on
+    signal.AddListener(IntCallback::Bind(recorder, &Recorder::OnValue));
+    recorder.reset();
+    EXPECT_FALSE(watch.expired()) << "the set holds it";
+    signal.RemoveListener(IntCallback::Bind(watch.lock(), &Recorder::OnValue));
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST(ListenerSetLifetimeTest, AWeakListenerWhoseTargetDiesDuringADispatchIsSkipped)
+{
+    Log log;
+    IntSignal signal;
+    auto first = MakeObject<Recorder>(log, "first");
+    auto victim = MakeObject<Recorder>(log, "victim");
+    auto last = MakeObject<Recorder>(log, "last");
+    signal.AddListener(IntCallback::BindWeak(first, &Recorder::OnValue));
+    signal.AddListener(IntCallback([&](int) { victim.reset(); }));
+    signal.AddListener(IntCallback::BindWeak(victim, &Recorder::OnValue));
+    signal.AddListener(IntCallback([&](int) { last->MarkDestroyed(); }));
+    signal.AddListener(IntCallback::BindWeak(last, &Recorder::OnValue));
+
+    signal.Dispatch(1);
+
+    EXPECT_EQ(log, (Log{"first:1"}));
+}
+
+TEST(ListenerSetLifetimeTest, AListenerMayDestroyTheSignalItListensTo)
+{
+    Log log;
+    auto signal = std::make_unique<IntSignal>();
+    auto survivor = MakeObject<Recorder>(log, "after");
+    const Weak<Recorder> watch = survivor;
+    signal->AddListener(IntCallback([&](int) { signal.reset(); }));
+    signal->AddListener(IntCallback::Bind(survivor, &Recorder::OnValue));
+    signal->AddOnce(IntCallback([&](int) { log.push_back("once"); }));
+    survivor.reset();
+
+    signal->Dispatch(1);
+
+    EXPECT_EQ(signal, nullptr);
+    EXPECT_EQ(log, (Log{"after:1"})) << "the walk under way ends; the rest of the dispatch does not run";
+    EXPECT_TRUE(watch.expired()) << "what the destroyed set held went with the walk";
+}
+
+TEST(ListenerSetLoadTest, LoadAnswersTheSameListUntilAChangeAndTheVeryListStored)
+{
+    ListenerSet<void()> set;
+    const Delegate<void()> first([] {});
+    const Delegate<void()> second([] {});
+    set.Add(first);
+    const auto loaded = set.Load();
+    EXPECT_EQ(set.Load(), loaded);
+    set.Add(second);
+    EXPECT_FALSE(set.Load() == loaded);
+    EXPECT_EQ(loaded.Count(), 1) << "a loaded list never changes";
+
+    const DelegateList<void()> stored({second, first});
+    set.Store(stored);
+    EXPECT_EQ(set.Load(), stored);
+    set.Update([&](const DelegateList<void()>& current) { return current.Remove(second); });
+    ASSERT_EQ(set.Load().Count(), 1);
+    EXPECT_EQ(set.Load()[0], first);
+}
+
+TEST(ListenerSetConcurrencyTest, AnotherThreadDispatchesWhileTheOwnerChangesTheSet)
+{
+    Signal<int> signal;
+    std::atomic<long> calls{0};
+    const Signal<int>::Callback kept([&calls](int) { calls.fetch_add(1, std::memory_order_relaxed); });
+    signal.AddListener(kept);
+    signal.Dispatch(0); // the test thread owns the set
+    calls = 0;
+
+    constexpr int rounds = 2000;
+    std::atomic<bool> done{false};
+    std::thread dispatcher([&] {
+        while (!done.load())
+            signal.Dispatch(1);
+    });
+    std::vector<Signal<int>::Callback> churn;
+    for (int index = 0; index < 64; ++index)
+        churn.push_back(Signal<int>::Callback([](int) {}));
+    for (int round = 0; round < rounds; ++round)
+    {
+        const auto& callback = churn[static_cast<std::size_t>(round) % churn.size()];
+        signal.AddListener(callback);
+        signal.Dispatch(2);
+        if (round % 3 != 0)
+            signal.RemoveListener(callback);
+    }
+    done = true;
+    dispatcher.join();
+
+    EXPECT_GE(calls.load(), rounds) << "every dispatch of the owner reached the kept listener";
+    calls = 0;
+    signal.Dispatch(3);
+    EXPECT_EQ(calls.load(), 1);
+}
+
+} // namespace ListenerSetTests
