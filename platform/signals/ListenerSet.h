@@ -25,14 +25,6 @@ namespace ListenerSetDetail
 // One per thread: its address tells threads apart without a call.
 inline thread_local char ThreadTag = 0;
 inline const void* ThisThread() { return &ThreadTag; }
-
-// A hash consistent with the delegates' equality, built from what a delegate shows: equal delegates
-// have the same kind and target. Functions and functors show no target, so each kind shares one hash
-// and is told apart by comparison along its chain of the index.
-template <class Signature> std::size_t IdentityHash(const Delegate<Signature>& item)
-{
-    return reinterpret_cast<std::uintptr_t>(item.TargetAddress()) ^ static_cast<std::size_t>(item.Kind());
-}
 } // namespace ListenerSetDetail
 
 /// The listener set of a signal or event: delegates in order of addition (the raw Add allows
@@ -99,7 +91,7 @@ public:
     {
         if (!item)
             return;
-        const std::size_t hash = ListenerSetDetail::IdentityHash(item);
+        const std::size_t hash = item.IdentityHash();
         Garbage garbage;
         std::lock_guard lock(_mutex);
         AppendLocked(std::move(item), hash, garbage);
@@ -110,7 +102,7 @@ public:
     {
         if (!item)
             return false;
-        const std::size_t hash = ListenerSetDetail::IdentityHash(item);
+        const std::size_t hash = item.IdentityHash();
         Garbage garbage;
         std::lock_guard lock(_mutex);
         if (FindLastLocked(item, hash) != IdentityIndex::None)
@@ -122,7 +114,7 @@ public:
     /// Removes the last delegate equal to this one; answers whether one was removed.
     bool Remove(const Item& item)
     {
-        const std::size_t hash = ListenerSetDetail::IdentityHash(item);
+        const std::size_t hash = item.IdentityHash();
         Garbage garbage;
         std::lock_guard lock(_mutex);
         const uint32_t position = FindLastLocked(item, hash);
@@ -393,9 +385,8 @@ private:
         ledger.indexed = false;
         if (!ledger.current || ledger.current->Count() <= IndexFrom)
             return;
-        ForEachListedLocked([&](uint32_t position, const Item& item) {
-            ledger.index.Insert(ListenerSetDetail::IdentityHash(item), position);
-        });
+        ForEachListedLocked(
+            [&](uint32_t position, const Item& item) { ledger.index.Insert(item.IdentityHash(), position); });
         ledger.indexed = true;
     }
 

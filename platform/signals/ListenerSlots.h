@@ -115,8 +115,10 @@ public:
 private:
     static constexpr uint32_t MaxSegments = 32;
 
-    // The loops of a walk are flattened, so the delegates' calls are inlined into them.
-    template <class Visit> [[gnu::flatten]] static void VisitAll(const Cell* cell, const Cell* end, Visit& visit)
+    // The loops of a walk are flattened, so the delegates' calls are inlined into them; the common one
+    // is also inlined into the walk, saving a call per walk.
+    template <class Visit>
+    [[gnu::flatten, gnu::always_inline]] static void VisitAll(const Cell* cell, const Cell* end, Visit& visit)
     {
         for (; cell != end; ++cell)
             visit(cell->item);

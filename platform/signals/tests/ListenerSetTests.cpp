@@ -30,8 +30,7 @@ using IntCallback = IntSignal::Callback;
 using Log = std::vector<std::string>;
 
 // Sizes below and above the point where the set starts its hash index and compacts removed slots,
-// with listeners that are member functions of distinct objects (one identity hash each) or lambdas
-// (which all share one).
+// with listeners that are member functions of distinct objects or lambdas (found by their own identity).
 enum class Listeners
 {
     Methods,
