@@ -98,8 +98,15 @@ void Canvas::UpdateRootPlacement()
 
 void Canvas::SetScaleFactor(float factor)
 {
-    if (factor > 0.0f)
+    // An infinite factor would shrink the canvas to nothing and place it at infinity.
+    if (std::isfinite(factor) && factor > 0.0f)
         _scaleFactor = factor;
+}
+
+void Canvas::SetPlaneDistance(float distance)
+{
+    if (std::isfinite(distance))
+        _planeDistance = distance;
 }
 
 bool Canvas::isRootCanvas() const
@@ -131,8 +138,20 @@ void Canvas::ReadFields(const Json& fields, AssetLoadContext& context)
     context.Read(fields, "overrideSorting", _overrideSorting);
     float factor = _scaleFactor;
     if (context.Read(fields, "scaleFactor", factor))
-        SetScaleFactor(factor);
-    context.Read(fields, "planeDistance", _planeDistance);
+    {
+        if (std::isfinite(factor) && factor > 0.0f)
+            _scaleFactor = factor;
+        else
+            context.Error("scaleFactor", "is not a finite number above zero");
+    }
+    float distance = _planeDistance;
+    if (context.Read(fields, "planeDistance", distance))
+    {
+        if (std::isfinite(distance))
+            _planeDistance = distance;
+        else
+            context.Error("planeDistance", "is not a finite number");
+    }
 }
 
 } // namespace Engine

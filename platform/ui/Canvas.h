@@ -42,8 +42,8 @@ public:
     void SetWorldCamera(const Ptr<Camera>& camera) { _worldCamera = camera; }
     /// Distance of a camera-space canvas from its camera.
     float planeDistance() const { return _planeDistance; }
-    /// Sets the distance from the camera.
-    void SetPlaneDistance(float distance) { _planeDistance = distance; }
+    /// Sets the distance from the camera (a value that is not finite is ignored).
+    void SetPlaneDistance(float distance);
     /// Order among canvases of one sorting layer (higher in front).
     int sortingOrder() const { return _sortingOrder; }
     /// Sets the sorting order.
@@ -58,7 +58,7 @@ public:
     void SetOverrideSorting(bool value) { _overrideSorting = value; }
     /// Scale from canvas units to screen pixels.
     float scaleFactor() const { return _scaleFactor; }
-    /// Sets the scale factor (non-positive values are ignored).
+    /// Sets the scale factor (values that are not finite and above zero are ignored).
     void SetScaleFactor(float factor);
 
     /// True when no enabled canvas sits on an ancestor object.

@@ -22,9 +22,10 @@ void Text::SetText(std::string text)
 
 void Text::SetFontSize(float size)
 {
-    if (std::isnan(size))
+    // An infinite size would give infinite glyph positions and poison every layout sum above the label.
+    if (!std::isfinite(size))
     {
-        ENGINE_LOG_ERROR("[Text] A font size cannot be NaN");
+        ENGINE_LOG_ERROR("[Text] A font size must be a finite number");
         return;
     }
     size = std::max(size, 0.0f);
@@ -109,7 +110,7 @@ void Text::ReadFields(const Json& fields, AssetLoadContext& context)
     MaskableGraphic::ReadFields(fields, context);
     context.Read(fields, "text", _text);
     float size = _fontSize;
-    if (context.Read(fields, "fontSize", size) && !std::isnan(size))
+    if (context.Read(fields, "fontSize", size) && std::isfinite(size))
         _fontSize = std::max(size, 0.0f);
     context.Read(fields, "richText", _richText);
     UiFieldReading::ReadEnum(context, fields, "alignment", _alignment, TextAnchor::LowerRight);

@@ -23,7 +23,7 @@ public:
     void SetText(std::string text);
     /// Font size in points.
     float fontSize() const { return _fontSize; }
-    /// Sets the font size (negative sizes count as 0; NaN is refused).
+    /// Sets the font size (negative sizes count as 0; NaN and infinities are refused with an error).
     void SetFontSize(float size);
     /// Whether rich-text tags are read (and take no room).
     bool richText() const { return _richText; }

@@ -148,16 +148,16 @@ void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>&
     });
 }
 
-PointerEventData& EventSystem::Pointer(int pointerId, bool& created)
+std::shared_ptr<PointerEventData> EventSystem::Pointer(int pointerId, bool& created)
 {
-    std::unique_ptr<PointerEventData>& slot = _pointers[pointerId];
+    std::shared_ptr<PointerEventData>& slot = _pointers[pointerId];
     created = slot == nullptr;
     if (created)
     {
-        slot = std::make_unique<PointerEventData>();
+        slot = std::make_shared<PointerEventData>();
         slot->_pointerId = pointerId;
     }
-    return *slot;
+    return slot;
 }
 
 void EventSystem::Process()
@@ -169,14 +169,14 @@ void EventSystem::Process()
     {
         const Touch touch = Input::GetTouch(index);
         bool created = false;
-        PointerEventData& pointer = Pointer(touch.fingerId, created);
+        const std::shared_ptr<PointerEventData> pointer = Pointer(touch.fingerId, created);
         const bool lifted = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
         // A tap put down and lifted between two frames still presses first.
-        const bool pressed = touch.phase == TouchPhase::Began || (lifted && !pointer.IsPressed());
-        ProcessPointer(pointer, touch.position, created, pressed, lifted);
+        const bool pressed = touch.phase == TouchPhase::Began || (lifted && !pointer->IsPressed());
+        ProcessPointer(*pointer, touch.position, created, pressed, lifted);
         if (lifted)
         {
-            HandlePointerExitAndEnter(pointer, nullptr);
+            HandlePointerExitAndEnter(*pointer, nullptr);
             _pointers.erase(touch.fingerId);
         }
     }
@@ -185,9 +185,11 @@ void EventSystem::Process()
     const bool down = Input::GetMouseButton(0);
     const Vector3 mouse = Input::mousePosition();
     bool created = false;
-    PointerEventData& pointer = Pointer(-1, created);
-    ProcessPointer(pointer, Vector2(mouse.x, mouse.y), created, down && !_mouseWasDown, !down && _mouseWasDown);
-    _mouseWasDown = down;
+    const std::shared_ptr<PointerEventData> pointer = Pointer(-1, created);
+    ProcessPointer(*pointer, Vector2(mouse.x, mouse.y), created, down && !_mouseWasDown, !down && _mouseWasDown);
+    // Turned off by a handler: it starts afresh when enabled again.
+    if (isActiveAndEnabled())
+        _mouseWasDown = down;
 }
 
 void EventSystem::ProcessPointer(PointerEventData& pointer, Vector2 position, bool created, bool pressed, bool released)

@@ -64,7 +64,9 @@ protected:
     void Update() override;
 
 private:
-    PointerEventData& Pointer(int pointerId, bool& created);
+    // Shared so that a handler turning the event system off (which forgets its pointers) leaves the pointer in
+    // hand alive until its events are sent.
+    std::shared_ptr<PointerEventData> Pointer(int pointerId, bool& created);
     void ProcessPointer(PointerEventData& pointer, Vector2 position, bool created, bool pressed, bool released);
     void ProcessPress(PointerEventData& pointer, const Ptr<GameObject>& current);
     void ProcessRelease(PointerEventData& pointer, const Ptr<GameObject>& current);
@@ -72,7 +74,7 @@ private:
     void HandlePointerExitAndEnter(PointerEventData& pointer, const Ptr<GameObject>& entered);
     void DeselectIfSelectionChanged(const Ptr<GameObject>& current, BaseEventData& eventData);
 
-    std::map<int, std::unique_ptr<PointerEventData>> _pointers;
+    std::map<int, std::shared_ptr<PointerEventData>> _pointers;
     std::vector<RaycastResult> _raycastResults;
     Weak<GameObject> _selected;
     int _pixelDragThreshold = 10;

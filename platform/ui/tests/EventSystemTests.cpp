@@ -228,3 +228,26 @@ TEST_F(EventSystemTest, HandlerThatDestroysItsObjectEndsThePressCleanly)
     EXPECT_FALSE(object->IsAlive());
     EXPECT_EQ(EventSystem::current()->currentSelectedGameObject(), nullptr);
 }
+
+TEST_F(EventSystemTest, HandlerThatTurnsTheEventSystemOffEndsThePressCleanly)
+{
+    auto button = MakeWidget("Button", {200, 100})->AddComponent<Button>();
+    Ptr<EventSystem> eventSystem = EventSystem::current();
+    int clicks = 0;
+    Weak<EventSystem> weakSystem = eventSystem;
+    button->onClick().AddListener(Signal<>::Callback([&clicks, weakSystem] {
+        ++clicks;
+        weakSystem.lock()->gameObject()->SetActive(false);
+    }));
+    Step(1);
+
+    Click(kCentre); // the mouse
+    eventSystem->gameObject()->SetActive(true);
+    Input::SimulateTouchBegin(1, kCentre);
+    Input::SimulateTouchEnd(1);
+    Step(1);
+    eventSystem->gameObject()->SetActive(true);
+    Click(kCentre);
+
+    EXPECT_EQ(clicks, 3);
+}

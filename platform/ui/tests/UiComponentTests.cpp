@@ -9,7 +9,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/RichTextLabel.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+
+#include <gmock/gmock.h>
 
 #include <cmath>
 #include <limits>
@@ -123,7 +126,17 @@ TEST_F(UiComponentTest, ValuesClampToTheirRange)
 
     auto canvas = Make<Canvas>();
     canvas->SetScaleFactor(0.0f);
+    canvas->SetScaleFactor(std::numeric_limits<float>::infinity());
     EXPECT_EQ(canvas->scaleFactor(), 1.0f);
+    canvas->SetPlaneDistance(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(canvas->planeDistance(), 100.0f);
+
+    auto label = Make<Text>();
+    label->SetFontSize(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(label->fontSize(), 14.0f);
+    EXPECT_THAT(log().Messages(), testing::Contains(testing::HasSubstr("A font size must be a finite number")));
+    label->SetFontSize(-3.0f);
+    EXPECT_EQ(label->fontSize(), 0.0f);
 }
 
 TEST_F(UiComponentTest, RichLabelIsATextLabel)
