@@ -35,7 +35,7 @@
 #include "platform/tasks/FrameWaits.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/TextMeshProUGUI.h"
+#include "platform/ui/RichTextLabel.h"
 #include "progression/ProgressionModule.h"
 #include "utils/UtilsModule.h"
 #include "view/ViewModule.h"
@@ -74,7 +74,7 @@ void RegisterTypes(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 // The display draws the progress in its update, so in the frame in which loading completes it still shows what it
 // drew before the last items completed (`shownAtCompletion`). The next frame's waits end after the updates, when
 // the label has caught up, unless the setup has closed the panel by then.
-Engine::Task<> LogLoadingPanelAfterItsUpdate(std::weak_ptr<Engine::TextMeshProUGUI> weakPercentage,
+Engine::Task<> LogLoadingPanelAfterItsUpdate(std::weak_ptr<Engine::RichTextLabel> weakPercentage,
                                              std::string shownAtCompletion)
 {
     co_await Engine::Tasks::NextFrame();
@@ -103,7 +103,7 @@ void BuildBootScene(const Engine::Ptr<Vesk::Loader::LoadSetupDefinition>& setup,
     auto panelGroup = panel->AddComponent<Engine::CanvasGroup>();
     auto slider = Engine::GameObject::Create("ProgressBar", panel->transform())->AddComponent<Engine::Slider>();
     auto percentage =
-        Engine::GameObject::Create("Percentage", panel->transform())->AddComponent<Engine::TextMeshProUGUI>();
+        Engine::GameObject::Create("Percentage", panel->transform())->AddComponent<Engine::RichTextLabel>();
     auto display = loader->AddComponent<Vesk::Loader::LoaderDisplay>();
     display->SetLoaderController(controller);
     display->SetProgressSlider(slider);
@@ -114,7 +114,7 @@ void BuildBootScene(const Engine::Ptr<Vesk::Loader::LoadSetupDefinition>& setup,
     hider->SetDisabledPosition({0.0f, -2000.0f});
 
     // Logs what the loading panel shows once it has caught up with the completed load.
-    std::weak_ptr<Engine::TextMeshProUGUI> weakPercentage = percentage;
+    std::weak_ptr<Engine::RichTextLabel> weakPercentage = percentage;
     controller->LoadCompletedSignal().AddListener(Engine::Signal<>::Callback([weakPercentage] {
         auto label = weakPercentage.lock();
         LogLoadingPanelAfterItsUpdate(weakPercentage, label ? label->text() : std::string()).Forget();

@@ -6,6 +6,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Prefab.h"
 #include "platform/crash/CrashReporting.h"
+#include "platform/input/Input.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/render/LayerMask.h"
 #include "platform/render/RenderTypes.h"
@@ -13,6 +14,8 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/SceneTypes.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/CanvasUpdateRegistry.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/UiTypes.h"
 
 namespace Engine
@@ -37,7 +40,12 @@ void RegisterPlatformTypes(TypeRegistry& registry)
     registry.Register<Prefab>("Engine.Prefab").Base<ScriptableObject>().Factory();
 }
 
-void AttachPlatformServices(Runtime& runtime) { TweenManager::AttachToRuntime(runtime); }
+void AttachPlatformServices(Runtime& runtime)
+{
+    TweenManager::AttachToRuntime(runtime);
+    CanvasUpdateRegistry::AttachToRuntime(runtime);
+    Input::AttachToRuntime(runtime);
+}
 
 void ResetPlatformServicesForTests()
 {
@@ -45,6 +53,9 @@ void ResetPlatformServicesForTests()
     Addressables::ResetForTests();
     PrefabRegistry::Clear();
     Screen::ResetForTests();
+    Input::ResetForTests();
+    Clipboard::ResetForTests();
+    CanvasUpdateRegistry::Clear();
     LayerMask::ResetLayerNames();
     AndroidJava::SetBridge(nullptr);
     CrashReporting::Reset();

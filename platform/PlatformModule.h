@@ -10,11 +10,11 @@ class TypeRegistry;
 /// as the "platform" module. Safe to call again: types already there are kept.
 void RegisterPlatformTypes(TypeRegistry& registry);
 
-/// Plugs the platform's per-frame services (tweens) into a runtime's frame loop.
+/// Plugs the platform's per-frame services (tweens, the canvas update, input phases) into a runtime's frame loop.
 void AttachPlatformServices(Runtime& runtime);
 
-/// Clears the process-wide state of the platform's services (tweens, addressables, prefabs, screen,
-/// crash keys), so each test starts from nothing.
+/// Clears the process-wide state of the platform's services (tweens, addressables, prefabs, screen, input,
+/// clipboard, queued canvas rebuilds, crash keys), so each test starts from nothing.
 void ResetPlatformServicesForTests();
 
 } // namespace Engine

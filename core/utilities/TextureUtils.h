@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/utilities/RenderTexture.h"
-#include "core/utilities/Sprite.h"
-#include "core/utilities/Texture.h"
-#include "core/utilities/Texture2D.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+#include "platform/render/Texture2D.h"
 
 namespace Vesk::Core::Utils
 {

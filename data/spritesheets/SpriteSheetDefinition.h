@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/utilities/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "platform/assets/ScriptableObject.h"
 
 namespace Vesk::DataStructures::SpriteSheets

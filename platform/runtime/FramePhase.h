@@ -20,10 +20,12 @@ enum class FramePhase : uint8_t
     Render = 4,
     /// After end-of-frame waits, before deferred destruction.
     EndOfFrame = 5,
+    /// After the LateUpdate hooks, before the Render hooks (the UI's canvas update: layouts and meshes).
+    Canvases = 6,
 };
 
 /// Number of FramePhase values.
-inline constexpr int FramePhaseCount = 6;
+inline constexpr int FramePhaseCount = 7;
 
 /// Identifies an added phase hook, for RemovePhaseHook. Default-made handles identify none.
 struct PhaseHookHandle

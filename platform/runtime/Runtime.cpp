@@ -163,6 +163,7 @@ void Runtime::RunFrame(float deltaSeconds)
     RunHooks(FramePhase::Tweens);
     RunUpdates(true);
     RunHooks(FramePhase::LateUpdate);
+    RunHooks(FramePhase::Canvases);
     RunHooks(FramePhase::Render);
     _coroutines->ResumeWaits(true);
     _coroutines->SetEndOfFramePassed(true);

@@ -47,10 +47,11 @@ struct RuntimeSettings
 ///     custom waits, other routines)
 ///  7. FramePhase::Tweens hooks
 ///  8. LateUpdate of the same behaviours, then FramePhase::LateUpdate hooks
-///  9. FramePhase::Render hooks
-/// 10. end of frame: routine end-of-frame waits, task waits (FrameStage::EndOfFrame), then
+///  9. FramePhase::Canvases hooks (the UI's canvas update: canvases placed, layouts and meshes rebuilt)
+/// 10. FramePhase::Render hooks
+/// 11. end of frame: routine end-of-frame waits, task waits (FrameStage::EndOfFrame), then
 ///     FramePhase::EndOfFrame hooks
-/// 11. deferred destruction (Destroy), then, if the application asked to quit, the quit sequence.
+/// 12. deferred destruction (Destroy), then, if the application asked to quit, the quit sequence.
 /// An exception escaping a component callback, a hook or a resumed wait is logged as
 /// "Exception: ..." and the frame goes on. Update and LateUpdate are called only on behaviours whose
 /// class overrides them (the base versions do nothing).

@@ -69,6 +69,12 @@ protected:
     virtual void EngineOwnerDeactivated() {}
     /// Engine hook: the component is being destroyed (only after it was awake).
     virtual void EngineDestroy() {}
+    /// Engine hook: the object's parent, or the parent of an ancestor, changed.
+    virtual void EngineTransformParentChanged() {}
+    /// Engine hook: a child of the object was added, removed, destroyed or moved among its siblings.
+    virtual void EngineTransformChildrenChanged() {}
+    /// Engine hook: the size of the object's RectTransform changed.
+    virtual void EngineRectTransformDimensionsChange() {}
     /// Whether the component takes part in enable / disable (Behaviours: their enabled flag).
     virtual bool WantsEnable() const { return false; }
 

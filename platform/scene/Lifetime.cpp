@@ -56,6 +56,35 @@ void SceneAccess::CollectAwakeBehaviours(GameObject& object, std::vector<Ptr<Mon
         CollectAwakeBehaviours(*child, behaviours);
 }
 
+void SceneAccess::NotifyComponents(GameObject& object, void (Component::*hook)())
+{
+    if (!object.IsAlive() || object._destroying)
+        return;
+    // By index with a held reference: a hook may add or destroy components.
+    for (size_t index = 0; index < object._components.size(); ++index)
+    {
+        Ptr<Component> component = object._components[index];
+        if (component->IsAlive() && component->_awoken && !component->_destroying)
+            ((*component).*hook)();
+    }
+}
+
+void SceneAccess::NotifyRectDimensionsChanged(GameObject& object)
+{
+    NotifyComponents(object, &Component::EngineRectTransformDimensionsChange);
+}
+
+void SceneAccess::NotifyParentChanged(GameObject& object)
+{
+    Ptr<GameObject> keep = std::static_pointer_cast<GameObject>(object.weak_from_this().lock());
+    NotifyComponents(object, &Component::EngineTransformParentChanged);
+    if (object._transform == nullptr)
+        return;
+    std::vector<Ptr<GameObject>> children = object._transform->childObjects();
+    for (const Ptr<GameObject>& child : children)
+        NotifyParentChanged(*child);
+}
+
 void SceneAccess::DetachFromSiblings(GameObject& object, const Ptr<GameObject>& keep)
 {
     Transform* transform = object.transformRaw();
@@ -114,7 +143,14 @@ void SceneAccess::DestroyGameObjectNow(GameObject& object)
             component->MarkDestroyed();
         node->MarkDestroyed();
     }
+    Transform* parentTransform = object.transformRaw() ? object.transformRaw()->parentRaw() : nullptr;
+    Ptr<GameObject> parent =
+        parentTransform && parentTransform->gameObjectRaw()
+            ? std::static_pointer_cast<GameObject>(parentTransform->gameObjectRaw()->weak_from_this().lock())
+            : nullptr;
     DetachFromSiblings(object, keep);
+    if (parent)
+        NotifyComponents(*parent, &Component::EngineTransformChildrenChanged);
     KeepUntilEndOfFrame(keep);
 }
 

@@ -120,6 +120,21 @@ void MonoBehaviour::EngineDisable()
 
 void MonoBehaviour::EngineOwnerDeactivated() { StopAllCoroutines(); }
 
+void MonoBehaviour::EngineTransformParentChanged()
+{
+    Detail::Guarded([this] { OnTransformParentChanged(); });
+}
+
+void MonoBehaviour::EngineTransformChildrenChanged()
+{
+    Detail::Guarded([this] { OnTransformChildrenChanged(); });
+}
+
+void MonoBehaviour::EngineRectTransformDimensionsChange()
+{
+    Detail::Guarded([this] { OnRectTransformDimensionsChange(); });
+}
+
 void MonoBehaviour::EngineDestroy()
 {
     StopAllCoroutines();

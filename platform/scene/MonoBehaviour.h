@@ -63,12 +63,21 @@ protected:
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
     /// Once, when the application quits, before everything is destroyed.
     virtual void OnApplicationQuit() {}
+    /// When the object's parent, or an ancestor's parent, changed (called on awake behaviours, enabled or not).
+    virtual void OnTransformParentChanged() {}
+    /// When a child was added, removed, destroyed or reordered (called on awake behaviours, enabled or not).
+    virtual void OnTransformChildrenChanged() {}
+    /// When the size of the object's RectTransform changed (called on awake behaviours, enabled or not).
+    virtual void OnRectTransformDimensionsChange() {}
 
     void EngineAwake() override;
     void EngineEnable() override;
     void EngineDisable() override;
     void EngineOwnerDeactivated() override;
     void EngineDestroy() override;
+    void EngineTransformParentChanged() override;
+    void EngineTransformChildrenChanged() override;
+    void EngineRectTransformDimensionsChange() override;
 
 private:
     friend class Runtime;

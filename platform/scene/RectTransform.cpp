@@ -1,6 +1,7 @@
 #include "platform/scene/RectTransform.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneAccess.h"
 
 namespace Engine
 {
@@ -45,9 +46,9 @@ void RectTransform::SetAnchoredPosition(Vector2 value)
     SetLocalPosition(Vector3(position.x, position.y, localPosition().z));
 }
 
-void RectTransform::CollectAnchored(std::vector<std::pair<RectTransform*, Vector2>>& saved)
+void RectTransform::CollectAnchored(std::vector<SavedLayout>& saved)
 {
-    saved.emplace_back(this, anchoredPosition());
+    saved.push_back(SavedLayout{this, anchoredPosition(), rect().size()});
     for (const Ptr<GameObject>& child : childObjects())
         if (auto* childRect = dynamic_cast<RectTransform*>(child->transformRaw()))
             childRect->CollectAnchored(saved);
@@ -55,14 +56,21 @@ void RectTransform::CollectAnchored(std::vector<std::pair<RectTransform*, Vector
 
 template <class Change> void RectTransform::ChangeKeepingAnchoredPositions(Change change)
 {
-    std::vector<std::pair<RectTransform*, Vector2>> saved;
+    std::vector<SavedLayout> saved;
     CollectAnchored(saved);
     change();
-    for (auto& [rectTransform, anchored] : saved)
+    std::vector<Ptr<GameObject>> resized;
+    for (const SavedLayout& entry : saved)
     {
-        Vector2 position = rectTransform->AnchorReference() + anchored;
-        rectTransform->SetLocalPositionRaw(Vector3(position.x, position.y, rectTransform->localPosition().z));
+        Vector2 position = entry.rect->AnchorReference() + entry.anchored;
+        entry.rect->SetLocalPositionRaw(Vector3(position.x, position.y, entry.rect->localPosition().z));
+        if (entry.rect->rect().size() != entry.size && entry.rect->gameObjectRaw() != nullptr)
+            resized.push_back(
+                std::static_pointer_cast<GameObject>(entry.rect->gameObjectRaw()->weak_from_this().lock()));
     }
+    // Told only once every rectangle is in place: a listener may read or change any of them.
+    for (const Ptr<GameObject>& object : resized)
+        SceneAccess::NotifyRectDimensionsChanged(*object);
 }
 
 void RectTransform::SetAnchorMin(Vector2 value)
@@ -115,6 +123,21 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
     Vector2 delta = _sizeDelta;
     delta[index] = size - parentSize[index] * (_anchorMax[index] - _anchorMin[index]);
     SetSizeDelta(delta);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size)
+{
+    const int index = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+    const bool farEdge = edge == Edge::Top || edge == Edge::Right;
+    const float anchor = farEdge ? 1.0f : 0.0f;
+    ChangeKeepingAnchoredPositions([&] {
+        _anchorMin[index] = anchor;
+        _anchorMax[index] = anchor;
+        _sizeDelta[index] = size;
+    });
+    Vector2 anchored = anchoredPosition();
+    anchored[index] = farEdge ? -inset - size * (1.0f - _pivot[index]) : inset + size * _pivot[index];
+    SetAnchoredPosition(anchored);
 }
 
 void RectTransform::GetLocalCorners(std::array<Vector3, 4>& corners) const

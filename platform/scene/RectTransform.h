@@ -13,6 +13,8 @@ namespace Engine
 /// a pivot (fraction of its own rectangle) and the position of the pivot relative to the anchors.
 /// Every change keeps the anchored positions of this rectangle and those below it. A RectTransform
 /// without a RectTransform parent is sized by sizeDelta alone and anchored at its parent's origin.
+/// Behaviours on an object whose rectangle changed size hear OnRectTransformDimensionsChange once the change
+/// is complete (the rectangles below it included).
 class RectTransform : public Transform
 {
 public:
@@ -21,6 +23,14 @@ public:
     {
         Horizontal = 0,
         Vertical = 1,
+    };
+    /// An edge of the parent rectangle.
+    enum class Edge
+    {
+        Left = 0,
+        Right = 1,
+        Top = 2,
+        Bottom = 3,
     };
 
     /// Lower-left anchor as a fraction of the parent rectangle.
@@ -53,6 +63,8 @@ public:
     void SetOffsetMax(Vector2 value);
     /// Sets the size along one axis, keeping the anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
+    /// Anchors the rectangle to one edge of its parent on that edge's axis, `inset` away from it, `size` long.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
     /// The rectangle in local space (its origin at the pivot).
     Rect rect() const;
@@ -66,8 +78,14 @@ public:
 private:
     Vector2 AnchorReference() const;
     RectTransform* RectParent() const;
+    struct SavedLayout
+    {
+        RectTransform* rect;
+        Vector2 anchored;
+        Vector2 size;
+    };
     template <class Change> void ChangeKeepingAnchoredPositions(Change change);
-    void CollectAnchored(std::vector<std::pair<RectTransform*, Vector2>>& saved);
+    void CollectAnchored(std::vector<SavedLayout>& saved);
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};

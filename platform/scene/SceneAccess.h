@@ -32,6 +32,12 @@ struct SceneAccess
     static void CollectTree(GameObject& object, std::vector<GameObject*>& objects);
     /// Appends every awake behaviour on active objects of the tree, pre-order.
     static void CollectAwakeBehaviours(GameObject& object, std::vector<Ptr<MonoBehaviour>>& behaviours);
+    /// Calls `hook` on every awake, living component of the object (scene-graph notifications).
+    static void NotifyComponents(GameObject& object, void (Component::*hook)());
+    /// Tells the object's components that its RectTransform changed size.
+    static void NotifyRectDimensionsChanged(GameObject& object);
+    /// Tells the object and everything below it that a parent above them changed.
+    static void NotifyParentChanged(GameObject& object);
 };
 
 } // namespace Engine

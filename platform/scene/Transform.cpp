@@ -75,6 +75,10 @@ void Transform::SetParent(const Ptr<Transform>& newParent, bool worldPositionSta
     }
 
     Ptr<GameObject> self = std::static_pointer_cast<GameObject>(owner->weak_from_this().lock());
+    Ptr<GameObject> oldParent =
+        _parent && _parent->gameObjectRaw()
+            ? std::static_pointer_cast<GameObject>(_parent->gameObjectRaw()->weak_from_this().lock())
+            : nullptr;
     DetachFromParentOrScene(self);
     if (target != nullptr)
     {
@@ -107,6 +111,16 @@ void Transform::SetParent(const Ptr<Transform>& newParent, bool worldPositionSta
     }
     MarkChanged();
     owner->RefreshActiveInHierarchy();
+
+    SceneAccess::NotifyParentChanged(*owner);
+    if (oldParent)
+        SceneAccess::NotifyComponents(*oldParent, &Component::EngineTransformChildrenChanged);
+    if (target != nullptr && target->gameObjectRaw() != nullptr)
+    {
+        Ptr<GameObject> newParent =
+            std::static_pointer_cast<GameObject>(target->gameObjectRaw()->weak_from_this().lock());
+        SceneAccess::NotifyComponents(*newParent, &Component::EngineTransformChildrenChanged);
+    }
 }
 
 Ptr<Transform> Transform::root() const
@@ -162,6 +176,12 @@ void Transform::SetSiblingIndex(int index)
     Ptr<GameObject> moving = std::move(*current);
     siblings->erase(current);
     siblings->insert(siblings->begin() + target, std::move(moving));
+    if (_parent != nullptr && _parent->gameObjectRaw() != nullptr)
+    {
+        Ptr<GameObject> parentObject =
+            std::static_pointer_cast<GameObject>(_parent->gameObjectRaw()->weak_from_this().lock());
+        SceneAccess::NotifyComponents(*parentObject, &Component::EngineTransformChildrenChanged);
+    }
 }
 
 Ptr<Transform> Transform::Find(std::string_view path) const

@@ -1,12 +1,20 @@
 #include "platform/ui/Button.h"
 
+#include "platform/ui/events/PointerEventData.h"
+
 namespace Engine
 {
 
 void Button::Press()
 {
-    if (isActiveAndEnabled() && interactable())
+    if (IsActive() && IsInteractable())
         _onClick.Dispatch();
+}
+
+void Button::OnPointerClick(PointerEventData& eventData)
+{
+    if (eventData.button() == PointerEventData::InputButton::Left)
+        Press();
 }
 
 } // namespace Engine

@@ -6,18 +6,24 @@
 namespace Engine
 {
 
-/// A push button. Headless there is no pointer: `Press` stands for a click.
-class Button final : public Selectable
+/// A push button: a click of the primary pointer on it (see EventSystem), or `Press` from code, dispatches
+/// `onClick` while it is active, enabled and interactable (canvas groups included).
+class Button : public Selectable, public IPointerClickHandler
 {
 public:
-    /// Dispatched at each click.
-    Signal<>& onClick() { return _onClick; }
+    /// The event a click dispatches.
+    using ButtonClickedEvent = Signal<>;
 
-    /// A click: dispatches `onClick` when the button is active, enabled and interactable; ignored otherwise.
+    /// Dispatched at each click.
+    ButtonClickedEvent& onClick() { return _onClick; }
+
+    /// A click from code: dispatches `onClick` when the button can be used; ignored otherwise.
     void Press();
+    /// A pointer click: `Press` for the primary button; other buttons are ignored.
+    void OnPointerClick(PointerEventData& eventData) override;
 
 private:
-    Signal<> _onClick;
+    ButtonClickedEvent _onClick;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "platform/ui/Toggle.h"
 
 #include "platform/assets/AssetLoadContext.h"
+#include "platform/ui/events/PointerEventData.h"
 
 namespace Engine
 {
@@ -11,6 +12,12 @@ void Toggle::SetIsOn(bool value)
         return;
     _isOn = value;
     _onValueChanged.Dispatch(_isOn);
+}
+
+void Toggle::OnPointerClick(PointerEventData& eventData)
+{
+    if (eventData.button() == PointerEventData::InputButton::Left && IsActive() && IsInteractable())
+        SetIsOn(!_isOn);
 }
 
 void Toggle::ReadFields(const Json& fields, AssetLoadContext& context)

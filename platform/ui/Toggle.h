@@ -6,8 +6,9 @@
 namespace Engine
 {
 
-/// An on/off control. Changing `isOn` through `SetIsOn` dispatches `onValueChanged` with the new state.
-class Toggle final : public Selectable
+/// An on/off control. Changing `isOn` through `SetIsOn` dispatches `onValueChanged` with the new state; a click of
+/// the primary pointer flips it while the toggle can be used.
+class Toggle : public Selectable, public IPointerClickHandler
 {
 public:
     /// Whether the toggle is on.
@@ -19,6 +20,9 @@ public:
 
     /// Dispatched with the new state after each change.
     Signal<bool>& onValueChanged() { return _onValueChanged; }
+
+    /// A pointer click: flips `isOn` for the primary button when the toggle is active and interactable.
+    void OnPointerClick(PointerEventData& eventData) override;
 
     /// Reads the control's fields and "isOn" (without dispatching).
     void ReadFields(const Json& fields, AssetLoadContext& context) override;

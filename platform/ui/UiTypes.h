@@ -5,10 +5,10 @@ namespace Engine
 
 class TypeRegistry;
 
-/// Registers the UI data components (`Engine.Canvas`, `Engine.CanvasGroup`, `Engine.Text`, `Engine.Image`,
-/// `Engine.Slider`, `Engine.Toggle`, `Engine.Button`, ...) in the registry's current module. Expects the scene's
-/// component types
-/// (`Component`, `Behaviour`, `MonoBehaviour`) to be registered by their owner for base-class queries.
+/// Registers the UI components (`Engine.Canvas`, `Engine.CanvasGroup`, `Engine.Text`, `Engine.RichTextLabel`,
+/// `Engine.Image`, `Engine.Button`, `Engine.Slider`, `Engine.Toggle`, the layout components, `Engine.EventSystem`,
+/// ...) and `Engine.FontAsset` in the registry's current module. Expects the scene's component types (`Component`,
+/// `Behaviour`, `MonoBehaviour`) and `ScriptableObject` to be registered by their owners for base-class queries.
 void RegisterUiTypes(TypeRegistry& registry);
 
 } // namespace Engine

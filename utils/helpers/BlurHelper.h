@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/utilities/Texture2D.h"
+#include "platform/render/Texture2D.h"
 #include "platform/object/Object.h"
 
 namespace Vesk::Utils::Helpers::BlurHelper

@@ -12,7 +12,7 @@
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/testing/EngineFixture.h"
-#include "platform/ui/TextMeshProUGUI.h"
+#include "platform/ui/RichTextLabel.h"
 
 using Vesk::Core::GlobalManager::AGame;
 using Vesk::Core::Versions::GameVersion;
@@ -60,7 +60,7 @@ protected:
     Engine::Ptr<GameVersionDisplay> MakeDisplay(bool useCurrentVersion = true)
     {
         auto object = Engine::GameObject::Create("Version");
-        label = object->AddComponent<Engine::TextMeshProUGUI>();
+        label = object->AddComponent<Engine::RichTextLabel>();
         object->SetActive(false);
         auto display = object->AddComponent<GameVersionDisplay>();
         display->m_UseCurrentVersion = useCurrentVersion;
@@ -68,7 +68,7 @@ protected:
         return display;
     }
 
-    Engine::Ptr<Engine::TextMeshProUGUI> label;
+    Engine::Ptr<Engine::RichTextLabel> label;
 };
 
 TEST_F(GameVersionDisplayTest, VersionsAreWrittenInTheDisplaysFormat)

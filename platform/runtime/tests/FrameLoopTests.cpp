@@ -75,10 +75,13 @@ protected:
 
     void HookAll()
     {
-        const std::pair<FramePhase, const char*> phases[] = {
-            {FramePhase::FixedUpdate, "fixed"}, {FramePhase::Update, "update hook"},
-            {FramePhase::Tweens, "tweens"},     {FramePhase::LateUpdate, "late hook"},
-            {FramePhase::Render, "render"},     {FramePhase::EndOfFrame, "end of frame hook"}};
+        const std::pair<FramePhase, const char*> phases[] = {{FramePhase::FixedUpdate, "fixed"},
+                                                             {FramePhase::Update, "update hook"},
+                                                             {FramePhase::Tweens, "tweens"},
+                                                             {FramePhase::LateUpdate, "late hook"},
+                                                             {FramePhase::Canvases, "canvases"},
+                                                             {FramePhase::Render, "render"},
+                                                             {FramePhase::EndOfFrame, "end of frame hook"}};
         for (auto [phase, name] : phases)
             runtime().AddPhaseHook(phase, [name = std::string(name)] { Order().push_back(name); });
     }
@@ -97,7 +100,7 @@ TEST_F(FrameLoopTest, OneFrameRunsItsStepsInTheDocumentedOrder)
     Step(1);
 
     EXPECT_THAT(Order(), ElementsAre("fixed", "Update", "update hook", "task next frame", "routine next frame",
-                                     "tweens", "LateUpdate", "late hook", "render", "routine end of frame",
+                                     "tweens", "LateUpdate", "late hook", "canvases", "render", "routine end of frame",
                                      "task end of frame", "end of frame hook"));
     EXPECT_TRUE(nextFrame.IsCompletedSuccessfully());
     EXPECT_TRUE(endOfFrame.IsCompletedSuccessfully());

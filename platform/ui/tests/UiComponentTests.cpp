@@ -1,4 +1,5 @@
 #include "platform/object/TypeName.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/testing/EngineFixture.h"
@@ -7,8 +8,11 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/TextMeshProUGUI.h"
+#include "platform/ui/RichTextLabel.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+
+#include <gmock/gmock.h>
 
 #include <cmath>
 #include <limits>
@@ -114,17 +118,30 @@ TEST_F(UiComponentTest, ValuesClampToTheirRange)
     image->SetFillAmount(-1.0f);
     EXPECT_EQ(image->fillAmount(), 0.0f);
     EXPECT_FALSE(image->hasSprite());
-    image->SetSprite("icon_gear");
-    EXPECT_EQ(image->sprite(), "icon_gear");
+    auto sprite = MakeObject<Sprite>(MakeObject<Texture2D>(64, 32), Rect(0, 0, 64, 32));
+    image->SetSprite(sprite);
+    EXPECT_EQ(image->sprite(), sprite);
+    EXPECT_EQ(image->preferredWidth(), 64.0f);
+    EXPECT_EQ(image->preferredHeight(), 32.0f);
 
     auto canvas = Make<Canvas>();
     canvas->SetScaleFactor(0.0f);
+    canvas->SetScaleFactor(std::numeric_limits<float>::infinity());
     EXPECT_EQ(canvas->scaleFactor(), 1.0f);
+    canvas->SetPlaneDistance(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(canvas->planeDistance(), 100.0f);
+
+    auto label = Make<Text>();
+    label->SetFontSize(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(label->fontSize(), 14.0f);
+    EXPECT_THAT(log().Messages(), testing::Contains(testing::HasSubstr("A font size must be a finite number")));
+    label->SetFontSize(-3.0f);
+    EXPECT_EQ(label->fontSize(), 0.0f);
 }
 
 TEST_F(UiComponentTest, RichLabelIsATextLabel)
 {
-    auto label = Make<TextMeshProUGUI>();
+    auto label = Make<RichTextLabel>();
     label->SetText("<b>42</b>");
     auto asText = label->gameObject()->GetComponent<Text>();
     ASSERT_EQ(asText, label);

@@ -1,9 +1,9 @@
-#include "core/utilities/Texture2D.h"
+#include "platform/render/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/utilities/RenderTexture.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/text/NumericConversion.h"

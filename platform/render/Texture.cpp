@@ -1,4 +1,4 @@
-#include "core/utilities/Texture.h"
+#include "platform/render/Texture.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/utilities/Sprite.h"
+#include "platform/render/Sprite.h"
 
 namespace Engine
 {

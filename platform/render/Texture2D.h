@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/utilities/Texture.h"
+#include "platform/render/Texture.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 

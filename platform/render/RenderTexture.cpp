@@ -1,4 +1,4 @@
-#include "core/utilities/RenderTexture.h"
+#include "platform/render/RenderTexture.h"
 
 namespace Engine
 {

@@ -2,7 +2,7 @@
 
 // Data-only stand-in of the engine's sprite: a rectangle of a 2D texture, possibly packed into an atlas.
 
-#include "core/utilities/Texture2D.h"
+#include "platform/render/Texture2D.h"
 #include "platform/math/Rect.h"
 #include "platform/object/Object.h"
 
