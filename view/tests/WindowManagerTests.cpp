@@ -367,6 +367,26 @@ TEST_F(WindowFixture, AWindowClosedWhileOpeningNeverReportsOpened)
     EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "event:Closed:Intro"), 1);
 }
 
+TEST_F(WindowFixture, WindowsWhoseViewOrManagerIsDestroyedEndTheirWaits)
+{
+    Engine::Ptr<WindowDetail> lost = windows->OpenWindowOnRoot(RecordedWindow("Lost"));
+    Engine::Ptr<WindowDetail> kept = windows->OpenWindowOnRoot(RecordedWindow("Kept", true));
+    Engine::Task<WindowReturnData> lostClosing = lost->WaitForClosing();
+    Engine::Destroy(lost->Instance());
+    Step();
+    EXPECT_TRUE(lostClosing.IsCompletedSuccessfully());
+    EXPECT_EQ(windows->OpenedWindows(), (std::vector<Engine::Ptr<WindowDetail>>{kept}));
+    Engine::Ptr<WindowDetail> again = windows->OpenWindowOnRoot(lost->WindowDefinition()); // a fresh view
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(Engine::IsAlive(again->Instance()));
+
+    Engine::Task<WindowReturnData> keptClosing = kept->WaitForClosing();
+    Engine::Destroy(windows->gameObject());
+    Step();
+    EXPECT_TRUE(keptClosing.IsCompletedSuccessfully());
+    EXPECT_FALSE(again->IsOpen());
+}
+
 TEST_F(WindowFixture, AContextOfTheWrongTypeIsLoggedAndTakenAsNone)
 {
     Engine::Ptr<WindowDetail> window = windows->OpenWindowOnRoot(RecordedWindow("Typed"), Engine::Any(5));

@@ -22,6 +22,12 @@ void BaseWindowController::HandleGameEvent(const std::string& eventID, bool& sto
     CloseWindow(param);
 }
 
+void BaseWindowController::OnDestroy()
+{
+    ParentViewBehaviour::OnDestroy();
+    RequestClose({}, true);
+}
+
 void BaseWindowController::RequestClose(Engine::Any result, bool immediately)
 {
     Engine::Ptr<WindowDetail> detail = _detail.lock();

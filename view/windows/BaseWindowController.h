@@ -45,6 +45,10 @@ protected:
     /// Forgets the context of the closed opening, so a pooled window keeps nothing of it; an override calls the base.
     virtual void ReleaseWindowContext() {}
 
+    /// A window destroyed while open leaves the stack at once, so whoever waits for it is told; an override calls
+    /// the base.
+    void OnDestroy() override;
+
     /// Closes the window on CLOSE_WINDOW_EVENT (and stops it); other events go on up.
     void HandleGameEvent(const std::string& eventID, bool& stopPropagation, const Engine::Any& param) override;
 
