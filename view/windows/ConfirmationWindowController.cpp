@@ -21,19 +21,29 @@ void SetText(const Engine::Ptr<Engine::Text>& label, const std::string& text)
 void ConfirmationWindowController::OnWindowOpening()
 {
     WindowController::OnWindowOpening();
-    if (Engine::IsAlive(_parts.YesButton))
-        _parts.YesButton->onClick().AddListener(Callback::Bind(this, &ConfirmationWindowController::Confirm));
-    if (Engine::IsAlive(_parts.NoButton))
-        _parts.NoButton->onClick().AddListener(Callback::Bind(this, &ConfirmationWindowController::Decline));
+    ListenToButtons(true);
 }
 
 void ConfirmationWindowController::OnWindowClosing()
 {
     WindowController::OnWindowClosing();
-    if (Engine::IsAlive(_parts.YesButton))
-        _parts.YesButton->onClick().RemoveListener(Callback::Bind(this, &ConfirmationWindowController::Confirm));
-    if (Engine::IsAlive(_parts.NoButton))
-        _parts.NoButton->onClick().RemoveListener(Callback::Bind(this, &ConfirmationWindowController::Decline));
+    ListenToButtons(false);
+}
+
+void ConfirmationWindowController::ListenToButtons(bool listen)
+{
+    const std::pair<const Engine::Ptr<Engine::Button>*, void (ConfirmationWindowController::*)()> answers[] = {
+        {&_parts.YesButton, &ConfirmationWindowController::Confirm},
+        {&_parts.NoButton, &ConfirmationWindowController::Decline}};
+    for (const auto& [button, answer] : answers)
+    {
+        if (!Engine::IsAlive(*button))
+            continue;
+        if (listen)
+            (*button)->onClick().AddListener(Callback::Bind(this, answer));
+        else
+            (*button)->onClick().RemoveListener(Callback::Bind(this, answer));
+    }
 }
 
 void ConfirmationWindowController::OnShow()

@@ -44,6 +44,8 @@ protected:
     void OnShow() override;
 
 private:
+    void ListenToButtons(bool listen);
+
     Parts _parts;
 };
 

@@ -118,7 +118,7 @@ Engine::Ptr<WindowDetail> WindowManager::OpenWindowOnRoot(Engine::Ptr<WindowDefi
         RethrowIfConfigured(RunInWindow(window, [&] { opening = animation->AnimateOpen(); }));
         if (opening.IsValid() && !opening.IsCompleted())
         {
-            FinishOpening(window, std::move(opening)).Forget();
+            FinishAnimation(window, std::move(opening), true, {}).Forget();
             return window;
         }
     }
@@ -329,26 +329,6 @@ void WindowManager::ReturnInstance(const Engine::Ptr<WindowDefinition>& windowDe
     _pool.push_back(PooledWindow{windowDefinition, instance});
 }
 
-Engine::Task<> WindowManager::FinishOpening(Engine::Ptr<WindowDetail> window, Engine::Task<bool> animation)
-{
-    Engine::Ptr<WindowManager> self = SharedAs<WindowManager>();
-    std::exception_ptr error;
-    try
-    {
-        co_await animation;
-    }
-    catch (...)
-    {
-        error = std::current_exception();
-    }
-    if (!Engine::IsAlive(self))
-        co_return;
-    if (error)
-        LogWindowError(window, error);
-    CompleteOpening(window);
-    RethrowIfConfigured(error);
-}
-
 void WindowManager::CompleteOpening(const Engine::Ptr<WindowDetail>& window)
 {
     // A window asked to close meanwhile does not report that it opened.
@@ -408,7 +388,7 @@ void WindowManager::BeginClosing(const Engine::Ptr<WindowDetail>& window, Window
             RethrowIfConfigured(RunInWindow(window, [&] { closing = animation->AnimateClose(); }));
             if (closing.IsValid() && !closing.IsCompleted())
             {
-                FinishClosing(window, std::move(returnData), std::move(closing)).Forget();
+                FinishAnimation(window, std::move(closing), false, std::move(returnData)).Forget();
                 return;
             }
         }
@@ -416,8 +396,8 @@ void WindowManager::BeginClosing(const Engine::Ptr<WindowDetail>& window, Window
     CompleteClosing(window, returnData);
 }
 
-Engine::Task<> WindowManager::FinishClosing(Engine::Ptr<WindowDetail> window, WindowReturnData returnData,
-                                            Engine::Task<bool> animation)
+Engine::Task<> WindowManager::FinishAnimation(Engine::Ptr<WindowDetail> window, Engine::Task<bool> animation,
+                                              bool opening, WindowReturnData returnData)
 {
     Engine::Ptr<WindowManager> self = SharedAs<WindowManager>();
     std::exception_ptr error;
@@ -433,7 +413,10 @@ Engine::Task<> WindowManager::FinishClosing(Engine::Ptr<WindowDetail> window, Wi
         co_return;
     if (error)
         LogWindowError(window, error);
-    CompleteClosing(window, returnData);
+    if (opening)
+        CompleteOpening(window);
+    else
+        CompleteClosing(window, returnData);
     RethrowIfConfigured(error);
 }
 

@@ -123,11 +123,11 @@ private:
     Engine::Ptr<Engine::GameObject> TakeInstance(const Engine::Ptr<WindowDefinition>& windowDefinition);
     void ReturnInstance(const Engine::Ptr<WindowDefinition>& windowDefinition,
                         const Engine::Ptr<Engine::GameObject>& instance);
-    Engine::Task<> FinishOpening(Engine::Ptr<WindowDetail> window, Engine::Task<bool> animation);
+    // Awaits an open or close animation, then completes that step (unless the manager is gone meanwhile).
+    Engine::Task<> FinishAnimation(Engine::Ptr<WindowDetail> window, Engine::Task<bool> animation, bool opening,
+                                   WindowReturnData returnData);
     void CompleteOpening(const Engine::Ptr<WindowDetail>& window);
     void BeginClosing(const Engine::Ptr<WindowDetail>& window, WindowReturnData returnData, bool immediately);
-    Engine::Task<> FinishClosing(Engine::Ptr<WindowDetail> window, WindowReturnData returnData,
-                                 Engine::Task<bool> animation);
     void CompleteClosing(const Engine::Ptr<WindowDetail>& window, const WindowReturnData& returnData);
     void RemoveFromStack(const Engine::Ptr<WindowDetail>& window);
     void UpdateFocus();
