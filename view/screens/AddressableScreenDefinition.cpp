@@ -7,7 +7,7 @@ namespace Vesk::View
 
 void AddressableScreenDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    AUniqueDefinition::ReadFields(fields, context);
+    ScreenDefinition::ReadFields(fields, context);
     std::string key;
     if (context.Read(fields, "_SceneAsset", key))
         m_SceneAsset = Engine::AssetReference(std::move(key));

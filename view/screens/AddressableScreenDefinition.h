@@ -2,19 +2,16 @@
 
 #include <string>
 
-#include "data/definitions/AUniqueDefinition.h"
 #include "platform/assets/Addressables.h"
-#include "view/screens/IScreenDefinition.h"
+#include "view/screens/ScreenDefinition.h"
 
 namespace Vesk::View
 {
 
-/// The definition asset of a screen whose scene lives in the addressable asset store.
-class AddressableScreenDefinition : public Vesk::Data::AUniqueDefinition, public IScreenDefinition
+/// The definition asset of a screen whose scene lives in the addressable asset store (its scene path is unused).
+class AddressableScreenDefinition : public ScreenDefinition
 {
 public:
-    /// The screen's identifier: its unique ID.
-    const std::string& ID() const override { return UniqueID(); }
     /// The reference to the screen's scene (authored as "_SceneAsset", its key text).
     const Engine::AssetReference& SceneAsset() const { return m_SceneAsset; }
     /// Sets the reference to the screen's scene.

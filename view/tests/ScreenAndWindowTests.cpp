@@ -121,7 +121,9 @@ TEST_F(ViewFixture, AWindowOpensOnTheRootAndTellsItsCallbacks)
     std::vector<std::string> calls;
     Engine::Ptr<WindowDetail> window = windows->OpenWindowOnRoot(
         Window("Popup"), Engine::Any(std::string("context")),
-        [&calls](const Engine::Any& data) { calls.push_back("closed:" + data.As<std::string>()); },
+        [&calls](const Vesk::View::WindowReturnData& data) {
+            calls.push_back("closed:" + data.Result.As<std::string>());
+        },
         [&calls](const Engine::Ptr<WindowDetail>& opened) {
             calls.push_back("opened:" + opened->Definition()->UniqueID());
         });
@@ -131,12 +133,12 @@ TEST_F(ViewFixture, AWindowOpensOnTheRootAndTellsItsCallbacks)
     EXPECT_EQ(window->Context().As<std::string>(), "context");
     EXPECT_EQ(windows->OpenWindows().size(), 1u);
 
-    Engine::Task<Engine::Any> closing = window->WaitForClosing();
-    windows->CloseWindow(window, Engine::Any(std::string("done")));
+    Engine::Task<Vesk::View::WindowReturnData> closing = window->WaitForClosing();
+    windows->CloseWindow(window, {Engine::Any(std::string("done"))});
     EXPECT_FALSE(window->IsOpen());
     EXPECT_TRUE(windows->OpenWindows().empty());
     ASSERT_TRUE(closing.IsCompletedSuccessfully());
-    EXPECT_EQ(closing.Result().As<std::string>(), "done");
+    EXPECT_EQ(closing.Result().Result.As<std::string>(), "done");
     EXPECT_EQ(calls, (std::vector<std::string>{"opened:Popup", "closed:done"}));
 }
 

@@ -9,6 +9,7 @@ void WindowDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLoadC
 {
     AUniqueDefinition::ReadFields(fields, context);
     context.ReadReference(fields, "_Prefab", m_Prefab);
+    context.Read(fields, "_BlurredBackground", m_BlurredBackground);
 }
 
 } // namespace Vesk::View

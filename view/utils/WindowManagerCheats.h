@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/scene/MonoBehaviour.h"
+
+namespace Vesk::View::Utils
+{
+
+/// The developer cheats of the window manager: a component with no behaviour of its own yet.
+class WindowManagerCheats : public Engine::MonoBehaviour
+{
+};
+
+} // namespace Vesk::View::Utils
