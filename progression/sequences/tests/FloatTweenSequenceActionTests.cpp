@@ -71,7 +71,7 @@ TEST_F(FloatTweenSequenceActionTest, AKilledAndResetActionPlaysAgainWhereItIsHel
     EXPECT_EQ(Count("float complete"), 1);
 }
 
-TEST_F(FloatTweenSequenceActionTest, KillingCompletingJumpsToTheTargetAndNoDurationJumpsAtOnce)
+TEST_F(FloatTweenSequenceActionTest, CompletingEarlyJumpsToTheTargetAndNoDurationJumpsAtOnce)
 {
     auto killed = FloatAction(4.0f, 4);
     sequencer->AddSingleImmediate(killed);
@@ -79,6 +79,18 @@ TEST_F(FloatTweenSequenceActionTest, KillingCompletingJumpsToTheTargetAndNoDurat
     killed->Kill(true);
     EXPECT_FLOAT_EQ(value, 4.0f);
     EXPECT_TRUE(killed->IsComplete());
+
+    // Reset completing with callbacks ends the running play as completed, then plays again where it is held.
+    auto restarted = FloatAction(8.0f, 2);
+    NoteCompletions(*restarted, "restarted");
+    sequencer->AddSingleImmediate(restarted);
+    Step(1 + 1);
+    restarted->Reset(0.0f, true, true);
+    EXPECT_FLOAT_EQ(value, 8.0f);
+    EXPECT_EQ(Count("restarted complete"), 1);
+    EXPECT_TRUE(restarted->Active());
+    Step(1 + 2);
+    EXPECT_EQ(Count("restarted complete"), 2);
 
     for (float duration : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()})
     {
