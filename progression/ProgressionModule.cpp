@@ -5,6 +5,7 @@
 #include "progression/conditions/ConditionTypes.h"
 #include "progression/controlexpressions/ControlExpressionTypes.h"
 #include "progression/modifiers/ModifierTypes.h"
+#include "progression/sequences/SequenceTypes.h"
 #include "progression/unlockables/UnlockableTypes.h"
 
 namespace Vesk::Progression
@@ -27,6 +28,8 @@ void RegisterProgressionModule(Engine::TypeRegistry& types, Engine::RebootRegist
     ControlExpressions::RegisterControlExpressionTypes(types);
     // ---- Stat modifiers ----
     Modifiers::RegisterModifierTypes(types);
+    // ---- Sequence actions and the global sequencer ----
+    SequenceActions::RegisterSequenceTypes(types);
 }
 
 } // namespace Vesk::Progression
