@@ -1,0 +1,35 @@
+#pragma once
+
+// How a save-tree root or node attaches its child nodes: the owner's own SetDirty (the most derived one) becomes
+// one listener of each child, held weakly when the owner is held by a Ptr, so a child that outlives its parent never
+// calls into it.
+
+#include "data/saving/savetree/IPersistentSaveNode.h"
+#include "platform/object/Object.h"
+
+namespace Vesk::Saving::SaveTree::SaveNodeRegistration
+{
+
+/// The owner's SetDirty as a listener.
+template <class Owner> IPersistentSaveNode::DirtyFlagListener ListenerOf(Owner* owner)
+{
+    auto listener = IPersistentSaveNode::DirtyFlagListener::Bind(owner, &Owner::SetDirty);
+    return listener.TargetObject() ? listener.ToWeak() : listener;
+}
+
+/// Removes the listener from the node, adds it again (so the node holds it once), then `OnRegistered`. No node:
+/// nothing.
+void RegisterNode(IPersistentSaveNode* node, const IPersistentSaveNode::DirtyFlagListener& listener);
+/// Removes the listener from the node, then `OnUnregistered`. No node: nothing.
+void UnregisterNode(IPersistentSaveNode* node, const IPersistentSaveNode::DirtyFlagListener& listener);
+
+/// The node an element of a node collection points at (a Ptr or a plain pointer).
+template <class Element> IPersistentSaveNode* NodeOf(const Element& element)
+{
+    if constexpr (requires { element.get(); })
+        return element.get();
+    else
+        return element;
+}
+
+} // namespace Vesk::Saving::SaveTree::SaveNodeRegistration
