@@ -13,7 +13,9 @@ namespace Vesk::Saving::SaveTree
 /// request to its listeners, its parent or the root. Written to JSON only through the members a subclass describes
 /// (`json.Base<APersistentSaveNode>()` adds none). A walk calls the listeners as they were when it began; a request
 /// whose flag is already pending upward costs no allocation and no lock. Main thread only.
-class APersistentSaveNode : public Engine::Object, public virtual IPersistentSaveNode
+class APersistentSaveNode : public Engine::Object,
+                            public virtual IPersistentSaveNode,
+                            public SaveNodeRegistration::SaveNodeOwner<APersistentSaveNode>
 {
 public:
     void AddDirtyFlagChangeListener(const DirtyFlagListener& listener) override { _onDirtyChangeEvent.Add(listener); }
@@ -37,29 +39,6 @@ public:
 
 protected:
     APersistentSaveNode() = default;
-
-    /// Attaches a child: this node's SetDirty becomes one listener of it, then its `OnRegistered`.
-    void RegisterNode(IPersistentSaveNode* node)
-    {
-        SaveNodeRegistration::RegisterNode(node, SaveNodeRegistration::ListenerOf<APersistentSaveNode>(this));
-    }
-    /// Detaches a child.
-    void UnregisterNode(IPersistentSaveNode* node)
-    {
-        SaveNodeRegistration::UnregisterNode(node, SaveNodeRegistration::ListenerOf<APersistentSaveNode>(this));
-    }
-    /// RegisterNode for every element, in order.
-    template <class Nodes> void RegisterNodes(const Nodes& nodes)
-    {
-        for (const auto& node : nodes)
-            RegisterNode(SaveNodeRegistration::NodeOf(node));
-    }
-    /// UnregisterNode for every element, in order.
-    template <class Nodes> void UnregisterNodes(const Nodes& nodes)
-    {
-        for (const auto& node : nodes)
-            UnregisterNode(SaveNodeRegistration::NodeOf(node));
-    }
 
 private:
     Engine::ListenerSet<void(Dirty::DirtyFlag)> _onDirtyChangeEvent;

@@ -11,7 +11,8 @@ namespace Vesk::Saving::SaveTree
 /// their dirty requests up to it; the root forwards them to its variable (held weakly, and strongly while users hold
 /// a reference count). A subclass registers its nodes in `Initialize` (after the base) and unregisters them in
 /// `Dispose` (before the base). Written to JSON only through the members a subclass describes.
-class APersistentSaveRoot : public DataStructures::Variables::PersistentVariables::APersistentVariableSaveObjectDirty
+class APersistentSaveRoot : public DataStructures::Variables::PersistentVariables::APersistentVariableSaveObjectDirty,
+                            public SaveNodeRegistration::SaveNodeOwner<APersistentSaveRoot>
 {
 public:
     /// Popping more often than pushing leaves the count at 0 and, while a game root exists, logs the error
@@ -24,29 +25,6 @@ public:
 
 protected:
     APersistentSaveRoot() = default;
-
-    /// Attaches a node: the root's SetDirty becomes one listener of it, then its `OnRegistered`.
-    void RegisterNode(IPersistentSaveNode* node)
-    {
-        SaveNodeRegistration::RegisterNode(node, SaveNodeRegistration::ListenerOf<APersistentSaveRoot>(this));
-    }
-    /// Detaches a node.
-    void UnregisterNode(IPersistentSaveNode* node)
-    {
-        SaveNodeRegistration::UnregisterNode(node, SaveNodeRegistration::ListenerOf<APersistentSaveRoot>(this));
-    }
-    /// RegisterNode for every element, in order.
-    template <class Nodes> void RegisterNodes(const Nodes& nodes)
-    {
-        for (const auto& node : nodes)
-            RegisterNode(SaveNodeRegistration::NodeOf(node));
-    }
-    /// UnregisterNode for every element, in order.
-    template <class Nodes> void UnregisterNodes(const Nodes& nodes)
-    {
-        for (const auto& node : nodes)
-            UnregisterNode(SaveNodeRegistration::NodeOf(node));
-    }
 };
 
 } // namespace Vesk::Saving::SaveTree

@@ -32,4 +32,32 @@ template <class Element> IPersistentSaveNode* NodeOf(const Element& element)
         return element;
 }
 
+/// The node-registration operations of a root or node class `Owner` (derive from `SaveNodeOwner<Owner>`).
+template <class Owner> class SaveNodeOwner
+{
+protected:
+    /// Attaches a node: the owner's SetDirty becomes one listener of it, then its `OnRegistered`.
+    void RegisterNode(IPersistentSaveNode* node)
+    {
+        SaveNodeRegistration::RegisterNode(node, ListenerOf<Owner>(static_cast<Owner*>(this)));
+    }
+    /// Detaches a node.
+    void UnregisterNode(IPersistentSaveNode* node)
+    {
+        SaveNodeRegistration::UnregisterNode(node, ListenerOf<Owner>(static_cast<Owner*>(this)));
+    }
+    /// RegisterNode for every element, in order.
+    template <class Nodes> void RegisterNodes(const Nodes& nodes)
+    {
+        for (const auto& node : nodes)
+            RegisterNode(NodeOf(node));
+    }
+    /// UnregisterNode for every element, in order.
+    template <class Nodes> void UnregisterNodes(const Nodes& nodes)
+    {
+        for (const auto& node : nodes)
+            UnregisterNode(NodeOf(node));
+    }
+};
+
 } // namespace Vesk::Saving::SaveTree::SaveNodeRegistration

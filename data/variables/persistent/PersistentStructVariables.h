@@ -17,40 +17,34 @@ public:
     explicit operator bool() { return GetValue(); }
 };
 
-/// A stored 32-bit integer; its text is decimal. ++ and -- set the value plus or minus one (wrapping) through
-/// `SetValue`, so the change notifies and auto-saves.
-class PersistentIntVariable final : public APersistentStructVariable<int32_t>
+/// A stored integer counter: ++ and -- set the value plus or minus one (wrapping) through `SetValue`, so an unread
+/// variable is read first and the change notifies and auto-saves.
+template <class T, class Self> class APersistentCounterVariable : public APersistentStructVariable<T>
 {
 public:
-    explicit operator int32_t() { return GetValue(); }
-    explicit operator float() { return static_cast<float>(GetValue()); }
-    PersistentIntVariable& operator++()
+    explicit operator T() { return this->GetValue(); }
+    Self& operator++()
     {
-        SetValue(Engine::WrappingAdd<int32_t>(GetValue(), 1));
-        return *this;
+        this->SetValue(Engine::WrappingAdd<T>(this->GetValue(), 1));
+        return static_cast<Self&>(*this);
     }
-    PersistentIntVariable& operator--()
+    Self& operator--()
     {
-        SetValue(Engine::WrappingSub<int32_t>(GetValue(), 1));
-        return *this;
+        this->SetValue(Engine::WrappingSub<T>(this->GetValue(), 1));
+        return static_cast<Self&>(*this);
     }
 };
 
-/// A stored 64-bit integer; its text is decimal. ++ and -- as for the 32-bit one.
-class PersistentLongVariable final : public APersistentStructVariable<int64_t>
+/// A stored 32-bit integer; its text is decimal.
+class PersistentIntVariable final : public APersistentCounterVariable<int32_t, PersistentIntVariable>
 {
 public:
-    explicit operator int64_t() { return GetValue(); }
-    PersistentLongVariable& operator++()
-    {
-        SetValue(Engine::WrappingAdd<int64_t>(GetValue(), 1));
-        return *this;
-    }
-    PersistentLongVariable& operator--()
-    {
-        SetValue(Engine::WrappingSub<int64_t>(GetValue(), 1));
-        return *this;
-    }
+    explicit operator float() { return static_cast<float>(GetValue()); }
+};
+
+/// A stored 64-bit integer; its text is decimal.
+class PersistentLongVariable final : public APersistentCounterVariable<int64_t, PersistentLongVariable>
+{
 };
 
 /// A stored 32-bit float; its text is the shortest JSON number that reads back to it (NaN and the infinities as the
