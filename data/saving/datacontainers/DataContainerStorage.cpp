@@ -268,9 +268,11 @@ std::string DataContainerStorage::ExternalSaveData(bool disableEncryption, bool 
 void DataContainerStorage::WriteDefaults()
 {
     Base::WriteDefaults();
-    _itemDictionary.reset();
+    _listGeneration.fetch_add(1, std::memory_order_acq_rel);
+    // The map and the couples belong to the main thread: after a background load they are rebuilt there.
     if (IsOnOwnWorkerThread())
         return;
+    _itemDictionary.reset();
     for (PersistentDataCouple& couple : _persistentDataCouples)
     {
         couple.ItemSO.reset();
@@ -299,18 +301,7 @@ void DataContainerStorage::BindLoadedItems()
 {
     if (!SaveObject)
         return;
-    {
-        std::lock_guard lock(SaveObject->SyncRoot());
-        const DataContainerStorageSO::ItemList& items = SaveObject->ItemSOs();
-        if (_itemDictionary)
-            _itemDictionary->clear();
-        else
-            _itemDictionary.emplace();
-        _itemDictionary->reserve(std::max<size_t>(8, items.size()));
-        for (const Engine::Ptr<DataContainerStorageItemSO>& item : items)
-            if (item)
-                _itemDictionary->insert_or_assign(item->ItemID(), item);
-    }
+    RebuildItemDictionary();
     for (size_t index = 0; index < _persistentDataCouples.size();)
     {
         PersistentDataCouple& couple = _persistentDataCouples[index];
@@ -432,10 +423,28 @@ void DataContainerStorage::SaveEntry(const PersistentDataCouple& couple, bool lo
     container->ClearDirty();
 }
 
-Engine::Ptr<DataContainerStorageItemSO> DataContainerStorage::FindItem(const std::string& itemID) const
+void DataContainerStorage::RebuildItemDictionary()
+{
+    std::lock_guard lock(SaveObject->SyncRoot());
+    const DataContainerStorageSO::ItemList& items = SaveObject->ItemSOs();
+    if (_itemDictionary)
+        _itemDictionary->clear();
+    else
+        _itemDictionary.emplace();
+    _itemDictionary->reserve(std::max<size_t>(8, items.size()));
+    for (const Engine::Ptr<DataContainerStorageItemSO>& item : items)
+        if (item)
+            _itemDictionary->insert_or_assign(item->ItemID(), item);
+    _dictionaryGeneration = _listGeneration.load(std::memory_order_acquire);
+}
+
+Engine::Ptr<DataContainerStorageItemSO> DataContainerStorage::FindItem(const std::string& itemID)
 {
     if (!_itemDictionary)
         return nullptr;
+    // The list was replaced since the map was built (a background load that found no file).
+    if (_dictionaryGeneration != _listGeneration.load(std::memory_order_acquire) && SaveObject)
+        RebuildItemDictionary();
     const auto found = _itemDictionary->find(itemID);
     return found != _itemDictionary->end() ? found->second : nullptr;
 }

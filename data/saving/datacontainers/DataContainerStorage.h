@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,11 +95,15 @@ private:
     // Takes the container's text into its item when it is dirty; with logDead, a gone container is logged.
     void SaveEntry(const PersistentDataCouple& couple, bool logDead);
     Engine::Ptr<DataContainerStorageItemSO> ItemFor(const std::string& itemID);
-    Engine::Ptr<DataContainerStorageItemSO> FindItem(const std::string& itemID) const;
+    Engine::Ptr<DataContainerStorageItemSO> FindItem(const std::string& itemID);
     void LogDeadContainer(std::string_view operation, const PersistentDataCouple& couple) const;
+    void RebuildItemDictionary();
 
     std::vector<PersistentDataCouple> _persistentDataCouples;
     std::optional<std::unordered_map<std::string, Engine::Ptr<DataContainerStorageItemSO>>> _itemDictionary;
+    // How often the item list was replaced (also by a background load), and the count the map was built from.
+    std::atomic<uint64_t> _listGeneration{0};
+    uint64_t _dictionaryGeneration = 0;
 };
 
 } // namespace Vesk::Saving::DataContainers
