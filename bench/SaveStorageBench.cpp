@@ -6,19 +6,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
-#include <system_error>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchSaveFolder.h"
 #include "data/encryption/SaveSettings.h"
-#include "data/saving/IGlobalDataSource.h"
 #include "data/saving/JsonDataStorage.h"
 #include "platform/io/FileText.h"
 #include "platform/storage/AtomicFile.h"
@@ -45,39 +42,7 @@ public:
 std::string EntryKey(int index) { return "Variable" + std::to_string(index); }
 std::string EntryText(int index) { return "{\"Value\":" + std::to_string(index * 37) + "}"; }
 
-class LoadedGlobalData final : public Vesk::Saving::IGlobalDataSource
-{
-public:
-    bool IsGlobalDataLoaded() const override { return true; }
-    std::vector<std::shared_ptr<const Vesk::Saving::IConverterProvider>> ConverterProviders() const override
-    {
-        return {};
-    }
-};
-
-// The save folder of this run (below a temporary folder, removed when the program ends) and loaded global data.
-struct BenchSaveFolder
-{
-    std::filesystem::path Root =
-        std::filesystem::temp_directory_path() / ("save-storage-bench-" + std::to_string(::getpid()));
-    BenchSaveFolder()
-    {
-        std::filesystem::create_directories(Root);
-        ::setenv("XDG_DATA_HOME", Root.c_str(), 1);
-        AJsonDataStorage::SetGlobalDataSource(std::make_shared<LoadedGlobalData>());
-    }
-    ~BenchSaveFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(Root, ignored);
-    }
-};
-
-const std::filesystem::path& BenchRoot()
-{
-    static const BenchSaveFolder folder;
-    return folder.Root;
-}
+const std::filesystem::path& BenchRoot() { return Bench::SaveBenchRoot(); }
 
 Engine::Ptr<JsonDataStorage<BenchContainer>> MakeStorage(const std::string& id, int entries)
 {

@@ -6,6 +6,7 @@
 #include "data/saving/AJsonDataStorage.h"
 #include "data/saving/JsonTypeBinderFixer.h"
 #include "data/saving/SavingOptions.h"
+#include "data/saving/datacontainers/DataContainerTypes.h"
 #include "data/saving/dirty/SavingManager.h"
 #include "data/serialization/FormerJsonTypeNameAttribute.h"
 #include "data/serialization/JsonTypeNameAttribute.h"
@@ -56,6 +57,7 @@ void RegisterDataModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
         RegisterDefinitionProviderTypes(types);
         Saving::DefinitionTranslation::RegisterDefinitionTranslationTypes(types);
         DataStructures::Variables::RegisterVariableTypes(types);
+        Saving::DataContainers::RegisterDataContainerTypes(types);
     }
 
     // The shared save serializer is built again, with the global data of that moment, after a soft reboot.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/serialization/JsonErrorEventArgs.h"
 #include "data/serialization/JsonSerializerSettings.h"
 
 namespace Vesk::Serialization
@@ -29,6 +30,9 @@ struct JsonCallOptions
     /// With missing-member handling "error": told about each missing member, which is then skipped instead of
     /// failing the read.
     std::function<void(const JsonSerializationException&)> MissingMemberReporter;
+    /// Called for each failure while reading, after the settings' error handlers, for this call only: the shared
+    /// serializer's handlers stay untouched, so a background save never runs another reader's handler.
+    std::function<void(JsonErrorEventArgs&)> ErrorHandler;
     /// Starts the call with the definition converters switched off for one query.
     bool DisableDefinitionConvertersOnce = false;
     /// Objects that converters of this call look up by type (`JsonSerializationContext::State<T>`).

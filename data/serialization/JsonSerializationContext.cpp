@@ -110,7 +110,7 @@ void JsonSerializationContext::EnterReference(const void* object, const std::str
 bool JsonSerializationContext::HandleError(const JsonValueRef& currentObject)
 {
     const auto& handlers = Settings().Error;
-    if (handlers.empty())
+    if (handlers.empty() && !_options.ErrorHandler)
         return false;
     std::exception_ptr error = std::current_exception();
     if (!_errorContext || _errorContext->Error != error)
@@ -135,6 +135,8 @@ bool JsonSerializationContext::HandleError(const JsonValueRef& currentObject)
     for (const auto& handler : handlers)
         if (handler)
             handler(args);
+    if (_options.ErrorHandler)
+        _options.ErrorHandler(args);
     if (!_errorContext->Handled)
         return false;
     _errorContext.reset();

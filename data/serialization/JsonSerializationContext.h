@@ -96,7 +96,8 @@ public:
     void EnterReference(const void* object, const std::string& typeName);
     /// Leaves it.
     void LeaveReference() { _referenceStack.pop_back(); }
-    /// Raises the current failure to the settings' error handlers at `currentObject`; true when one handled it.
+    /// Raises the current failure to the settings' error handlers, then the call's, at `currentObject`; true when one
+    /// handled it.
     bool HandleError(const JsonValueRef& currentObject);
     /// A JSON member the target lacks: ignored, reported or thrown, as the call says.
     void MissingMember(std::string_view memberName, const std::string& typeName);

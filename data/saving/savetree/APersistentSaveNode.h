@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/saving/savetree/IPersistentSaveNode.h"
+#include "data/saving/savetree/SaveNodeRegistration.h"
+#include "data/serialization/JsonDescriptionFwd.h"
+#include "platform/object/Object.h"
+#include "platform/signals/ListenerSet.h"
+
+namespace Vesk::Saving::SaveTree
+{
+
+/// A node of a save tree (one season, one unit, one world): it keeps no flag of its own and passes every dirty
+/// request to its listeners, its parent or the root. Written to JSON only through the members a subclass describes
+/// (`json.Base<APersistentSaveNode>()` adds none). A walk calls the listeners as they were when it began; a request
+/// whose flag is already pending upward costs no allocation and no lock. Main thread only.
+class APersistentSaveNode : public Engine::Object,
+                            public virtual IPersistentSaveNode,
+                            public SaveNodeRegistration::SaveNodeOwner<APersistentSaveNode>
+{
+public:
+    void AddDirtyFlagChangeListener(const DirtyFlagListener& listener) override { _onDirtyChangeEvent.Add(listener); }
+    void RemoveDirtyFlagChangeListener(const DirtyFlagListener& listener) override
+    {
+        _onDirtyChangeEvent.Remove(listener);
+    }
+    /// Calls every listener, in order, with the flag; nothing without listeners.
+    void SetDirty(Dirty::DirtyFlag flag) override { _onDirtyChangeEvent.Invoke(flag); }
+    /// Empty here.
+    void OnRegistered() override {}
+    /// Empty here.
+    void OnUnregistered() override {}
+    /// Drops every listener; a subclass with children unregisters them first.
+    void Dispose() override { _onDirtyChangeEvent.Clear(); }
+
+    /// How many listener entries the node holds.
+    int DirtyFlagChangeListenerCount() const { return static_cast<int>(_onDirtyChangeEvent.Load().Count()); }
+
+    static void DescribeJson(Serialization::JsonDescription<APersistentSaveNode>& json);
+
+protected:
+    APersistentSaveNode() = default;
+
+private:
+    Engine::ListenerSet<void(Dirty::DirtyFlag)> _onDirtyChangeEvent;
+};
+
+} // namespace Vesk::Saving::SaveTree

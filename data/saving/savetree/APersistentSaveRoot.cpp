@@ -1,0 +1,24 @@
+#include "data/saving/savetree/APersistentSaveRoot.h"
+
+#include "core/globalmanager/AGame.h"
+#include "core/logging/Debug.h"
+#include "data/serialization/JsonSerializer.h"
+#include "platform/object/TypeName.h"
+
+namespace Vesk::Saving::SaveTree
+{
+
+int APersistentSaveRoot::PopReferenceCount()
+{
+    int count = 0;
+    if (!PopLink(count) && Core::GlobalManager::AGame::HasInstance())
+        VDEBUG_LOG_ERROR("[" + Engine::TypeName(typeid(*this)) + "] Popping when referenceCount == 0");
+    return count;
+}
+
+void APersistentSaveRoot::DescribeJson(Serialization::JsonDescription<APersistentSaveRoot>& json)
+{
+    json.Base<APersistentVariableSaveObjectDirty>();
+}
+
+} // namespace Vesk::Saving::SaveTree

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/saving/savetree/APersistentSaveNode.h"
+#include "data/saving/savetree/APersistentSaveRoot.h"
+#include "data/saving/savetree/APersistentTreeVariable.h"
+#include "data/serialization/JsonSerializer.h"
+#include "data/testing/DataContainerTestSupport.h"
+
+namespace Vesk::Saving::SaveTree::SaveTreeTests
+{
+namespace
+{
+
+using Dirty::DirtyFlag;
+using Engine::LogLevel;
+using Serialization::JsonDescription;
+
+class Unit final : public APersistentSaveNode
+{
+public:
+    int m_Level = 1;
+    static void DescribeJson(JsonDescription<Unit>& json) { json.Member("Level", &Unit::m_Level); }
+};
+
+// A node with children of its own, registered when it is attached.
+class Squad final : public APersistentSaveNode
+{
+public:
+    std::vector<Engine::Ptr<Unit>> m_Units;
+    void OnRegistered() override { RegisterNodes(m_Units); }
+    void AttachTwice(const Engine::Ptr<Unit>& unit)
+    {
+        RegisterNode(unit.get());
+        RegisterNode(unit.get());
+    }
+    static void DescribeJson(JsonDescription<Squad>& json) { json.Member("Units", &Squad::m_Units).Replace(); }
+};
+
+class Army final : public APersistentSaveRoot
+{
+public:
+    std::vector<Engine::Ptr<Squad>> m_Squads;
+    int Initialized = 0;
+
+    void WriteDefaults() override { m_Squads = {Engine::MakeObject<Squad>()}; }
+    void Initialize() override
+    {
+        APersistentSaveRoot::Initialize();
+        ++Initialized;
+        RegisterNodes(m_Squads);
+    }
+    void Dispose() override
+    {
+        UnregisterNodes(m_Squads);
+        APersistentSaveRoot::Dispose();
+    }
+    void Attach(const Engine::Ptr<Squad>& squad) { RegisterNode(squad.get()); }
+
+    static void DescribeJson(JsonDescription<Army>& json)
+    {
+        json.Base<APersistentSaveRoot>();
+        json.Member("Squads", &Army::m_Squads).Replace();
+    }
+};
+
+class ArmyVariable final : public APersistentTreeVariable<Army>
+{
+protected:
+    Engine::Ptr<Army> GetDefaultValue() override { return Engine::MakeObject<Army>(); }
+};
+
+class SaveTreeTest : public Testing::DataContainerFixture
+{
+protected:
+    Engine::Ptr<ArmyVariable> MakeArmy()
+    {
+        definition = MakeDefinition("tree");
+        return MakeVariable<ArmyVariable>(definition, "army");
+    }
+
+    Engine::Ptr<DataContainers::DataContainerDefinition> definition;
+};
+
+TEST_F(SaveTreeTest, ANodeMarkedForTheEndOfTheFrameWritesTheWholeTreeIntoOneItem)
+{
+    WriteContainer("tree", R"({"D":{"army":"{\"Squads\":[{\"Units\":[{\"Level\":3},{\"Level\":4}]}]}"}})");
+    const auto army = MakeArmy();
+    const Engine::Ptr<Army> root = army->GetValue();
+    EXPECT_EQ(root->Initialized, 1);
+    const Engine::Ptr<Unit> unit = root->m_Squads[0]->m_Units[1];
+    unit->m_Level = 5;
+    unit->SetDirty(DirtyFlag::OnEndOfFrame);
+    EXPECT_EQ(army->DirtyFlagValue(), DirtyFlag::OnEndOfFrame);
+    EXPECT_EQ(ContainerJson("tree")["D"]["army"], R"({"Squads":[{"Units":[{"Level":3},{"Level":4}]}]})");
+    Step();
+    const Engine::Json items = ContainerJson("tree")["D"];
+    EXPECT_EQ(items.size(), 1u);
+    EXPECT_EQ(items["army"], R"({"Squads":[{"Units":[{"Level":3},{"Level":5}]}]})");
+}
+
+TEST_F(SaveTreeTest, RegisteringTwiceLeavesOneListenerAndTwoParentsBothHear)
+{
+    const auto army = MakeArmy();
+    const Engine::Ptr<Army> root = army->GetValue();
+    const auto unit = Engine::MakeObject<Unit>();
+    const auto other = Engine::MakeObject<Squad>();
+    root->m_Squads[0]->AttachTwice(unit);
+    EXPECT_EQ(unit->DirtyFlagChangeListenerCount(), 1);
+    other->AttachTwice(unit);
+    EXPECT_EQ(unit->DirtyFlagChangeListenerCount(), 2);
+
+    std::vector<DirtyFlag> heard;
+    other->AddDirtyFlagChangeListener(
+        IPersistentSaveNode::DirtyFlagListener([&](DirtyFlag flag) { heard.push_back(flag); }));
+    unit->SetDirty(DirtyFlag::WithinOneSecond);
+    EXPECT_EQ(heard, std::vector<DirtyFlag>{DirtyFlag::WithinOneSecond});
+    EXPECT_EQ(army->DirtyFlagValue(), DirtyFlag::WithinOneSecond);
+}
+
+TEST_F(SaveTreeTest, ALowerRequestAfterAHigherOneLeavesTheHigherFlag)
+{
+    const auto army = MakeArmy();
+    const Engine::Ptr<Army> root = army->GetValue();
+    const auto squad = Engine::MakeObject<Squad>();
+    squad->m_Units = {Engine::MakeObject<Unit>(), Engine::MakeObject<Unit>()};
+    root->m_Squads.push_back(squad);
+    root->Attach(squad);
+    root->SetDirty(DirtyFlag::OnEndOfFrame);
+    squad->m_Units[0]->SetDirty(DirtyFlag::OnEndOfFrame);
+    squad->m_Units[1]->SetDirty(DirtyFlag::WithinOneSecond);
+    EXPECT_EQ(army->DirtyFlagValue(), DirtyFlag::OnEndOfFrame);
+    Step();
+    EXPECT_EQ(ContainerJson("tree")["D"]["army"], R"({"Squads":[{"Units":[]},{"Units":[{"Level":1},{"Level":1}]}]})");
+}
+
+TEST_F(SaveTreeTest, NodesOfAFreshTreeAndADisposedRootForwardNothing)
+{
+    const auto army = MakeArmy();
+    const Engine::Ptr<Army> root = army->GetValue();
+    const auto loose = Engine::MakeObject<Unit>();
+    loose->SetDirty(DirtyFlag::Immediate);
+    EXPECT_FALSE(army->IsDirty());
+
+    const Engine::Ptr<Squad> squad = root->m_Squads[0];
+    army->OnDisable();
+    EXPECT_EQ(squad->DirtyFlagChangeListenerCount(), 0) << "the root's Dispose unregistered its nodes";
+    squad->SetDirty(DirtyFlag::Immediate);
+    root->SetDirty(DirtyFlag::Immediate);
+    EXPECT_FALSE(army->IsDirty());
+}
+
+TEST_F(SaveTreeTest, TheRootHoldsItsVariableWeaklyUnlessItsCountIsPushed)
+{
+    auto army = MakeArmy();
+    const Engine::Ptr<Army> root = army->GetValue();
+    const Engine::Weak<ArmyVariable> weak = army;
+    army.reset();
+    EXPECT_TRUE(weak.expired());
+    root->SetDirty(DirtyFlag::Immediate);
+    EXPECT_FALSE(root->IsDirty());
+
+    army = MakeVariable<ArmyVariable>(definition, "army2");
+    const Engine::Ptr<Army> kept = army->GetValue();
+    kept->PushReferenceCount();
+    const Engine::Weak<ArmyVariable> weakKept = army;
+    army.reset();
+    ASSERT_FALSE(weakKept.expired());
+    kept->SetDirty(DirtyFlag::Manual);
+    EXPECT_TRUE(weakKept.lock()->IsDirty());
+    kept->PopReferenceCount();
+    EXPECT_TRUE(weakKept.expired());
+}
+
+TEST_F(SaveTreeTest, PoppingAnEmptyCountLogsOnlyWhileAGameRootExists)
+{
+    const auto army = MakeArmy();
+    const Engine::Ptr<Army> root = army->GetValue();
+    EXPECT_EQ(root->PopReferenceCount(), 0);
+    EXPECT_TRUE(WasLogged(LogLevel::Error, "[Army] Popping when referenceCount == 0"));
+    log().Clear();
+    this->root->SimulateQuit();
+    EXPECT_EQ(root->PopReferenceCount(), 0);
+    EXPECT_FALSE(WasLogged(LogLevel::Error, "Popping when referenceCount == 0"));
+}
+
+TEST_F(SaveTreeTest, AnExternalTreeReplacesTheRootAndIsInitialised)
+{
+    const auto army = MakeArmy();
+    const Engine::Ptr<Army> old = army->GetValue();
+    EXPECT_FALSE(army->TryLoadDataFromExternalString("{\"Squads\":", DirtyFlag::Immediate));
+    EXPECT_EQ(army->GetValue(), old);
+    ASSERT_TRUE(army->TryLoadDataFromExternalString(R"({"Squads":[{"Units":[{"Level":9}]}]})", DirtyFlag::Manual));
+    const Engine::Ptr<Army> root = army->GetValue();
+    EXPECT_NE(root, old);
+    EXPECT_EQ(root->Initialized, 1);
+    root->m_Squads[0]->m_Units[0]->SetDirty(DirtyFlag::Immediate);
+    EXPECT_EQ(ContainerJson("tree")["D"]["army"], R"({"Squads":[{"Units":[{"Level":9}]}]})");
+}
+
+} // namespace
+} // namespace Vesk::Saving::SaveTree::SaveTreeTests
