@@ -3,6 +3,9 @@
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "progression/conditions/ConditionTypes.h"
+#include "progression/controlexpressions/ControlExpressionTypes.h"
+#include "progression/modifiers/ModifierTypes.h"
+#include "progression/unlockables/UnlockableTypes.h"
 
 namespace Vesk::Progression
 {
@@ -18,6 +21,12 @@ void RegisterProgressionModule(Engine::TypeRegistry& types, Engine::RebootRegist
 
     // ---- Conditions and the conditional load finalizer ----
     Conditions::RegisterConditionTypes(types);
+    // ---- Requirements and unlockers ----
+    Unlockables::RegisterUnlockableTypes(types);
+    // ---- Control expressions ----
+    ControlExpressions::RegisterControlExpressionTypes(types);
+    // ---- Stat modifiers ----
+    Modifiers::RegisterModifierTypes(types);
 }
 
 } // namespace Vesk::Progression

@@ -15,7 +15,7 @@
 #include "platform/signals/Signal.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskCompletionSource.h"
-#include "platform/tween/Tween.h"
+#include "platform/tween/ValueTweener.h"
 
 namespace Vesk::Loader
 {

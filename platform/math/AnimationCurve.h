@@ -38,6 +38,9 @@ public:
     void SetKeys(std::vector<Keyframe> keys);
     /// The number of keys.
     int length() const { return static_cast<int>(_keys.size()); }
+    /// The curve's value at `time`: cubic Hermite between neighbouring keys by their tangents, the first or last
+    /// key's value outside the keys, 0 without keys. An infinite tangent holds the value until the next key.
+    float Evaluate(float time) const;
 
 private:
     std::vector<Keyframe> _keys;

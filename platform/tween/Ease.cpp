@@ -2,6 +2,7 @@
 
 #include "platform/tween/TweenManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine
@@ -10,7 +11,8 @@ namespace Engine
 namespace
 {
 constexpr float Pi = 3.14159265358979f;
-constexpr float BackOvershoot = 1.70158f;
+constexpr float TwoPi = 2.0f * Pi;
+constexpr float StandardOvershoot = 1.70158f;
 
 float OutBounce(float t)
 {
@@ -49,9 +51,78 @@ float InOutPower(float t, int exponent)
         return Power(2.0f * t, exponent) / 2.0f;
     return 1.0f - Power(2.0f - 2.0f * t, exponent) / 2.0f;
 }
+
+// The phase shift of an elastic wave: an amplitude below 1 cannot reach the end value and is raised to 1.
+void ElasticShape(float& amplitude, float period, float& shift)
+{
+    if (!(amplitude >= 1.0f))
+    {
+        amplitude = 1.0f;
+        shift = period / 4.0f;
+        return;
+    }
+    shift = period / TwoPi * std::asin(1.0f / amplitude);
+}
+
+float Elastic(Ease ease, float t, float amplitude, float period)
+{
+    if (!(period > 0.0f))
+        period = ease == Ease::InOutElastic ? 0.45f : 0.3f;
+    float shift = 0.0f;
+    ElasticShape(amplitude, period, shift);
+    if (ease == Ease::InElastic)
+    {
+        float u = t - 1.0f;
+        return -(amplitude * std::pow(2.0f, 10.0f * u) * std::sin((u - shift) * TwoPi / period));
+    }
+    if (ease == Ease::OutElastic)
+        return amplitude * std::pow(2.0f, -10.0f * t) * std::sin((t - shift) * TwoPi / period) + 1.0f;
+    float u = 2.0f * t - 1.0f;
+    if (u < 0.0f)
+        return -0.5f * amplitude * std::pow(2.0f, 10.0f * u) * std::sin((u - shift) * TwoPi / period);
+    return 0.5f * amplitude * std::pow(2.0f, -10.0f * u) * std::sin((u - shift) * TwoPi / period) + 1.0f;
+}
+
+float Back(Ease ease, float t, float overshoot)
+{
+    if (ease == Ease::InBack)
+        return t * t * ((overshoot + 1.0f) * t - overshoot);
+    if (ease == Ease::OutBack)
+    {
+        float u = t - 1.0f;
+        return u * u * ((overshoot + 1.0f) * u + overshoot) + 1.0f;
+    }
+    float s = overshoot * 1.525f;
+    if (t < 0.5f)
+        return 4.0f * t * t * ((s + 1.0f) * 2.0f * t - s) / 2.0f;
+    float u = 2.0f * t - 2.0f;
+    return (u * u * ((s + 1.0f) * u + s) + 2.0f) / 2.0f;
+}
+
+// Rises on even flashes and falls on odd ones; the power pulls the wave towards the plain progress t.
+float Flash(Ease ease, float t, float count, float power)
+{
+    int flashes = std::isfinite(count) ? std::max(1, static_cast<int>(std::lround(std::min(count, 1.0e6f)))) : 1;
+    float segment = t * static_cast<float>(flashes);
+    int index = std::min(static_cast<int>(segment), flashes - 1);
+    float u = segment - static_cast<float>(index);
+    float shape = u;
+    if (ease == Ease::InFlash)
+        shape = InPower(u, 2);
+    else if (ease == Ease::OutFlash)
+        shape = OutPower(u, 2);
+    else if (ease == Ease::InOutFlash)
+        shape = InOutPower(u, 2);
+    float wave = index % 2 == 0 ? shape : 1.0f - shape;
+    power = std::isfinite(power) ? std::clamp(power, -1.0f, 1.0f) : 0.0f;
+    float pull = power > 0.0f ? power * t : -power * (1.0f - t);
+    return wave + (t - wave) * pull;
+}
 } // namespace
 
-float EvaluateEase(Ease ease, float t)
+float EvaluateEase(Ease ease, float t) { return EvaluateEase(ease, t, StandardEaseParameter, StandardEaseParameter); }
+
+float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period)
 {
     // Exact end points, so a finished tween lands exactly on its end value.
     if (!(t > 0.0f))
@@ -63,7 +134,7 @@ float EvaluateEase(Ease ease, float t)
     case Ease::Unset:
     {
         Ease fallback = TweenManager::DefaultEase();
-        return EvaluateEase(fallback == Ease::Unset ? Ease::OutQuad : fallback, t);
+        return EvaluateEase(fallback == Ease::Unset ? Ease::Linear : fallback, t, overshootOrAmplitude, period);
     }
     case Ease::Linear:
         return t;
@@ -98,12 +169,10 @@ float EvaluateEase(Ease ease, float t)
     case Ease::InOutQuint:
         return InOutPower(t, 5);
     case Ease::InExpo:
-        return t == 0.0f ? 0.0f : std::pow(2.0f, 10.0f * t - 10.0f);
+        return std::pow(2.0f, 10.0f * t - 10.0f);
     case Ease::OutExpo:
-        return t == 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+        return 1.0f - std::pow(2.0f, -10.0f * t);
     case Ease::InOutExpo:
-        if (t == 0.0f || t == 1.0f)
-            return t;
         return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
     case Ease::InCirc:
         return 1.0f - std::sqrt(1.0f - t * t);
@@ -113,42 +182,13 @@ float EvaluateEase(Ease ease, float t)
         return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
                         : (std::sqrt(1.0f - (2.0f - 2.0f * t) * (2.0f - 2.0f * t)) + 1.0f) / 2.0f;
     case Ease::InElastic:
-    {
-        if (t == 0.0f || t == 1.0f)
-            return t;
-        constexpr float c = 2.0f * Pi / 3.0f;
-        return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * c);
-    }
     case Ease::OutElastic:
-    {
-        if (t == 0.0f || t == 1.0f)
-            return t;
-        constexpr float c = 2.0f * Pi / 3.0f;
-        return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * c) + 1.0f;
-    }
     case Ease::InOutElastic:
-    {
-        if (t == 0.0f || t == 1.0f)
-            return t;
-        constexpr float c = 2.0f * Pi / 4.5f;
-        return t < 0.5f ? -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * c)) / 2.0f
-                        : std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * c) / 2.0f + 1.0f;
-    }
+        return Elastic(ease, t, overshootOrAmplitude, period);
     case Ease::InBack:
-        return (BackOvershoot + 1.0f) * t * t * t - BackOvershoot * t * t;
     case Ease::OutBack:
-    {
-        float u = t - 1.0f;
-        return 1.0f + (BackOvershoot + 1.0f) * u * u * u + BackOvershoot * u * u;
-    }
     case Ease::InOutBack:
-    {
-        constexpr float c = BackOvershoot * 1.525f;
-        if (t < 0.5f)
-            return (4.0f * t * t * ((c + 1.0f) * 2.0f * t - c)) / 2.0f;
-        float u = 2.0f * t - 2.0f;
-        return (u * u * ((c + 1.0f) * u + c) + 2.0f) / 2.0f;
-    }
+        return Back(ease, t, std::isfinite(overshootOrAmplitude) ? overshootOrAmplitude : StandardOvershoot);
     case Ease::InBounce:
         return 1.0f - OutBounce(1.0f - t);
     case Ease::OutBounce:
@@ -159,9 +199,21 @@ float EvaluateEase(Ease ease, float t)
     case Ease::InFlash:
     case Ease::OutFlash:
     case Ease::InOutFlash:
-        return t;
+        return Flash(ease, t, overshootOrAmplitude, period);
     }
-    return t;
+    return t; // an id outside the table eases linearly
+}
+
+bool IsElasticEase(Ease ease)
+{
+    return ease == Ease::InElastic || ease == Ease::OutElastic || ease == Ease::InOutElastic;
+}
+
+bool IsBackEase(Ease ease) { return ease == Ease::InBack || ease == Ease::OutBack || ease == Ease::InOutBack; }
+
+bool IsFlashEase(Ease ease)
+{
+    return ease == Ease::Flash || ease == Ease::InFlash || ease == Ease::OutFlash || ease == Ease::InOutFlash;
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "platform/tween/Sequence.h"
 
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/tween/TweenManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,48 +9,105 @@
 namespace Engine
 {
 
+namespace
+{
+// Loops of a nested sequence whose inner times are gathered; later loops only mark their ends.
+constexpr int MaxLoopsWithInnerTimes = 64;
+
+float NonNegative(float value) { return value > 0.0f && std::isfinite(value) ? value : 0.0f; }
+
+// How far apart two times on a timeline may be and still count as the same: places, ends and nested times are
+// sums that do not round back exactly ((at + x) - at need not be x).
+float Tolerance(float time) { return 1.0e-6f * std::max(1.0f, std::abs(time)); }
+} // namespace
+
 Sequence::Sequence() { SetEase(Ease::Linear); }
 
 void Sequence::CheckBuildable() const
 {
-    if (IsStarted() || !IsActive())
+    if (IsStarted() || !IsActive() || IsNested())
         throw InvalidOperationException("[Sequence] A sequence can only be built before it starts");
+}
+
+void Sequence::Place(float atPosition, Item item, bool first)
+{
+    item.at = NonNegative(atPosition);
+    item.end = item.at + (item.tween ? item.tween->Delay() + item.tween->FullDuration() : 0.0f);
+    item.order = first ? _nextPrependOrder-- : _nextOrder++;
+    _duration = std::max(_duration, item.end);
+    _items.push_back(std::move(item));
+}
+
+void Sequence::Shift(float seconds)
+{
+    for (auto& item : _items)
+    {
+        item.at += seconds;
+        item.end += seconds;
+    }
+    _duration += seconds;
+    _lastInsertAt += seconds;
+}
+
+void Sequence::Adopt(const Ptr<Tween>& tween)
+{
+    CheckBuildable();
+    if (!tween)
+        throw ArgumentNullException("[Sequence] Cannot place a null tween", "tween");
+    if (tween.get() == this || tween->IsNested() || tween->IsStarted() || !tween->IsActive())
+        throw InvalidOperationException("[Sequence] Only a new tween that is not in another sequence can be placed");
+    if (std::isinf(tween->FullDuration()))
+        throw InvalidOperationException("[Sequence] An endlessly looping tween cannot be nested");
+    if (tween->_list >= 0)
+        TweenManager::Unregister(*tween);
+    tween->_nested = true;
 }
 
 Sequence& Sequence::Insert(float atPosition, const Ptr<Tween>& tween)
 {
-    CheckBuildable();
-    if (!tween)
-        throw ArgumentNullException("[Sequence] Cannot insert a null tween", "tween");
-    if (tween.get() == this || tween->IsNested() || tween->IsStarted() || !tween->IsActive())
-        throw InvalidOperationException("[Sequence] Only a new tween that is not in another sequence can be inserted");
-    if (std::isinf(tween->FullDuration()))
-        throw InvalidOperationException("[Sequence] An endlessly looping tween cannot be nested");
-    atPosition = std::max(atPosition, 0.0f);
-    tween->_nested = true;
-    _children.push_back({atPosition, tween});
-    _lastInsertAt = atPosition;
-    _duration = std::max(_duration, atPosition + tween->Delay() + tween->FullDuration());
+    Adopt(tween);
+    Item item;
+    item.tween = tween;
+    Place(atPosition, std::move(item), false);
+    _lastInsertAt = _items.back().at;
     return *this;
 }
 
 Sequence& Sequence::Append(const Ptr<Tween>& tween) { return Insert(_duration, tween); }
+
+Sequence& Sequence::Prepend(const Ptr<Tween>& tween)
+{
+    Adopt(tween);
+    Shift(NonNegative(tween->Delay() + tween->FullDuration()));
+    Item item;
+    item.tween = tween;
+    Place(0.0f, std::move(item), true);
+    _lastInsertAt = 0.0f;
+    return *this;
+}
 
 Sequence& Sequence::Join(const Ptr<Tween>& tween) { return Insert(_lastInsertAt, tween); }
 
 Sequence& Sequence::AppendInterval(float seconds)
 {
     CheckBuildable();
-    _duration += std::max(seconds, 0.0f);
+    _duration += NonNegative(seconds);
+    return *this;
+}
+
+Sequence& Sequence::PrependInterval(float seconds)
+{
+    CheckBuildable();
+    Shift(NonNegative(seconds));
     return *this;
 }
 
 Sequence& Sequence::InsertCallback(float atPosition, std::function<void()> callback)
 {
     CheckBuildable();
-    atPosition = std::max(atPosition, 0.0f);
-    _callbacks.push_back({atPosition, std::move(callback)});
-    _duration = std::max(_duration, atPosition);
+    Item item;
+    item.callback = std::move(callback);
+    Place(atPosition, std::move(item), false);
     return *this;
 }
 
@@ -58,56 +116,205 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback)
     return InsertCallback(_duration, std::move(callback));
 }
 
-void Sequence::Render(float easedPosition)
+Sequence& Sequence::PrependCallback(std::function<void()> callback)
 {
-    // A restart (or a yoyo turn) rewinds the callbacks that lie ahead again.
-    if (easedPosition < _lastRendered)
-        for (auto& callback : _callbacks)
-            if (callback.At > easedPosition)
-                callback.Fired = false;
-    _lastRendered = easedPosition;
+    CheckBuildable();
+    Item item;
+    item.callback = std::move(callback);
+    Place(0.0f, std::move(item), true);
+    return *this;
+}
 
-    // Copies: a child's callback may kill this sequence, which releases the lists.
-    auto children = _children;
-    for (auto& child : children)
+int Sequence::ChildCount() const
+{
+    return static_cast<int>(
+        std::count_if(_items.begin(), _items.end(), [](const Item& item) { return item.tween != nullptr; }));
+}
+
+void Sequence::Startup()
+{
+    std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    _times.clear();
+    CollectTimes(0.0f, _times);
+    std::sort(_times.begin(), _times.end());
+    _times.erase(std::unique(_times.begin(), _times.end()), _times.end());
+}
+
+void Sequence::CollectTimes(float offset, std::vector<float>& times) const
+{
+    times.push_back(offset);
+    times.push_back(offset + _duration);
+    std::vector<float> inner;
+    for (const auto& item : _items)
     {
-        if (!IsActive())
-            return;
-        if (!child.Item->IsActive())
+        float at = offset + item.at;
+        times.push_back(at);
+        if (!item.tween)
             continue;
-        if (child.Item->TargetLost())
+        const Tween& child = *item.tween;
+        float start = at + child.Delay();
+        times.push_back(start);
+        times.push_back(offset + item.end);
+        // A nested sequence on a linear timeline has its own times at known places of each of its loops.
+        const auto* nested = dynamic_cast<const Sequence*>(&child);
+        float loopDuration = child.LoopDuration();
+        if (nested == nullptr || loopDuration <= 0.0f)
+            continue;
+        bool linear = child.GetEase() == Ease::Linear && !child.HasCurveEase() && !child.HasCustomEase();
+        inner.clear();
+        if (linear)
+            nested->CollectTimes(0.0f, inner);
+        for (int loop = 0; loop < child.Loops(); ++loop)
         {
-            child.Item->Kill(false);
-            continue;
+            float loopStart = start + loopDuration * static_cast<float>(loop);
+            times.push_back(loopStart + loopDuration);
+            if (loop >= MaxLoopsWithInnerTimes)
+                continue;
+            bool mirrored = child.GetLoopType() == LoopType::Yoyo && loop % 2 == 1;
+            for (float time : inner)
+                times.push_back(loopStart + (mirrored ? loopDuration - time : time));
         }
-        float local = easedPosition - child.At;
-        if (local < 0.0f)
-        {
-            // Before its place: only a child that already ran is rewound to its start.
-            if (child.Item->IsStarted())
-                child.Item->GoTo(0.0f);
-            continue;
-        }
-        child.Item->GoToWithDelay(local);
     }
-    for (size_t i = 0; i < _callbacks.size() && IsActive(); ++i)
+}
+
+void Sequence::Render(float easedFraction, int, bool withCallbacks)
+{
+    ++_generation;
+    const uint32_t generation = _generation;
+    float position = _duration > 0.0f ? easedFraction * _duration : 0.0f;
+    float from = _lastPosition;
+    bool forward = position >= from;
+    if (withCallbacks)
     {
-        if (_callbacks[i].Fired || _callbacks[i].At > easedPosition)
-            continue;
-        _callbacks[i].Fired = true;
-        auto call = _callbacks[i].Call;
-        if (call)
-            call();
+        // Stop at every time on the way, so that what lies between is reached in order.
+        if (forward)
+        {
+            for (auto it = std::upper_bound(_times.begin(), _times.end(), from); it != _times.end() && *it < position;
+                 ++it)
+                if (!Visit(*it, true, true) || generation != _generation)
+                    return;
+        }
+        else
+        {
+            auto it = std::lower_bound(_times.begin(), _times.end(), from);
+            while (it != _times.begin())
+            {
+                --it;
+                if (*it <= position)
+                    break;
+                if (!Visit(*it, false, true) || generation != _generation)
+                    return;
+            }
+        }
     }
+    Visit(position, forward, withCallbacks);
+}
+
+bool Sequence::Visit(float position, bool forward, bool withCallbacks)
+{
+    const uint32_t generation = _generation;
+    const float from = _lastPosition;
+    const float tolerance = Tolerance(position);
+    // A callback met within the tolerance counts as passed, so the next visit does not meet it again.
+    float reached = position;
+    _lastPosition = position;
+    const size_t count = _items.size();
+    for (size_t step = 0; step < count; ++step)
+    {
+        Item& item = _items[forward ? step : count - 1 - step];
+        if (item.tween)
+            RenderChild(item, position, withCallbacks);
+        else if (withCallbacks && item.callback)
+        {
+            bool crossed = forward ? (from < item.at && item.at <= position + tolerance)
+                                   : (position - tolerance <= item.at && item.at < from);
+            if (crossed)
+            {
+                reached = forward ? std::max(reached, item.at) : std::min(reached, item.at);
+                _lastPosition = reached;
+                Fire(item.callback);
+            }
+        }
+        // A callback may have killed, moved or rewound this sequence: what was under way is over.
+        if (!IsActive() || generation != _generation)
+            return false;
+    }
+    return true;
+}
+
+void Sequence::RenderChild(Item& item, float position, bool withCallbacks)
+{
+    // At rest where it should stay: not even looked at (a long sequence has most of its tweens at rest).
+    if ((item.rest == Rest::AtStart && position < item.at) || (item.rest == Rest::AtEnd && position >= item.end))
+        return;
+    Tween& child = *item.tween;
+    if (!child._active)
+        return;
+    if (child.TargetLost())
+    {
+        child.KillInternal();
+        return;
+    }
+    float local = position - item.at;
+    float start = child._delay;
+    float end = start + (child._started ? child._fullDuration : child.FullDuration());
+    // Snapped onto its start and end, which the parent's times only hit up to rounding.
+    float tolerance = Tolerance(end);
+    if (std::abs(local) <= tolerance)
+        local = 0.0f;
+    else if (std::abs(local - start) <= tolerance)
+        local = start;
+    else if (std::abs(local - end) <= tolerance)
+        local = end;
+    if (local < 0.0f)
+    {
+        // Before its place: only a tween that already ran is put back to its start.
+        if (child._started && !child.AtStart())
+            child.MoveToTime(0.0f, withCallbacks);
+        else
+            child._delayElapsed = 0.0f;
+        item.rest = Rest::AtStart;
+        return;
+    }
+    if (child._complete && local >= end)
+    {
+        item.rest = Rest::AtEnd;
+        return;
+    }
+    if (local >= start && child.MoveWithinLoop(local - start, withCallbacks))
+        child._delayElapsed = start;
+    else
+        child.MoveToTime(local, withCallbacks);
+    item.rest = child._complete ? Rest::AtEnd : Rest::Moving;
+}
+
+void Sequence::OnRestart()
+{
+    ++_generation;
+    // Latest first, so that tweens of one property end on the earliest one's start.
+    for (auto it = _items.rbegin(); it != _items.rend(); ++it)
+        if (it->tween && it->tween->_active)
+        {
+            it->tween->RewindToStart();
+            it->rest = Rest::AtStart;
+        }
+    _lastPosition = -1.0f;
+}
+
+void Sequence::OnKilled()
+{
+    for (auto& item : _items)
+        if (item.tween)
+            item.tween->KillInternal();
 }
 
 void Sequence::Release()
 {
-    auto children = std::move(_children);
-    _children.clear();
-    _callbacks.clear();
-    for (auto& child : children)
-        child.Item->Kill(false);
+    for (auto& item : _items)
+        if (item.tween)
+            item.tween->ReleaseAll();
+    _items.clear();
+    _times.clear();
 }
 
 } // namespace Engine

@@ -2,61 +2,99 @@
 
 #include "platform/tween/Tween.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine
 {
 
-/// A tween made of other tweens placed on one timeline. Its ease maps the sequence's own time before the children
-/// are placed on it; each child keeps its own ease on top. Build it before it starts (on the next update).
+/// A tween made of other tweens and callbacks placed on one timeline. Its ease maps the sequence's own time before
+/// the tweens are placed on it (linear until `SetEase` is called); each tween keeps its own ease on top. Build it
+/// before it starts (on the next update). While it plays, everything on the way is reached in time order, also
+/// when one frame crosses several tweens, callbacks or loops: tweens and callbacks at the same time in the order
+/// they were added, prepended ones first.
 class Sequence final : public Tween
 {
 public:
-    /// Made by `Tweens::NewSequence`; eases linearly until `SetEase` is called.
+    /// Made by `Tweens::NewSequence`.
     Sequence();
 
-    /// Places `tween` to start at `atPosition` seconds; the sequence takes it over from the manager.
-    /// Fails with `InvalidOperationException` once the sequence started, or for a started, nested or killed tween.
+    /// Places `tween` to start at `atPosition` seconds, alongside what is there; the sequence takes it over from
+    /// the manager. Fails with `InvalidOperationException` once the sequence started, or for a started, nested,
+    /// killed or endlessly looping tween.
     Sequence& Insert(float atPosition, const Ptr<Tween>& tween);
     /// Places `tween` at the current end of the sequence.
     Sequence& Append(const Ptr<Tween>& tween);
+    /// Places `tween` before everything, earlier prepends included: the rest moves later by its length.
+    Sequence& Prepend(const Ptr<Tween>& tween);
     /// Places `tween` at the start of the most recently placed tween.
     Sequence& Join(const Ptr<Tween>& tween);
-    /// Lengthens the sequence by `seconds` of nothing.
+    /// Lengthens the sequence by `seconds` of nothing at its end.
     Sequence& AppendInterval(float seconds);
+    /// Moves everything later by `seconds` of nothing at its start.
+    Sequence& PrependInterval(float seconds);
     /// Calls `callback` when the sequence's time reaches `atPosition` (once per loop).
     Sequence& InsertCallback(float atPosition, std::function<void()> callback);
     /// Calls `callback` at the current end of the sequence.
     Sequence& AppendCallback(std::function<void()> callback);
+    /// Calls `callback` at the start, before everything placed so far, earlier prepends included.
+    Sequence& PrependCallback(std::function<void()> callback);
 
     /// How many tweens were placed.
-    int ChildCount() const { return static_cast<int>(_children.size()); }
+    int ChildCount() const;
 
 protected:
     float LoopDuration() const override { return _duration; }
-    void Render(float easedPosition) override;
+    void Startup() override;
+    void Render(float easedFraction, int loopIndex, bool withCallbacks) override;
+    void OnRestart() override;
+    void RenderStart() override { OnRestart(); }
+    bool PlaysEveryLoop() const override { return true; }
+    void OnKilled() override;
     void Release() override;
 
 private:
-    struct Child
+    // Where a placed tween was last left, so that a visit passes over tweens at rest without touching them.
+    enum class Rest : uint8_t
     {
-        float At;
-        Ptr<Engine::Tween> Item;
+        // At its start values (or never started).
+        AtStart,
+        // Somewhere in between.
+        Moving,
+        // Completed, at its end values.
+        AtEnd,
     };
-    struct Callback
+    // A placed tween (with `tween`) or a callback: its place, its end and its rank among items of the same time.
+    struct Item
     {
-        float At;
-        std::function<void()> Call;
-        bool Fired = false;
+        float at = 0.0f;
+        float end = 0.0f;
+        int64_t order = 0;
+        Rest rest = Rest::AtStart;
+        Ptr<Tween> tween;
+        std::function<void()> callback;
     };
 
     void CheckBuildable() const;
+    // Takes `tween` over from the manager, after checking that it may be placed.
+    void Adopt(const Ptr<Tween>& tween);
+    void Place(float atPosition, Item item, bool first);
+    void Shift(float seconds);
+    // Renders the items at `position`; callbacks crossed since the last visit run when `withCallbacks`.
+    bool Visit(float position, bool forward, bool withCallbacks);
+    void RenderChild(Item& item, float position, bool withCallbacks);
+    // The times inside this sequence where something starts, ends or is called, shifted by `offset`.
+    void CollectTimes(float offset, std::vector<float>& times) const;
 
-    std::vector<Child> _children;
-    std::vector<Callback> _callbacks;
+    std::vector<Item> _items;
+    std::vector<float> _times;
     float _duration = 0.0f;
     float _lastInsertAt = 0.0f;
-    float _lastRendered = -1.0f;
+    float _lastPosition = -1.0f;
+    int64_t _nextOrder = 1;
+    int64_t _nextPrependOrder = -1;
+    // Counts renders and rewinds, so a walk notices that a callback moved the sequence.
+    uint32_t _generation = 0;
 };
 
 } // namespace Engine

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/math/AnimationCurve.h"
 #include "platform/object/Object.h"
+#include "platform/tasks/Task.h"
 #include "platform/tween/Ease.h"
 
+#include <cstdint>
 #include <functional>
-#include <limits>
+#include <memory>
 
 namespace Engine
 {
@@ -19,22 +22,58 @@ enum class LoopType
     Restart,
     /// Plays backwards on every second loop.
     Yoyo,
+    /// Each loop starts where the last one ended (a value tween adds its change once more; a sequence restarts).
+    Incremental,
 };
 
-/// A running animation of the tween stand-in: a single value tween or a sequence. Tweens are made by `Tweens::To`
-/// or `Tweens::NewSequence`, start on the next `TweenManager::Update` and are killed when they complete.
-/// Setters are called from the manager's update on the main thread.
+/// When the manager advances a tween.
+enum class UpdateTiming
+{
+    /// At the frame loop's tween phase, after the updates and resumed waits.
+    Normal,
+    /// After the late updates.
+    Late,
+    /// Once per fixed step, by the fixed step length.
+    Fixed,
+    /// Only by `TweenManager::ManualUpdate`.
+    Manual,
+};
+
+/// A running animation of the tween library: a single value tween or a sequence. Tweens are made by the factories
+/// of `Tweens`, start on the next update of their timing and are discarded once they complete or are killed (a
+/// kept handle then answers not alive). Main thread only; callbacks may kill or create tweens at any time.
 class Tween : public Object
 {
 public:
     /// Frees the tween; nothing is called.
     ~Tween() override;
 
-    /// Sets the ease applied over one loop; `Ease::Unset` means the library's default ease.
+    /// Sets the ease applied over one loop, keeping the overshoot, amplitude and period set before; `Ease::Unset`
+    /// means the library's default ease. Replaces a curve or custom ease.
     Tween& SetEase(Ease ease);
-    /// The ease set on this tween.
+    /// Sets the ease with an overshoot (back eases; the number of flashes for flash eases).
+    Tween& SetEase(Ease ease, float overshoot);
+    /// Sets the ease with an amplitude and a period (elastic eases; count and power for flash eases).
+    Tween& SetEase(Ease ease, float amplitude, float period);
+    /// Eases by an authored curve, read at the time fraction 0..1.
+    Tween& SetEase(const AnimationCurve& curve);
+    /// Eases by a hand-written function; a missing function eases linearly.
+    Tween& SetEase(CustomEase ease);
+    /// The ease kind set on this tween (also with a curve or custom ease, the kind set before them).
     Ease GetEase() const { return _ease; }
-    /// Waits this many seconds before the tween starts (its start values are read after the delay).
+    /// The overshoot, amplitude or flash count of the ease (`StandardEaseParameter` until set).
+    float EaseOvershootOrAmplitude() const { return _easeOvershootOrAmplitude; }
+    /// The period or flash power of the ease (`StandardEaseParameter` until set).
+    float EasePeriod() const { return _easePeriod; }
+    /// True while an authored curve eases the tween.
+    bool HasCurveEase() const { return _extras && _extras->easeCurve; }
+    /// True while a hand-written function eases the tween.
+    bool HasCustomEase() const { return _extras && _extras->customEase; }
+    /// The eased fraction of this tween's ease at time fraction `fraction` (0..1).
+    float EasedFraction(float fraction) const;
+
+    /// Waits this many seconds before the tween starts (its start values are read after the delay); the delay is
+    /// not part of the looped duration.
     Tween& SetDelay(float seconds);
     /// The delay before the start, in seconds.
     float Delay() const { return _delay; }
@@ -42,14 +81,30 @@ public:
     Tween& SetLoops(int loops, LoopType loopType = LoopType::Restart);
     /// How many loops are played (-1: forever).
     int Loops() const { return _loops; }
-    /// With true the tween runs on unscaled time, so a time scale of 0 does not hold it.
+    /// How the next loop starts.
+    LoopType GetLoopType() const { return _loopType; }
+    /// Multiplies the time the tween advances by (1 by default; negative and not-a-number values give 0). A tween
+    /// inside a sequence follows the sequence's time; its own scale and timing do not apply there.
+    Tween& SetTimeScale(float scale);
+    /// The tween's own time scale.
+    float TimeScale() const { return _timeScale; }
+    /// With true the tween runs on unscaled time, so a time scale of 0 does not hold it; the timing is kept.
     Tween& SetUpdate(bool ignoreTimeScale);
+    /// Chooses when the tween is advanced and whether it ignores the engine's time scale.
+    Tween& SetUpdate(UpdateTiming timing, bool isIndependentUpdate = false);
+    /// When the tween is advanced.
+    UpdateTiming GetUpdateTiming() const { return _timing; }
     /// Whether the tween runs on unscaled time.
     bool IgnoresTimeScale() const { return _ignoreTimeScale; }
-    /// Links the tween to an engine object: once the object is destroyed the tween is killed without completing.
+    /// Links the tween to an engine object: once the object is destroyed the tween is killed without completing;
+    /// `TweenManager::Kill(target)` finds it.
     Tween& SetTarget(const Ptr<Object>& target);
     /// The object the tween is linked to, if it is still referenced.
-    Ptr<Object> Target() const { return _target.lock(); }
+    Ptr<Object> Target() const { return _link ? _link->target.lock() : nullptr; }
+    /// Files the tween under an object only for `TweenManager::Kill` and `TweensOf` (no lifetime link).
+    Tween& SetId(const Ptr<Object>& id);
+    /// The object the tween is filed under by `SetId` (identity only; it may have gone).
+    const Object* Id() const { return _link ? _link->id : nullptr; }
     /// Called once, when the tween starts after its delay.
     Tween& OnStart(std::function<void()> callback);
     /// Called once per completion, after the final values are applied.
@@ -64,7 +119,7 @@ public:
     /// Loops played to their end.
     int CompletedLoops() const { return _completedLoops; }
 
-    /// False once killed (completion kills a tween).
+    /// False once killed (completion kills a tween that is not inside a sequence).
     bool IsActive() const { return _active; }
     /// True while active and not paused.
     bool IsPlaying() const { return _active && _playing; }
@@ -72,17 +127,26 @@ public:
     bool IsComplete() const { return _complete; }
     /// True once the delay passed and the start values were read.
     bool IsStarted() const { return _started; }
-    /// True when the tween belongs to a sequence, which then drives it.
+    /// True when the tween belongs to a sequence, which then drives it (its own controls do nothing).
     bool IsNested() const { return _nested; }
 
     /// Holds the tween where it is.
     void Pause();
     /// Resumes a paused tween.
     void Play();
-    /// Jumps to the end (applying the final values and completion callback), then kills the tween.
-    void Complete();
+    /// Puts the tween back to its start values and pauses it; with `includeDelay` its delay runs again.
+    void Rewind(bool includeDelay = true);
+    /// Jumps to the end (to the end of the current loop for endless loops) and kills the tween. With
+    /// `withCallbacks` the callbacks on the way run (a sequence's callbacks and its tweens' completions, then
+    /// the completion callback); without, only the kill callback runs.
+    void Complete(bool withCallbacks = true);
     /// Stops the tween for good; with `complete` it first jumps to the end as `Complete` does. Idempotent.
     void Kill(bool complete = false);
+    /// Jumps to `elapsed` seconds after the delay (over all loops) without calling the callbacks on the way, and
+    /// plays or pauses it. Reaching the end completes the tween (its completion callback runs).
+    void Goto(float elapsed, bool andPlay = false);
+    /// A task that ends when the tween completes or is killed (at once for a tween that has ended).
+    Task<> WaitForEnd();
 
 protected:
     Tween();
@@ -91,92 +155,157 @@ protected:
     virtual float LoopDuration() const = 0;
     /// Reads start values; called once, when the tween starts.
     virtual void Startup() {}
-    /// Applies the state at `easedPosition` seconds into a loop (already eased, 0..LoopDuration()).
-    virtual void Render(float easedPosition) = 0;
-    /// Drops whatever the tween holds (setters, children) once it is killed, so nothing keeps objects alive.
+    /// Applies the state at `easedFraction` of a loop (1 is its end); `loopIndex` counts the loops before this
+    /// one for incremental loops (0 otherwise). Callbacks on the way run only `withCallbacks`.
+    virtual void Render(float easedFraction, int loopIndex, bool withCallbacks) = 0;
+    /// A new loop restarts (restart and incremental loops, and rewinds): a sequence puts its tweens back.
+    virtual void OnRestart() {}
+    /// Shows the start values after a rewind (by default: renders the start of the first loop).
+    virtual void RenderStart() { Render(EasedFraction(0.0f), 0, false); }
+    /// Whether every loop crossed in one step must be played to its end (sequences: their callbacks).
+    virtual bool PlaysEveryLoop() const { return false; }
+    /// The tween was killed: a sequence kills its tweens.
+    virtual void OnKilled() {}
+    /// Drops what the tween holds (setters, children) once the manager discards it; calls nothing.
     virtual void Release() {}
+
+    /// Calls a stored callback with the manager's protection: nothing is freed while it runs, what it throws is
+    /// logged. The slot may be replaced from inside the call.
+    void Fire(std::function<void()>& slot);
+
+    /// Renders a plain frame, the same as `Render(easedFraction, 0, true)` without the virtual call.
+    using PlainRender = void (*)(Tween& tween, float easedFraction);
+    /// Lets the manager advance this tween through its dense frame path while nothing rare is set.
+    void SetPlainRender(PlainRender render) { _plainRender = render; }
+    /// Settings that a frame reads changed: the manager's dense copy of them is dropped.
+    void SettingsChanged();
 
 private:
     friend class Sequence;
     friend class TweenManager;
 
-    // Advances by a frame's delta; used by the manager for root tweens.
-    void Advance(float deltaTime, float unscaledDeltaTime);
-    // Moves to `elapsed` seconds after the delay, firing start and completion as they are crossed.
-    void GoTo(float elapsed);
+    // Where the manager files the tween under an object (target or id).
+    struct IndexSlot
+    {
+        const Object* key = nullptr;
+        uint32_t position = 0;
+    };
+    // The objects a tween is linked to and where the manager files it under them (made on first use).
+    struct Link
+    {
+        Weak<Object> target;
+        const Object* targetRaw = nullptr;
+        const Object* id = nullptr;
+        IndexSlot indexed[2];
+    };
+    // What most tweens never use, kept out of the way of a frame's reads (made on first use).
+    struct Extras
+    {
+        std::unique_ptr<AnimationCurve> easeCurve;
+        CustomEase customEase;
+        std::function<void()> onStart;
+        std::function<void()> onComplete;
+        std::function<void()> onKill;
+        std::unique_ptr<TaskCompletionSource<>> endSource;
+    };
+
+    // The common move, kept short: a started tween of one loop to a time between its start and its end.
+    bool MoveWithinLoop(float elapsed, bool withCallbacks)
+    {
+        if (!_started || _loops != 1 || !(elapsed >= 0.0f) || !(elapsed < _fullDuration))
+            return false;
+        _elapsed = elapsed;
+        _completedLoops = 0;
+        _complete = false;
+        float fraction = elapsed * _inverseLoopDuration;
+        Render(_customEasing ? EasedFraction(fraction)
+                             : EvaluateEase(_resolvedEase, fraction, _easeOvershootOrAmplitude, _easePeriod),
+               0, withCallbacks);
+        return true;
+    }
+    // The time a frame advances by: not a number, negative or infinite give 0.
+    static float FrameStep(float delta, float timeScale)
+    {
+        float step = delta * timeScale;
+        return step > 0.0f && step <= 3.0e38f ? step : 0.0f;
+    }
+    // One frame of a tween outside sequences.
+    void Advance(float deltaTime, float unscaledDeltaTime)
+    {
+        if (TargetLost())
+        {
+            KillInternal();
+            return;
+        }
+        float step = FrameStep(_ignoreTimeScale ? unscaledDeltaTime : deltaTime, _timeScale);
+        if (_delayElapsed >= _delay && MoveWithinLoop(_elapsed + step, true))
+            return;
+        AdvanceBy(step);
+    }
+    // Whether the next frames are plain moves within one started loop, with nothing to call on the way.
+    bool RunsPlain() const
+    {
+        return _plainRender != nullptr && _active && _playing && _started && !_complete && _loops == 1 &&
+               !_customEasing && _delayElapsed >= _delay;
+    }
+
+    void AdvanceBy(float step);
     // Moves to `time` seconds counted from before the delay (the time a sequence places a child at).
-    void GoToWithDelay(float time);
-    // Whether its linked target has gone.
-    bool TargetLost() const;
+    void MoveToTime(float time, bool withCallbacks);
+    // Moves to `elapsed` seconds after the delay; `atEnd` treats it as the end of its loop (completion).
+    void MoveTo(float elapsed, bool withCallbacks, bool atEnd = false);
+    void StartIfNeeded(bool withCallbacks);
+    // Back to the start values of the first loop, silently (rewinds, restarted loops of a parent sequence).
+    void RewindToStart();
+    void RenderLoop(int loopIndex, float position, bool withCallbacks);
+    void KillInternal();
+    void Finish(bool withCallbacks);
+    void ResolveEnd();
+    void ReleaseAll();
+    bool TargetLost() const { return _hasTarget && (_link->target.expired() || !_link->targetRaw->IsAlive()); }
+    bool AtStart() const { return _elapsed == 0.0f && _loopIndex == 0 && !_complete; }
     float FullDuration() const;
+    // The start: durations and the ease kind are fixed from here on (until changed by a setter).
+    void CacheSettings();
+    float EaseAt(float fraction) const;
 
-    Ease _ease = Ease::Unset;
+    Extras& GetExtras();
+    void FireOwn(std::function<void()> Extras::* slot);
+
+    // What a frame reads (the plain frame only `_elapsed`, last, beside a value tween's setter and values).
+    float _loopDuration = 0.0f;
+    float _inverseLoopDuration = 0.0f;
+    float _fullDuration = 0.0f;
     float _delay = 0.0f;
-    int _loops = 1;
-    LoopType _loopType = LoopType::Restart;
-    bool _ignoreTimeScale = false;
-    bool _hasTarget = false;
-    Weak<Object> _target;
-    std::function<void()> _onStart;
-    std::function<void()> _onComplete;
-    std::function<void()> _onKill;
-
     float _delayElapsed = 0.0f;
-    float _elapsed = 0.0f;
+    float _timeScale = 1.0f;
+    float _easeOvershootOrAmplitude = StandardEaseParameter;
+    float _easePeriod = StandardEaseParameter;
+    int _loops = 1;
+    int _loopIndex = 0;
     int _completedLoops = 0;
+    Ease _ease = Ease::Unset;
+    Ease _resolvedEase = Ease::Linear;
+    LoopType _loopType = LoopType::Restart;
+    UpdateTiming _timing = UpdateTiming::Normal;
     bool _active = true;
     bool _playing = true;
     bool _started = false;
     bool _complete = false;
+    bool _ended = false;
     bool _nested = false;
+    bool _ignoreTimeScale = false;
+    bool _hasTarget = false;
+    bool _customEasing = false;
+
+    // The manager's bookkeeping: its list and the place in it.
+    int _list = -1;
+    uint32_t _slot = 0;
+    PlainRender _plainRender = nullptr;
+    std::unique_ptr<Link> _link;
+    std::unique_ptr<Extras> _extras;
+
+    float _elapsed = 0.0f;
 };
-
-/// A tween of one value of type T from its current value (read by the getter when the tween starts) to an end value.
-/// T needs `a + (b - a) * float`.
-template <class T> class ValueTweener final : public Tween
-{
-public:
-    /// Made by `Tweens::To`.
-    ValueTweener(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _startValue(), _endValue(endValue),
-          _duration(duration > 0.0f ? duration : 0.0f)
-    {
-    }
-
-    /// The value read when the tween started (T's default before that).
-    const T& StartValue() const { return _startValue; }
-    /// The value reached at the end.
-    const T& EndValue() const { return _endValue; }
-
-protected:
-    float LoopDuration() const override { return _duration; }
-    void Startup() override
-    {
-        if (_getter)
-            _startValue = _getter();
-    }
-    void Render(float easedPosition) override
-    {
-        if (!_setter)
-            return;
-        float fraction = _duration > 0.0f ? easedPosition / _duration : 1.0f;
-        _setter(fraction == 1.0f ? _endValue : static_cast<T>(_startValue + (_endValue - _startValue) * fraction));
-    }
-    void Release() override
-    {
-        _getter = nullptr;
-        _setter = nullptr;
-    }
-
-private:
-    std::function<T()> _getter;
-    std::function<void(T)> _setter;
-    T _startValue;
-    T _endValue;
-    float _duration;
-};
-
-/// The float tween.
-using FloatTweener = ValueTweener<float>;
 
 } // namespace Engine

@@ -1,88 +1,313 @@
 #include "platform/tween/TweenManager.h"
 
-#include <algorithm>
+#include "platform/diagnostics/CallbackGuard.h"
+
+#include <unordered_map>
 
 namespace Engine
 {
 
 namespace
 {
-struct TweenState
+constexpr int TimingCount = 4;
+// Rounds of KillAll for tweens that kill callbacks make on the way.
+constexpr int MaxKillAllRounds = 16;
+} // namespace
+
+// The root tweens of one timing, in the order they were made. Killed and moved tweens leave their slot until the
+// list is compacted after a walk; a walk only reads slots by index, so tweens added meanwhile wait for the next.
+struct TweenManager::TweenList
 {
-    std::vector<Ptr<Tween>> tweens;
-    Ease defaultEase = Ease::OutQuad;
+    // A tween's frame settings, kept densely beside its slot while its frames are plain moves within a started
+    // loop: such a frame reads these and then only the tween's elapsed time, values and setter. Any change of
+    // the tween's settings or play state clears the copy; the next full frame makes it again.
+    struct PlainFrame
+    {
+        // A float tween's own setter, driven from here; else `render`; neither: the full path.
+        const std::function<void(float)>* floatSetter = nullptr;
+        Tween::PlainRender render = nullptr;
+        float startValue = 0.0f;
+        float endValue = 0.0f;
+        // A copy of the tween's, written back every frame.
+        float elapsed = 0.0f;
+        float fullDuration = 0.0f;
+        float inverseLoopDuration = 0.0f;
+        float easeOvershootOrAmplitude = 0.0f;
+        float easePeriod = 0.0f;
+        float timeScale = 0.0f;
+        Ease ease = Ease::Linear;
+        bool ignoreTimeScale = false;
+        bool hasTarget = false;
+    };
+
+    std::vector<Ptr<Tween>> items;
+    // One per slot of `items`.
+    std::vector<PlainFrame> frames;
+    int dropped = 0;
+    bool walking = false;
+
+    static PlainFrame PlainFrameOf(const Tween& tween)
+    {
+        if (!tween.RunsPlain())
+            return {};
+        PlainFrame frame;
+        frame.render = tween._plainRender;
+        frame.elapsed = tween._elapsed;
+        frame.fullDuration = tween._fullDuration;
+        frame.inverseLoopDuration = tween._inverseLoopDuration;
+        frame.easeOvershootOrAmplitude = tween._easeOvershootOrAmplitude;
+        frame.easePeriod = tween._easePeriod;
+        frame.timeScale = tween._timeScale;
+        frame.ease = tween._resolvedEase;
+        frame.ignoreTimeScale = tween._ignoreTimeScale;
+        frame.hasTarget = tween._hasTarget;
+        // The common float tween without snapping: its lerp and setter are called from the walk itself.
+        const auto* floatTween = dynamic_cast<const FloatTweener*>(&tween);
+        if (floatTween != nullptr && !floatTween->_snapping && floatTween->_setter)
+        {
+            frame.floatSetter = &floatTween->_setter;
+            frame.startValue = floatTween->_startValue;
+            frame.endValue = floatTween->_endValue;
+        }
+        return frame;
+    }
 };
 
-TweenState& State()
+struct TweenManager::TweenState
+{
+    TweenList lists[TimingCount];
+    // Root tweens filed by target and by id.
+    std::unordered_map<const Object*, std::vector<Tween*>> index;
+    std::vector<Ptr<Tween>> discarded;
+    Ease defaultEase = Ease::Linear;
+    // User code or a walk under way: compaction waits.
+    int busy = 0;
+
+    ~TweenState()
+    {
+        // Break the cycles that callbacks holding their own tween would leave at exit.
+        for (auto& list : lists)
+            for (auto& tween : list.items)
+                if (tween)
+                    tween->ReleaseAll();
+    }
+};
+
+TweenManager::TweenState& TweenManager::State()
 {
     static TweenState state;
     return state;
 }
 
-void DropFinished()
+void TweenManager::Compact(TweenList& list, bool always)
 {
-    auto& tweens = State().tweens;
-    std::erase_if(tweens, [](const Ptr<Tween>& tween) { return !tween->IsActive() || tween->IsNested(); });
+    auto& state = State();
+    if (list.dropped == 0 || list.walking || state.busy > 0)
+        return;
+    // A kill between walks compacts only once half the list is gone, so killing one by one stays cheap.
+    if (!always && static_cast<size_t>(list.dropped) * 2 < list.items.size())
+        return;
+    size_t kept = 0;
+    for (size_t i = 0; i < list.items.size(); ++i)
+    {
+        Ptr<Tween>& tween = list.items[i];
+        if (!tween)
+            continue;
+        if (!tween->IsActive())
+        {
+            tween->_list = -1;
+            state.discarded.push_back(std::move(tween));
+            continue;
+        }
+        if (kept != i)
+        {
+            list.items[kept] = std::move(tween);
+            list.items[kept]->_slot = static_cast<uint32_t>(kept);
+            list.frames[kept] = list.frames[i];
+        }
+        ++kept;
+    }
+    list.items.resize(kept);
+    list.frames.resize(kept);
+    list.dropped = 0;
 }
-} // namespace
+
+void TweenManager::CompactAll(bool always)
+{
+    auto& state = State();
+    if (state.busy > 0)
+        return;
+    for (auto& list : state.lists)
+        Compact(list, always);
+    if (state.discarded.empty())
+        return;
+    // Freed only now, with every list consistent: what the destructors do sees a settled manager.
+    ++state.busy;
+    for (auto& tween : state.discarded)
+        tween->ReleaseAll();
+    state.discarded.clear();
+    --state.busy;
+}
+
+TweenManager::CallbackScope::CallbackScope() { ++State().busy; }
+
+TweenManager::CallbackScope::~CallbackScope() { --State().busy; }
+
+void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDeltaTime)
+{
+    auto& state = State();
+    TweenList& list = state.lists[static_cast<int>(timing)];
+    if (list.walking)
+        return; // an update of the same timing from inside a callback
+    list.walking = true;
+    ++state.busy;
+    const int listIndex = static_cast<int>(timing);
+    const size_t count = list.items.size();
+    for (size_t i = 0; i < count; ++i)
+    {
+        // Slots by index throughout: a callback or setter may add tweens, which moves both arrays.
+        Tween* tween = list.items[i].get();
+        TweenList::PlainFrame& frame = list.frames[i];
+        try
+        {
+            if (frame.render != nullptr && (!frame.hasTarget || !tween->TargetLost()))
+            {
+                float elapsed = frame.elapsed + Tween::FrameStep(frame.ignoreTimeScale ? unscaledDeltaTime : deltaTime,
+                                                                 frame.timeScale);
+                if (elapsed < frame.fullDuration)
+                {
+                    frame.elapsed = elapsed;
+                    tween->_elapsed = elapsed;
+                    float eased = EvaluateEase(frame.ease, elapsed * frame.inverseLoopDuration,
+                                               frame.easeOvershootOrAmplitude, frame.easePeriod);
+                    // `frame` is not read after the call: what the setter does may move the frames.
+                    if (const std::function<void(float)>* setter = frame.floatSetter)
+                        (*setter)(eased == 1.0f ? frame.endValue
+                                                : TweenValue::Lerp(frame.startValue, frame.endValue, eased));
+                    else
+                        frame.render(*tween, eased);
+                    continue;
+                }
+            }
+            if (tween == nullptr || !tween->_active || !tween->_playing)
+                continue;
+            tween->Advance(deltaTime, unscaledDeltaTime);
+            if (tween->_list == listIndex && tween->_slot == i)
+                list.frames[i] = TweenList::PlainFrameOf(*tween);
+        }
+        catch (...)
+        {
+            // A setter or getter that throws would throw every frame: the tween is dropped.
+            Detail::LogCurrentException();
+            tween->KillInternal();
+        }
+    }
+    --state.busy;
+    list.walking = false;
+    CompactAll(true);
+}
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime)
 {
-    auto& state = State();
-    // Only the tweens present at the start run; copies keep each alive through its own callbacks.
-    size_t count = state.tweens.size();
-    for (size_t i = 0; i < count && i < state.tweens.size(); ++i)
-    {
-        Ptr<Tween> tween = state.tweens[i];
-        if (tween->IsActive() && !tween->IsNested())
-            tween->Advance(deltaTime, unscaledDeltaTime);
-    }
-    DropFinished();
+    Run(UpdateTiming::Normal, deltaTime, unscaledDeltaTime);
+}
+
+void TweenManager::LateUpdate(float deltaTime, float unscaledDeltaTime)
+{
+    Run(UpdateTiming::Late, deltaTime, unscaledDeltaTime);
+}
+
+void TweenManager::FixedUpdate(float deltaTime, float unscaledDeltaTime)
+{
+    Run(UpdateTiming::Fixed, deltaTime, unscaledDeltaTime);
+}
+
+void TweenManager::ManualUpdate(float deltaTime, float unscaledDeltaTime)
+{
+    Run(UpdateTiming::Manual, deltaTime, unscaledDeltaTime);
 }
 
 int TweenManager::KillAll(bool complete)
 {
-    auto tweens = State().tweens;
+    auto& state = State();
     int killed = 0;
-    for (auto& tween : tweens)
+    ++state.busy;
+    for (int round = 0; round < MaxKillAllRounds; ++round)
     {
-        if (!tween->IsActive() || tween->IsNested())
+        int killedThisRound = 0;
+        for (auto& list : state.lists)
+        {
+            // Slots by index: tweens made by the callbacks land behind and are met by this or the next round.
+            for (size_t i = 0; i < list.items.size(); ++i)
+            {
+                Tween* tween = list.items[i].get();
+                if (tween == nullptr || !tween->_active)
+                    continue;
+                tween->Kill(complete);
+                ++killedThisRound;
+            }
+        }
+        killed += killedThisRound;
+        if (killedThisRound == 0)
+            break;
+    }
+    --state.busy;
+    CompactAll(true);
+    return killed;
+}
+
+int TweenManager::Kill(const Object* targetOrId, bool complete)
+{
+    if (targetOrId == nullptr)
+        return 0;
+    auto& state = State();
+    auto found = state.index.find(targetOrId);
+    if (found == state.index.end())
+        return 0;
+    // Taken out first: tweens the callbacks make for the same object are not part of this kill.
+    std::vector<Tween*> tweens = std::move(found->second);
+    state.index.erase(found);
+    for (Tween* tween : tweens)
+        for (auto& slot : tween->_link->indexed)
+            if (slot.key == targetOrId)
+                slot.key = nullptr;
+    int killed = 0;
+    ++state.busy; // the lists keep every tween found alive until the kills are over
+    for (Tween* tween : tweens)
+    {
+        if (!tween->_active)
             continue;
         tween->Kill(complete);
         ++killed;
     }
-    DropFinished();
+    --state.busy;
+    CompactAll(false);
     return killed;
 }
 
-int TweenManager::Kill(const Object* target, bool complete)
-{
-    int killed = 0;
-    for (auto& tween : TweensOf(target))
-    {
-        tween->Kill(complete);
-        ++killed;
-    }
-    DropFinished();
-    return killed;
-}
-
-std::vector<Ptr<Tween>> TweenManager::TweensOf(const Object* target)
+std::vector<Ptr<Tween>> TweenManager::TweensOf(const Object* targetOrId)
 {
     std::vector<Ptr<Tween>> found;
-    if (target == nullptr)
+    if (targetOrId == nullptr)
         return found;
-    for (auto& tween : State().tweens)
-        if (tween->IsActive() && !tween->IsNested() && tween->Target().get() == target)
-            found.push_back(tween);
+    auto& state = State();
+    auto entry = state.index.find(targetOrId);
+    if (entry == state.index.end())
+        return found;
+    for (Tween* tween : entry->second)
+        if (tween->_active)
+            found.push_back(tween->SharedAs<Tween>());
     return found;
 }
 
 int TweenManager::ActiveTweenCount()
 {
-    auto& tweens = State().tweens;
-    return static_cast<int>(std::count_if(
-        tweens.begin(), tweens.end(), [](const Ptr<Tween>& tween) { return tween->IsActive() && !tween->IsNested(); }));
+    int count = 0;
+    for (auto& list : State().lists)
+        for (auto& tween : list.items)
+            if (tween && tween->_active)
+                ++count;
+    return count;
 }
 
 Ease TweenManager::DefaultEase() { return State().defaultEase; }
@@ -91,8 +316,103 @@ void TweenManager::SetDefaultEase(Ease ease) { State().defaultEase = ease; }
 
 void TweenManager::Add(const Ptr<Tween>& tween)
 {
-    if (tween)
-        State().tweens.push_back(tween);
+    if (!tween || tween->_list >= 0 || tween->_nested || !tween->_active)
+        return;
+    TweenList& list = State().lists[static_cast<int>(tween->_timing)];
+    tween->_list = static_cast<int>(tween->_timing);
+    tween->_slot = static_cast<uint32_t>(list.items.size());
+    list.items.push_back(tween);
+    list.frames.emplace_back();
+    Reindex(*tween);
+}
+
+void TweenManager::RemoveFromIndex(Tween& tween)
+{
+    auto& state = State();
+    if (!tween._link)
+        return;
+    for (auto& slot : tween._link->indexed)
+    {
+        if (slot.key == nullptr)
+            continue;
+        auto entry = state.index.find(slot.key);
+        if (entry != state.index.end())
+        {
+            // Swap-remove, telling the tween moved into the gap where it is now.
+            std::vector<Tween*>& filed = entry->second;
+            Tween* moved = filed.back();
+            filed[slot.position] = moved;
+            filed.pop_back();
+            if (moved != &tween)
+                for (auto& movedSlot : moved->_link->indexed)
+                    if (movedSlot.key == slot.key)
+                        movedSlot.position = slot.position;
+            if (filed.empty())
+                state.index.erase(entry);
+        }
+        slot.key = nullptr;
+    }
+}
+
+void TweenManager::Forget(Tween& tween)
+{
+    RemoveFromIndex(tween);
+    if (tween._list < 0)
+        return;
+    TweenList& list = State().lists[tween._list];
+    ++list.dropped;
+    list.frames[tween._slot] = {};
+}
+
+void TweenManager::SettingsChanged(Tween& tween)
+{
+    if (tween._list >= 0)
+        State().lists[tween._list].frames[tween._slot] = {};
+}
+
+void TweenManager::Unregister(Tween& tween)
+{
+    if (tween._list < 0)
+        return;
+    Forget(tween);
+    TweenList& list = State().lists[tween._list];
+    // The sequence holds the tween now; the empty slot is dropped at the next compaction.
+    list.items[tween._slot].reset();
+    tween._list = -1;
+}
+
+void TweenManager::Reindex(Tween& tween)
+{
+    auto& state = State();
+    RemoveFromIndex(tween);
+    if (!tween._link)
+        return;
+    const Object* keys[2] = {tween._hasTarget ? tween._link->targetRaw : nullptr, tween._link->id};
+    if (keys[1] == keys[0])
+        keys[1] = nullptr;
+    for (int k = 0; k < 2; ++k)
+    {
+        if (keys[k] == nullptr)
+            continue;
+        std::vector<Tween*>& filed = state.index[keys[k]];
+        tween._link->indexed[k] = {keys[k], static_cast<uint32_t>(filed.size())};
+        filed.push_back(&tween);
+    }
+}
+
+void TweenManager::MoveToTiming(Tween& tween, UpdateTiming timing)
+{
+    auto& state = State();
+    TweenList& from = state.lists[tween._list];
+    // The walk of the old list meets an empty slot; the new list's walk meets it from its next update on.
+    Ptr<Tween> held = std::move(from.items[tween._slot]);
+    from.frames[tween._slot] = {};
+    ++from.dropped;
+    TweenList& to = state.lists[static_cast<int>(timing)];
+    tween._list = static_cast<int>(timing);
+    tween._slot = static_cast<uint32_t>(to.items.size());
+    to.items.push_back(std::move(held));
+    to.frames.emplace_back();
 }
 
 namespace Tweens

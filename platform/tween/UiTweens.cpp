@@ -1,51 +1,88 @@
 #include "platform/tween/UiTweens.h"
 
-#include "platform/diagnostics/Exceptions.h"
-#include "platform/scene/Transform.h"
+#include "platform/tween/ShortcutSupport.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
-namespace Engine
+namespace Engine::Tweens
 {
 
-namespace Tweens
+namespace
 {
+const Detail::Property<CanvasGroup, float> GroupAlpha{[](CanvasGroup& g) { return g.alpha(); },
+                                                      [](CanvasGroup& g, float v) { g.SetAlpha(v); }};
+const Detail::Property<Graphic, Color> Tint{[](Graphic& g) { return g.color(); },
+                                            [](Graphic& g, Color v) { g.SetColor(v); }};
+const Detail::Property<Graphic, float> TintAlpha{[](Graphic& g) { return g.color().a; },
+                                                 [](Graphic& g, float v) {
+                                                     Color color = g.color();
+                                                     color.a = v;
+                                                     g.SetColor(color);
+                                                 }};
+const Detail::Property<Image, float> Fill{[](Image& i) { return i.fillAmount(); },
+                                          [](Image& i, float v) { i.SetFillAmount(v); }};
+const Detail::Property<Text, float> FontSize{[](Text& t) { return t.fontSize(); },
+                                             [](Text& t, float v) { t.SetFontSize(v); }};
+const Detail::Property<Slider, float> SliderValue{[](Slider& s) { return s.value(); },
+                                                  [](Slider& s, float v) { s.SetValue(v); }};
+} // namespace
+
 Ptr<FloatTweener> DOFade(const Ptr<CanvasGroup>& group, float endValue, float duration)
 {
-    if (!group)
-        throw ArgumentNullException("Value cannot be null.", "group");
-    Weak<CanvasGroup> target = group;
-    auto tween = To(
-        [target] {
-            auto alive = target.lock();
-            return alive ? alive->alpha() : 0.0f;
-        },
-        [target](float value) {
-            if (auto alive = target.lock(); IsAlive(alive))
-                alive->SetAlpha(value);
-        },
-        endValue, duration);
-    tween->SetTarget(group);
-    return tween;
+    return Detail::PropertyTween(group, "group", GroupAlpha, endValue, duration);
 }
 
-Ptr<ValueTweener<Vector3>> DOLocalMove(const Ptr<Transform>& transform, Vector3 endValue, float duration)
+Ptr<ValueTweener<Color>> DOColor(const Ptr<Graphic>& graphic, Color endValue, float duration)
 {
-    if (!transform)
-        throw ArgumentNullException("Value cannot be null.", "transform");
-    Weak<Transform> target = transform;
-    auto tween = To<Vector3>(
-        [target] {
-            auto alive = target.lock();
-            return alive ? alive->localPosition() : Vector3();
-        },
-        [target](Vector3 value) {
-            if (auto alive = target.lock(); IsAlive(alive))
-                alive->SetLocalPosition(value);
-        },
-        endValue, duration);
-    tween->SetTarget(transform);
-    return tween;
+    return Detail::PropertyTween(graphic, "graphic", Tint, endValue, duration);
 }
-} // namespace Tweens
 
-} // namespace Engine
+Ptr<FloatTweener> DOFade(const Ptr<Graphic>& graphic, float endValue, float duration)
+{
+    return Detail::PropertyTween(graphic, "graphic", TintAlpha, endValue, duration);
+}
+
+Ptr<BlendableTweener<Color>> DOBlendableColor(const Ptr<Graphic>& graphic, Color endValue, float duration)
+{
+    Detail::Require(graphic, "graphic");
+    Weak<Graphic> weak = graphic;
+    // The change is fixed now, so several blendable colour tweens made together add up to their ends.
+    auto tween = MakeObject<BlendableTweener<Color>>(
+        endValue - graphic->color(),
+        [weak](Color previous, Color current) {
+            if (auto alive = weak.lock(); IsAlive(alive))
+                alive->SetColor(alive->color() + (current - previous));
+        },
+        duration);
+    return Detail::Linked(tween, graphic);
+}
+
+Ptr<FloatTweener> DOFillAmount(const Ptr<Image>& image, float endValue, float duration)
+{
+    return Detail::PropertyTween(image, "image", Fill, endValue, duration);
+}
+
+Ptr<TextTweener> DOText(const Ptr<Text>& text, std::string endValue, float duration, bool richTextEnabled,
+                        ScrambleMode scrambleMode, std::optional<std::string> scrambleCharacters)
+{
+    Detail::Require(text, "text");
+    auto tween = MakeObject<TextTweener>(
+        Detail::Reader<std::string>(text, [](Text& t) { return t.text(); }),
+        Detail::Writer<std::string>(text, [](Text& t, std::string v) { t.SetText(std::move(v)); }), std::move(endValue),
+        duration, richTextEnabled, scrambleMode, std::move(scrambleCharacters));
+    return Detail::Linked(tween, text);
+}
+
+Ptr<FloatTweener> DOFontSize(const Ptr<Text>& text, float endValue, float duration)
+{
+    return Detail::PropertyTween(text, "text", FontSize, endValue, duration);
+}
+
+Ptr<FloatTweener> DOValue(const Ptr<Slider>& slider, float endValue, float duration, bool snapping)
+{
+    return Detail::PropertyTween(slider, "slider", SliderValue, endValue, duration, snapping);
+}
+
+} // namespace Engine::Tweens

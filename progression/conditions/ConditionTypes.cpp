@@ -2,6 +2,8 @@
 
 #include "core/loader/ILoadFinalizer.h"
 #include "platform/reflection/TypeBuilder.h"
+#include "progression/conditions/AIntCondition.h"
+#include "progression/conditions/ALongCondition.h"
 #include "progression/conditions/ConditionalMultiLoadFinalizer.h"
 
 namespace Vesk::Conditions
@@ -13,6 +15,14 @@ void RegisterConditionTypes(Engine::TypeRegistry& registry)
         .Interface<Vesk::Loader::ILoadFinalizer>()
         .Interface<Engine::IAssetFieldReader>()
         .Factory();
+    registry.Register<AIntCondition>("Vesk.Conditions.AIntCondition")
+        .Interface<ICondition>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Abstract();
+    registry.Register<ALongCondition>("Vesk.Conditions.ALongCondition")
+        .Interface<ICondition>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Abstract();
 }
 
 } // namespace Vesk::Conditions

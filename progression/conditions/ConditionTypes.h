@@ -8,8 +8,8 @@ class TypeRegistry;
 namespace Vesk::Conditions
 {
 
-/// Registers the conditional load finalizer under its framework name. Needs the core's loader types and the
-/// utilities' condition interface.
+/// Registers the conditional load finalizer and the integer condition bases under their framework names. Needs the
+/// core's loader types and the utilities' condition interface.
 void RegisterConditionTypes(Engine::TypeRegistry& registry);
 
 } // namespace Vesk::Conditions

@@ -12,8 +12,9 @@
 namespace Vesk::Conditions
 {
 
-/// A condition over a list of items, each tested on its own; the match type combines the results.
-template <class T> class ACompoundCondition : public ABoolCondition, public Engine::IAssetFieldReader
+/// A condition over a list of items, each tested on its own; the match type combines the results into the value that
+/// the activation rule then judges.
+template <class T> class ACompoundCondition : public ABoolCondition
 {
 public:
     /// How the items' results combine ("_MatchType").
@@ -39,12 +40,13 @@ public:
         return true;
     }
 
-    /// Reads "_MatchType"; an unknown value is reported and the condition then always holds.
+    /// Reads the activation rule and "_MatchType"; an unknown match type is reported and the value is then true.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
     {
+        ABoolCondition::ReadFields(fields, context);
         if (context.Read(fields, "_MatchType", m_MatchType) && m_MatchType != ListConditionMatchType::All &&
             m_MatchType != ListConditionMatchType::Any)
-            context.NonFatalError("_MatchType", "is not a match type (All = 0, Any = 1); the condition always holds");
+            context.NonFatalError("_MatchType", "is not a match type (All = 0, Any = 1); the value is always true");
     }
 
 protected:

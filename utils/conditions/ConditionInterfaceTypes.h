@@ -8,7 +8,7 @@ class TypeRegistry;
 namespace Vesk::Conditions
 {
 
-/// Registers `ICondition` under its framework name.
+/// Registers `ICondition` and the bool condition base under their framework names.
 void RegisterConditionInterfaceTypes(Engine::TypeRegistry& registry);
 
 } // namespace Vesk::Conditions

@@ -91,7 +91,63 @@ TEST(CompoundCondition, StopsAtTheFirstItemThatDecides)
     EXPECT_EQ(any.asked, 2);
 }
 
+class FixedBoolCondition : public ABoolCondition
+{
+public:
+    bool value = false;
+    bool GetValue() override { return value; }
+};
+
+TEST(BoolCondition, TheActivationRuleJudgesTheValue)
+{
+    struct Case
+    {
+        BoolActivationRule rule;
+        bool value;
+        bool expected;
+    };
+    const Case cases[] = {
+        {BoolActivationRule::IsTrue, true, true},
+        {BoolActivationRule::IsTrue, false, false},
+        {BoolActivationRule::IsFalse, true, false},
+        {BoolActivationRule::IsFalse, false, true},
+    };
+    for (const Case& c : cases)
+    {
+        FixedBoolCondition condition;
+        condition.SetActivationRule(c.rule);
+        condition.value = c.value;
+        EXPECT_EQ(condition.Evaluate(), c.expected) << static_cast<int>(c.rule) << " " << c.value;
+    }
+
+    // A compound condition's combined value goes through the rule too: IsFalse over Any of nothing holds.
+    FlagsCondition noneOf;
+    noneOf.m_MatchType = ListConditionMatchType::Any;
+    noneOf.SetActivationRule(BoolActivationRule::IsFalse);
+    EXPECT_TRUE(noneOf.Evaluate());
+    noneOf.flags = Flags({1});
+    EXPECT_FALSE(noneOf.Evaluate());
+}
+
 using CompoundConditionReadTest = Engine::EngineFixture;
+
+TEST_F(CompoundConditionReadTest, ReadsTheActivationRuleAndKeepsItOnANumberThatIsNoRule)
+{
+    Engine::TypeRegistry registry;
+    Engine::AssetDatabase database(dataFolder(), &registry);
+    Engine::AssetLoadContext context(database, registry, "conditions/Owner.json", nullptr);
+
+    FlagsCondition negated;
+    context.ReadFieldsOf(negated, Engine::Json{{"_ActivationRule", 1}, {"_MatchType", 1}});
+    EXPECT_EQ(negated.ActivationRule(), BoolActivationRule::IsFalse);
+    EXPECT_EQ(negated.m_MatchType, ListConditionMatchType::Any);
+
+    FlagsCondition unknown;
+    context.ReadFieldsOf(unknown, Engine::Json{{"_ActivationRule", 2}});
+    EXPECT_EQ(unknown.ActivationRule(), BoolActivationRule::IsTrue);
+    EXPECT_EQ(context.NonFatalErrorCount(), 1);
+    EXPECT_TRUE(log().ContainsFragment("'_ActivationRule' is not a bool activation rule"));
+}
 
 TEST_F(CompoundConditionReadTest, ReadsTheMatchTypeAndReportsAnUnknownOne)
 {

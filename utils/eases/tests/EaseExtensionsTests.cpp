@@ -18,7 +18,7 @@ struct EaseCase
 
 // Every kind: its value half-way and its mirror.
 const EaseCase Cases[] = {
-    {Ease::Unset, 0.75f, Ease::Linear}, // the library's default ease, OutQuad
+    {Ease::Unset, 0.5f, Ease::Linear}, // the library's default ease, Linear
     {Ease::Linear, 0.5f, Ease::Linear},
     {Ease::InSine, 0.2928932f, Ease::OutSine},
     {Ease::OutSine, 0.7071068f, Ease::InSine},
@@ -51,8 +51,8 @@ const EaseCase Cases[] = {
     {Ease::OutBounce, 0.765625f, Ease::InBounce},
     {Ease::InOutBounce, 0.5f, Ease::InOutBounce},
     {Ease::Flash, 0.5f, Ease::Linear},
-    {Ease::InFlash, 0.5f, Ease::Linear},
-    {Ease::OutFlash, 0.5f, Ease::Linear},
+    {Ease::InFlash, 0.25f, Ease::Linear}, // one flash, eased in
+    {Ease::OutFlash, 0.75f, Ease::Linear},
     {Ease::InOutFlash, 0.5f, Ease::Linear},
 };
 

@@ -1,0 +1,218 @@
+// The tween engine in steady state: running tweens and nested sequences advanced frame by frame, and killing by
+// target among many tweens, each next to a plain loop over the same values.
+#include "bench/AllocationCounter.h"
+#include "platform/object/Object.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace TweenBench
+{
+
+using namespace Engine;
+
+constexpr float FrameDelta = 1.0f / 60.0f;
+// Long enough that no tween ends while a benchmark runs.
+constexpr float Duration = 1.0e6f;
+
+void PerTween(benchmark::State& state, std::size_t tweens, uint64_t allocationsBefore)
+{
+    state.counters["ns_per_tween"] = benchmark::Counter(
+        static_cast<double>(tweens), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(Bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+}
+
+// Starts the tweens made, then times one manager update per iteration; the tweens are killed afterwards.
+void RunFrames(benchmark::State& state, const std::vector<float>& values)
+{
+    TweenManager::Update(FrameDelta);
+    uint64_t allocations = Bench::AllocationCount();
+    for (auto _ : state)
+    {
+        TweenManager::Update(FrameDelta);
+        benchmark::DoNotOptimize(values.data());
+    }
+    PerTween(state, values.size(), allocations);
+    TweenManager::KillAll();
+}
+
+// Float tweens with the baseline's ease, each writing its own float; the manager advances them once per frame.
+void BM_TweenUpdate(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    TweenManager::KillAll();
+    std::vector<float> values(count, 0.0f);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        float* value = &values[i];
+        Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, 1.0f, Duration)
+            ->SetEase(Ease::OutQuad);
+    }
+    RunFrames(state, values);
+}
+
+void Write(float* value, float v) { *value = v; }
+void Write(const std::function<void(float)>& setter, float v) { setter(v); }
+
+// The plain loop: the same ease evaluated for the same number of values, written to the same floats through
+// `Sink` (a pointer, or a setter like the tweens' own).
+template <class Sink> void BaselineLoop(benchmark::State& state, Sink (*sinkOf)(float*))
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    struct Running
+    {
+        Sink sink;
+        float start;
+        float end;
+        float elapsed;
+        float duration;
+    };
+    std::vector<float> values(count, 0.0f);
+    std::vector<Running> running;
+    running.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        running.push_back({sinkOf(&values[i]), 0.0f, 1.0f, 0.0f, Duration});
+    uint64_t allocations = Bench::AllocationCount();
+    for (auto _ : state)
+    {
+        for (Running& item : running)
+        {
+            item.elapsed += FrameDelta;
+            float eased = EvaluateEase(Ease::OutQuad, item.elapsed / item.duration);
+            Write(item.sink, item.start + (item.end - item.start) * eased);
+        }
+        benchmark::DoNotOptimize(values.data());
+    }
+    PerTween(state, count, allocations);
+}
+
+// Writes straight to the float.
+void BM_TweenUpdateBaselineLoop(benchmark::State& state)
+{
+    BaselineLoop<float*>(state, [](float* value) { return value; });
+}
+
+// Writes through a std::function per value, as the tweens' setters do: what the engine adds beyond the caller's
+// setter.
+void BM_TweenUpdateBaselineSetters(benchmark::State& state)
+{
+    BaselineLoop<std::function<void(float)>>(
+        state, [](float* value) { return std::function<void(float)>([value](float v) { *value = v; }); });
+}
+
+// Sequences of three tweens, one of them inside a nested sequence, looping for ever; counted per tween.
+void BM_NestedSequenceUpdate(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    TweenManager::KillAll();
+    std::vector<float> values(count, 0.0f);
+    auto tweenOf = [&](std::size_t i) {
+        float* value = &values[i];
+        auto tween = Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, 1.0f, 1.0f);
+        tween->SetEase(Ease::OutQuad);
+        return tween;
+    };
+    for (std::size_t i = 0; i + 2 < count; i += 3)
+    {
+        auto inner = Tweens::NewSequence();
+        inner->Append(tweenOf(i)).AppendCallback([] {});
+        auto outer = Tweens::NewSequence();
+        outer->Append(inner).Join(tweenOf(i + 1)).Append(tweenOf(i + 2)).SetLoops(-1, LoopType::Yoyo);
+    }
+    RunFrames(state, values);
+}
+
+class Target : public Object
+{
+};
+
+constexpr std::size_t KillBatch = 1000;
+
+// 10,000 tweens on 10,000 targets; each timed kill finds its one tween through the index. Between timed batches
+// the killed ones are made again (untimed).
+void BM_KillByTarget(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    TweenManager::KillAll();
+    float sink = 0.0f;
+    std::vector<Ptr<Target>> targets;
+    for (std::size_t i = 0; i < count; ++i)
+        targets.push_back(MakeObject<Target>());
+    auto make = [&](std::size_t i) {
+        Tweens::To([&sink] { return sink; }, [&sink](float v) { sink = v; }, 1.0f, Duration)->SetTarget(targets[i]);
+    };
+    for (std::size_t i = 0; i < count; ++i)
+        make(i);
+    std::size_t next = 0;
+    for (auto _ : state)
+    {
+        std::size_t first = next;
+        for (std::size_t k = 0; k < KillBatch; ++k)
+            benchmark::DoNotOptimize(TweenManager::Kill(targets[(first + k) % count].get()));
+        state.PauseTiming();
+        for (std::size_t k = 0; k < KillBatch; ++k)
+            make((first + k) % count);
+        next = (first + KillBatch) % count;
+        state.ResumeTiming();
+    }
+    state.counters["ns_per_kill"] = benchmark::Counter(
+        static_cast<double>(KillBatch), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    TweenManager::KillAll();
+}
+
+// The plain loop: finding one target's tweens by walking all of them.
+void BM_KillByTargetBaselineScan(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    TweenManager::KillAll();
+    float sink = 0.0f;
+    std::vector<Ptr<Target>> targets;
+    std::vector<Ptr<Tween>> tweens;
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        targets.push_back(MakeObject<Target>());
+        auto tween = Tweens::To([&sink] { return sink; }, [&sink](float v) { sink = v; }, 1.0f, Duration);
+        tween->SetTarget(targets[i]);
+        tweens.push_back(tween);
+    }
+    std::size_t next = 0;
+    for (auto _ : state)
+    {
+        for (std::size_t k = 0; k < KillBatch; ++k)
+        {
+            const Object* target = targets[(next + k) % count].get();
+            int found = 0;
+            for (const auto& tween : tweens)
+                found += tween->Target().get() == target ? 1 : 0;
+            benchmark::DoNotOptimize(found);
+        }
+        next = (next + KillBatch) % count;
+    }
+    state.counters["ns_per_kill"] = benchmark::Counter(
+        static_cast<double>(KillBatch), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    TweenManager::KillAll();
+}
+
+// Each framework row sits next to its baseline of the same size.
+BENCHMARK(BM_TweenUpdate)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenUpdateBaselineLoop)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenUpdateBaselineSetters)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenUpdateBaselineLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenUpdateBaselineSetters)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NestedSequenceUpdate)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenUpdateBaselineLoop)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NestedSequenceUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenUpdateBaselineLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KillByTarget)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KillByTargetBaselineScan)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+} // namespace TweenBench

@@ -1,0 +1,307 @@
+#include "platform/diagnostics/Exceptions.h"
+#include "platform/tween/tests/TweenTestFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace TweenTesting;
+
+TEST_F(TweenTest, SequencePlacesTweensOnItsTimeline)
+{
+    float alpha = 1.0f;
+    std::vector<std::string> calls;
+    auto sequence = Tweens::NewSequence();
+    auto move = TweenValue(10.0f, 1.0f);
+    move->SetEase(Ease::Linear);
+    auto fade = Tweens::To([&] { return alpha; }, [&](float v) { alpha = v; }, 0.0f, 0.5f);
+    fade->SetEase(Ease::Linear);
+    sequence->Insert(0.0f, move).Insert(0.0f, fade).InsertCallback(0.75f, [&] { calls.push_back("callback"); });
+    sequence->OnComplete([&] { calls.push_back("complete"); });
+    EXPECT_EQ(TweenManager::ActiveTweenCount(), 1);
+    EXPECT_NEAR(sequence->Duration(), 1.0f, 1e-6f);
+
+    Step(3);
+    EXPECT_NEAR(value, 3.0f, 1e-5f);
+    EXPECT_NEAR(alpha, 0.4f, 1e-5f);
+    Step(3);
+    EXPECT_EQ(alpha, 0.0f);
+    EXPECT_TRUE(fade->IsComplete());
+    EXPECT_TRUE(calls.empty());
+    Step(5);
+    EXPECT_EQ(value, 10.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"callback", "complete"}));
+    EXPECT_FALSE(sequence->IsActive());
+    EXPECT_FALSE(move->IsActive());
+}
+
+TEST_F(TweenTest, SequenceEaseMapsItsWholeTimeline)
+{
+    auto sequence = Tweens::NewSequence();
+    auto move = TweenValue(1.0f, 1.0f);
+    move->SetEase(Ease::Linear);
+    sequence->Insert(0.0f, move);
+    sequence->SetEase(Ease::InQuad);
+    Step(5);
+    EXPECT_NEAR(value, 0.25f, 1e-5f);
+}
+
+TEST_F(TweenTest, SequenceAppendAndJoin)
+{
+    float other = 0.0f;
+    auto sequence = Tweens::NewSequence();
+    auto first = TweenValue(1.0f, 0.5f);
+    auto second = Tweens::To([&] { return other; }, [&](float v) { other = v; }, 1.0f, 0.25f);
+    second->SetEase(Ease::Linear);
+    sequence->Append(first).AppendInterval(0.25f).Append(second).Join(TweenValue(2.0f, 0.5f));
+    EXPECT_NEAR(sequence->Duration(), 1.25f, 1e-6f);
+    Step(8);
+    EXPECT_NEAR(other, 0.2f, 1e-4f);
+    EXPECT_EQ(first->IsComplete(), true);
+}
+
+TEST_F(TweenTest, SequenceRejectsChangesOnceStartedAndForeignTweens)
+{
+    auto sequence = Tweens::NewSequence();
+    auto nested = TweenValue(1.0f, 1.0f);
+    sequence->Insert(0.0f, nested);
+    auto other = Tweens::NewSequence();
+    EXPECT_THROW(other->Insert(0.0f, nested), InvalidOperationException);
+    EXPECT_THROW(other->Insert(0.0f, nullptr), ArgumentNullException);
+    auto endless = TweenValue(1.0f, 1.0f);
+    endless->SetLoops(-1);
+    EXPECT_THROW(other->Insert(0.0f, endless), InvalidOperationException);
+
+    Step(1);
+    EXPECT_THROW(sequence->Append(TweenValue(1.0f, 1.0f)), InvalidOperationException);
+}
+
+TEST_F(TweenTest, KillingASequenceWithoutCompletingLeavesItsChildrenWhereTheyAre)
+{
+    auto sequence = Tweens::NewSequence();
+    auto move = TweenValue(1.0f, 1.0f);
+    move->SetEase(Ease::Linear);
+    sequence->Insert(0.0f, move);
+    Step(4);
+    sequence->Kill();
+    Step(4);
+    EXPECT_NEAR(value, 0.4f, 1e-5f);
+    EXPECT_FALSE(move->IsActive());
+}
+
+TEST_F(TweenTest, RestartingSequenceRewindsItsChildren)
+{
+    auto sequence = Tweens::NewSequence();
+    auto move = TweenValue(1.0f, 0.5f);
+    move->SetEase(Ease::Linear);
+    sequence->Insert(0.5f, move);
+    sequence->SetLoops(2);
+    Step(3, 0.25f, 0.25f);
+    EXPECT_EQ(value, 0.5f);
+    Step(1, 0.25f, 0.25f); // the second loop begins: the child is back at its start
+    EXPECT_EQ(value, 0.0f);
+    Step(3, 0.25f, 0.25f);
+    EXPECT_EQ(value, 0.5f);
+    Step(1, 0.25f, 0.25f);
+    EXPECT_EQ(value, 1.0f);
+    EXPECT_FALSE(sequence->IsActive());
+}
+
+TEST_F(TweenTest, PrependGoesBeforeEverythingEarlierPrependsIncluded)
+{
+    auto sequence = Tweens::NewSequence();
+    sequence->Append(Noted("appended", 1.0f, 0.5f));
+    sequence->Prepend(Noted("first prepend", 2.0f, 0.25f));
+    sequence->Prepend(Noted("second prepend", 3.0f, 0.25f));
+    sequence->PrependCallback(Note("prepended callback"));
+    sequence->PrependInterval(0.5f);
+    EXPECT_FLOAT_EQ(sequence->Duration(), 1.5f);
+    Step(20);
+    EXPECT_EQ(calls, (Calls{"prepended callback", "second prepend start", "second prepend done", "first prepend start",
+                            "first prepend done", "appended start", "appended done"}));
+}
+
+TEST_F(TweenTest, InsertAtAQuarterSecondAndJoinWithTheLastAppended)
+{
+    auto sequence = Tweens::NewSequence();
+    float joined = 0.0f;
+    auto join = Tweens::To([&] { return joined; }, [&](float v) { joined = v; }, 1.0f, 0.5f);
+    join->SetEase(Ease::Linear);
+    auto inserted = Noted("inserted", 1.0f, 0.5f);
+    sequence->AppendInterval(1.0f).Append(TweenValue(0.0f, 0.5f)).Join(join).Insert(0.25f, inserted);
+    EXPECT_FLOAT_EQ(sequence->Duration(), 1.5f);
+    Step(1, 0.2f, 0.2f);
+    EXPECT_EQ(calls, Calls{});
+    Step(1, 0.1f, 0.1f); // 0.3 s: 0.05 s into the inserted tween
+    EXPECT_EQ(calls, Calls{"inserted start"});
+    EXPECT_NEAR(value, 0.1f, 1e-5f);
+    Step(1, 0.9f, 0.9f); // 1.2 s: the join runs with the appended tween from 1 s
+    EXPECT_EQ(calls, (Calls{"inserted start", "inserted done"}));
+    EXPECT_NEAR(joined, 0.4f, 1e-5f);
+}
+
+TEST_F(TweenTest, EverythingOnTheWayIsReachedOnceInTimeOrderEvenInOneBigStep)
+{
+    auto sequence = Tweens::NewSequence();
+    auto inner = Tweens::NewSequence();
+    inner->AppendCallback(Note("inner 0")).AppendInterval(0.1f).AppendCallback(Note("inner 0.1"));
+    sequence->Append(Noted("a", 1.0f, 0.5f))
+        .AppendCallback(Note("after a"))
+        .Append(Noted("b", 2.0f, 0.5f))
+        .InsertCallback(0.25f, Note("at 0.25"))
+        .Insert(0.3f, inner)
+        .InsertCallback(0.45f, Note("at 0.45"))
+        .PrependCallback(Note("prepended"))
+        .SetLoops(2);
+    sequence->OnComplete(Note("complete"));
+    Step(1, 10.0f, 10.0f);
+    // Start callbacks run once; the rest once per loop. Things of the same time go in the order they were added.
+    EXPECT_EQ(calls, (Calls{"prepended", "a start", "at 0.25", "inner 0", "inner 0.1", "at 0.45", "a done", "after a",
+                            "b start", "b done", "prepended", "at 0.25", "inner 0", "inner 0.1", "at 0.45", "a done",
+                            "after a", "b done", "complete"}));
+    EXPECT_EQ(value, 2.0f);
+    EXPECT_FALSE(sequence->IsActive());
+}
+
+TEST_F(TweenTest, YoyoSequenceEndsWhereItBeganAndCallsBackOnTheWayBack)
+{
+    auto sequence = Tweens::NewSequence();
+    sequence->Append(Noted("move", 4.0f, 1.0f)).InsertCallback(0.5f, Note("half")).SetLoops(2, LoopType::Yoyo);
+    Step(15);
+    EXPECT_NEAR(value, 2.0f, 1e-4f); // half way back
+    Step(10);
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_EQ(calls, (Calls{"move start", "half", "move done", "half"}));
+    EXPECT_FALSE(sequence->IsActive());
+}
+
+TEST_F(TweenTest, SequenceDelayIsNotPartOfItsLoops)
+{
+    auto sequence = Tweens::NewSequence();
+    sequence->Append(Noted("move", 1.0f, 0.5f)).SetDelay(1.0f).SetLoops(3);
+    EXPECT_FLOAT_EQ(sequence->Duration(), 1.5f);
+    Step(24); // 1 s of delay, then two loops and most of the third
+    EXPECT_EQ(calls, (Calls{"move start", "move done", "move done"}));
+    Step(1);
+    EXPECT_FALSE(sequence->IsActive());
+    EXPECT_EQ(calls, (Calls{"move start", "move done", "move done", "move done"}));
+}
+
+TEST_F(TweenTest, SequenceGotoThenComplete)
+{
+    auto sequence = Tweens::NewSequence();
+    sequence->Append(Noted("a", 1.0f, 1.0f)).AppendCallback(Note("between")).Append(Noted("b", 3.0f, 1.0f));
+    sequence->OnComplete(Note("complete"));
+    sequence->Goto(1.5f);
+    EXPECT_NEAR(value, 2.0f, 1e-5f);
+    EXPECT_EQ(calls, Calls{}); // a jump calls nothing
+    sequence->Goto(0.5f);
+    EXPECT_NEAR(value, 0.5f, 1e-5f); // back: the second tween's start no longer shows
+    sequence->Complete();
+    EXPECT_EQ(value, 3.0f);
+    EXPECT_EQ(calls, (Calls{"a done", "between", "b done", "complete"}));
+    EXPECT_FALSE(sequence->IsActive());
+}
+
+TEST_F(TweenTest, RewindPutsTweensOfOnePropertyBackOnTheEarliestStart)
+{
+    value = 7.0f;
+    auto sequence = Tweens::NewSequence();
+    sequence->Append(TweenValue(1.0f, 0.5f)).Append(TweenValue(2.0f, 0.5f)).InsertCallback(0.0f, Note("start"));
+    Step(8);
+    ASSERT_GT(value, 1.0f);
+    sequence->Rewind();
+    EXPECT_EQ(value, 7.0f);
+    sequence->Play();
+    Step(1);
+    EXPECT_EQ(calls, (Calls{"start", "start"}));
+}
+
+TEST_F(TweenTest, ZeroLengthSequencesCompleteWithoutNotANumber)
+{
+    auto empty = Tweens::NewSequence();
+    empty->SetLoops(-1).OnComplete(Note("empty done"));
+    auto instant = Tweens::NewSequence();
+    instant->AppendCallback(Note("instant")).Append(TweenValue(5.0f, 0.0f)).SetLoops(3, LoopType::Yoyo);
+    instant->SetEase(Ease::InOutElastic);
+    auto nested = Tweens::NewSequence();
+    auto inner = Tweens::NewSequence();
+    nested->Append(inner).AppendInterval(0.0f);
+    EXPECT_EQ(empty->Duration(), 0.0f);
+    Step(1);
+    EXPECT_EQ(calls, (Calls{"empty done", "instant"}));
+    EXPECT_EQ(value, 5.0f);
+    EXPECT_FALSE(std::isnan(instant->Elapsed(false)));
+    EXPECT_EQ(TweenManager::ActiveTweenCount(), 0);
+}
+
+TEST_F(TweenTest, ACallbackThatKillsItsSequenceEndsTheWalk)
+{
+    auto sequence = Tweens::NewSequence();
+    auto later = Noted("later", 1.0f, 1.0f);
+    sequence->AppendCallback([&] {
+        calls.push_back("killer");
+        sequence->Kill();
+    });
+    sequence->AppendCallback(Note("never")).Append(later);
+    sequence->OnKill(Note("killed"));
+    Step(1, 5.0f, 5.0f);
+    EXPECT_EQ(calls, (Calls{"killer", "killed"}));
+    EXPECT_FALSE(later->IsActive());
+    Step(3);
+}
+
+TEST_F(TweenTest, ACallbackThatMovesItsSequenceStopsTheStepUnderWay)
+{
+    auto sequence = Tweens::NewSequence();
+    sequence->Append(Noted("a", 1.0f, 1.0f));
+    sequence->InsertCallback(0.5f, [&] {
+        calls.push_back("jump");
+        sequence->Goto(0.0f, true);
+    });
+    sequence->InsertCallback(0.75f, Note("not this time"));
+    Step(1, 0.8f, 0.8f);
+    EXPECT_EQ(calls, (Calls{"a start", "jump"}));
+    EXPECT_EQ(value, 0.0f);
+    Step(1, 0.8f, 0.8f);
+    EXPECT_EQ(calls, (Calls{"a start", "jump", "jump"}));
+}
+
+TEST_F(TweenTest, ACallbackThatKillsOtherTweensByTargetAndMakesNewOnes)
+{
+    auto target = MakeObject<Target>();
+    float other = 0.0f;
+    auto linked = Tweens::To([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f);
+    linked->SetTarget(target);
+    auto sequence = Tweens::NewSequence();
+    Ptr<FloatTweener> made;
+    sequence->AppendInterval(0.1f).AppendCallback([&] {
+        TweenManager::Kill(target.get());
+        made = TweenValue(1.0f, 0.1f);
+    });
+    Step(1);
+    EXPECT_FALSE(linked->IsActive());
+    EXPECT_EQ(value, 0.0f); // the new tween starts on the next update
+    Step(1);
+    EXPECT_EQ(value, 1.0f);
+    EXPECT_FALSE(made->IsActive());
+}
+
+TEST_F(TweenTest, ATargetLostInsideASequenceOnlyStopsThatTween)
+{
+    auto target = MakeObject<Target>();
+    float other = 0.0f;
+    auto linked = Tweens::To([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f);
+    linked->SetTarget(target);
+    auto sequence = Tweens::NewSequence();
+    sequence->Insert(0.0f, linked).Insert(0.0f, TweenValue(1.0f, 1.0f));
+    Step(2);
+    float before = other;
+    target->MarkDestroyed();
+    Step(2);
+    EXPECT_EQ(other, before);
+    EXPECT_FALSE(linked->IsActive());
+    EXPECT_TRUE(sequence->IsActive());
+}

@@ -1,0 +1,501 @@
+#include "platform/tasks/TaskCompletionSource.h"
+#include "platform/tween/tests/TweenTestFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+using namespace TweenTesting;
+
+namespace TweenControlTestSupport
+{
+// Awaits the end of a tween and notes that it resumed.
+Task<> AwaitEnd(Ptr<Tween> tween, int* resumed)
+{
+    Task<> end = tween->WaitForEnd();
+    co_await end;
+    ++*resumed;
+}
+} // namespace TweenControlTestSupport
+
+using namespace TweenControlTestSupport;
+
+TEST_F(TweenTest, LoopTypesEndWhereTheyShould)
+{
+    struct Case
+    {
+        LoopType type;
+        int loops;
+        float atOneAndAHalf;
+        float atEnd;
+    };
+    const Case cases[] = {
+        {LoopType::Restart, 2, 0.5f, 1.0f},
+        {LoopType::Yoyo, 2, 0.5f, 0.0f}, // back where it began
+        {LoopType::Yoyo, 3, 0.5f, 1.0f},
+        {LoopType::Incremental, 2, 1.5f, 2.0f},
+    };
+    for (const Case& c : cases)
+    {
+        value = 0.0f;
+        auto tween = TweenValue(1.0f, 1.0f);
+        tween->SetEase(Ease::Linear).SetLoops(c.loops, c.type);
+        Step(15);
+        EXPECT_NEAR(value, c.atOneAndAHalf, 1e-4f) << static_cast<int>(c.type) << " x" << c.loops;
+        Step(20);
+        EXPECT_EQ(value, c.atEnd) << static_cast<int>(c.type) << " x" << c.loops;
+        EXPECT_FALSE(tween->IsActive());
+        EXPECT_EQ(tween->CompletedLoops(), c.loops);
+    }
+}
+
+TEST_F(TweenTest, DelayIsNotPartOfTheLoopedDuration)
+{
+    auto tween = TweenValue(1.0f, 1.0f);
+    tween->SetEase(Ease::Linear).SetDelay(0.5f).SetLoops(2, LoopType::Yoyo);
+    EXPECT_FLOAT_EQ(tween->Duration(), 2.0f);
+    EXPECT_FLOAT_EQ(tween->Duration(false), 1.0f);
+    Step(20); // 0.5 s of delay, then 1.5 s of loops
+    EXPECT_NEAR(value, 0.5f, 1e-4f);
+    EXPECT_NEAR(tween->Elapsed(), 1.5f, 1e-4f);
+    Step(5);
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_FALSE(tween->IsActive());
+}
+
+TEST_F(TweenTest, OwnTimeScaleAndEndlessLoops)
+{
+    auto tween = TweenValue(1.0f, 1.0f);
+    tween->SetEase(Ease::Linear).SetTimeScale(2.0f).SetLoops(-1);
+    EXPECT_TRUE(std::isinf(tween->Duration()));
+    Step(3);
+    EXPECT_NEAR(value, 0.6f, 1e-5f);
+    Step(7);
+    EXPECT_NEAR(value, 0.0f, 1e-5f); // two loops played, the third just begun
+    EXPECT_EQ(tween->CompletedLoops(), 2);
+    tween->SetTimeScale(-1.0f);
+    Step(3);
+    EXPECT_NEAR(tween->Elapsed(), 2.0f, 1e-5f);
+    // Completing an endless tween ends the current loop.
+    tween->Complete();
+    EXPECT_EQ(value, 1.0f);
+    EXPECT_EQ(tween->CompletedLoops(), 3);
+}
+
+TEST_F(TweenTest, EachTimingIsAdvancedOnlyByItsOwnUpdate)
+{
+    struct Case
+    {
+        UpdateTiming timing;
+        void (*update)(float, float);
+    };
+    const Case cases[] = {
+        {UpdateTiming::Normal, &TweenManager::Update},
+        {UpdateTiming::Late, &TweenManager::LateUpdate},
+        {UpdateTiming::Fixed, &TweenManager::FixedUpdate},
+        {UpdateTiming::Manual, &TweenManager::ManualUpdate},
+    };
+    for (const Case& c : cases)
+    {
+        value = 0.0f;
+        auto tween = TweenValue(1.0f, 1.0f);
+        tween->SetEase(Ease::Linear).SetUpdate(c.timing, true);
+        for (const Case& other : cases)
+            if (other.timing != c.timing)
+                other.update(0.25f, 0.25f);
+        EXPECT_EQ(value, 0.0f) << static_cast<int>(c.timing);
+        c.update(0.0f, 0.25f); // independent of the time scale: the unscaled delta counts
+        EXPECT_NEAR(value, 0.25f, 1e-6f) << static_cast<int>(c.timing);
+        EXPECT_EQ(tween->GetUpdateTiming(), c.timing);
+        EXPECT_TRUE(tween->IgnoresTimeScale());
+        tween->Kill();
+    }
+}
+
+TEST_F(TweenTest, TimingChangedDuringTheWalkNeitherSkipsNorRepeats)
+{
+    auto mover = TweenValue(1.0f, 1.0f);
+    mover->SetEase(Ease::Linear);
+    float other = 0.0f;
+    auto next = Tweens::To([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f);
+    next->SetEase(Ease::Linear);
+    mover->OnStart([&] { mover->SetUpdate(UpdateTiming::Late); });
+    Step(1);
+    EXPECT_NEAR(value, 0.1f, 1e-6f);
+    EXPECT_NEAR(other, 0.1f, 1e-6f);
+    Step(1);
+    EXPECT_NEAR(value, 0.1f, 1e-6f); // now late
+    TweenManager::LateUpdate(Frame, Frame);
+    EXPECT_NEAR(value, 0.2f, 1e-6f);
+    EXPECT_EQ(TweenManager::ActiveTweenCount(), 2);
+}
+
+TEST_F(TweenTest, RewindGoesBackBeforeTheDelayAndPauses)
+{
+    int starts = 0;
+    auto tween = TweenValue(1.0f, 1.0f);
+    tween->SetEase(Ease::Linear).SetDelay(0.2f).OnStart([&] { ++starts; });
+    Step(5);
+    ASSERT_NEAR(value, 0.3f, 1e-5f);
+    tween->Rewind();
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_FALSE(tween->IsPlaying());
+    Step(3);
+    EXPECT_EQ(value, 0.0f);
+    tween->Play();
+    Step(2);
+    EXPECT_EQ(value, 0.0f); // its delay runs again
+    Step(1);
+    EXPECT_NEAR(value, 0.1f, 1e-5f);
+    EXPECT_EQ(starts, 1); // the start values were read once
+
+    tween->Rewind(false);
+    tween->Play();
+    Step(1);
+    EXPECT_NEAR(value, 0.1f, 1e-5f);
+}
+
+TEST_F(TweenTest, GotoThenComplete)
+{
+    int completions = 0;
+    auto tween = TweenValue(2.0f, 1.0f);
+    tween->SetEase(Ease::Linear).SetDelay(5.0f).OnComplete([&] { ++completions; });
+    tween->Goto(0.25f);
+    EXPECT_NEAR(value, 0.5f, 1e-6f);
+    EXPECT_TRUE(tween->IsStarted());
+    EXPECT_FALSE(tween->IsPlaying());
+    Step(3);
+    EXPECT_NEAR(value, 0.5f, 1e-6f);
+    tween->Goto(0.5f, true);
+    Step(1);
+    EXPECT_NEAR(value, 1.2f, 1e-5f); // the jump skipped the delay
+    tween->Complete();
+    EXPECT_EQ(value, 2.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(tween->IsActive());
+    tween->Goto(0.1f);
+    EXPECT_EQ(value, 2.0f);
+}
+
+TEST_F(TweenTest, GotoTheEndCompletes)
+{
+    int completions = 0;
+    auto tween = TweenValue(2.0f, 1.0f);
+    tween->OnComplete([&] { ++completions; });
+    tween->Goto(5.0f);
+    EXPECT_EQ(value, 2.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(tween->IsActive());
+}
+
+TEST_F(TweenTest, CompleteWithoutCallbacksStillKills)
+{
+    int completions = 0;
+    int kills = 0;
+    int starts = 0;
+    auto tween = TweenValue(2.0f, 1.0f);
+    tween->OnStart([&] { ++starts; }).OnComplete([&] { ++completions; }).OnKill([&] { ++kills; });
+    tween->Complete(false);
+    EXPECT_EQ(value, 2.0f);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(kills, 1);
+    EXPECT_TRUE(tween->IsComplete());
+}
+
+TEST_F(TweenTest, AwaitingEndsOnCompletionOnKillAndAtOnceWhenOver)
+{
+    int resumed = 0;
+    auto completing = TweenValue(1.0f, 0.2f);
+    auto killed = TweenValue(1.0f, 5.0f);
+    Task<> onCompletion = AwaitEnd(completing, &resumed);
+    Task<> onKill = AwaitEnd(killed, &resumed);
+    Step(1);
+    EXPECT_EQ(resumed, 0);
+    killed->Kill();
+    EXPECT_TRUE(onKill.IsCompletedSuccessfully());
+    EXPECT_EQ(resumed, 1);
+    Step(1);
+    EXPECT_TRUE(onCompletion.IsCompletedSuccessfully());
+    EXPECT_EQ(resumed, 2);
+    EXPECT_TRUE(killed->WaitForEnd().IsCompleted());
+    EXPECT_TRUE(completing->WaitForEnd().IsCompleted());
+}
+
+TEST_F(TweenTest, AwaitersThatKillTweensResumeSafely)
+{
+    int resumed = 0;
+    auto first = TweenValue(1.0f, 0.1f);
+    float other = 0.0f;
+    auto second = Tweens::To([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f);
+    Task<> awaiting = AwaitEnd(first, &resumed);
+    first->OnKill([&] { TweenManager::KillAll(); });
+    Step(1);
+    EXPECT_TRUE(awaiting.IsCompletedSuccessfully());
+    EXPECT_FALSE(second->IsActive());
+    EXPECT_EQ(TweenManager::ActiveTweenCount(), 0);
+}
+
+TEST_F(TweenTest, KillByTargetDuringAnotherTweensCallbackSkipsNothing)
+{
+    auto target = MakeObject<Target>();
+    float before = 0.0f;
+    float linked = 0.0f;
+    float after = 0.0f;
+    auto first = Tweens::To([&] { return before; }, [&](float v) { before = v; }, 1.0f, 1.0f);
+    auto killer = TweenValue(1.0f, 0.1f);
+    auto victim = Tweens::To([&] { return linked; }, [&](float v) { linked = v; }, 1.0f, 1.0f);
+    victim->SetTarget(target);
+    auto last = Tweens::To([&] { return after; }, [&](float v) { after = v; }, 1.0f, 1.0f);
+    for (const auto& tween : {first, victim, last})
+        tween->SetEase(Ease::Linear);
+    int killed = -1;
+    killer->OnComplete([&] { killed = TweenManager::Kill(target.get()); });
+
+    Step(1);
+    EXPECT_EQ(killed, 1);
+    EXPECT_FALSE(victim->IsActive());
+    EXPECT_EQ(linked, 0.0f); // killed before its turn came
+    EXPECT_NEAR(before, 0.1f, 1e-6f);
+    EXPECT_NEAR(after, 0.1f, 1e-6f); // the walk went on past the gap
+    Step(1);
+    EXPECT_NEAR(after, 0.2f, 1e-6f);
+    EXPECT_EQ(TweenManager::ActiveTweenCount(), 2);
+    EXPECT_TRUE(TweenManager::TweensOf(target.get()).empty());
+}
+
+TEST_F(TweenTest, KillByIdAndTargetThroughTheIndex)
+{
+    auto item = MakeObject<Target>();
+    auto group = MakeObject<Target>();
+    auto byId = TweenValue(1.0f, 1.0f);
+    byId->SetId(item);
+    auto byTarget = TweenValue(1.0f, 1.0f);
+    byTarget->SetTarget(group).SetId(item);
+    auto retargeted = TweenValue(1.0f, 1.0f);
+    retargeted->SetTarget(group);
+    retargeted->SetTarget(item);
+    auto unrelated = TweenValue(1.0f, 1.0f);
+
+    EXPECT_EQ(TweenManager::TweensOf(group.get()).size(), 1u);
+    EXPECT_EQ(TweenManager::TweensOf(item.get()).size(), 3u);
+    EXPECT_EQ(TweenManager::Kill(item.get(), true), 3);
+    EXPECT_TRUE(TweenManager::TweensOf(group.get()).empty());
+    EXPECT_TRUE(unrelated->IsActive());
+    EXPECT_EQ(value, 1.0f); // completed
+    EXPECT_EQ(TweenManager::Kill(item.get()), 0);
+    EXPECT_EQ(TweenManager::Kill(nullptr), 0);
+}
+
+TEST_F(TweenTest, KillAllAtRebootLeavesNothingAliveAndCompletesNothing)
+{
+    int completions = 0;
+    int kills = 0;
+    auto sequence = Tweens::NewSequence();
+    sequence->Append(TweenValue(1.0f, 1.0f)).OnComplete([&] { ++completions; });
+    auto root = TweenValue(1.0f, 1.0f);
+    root->OnComplete([&] { ++completions; });
+    // A kill callback that starts a new tween: the new one goes too.
+    root->OnKill([&] {
+        ++kills;
+        TweenValue(5.0f, 1.0f)->OnComplete([&] { ++completions; });
+    });
+    Step(2);
+    EXPECT_EQ(TweenManager::KillAll(), 3);
+    EXPECT_EQ(TweenManager::ActiveTweenCount(), 0);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(kills, 1);
+    EXPECT_FALSE(sequence->IsActive());
+    Step(20);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(TweenTest, ZeroDurationAndBadNumbersGiveNoNotANumber)
+{
+    struct Case
+    {
+        float duration;
+        float delay;
+        float timeScale;
+        int loops;
+        LoopType type;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, 1.0f, 3, LoopType::Yoyo},        {0.0f, 0.0f, 1.0f, -1, LoopType::Incremental},
+        {NAN, NAN, NAN, 2, LoopType::Restart},        {-1.0f, -1.0f, INFINITY, 1, LoopType::Restart},
+        {INFINITY, 0.0f, 1.0f, 1, LoopType::Restart},
+    };
+    for (const Case& c : cases)
+    {
+        value = 0.5f;
+        auto tween = TweenValue(2.0f, c.duration);
+        tween->SetDelay(c.delay).SetTimeScale(c.timeScale).SetLoops(c.loops, c.type);
+        tween->SetEase(Ease::OutElastic);
+        Step(2);
+        EXPECT_FALSE(std::isnan(value)) << c.duration;
+        EXPECT_FALSE(std::isnan(tween->Elapsed())) << c.duration;
+        EXPECT_FALSE(std::isnan(tween->Elapsed(false))) << c.duration;
+        tween->Complete();
+        EXPECT_FALSE(std::isnan(value)) << c.duration;
+    }
+    auto tween = TweenValue(1.0f, 1.0f);
+    tween->Goto(NAN);
+    TweenManager::Update(NAN, INFINITY);
+    EXPECT_FALSE(std::isnan(value));
+}
+
+TEST_F(TweenTest, ASetterThatThrowsIsLoggedAndDroppedWhileTheOthersGoOn)
+{
+    int writes = 0;
+    auto throwing = Tweens::To([] { return 0.0f; },
+                               [&](float) {
+                                   ++writes;
+                                   throw std::runtime_error("broken setter");
+                               },
+                               1.0f, 1.0f);
+    auto fine = TweenValue(1.0f, 1.0f);
+    fine->SetEase(Ease::Linear);
+    Step(3);
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(throwing->IsActive());
+    EXPECT_NEAR(value, 0.3f, 1e-5f);
+    EXPECT_TRUE(log().ContainsFragment("broken setter"));
+}
+
+TEST_F(TweenTest, CallbacksThatThrowAreLoggedAndTheTweenCarriesOn)
+{
+    auto tween = TweenValue(1.0f, 0.2f);
+    tween->OnStart([] { throw std::runtime_error("broken start"); });
+    Step(2);
+    EXPECT_EQ(value, 1.0f);
+    EXPECT_TRUE(tween->IsComplete());
+    EXPECT_TRUE(log().ContainsFragment("broken start"));
+}
+
+TEST_F(TweenTest, ACallbackMayReplaceOrClearItselfAndKillItsOwnTween)
+{
+    int firstCalls = 0;
+    int replacementCalls = 0;
+    auto tween = TweenValue(1.0f, 0.1f);
+    tween->OnComplete([&] {
+        ++firstCalls;
+        tween->OnComplete([&] { ++replacementCalls; });
+        tween->Kill();
+    });
+    tween->OnKill([&] { tween->OnKill(nullptr); });
+    Step(2);
+    EXPECT_EQ(firstCalls, 1);
+    EXPECT_EQ(replacementCalls, 0);
+    EXPECT_FALSE(tween->IsActive());
+}
+
+TEST_F(TweenTest, CurveAndCustomEases)
+{
+    AnimationCurve halfway({{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    auto curved = TweenValue(10.0f, 1.0f);
+    curved->SetEase(halfway);
+    EXPECT_TRUE(curved->HasCurveEase());
+    Step(5);
+    EXPECT_NEAR(value, 10.0f, 1e-4f);
+    curved->Kill();
+
+    value = 0.0f;
+    auto custom = TweenValue(10.0f, 1.0f);
+    custom->SetEase([](float time, float duration, float, float) { return std::sqrt(time / duration); });
+    Step(4);
+    EXPECT_NEAR(value, 10.0f * std::sqrt(0.4f), 1e-4f);
+    custom->SetEase(Ease::Linear);
+    EXPECT_FALSE(custom->HasCustomEase());
+}
+
+TEST_F(TweenTest, PlainEaseKeepsTheOvershootSetBefore)
+{
+    auto tween = TweenValue(1.0f, 1.0f);
+    tween->SetEase(Ease::OutElastic, 2.0f, 0.5f);
+    tween->SetEase(Ease::OutElastic);
+    EXPECT_EQ(tween->EaseOvershootOrAmplitude(), 2.0f);
+    EXPECT_EQ(tween->EasePeriod(), 0.5f);
+    EXPECT_NEAR(tween->EasedFraction(0.25f), EvaluateEase(Ease::OutElastic, 0.25f, 2.0f, 0.5f), 1e-6f);
+}
+
+TEST_F(TweenTest, TypedTweensAndSnapping)
+{
+    int count = 0;
+    auto whole = Tweens::To<int>([&] { return count; }, [&](int v) { count = v; }, 10, 1.0f);
+    whole->SetEase(Ease::Linear);
+    Vector3 position;
+    auto moved =
+        Tweens::To<Vector3>([&] { return position; }, [&](Vector3 v) { position = v; }, Vector3(3, 6, 9), 1.0f);
+    moved->SetEase(Ease::Linear);
+    moved->SetSnapping(true);
+    Quaternion turn = Quaternion::identity();
+    auto turned = Tweens::To<Quaternion>([&] { return turn; }, [&](Quaternion q) { turn = q; },
+                                         Quaternion::Euler(0, 90, 0), 1.0f);
+    turned->SetEase(Ease::Linear);
+    Rect area;
+    auto grown = Tweens::To<Rect>([&] { return area; }, [&](Rect r) { area = r; }, Rect(10, 20, 30, 40), 1.0f);
+    grown->SetEase(Ease::Linear);
+    Color tint = Color::black();
+    auto tinted = Tweens::To<Color>([&] { return tint; }, [&](Color c) { tint = c; }, Color::white(), 1.0f);
+    tinted->SetEase(Ease::Linear);
+
+    Step(5);
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(position, Vector3(2, 3, 4)); // 1.5, 3, 4.5 rounded halves to even
+    EXPECT_NEAR(turn.eulerAngles().y, 45.0f, 1e-3f);
+    EXPECT_EQ(area, Rect(5, 10, 15, 20));
+    EXPECT_NEAR(tint.g, 0.5f, 1e-6f);
+    Step(5);
+    EXPECT_EQ(count, 10);
+    EXPECT_EQ(position, Vector3(3, 6, 9));
+}
+
+TEST_F(TweenTest, StaleHandleAnswersNotAliveAndIgnoresControls)
+{
+    auto tween = TweenValue(1.0f, 0.1f);
+    Step(2);
+    ASSERT_FALSE(tween->IsActive());
+    EXPECT_FALSE(tween->IsPlaying());
+    tween->Play();
+    tween->Rewind();
+    tween->Goto(0.0f, true);
+    tween->Complete();
+    tween->Kill(true);
+    tween->SetUpdate(UpdateTiming::Late);
+    EXPECT_EQ(value, 1.0f);
+    EXPECT_FALSE(tween->IsPlaying());
+    EXPECT_EQ(TweenManager::ActiveTweenCount(), 0);
+}
+
+// Running tweens take a shorter path once started; a change made between frames must still reach the next one.
+TEST_F(TweenTest, ChangesToARunningTweenReachItsNextFrame)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(FloatTweener&)> change;
+        float expected; // two frames after the change
+    };
+    const Case cases[] = {
+        {"nothing", [](FloatTweener&) {}, 1.5f},
+        {"time scale", [](FloatTweener& t) { t.SetTimeScale(2.0f); }, 2.1f},
+        {"pause", [](FloatTweener& t) { t.Pause(); }, 0.9f},
+        {"ease", [](FloatTweener& t) { t.SetEase(Ease::InQuad); }, 0.75f},
+        {"snapping", [](FloatTweener& t) { t.SetSnapping(true); }, 2.0f},
+        {"goto", [](FloatTweener& t) { t.Goto(0.1f, true); }, 0.9f},
+        {"rewind", [](FloatTweener& t) { t.Rewind(); }, 0.0f},
+        {"kill", [](FloatTweener& t) { t.Kill(); }, 0.9f},
+    };
+    for (const Case& c : cases)
+    {
+        value = 0.0f;
+        auto tween = TweenValue(3.0f, 1.0f);
+        tween->SetEase(Ease::Linear);
+        Step(3);
+        c.change(*tween);
+        Step(2);
+        EXPECT_NEAR(value, c.expected, 1e-5f) << c.name;
+        TweenManager::KillAll();
+    }
+}

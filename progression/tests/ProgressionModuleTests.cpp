@@ -1,0 +1,41 @@
+#include "progression/ProgressionModule.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/CoreModule.h"
+#include "data/DataModule.h"
+#include "platform/PlatformModule.h"
+#include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeRegistry.h"
+#include "utils/UtilsModule.h"
+#include "view/ViewModule.h"
+
+namespace ProgressionModuleTests
+{
+
+TEST(ProgressionModuleTest, RegistersItsTypesOverRegisteredBases)
+{
+    Engine::TypeRegistry types;
+    Engine::RebootRegistry reboots;
+    Engine::RegisterPlatformTypes(types);
+    Vesk::Core::RegisterCoreModule(types, reboots);
+    Vesk::Utils::RegisterUtilsModule(types, reboots);
+    Vesk::Data::RegisterDataModule(types, reboots);
+    Vesk::View::RegisterViewModule(types, reboots);
+    Vesk::Progression::RegisterProgressionModule(types, reboots);
+    Vesk::Progression::RegisterProgressionModule(types, reboots);
+
+    for (const char* name :
+         {"Vesk.Unlockables.IRequirement", "Vesk.Unlockables.ABoolRequirement", "Vesk.Unlockables.BaseUnlocker",
+          "Vesk.Conditions.AIntCondition", "Vesk.ControlExpressions.ControlExpressionsManager",
+          "Vesk.Modifiers.ModifierManager", "Vesk.Modifiers.AFloatModifier", "Vesk.Modifiers.IModifierReceiver",
+          "Vesk.Modifiers.LinearLevelableModifierTemplate", "Vesk.Modifiers.TotalLevelableModifierLocalizer"})
+        EXPECT_NE(types.Find(name), nullptr) << name;
+    for (const std::string& problem : types.Validate())
+        for (const char* area : {"Vesk.Conditions", "Vesk.Unlockables", "Vesk.ControlExpressions", "Vesk.Modifiers"})
+            EXPECT_EQ(problem.find(area), std::string::npos) << problem;
+}
+
+} // namespace ProgressionModuleTests
