@@ -5,6 +5,8 @@
 #include "progression/conditions/ConditionTypes.h"
 #include "progression/controlexpressions/ControlExpressionTypes.h"
 #include "progression/modifiers/ModifierTypes.h"
+#include "progression/taskqueue/TaskQueueTypes.h"
+#include "progression/timers/TimerTypes.h"
 #include "progression/unlockables/UnlockableTypes.h"
 
 namespace Vesk::Progression
@@ -27,6 +29,10 @@ void RegisterProgressionModule(Engine::TypeRegistry& types, Engine::RebootRegist
     ControlExpressions::RegisterControlExpressionTypes(types);
     // ---- Stat modifiers ----
     Modifiers::RegisterModifierTypes(types);
+    // ---- Timers ----
+    Timer::RegisterTimerTypes(types);
+    // ---- Task queue ----
+    TaskQueue::RegisterTaskQueueTypes(types);
 }
 
 } // namespace Vesk::Progression

@@ -31,10 +31,12 @@ TEST(ProgressionModuleTest, RegistersItsTypesOverRegisteredBases)
          {"Vesk.Unlockables.IRequirement", "Vesk.Unlockables.ABoolRequirement", "Vesk.Unlockables.BaseUnlocker",
           "Vesk.Conditions.AIntCondition", "Vesk.ControlExpressions.ControlExpressionsManager",
           "Vesk.Modifiers.ModifierManager", "Vesk.Modifiers.AFloatModifier", "Vesk.Modifiers.IModifierReceiver",
-          "Vesk.Modifiers.LinearLevelableModifierTemplate", "Vesk.Modifiers.TotalLevelableModifierLocalizer"})
+          "Vesk.Modifiers.LinearLevelableModifierTemplate", "Vesk.Modifiers.TotalLevelableModifierLocalizer",
+          "Vesk.Timer.TimerManager", "Vesk.Timer.SimpleTimerView", "Vesk.TaskQueue.TaskQueueDefinition"})
         EXPECT_NE(types.Find(name), nullptr) << name;
     for (const std::string& problem : types.Validate())
-        for (const char* area : {"Vesk.Conditions", "Vesk.Unlockables", "Vesk.ControlExpressions", "Vesk.Modifiers"})
+        for (const char* area : {"Vesk.Conditions", "Vesk.Unlockables", "Vesk.ControlExpressions", "Vesk.Modifiers",
+                                 "Vesk.Timer", "Vesk.TaskQueue"})
             EXPECT_EQ(problem.find(area), std::string::npos) << problem;
 }
 
