@@ -9,9 +9,10 @@ namespace Vesk::Timer
 
 void TimeSpanDisplay::Display(Engine::TimeSpan timeSpan)
 {
+    // Seconds begun, so a running countdown never shows zero.
     std::string text = m_DisplayFormatter
                            ? m_DisplayFormatter->Format(timeSpan)
-                           : Engine::TimeSpans::ToConstantString(std::chrono::floor<std::chrono::seconds>(timeSpan));
+                           : Engine::TimeSpans::ToConstantString(std::chrono::ceil<std::chrono::seconds>(timeSpan));
     if (text == _displayedText)
         return;
     _displayedText = std::move(text);

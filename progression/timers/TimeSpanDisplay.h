@@ -15,7 +15,7 @@ namespace Vesk::Timer
 {
 
 /// A view that shows a time span as text, through its formatter (authored as "_DisplayFormatter"); without one, in
-/// whole seconds as [d.]hh:mm:ss. The text goes to its text component, by default the one on its own object.
+/// seconds begun as [d.]hh:mm:ss. The text goes to its text component, by default the one on its own object.
 class TimeSpanDisplay : public View::AViewBehaviour
 {
 public:

@@ -1,6 +1,6 @@
 #include "progression/timers/TimerSaveData.h"
 
-#include "data/serialization/JsonDescription.h"
+#include "data/serialization/JsonSerializer.h"
 
 namespace Vesk::Timer
 {
