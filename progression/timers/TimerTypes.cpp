@@ -1,6 +1,5 @@
 #include "progression/timers/TimerTypes.h"
 
-#include "core/globalmanager/IUpdateHandler.h"
 #include "core/loader/ILoadable.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/MonoBehaviour.h"
@@ -21,7 +20,6 @@ void RegisterTimerTypes(Engine::TypeRegistry& registry)
         .Base<Engine::MonoBehaviour>()
         .Interface<ITimerManager>()
         .Interface<Vesk::Loader::ILoadable>()
-        .Interface<Core::GlobalManager::IUpdateHandler>()
         .Interface<Engine::IAssetFieldReader>()
         .Factory();
     registry.Register<TimerHandler>("Vesk.Timer.TimerHandler").Interface<Engine::IAssetFieldReader>().Factory();
