@@ -100,33 +100,16 @@ bool TimerManager::RemoveActiveTimer(const std::string& timerID)
 
 bool TimerManager::PauseTimer(const std::string& timerID)
 {
-    if (!Ready("PauseTimer"))
-        return false;
-    size_t index = 0;
-    if (Find(timerID, index) != Place::Running)
-        return false;
-    TimerRecord record = Take(Place::Running, index);
-    record.RemainingTime = Left(record.EndTime, TimerUtils::Now());
-    _storage->Data()->PausedTimers.push_back(std::move(record));
-    Save();
-    Announce(timerID, TimerState::Paused);
-    return true;
+    return Move(timerID, Place::Running,
+                [](TimerRecord& record, DateTime now) { record.RemainingTime = Left(record.EndTime, now); });
 }
 
 bool TimerManager::UnpauseTimer(const std::string& timerID)
 {
-    if (!Ready("UnpauseTimer"))
-        return false;
-    size_t index = 0;
-    if (Find(timerID, index) != Place::Paused)
-        return false;
-    TimerRecord record = Take(Place::Paused, index);
-    record.EndTime = EndAfter(TimerUtils::Now(), record.RemainingTime);
-    record.RemainingTime = Engine::TimeSpans::Zero;
-    _storage->Data()->RunningTimers.push_back(std::move(record));
-    Save();
-    Announce(timerID, TimerState::Running);
-    return true;
+    return Move(timerID, Place::Paused, [](TimerRecord& record, DateTime now) {
+        record.EndTime = EndAfter(now, record.RemainingTime);
+        record.RemainingTime = Engine::TimeSpans::Zero;
+    });
 }
 
 bool TimerManager::IsTimerDefined(const std::string& timerID) const
@@ -194,7 +177,8 @@ void TimerManager::RefreshTimers()
     Save();
     // Told after every move, so that a listener sees all of them expired and may start its timer again.
     for (const std::string& timerID : ended)
-        Announce(timerID, TimerState::Expired);
+        if (GetTimerState(timerID) == TimerState::Expired) // not started again by an earlier listener
+            Announce(timerID, TimerState::Expired);
     _timersRefreshed.Dispatch();
 }
 
@@ -337,6 +321,22 @@ TimerRecord TimerManager::Take(Place place, size_t index)
     TimerRecord record = std::move(list[index]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
     return record;
+}
+
+bool TimerManager::Move(const std::string& timerID, Place from, void (*change)(TimerRecord&, DateTime))
+{
+    if (!Ready(from == Place::Running ? "PauseTimer" : "UnpauseTimer"))
+        return false;
+    size_t index = 0;
+    if (Find(timerID, index) != from)
+        return false;
+    TimerRecord record = Take(from, index);
+    change(record, TimerUtils::Now());
+    const Place to = from == Place::Running ? Place::Paused : Place::Running;
+    ListOf(to).push_back(std::move(record));
+    Save();
+    Announce(timerID, to == Place::Paused ? TimerState::Paused : TimerState::Running);
+    return true;
 }
 
 bool TimerManager::Ready(const char* operation) const

@@ -93,6 +93,8 @@ private:
     Place Find(const std::string& timerID, size_t& index) const;
     std::vector<TimerRecord>& ListOf(Place place) const;
     TimerRecord Take(Place place, size_t index);
+    // Pauses (from Running) or unpauses (from Paused) a timer, changing its record on the way.
+    bool Move(const std::string& timerID, Place from, void (*change)(TimerRecord&, Engine::DateTime));
     bool Ready(const char* operation) const;
     void Save();
     void Announce(const std::string& timerID, TimerState state);

@@ -82,6 +82,26 @@ TEST_F(TimerManagerTest, ATimerThatEndedWhileTheGameWasClosedIsFoundExpiredOnce)
     EXPECT_LE(TimeSpans::FromDays(27) - remaining, TimeSpans::FromSeconds(1)) << "the frames stepped since";
 }
 
+TEST_F(TimerManagerTest, ATimerStartedAgainByAnEarlierListenerOfTheSameCheckIsNotReportedExpired)
+{
+    auto timers = StartManager();
+    timers->CreateTimer("Quest", TimeSpans::FromSeconds(1));
+    timers->CreateTimer("Swap", TimeSpans::FromSeconds(1));
+    // The quest's reset restarts the swap timer as well.
+    std::vector<TimerState> questReports;
+    std::vector<TimerState> swapReports;
+    auto quest = Follow("Quest", questReports);
+    quest->SignalOnTimerStateChange().AddListener([&timers](TimerState state) {
+        if (state == TimerState::Expired)
+            timers->CreateTimer("Swap", TimeSpans::FromHours(1));
+    });
+    auto swap = Follow("Swap", swapReports);
+    clock().AdvanceSeconds(2);
+    timers->RefreshTimers();
+    EXPECT_EQ(swapReports, (std::vector<TimerState>{TimerState::Running, TimerState::Running}));
+    EXPECT_TRUE(swap->IsRunning());
+}
+
 TEST_F(TimerManagerTest, APausedTimerKeepsWhatIsLeftAcrossARestart)
 {
     auto timers = StartManager();
