@@ -44,7 +44,8 @@ public:
     {
     }
 
-    Engine::Ptr<TaskQueueDefinition> Queue;
+    /// The queue it is in (weak: the queue holds the task).
+    Engine::Weak<TaskQueueDefinition> Queue;
 
     Engine::Task<> Execute(Engine::CancellationToken cancellationToken) override
     {
@@ -63,9 +64,10 @@ public:
 private:
     bool IsQueued() const
     {
-        if (!Queue)
+        const Engine::Ptr<TaskQueueDefinition> queue = Queue.lock();
+        if (!queue)
             return false;
-        const auto& queued = Queue->RuntimeTasks();
+        const auto& queued = queue->RuntimeTasks();
         return std::find(queued.begin(), queued.end(), shared_from_this()) != queued.end();
     }
 
