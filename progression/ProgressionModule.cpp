@@ -6,6 +6,8 @@
 #include "progression/controlexpressions/ControlExpressionTypes.h"
 #include "progression/modifiers/ModifierTypes.h"
 #include "progression/sequences/SequenceTypes.h"
+#include "progression/taskqueue/TaskQueueTypes.h"
+#include "progression/timers/TimerTypes.h"
 #include "progression/unlockables/UnlockableTypes.h"
 
 namespace Vesk::Progression
@@ -30,6 +32,10 @@ void RegisterProgressionModule(Engine::TypeRegistry& types, Engine::RebootRegist
     Modifiers::RegisterModifierTypes(types);
     // ---- Sequence actions and the global sequencer ----
     SequenceActions::RegisterSequenceTypes(types);
+    // ---- Timers ----
+    Timer::RegisterTimerTypes(types);
+    // ---- Task queue ----
+    TaskQueue::RegisterTaskQueueTypes(types);
 }
 
 } // namespace Vesk::Progression

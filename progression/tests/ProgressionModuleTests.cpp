@@ -33,11 +33,12 @@ TEST(ProgressionModuleTest, RegistersItsTypesOverRegisteredBases)
           "Vesk.Modifiers.ModifierManager", "Vesk.Modifiers.AFloatModifier", "Vesk.Modifiers.IModifierReceiver",
           "Vesk.Modifiers.LinearLevelableModifierTemplate", "Vesk.Modifiers.TotalLevelableModifierLocalizer",
           "Vesk.SequenceActions.IGlobalSequencer", "Vesk.SequenceActions.GlobalSequencer",
-          "Vesk.SequenceActions.TweenSequenceAction"})
+          "Vesk.SequenceActions.TweenSequenceAction", "Vesk.Timer.TimerManager", "Vesk.Timer.SimpleTimerView",
+          "Vesk.TaskQueue.TaskQueueDefinition"})
         EXPECT_NE(types.Find(name), nullptr) << name;
     for (const std::string& problem : types.Validate())
         for (const char* area : {"Vesk.Conditions", "Vesk.Unlockables", "Vesk.ControlExpressions", "Vesk.Modifiers",
-                                 "Vesk.SequenceActions"})
+                                 "Vesk.SequenceActions", "Vesk.Timer", "Vesk.TaskQueue"})
             EXPECT_EQ(problem.find(area), std::string::npos) << problem;
 }
 
