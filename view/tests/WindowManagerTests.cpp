@@ -222,6 +222,16 @@ TEST_F(WindowFixture, AWindowOpensAndClosesThroughItsHooksInOrder)
     EXPECT_FALSE(window->IsOpen());
 }
 
+TEST_F(WindowFixture, ClosingTheWindowHeldByTheOpenListItselfIsSafe)
+{
+    // The argument refers into the list that closing erases from.
+    windows->OpenWindowOnRoot(RecordedWindow("First"));
+    windows->OpenWindowOnRoot(RecordedWindow("Second"));
+    windows->CloseWindowImmediately(windows->OpenWindows()[0]);
+    windows->CloseWindow(windows->OpenWindows()[0]);
+    EXPECT_TRUE(windows->OpenWindows().empty());
+}
+
 TEST_F(WindowFixture, APooledWindowIsReusedAndShowsOnlyItsNewContext)
 {
     auto definition = RecordedWindow("Claim");

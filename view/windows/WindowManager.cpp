@@ -126,12 +126,12 @@ Engine::Ptr<WindowDetail> WindowManager::OpenWindowOnRoot(Engine::Ptr<WindowDefi
     return window;
 }
 
-void WindowManager::CloseWindow(const Engine::Ptr<WindowDetail>& window, WindowReturnData returnData)
+void WindowManager::CloseWindow(Engine::Ptr<WindowDetail> window, WindowReturnData returnData)
 {
     BeginClosing(window, std::move(returnData), false);
 }
 
-void WindowManager::CloseWindowImmediately(const Engine::Ptr<WindowDetail>& window, WindowReturnData returnData)
+void WindowManager::CloseWindowImmediately(Engine::Ptr<WindowDetail> window, WindowReturnData returnData)
 {
     BeginClosing(window, std::move(returnData), true);
 }

@@ -48,9 +48,9 @@ public:
                                                WindowDetail::OpenedCallback onOpened = nullptr);
     /// Closes an open window with its closing animation and `returnData`; nothing for a window already closing or
     /// closed. A window still opening stops opening and closes.
-    void CloseWindow(const Engine::Ptr<WindowDetail>& window, WindowReturnData returnData = {});
+    void CloseWindow(Engine::Ptr<WindowDetail> window, WindowReturnData returnData = {});
     /// Closes an open window at once, without animation (a closing window jumps to its end).
-    void CloseWindowImmediately(const Engine::Ptr<WindowDetail>& window, WindowReturnData returnData = {});
+    void CloseWindowImmediately(Engine::Ptr<WindowDetail> window, WindowReturnData returnData = {});
     /// Closes every open window with its animation, from the top down; windows still opening or already closing are
     /// left as they are (logged).
     void CloseAllWindows();
