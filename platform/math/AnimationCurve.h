@@ -31,6 +31,8 @@ public:
     AnimationCurve() = default;
     /// A curve of these keys.
     explicit AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
+    /// A straight line from (timeStart, valueStart) to (timeEnd, valueEnd).
+    static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
 
     /// The keys in time order.
     const std::vector<Keyframe>& keys() const { return _keys; }
@@ -38,6 +40,13 @@ public:
     void SetKeys(std::vector<Keyframe> keys);
     /// The number of keys.
     int length() const { return static_cast<int>(_keys.size()); }
+    /// Adds a key (kept in time order); answers its index.
+    int AddKey(Keyframe key);
+
+    /// The curve's value at `time`: cubic Hermite between the keys around it, using their out and in slopes; the
+    /// first or last key's value before the first or after the last key; 0 without keys. Keys whose time is not a
+    /// number are ignored.
+    float Evaluate(float time) const;
 
 private:
     std::vector<Keyframe> _keys;

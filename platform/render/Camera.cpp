@@ -2,6 +2,8 @@
 
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
+#include "platform/diagnostics/CallbackGuard.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -22,6 +24,12 @@ std::vector<Camera*>& EnabledCameras()
 }
 
 void Forget(Camera* camera) { std::erase(EnabledCameras(), camera); }
+
+Camera::Rasterizer& InstalledRasterizer()
+{
+    static Camera::Rasterizer rasterizer;
+    return rasterizer;
+}
 } // namespace
 
 Camera::Camera() = default;
@@ -51,6 +59,24 @@ std::vector<Ptr<Camera>> Camera::allCameras()
         if (camera->IsAlive())
             cameras.push_back(camera->SharedAs<Camera>());
     return cameras;
+}
+
+void Camera::SetRasterizer(Rasterizer rasterizer) { InstalledRasterizer() = std::move(rasterizer); }
+
+void Camera::Render()
+{
+    ++_renderCount;
+    // Held for the whole call: the rasteriser may change the camera's target.
+    const Ptr<RenderTexture> target = _targetTexture;
+    if (target == nullptr)
+        return;
+    target->Create();
+    if (_clearFlags == CameraClearFlags::SolidColor || _clearFlags == CameraClearFlags::Skybox)
+        target->Fill(_backgroundColor);
+    // A copy: the rasteriser may install another.
+    const Rasterizer rasterizer = InstalledRasterizer();
+    if (rasterizer)
+        Detail::Guarded([&] { rasterizer(*this, *target); });
 }
 
 int Camera::allCamerasCount() { return static_cast<int>(allCameras().size()); }
