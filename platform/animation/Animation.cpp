@@ -6,33 +6,23 @@
 #include "platform/diagnostics/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Time.h"
+#include "platform/scene/EnabledSet.h"
 
 namespace Engine
 {
 
 namespace
 {
-// Enabled players in order of enabling; each removes itself when disabled or freed.
-std::vector<Animation*>& EnabledPlayers()
-{
-    static std::vector<Animation*> players;
-    return players;
-}
-
-void Forget(Animation* player) { std::erase(EnabledPlayers(), player); }
+using Enabled = Detail::EnabledSet<Animation>;
 } // namespace
 
 Animation::Animation() = default;
 
-Animation::~Animation() { Forget(this); }
+Animation::~Animation() { Enabled::Leave(this); }
 
-void Animation::EngineEnable()
-{
-    Forget(this);
-    EnabledPlayers().push_back(this);
-}
+void Animation::EngineEnable() { Enabled::Enter(this); }
 
-void Animation::EngineDisable() { Forget(this); }
+void Animation::EngineDisable() { Enabled::Leave(this); }
 
 void Animation::AddClip(const Ptr<AnimationClip>& clip, const std::string& name)
 {
@@ -200,11 +190,7 @@ void Animation::Advance(float deltaTime)
 
 void Animation::AdvanceAll(float deltaTime)
 {
-    // A copy: nothing here enables or disables players, but the list must not move under the walk.
-    const std::vector<Animation*> players = EnabledPlayers();
-    for (Animation* player : players)
-        if (player->IsAlive() && player->isActiveAndEnabled())
-            player->Advance(deltaTime);
+    Enabled::ForEachActiveAndEnabled([deltaTime](Animation& player) { player.Advance(deltaTime); });
 }
 
 PhaseHookHandle Animation::AttachToRuntime(Runtime& runtime)

@@ -9,35 +9,25 @@
 #include "platform/diagnostics/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Time.h"
+#include "platform/scene/EnabledSet.h"
 
 namespace Engine
 {
 
 namespace
 {
-// Enabled sources in order of enabling; each removes itself when disabled or freed.
-std::vector<AudioSource*>& EnabledSources()
-{
-    static std::vector<AudioSource*> sources;
-    return sources;
-}
-
-void Forget(AudioSource* source) { std::erase(EnabledSources(), source); }
+using Enabled = Detail::EnabledSet<AudioSource>;
 } // namespace
 
 AudioSource::AudioSource() = default;
 
-AudioSource::~AudioSource() { Forget(this); }
+AudioSource::~AudioSource() { Enabled::Leave(this); }
 
-void AudioSource::EngineEnable()
-{
-    Forget(this);
-    EnabledSources().push_back(this);
-}
+void AudioSource::EngineEnable() { Enabled::Enter(this); }
 
 void AudioSource::EngineDisable()
 {
-    Forget(this);
+    Enabled::Leave(this);
     Stop();
 }
 
@@ -128,11 +118,7 @@ void AudioSource::Advance(float deltaTime)
 
 void AudioSource::AdvanceAll(float deltaTime)
 {
-    // A copy: nothing here enables or disables sources, but the list must not move under the walk.
-    const std::vector<AudioSource*> sources = EnabledSources();
-    for (AudioSource* source : sources)
-        if (source->IsAlive() && source->isActiveAndEnabled())
-            source->Advance(deltaTime);
+    Enabled::ForEachActiveAndEnabled([deltaTime](AudioSource& source) { source.Advance(deltaTime); });
 }
 
 PhaseHookHandle AudioSource::AttachToRuntime(Runtime& runtime)

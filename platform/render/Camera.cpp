@@ -5,6 +5,7 @@
 #include "platform/diagnostics/CallbackGuard.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/EnabledSet.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -16,14 +17,7 @@ namespace Engine
 
 namespace
 {
-// Enabled cameras in order of enabling; each removes itself when disabled or freed.
-std::vector<Camera*>& EnabledCameras()
-{
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-
-void Forget(Camera* camera) { std::erase(EnabledCameras(), camera); }
+using Enabled = Detail::EnabledSet<Camera>;
 
 Camera::Rasterizer& InstalledRasterizer()
 {
@@ -34,19 +28,15 @@ Camera::Rasterizer& InstalledRasterizer()
 
 Camera::Camera() = default;
 
-Camera::~Camera() { Forget(this); }
+Camera::~Camera() { Enabled::Leave(this); }
 
-void Camera::EngineEnable()
-{
-    Forget(this);
-    EnabledCameras().push_back(this);
-}
+void Camera::EngineEnable() { Enabled::Enter(this); }
 
-void Camera::EngineDisable() { Forget(this); }
+void Camera::EngineDisable() { Enabled::Leave(this); }
 
 Ptr<Camera> Camera::main()
 {
-    for (Camera* camera : EnabledCameras())
+    for (Camera* camera : Enabled::All())
         if (camera->IsAlive() && camera->gameObjectRaw() != nullptr && camera->CompareTag("MainCamera"))
             return camera->SharedAs<Camera>();
     return nullptr;
@@ -55,7 +45,7 @@ Ptr<Camera> Camera::main()
 std::vector<Ptr<Camera>> Camera::allCameras()
 {
     std::vector<Ptr<Camera>> cameras;
-    for (Camera* camera : EnabledCameras())
+    for (Camera* camera : Enabled::All())
         if (camera->IsAlive())
             cameras.push_back(camera->SharedAs<Camera>());
     return cameras;
