@@ -1,13 +1,19 @@
 #include "platform/PlatformModule.h"
 
 #include "platform/android/AndroidJava.h"
+#include "platform/animation/Animation.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/assets/Addressables.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Prefab.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/crash/CrashReporting.h"
 #include "platform/input/Input.h"
+#include "platform/localization/LocalizationService.h"
+#include "platform/localization/LocalizationTypes.h"
 #include "platform/reflection/TypeBuilder.h"
+#include "platform/render/Camera.h"
 #include "platform/render/LayerMask.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Screen.h"
@@ -37,6 +43,8 @@ void RegisterPlatformTypes(TypeRegistry& registry)
     RegisterRenderTypes(registry);
     RegisterUiTypes(registry);
     RegisterAnimationTypes(registry);
+    RegisterAudioTypes(registry);
+    RegisterLocalizationTypes(registry);
     registry.Register<Prefab>("Engine.Prefab").Base<ScriptableObject>().Factory();
 }
 
@@ -45,6 +53,9 @@ void AttachPlatformServices(Runtime& runtime)
     TweenManager::AttachToRuntime(runtime);
     CanvasUpdateRegistry::AttachToRuntime(runtime);
     Input::AttachToRuntime(runtime);
+    Animation::AttachToRuntime(runtime);
+    AudioSource::AttachToRuntime(runtime);
+    LocalizationService::AttachToRuntime(runtime);
 }
 
 void ResetPlatformServicesForTests()
@@ -59,6 +70,8 @@ void ResetPlatformServicesForTests()
     LayerMask::ResetLayerNames();
     AndroidJava::SetBridge(nullptr);
     CrashReporting::Reset();
+    Camera::SetRasterizer({});
+    LocalizationService::ResetForTests();
 }
 
 } // namespace Engine

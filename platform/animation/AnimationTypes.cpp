@@ -1,5 +1,6 @@
 #include "platform/animation/AnimationTypes.h"
 
+#include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/StateMachineBehaviour.h"
 #include "platform/reflection/TypeBuilder.h"
@@ -10,6 +11,7 @@ namespace Engine
 void RegisterAnimationTypes(TypeRegistry& registry)
 {
     registry.Register<Animator>("Engine.Animator").Base<Behaviour>().Factory();
+    registry.Register<Animation>("Engine.Animation").Base<Behaviour>().Factory();
     registry.Register<StateMachineBehaviour>("Engine.StateMachineBehaviour").Base<ScriptableObject>().Factory();
 }
 

@@ -5,7 +5,7 @@ namespace Engine
 
 class TypeRegistry;
 
-/// Registers `Engine.Animator` and `Engine.StateMachineBehaviour` in the registry's current module.
+/// Registers `Engine.Animator`, `Engine.Animation` and `Engine.StateMachineBehaviour` in the registry's current module.
 void RegisterAnimationTypes(TypeRegistry& registry);
 
 } // namespace Engine

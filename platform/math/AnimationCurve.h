@@ -31,6 +31,8 @@ public:
     AnimationCurve() = default;
     /// A curve of these keys.
     explicit AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
+    /// A straight line from (timeStart, valueStart) to (timeEnd, valueEnd).
+    static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
 
     /// The keys in time order.
     const std::vector<Keyframe>& keys() const { return _keys; }
@@ -38,8 +40,12 @@ public:
     void SetKeys(std::vector<Keyframe> keys);
     /// The number of keys.
     int length() const { return static_cast<int>(_keys.size()); }
-    /// The curve's value at `time`: cubic Hermite between neighbouring keys by their tangents, the first or last
-    /// key's value outside the keys, 0 without keys. An infinite tangent holds the value until the next key.
+    /// Adds a key (kept in time order); answers its index.
+    int AddKey(Keyframe key);
+
+    /// The curve's value at `time`: cubic Hermite between the keys around it, using their out and in slopes; the
+    /// first or last key's value before the first or after the last key; 0 without keys. Keys whose time is not a
+    /// number are ignored.
     float Evaluate(float time) const;
 
 private:

@@ -40,6 +40,15 @@ public:
     template <class T> Ptr<T> SharedAs() { return std::dynamic_pointer_cast<T>(shared_from_this()); }
     template <class T> Ptr<const T> SharedAs() const { return std::dynamic_pointer_cast<const T>(shared_from_this()); }
 
+protected:
+    /// Turns the id negative, as the engine numbers objects made at run time rather than loaded from the project
+    /// (still unique: the positive ids are). Called by such objects' constructors.
+    void UseRuntimeInstanceId()
+    {
+        if (_instanceId > 0)
+            _instanceId = -_instanceId;
+    }
+
 private:
     std::string _name;
     int64_t _instanceId;

@@ -2,7 +2,10 @@
 
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
+#include "platform/diagnostics/CallbackGuard.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/EnabledSet.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -14,31 +17,26 @@ namespace Engine
 
 namespace
 {
-// Enabled cameras in order of enabling; each removes itself when disabled or freed.
-std::vector<Camera*>& EnabledCameras()
-{
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
+using Enabled = Detail::EnabledSet<Camera>;
 
-void Forget(Camera* camera) { std::erase(EnabledCameras(), camera); }
+Camera::Rasterizer& InstalledRasterizer()
+{
+    static Camera::Rasterizer rasterizer;
+    return rasterizer;
+}
 } // namespace
 
 Camera::Camera() = default;
 
-Camera::~Camera() { Forget(this); }
+Camera::~Camera() { Enabled::Leave(this); }
 
-void Camera::EngineEnable()
-{
-    Forget(this);
-    EnabledCameras().push_back(this);
-}
+void Camera::EngineEnable() { Enabled::Enter(this); }
 
-void Camera::EngineDisable() { Forget(this); }
+void Camera::EngineDisable() { Enabled::Leave(this); }
 
 Ptr<Camera> Camera::main()
 {
-    for (Camera* camera : EnabledCameras())
+    for (Camera* camera : Enabled::All())
         if (camera->IsAlive() && camera->gameObjectRaw() != nullptr && camera->CompareTag("MainCamera"))
             return camera->SharedAs<Camera>();
     return nullptr;
@@ -47,10 +45,28 @@ Ptr<Camera> Camera::main()
 std::vector<Ptr<Camera>> Camera::allCameras()
 {
     std::vector<Ptr<Camera>> cameras;
-    for (Camera* camera : EnabledCameras())
+    for (Camera* camera : Enabled::All())
         if (camera->IsAlive())
             cameras.push_back(camera->SharedAs<Camera>());
     return cameras;
+}
+
+void Camera::SetRasterizer(Rasterizer rasterizer) { InstalledRasterizer() = std::move(rasterizer); }
+
+void Camera::Render()
+{
+    ++_renderCount;
+    // Held for the whole call: the rasteriser may change the camera's target.
+    const Ptr<RenderTexture> target = _targetTexture;
+    if (target == nullptr)
+        return;
+    target->Create();
+    if (_clearFlags == CameraClearFlags::SolidColor || _clearFlags == CameraClearFlags::Skybox)
+        target->Fill(_backgroundColor);
+    // A copy: the rasteriser may install another.
+    const Rasterizer rasterizer = InstalledRasterizer();
+    if (rasterizer)
+        Detail::Guarded([&] { rasterizer(*this, *target); });
 }
 
 int Camera::allCamerasCount() { return static_cast<int>(allCameras().size()); }

@@ -5,10 +5,13 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/Behaviour.h"
 
+#include <functional>
 #include <vector>
 
 namespace Engine
 {
+
+class RenderTexture;
 
 /// What a camera clears its view to before drawing.
 enum class CameraClearFlags
@@ -22,10 +25,14 @@ enum class CameraClearFlags
 
 /// A view onto the scene: projection settings and conversions between world, viewport (0..1 over the camera's
 /// rectangle) and screen points (pixels, origin bottom left). The camera looks along its transform's forward
-/// (+z); its position and rotation count, its scale does not. Nothing is drawn yet.
+/// (+z); its position and rotation count, its scale does not. Headless nothing is drawn: `Render` clears the
+/// target and hands it to the installed rasteriser, if any.
 class Camera final : public Behaviour
 {
 public:
+    /// What draws a camera's picture into its target after the clear (tests install one; none by default).
+    using Rasterizer = std::function<void(Camera& camera, RenderTexture& target)>;
+
     /// A perspective camera with the engine's defaults.
     Camera();
     /// Leaves the list of enabled cameras.
@@ -92,6 +99,18 @@ public:
     /// Goes back to the pixel rectangle's aspect ratio.
     void ResetAspect() { _aspect = 0.0f; }
 
+    /// The render texture the camera draws into; null: the screen.
+    const Ptr<RenderTexture>& targetTexture() const { return _targetTexture; }
+    /// Sets the render target (null: the screen).
+    void SetTargetTexture(Ptr<RenderTexture> target) { _targetTexture = std::move(target); }
+    /// Renders once now, enabled or not: counts the call; with a target, creates it when needed, clears it to the
+    /// background colour (solid-colour and skybox clears; there is no skybox headless) and runs the rasteriser.
+    void Render();
+    /// How often `Render` ran on this camera.
+    int renderCount() const { return _renderCount; }
+    /// Installs the rasteriser that `Render` runs after the clear (an empty one: none).
+    static void SetRasterizer(Rasterizer rasterizer);
+
     /// World point to viewport point (z: distance in front of the camera).
     Vector3 WorldToViewportPoint(Vector3 position) const;
     /// Viewport point (z: distance in front of the camera) to world point.
@@ -124,6 +143,8 @@ private:
     int _cullingMask = -1;
     Rect _rect{0.0f, 0.0f, 1.0f, 1.0f};
     float _aspect = 0.0f;
+    Ptr<RenderTexture> _targetTexture;
+    int _renderCount = 0;
 };
 
 } // namespace Engine

@@ -5,7 +5,8 @@ namespace Engine
 
 class TypeRegistry;
 
-/// Registers `Engine.Camera` in the registry's current module (its base `Behaviour` is the scene's to register).
+/// Registers the cameras, lights, renderers, mesh filters, text meshes and particle systems in the registry's current
+/// module (their bases `Component` and `Behaviour` are the scene's to register).
 void RegisterRenderTypes(TypeRegistry& registry);
 
 } // namespace Engine

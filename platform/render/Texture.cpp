@@ -1,11 +1,28 @@
 #include "platform/render/Texture.h"
 
-#include <algorithm>
+#include <string>
+
+#include "platform/diagnostics/Exceptions.h"
 
 namespace Engine
 {
 
-Texture::Texture(int32_t width, int32_t height) : _width(std::max(width, 0)), _height(std::max(height, 0)) {}
+namespace
+{
+int32_t CheckedSide(int32_t side, int32_t width, int32_t height, const char* kind)
+{
+    if (side < 0 || side > Texture::kMaxSize)
+        throw ArgumentException(std::string(kind) + ": a size of " + std::to_string(width) + " x " +
+                                std::to_string(height) + " is outside 0 to " + std::to_string(Texture::kMaxSize) +
+                                " pixels per side.");
+    return side;
+}
+} // namespace
+
+Texture::Texture(int32_t width, int32_t height, const char* kind)
+    : _width(CheckedSide(width, width, height, kind)), _height(CheckedSide(height, width, height, kind))
+{
+}
 
 Texture::~Texture() = default;
 

@@ -41,6 +41,9 @@ enum class FilterMode
 class Texture : public Object
 {
 public:
+    /// Largest width or height a texture takes; sizes come from authored data and are checked before allocating.
+    static constexpr int32_t kMaxSize = 16384;
+
     ~Texture() override;
 
     /// Width in pixels.
@@ -57,8 +60,8 @@ public:
     void SetFilterMode(FilterMode mode) { _filterMode = mode; }
 
 protected:
-    /// A texture of the given size (negative sizes count as 0).
-    Texture(int32_t width, int32_t height);
+    /// A texture of the given size: ArgumentException naming `kind` for a side below 0 or above `kMaxSize`.
+    Texture(int32_t width, int32_t height, const char* kind);
 
 private:
     int32_t _width;

@@ -14,7 +14,7 @@ namespace Engine
 Texture2D::Texture2D(int32_t width, int32_t height) : Texture2D(width, height, TextureFormat::RGBA32, true, false) {}
 
 Texture2D::Texture2D(int32_t width, int32_t height, TextureFormat format, bool mipChain, bool linear)
-    : Texture(width, height), _format(format), _mipChain(mipChain), _linear(linear),
+    : Texture(width, height, "Texture2D"), _format(format), _mipChain(mipChain), _linear(linear),
       _pixels(static_cast<std::size_t>(this->width()) * static_cast<std::size_t>(this->height()), Color(0, 0, 0, 0))
 {
 }
@@ -27,6 +27,24 @@ void Texture2D::SetPixels(const std::vector<Color>& pixels)
         throw ArgumentException("Texture2D.SetPixels: the array holds " + std::to_string(pixels.size()) +
                                 " pixels, the texture " + std::to_string(_pixels.size()) + ".");
     _pixels = pixels;
+}
+
+std::vector<Color32> Texture2D::GetPixels32() const
+{
+    std::vector<Color32> pixels;
+    pixels.reserve(_pixels.size());
+    for (const Color& pixel : _pixels)
+        pixels.emplace_back(pixel);
+    return pixels;
+}
+
+void Texture2D::SetPixels32(const std::vector<Color32>& pixels)
+{
+    if (pixels.size() != _pixels.size())
+        throw ArgumentException("Texture2D.SetPixels32: the array holds " + std::to_string(pixels.size()) +
+                                " pixels, the texture " + std::to_string(_pixels.size()) + ".");
+    for (size_t index = 0; index < pixels.size(); ++index)
+        _pixels[index] = Color(pixels[index]);
 }
 
 Color Texture2D::GetPixel(int32_t x, int32_t y) const

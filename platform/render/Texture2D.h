@@ -7,12 +7,14 @@
 
 #include "platform/render/Texture.h"
 #include "platform/math/Color.h"
+#include "platform/math/Color32.h"
 #include "platform/math/Rect.h"
 
 namespace Engine
 {
 
-/// A 2D texture. Pixels are stored row by row from the bottom-left corner; new pixels are transparent black.
+/// A readable 2D texture. Pixels are stored row by row from the bottom-left corner; new pixels are transparent
+/// black. A side below 0 or above `kMaxSize` is refused with an ArgumentException before anything is allocated.
 class Texture2D : public Texture
 {
 public:
@@ -33,6 +35,10 @@ public:
     std::vector<Color> GetPixels() const { return _pixels; }
     /// Replaces the whole pixel array; ArgumentException unless it holds width × height pixels.
     void SetPixels(const std::vector<Color>& pixels);
+    /// The pixels as 32-bit colours (RGBA, 8 bits per channel).
+    std::vector<Color32> GetPixels32() const;
+    /// Replaces the whole pixel array from 32-bit colours; ArgumentException unless it holds width × height pixels.
+    void SetPixels32(const std::vector<Color32>& pixels);
     /// One pixel; transparent black outside the texture.
     Color GetPixel(int32_t x, int32_t y) const;
     /// Writes one pixel; ignored outside the texture.

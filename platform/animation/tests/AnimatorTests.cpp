@@ -32,6 +32,15 @@ public:
     {
         _notes.push_back(_name + " exit " + std::to_string(pathHash));
     }
+    void OnStateEnter(Animator&, const AnimatorStateInfo& state, int32_t layer) override
+    {
+        _notes.push_back(_name + " enters " + (state.IsName("Idle") ? "Idle" : "other") + " on " +
+                         std::to_string(layer));
+    }
+    void OnStateExit(Animator&, const AnimatorStateInfo& state, int32_t) override
+    {
+        _notes.push_back(_name + " leaves " + (state.IsName("Idle") ? "Idle" : "other"));
+    }
 
 private:
     std::vector<std::string>& _notes;
@@ -74,6 +83,36 @@ TEST_F(AnimatorTest, BehavioursHearTheStateMachineInOrderAndAFailureStopsNoOther
     animator->ExitStateMachine(7);
     EXPECT_EQ(notes, (std::vector<std::string>{"first enter 7", "second enter 7", "first exit 7", "second exit 7"}));
     EXPECT_EQ(log().Count(LogLevel::Exception, "InvalidOperationException: enter failed"), 1);
+}
+
+TEST_F(AnimatorTest, PlaysAreRecordedAndTellTheBehavioursWhichStateIsLeftAndEntered)
+{
+    std::vector<std::string> notes;
+    animator->AddBehaviour(MakeObject<NotingBehaviour>(notes, "b"));
+    EXPECT_EQ(animator->currentStateHash(), 0);
+
+    animator->Play("Idle");
+    animator->Play(Animator::StringToHash("Run"), 1, 0.5f);
+    EXPECT_EQ(notes, (std::vector<std::string>{"b enters Idle on 0", "b leaves Idle", "b enters other on 1"}));
+    EXPECT_EQ(animator->currentStateHash(), Animator::StringToHash("Run"));
+    ASSERT_EQ(animator->plays().size(), 2u);
+    EXPECT_EQ(animator->plays()[0].stateNameHash, Animator::StringToHash("Idle"));
+    EXPECT_EQ(animator->plays()[0].normalizedTime, 0.0f);
+    EXPECT_EQ(animator->plays()[1].layer, 1);
+    EXPECT_EQ(animator->plays()[1].normalizedTime, 0.5f);
+}
+
+TEST_F(AnimatorTest, TriggersStaySetUntilResetAndEverySetIsRecorded)
+{
+    const int32_t flash = Animator::StringToHash("Flash");
+    animator->SetTrigger("Flash");
+    animator->SetTrigger(flash);
+    animator->SetTrigger("Spent");
+    EXPECT_TRUE(animator->IsTriggerSet(flash));
+    animator->ResetTrigger("Flash");
+    EXPECT_FALSE(animator->IsTriggerSet(flash));
+    EXPECT_TRUE(animator->IsTriggerSet(Animator::StringToHash("Spent")));
+    EXPECT_EQ(animator->triggersSet(), (std::vector<int32_t>{flash, flash, Animator::StringToHash("Spent")}));
 }
 
 } // namespace AnimatorTestSupport

@@ -1,0 +1,18 @@
+#include "platform/localization/LocalizationTypes.h"
+
+#include "platform/localization/Locale.h"
+#include "platform/localization/LocalizeStringEvent.h"
+#include "platform/localization/StringTable.h"
+#include "platform/reflection/TypeBuilder.h"
+
+namespace Engine
+{
+
+void RegisterLocalizationTypes(TypeRegistry& registry)
+{
+    registry.Register<Locale>("Engine.Locale").Base<ScriptableObject>().Factory();
+    registry.Register<StringTable>("Engine.StringTable").Base<ScriptableObject>().Factory();
+    registry.Register<LocalizeStringEvent>("Engine.LocalizeStringEvent").Base<Behaviour>().Factory();
+}
+
+} // namespace Engine
