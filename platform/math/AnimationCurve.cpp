@@ -46,10 +46,10 @@ float AnimationCurve::Evaluate(float time) const
         return 0.0f;
     const Keyframe& first = _keys.front();
     const Keyframe& last = *(end - 1);
+    if (time >= last.time)
+        return last.value; // of keys sharing the last time, the later one
     if (!(time > first.time))
         return first.value;
-    if (!(time < last.time))
-        return last.value;
     const auto after =
         std::upper_bound(_keys.begin(), end, time, [](float at, const Keyframe& key) { return at < key.time; });
     const Keyframe& left = *(after - 1);
