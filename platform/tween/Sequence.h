@@ -64,15 +64,25 @@ private:
         // Completed, at its end values.
         AtEnd,
     };
-    // A placed tween (with `tween`) or a callback: its place, its end and its rank among items of the same time.
+    // A placed tween (with `tween`) or a callback as built: its place, its end and its rank among items of the
+    // same time. The owner of what is placed; frames read the timeline instead.
     struct Item
     {
         float at = 0.0f;
         float end = 0.0f;
         int64_t order = 0;
-        Rest rest = Rest::AtStart;
         Ptr<Tween> tween;
         std::function<void()> callback;
+    };
+    // What a frame reads of an item, one per item in the items' final order, made when the sequence starts
+    // (it cannot change after that): a visit walks this array and touches a child only when it has to move it.
+    struct Entry
+    {
+        float at = 0.0f;
+        float end = 0.0f;
+        // The child, owned by its item; none for a callback.
+        Tween* tween = nullptr;
+        Rest rest = Rest::AtStart;
     };
 
     void CheckBuildable() const;
@@ -82,11 +92,12 @@ private:
     void Shift(float seconds);
     // Renders the items at `position`; callbacks crossed since the last visit run when `withCallbacks`.
     bool Visit(float position, bool forward, bool withCallbacks);
-    void RenderChild(Item& item, float position, bool withCallbacks);
+    void RenderChild(Entry& entry, float position, bool withCallbacks);
     // The times inside this sequence where something starts, ends or is called, shifted by `offset`.
     void CollectTimes(float offset, std::vector<float>& times) const;
 
     std::vector<Item> _items;
+    std::vector<Entry> _timeline;
     std::vector<float> _times;
     float _duration = 0.0f;
     float _lastInsertAt = 0.0f;
