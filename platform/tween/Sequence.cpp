@@ -2,6 +2,7 @@
 
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/ValueTweener.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,20 @@ float NonNegative(float value) { return value > 0.0f && std::isfinite(value) ? v
 // How far apart two times on a timeline may be and still count as the same: places, ends and nested times are
 // sums that do not round back exactly ((at + x) - at need not be x).
 float Tolerance(float time) { return 1.0e-6f * std::max(1.0f, std::abs(time)); }
+
+// A child's time `local` from its place, snapped onto its place, its start (after the delay) and its end, which
+// the parent's times only hit up to rounding.
+float SnappedLocalTime(float local, float start, float end)
+{
+    float tolerance = Tolerance(end);
+    if (std::abs(local) <= tolerance)
+        return 0.0f;
+    if (std::abs(local - start) <= tolerance)
+        return start;
+    if (std::abs(local - end) <= tolerance)
+        return end;
+    return local;
+}
 } // namespace
 
 Sequence::Sequence() { SetEase(Ease::Linear); }
@@ -137,7 +152,14 @@ void Sequence::Startup()
     _timeline.clear();
     _timeline.reserve(_items.size());
     for (const auto& item : _items)
-        _timeline.push_back({item.at, item.end, item.tween.get(), Rest::AtStart});
+    {
+        Entry entry;
+        entry.at = item.at;
+        entry.end = item.end;
+        entry.tween = item.tween.get();
+        entry.isFloat = dynamic_cast<const FloatTweener*>(entry.tween) != nullptr;
+        _timeline.push_back(entry);
+    }
     _times.clear();
     CollectTimes(0.0f, _times);
     std::sort(_times.begin(), _times.end());
@@ -253,6 +275,55 @@ void Sequence::RenderChild(Entry& entry, float position, bool withCallbacks)
     if ((entry.rest == Rest::AtStart && position < entry.at) || (entry.rest == Rest::AtEnd && position >= entry.end))
         return;
     Tween& child = *entry.tween;
+    if (entry.floatSetter != nullptr && child._settingsVersion == entry.plainVersion)
+    {
+        // The full path's decisions, on the copied settings; anything but a move within the loop takes it.
+        const float start = entry.childStart;
+        const float end = entry.childEnd;
+        float local = SnappedLocalTime(position - entry.at, start, end);
+        float elapsed = local - start;
+        if (local >= start && local < end && elapsed < entry.fullDuration)
+        {
+            child._elapsed = elapsed;
+            child._completedLoops = 0;
+            child._complete = false;
+            float eased = EvaluateEase(entry.ease, elapsed * entry.inverseLoopDuration, entry.easeOvershootOrAmplitude,
+                                       entry.easePeriod);
+            (*entry.floatSetter)(eased == 1.0f ? entry.endValue
+                                               : TweenValue::Lerp(entry.startValue, entry.endValue, eased));
+            child._delayElapsed = start;
+            entry.rest = child._complete ? Rest::AtEnd : Rest::Moving;
+            return;
+        }
+    }
+    MoveChild(entry, position, withCallbacks);
+    if (entry.isFloat)
+        KeepPlainFrame(entry);
+}
+
+void Sequence::KeepPlainFrame(Entry& entry)
+{
+    auto& child = static_cast<FloatTweener&>(*entry.tween);
+    entry.floatSetter = nullptr;
+    if (!child._active || !child._started || child._hasTarget || child._loops != 1 || child._customEasing ||
+        child._snapping || !child._setter)
+        return;
+    entry.floatSetter = &child._setter;
+    entry.startValue = child._startValue;
+    entry.endValue = child._endValue;
+    entry.childStart = child._delay;
+    entry.childEnd = child._delay + child._fullDuration;
+    entry.fullDuration = child._fullDuration;
+    entry.inverseLoopDuration = child._inverseLoopDuration;
+    entry.easeOvershootOrAmplitude = child._easeOvershootOrAmplitude;
+    entry.easePeriod = child._easePeriod;
+    entry.ease = child._resolvedEase;
+    entry.plainVersion = child._settingsVersion;
+}
+
+void Sequence::MoveChild(Entry& entry, float position, bool withCallbacks)
+{
+    Tween& child = *entry.tween;
     if (!child._active)
         return;
     if (child.TargetLost())
@@ -260,17 +331,9 @@ void Sequence::RenderChild(Entry& entry, float position, bool withCallbacks)
         child.KillInternal();
         return;
     }
-    float local = position - entry.at;
     float start = child._delay;
     float end = start + (child._started ? child._fullDuration : child.FullDuration());
-    // Snapped onto its start and end, which the parent's times only hit up to rounding.
-    float tolerance = Tolerance(end);
-    if (std::abs(local) <= tolerance)
-        local = 0.0f;
-    else if (std::abs(local - start) <= tolerance)
-        local = start;
-    else if (std::abs(local - end) <= tolerance)
-        local = end;
+    float local = SnappedLocalTime(position - entry.at, start, end);
     if (local < 0.0f)
     {
         // Before its place: only a tween that already ran is put back to its start.

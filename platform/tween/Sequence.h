@@ -82,7 +82,24 @@ private:
         float end = 0.0f;
         // The child, owned by its item; none for a callback.
         Tween* tween = nullptr;
+        // A float child's frame settings, copied while its frames are plain moves within its one loop (as the
+        // manager's dense frames do for tweens outside sequences): its setter is then called from the visit.
+        // Valid while the child's settings version is `plainVersion`; none: the full path.
+        const std::function<void(float)>* floatSetter = nullptr;
+        float startValue = 0.0f;
+        float endValue = 0.0f;
+        // The child's delay and the end of its loops, counted from its place.
+        float childStart = 0.0f;
+        float childEnd = 0.0f;
+        float fullDuration = 0.0f;
+        float inverseLoopDuration = 0.0f;
+        float easeOvershootOrAmplitude = 0.0f;
+        float easePeriod = 0.0f;
+        uint32_t plainVersion = 0;
+        Ease ease = Ease::Linear;
         Rest rest = Rest::AtStart;
+        // The child is a float tween (it may get `floatSetter`).
+        bool isFloat = false;
     };
 
     void CheckBuildable() const;
@@ -93,6 +110,10 @@ private:
     // Renders the items at `position`; callbacks crossed since the last visit run when `withCallbacks`.
     bool Visit(float position, bool forward, bool withCallbacks);
     void RenderChild(Entry& entry, float position, bool withCallbacks);
+    // The full path of `RenderChild`, through the child's own moves.
+    void MoveChild(Entry& entry, float position, bool withCallbacks);
+    // Copies a float child's frame settings into `entry` when its next frames can skip the full path.
+    static void KeepPlainFrame(Entry& entry);
     // The times inside this sequence where something starts, ends or is called, shifted by `offset`.
     void CollectTimes(float offset, std::vector<float>& times) const;
 

@@ -294,6 +294,7 @@ Task<> Tween::WaitForEnd()
 
 void Tween::SettingsChanged()
 {
+    ++_settingsVersion;
     if (_list >= 0)
         TweenManager::SettingsChanged(*this);
 }
@@ -341,6 +342,7 @@ void Tween::KillInternal()
         return;
     _active = false;
     _playing = false;
+    ++_settingsVersion;
     if (_list >= 0)
         TweenManager::Forget(*this);
     if (_extras)
@@ -369,6 +371,7 @@ void Tween::ReleaseAll()
 {
     _extras.reset();
     _customEasing = false;
+    ++_settingsVersion;
     Release();
 }
 

@@ -31,6 +31,7 @@ protected:
     }
 
 private:
+    friend class Sequence;
     friend class TweenManager;
 
     static void RenderPlain(Tween& tween, float easedFraction)
