@@ -117,16 +117,17 @@ private:
     // The times inside this sequence where something starts, ends or is called, shifted by `offset`.
     void CollectTimes(float offset, std::vector<float>& times) const;
 
-    std::vector<Item> _items;
+    // What a frame reads first, beside the tween's own fields; what only building reads after.
     std::vector<Entry> _timeline;
     std::vector<float> _times;
     float _duration = 0.0f;
-    float _lastInsertAt = 0.0f;
     float _lastPosition = -1.0f;
-    int64_t _nextOrder = 1;
-    int64_t _nextPrependOrder = -1;
     // Counts renders and rewinds, so a walk notices that a callback moved the sequence.
     uint32_t _generation = 0;
+    std::vector<Item> _items;
+    float _lastInsertAt = 0.0f;
+    int64_t _nextOrder = 1;
+    int64_t _nextPrependOrder = -1;
 };
 
 } // namespace Engine
