@@ -275,22 +275,19 @@ void Sequence::RenderChild(Entry& entry, float position, bool withCallbacks)
     if ((entry.rest == Rest::AtStart && position < entry.at) || (entry.rest == Rest::AtEnd && position >= entry.end))
         return;
     Tween& child = *entry.tween;
-    if (entry.floatSetter != nullptr && child._settingsVersion == entry.plainVersion)
+    if (entry.plain.setter != nullptr && child._settingsVersion == entry.plainVersion)
     {
         // The full path's decisions, on the copied settings; anything but a move within the loop takes it.
         const float start = entry.childStart;
-        const float end = entry.childEnd;
+        const float end = start + entry.plain.fullDuration;
         float local = SnappedLocalTime(position - entry.at, start, end);
         float elapsed = local - start;
-        if (local >= start && local < end && elapsed < entry.fullDuration)
+        if (local >= start && local < end && elapsed < entry.plain.fullDuration)
         {
             child._elapsed = elapsed;
             child._completedLoops = 0;
             child._complete = false;
-            float eased = EvaluateEase(entry.ease, elapsed * entry.inverseLoopDuration, entry.easeOvershootOrAmplitude,
-                                       entry.easePeriod);
-            (*entry.floatSetter)(eased == 1.0f ? entry.endValue
-                                               : TweenValue::Lerp(entry.startValue, entry.endValue, eased));
+            entry.plain.Write(entry.plain.EasedAt(elapsed));
             child._delayElapsed = start;
             entry.rest = child._complete ? Rest::AtEnd : Rest::Moving;
             return;
@@ -303,21 +300,13 @@ void Sequence::RenderChild(Entry& entry, float position, bool withCallbacks)
 
 void Sequence::KeepPlainFrame(Entry& entry)
 {
-    auto& child = static_cast<FloatTweener&>(*entry.tween);
-    entry.floatSetter = nullptr;
-    if (!child._active || !child._started || child._hasTarget || child._loops != 1 || child._customEasing ||
-        child._snapping || !child._setter)
+    const auto& child = static_cast<const FloatTweener&>(*entry.tween);
+    entry.plain.setter = nullptr;
+    if (!child._active || !child._started || child._hasTarget || child._loops != 1 || child._customEasing)
         return;
-    entry.floatSetter = &child._setter;
-    entry.startValue = child._startValue;
-    entry.endValue = child._endValue;
+    entry.plain.CopyValues(child);
+    entry.plain.CopyTiming(child);
     entry.childStart = child._delay;
-    entry.childEnd = child._delay + child._fullDuration;
-    entry.fullDuration = child._fullDuration;
-    entry.inverseLoopDuration = child._inverseLoopDuration;
-    entry.easeOvershootOrAmplitude = child._easeOvershootOrAmplitude;
-    entry.easePeriod = child._easePeriod;
-    entry.ease = child._resolvedEase;
     entry.plainVersion = child._settingsVersion;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tween/FloatFrame.h"
 #include "platform/tween/Tween.h"
 
 #include <cstdint>
@@ -84,19 +85,11 @@ private:
         Tween* tween = nullptr;
         // A float child's frame settings, copied while its frames are plain moves within its one loop (as the
         // manager's dense frames do for tweens outside sequences): its setter is then called from the visit.
-        // Valid while the child's settings version is `plainVersion`; none: the full path.
-        const std::function<void(float)>* floatSetter = nullptr;
-        float startValue = 0.0f;
-        float endValue = 0.0f;
-        // The child's delay and the end of its loops, counted from its place.
+        // Valid with a setter while the child's settings version is `plainVersion`; else the full path.
+        FloatFrame plain;
+        // The child's delay: its start, counted from its place.
         float childStart = 0.0f;
-        float childEnd = 0.0f;
-        float fullDuration = 0.0f;
-        float inverseLoopDuration = 0.0f;
-        float easeOvershootOrAmplitude = 0.0f;
-        float easePeriod = 0.0f;
         uint32_t plainVersion = 0;
-        Ease ease = Ease::Linear;
         Rest rest = Rest::AtStart;
         // The child is a float tween (it may get `floatSetter`).
         bool isFloat = false;

@@ -183,6 +183,7 @@ protected:
 private:
     friend class Sequence;
     friend class TweenManager;
+    friend struct FloatFrame;
 
     // Where the manager files the tween under an object (target or id).
     struct IndexSlot

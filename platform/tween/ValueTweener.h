@@ -31,8 +31,7 @@ protected:
     }
 
 private:
-    friend class Sequence;
-    friend class TweenManager;
+    friend struct FloatFrame;
 
     static void RenderPlain(Tween& tween, float easedFraction)
     {
