@@ -2,6 +2,7 @@
 
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/ValueTweener.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,20 @@ float NonNegative(float value) { return value > 0.0f && std::isfinite(value) ? v
 // How far apart two times on a timeline may be and still count as the same: places, ends and nested times are
 // sums that do not round back exactly ((at + x) - at need not be x).
 float Tolerance(float time) { return 1.0e-6f * std::max(1.0f, std::abs(time)); }
+
+// A child's time `local` from its place, snapped onto its place, its start (after the delay) and its end, which
+// the parent's times only hit up to rounding.
+float SnappedLocalTime(float local, float start, float end)
+{
+    float tolerance = Tolerance(end);
+    if (std::abs(local) <= tolerance)
+        return 0.0f;
+    if (std::abs(local - start) <= tolerance)
+        return start;
+    if (std::abs(local - end) <= tolerance)
+        return end;
+    return local;
+}
 } // namespace
 
 Sequence::Sequence() { SetEase(Ease::Linear); }
@@ -134,6 +149,17 @@ int Sequence::ChildCount() const
 void Sequence::Startup()
 {
     std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    _timeline.clear();
+    _timeline.reserve(_items.size());
+    for (const auto& item : _items)
+    {
+        Entry entry;
+        entry.at = item.at;
+        entry.end = item.end;
+        entry.tween = item.tween.get();
+        entry.isFloat = dynamic_cast<const FloatTweener*>(entry.tween) != nullptr;
+        _timeline.push_back(entry);
+    }
     _times.clear();
     CollectTimes(0.0f, _times);
     std::sort(_times.begin(), _times.end());
@@ -218,21 +244,22 @@ bool Sequence::Visit(float position, bool forward, bool withCallbacks)
     // A callback met within the tolerance counts as passed, so the next visit does not meet it again.
     float reached = position;
     _lastPosition = position;
-    const size_t count = _items.size();
+    const size_t count = _timeline.size();
     for (size_t step = 0; step < count; ++step)
     {
-        Item& item = _items[forward ? step : count - 1 - step];
-        if (item.tween)
-            RenderChild(item, position, withCallbacks);
-        else if (withCallbacks && item.callback)
+        const size_t index = forward ? step : count - 1 - step;
+        Entry& entry = _timeline[index];
+        if (entry.tween != nullptr)
+            RenderChild(entry, position, withCallbacks);
+        else if (withCallbacks)
         {
-            bool crossed = forward ? (from < item.at && item.at <= position + tolerance)
-                                   : (position - tolerance <= item.at && item.at < from);
-            if (crossed)
+            bool crossed = forward ? (from < entry.at && entry.at <= position + tolerance)
+                                   : (position - tolerance <= entry.at && entry.at < from);
+            if (crossed && _items[index].callback)
             {
-                reached = forward ? std::max(reached, item.at) : std::min(reached, item.at);
+                reached = forward ? std::max(reached, entry.at) : std::min(reached, entry.at);
                 _lastPosition = reached;
-                Fire(item.callback);
+                Fire(_items[index].callback);
             }
         }
         // A callback may have killed, moved or rewound this sequence: what was under way is over.
@@ -242,12 +269,50 @@ bool Sequence::Visit(float position, bool forward, bool withCallbacks)
     return true;
 }
 
-void Sequence::RenderChild(Item& item, float position, bool withCallbacks)
+void Sequence::RenderChild(Entry& entry, float position, bool withCallbacks)
 {
     // At rest where it should stay: not even looked at (a long sequence has most of its tweens at rest).
-    if ((item.rest == Rest::AtStart && position < item.at) || (item.rest == Rest::AtEnd && position >= item.end))
+    if ((entry.rest == Rest::AtStart && position < entry.at) || (entry.rest == Rest::AtEnd && position >= entry.end))
         return;
-    Tween& child = *item.tween;
+    Tween& child = *entry.tween;
+    if (entry.plain.setter != nullptr && child._settingsVersion == entry.plainVersion)
+    {
+        // The full path's decisions, on the copied settings; anything but a move within the loop takes it.
+        const float start = entry.childStart;
+        const float end = start + entry.plain.fullDuration;
+        float local = SnappedLocalTime(position - entry.at, start, end);
+        float elapsed = local - start;
+        if (local >= start && local < end && elapsed < entry.plain.fullDuration)
+        {
+            child._elapsed = elapsed;
+            child._completedLoops = 0;
+            child._complete = false;
+            entry.plain.Write(entry.plain.EasedAt(elapsed));
+            child._delayElapsed = start;
+            entry.rest = child._complete ? Rest::AtEnd : Rest::Moving;
+            return;
+        }
+    }
+    MoveChild(entry, position, withCallbacks);
+    if (entry.isFloat)
+        KeepPlainFrame(entry);
+}
+
+void Sequence::KeepPlainFrame(Entry& entry)
+{
+    const auto& child = static_cast<const FloatTweener&>(*entry.tween);
+    entry.plain.setter = nullptr;
+    if (!child._active || !child._started || child._hasTarget || child._loops != 1 || child._customEasing)
+        return;
+    entry.plain.CopyValues(child);
+    entry.plain.CopyTiming(child);
+    entry.childStart = child._delay;
+    entry.plainVersion = child._settingsVersion;
+}
+
+void Sequence::MoveChild(Entry& entry, float position, bool withCallbacks)
+{
+    Tween& child = *entry.tween;
     if (!child._active)
         return;
     if (child.TargetLost())
@@ -255,17 +320,9 @@ void Sequence::RenderChild(Item& item, float position, bool withCallbacks)
         child.KillInternal();
         return;
     }
-    float local = position - item.at;
     float start = child._delay;
     float end = start + (child._started ? child._fullDuration : child.FullDuration());
-    // Snapped onto its start and end, which the parent's times only hit up to rounding.
-    float tolerance = Tolerance(end);
-    if (std::abs(local) <= tolerance)
-        local = 0.0f;
-    else if (std::abs(local - start) <= tolerance)
-        local = start;
-    else if (std::abs(local - end) <= tolerance)
-        local = end;
+    float local = SnappedLocalTime(position - entry.at, start, end);
     if (local < 0.0f)
     {
         // Before its place: only a tween that already ran is put back to its start.
@@ -273,27 +330,27 @@ void Sequence::RenderChild(Item& item, float position, bool withCallbacks)
             child.MoveToTime(0.0f, withCallbacks);
         else
             child._delayElapsed = 0.0f;
-        item.rest = Rest::AtStart;
+        entry.rest = Rest::AtStart;
         return;
     }
     if (child._complete && local >= end)
     {
-        item.rest = Rest::AtEnd;
+        entry.rest = Rest::AtEnd;
         return;
     }
     if (local >= start && child.MoveWithinLoop(local - start, withCallbacks))
         child._delayElapsed = start;
     else
         child.MoveToTime(local, withCallbacks);
-    item.rest = child._complete ? Rest::AtEnd : Rest::Moving;
+    entry.rest = child._complete ? Rest::AtEnd : Rest::Moving;
 }
 
 void Sequence::OnRestart()
 {
     ++_generation;
     // Latest first, so that tweens of one property end on the earliest one's start.
-    for (auto it = _items.rbegin(); it != _items.rend(); ++it)
-        if (it->tween && it->tween->_active)
+    for (auto it = _timeline.rbegin(); it != _timeline.rend(); ++it)
+        if (it->tween != nullptr && it->tween->_active)
         {
             it->tween->RewindToStart();
             it->rest = Rest::AtStart;
@@ -313,6 +370,7 @@ void Sequence::Release()
     for (auto& item : _items)
         if (item.tween)
             item.tween->ReleaseAll();
+    _timeline.clear();
     _items.clear();
     _times.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tween/FloatFrame.h"
 #include "platform/tween/Tween.h"
 
 #include <cstdint>
@@ -64,15 +65,34 @@ private:
         // Completed, at its end values.
         AtEnd,
     };
-    // A placed tween (with `tween`) or a callback: its place, its end and its rank among items of the same time.
+    // A placed tween (with `tween`) or a callback as built: its place, its end and its rank among items of the
+    // same time. The owner of what is placed; frames read the timeline instead.
     struct Item
     {
         float at = 0.0f;
         float end = 0.0f;
         int64_t order = 0;
-        Rest rest = Rest::AtStart;
         Ptr<Tween> tween;
         std::function<void()> callback;
+    };
+    // What a frame reads of an item, one per item in the items' final order, made when the sequence starts
+    // (it cannot change after that): a visit walks this array and touches a child only when it has to move it.
+    struct Entry
+    {
+        float at = 0.0f;
+        float end = 0.0f;
+        // The child, owned by its item; none for a callback.
+        Tween* tween = nullptr;
+        // A float child's frame settings, copied while its frames are plain moves within its one loop (as the
+        // manager's dense frames do for tweens outside sequences): its setter is then called from the visit.
+        // Valid with a setter while the child's settings version is `plainVersion`; else the full path.
+        FloatFrame plain;
+        // The child's delay: its start, counted from its place.
+        float childStart = 0.0f;
+        uint32_t plainVersion = 0;
+        Rest rest = Rest::AtStart;
+        // The child is a float tween (it may get `floatSetter`).
+        bool isFloat = false;
     };
 
     void CheckBuildable() const;
@@ -82,19 +102,25 @@ private:
     void Shift(float seconds);
     // Renders the items at `position`; callbacks crossed since the last visit run when `withCallbacks`.
     bool Visit(float position, bool forward, bool withCallbacks);
-    void RenderChild(Item& item, float position, bool withCallbacks);
+    void RenderChild(Entry& entry, float position, bool withCallbacks);
+    // The full path of `RenderChild`, through the child's own moves.
+    void MoveChild(Entry& entry, float position, bool withCallbacks);
+    // Copies a float child's frame settings into `entry` when its next frames can skip the full path.
+    static void KeepPlainFrame(Entry& entry);
     // The times inside this sequence where something starts, ends or is called, shifted by `offset`.
     void CollectTimes(float offset, std::vector<float>& times) const;
 
-    std::vector<Item> _items;
+    // What a frame reads first, beside the tween's own fields; what only building reads after.
+    std::vector<Entry> _timeline;
     std::vector<float> _times;
     float _duration = 0.0f;
-    float _lastInsertAt = 0.0f;
     float _lastPosition = -1.0f;
-    int64_t _nextOrder = 1;
-    int64_t _nextPrependOrder = -1;
     // Counts renders and rewinds, so a walk notices that a callback moved the sequence.
     uint32_t _generation = 0;
+    std::vector<Item> _items;
+    float _lastInsertAt = 0.0f;
+    int64_t _nextOrder = 1;
+    int64_t _nextPrependOrder = -1;
 };
 
 } // namespace Engine

@@ -14,6 +14,8 @@ namespace
 {
 // Loops crossed in one step that a sequence still plays through one by one; beyond, it jumps.
 constexpr int MaxLoopsPlayedPerStep = 256;
+// Below this many loops a loop's bounds are exact in double precision and agree with the division's floor.
+constexpr int MaxLoopsCheckedByBounds = 1 << 28;
 
 float NonNegative(float value) { return value > 0.0f && std::isfinite(value) ? value : 0.0f; }
 } // namespace
@@ -294,6 +296,7 @@ Task<> Tween::WaitForEnd()
 
 void Tween::SettingsChanged()
 {
+    ++_settingsVersion;
     if (_list >= 0)
         TweenManager::SettingsChanged(*this);
 }
@@ -341,6 +344,7 @@ void Tween::KillInternal()
         return;
     _active = false;
     _playing = false;
+    ++_settingsVersion;
     if (_list >= 0)
         TweenManager::Forget(*this);
     if (_extras)
@@ -369,6 +373,7 @@ void Tween::ReleaseAll()
 {
     _extras.reset();
     _customEasing = false;
+    ++_settingsVersion;
     Release();
 }
 
@@ -458,8 +463,15 @@ void Tween::MoveTo(float elapsed, bool withCallbacks, bool atEnd)
         position = elapsed;
     else
     {
-        double loopsPlayed = std::floor(static_cast<double>(elapsed) / loopDuration);
-        loopIndex = static_cast<int>(std::min(loopsPlayed, 2147483646.0));
+        const double time = elapsed;
+        if (_loopIndex < MaxLoopsCheckedByBounds && time >= static_cast<double>(loopDuration) * _loopIndex &&
+            time < static_cast<double>(loopDuration) * (_loopIndex + 1))
+            loopIndex = _loopIndex; // still in the loop of the last move, the common frame: no division
+        else
+        {
+            double loopsPlayed = std::floor(time / loopDuration);
+            loopIndex = static_cast<int>(std::min(loopsPlayed, 2147483646.0));
+        }
         position = elapsed - loopDuration * static_cast<float>(loopIndex);
         if (position < 0.0f)
             position = 0.0f;

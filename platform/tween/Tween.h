@@ -177,12 +177,13 @@ protected:
     using PlainRender = void (*)(Tween& tween, float easedFraction);
     /// Lets the manager advance this tween through its dense frame path while nothing rare is set.
     void SetPlainRender(PlainRender render) { _plainRender = render; }
-    /// Settings that a frame reads changed: the manager's dense copy of them is dropped.
+    /// Settings that a frame reads changed: the manager's or the sequence's dense copy of them is dropped.
     void SettingsChanged();
 
 private:
     friend class Sequence;
     friend class TweenManager;
+    friend struct FloatFrame;
 
     // Where the manager files the tween under an object (target or id).
     struct IndexSlot
@@ -305,6 +306,9 @@ private:
     std::unique_ptr<Link> _link;
     std::unique_ptr<Extras> _extras;
 
+    // Counts changes of what a frame reads (settings, play state, kill): a sequence's copy of a child's frame
+    // settings holds while the count it was made at still stands. Beside the elapsed time a frame writes.
+    uint32_t _settingsVersion = 0;
     float _elapsed = 0.0f;
 };
 

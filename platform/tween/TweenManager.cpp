@@ -23,19 +23,12 @@ struct TweenManager::TweenList
     // the tween's settings or play state clears the copy; the next full frame makes it again.
     struct PlainFrame
     {
-        // A float tween's own setter, driven from here; else `render`; neither: the full path.
-        const std::function<void(float)>* floatSetter = nullptr;
+        // With a float tween's setter, driven from here; else `render`; neither: the full path.
+        FloatFrame values;
         Tween::PlainRender render = nullptr;
-        float startValue = 0.0f;
-        float endValue = 0.0f;
         // A copy of the tween's, written back every frame.
         float elapsed = 0.0f;
-        float fullDuration = 0.0f;
-        float inverseLoopDuration = 0.0f;
-        float easeOvershootOrAmplitude = 0.0f;
-        float easePeriod = 0.0f;
         float timeScale = 0.0f;
-        Ease ease = Ease::Linear;
         bool ignoreTimeScale = false;
         bool hasTarget = false;
     };
@@ -53,22 +46,13 @@ struct TweenManager::TweenList
         PlainFrame frame;
         frame.render = tween._plainRender;
         frame.elapsed = tween._elapsed;
-        frame.fullDuration = tween._fullDuration;
-        frame.inverseLoopDuration = tween._inverseLoopDuration;
-        frame.easeOvershootOrAmplitude = tween._easeOvershootOrAmplitude;
-        frame.easePeriod = tween._easePeriod;
         frame.timeScale = tween._timeScale;
-        frame.ease = tween._resolvedEase;
         frame.ignoreTimeScale = tween._ignoreTimeScale;
         frame.hasTarget = tween._hasTarget;
+        frame.values.CopyTiming(tween);
         // The common float tween without snapping: its lerp and setter are called from the walk itself.
-        const auto* floatTween = dynamic_cast<const FloatTweener*>(&tween);
-        if (floatTween != nullptr && !floatTween->_snapping && floatTween->_setter)
-        {
-            frame.floatSetter = &floatTween->_setter;
-            frame.startValue = floatTween->_startValue;
-            frame.endValue = floatTween->_endValue;
-        }
+        if (const auto* floatTween = dynamic_cast<const FloatTweener*>(&tween))
+            frame.values.CopyValues(*floatTween);
         return frame;
     }
 };
@@ -174,16 +158,14 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
             {
                 float elapsed = frame.elapsed + Tween::FrameStep(frame.ignoreTimeScale ? unscaledDeltaTime : deltaTime,
                                                                  frame.timeScale);
-                if (elapsed < frame.fullDuration)
+                if (elapsed < frame.values.fullDuration)
                 {
                     frame.elapsed = elapsed;
                     tween->_elapsed = elapsed;
-                    float eased = EvaluateEase(frame.ease, elapsed * frame.inverseLoopDuration,
-                                               frame.easeOvershootOrAmplitude, frame.easePeriod);
+                    float eased = frame.values.EasedAt(elapsed);
                     // `frame` is not read after the call: what the setter does may move the frames.
-                    if (const std::function<void(float)>* setter = frame.floatSetter)
-                        (*setter)(eased == 1.0f ? frame.endValue
-                                                : TweenValue::Lerp(frame.startValue, frame.endValue, eased));
+                    if (frame.values.setter != nullptr)
+                        frame.values.Write(eased);
                     else
                         frame.render(*tween, eased);
                     continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/FramePhase.h"
+#include "platform/tween/FloatFrame.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/ValueTweener.h"

@@ -31,7 +31,7 @@ protected:
     }
 
 private:
-    friend class TweenManager;
+    friend struct FloatFrame;
 
     static void RenderPlain(Tween& tween, float easedFraction)
     {

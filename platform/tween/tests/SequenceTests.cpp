@@ -305,3 +305,45 @@ TEST_F(TweenTest, ATargetLostInsideASequenceOnlyStopsThatTween)
     EXPECT_FALSE(linked->IsActive());
     EXPECT_TRUE(sequence->IsActive());
 }
+
+// A sequence drives its running float tweens from its own copy of their settings; a change made to one between
+// frames must still reach the next frame, and the controls a nested tween ignores must stay ignored.
+TEST_F(TweenTest, ChangesToANestedRunningTweenReachItsNextFrame)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(FloatTweener&)> change;
+        float expected; // two frames after the change
+    };
+    auto target = MakeObject<Target>();
+    const Case cases[] = {
+        {"nothing", [](FloatTweener&) {}, 1.5f},
+        {"time scale (ignored)", [](FloatTweener& t) { t.SetTimeScale(2.0f); }, 1.5f},
+        {"pause (ignored)", [](FloatTweener& t) { t.Pause(); }, 1.5f},
+        {"ease", [](FloatTweener& t) { t.SetEase(Ease::InQuad); }, 0.75f},
+        {"custom ease", [](FloatTweener& t) { t.SetEase([](float time, float, float, float) { return time * 0.5f; }); },
+         0.75f},
+        {"snapping", [](FloatTweener& t) { t.SetSnapping(true); }, 2.0f},
+        {"delay", [](FloatTweener& t) { t.SetDelay(0.2f); }, 0.9f},
+        {"kill", [](FloatTweener& t) { t.Kill(); }, 0.9f},
+        {"target lost",
+         [&](FloatTweener& t) {
+             t.SetTarget(target);
+             target->MarkDestroyed();
+         },
+         0.9f},
+    };
+    for (const Case& c : cases)
+    {
+        value = 0.0f;
+        auto tween = TweenValue(3.0f, 1.0f);
+        tween->SetEase(Ease::Linear);
+        Tweens::NewSequence()->Insert(0.0f, tween);
+        Step(3);
+        c.change(*tween);
+        Step(2);
+        EXPECT_NEAR(value, c.expected, 1e-5f) << c.name;
+        TweenManager::KillAll();
+    }
+}
