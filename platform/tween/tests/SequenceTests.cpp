@@ -347,3 +347,24 @@ TEST_F(TweenTest, ChangesToANestedRunningTweenReachItsNextFrame)
         TweenManager::KillAll();
     }
 }
+
+TEST_F(TweenTest, ASetterKillingEverythingDuringAGotoFromOutsideTheFrameFreesNothingInUse)
+{
+    float other = 0.0f;
+    auto sequence = Tweens::NewSequence();
+    auto killer = Tweens::To([&] { return other; },
+                             [&](float v) {
+                                 other = v;
+                                 if (v <= 0.5f)
+                                     return;
+                                 sequence->Kill();
+                                 TweenManager::KillAll();
+                             },
+                             1.0f, 1.0f);
+    killer->SetEase(Ease::Linear);
+    sequence->Append(killer).Append(TweenValue(2.0f, 1.0f));
+    Step(1);
+    sequence->Goto(1.5f);
+    EXPECT_EQ(TweenManager::ActiveTweenCount(), 0);
+    Step(2);
+}
