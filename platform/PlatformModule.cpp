@@ -12,6 +12,7 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Screen.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SystemInfo.h"
 #include "platform/scene/SceneTypes.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
@@ -59,6 +60,7 @@ void ResetPlatformServicesForTests()
     LayerMask::ResetLayerNames();
     AndroidJava::SetBridge(nullptr);
     CrashReporting::Reset();
+    SystemInfo::ResetForTests();
 }
 
 } // namespace Engine
