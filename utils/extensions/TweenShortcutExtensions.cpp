@@ -38,8 +38,7 @@ Ptr<Engine::PunchTweener<Vector3>> BlendablePunch(const Ptr<Transform>& transfor
 {
     Engine::Tweens::Detail::Require(transform, "transform");
     std::shared_ptr<ABlendableTweenPositionHelper> helper = std::make_shared<Helper>(transform, punch);
-    auto tween =
-        Engine::Tweens::Punch(ParamReader(helper), ParamWriter(helper), Unit, duration, vibrato, elasticity);
+    auto tween = Engine::Tweens::Punch(ParamReader(helper), ParamWriter(helper), Unit, duration, vibrato, elasticity);
     tween->SetTarget(transform);
     if (resetOnComplete)
         tween->OnComplete([helper] { helper->SetCurrentLerpParam(Vector3()); });
@@ -74,8 +73,8 @@ Ptr<Engine::PunchTweener<Vector3>> DOBlendablePunchLocalPosition(const Ptr<Trans
     return BlendablePunch<BlendableTweenLocalPositionHelper>(transform, punch, duration, vibrato, elasticity, true);
 }
 
-Ptr<Engine::PunchTweener<Vector3>> DOBlendablePunchScale(const Ptr<Transform>& transform, Vector3 punch,
-                                                         float duration, int vibrato, float elasticity)
+Ptr<Engine::PunchTweener<Vector3>> DOBlendablePunchScale(const Ptr<Transform>& transform, Vector3 punch, float duration,
+                                                         int vibrato, float elasticity)
 {
     return BlendablePunch<BlendablePunchScaleHelper>(transform, punch, duration, vibrato, elasticity, false);
 }
@@ -87,8 +86,8 @@ Ptr<Engine::ShakeTweener<Vector3>> DOBlendableShakeLocalPosition(const Ptr<Trans
     Engine::Tweens::Detail::Require(transform, "transform");
     std::shared_ptr<ABlendableTweenPositionHelper> helper =
         std::make_shared<BlendableTweenLocalPositionHelper>(transform, strength);
-    auto tween = Engine::Tweens::Shake(ParamReader(helper), ParamWriter(helper), duration, Unit, vibrato, randomness,
-                                       fadeOut);
+    auto tween =
+        Engine::Tweens::Shake(ParamReader(helper), ParamWriter(helper), duration, Unit, vibrato, randomness, fadeOut);
     tween->SetTarget(transform);
     tween->OnComplete([helper] { helper->SetCurrentLerpParam(Vector3()); });
     return tween;
@@ -104,9 +103,8 @@ Ptr<Engine::FloatTweener> DOMove(const Ptr<Transform>& transform, const Ptr<Tran
                                  TargetModifier targetMod)
 {
     Engine::Tweens::Detail::Require(transform, "transform");
-    return ProgressTween(transform,
-                         std::make_shared<MoveToTransformOffsetHelper>(transform, target, std::move(targetMod)),
-                         duration);
+    return ProgressTween(
+        transform, std::make_shared<MoveToTransformOffsetHelper>(transform, target, std::move(targetMod)), duration);
 }
 
 Ptr<Engine::FloatTweener> TweenMoveParabola(const Ptr<Transform>& transform, const Ptr<Transform>& target,
@@ -151,8 +149,7 @@ Ptr<Engine::TextTweener> DOText(const Ptr<Engine::InputField>& inputField, std::
 {
     Engine::Tweens::Detail::Require(inputField, "inputField");
     auto tween = Engine::Tweens::ToText(
-        Engine::Tweens::Detail::Reader<std::string>(inputField,
-                                                    [](Engine::InputField& field) { return field.text(); }),
+        Engine::Tweens::Detail::Reader<std::string>(inputField, [](Engine::InputField& field) { return field.text(); }),
         Engine::Tweens::Detail::Writer<std::string>(
             inputField, [](Engine::InputField& field, std::string text) { field.SetText(std::move(text)); }),
         std::move(endValue), duration, richTextEnabled, scrambleMode, std::move(scrambleChars));

@@ -39,9 +39,9 @@ Engine::Ptr<Engine::PunchTweener<Engine::Vector3>>
 DOBlendablePunchLocalPosition(const Engine::Ptr<Engine::Transform>& transform, Engine::Vector3 punch, float duration,
                               int vibrato = 10, float elasticity = 1.0f);
 /// The same for the local scale, without the reset on completion.
-Engine::Ptr<Engine::PunchTweener<Engine::Vector3>> DOBlendablePunchScale(const Engine::Ptr<Engine::Transform>& transform,
-                                                                         Engine::Vector3 punch, float duration,
-                                                                         int vibrato = 10, float elasticity = 1.0f);
+Engine::Ptr<Engine::PunchTweener<Engine::Vector3>>
+DOBlendablePunchScale(const Engine::Ptr<Engine::Transform>& transform, Engine::Vector3 punch, float duration,
+                      int vibrato = 10, float elasticity = 1.0f);
 /// Shakes the local position along `strength`, adding up with other movement; the rest is taken off on completion.
 Engine::Ptr<Engine::ShakeTweener<Engine::Vector3>>
 DOBlendableShakeLocalPosition(const Engine::Ptr<Engine::Transform>& transform, float duration, Engine::Vector3 strength,

@@ -33,8 +33,7 @@ void BlendablePunchScaleHelper::AddPos(Engine::Transform& target, Vector3 offset
 
 MoveToTransformHelper::MoveToTransformHelper(const Engine::Ptr<Engine::Transform>& transform,
                                              const Engine::Ptr<Engine::Transform>& target)
-    : _lastTargetPoint(Engine::IsAlive(target) ? target->position() : Vector3()), _transform(transform),
-      _target(target)
+    : _lastTargetPoint(Engine::IsAlive(target) ? target->position() : Vector3()), _transform(transform), _target(target)
 {
 }
 
@@ -130,9 +129,8 @@ Vector3 MoveToTransformParabolaHelper::CalculateNormal(Vector3 target) const
 }
 
 MoveToTransformParabolaWithNormalHelper::MoveToTransformParabolaWithNormalHelper(
-    const Engine::Ptr<Engine::Transform>& transform, const Engine::Ptr<Engine::Transform>& target,
-    Vector3 normalVector, float amplitude, bool rotate,
-    std::function<Engine::Vector3(const Engine::Transform&)> targetMod)
+    const Engine::Ptr<Engine::Transform>& transform, const Engine::Ptr<Engine::Transform>& target, Vector3 normalVector,
+    float amplitude, bool rotate, std::function<Engine::Vector3(const Engine::Transform&)> targetMod)
     : AMoveToTransformParabolaHelper(transform, target, amplitude, rotate, std::move(targetMod)),
       _normalVector(normalVector)
 {

@@ -75,7 +75,8 @@ protected:
 class MoveToTransformHelper
 {
 public:
-    MoveToTransformHelper(const Engine::Ptr<Engine::Transform>& transform, const Engine::Ptr<Engine::Transform>& target);
+    MoveToTransformHelper(const Engine::Ptr<Engine::Transform>& transform,
+                          const Engine::Ptr<Engine::Transform>& target);
     virtual ~MoveToTransformHelper() = default;
 
     /// The progress as last set (0 at first).

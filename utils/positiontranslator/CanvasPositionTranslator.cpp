@@ -11,8 +11,8 @@ void CanvasPositionTranslator::Awake()
     if (CanvasNotAssigned())
         m_Canvas = gameObject()->GetComponent<Engine::Canvas>();
     auto canvas = m_Canvas.lock();
-    _rectTransform = Engine::IsAlive(canvas) ? std::dynamic_pointer_cast<Engine::RectTransform>(canvas->transform())
-                                             : nullptr;
+    _rectTransform =
+        Engine::IsAlive(canvas) ? std::dynamic_pointer_cast<Engine::RectTransform>(canvas->transform()) : nullptr;
 }
 
 void CanvasPositionTranslator::OnDestroy()
