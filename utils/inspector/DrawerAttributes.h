@@ -260,18 +260,21 @@ struct EnhancedValidateAttribute
     bool ContinuousValidationCheck = false;
 };
 
-/// The member shown only when the containing field has one of these types.
-struct ShowInFieldsOfTypeAttribute
+/// The settings both field-type filters share.
+struct AFieldsOfTypeAttribute
 {
     std::vector<std::type_index> FieldTypes;
     bool IncludeChildTypes = false;
 };
 
-/// The member hidden when the containing field has one of these types.
-struct HideInFieldsOfTypeAttribute
+/// The member shown only when the containing field has one of these types.
+struct ShowInFieldsOfTypeAttribute : AFieldsOfTypeAttribute
 {
-    std::vector<std::type_index> FieldTypes;
-    bool IncludeChildTypes = false;
+};
+
+/// The member hidden when the containing field has one of these types.
+struct HideInFieldsOfTypeAttribute : AFieldsOfTypeAttribute
+{
 };
 
 } // namespace Vesk::External::InspectorExtensions
