@@ -18,6 +18,7 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Screen.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/SystemInfo.h"
 #include "platform/scene/SceneTypes.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
@@ -72,6 +73,7 @@ void ResetPlatformServicesForTests()
     CrashReporting::Reset();
     Camera::SetRasterizer({});
     LocalizationService::ResetForTests();
+    SystemInfo::ResetForTests();
 }
 
 } // namespace Engine

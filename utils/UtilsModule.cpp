@@ -9,10 +9,17 @@
 #include "utils/animation/RandomAnimationBehaviour.h"
 #include "utils/buildsettings/CloudDiagnosticsUseFakeTokenSetting.h"
 #include "utils/buildsettings/IOSDisableBitcodeSetting.h"
+#include "utils/camerashake/CameraShakeEventTrigger.h"
+#include "utils/cheats/CheatsPresets.h"
+#include "utils/cheats/ui/CheatsPanelViews.h"
+#include "utils/cheats/ui/OpenCheatsButton.h"
+#include "utils/cheats/ui/textpreview/TextPreviewPopupController.h"
 #include "utils/conditions/ConditionInterfaceTypes.h"
 #include "utils/conditions/ICondition.h"
 #include "utils/defines/GlobalRuntimeDefines.h"
 #include "utils/defines/RuntimeDefineCondition.h"
+#include "utils/diagnostics/ConsoleLoggingManager.h"
+#include "utils/fpsstats/FPSCounter.h"
 #include "utils/formatting/LargeNumberFormatterDefinition.h"
 #include "utils/formatting/NumberFormatterDefinition.h"
 #include "utils/layers/GlobalLayerMask.h"
@@ -23,6 +30,10 @@
 #include "utils/pools/ObjectPools.h"
 #include "utils/pools/RegisterGlobalGameObjectPools.h"
 #include "utils/positionsync/SyncObjectPosition.h"
+#include "utils/positiontranslator/CameraPositionTranslator.h"
+#include "utils/positiontranslator/CanvasPositionTranslator.h"
+#include "utils/presets/ColorStylePreset.h"
+#include "utils/presets/SpriteStylePreset.h"
 #include "utils/rangeindexlist/ARangeIndexListElement.h"
 #include "utils/wordgenerator/MultiGenerationSet.h"
 #include "utils/wordgenerator/RandomNumberSet.h"
@@ -138,6 +149,68 @@ void RegisterWordGenerating(Engine::TypeRegistry& types)
         .Factory();
 }
 
+void RegisterDiagnostics(Engine::TypeRegistry& types)
+{
+    types.Register<Debugging::Diagnostics::ConsoleLoggingManager>("Vesk.Debugging.Diagnostics.ConsoleLoggingManager")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<External::FPS_Stats::FPSCounter>("Vesk.External.FPS_Stats.FPSCounter")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<External::CameraShake::CameraShakeEventTrigger>("Vesk.External.CameraShake.CameraShakeEventTrigger")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<Presets::ISingleStylePreset>("Vesk.Presets.ISingleStylePreset").AsInterface();
+    types.Register<Presets::ColorStylePreset>("Vesk.Presets.ColorStylePreset")
+        .Base<Engine::ScriptableObject>()
+        .Interface<Presets::ISingleStylePreset>()
+        .Factory();
+    types.Register<Presets::SpriteStylePreset>("Vesk.Presets.SpriteStylePreset")
+        .Base<Engine::ScriptableObject>()
+        .Interface<Presets::ISingleStylePreset>()
+        .Factory();
+}
+
+void RegisterPositionTranslators(Engine::TypeRegistry& types)
+{
+    using namespace PositionTranslator;
+    types.Register<IPositionTranslator>("Vesk.Utils.PositionTranslator.IPositionTranslator").AsInterface();
+    types.Register<APositionTranslator>("Vesk.Utils.PositionTranslator.APositionTranslator")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<IPositionTranslator>()
+        .Abstract();
+    types.Register<CameraPositionTranslator>("Vesk.Utils.PositionTranslator.CameraPositionTranslator")
+        .Base<APositionTranslator>()
+        .Factory();
+    types.Register<CanvasPositionTranslator>("Vesk.Utils.PositionTranslator.CanvasPositionTranslator")
+        .Base<APositionTranslator>()
+        .Factory();
+}
+
+void RegisterCheats(Engine::TypeRegistry& types)
+{
+    using namespace Debugging::Cheats;
+    types.Register<CheatsSettings>("Vesk.Debugging.Cheats.CheatsSettings").Base<Engine::ScriptableObject>().Factory();
+    types.Register<ACheatsGUIPreset>("Vesk.Debugging.Cheats.ACheatsGUIPreset")
+        .Base<Engine::ScriptableObject>()
+        .Abstract();
+    types.Register<CheatsUIPreset>("Vesk.Debugging.Cheats.CheatsUIPreset").Base<ACheatsGUIPreset>().Factory();
+    types.Register<TextPreviewPopupPreset>("Vesk.Debugging.Cheats.TextPreviewPopupPreset")
+        .Base<Engine::ScriptableObject>()
+        .Factory();
+    types.Register<UI::OpenCheatsButton>("Vesk.Debugging.Cheats.UI.OpenCheatsButton")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<UI::CheatsPanelView>("Vesk.Debugging.Cheats.UI.CheatsPanelView")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types
+        .Register<UI::TextPreview::TextPreviewPopupController>(
+            "Vesk.Debugging.Cheats.UI.TextPreview.TextPreviewPopupController")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+}
+
 } // namespace
 
 void RegisterUtilsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*reboots*/)
@@ -167,6 +240,11 @@ void RegisterUtilsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*
 
     // ---- Word generation ----
     RegisterWordGenerating(types);
+
+    // ---- Diagnostics, frame rate, camera shake, style presets, position translators, cheats panel ----
+    RegisterDiagnostics(types);
+    RegisterPositionTranslators(types);
+    RegisterCheats(types);
 }
 
 } // namespace Vesk::Utils

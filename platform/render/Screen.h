@@ -18,7 +18,14 @@ enum class ScreenOrientation
     AutoRotation = 5,
 };
 
-/// Values of `Screen::sleepTimeout` other than seconds.
+/// How a full-screen application shows.
+enum class FullScreenMode
+{
+    ExclusiveFullScreen = 0,
+    FullScreenWindow = 1,
+    MaximizedWindow = 2,
+    Windowed = 3,
+};
 
 /// The headless screen: a configurable size (pixels), density, safe area and orientation. Starts as a
 /// 1080 x 1920 portrait phone screen at 440 dpi with the whole screen safe. Main thread only.
@@ -33,6 +40,10 @@ public:
     static float dpi();
     /// The area not covered by notches or rounded corners, in pixels (origin bottom left).
     static Rect safeArea();
+    /// Whether the application runs full screen (headless: no window, so no).
+    static bool fullScreen() { return false; }
+    /// The full-screen mode: windowed.
+    static FullScreenMode fullScreenMode() { return FullScreenMode::Windowed; }
     /// The current orientation.
     static ScreenOrientation orientation();
     /// Sets the orientation (the size is left as it is; set it with `SetResolution`).

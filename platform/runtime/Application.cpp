@@ -90,6 +90,15 @@ RuntimePlatform Application::platform() { return State().platform; }
 std::string Application::platformName() { return RuntimePlatformName(State().platform); }
 void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
 const std::string& Application::version() { return State().version; }
+bool Application::isDebugBuild()
+{
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
 void Application::SetVersion(std::string version) { State().version = std::move(version); }
 const std::string& Application::identifier() { return State().identifier; }
 void Application::SetIdentifier(std::string identifier) { State().identifier = std::move(identifier); }

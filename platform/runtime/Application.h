@@ -23,6 +23,33 @@ enum class RuntimePlatform
 /// The platform's enumeration name ("LinuxPlayer"); the number for a value the enumeration does not name.
 std::string RuntimePlatformName(RuntimePlatform platform);
 
+/// The language the system is set to (the engine's numbering; only the values the headless player reports).
+enum class SystemLanguage
+{
+    English = 10,
+    Unknown = 42,
+};
+
+/// How the application was installed.
+enum class ApplicationInstallMode
+{
+    Unknown = 0,
+    Store = 1,
+    DeveloperBuild = 2,
+    Adhoc = 3,
+    Enterprise = 4,
+    Editor = 5,
+};
+
+/// The application's sandbox.
+enum class ApplicationSandboxType
+{
+    Unknown = 0,
+    NotSandboxed = 1,
+    Sandboxed = 2,
+    SandboxBroken = 3,
+};
+
 /// The running application: playing state, quitting, focus, folders, version and settings.
 class Application
 {
@@ -70,6 +97,18 @@ public:
     static const std::string& version();
     /// Sets the version text.
     static void SetVersion(std::string version);
+    /// The engine's product name ("Engine").
+    static const char* engineName() { return "Engine"; }
+    /// The engine's version text.
+    static const char* engineVersion() { return "1.0.0"; }
+    /// True in a build with assertions (not compiled with NDEBUG).
+    static bool isDebugBuild();
+    /// The system's language: English.
+    static SystemLanguage systemLanguage() { return SystemLanguage::English; }
+    /// How the application was installed: a developer build.
+    static ApplicationInstallMode installMode() { return ApplicationInstallMode::DeveloperBuild; }
+    /// The application's sandbox: none.
+    static ApplicationSandboxType sandboxType() { return ApplicationSandboxType::NotSandboxed; }
     /// The application's identifier.
     static const std::string& identifier();
     /// Sets the identifier.

@@ -76,6 +76,8 @@ void Runtime::TearDownSilently()
 
 Runtime* Runtime::Current() { return g_current; }
 
+void Runtime::LevelLoaded() { Detail::Times().levelLoadTime = Detail::Times().time; }
+
 bool Runtime::IsMainThread() { return g_current == nullptr || std::this_thread::get_id() == g_current->_mainThread; }
 
 void Runtime::ResetForTests()

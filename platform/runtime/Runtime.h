@@ -155,6 +155,7 @@ private:
     // Routines of behaviours, for the scene graph (ISceneHost); game code uses MonoBehaviour::StartCoroutine.
     Ptr<Coroutine> StartCoroutine(MonoBehaviour* owner, IEnumerator routine) override;
     void StopCoroutine(Coroutine& routine) override;
+    void LevelLoaded() override;
 
     struct Hook
     {

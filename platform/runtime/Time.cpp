@@ -26,6 +26,7 @@ float Time::unscaledTime() { return static_cast<float>(Times().unscaledTime); }
 double Time::unscaledTimeAsDouble() { return Times().unscaledTime; }
 float Time::realtimeSinceStartup() { return static_cast<float>(Times().realtimeSinceStartup); }
 double Time::realtimeSinceStartupAsDouble() { return Times().realtimeSinceStartup; }
+float Time::timeSinceLevelLoad() { return static_cast<float>(Times().time - Times().levelLoadTime); }
 int Time::frameCount() { return Times().frameCount; }
 float Time::fixedDeltaTime() { return Times().fixedDeltaTime; }
 

@@ -30,6 +30,8 @@ public:
     static float realtimeSinceStartup();
     /// realtimeSinceStartup() in double precision.
     static double realtimeSinceStartupAsDouble();
+    /// Scaled game seconds since the last scene loaded in place of the others (since start-up before any).
+    static float timeSinceLevelLoad();
     /// Number of the current frame (1 during the first frame; 0 before any).
     static int frameCount();
     /// Seconds of one fixed step.

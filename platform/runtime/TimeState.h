@@ -17,6 +17,7 @@ struct TimeState
     float fixedDeltaTime = 0.02f;
     double fixedTime = 0.0;
     float maximumDeltaTime = 1.0f / 3.0f;
+    double levelLoadTime = 0.0;
 };
 
 /// The single time state of the process.

@@ -40,6 +40,8 @@ public:
     virtual Ptr<Coroutine> StartCoroutine(MonoBehaviour* owner, IEnumerator routine) = 0;
     /// Ends a routine; one that is running right now ends when it next suspends.
     virtual void StopCoroutine(Coroutine& routine) = 0;
+    /// A scene was loaded in place of all others: the level's play time starts again.
+    virtual void LevelLoaded() {}
 };
 
 /// The host of the running frame loop; null when none runs.

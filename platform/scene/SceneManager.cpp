@@ -107,6 +107,9 @@ void LoadNow(Detail::SceneRegistry& scenes, int buildIndex, LoadSceneMode mode)
     bool becomesActive = mode == LoadSceneMode::Single || !previousActive.isLoaded();
     if (becomesActive)
         scenes.activeHandle = data.handle;
+    if (mode == LoadSceneMode::Single)
+        if (Detail::ISceneHost* host = Detail::CurrentSceneHost())
+            host->LevelLoaded();
     int previousBuilding = scenes.buildingHandle;
     scenes.buildingHandle = data.handle;
     if (entry.builder)

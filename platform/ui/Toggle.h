@@ -18,6 +18,11 @@ public:
     /// Switches the toggle without dispatching.
     void SetIsOnWithoutNotify(bool value) { _isOn = value; }
 
+    /// The check mark shown while on (held weakly); null when none.
+    Ptr<Graphic> graphic() const { return _graphic.lock(); }
+    /// Sets the check mark.
+    void SetGraphic(const Ptr<Graphic>& graphic) { _graphic = graphic; }
+
     /// Dispatched with the new state after each change.
     Signal<bool>& onValueChanged() { return _onValueChanged; }
 
@@ -30,6 +35,7 @@ public:
 private:
     bool _isOn = true;
     Signal<bool> _onValueChanged;
+    Weak<Graphic> _graphic;
 };
 
 } // namespace Engine

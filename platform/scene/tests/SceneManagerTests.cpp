@@ -65,6 +65,18 @@ TEST_F(SceneManagerTest, SingleLoadReplacesScenesButKeepsDontDestroyOnLoadObject
     EXPECT_THAT(RootNames(SceneManager::GetActiveScene()), ElementsAre("Menu Root", "Menu Second"));
 }
 
+TEST_F(SceneManagerTest, TheLevelsPlayTimeStartsAgainOnlyWithASingleLoad)
+{
+    Step(64);
+    EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad(), Time::time());
+    SceneManager::LoadScene(0);
+    Step(32);
+    EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad(), 0.5f);
+    SceneManager::LoadScene("Menu", LoadSceneMode::Additive);
+    Step(32);
+    EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad(), 1.0f);
+}
+
 TEST_F(SceneManagerTest, DontDestroyOnLoadOfAChildOnlyWarns)
 {
     SceneManager::LoadScene(0);
