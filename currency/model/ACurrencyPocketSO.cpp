@@ -1,0 +1,13 @@
+#include "currency/model/ACurrencyPocketSO.h"
+
+#include "data/serialization/JsonDescription.h"
+
+namespace Vesk::CurrencySystem
+{
+
+void ACurrencyPocketSO::DescribeJson(Serialization::JsonDescription<ACurrencyPocketSO>& json)
+{
+    json.Member("id", &ACurrencyPocketSO::m_CurrencyID);
+}
+
+} // namespace Vesk::CurrencySystem
