@@ -14,8 +14,13 @@ namespace Vesk::CurrencySystem
 
 namespace Detail
 {
-/// The pocket and record classes of a number type.
-template <class T> struct PocketKind;
+/// The pocket and record classes of a number type (none for float: there is no float currency).
+template <class T> struct PocketKind
+{
+    using Pocket = void;
+    using Record = void;
+    using Protected = void;
+};
 template <> struct PocketKind<int32_t>
 {
     using Pocket = CurrencyPocketInt;
@@ -33,11 +38,13 @@ template <> struct PocketKind<double>
 /// A currency whose amounts are of number type T (int or double), with its starting amount ("_InitialAmount").
 template <class T> class ACurrencyDefinition : public ABaseCurrencyDefinition
 {
-    static_assert(std::is_same_v<T, int32_t> || std::is_same_v<T, double>, "currencies are whole or fractional");
     using Pocket = typename Detail::PocketKind<T>::Pocket;
     using Record = typename Detail::PocketKind<T>::Record;
 
 public:
+    /// The number type.
+    using ValueType = T;
+
     /// The amount a new pocket starts with.
     T InitialAmount() const { return m_InitialAmount; }
     void SetInitialAmount(T amount) { m_InitialAmount = amount; }

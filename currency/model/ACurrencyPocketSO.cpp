@@ -1,6 +1,6 @@
 #include "currency/model/ACurrencyPocketSO.h"
 
-#include "data/serialization/JsonDescription.h"
+#include "data/serialization/JsonSerializer.h"
 
 namespace Vesk::CurrencySystem
 {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "currency/model/ACurrencyPocketSO.h"
-#include "data/serialization/JsonDescription.h"
+#include "data/serialization/JsonSerializer.h"
 #include "platform/diagnostics/Exceptions.h"
 
 namespace Vesk::CurrencySystem

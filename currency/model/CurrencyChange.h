@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 #include "currency/model/CurrencyAmount.h"
 #include "platform/math/Vector3.h"

@@ -32,6 +32,9 @@ public:
     /// The path of the last good copy.
     std::string LastGoodCopyPath() const;
 
+    /// Waits (at most timeout) until no background operation of the storage runs; true when none does.
+    bool WaitForBackgroundWork(std::chrono::milliseconds timeout) const { return WaitForBackgroundOperation(timeout); }
+
     bool Save() override;
     bool LoadAsync(Saving::SaveCompletion callback = {}) override;
 

@@ -1,6 +1,6 @@
 #include "currency/model/CurrencyPocketDoubleSO.h"
 
-#include "data/serialization/JsonDescription.h"
+#include "data/serialization/JsonSerializer.h"
 #include "platform/diagnostics/Log.h"
 
 namespace Vesk::CurrencySystem

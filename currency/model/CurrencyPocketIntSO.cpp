@@ -1,7 +1,7 @@
 #include "currency/model/CurrencyPocketIntSO.h"
 
 #include "currency/model/CurrencyArithmetic.h"
-#include "data/serialization/JsonDescription.h"
+#include "data/serialization/JsonSerializer.h"
 #include "platform/diagnostics/Log.h"
 
 namespace Vesk::CurrencySystem

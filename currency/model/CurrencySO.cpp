@@ -5,7 +5,7 @@
 
 #include "currency/model/CurrencyPocketDoubleSO.h"
 #include "currency/model/Wallet.h"
-#include "data/serialization/JsonDescription.h"
+#include "data/serialization/JsonSerializer.h"
 #include "platform/diagnostics/Log.h"
 
 namespace Vesk::CurrencySystem

@@ -117,6 +117,33 @@ public:
     {
         return Global().SpendCurrency(std::forward<A>(args)...);
     }
+    template <class T>
+    CurrencyPocketChangeEntry<T> SetCurrencySilent(const DefinitionPtr& definition, T amount, DirtyFlag flag)
+    {
+        return Global().SetCurrencySilent<T>(definition, amount, flag);
+    }
+    template <class T> bool SetCurrency(const DefinitionPtr& definition, T amount, DirtyFlag flag)
+    {
+        return Global().SetCurrency<T>(definition, amount, flag);
+    }
+    template <class T>
+    CurrencyPocketChangeEntry<T> AddCurrencySilent(const DefinitionPtr& definition, T amount, DirtyFlag flag)
+    {
+        return Global().AddCurrencySilent<T>(definition, amount, flag);
+    }
+    template <class T> bool AddCurrency(const DefinitionPtr& definition, T amount, DirtyFlag flag)
+    {
+        return Global().AddCurrency<T>(definition, amount, flag);
+    }
+    template <class T>
+    CurrencyPocketChangeEntry<T> SpendCurrencySilent(const DefinitionPtr& definition, T amount, DirtyFlag flag)
+    {
+        return Global().SpendCurrencySilent<T>(definition, amount, flag);
+    }
+    template <class T> bool SpendCurrency(const DefinitionPtr& definition, T amount, DirtyFlag flag)
+    {
+        return Global().SpendCurrency<T>(definition, amount, flag);
+    }
     template <class T> void SetCurrencyDisplayValue(const DefinitionPtr& definition, T amount)
     {
         Global().SetCurrencyDisplayValue<T>(definition, amount);
