@@ -11,7 +11,13 @@ namespace Vesk::CurrencySystem
 namespace
 {
 const std::string DEFAULT_SPRITE_NAME = "missing";
+
+// The skin's answer, or the fallback without a skin.
+template <class R, class M, class... A> R FromSkin(const ICurrencySkin* skin, M member, R fallback, const A&... args)
+{
+    return skin ? R((skin->*member)(args...)) : fallback;
 }
+} // namespace
 
 const ICurrencySkin* ABaseCurrencyDefinition::Skin() const
 {
@@ -25,23 +31,19 @@ const ICurrencySkin* ABaseCurrencyDefinition::Skin() const
 
 std::string ABaseCurrencyDefinition::CurrencyTitle() const
 {
-    const ICurrencySkin* skin = Skin();
-    return skin ? skin->CurrencyTitle() : std::string();
+    return FromSkin(Skin(), &ICurrencySkin::CurrencyTitle, std::string());
 }
 std::string ABaseCurrencyDefinition::CurrencyDescription() const
 {
-    const ICurrencySkin* skin = Skin();
-    return skin ? skin->CurrencyDescription() : std::string();
+    return FromSkin(Skin(), &ICurrencySkin::CurrencyDescription, std::string());
 }
 std::string ABaseCurrencyDefinition::IncreaseSound() const
 {
-    const ICurrencySkin* skin = Skin();
-    return skin ? skin->IncreasedSound() : std::string();
+    return FromSkin(Skin(), &ICurrencySkin::IncreasedSound, std::string());
 }
 std::string ABaseCurrencyDefinition::DecreasedSound() const
 {
-    const ICurrencySkin* skin = Skin();
-    return skin ? skin->DecreasedSound() : std::string();
+    return FromSkin(Skin(), &ICurrencySkin::DecreasedSound, std::string());
 }
 bool ABaseCurrencyDefinition::TryGetSprite(const VisualID& spriteID, ICurrencySkin::SpritePtr& sprite) const
 {
@@ -70,23 +72,19 @@ bool ABaseCurrencyDefinition::TryGetSpriteSheet(const VisualID& spriteSheetID,
 }
 ICurrencySkin::SpritePtr ABaseCurrencyDefinition::GetSprite(const VisualID& spriteID) const
 {
-    const ICurrencySkin* skin = Skin();
-    return skin ? skin->GetSprite(spriteID) : nullptr;
+    return FromSkin(Skin(), &ICurrencySkin::GetSprite, ICurrencySkin::SpritePtr(), spriteID);
 }
 Engine::Color ABaseCurrencyDefinition::GetColor(const VisualID& colorID) const
 {
-    const ICurrencySkin* skin = Skin();
-    return skin ? skin->GetColor(colorID) : Engine::Color::magenta();
+    return FromSkin(Skin(), &ICurrencySkin::GetColor, Engine::Color::magenta(), colorID);
 }
 std::string ABaseCurrencyDefinition::GetSpriteName(const VisualID& spriteNameID) const
 {
-    const ICurrencySkin* skin = Skin();
-    return skin ? skin->GetSpriteName(spriteNameID) : DEFAULT_SPRITE_NAME;
+    return FromSkin(Skin(), &ICurrencySkin::GetSpriteName, DEFAULT_SPRITE_NAME, spriteNameID);
 }
 ICurrencySkin::SpriteSheetPtr ABaseCurrencyDefinition::GetSpriteSheet(const VisualID& spriteSheetID) const
 {
-    const ICurrencySkin* skin = Skin();
-    return skin ? skin->GetSpriteSheet(spriteSheetID) : nullptr;
+    return FromSkin(Skin(), &ICurrencySkin::GetSpriteSheet, ICurrencySkin::SpriteSheetPtr(), spriteSheetID);
 }
 
 Engine::Ptr<ABaseCurrencyDefinition> ABaseCurrencyDefinition::FromSaveID(const std::string& saveID)

@@ -28,16 +28,11 @@ void CurrencyPocketDoubleSO::SetValue(SDouble value)
 
 bool CurrencyPocketDoubleSO::OverrideWith(const ICurrencyPocketSO& other)
 {
-    const auto* same = dynamic_cast<const CurrencyPocketDoubleSO*>(&other);
-    if (same == nullptr || typeid(*same) != typeid(*this))
-    {
-        ENGINE_LOG_ERROR("[CurrencyPocketDoubleSO] Trying to override by incompatible ACurrencyPocketSO");
-        return false;
-    }
-    m_P1 = same->m_P1;
-    m_P2 = same->m_P2;
-    m_Side = same->m_Side;
-    return true;
+    return OverrideFromSame<CurrencyPocketDoubleSO>(other, [this](const CurrencyPocketDoubleSO& same) {
+        m_P1 = same.m_P1;
+        m_P2 = same.m_P2;
+        m_Side = same.m_Side;
+    });
 }
 
 void CurrencyPocketDoubleSO::Add(const CurrencyPocketDoubleSO& other) { SetValue(Value() + other.Value()); }

@@ -9,14 +9,8 @@ namespace Vesk::CurrencySystem
 
 bool CurrencyPocketIntSO::OverrideWith(const ICurrencyPocketSO& other)
 {
-    const auto* same = dynamic_cast<const CurrencyPocketIntSO*>(&other);
-    if (same == nullptr || typeid(*same) != typeid(*this))
-    {
-        ENGINE_LOG_ERROR("[CurrencyPocketIntSO] Trying to override by incompatible ACurrencyPocketSO");
-        return false;
-    }
-    m_ProtectedValue = same->m_ProtectedValue;
-    return true;
+    return OverrideFromSame<CurrencyPocketIntSO>(
+        other, [this](const CurrencyPocketIntSO& same) { m_ProtectedValue = same.m_ProtectedValue; });
 }
 
 void CurrencyPocketIntSO::Add(const CurrencyPocketIntSO& other)

@@ -267,16 +267,26 @@ void Wallet::UnhookPocket(const PocketPtr& pocket)
         Unhook(*fractional);
 }
 
+namespace
+{
+// Raised only on a signal somebody asked for.
+template <class T>
+void Forward(const std::unique_ptr<Wallet::ChangeSignal>& signal, ACurrencyPocket<T>* pocket,
+             const CurrencyChange<T>& change)
+{
+    if (signal)
+        signal->Dispatch(pocket, &change);
+}
+} // namespace
+
 template <class T> void Wallet::ForwardChange(ACurrencyPocket<T>* pocket, CurrencyChange<T> change)
 {
-    if (_signalOnCurrencyChange)
-        _signalOnCurrencyChange->Dispatch(pocket, &change);
+    Forward(_signalOnCurrencyChange, pocket, change);
 }
 
 template <class T> void Wallet::ForwardDisplayChange(ACurrencyPocket<T>* pocket, CurrencyChange<T> change)
 {
-    if (_signalOnCurrencyDisplayValueChange)
-        _signalOnCurrencyDisplayValueChange->Dispatch(pocket, &change);
+    Forward(_signalOnCurrencyDisplayValueChange, pocket, change);
 }
 
 template <class T> bool Wallet::HandOut(const CurrencyAnimatedChange<T>& change, ACurrencyPocket<T>& pocket)

@@ -278,19 +278,10 @@ public:
         return HasEnoughCurrencyDisplayValue<T>(amount.CurrencyDefinition(), amount.Value());
     }
     /// Every element passes (an empty list does), checked in order.
-    template <class T> bool HasEnoughCurrency(const AmountList<T>& amounts)
-    {
-        for (const auto& amount : amounts)
-            if (!HasEnoughCurrency(static_cast<const ICurrencyAmount<>*>(amount.get())))
-                return false;
-        return true;
-    }
+    template <class T> bool HasEnoughCurrency(const AmountList<T>& amounts) { return AllHeld(amounts, false); }
     template <class T> bool HasEnoughCurrencyDisplayValue(const AmountList<T>& amounts)
     {
-        for (const auto& amount : amounts)
-            if (!HasEnoughCurrencyDisplayValue(static_cast<const ICurrencyAmount<>*>(amount.get())))
-                return false;
-        return true;
+        return AllHeld(amounts, true);
     }
 
     // ---- Handlers ----
@@ -375,6 +366,16 @@ private:
             return false;
         const T held = displayValue ? pocket->DisplayValue() : pocket->Value();
         return Vesk::Utils::NumericUtils::Operator<>::CompareTo<T>(held, minAmount) >= 0;
+    }
+    template <class T> bool AllHeld(const AmountList<T>& amounts, bool displayValue)
+    {
+        for (const auto& amount : amounts)
+        {
+            const auto* untyped = static_cast<const ICurrencyAmount<>*>(amount.get());
+            if (!(displayValue ? HasEnoughCurrencyDisplayValue(untyped) : HasEnoughCurrency(untyped)))
+                return false;
+        }
+        return true;
     }
     template <class T, class Make>
     std::shared_ptr<std::vector<Engine::Ptr<IUpdateCurrencyDisplayValue>>>

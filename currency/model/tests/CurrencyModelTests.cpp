@@ -182,6 +182,19 @@ TEST_F(CurrencyModelTest, ADefinitionWithoutASkinWarnsOnceAndUsesTheDefaults)
     EXPECT_FALSE(gold->CanInitializeFrom(dust->CreateNewCurrencyPocket({})->PocketSO().get()));
 }
 
+TEST_F(CurrencyModelTest, RecordsOverrideOnlyFromTheirOwnKindAndMergeWithOthersOfIt)
+{
+    CurrencyPocketIntSO target("gold", Vesk::DataStructures::Protected::SInt(1));
+    const CurrencyPocketIntSO source("other", Vesk::DataStructures::Protected::SInt(40));
+    EXPECT_TRUE(target.OverrideWith(source));
+    EXPECT_EQ(target.Value().Value(), 40);
+    EXPECT_EQ(target.CurrencyID(), "gold");
+    EXPECT_FALSE(target.OverrideWith(CurrencyPocketDoubleSO("gold", 2.0)));
+    EXPECT_TRUE(Logged(LogLevel::Error, "[CurrencyPocketIntSO] Trying to override by incompatible ACurrencyPocketSO"));
+    target.Add(CurrencyPocketIntSO("x", Vesk::DataStructures::Protected::SInt(std::numeric_limits<int32_t>::max())));
+    EXPECT_EQ(target.Value().Value(), std::numeric_limits<int32_t>::max()) << "saturated";
+}
+
 // ---- Pockets ----
 
 TEST_F(CurrencyModelTest, ARealChangeSignalsAtOnceAndTheDisplayFollowsWhenApplied)
