@@ -21,6 +21,13 @@ inline constexpr std::string_view DATA_CONTAINER_PASSWORD = "PaleOrchard";
 /// The password of the currency manager's save file.
 inline constexpr std::string_view CURRENCY_MANAGER_PASSWORD = "wubo";
 
+/// The mask of a protected int (SInt) in memory and in saves.
+inline constexpr uint32_t PROTECTED_INT_MASK = 0x5A3C96E1u;
+
+/// The two masks of a protected double (SDouble): its first and its second stored part.
+inline constexpr uint64_t PROTECTED_DOUBLE_MASK_1 = 0x9E3779B97F4A7C15ull;
+inline constexpr uint64_t PROTECTED_DOUBLE_MASK_2 = 0xC2B2AE3D27D4EB4Full;
+
 /// The password of the timer manager's save file.
 inline constexpr std::string_view TIMER_MANAGER_PASSWORD = "plome";
 

@@ -1,0 +1,25 @@
+#include "currency/CurrencyModule.h"
+
+#include "currency/model/CurrencyTypes.h"
+#include "currency/view/CurrencyViewTypes.h"
+#include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeRegistry.h"
+
+namespace Vesk::CurrencySystem
+{
+
+void RegisterCurrencyModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*reboots*/)
+{
+    if (types.FindModule("currency") != nullptr)
+        return;
+    // The save file's type markers are found by the type-name binder in modules that see the data module.
+    types.AddModule(Engine::ModuleInfo{
+        "currency",
+        "Vesk.CurrencySystem",
+        false,
+        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View", "Vesk.Progression"}});
+    RegisterCurrencyTypes(types);
+    RegisterCurrencyViewTypes(types);
+}
+
+} // namespace Vesk::CurrencySystem

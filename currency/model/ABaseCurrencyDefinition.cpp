@@ -1,0 +1,115 @@
+#include "currency/model/ABaseCurrencyDefinition.h"
+
+#include "currency/model/CurrencyDefinitionsTranslator.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/diagnostics/Log.h"
+#include "platform/object/TypeName.h"
+#include "platform/text/AsciiText.h"
+
+namespace Vesk::CurrencySystem
+{
+namespace
+{
+const std::string DEFAULT_SPRITE_NAME = "missing";
+
+// The skin's answer, or the fallback without a skin.
+template <class R, class M, class... A> R FromSkin(const ICurrencySkin* skin, M member, R fallback, const A&... args)
+{
+    return skin ? R((skin->*member)(args...)) : fallback;
+}
+} // namespace
+
+const ICurrencySkin* ABaseCurrencyDefinition::Skin() const
+{
+    if (m_CurrencySkin)
+        return m_CurrencySkin.get();
+    if (!_warnedMissingSkin.exchange(true))
+        ENGINE_LOG_WARNING("[" + Engine::TypeName(typeid(*this)) + "](" + Name() + ") Currency '" + UniqueID() +
+                           "' has no skin - using the skin defaults");
+    return nullptr;
+}
+
+std::string ABaseCurrencyDefinition::CurrencyTitle() const
+{
+    return FromSkin(Skin(), &ICurrencySkin::CurrencyTitle, std::string());
+}
+std::string ABaseCurrencyDefinition::CurrencyDescription() const
+{
+    return FromSkin(Skin(), &ICurrencySkin::CurrencyDescription, std::string());
+}
+std::string ABaseCurrencyDefinition::IncreaseSound() const
+{
+    return FromSkin(Skin(), &ICurrencySkin::IncreasedSound, std::string());
+}
+std::string ABaseCurrencyDefinition::DecreasedSound() const
+{
+    return FromSkin(Skin(), &ICurrencySkin::DecreasedSound, std::string());
+}
+bool ABaseCurrencyDefinition::TryGetSprite(const VisualID& spriteID, ICurrencySkin::SpritePtr& sprite) const
+{
+    sprite = nullptr;
+    const ICurrencySkin* skin = Skin();
+    return skin && skin->TryGetSprite(spriteID, sprite);
+}
+bool ABaseCurrencyDefinition::TryGetColor(const VisualID& colorID, Engine::Color& color) const
+{
+    color = Engine::Color();
+    const ICurrencySkin* skin = Skin();
+    return skin && skin->TryGetColor(colorID, color);
+}
+bool ABaseCurrencyDefinition::TryGetSpriteName(const VisualID& spriteNameID, std::string& spriteName) const
+{
+    spriteName.clear();
+    const ICurrencySkin* skin = Skin();
+    return skin && skin->TryGetSpriteName(spriteNameID, spriteName);
+}
+bool ABaseCurrencyDefinition::TryGetSpriteSheet(const VisualID& spriteSheetID,
+                                                ICurrencySkin::SpriteSheetPtr& spriteSheet) const
+{
+    spriteSheet = nullptr;
+    const ICurrencySkin* skin = Skin();
+    return skin && skin->TryGetSpriteSheet(spriteSheetID, spriteSheet);
+}
+ICurrencySkin::SpritePtr ABaseCurrencyDefinition::GetSprite(const VisualID& spriteID) const
+{
+    return FromSkin(Skin(), &ICurrencySkin::GetSprite, ICurrencySkin::SpritePtr(), spriteID);
+}
+Engine::Color ABaseCurrencyDefinition::GetColor(const VisualID& colorID) const
+{
+    return FromSkin(Skin(), &ICurrencySkin::GetColor, Engine::Color::magenta(), colorID);
+}
+std::string ABaseCurrencyDefinition::GetSpriteName(const VisualID& spriteNameID) const
+{
+    return FromSkin(Skin(), &ICurrencySkin::GetSpriteName, DEFAULT_SPRITE_NAME, spriteNameID);
+}
+ICurrencySkin::SpriteSheetPtr ABaseCurrencyDefinition::GetSpriteSheet(const VisualID& spriteSheetID) const
+{
+    return FromSkin(Skin(), &ICurrencySkin::GetSpriteSheet, ICurrencySkin::SpriteSheetPtr(), spriteSheetID);
+}
+
+Engine::Ptr<ABaseCurrencyDefinition> ABaseCurrencyDefinition::FromSaveID(const std::string& saveID)
+{
+    const Engine::Ptr<CurrencyDefinitionsTranslator> translator = CurrencyDefinitionsTranslator::Instance();
+    if (!translator)
+    {
+        ENGINE_LOG_ERROR("[ABaseCurrencyDefinition] No CurrencyDefinitionsTranslator in global data - cannot find '" +
+                         saveID + "'");
+        return nullptr;
+    }
+    return translator->GetDefinition(saveID);
+}
+
+void ABaseCurrencyDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    SavedDefinition::ReadFields(fields, context);
+    context.ReadObject(fields, "_AnalyticsID",
+                       [this, &context](const Engine::Json& record) { context.Read(record, "_ID", m_AnalyticsID); });
+    Engine::Ptr<Engine::ScriptableObject> skin;
+    if (context.ReadReference(fields, "_CurrencySkin", skin))
+        m_CurrencySkin = std::dynamic_pointer_cast<ICurrencySkin>(skin);
+    // The after-load step: by default the analytics identifier is the unique one.
+    if (Engine::TrimAsciiWhiteSpace(m_AnalyticsID).empty())
+        m_AnalyticsID = UniqueID();
+}
+
+} // namespace Vesk::CurrencySystem

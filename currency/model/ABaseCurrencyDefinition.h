@@ -1,0 +1,86 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "currency/model/ICurrencySkin.h"
+#include "data/definitiontranslation/SavedDefinition.h"
+#include "platform/object/Object.h"
+
+namespace Vesk::Saving::Dirty
+{
+class ISaveObjectDirty;
+}
+
+namespace Vesk::CurrencySystem
+{
+
+template <class T> class ACurrencyPocket;
+class ACurrencyPocketSO;
+template <class T> class ICurrencyAmount;
+
+/// A currency asset: its unique identifier (also its saved identifier, "_UniqueID"), its analytics identifier, its
+/// skin, and the pockets it makes. Every currency should have a skin; one without logs a warning once and its texts,
+/// sounds and pictures fall back to the skin defaults.
+class ABaseCurrencyDefinition : public Saving::DefinitionTranslation::SavedDefinition
+{
+public:
+    using SaveObjectRef = Engine::Weak<Saving::Dirty::ISaveObjectDirty>;
+    using VisualID = ICurrencySkin::VisualID;
+
+    /// The identifier sent with analytics events (the UniqueID unless authored).
+    const std::string& AnalyticsID() const { return m_AnalyticsID; }
+    void SetAnalyticsID(std::string analyticsID) { m_AnalyticsID = std::move(analyticsID); }
+    /// The skin (may be missing).
+    const Engine::Ptr<ICurrencySkin>& CurrencySkin() const { return m_CurrencySkin; }
+    void SetCurrencySkin(Engine::Ptr<ICurrencySkin> skin) { m_CurrencySkin = std::move(skin); }
+
+    /// Skin pass-throughs.
+    std::string CurrencyTitle() const;
+    std::string CurrencyDescription() const;
+    std::string IncreaseSound() const;
+    std::string DecreasedSound() const;
+    bool TryGetSprite(const VisualID& spriteID, ICurrencySkin::SpritePtr& sprite) const;
+    bool TryGetColor(const VisualID& colorID, Engine::Color& color) const;
+    bool TryGetSpriteName(const VisualID& spriteNameID, std::string& spriteName) const;
+    bool TryGetSpriteSheet(const VisualID& spriteSheetID, ICurrencySkin::SpriteSheetPtr& spriteSheet) const;
+    ICurrencySkin::SpritePtr GetSprite(const VisualID& spriteID) const;
+    Engine::Color GetColor(const VisualID& colorID) const;
+    std::string GetSpriteName(const VisualID& spriteNameID) const;
+    ICurrencySkin::SpriteSheetPtr GetSpriteSheet(const VisualID& spriteSheetID) const;
+
+    /// Whether a loaded pocket save object is of this currency's kind.
+    virtual bool CanInitializeFrom(const ACurrencyPocketSO* pocketSO) const = 0;
+    /// A pocket over a loaded save object of this currency's kind; none otherwise.
+    virtual Engine::Ptr<ACurrencyPocket<void>> InitCurrencyPocket(const Engine::Ptr<ACurrencyPocketSO>& pocketSO,
+                                                                  const SaveObjectRef& saveObject) = 0;
+    /// A pocket with a new save object holding InitialAmount.
+    virtual Engine::Ptr<ACurrencyPocket<void>> CreateNewCurrencyPocket(const SaveObjectRef& saveObject) = 0;
+    /// An amount of this currency with value zero.
+    virtual Engine::Ptr<ICurrencyAmount<void>> GetEmptyCurrencyAmount() = 0;
+
+    /// The translator's definition of a saved identifier: listed, migrated, or an invalidated placeholder; none when
+    /// there is no translator or the identifier is empty.
+    static Engine::Ptr<ABaseCurrencyDefinition> FromSaveID(const std::string& saveID);
+    /// FromSaveID when it is a T, else none.
+    template <class T> static Engine::Ptr<T> FromSaveIDAs(const std::string& saveID)
+    {
+        return std::dynamic_pointer_cast<T>(FromSaveID(saveID));
+    }
+
+    /// Reads "_UniqueID", "_AnalyticsID" ({"_ID": text}) and "_CurrencySkin"; a blank analytics identifier becomes the
+    /// UniqueID. An override calls the base.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
+protected:
+    /// The skin, or none after the one-time warning.
+    const ICurrencySkin* Skin() const;
+
+    std::string m_AnalyticsID;
+    Engine::Ptr<ICurrencySkin> m_CurrencySkin;
+
+private:
+    mutable std::atomic<bool> _warnedMissingSkin{false};
+};
+
+} // namespace Vesk::CurrencySystem

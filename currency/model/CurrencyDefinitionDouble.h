@@ -1,0 +1,13 @@
+#pragma once
+
+#include "currency/model/ACurrencyDefinition.h"
+
+namespace Vesk::CurrencySystem
+{
+
+/// A fractional currency.
+class CurrencyDefinitionDouble : public ACurrencyDefinition<double>
+{
+};
+
+} // namespace Vesk::CurrencySystem

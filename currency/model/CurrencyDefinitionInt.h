@@ -1,0 +1,13 @@
+#pragma once
+
+#include "currency/model/ACurrencyDefinition.h"
+
+namespace Vesk::CurrencySystem
+{
+
+/// A whole-number currency.
+class CurrencyDefinitionInt : public ACurrencyDefinition<int32_t>
+{
+};
+
+} // namespace Vesk::CurrencySystem

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <utility>
+
+#include "currency/model/CurrencyPocketIntSO.h"
+#include "currency/model/ProtectedCurrencyPocket.h"
+#include "data/protected/SInt.h"
+
+namespace Vesk::CurrencySystem
+{
+
+/// The pocket of a whole-number currency; the real value is kept protected, in memory and in its record.
+class CurrencyPocketInt : public ProtectedCurrencyPocket<int32_t, DataStructures::Protected::SInt, CurrencyPocketIntSO>
+{
+public:
+    CurrencyPocketInt(Engine::Ptr<ACurrencyDefinition<int32_t>> definition, Engine::Ptr<CurrencyPocketIntSO> pocketSO,
+                      SaveObjectRef saveObject)
+        : ProtectedCurrencyPocket(std::move(definition), std::move(pocketSO), std::move(saveObject))
+    {
+    }
+
+    /// The record, typed.
+    const Engine::Ptr<CurrencyPocketIntSO>& PocketIntSO() const { return _pocketSO; }
+};
+
+} // namespace Vesk::CurrencySystem

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "platform/math/Color.h"
+#include "platform/object/Object.h"
+
+namespace Engine
+{
+class Sprite;
+}
+namespace Vesk::DataStructures::SpriteSheets
+{
+class SpriteSheetDefinition;
+}
+namespace Vesk::Saving::DefinitionTranslation
+{
+class ASavedDefinition;
+}
+
+namespace Vesk::CurrencySystem
+{
+
+/// The look and texts of a currency: title, description, sounds, and its colour, sprite, sprite name and sprite sheet
+/// for each visual identifier (the visual-preset identifiers are saved definitions).
+class ICurrencySkin
+{
+public:
+    /// A visual identifier.
+    using VisualID = Engine::Ptr<Saving::DefinitionTranslation::ASavedDefinition>;
+    using SpritePtr = Engine::Ptr<Engine::Sprite>;
+    using SpriteSheetPtr = Engine::Ptr<DataStructures::SpriteSheets::SpriteSheetDefinition>;
+
+    virtual ~ICurrencySkin() = default;
+
+    /// The title text.
+    virtual std::string CurrencyTitle() const = 0;
+    /// The description text.
+    virtual std::string CurrencyDescription() const = 0;
+    /// The name of the sound played when the balance rises.
+    virtual const std::string& IncreasedSound() const = 0;
+    /// The name of the sound played when the balance falls.
+    virtual const std::string& DecreasedSound() const = 0;
+
+    /// True with the stored value when the identifier is mapped.
+    virtual bool TryGetSprite(const VisualID& spriteID, SpritePtr& sprite) const = 0;
+    virtual bool TryGetColor(const VisualID& colorID, Engine::Color& color) const = 0;
+    virtual bool TryGetSpriteName(const VisualID& spriteNameID, std::string& spriteName) const = 0;
+    virtual bool TryGetSpriteSheet(const VisualID& spriteSheetID, SpriteSheetPtr& spriteSheet) const = 0;
+    /// The stored value, or (with a warning) the default.
+    virtual SpritePtr GetSprite(const VisualID& spriteID) const = 0;
+    virtual Engine::Color GetColor(const VisualID& colorID) const = 0;
+    virtual std::string GetSpriteName(const VisualID& spriteNameID) const = 0;
+    virtual SpriteSheetPtr GetSpriteSheet(const VisualID& spriteSheetID) const = 0;
+};
+
+} // namespace Vesk::CurrencySystem

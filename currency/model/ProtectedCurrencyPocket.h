@@ -1,0 +1,56 @@
+#pragma once
+
+#include <utility>
+
+#include "currency/model/ACurrencyPocket.h"
+
+namespace Vesk::CurrencySystem
+{
+
+/// The pocket whose real value is a protected number TProtected kept in memory and in its record TSO (which
+/// offers Value() and SetValue(TProtected)). The common part of the int and the double pocket.
+template <class T, class TProtected, class TSO> class ProtectedCurrencyPocket : public ACurrencyPocket<T>
+{
+public:
+    using Entry = typename ACurrencyPocket<T>::Entry;
+    using ACurrencyPocket<T>::Add;
+    using ACurrencyPocket<T>::Subtract;
+    using ACurrencyPocket<T>::Set;
+
+    T Value() const override { return _value.Value(); }
+    Engine::Ptr<ACurrencyPocketSO> PocketSO() const override { return _pocketSO; }
+
+    /// The forms over an amount already protected.
+    Entry Add(TProtected value) { return Add(value.Value()); }
+    Entry Subtract(TProtected value) { return Subtract(value.Value()); }
+    Entry Set(TProtected value) { return Set(value.Value()); }
+
+    void Dispose() override
+    {
+        ACurrencyPocket<T>::Dispose();
+        _pocketSO.reset();
+    }
+
+protected:
+    ProtectedCurrencyPocket(Engine::Ptr<ACurrencyDefinition<T>> definition, Engine::Ptr<TSO> pocketSO,
+                            typename ACurrencyPocket<T>::SaveObjectRef saveObject)
+        : ACurrencyPocket<T>(std::move(definition), std::move(saveObject)), _pocketSO(std::move(pocketSO))
+    {
+        if (_pocketSO)
+            _value = _pocketSO->Value();
+    }
+
+    void Store(T value) override
+    {
+        _value = TProtected(value);
+        this->_link.Locked([this] {
+            if (_pocketSO)
+                _pocketSO->SetValue(_value);
+        });
+    }
+
+    TProtected _value;
+    Engine::Ptr<TSO> _pocketSO;
+};
+
+} // namespace Vesk::CurrencySystem

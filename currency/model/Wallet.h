@@ -1,0 +1,426 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "currency/model/ACurrencyPocket.h"
+#include "currency/model/CurrencyDefinitionWithStartAmount.h"
+#include "currency/model/ICurrencyAnimatedChangeHandler.h"
+#include "currency/model/IWalletData.h"
+#include "currency/model/SaveObjectLink.h"
+#include "data/saving/dirty/DirtyFlag.h"
+#include "platform/diagnostics/Exceptions.h"
+#include "platform/diagnostics/Log.h"
+#include "platform/signals/Signal.h"
+
+namespace Vesk::CurrencySystem
+{
+
+/// A set of pockets, one per currency, found by the currency's UniqueID. Every operation becomes a pocket operation,
+/// marks the save object with the caller's urgency, and is told on the wallet's signals; animated changes of its
+/// pockets are relayed to the handlers registered on the wallet (the wallet is each pocket's first handler).
+/// Spending never checks the balance (the manager's TrySpendCurrency does) but refuses negative costs, which would
+/// add currency. Main thread only. Handlers are not owned: each unregisters before it goes.
+class Wallet : public Engine::Object,
+               public ICurrencyAnimatedChangeHandler<int32_t>,
+               public ICurrencyAnimatedChangeHandler<double>
+{
+public:
+    using DefinitionPtr = Engine::Ptr<ABaseCurrencyDefinition>;
+    using PocketPtr = Engine::Ptr<ACurrencyPocket<>>;
+    using SaveObjectRef = Engine::Weak<Saving::Dirty::ISaveObjectDirty>;
+    using DirtyFlag = Saving::Dirty::DirtyFlag;
+    /// (pocket, change) of any pocket of the wallet.
+    using ChangeSignal = Engine::Signal<ACurrencyPocket<>*, const ICurrencyChange*>;
+    /// (wallet, pocket) after a pocket was added.
+    using PocketCreatedSignal = Engine::Signal<Wallet*, ACurrencyPocket<>*>;
+    /// (pocket, newlyCreated) when a pocket is added.
+    using PocketInitializedEvent = Engine::Signal<const PocketPtr&, bool>;
+    template <class T> using AmountList = std::vector<Engine::Ptr<CurrencyAmount<T>>>;
+    template <class T> using Entry = CurrencyPocketChangeEntry<T>;
+
+    /// No pockets yet.
+    Wallet(std::string walletID, Engine::Ptr<IWalletData> walletData, SaveObjectRef saveObjectDirty,
+           bool autoCreatePockets);
+    /// Creates (AutoCreatePockets on) a pocket for each currency, in order.
+    Wallet(std::string walletID, Engine::Ptr<IWalletData> walletData, SaveObjectRef saveObjectDirty,
+           const std::vector<DefinitionPtr>& currencyDefinitions);
+    /// The same; a pocket that is made new starts at the paired start amount.
+    Wallet(std::string walletID, Engine::Ptr<IWalletData> walletData, SaveObjectRef saveObjectDirty,
+           const std::vector<Engine::Ptr<ACurrencyDefinitionWithStartAmount>>& currencyDefinitionsWithStartAmounts);
+    ~Wallet() override;
+
+    Wallet(const Wallet&) = delete;
+    Wallet& operator=(const Wallet&) = delete;
+
+    const std::string& WalletID() const { return _walletID; }
+    /// Asking for a currency without a pocket creates the pocket.
+    bool AutoCreatePockets = false;
+    /// The save object marked dirty (may be missing).
+    const SaveObjectRef& SaveObject() const { return _saveObjectDirty.Reference(); }
+    /// Callbacks (pocket, newlyCreated) run when a pocket is added.
+    PocketInitializedEvent& OnPocketInitializedEvent() { return _onPocketInitializedEvent; }
+    /// Signals, created on first use (nothing is raised on one nobody asked for).
+    ChangeSignal& SignalOnCurrencyChange();
+    ChangeSignal& SignalOnCurrencyDisplayValueChange();
+    PocketCreatedSignal& SignalOnPocketCreated();
+
+    // ---- Pockets ----
+    void LoadOrCreateCurrencyPockets(const std::vector<DefinitionPtr>& definitions);
+    void LoadOrCreateCurrencyPockets(const std::vector<Engine::Ptr<ACurrencyDefinitionWithStartAmount>>& definitions);
+    /// The pocket of the currency, created when missing.
+    PocketPtr LoadOrCreateCurrencyPocket(const DefinitionPtr& definition);
+    /// True when the pocket had to be created (then it starts at the start amount).
+    bool LoadOrCreateCurrencyPocket(const Engine::Ptr<ACurrencyDefinitionWithStartAmount>& definition);
+    /// The pocket (created with AutoCreatePockets), or none with an error log for a missing currency or id.
+    PocketPtr GetCurrencyPocket(const DefinitionPtr& definition);
+    template <class T> Engine::Ptr<ACurrencyPocket<T>> GetCurrencyPocket(const DefinitionPtr& definition)
+    {
+        return std::dynamic_pointer_cast<ACurrencyPocket<T>>(GetCurrencyPocket(definition));
+    }
+    bool TryGetCurrencyPocket(const DefinitionPtr& definition, PocketPtr& pocket);
+    template <class T>
+    bool TryGetCurrencyPocket(const DefinitionPtr& definition, Engine::Ptr<ACurrencyPocket<T>>& pocket)
+    {
+        pocket = GetCurrencyPocket<T>(definition);
+        return pocket != nullptr;
+    }
+    bool CanHoldCurrency(const DefinitionPtr& definition) { return GetCurrencyPocket(definition) != nullptr; }
+    /// The pocket exists already (never creates).
+    bool ContainsPocketForCurrency(const DefinitionPtr& definition) const;
+    /// The pockets in the order they were added.
+    const std::vector<PocketPtr>& CurrencyPockets() const { return _pocketsInOrder; }
+    const std::vector<PocketPtr>& GetCurrencyPockets() const { return _pocketsInOrder; }
+
+    // ---- Balance operations (typed core forms) ----
+    /// Real value += amount; marks dirty; the display value stays behind until the entry is applied or animated.
+    template <class T> Entry<T> AddCurrencySilent(const DefinitionPtr& definition, T amount, DirtyFlag flag)
+    {
+        return Change<T>(definition, flag, [amount](ACurrencyPocket<T>& pocket) { return pocket.Add(amount); });
+    }
+    /// Real value -= amount (a negative amount is refused with an error log and an invalid entry).
+    template <class T> Entry<T> SpendCurrencySilent(const DefinitionPtr& definition, T amount, DirtyFlag flag)
+    {
+        if (IsNegative(amount))
+        {
+            LogNegativeCost(definition, Utils::GenericCurrencyUtility<>::FormatNumber<T>(amount, false));
+            return Entry<T>::GetInvalid();
+        }
+        return Change<T>(definition, flag, [amount](ACurrencyPocket<T>& pocket) { return pocket.Subtract(amount); });
+    }
+    /// Real value := amount.
+    template <class T> Entry<T> SetCurrencySilent(const DefinitionPtr& definition, T amount, DirtyFlag flag)
+    {
+        return Change<T>(definition, flag, [amount](ACurrencyPocket<T>& pocket) { return pocket.Set(amount); });
+    }
+    /// The silent forms, then the display value follows; true when a pocket took the change.
+    template <class T> bool AddCurrency(const DefinitionPtr& definition, T amount, DirtyFlag flag)
+    {
+        return Applied(AddCurrencySilent<T>(definition, amount, flag));
+    }
+    template <class T> bool SpendCurrency(const DefinitionPtr& definition, T amount, DirtyFlag flag)
+    {
+        return Applied(SpendCurrencySilent<T>(definition, amount, flag));
+    }
+    template <class T> bool SetCurrency(const DefinitionPtr& definition, T amount, DirtyFlag flag)
+    {
+        return Applied(SetCurrencySilent<T>(definition, amount, flag));
+    }
+    /// No real change, no signal, no dirty flag: applying the entry raises only the display value.
+    template <class T> Entry<T> FakeAddCurrency(const DefinitionPtr& definition, T amount)
+    {
+        Engine::Ptr<ACurrencyPocket<T>> pocket = PocketOrLog<T>(definition);
+        if (!pocket)
+            return Entry<T>::GetInvalid();
+        return pocket->GetFakeChangeEntry(amount, CurrencyArithmetic::Add<T>(pocket->Value(), amount));
+    }
+
+    // ---- Typed amounts ----
+    template <class T> Entry<T> AddCurrencySilent(const ICurrencyAmount<T>& amount, DirtyFlag flag)
+    {
+        return AddCurrencySilent<T>(amount.CurrencyDefinition(), amount.Value(), flag);
+    }
+    template <class T> Entry<T> SpendCurrencySilent(const ICurrencyAmount<T>& amount, DirtyFlag flag)
+    {
+        return SpendCurrencySilent<T>(amount.CurrencyDefinition(), amount.Value(), flag);
+    }
+    template <class T> Entry<T> SetCurrencySilent(const ICurrencyAmount<T>& amount, DirtyFlag flag)
+    {
+        return SetCurrencySilent<T>(amount.CurrencyDefinition(), amount.Value(), flag);
+    }
+    template <class T> bool AddCurrency(const ICurrencyAmount<T>& amount, DirtyFlag flag)
+    {
+        return AddCurrency<T>(amount.CurrencyDefinition(), amount.Value(), flag);
+    }
+    /// Nothing for a free amount.
+    template <class T> bool SpendCurrency(const ICurrencyAmount<T>& amount, DirtyFlag flag)
+    {
+        return !amount.IsFree() && SpendCurrency<T>(amount.CurrencyDefinition(), amount.Value(), flag);
+    }
+    template <class T> bool SetCurrency(const ICurrencyAmount<T>& amount, DirtyFlag flag)
+    {
+        return SetCurrency<T>(amount.CurrencyDefinition(), amount.Value(), flag);
+    }
+    template <class T> Entry<T> FakeAddCurrency(const ICurrencyAmount<T>& amount)
+    {
+        return FakeAddCurrency<T>(amount.CurrencyDefinition(), amount.Value());
+    }
+
+    // ---- Untyped amounts: int and double go to their typed forms ----
+    /// None for another number type.
+    Engine::Ptr<IUpdateCurrencyDisplayValue> AddCurrencySilent(const ICurrencyAmount<>& amount, DirtyFlag flag);
+    /// ArgumentOutOfRangeException ("currencyAmount") for another number type.
+    Engine::Ptr<IUpdateCurrencyDisplayValue> SpendCurrencySilent(const ICurrencyAmount<>& amount, DirtyFlag flag);
+    Engine::Ptr<IUpdateCurrencyDisplayValue> SetCurrencySilent(const ICurrencyAmount<>& amount, DirtyFlag flag);
+    /// Nothing for another number type.
+    void AddCurrency(const ICurrencyAmount<>& amount, DirtyFlag flag);
+    void SpendCurrency(const ICurrencyAmount<>& amount, DirtyFlag flag);
+    bool SetCurrency(const ICurrencyAmount<>& amount, DirtyFlag flag);
+    Engine::Ptr<IUpdateCurrencyDisplayValue> FakeAddCurrency(const ICurrencyAmount<>& amount);
+
+    // ---- Lists of typed amounts: the single form for each, in order ----
+    template <class T> void AddCurrency(const AmountList<T>& amounts, DirtyFlag flag)
+    {
+        for (const auto& amount : amounts)
+            if (amount)
+                AddCurrency<T>(*amount, flag);
+    }
+    template <class T> void SpendCurrency(const AmountList<T>& amounts, DirtyFlag flag)
+    {
+        for (const auto& amount : amounts)
+            if (amount)
+                SpendCurrency<T>(*amount, flag);
+    }
+    template <class T> void SetCurrency(const AmountList<T>& amounts, DirtyFlag flag)
+    {
+        for (const auto& amount : amounts)
+            if (amount)
+                SetCurrency<T>(*amount, flag);
+    }
+    /// Each entry, handed to changeCallback when given.
+    template <class T>
+    void AddCurrencySilent(const AmountList<T>& amounts, const std::function<void(Entry<T>)>& changeCallback,
+                           DirtyFlag flag)
+    {
+        for (const auto& amount : amounts)
+            if (amount)
+            {
+                Entry<T> entry = AddCurrencySilent<T>(*amount, flag);
+                if (changeCallback)
+                    changeCallback(entry);
+            }
+    }
+    /// Every entry appended to destList (made when missing); none for a missing or empty list.
+    template <class T>
+    std::shared_ptr<std::vector<Engine::Ptr<IUpdateCurrencyDisplayValue>>>
+    AddCurrencySilent(const AmountList<T>& amounts,
+                      std::shared_ptr<std::vector<Engine::Ptr<IUpdateCurrencyDisplayValue>>> destList, DirtyFlag flag)
+    {
+        return CollectEntries<T>(amounts, std::move(destList), [this, flag](const ICurrencyAmount<T>& amount) {
+            return AddCurrencySilent<T>(amount, flag);
+        });
+    }
+    template <class T>
+    std::shared_ptr<std::vector<Engine::Ptr<IUpdateCurrencyDisplayValue>>>
+    FakeAddCurrency(const AmountList<T>& amounts,
+                    std::shared_ptr<std::vector<Engine::Ptr<IUpdateCurrencyDisplayValue>>> destList)
+    {
+        return CollectEntries<T>(amounts, std::move(destList),
+                                 [this](const ICurrencyAmount<T>& amount) { return FakeAddCurrency<T>(amount); });
+    }
+
+    // ---- Display value only ----
+    template <class T> void AddToCurrencyDisplayValue(const DefinitionPtr& definition, T amount)
+    {
+        if (auto pocket = PocketOrLog<T>(definition))
+            pocket->AddDisplayValue(amount);
+    }
+    template <class T> void SubtractFromCurrencyDisplayValue(const DefinitionPtr& definition, T amount)
+    {
+        if (auto pocket = PocketOrLog<T>(definition))
+            pocket->SubtractDisplayValue(amount);
+    }
+    template <class T> void SubtractFromCurrencyDisplayValueWithoutAnimation(const DefinitionPtr& definition, T amount)
+    {
+        if (auto pocket = PocketOrLog<T>(definition))
+            pocket->SubtractDisplayValueWithoutAnimation(amount);
+    }
+    template <class T> void SetCurrencyDisplayValue(const DefinitionPtr& definition, T amount)
+    {
+        if (auto pocket = PocketOrLog<T>(definition))
+            pocket->SetDisplayValue(amount);
+    }
+
+    // ---- Checks ----
+    /// True for none or a free amount; false for a negative cost (logged) or a currency the wallet cannot hold.
+    bool HasEnoughCurrency(const ICurrencyAmount<>* amount);
+    bool HasEnoughCurrencyDisplayValue(const ICurrencyAmount<>* amount);
+    template <class T> bool HasEnoughCurrency(const DefinitionPtr& definition, T minAmount)
+    {
+        return HasEnough<T>(definition, minAmount, false);
+    }
+    template <class T> bool HasEnoughCurrencyDisplayValue(const DefinitionPtr& definition, T minAmount)
+    {
+        return HasEnough<T>(definition, minAmount, true);
+    }
+    template <class T> bool HasEnoughCurrency(const ICurrencyAmount<T>& amount)
+    {
+        return HasEnoughCurrency<T>(amount.CurrencyDefinition(), amount.Value());
+    }
+    template <class T> bool HasEnoughCurrencyDisplayValue(const ICurrencyAmount<T>& amount)
+    {
+        return HasEnoughCurrencyDisplayValue<T>(amount.CurrencyDefinition(), amount.Value());
+    }
+    /// Every element passes (an empty list does), checked in order.
+    template <class T> bool HasEnoughCurrency(const AmountList<T>& amounts) { return AllHeld(amounts, false); }
+    template <class T> bool HasEnoughCurrencyDisplayValue(const AmountList<T>& amounts)
+    {
+        return AllHeld(amounts, true);
+    }
+
+    // ---- Handlers ----
+    /// Appends a handler (no duplicate test).
+    template <class T> void RegisterCurrencyAnimatedChangeHandler(ICurrencyAnimatedChangeHandler<T>* handler)
+    {
+        HandlersOf<T>().push_back(handler);
+    }
+    template <class T> void UnregisterCurrencyAnimatedChangeHandler(ICurrencyAnimatedChangeHandler<T>* handler)
+    {
+        auto& handlers = HandlersOf<T>();
+        if (auto found = std::find(handlers.begin(), handlers.end(), handler); found != handlers.end())
+            handlers.erase(found);
+    }
+    bool TryHandleCurrencyAnimatedChange(ACurrencyPocket<int32_t>& pocket,
+                                         const CurrencyAnimatedChange<int32_t>& change) override;
+    bool TryHandleCurrencyAnimatedChange(ACurrencyPocket<double>& pocket,
+                                         const CurrencyAnimatedChange<double>& change) override;
+
+    // ---- Other ----
+    bool ResetNegativeValuesToZero() const { return _resetNegativeValuesToZero; }
+    /// On: negative balances of existing pockets become zero now (flag Manual) and those of pockets loaded later too.
+    void SetResetNegativeValuesToZero(bool reset);
+    /// Sets each currency of this wallet in the target (only those it lacks unless overrideValues).
+    void CopyCurrenciesToWallet(const Engine::Ptr<Wallet>& targetWallet, bool overrideValues);
+    /// SetToZero on every pocket (real values only, no dirty flag).
+    void SetInitializedCurrenciesToZero();
+    /// "Empty", or every pocket's Print separated by ", ".
+    std::string PrintCurrencies() const;
+    /// Drops listeners, handlers, callbacks and the pockets; forgets wallet data and save object. The pockets are not
+    /// disposed.
+    virtual void Dispose();
+
+private:
+    template <class T> std::vector<ICurrencyAnimatedChangeHandler<T>*>& HandlersOf()
+    {
+        if constexpr (std::is_same_v<T, int32_t>)
+            return _currencyIntAnimatedChangeHandlers;
+        else
+            return _currencyDoubleAnimatedChangeHandlers;
+    }
+    template <class T> static bool IsNegative(T value)
+    {
+        return Vesk::Utils::NumericUtils::Operator<>::CompareTo<T>(
+                   value, Vesk::Utils::NumericUtils::Operator<>::Zero<T>()) < 0;
+    }
+    static void LogNegativeCost(const DefinitionPtr& definition, const std::string& amount);
+    static void LogNotAvailable(const DefinitionPtr& definition);
+
+    template <class T> Engine::Ptr<ACurrencyPocket<T>> PocketOrLog(const DefinitionPtr& definition)
+    {
+        Engine::Ptr<ACurrencyPocket<T>> pocket = GetCurrencyPocket<T>(definition);
+        if (!pocket)
+            LogNotAvailable(definition);
+        return pocket;
+    }
+    template <class T, class Operation> Entry<T> Change(const DefinitionPtr& definition, DirtyFlag flag, Operation op)
+    {
+        Engine::Ptr<ACurrencyPocket<T>> pocket = PocketOrLog<T>(definition);
+        if (!pocket)
+            return Entry<T>::GetInvalid();
+        Entry<T> entry = op(*pocket);
+        _saveObjectDirty.SetDirty(flag);
+        return entry;
+    }
+    template <class T> static bool Applied(Entry<T> entry)
+    {
+        if (!entry.IsValid())
+            return false;
+        entry.ApplyToDisplayValue();
+        return true;
+    }
+    template <class T> bool HasEnough(const DefinitionPtr& definition, T minAmount, bool displayValue)
+    {
+        if (IsNegative(minAmount))
+        {
+            LogNegativeCost(definition, Utils::GenericCurrencyUtility<>::FormatNumber<T>(minAmount, false));
+            return false;
+        }
+        Engine::Ptr<ACurrencyPocket<T>> pocket = GetCurrencyPocket<T>(definition);
+        if (!pocket)
+            return false;
+        const T held = displayValue ? pocket->DisplayValue() : pocket->Value();
+        return Vesk::Utils::NumericUtils::Operator<>::CompareTo<T>(held, minAmount) >= 0;
+    }
+    template <class T> bool AllHeld(const AmountList<T>& amounts, bool displayValue)
+    {
+        for (const auto& amount : amounts)
+        {
+            const auto* untyped = static_cast<const ICurrencyAmount<>*>(amount.get());
+            if (!(displayValue ? HasEnoughCurrencyDisplayValue(untyped) : HasEnoughCurrency(untyped)))
+                return false;
+        }
+        return true;
+    }
+    template <class T, class Make>
+    std::shared_ptr<std::vector<Engine::Ptr<IUpdateCurrencyDisplayValue>>>
+    CollectEntries(const AmountList<T>& amounts,
+                   std::shared_ptr<std::vector<Engine::Ptr<IUpdateCurrencyDisplayValue>>> destList, Make make)
+    {
+        if (amounts.empty())
+            return nullptr;
+        if (!destList)
+        {
+            destList = std::make_shared<std::vector<Engine::Ptr<IUpdateCurrencyDisplayValue>>>();
+            destList->reserve(amounts.size());
+        }
+        for (const auto& amount : amounts)
+            if (amount)
+                destList->push_back(std::make_shared<Entry<T>>(make(*amount)));
+        return destList;
+    }
+    template <class T> bool HandOut(const CurrencyAnimatedChange<T>& change, ACurrencyPocket<T>& pocket);
+    template <class T> void Hook(ACurrencyPocket<T>& pocket);
+    template <class T> void Unhook(ACurrencyPocket<T>& pocket);
+    template <class T> void ForwardChange(ACurrencyPocket<T>* pocket, CurrencyChange<T> change);
+    template <class T> void ForwardDisplayChange(ACurrencyPocket<T>* pocket, CurrencyChange<T> change);
+    void HookPocket(const PocketPtr& pocket);
+    void UnhookPocket(const PocketPtr& pocket);
+
+    PocketPtr InitCurrencyPocket(const DefinitionPtr& definition,
+                                 const Engine::Ptr<ACurrencyDefinitionWithStartAmount>& withStartAmount);
+    // A record of the other kind: its value converted into a new record of the definition's kind, in its place.
+    PocketPtr ConvertMismatchedRecord(const DefinitionPtr& definition, size_t index);
+    void ResetNegative(const PocketPtr& pocket);
+    void ResetIfLoaded(const PocketPtr& pocket, bool newlyCreated);
+
+    std::string _walletID;
+    PocketInitializedEvent _onPocketInitializedEvent;
+    bool _resetNegativeValuesToZero = false;
+    std::unique_ptr<ChangeSignal> _signalOnCurrencyChange;
+    std::unique_ptr<ChangeSignal> _signalOnCurrencyDisplayValueChange;
+    std::unique_ptr<PocketCreatedSignal> _signalOnPocketCreated;
+    Engine::Ptr<IWalletData> _walletData;
+    std::unordered_map<std::string, PocketPtr> _safePocketsDictionary;
+    std::vector<PocketPtr> _pocketsInOrder;
+    SaveObjectLink _saveObjectDirty;
+    std::vector<ICurrencyAnimatedChangeHandler<int32_t>*> _currencyIntAnimatedChangeHandlers;
+    std::vector<ICurrencyAnimatedChangeHandler<double>*> _currencyDoubleAnimatedChangeHandlers;
+};
+
+} // namespace Vesk::CurrencySystem

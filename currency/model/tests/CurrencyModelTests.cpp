@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "currency/model/BaseWalletData.h"
+#include "currency/model/CurrencyAmountField.h"
+#include "currency/model/CurrencyDefinitionDouble.h"
+#include "currency/model/CurrencyDefinitionInt.h"
+#include "currency/model/CurrencyExtensionMethods.h"
+#include "currency/model/CurrencySkin.h"
+#include "currency/model/Wallet.h"
+#include "currency/model/WalletChangesMirroring.h"
+#include "currency/model/WalletExtensionMethods.h"
+#include "data/definitiontranslation/SavedDefinition.h"
+#include "platform/testing/EngineFixture.h"
+
+namespace CurrencyModelTests
+{
+
+using namespace Vesk::CurrencySystem;
+using Engine::LogLevel;
+using Engine::Ptr;
+using RoundingMode = Vesk::Utils::Helpers::MathHelper::RoundingMode;
+using Vesk::Saving::Dirty::DirtyFlag;
+
+template <class D> Ptr<D> MakeCurrency(const std::string& id, typename D::ValueType initial = {})
+{
+    auto currency = Engine::MakeObject<D>();
+    currency->SetSaveID(id);
+    currency->SetName(id);
+    currency->SetInitialAmount(initial);
+    currency->SetCurrencySkin(Engine::MakeObject<CurrencySkin>());
+    return currency;
+}
+
+// A handler that records what it was offered and answers as told.
+class RecordingHandler final : public ICurrencyAnimatedChangeHandler<int32_t>
+{
+public:
+    explicit RecordingHandler(bool takes) : _takes(takes) {}
+    bool TryHandleCurrencyAnimatedChange(ACurrencyPocket<int32_t>&,
+                                         const CurrencyAnimatedChange<int32_t>& change) override
+    {
+        offered.push_back(change);
+        return _takes;
+    }
+    std::vector<CurrencyAnimatedChange<int32_t>> offered;
+
+private:
+    bool _takes;
+};
+
+class CurrencyModelTest : public Engine::EngineFixture
+{
+protected:
+    Ptr<CurrencyDefinitionInt> gold = MakeCurrency<CurrencyDefinitionInt>("gold", 100);
+    Ptr<CurrencyDefinitionInt> gems = MakeCurrency<CurrencyDefinitionInt>("gems");
+    Ptr<CurrencyDefinitionDouble> dust = MakeCurrency<CurrencyDefinitionDouble>("dust", 0.5);
+    Ptr<BaseWalletData> walletData = Engine::MakeObject<BaseWalletData>();
+
+    int LoggedCount(LogLevel level, std::string_view fragment)
+    {
+        int count = 0;
+        for (const std::string& message : log().Messages(level))
+            count += message.find(fragment) != std::string::npos ? 1 : 0;
+        return count;
+    }
+    bool Logged(LogLevel level, std::string_view fragment) { return LoggedCount(level, fragment) > 0; }
+
+    Ptr<Wallet> MakeWallet(bool autoCreate = true)
+    {
+        return Engine::MakeObject<Wallet>("test", walletData, Wallet::SaveObjectRef(), autoCreate);
+    }
+    Ptr<CurrencyAmount<int32_t>> Gold(int32_t value) const { return CurrencyAmount<>::CreateNew<int32_t>(gold, value); }
+};
+
+// ---- Amounts ----
+
+TEST_F(CurrencyModelTest, MultiplicationRoundsByTheTableOfItsForms)
+{
+    struct Case
+    {
+        const char* name;
+        Ptr<ICurrencyAmount<>> result;
+        double expected;
+    };
+    const auto seven = Gold(7);
+    const auto half = CurrencyAmount<>::CreateNew<double>(dust, 2.5);
+    const std::vector<Case> cases = {
+        {"7 x 0.5 to even", seven->Multiply(0.5), 4},
+        {"5 x 0.5 to even", Gold(5)->Multiply(0.5), 2},
+        {"floor", seven->Multiply(0.5, RoundingMode::Floor), 3},
+        {"ceil", seven->Multiply(0.5, RoundingMode::Ceil), 4},
+        {"float factor", seven->Multiply(0.5f), 4},
+        {"int factor ignores the mode", seven->Multiply(3, RoundingMode::Floor), 21},
+        {"double nearest is whole", half->Multiply(1.0, RoundingMode::Nearest), 2},
+        {"double without mode", half->Multiply(1.0), 2.5},
+    };
+    for (const Case& test : cases)
+        EXPECT_DOUBLE_EQ(test.result->GetValue<double>(), test.expected) << test.name;
+}
+
+TEST_F(CurrencyModelTest, IntArithmeticSaturatesInsteadOfWrapping)
+{
+    constexpr int32_t max = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(Gold(max - 1)->Add(5)->GetValue<int32_t>(), max);
+    EXPECT_EQ(Gold(std::numeric_limits<int32_t>::min() + 1)->Subtract(5)->GetValue<int32_t>(),
+              std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(Gold(70000)->Multiply(70000)->GetValue<int32_t>(), max);
+    EXPECT_EQ(Gold(max)->Multiply(3.0, RoundingMode::Floor)->GetValue<int32_t>(), max);
+    EXPECT_EQ(LoggedCount(LogLevel::Error, "overflows the int range"), 4);
+}
+
+TEST_F(CurrencyModelTest, IncompatibleOperandsAreLoggedAndAnswerACopyOrMinusOne)
+{
+    const auto gems3 = CurrencyAmount<>::CreateNew<int32_t>(gems, 3);
+    EXPECT_EQ(Gold(4)->Add(*gems3)->GetValue<int32_t>(), 4);
+    EXPECT_TRUE(Logged(LogLevel::Error, "Attempted to add incompatible currency!"));
+    EXPECT_EQ(Gold(4)->CompareTo(*CurrencyAmount<>::CreateNew<int32_t>(gems, 9)), 0);
+    const auto dustAmount = CurrencyAmount<>::CreateNew<double>(dust, 1.0);
+    EXPECT_EQ(Gold(4)->CompareTo(static_cast<const ICurrencyAmount<>*>(dustAmount.get())), -1);
+    EXPECT_TRUE(Logged(LogLevel::Error, "Attempted to compare incompatible currencies!"));
+    EXPECT_THROW(CurrencyAmount<>::CreateNew<float>(nullptr, 1.0f), Engine::NotImplementedException);
+    const CurrencyAmount<int32_t> undefined;
+    EXPECT_EQ(undefined.GetID(), "_undef");
+    EXPECT_FALSE(undefined.IsDefined());
+}
+
+TEST_F(CurrencyModelTest, SumUpLeavesOneTotalPerCurrencyInOrderOfFirstAppearance)
+{
+    const CurrencyExtensionMethods::AmountList amounts = {Gold(3), CurrencyAmount<>::CreateNew<int32_t>(gems, 1),
+                                                          Gold(4), Gold(5)};
+    const auto summed = CurrencyExtensionMethods::SumUpCurrencyAmounts(amounts);
+    ASSERT_EQ(summed->size(), 2u);
+    EXPECT_EQ((*summed)[0]->GetID(), "gold");
+    EXPECT_EQ((*summed)[0]->GetValue<int32_t>(), 12);
+    EXPECT_EQ((*summed)[1]->GetValue<int32_t>(), 1);
+    EXPECT_EQ(amounts[0]->GetValue<int32_t>(), 3) << "the inputs keep their values";
+}
+
+TEST_F(CurrencyModelTest, AmountFieldsConvertByTheirCurrencyKind)
+{
+    const CurrencyAmountField none;
+    EXPECT_TRUE(none.IsDoubleAmount());
+    EXPECT_EQ(none.ToCurrencyAmount(), nullptr);
+    const CurrencyAmountField three(gold, 3.0);
+    EXPECT_TRUE(three.IsIntAmount());
+    EXPECT_EQ(three.ToCurrencyAmount(1.5)->GetValue<int32_t>(), 4);
+    EXPECT_EQ(three.ToCurrencyAmount<int32_t>(1.5)->Value(), 4);
+    EXPECT_DOUBLE_EQ(CurrencyAmountField(dust, 0.25).ToCurrencyAmount(2.0)->GetValue<double>(), 0.5);
+}
+
+// ---- Definitions and skins ----
+
+TEST_F(CurrencyModelTest, ADefinitionWithoutASkinWarnsOnceAndUsesTheDefaults)
+{
+    gold->SetCurrencySkin(nullptr);
+    EXPECT_EQ(gold->CurrencyTitle(), "");
+    EXPECT_EQ(gold->GetSpriteName(nullptr), "missing");
+    EXPECT_EQ(gold->GetColor(nullptr).g, 0.0f);
+    EXPECT_EQ(LoggedCount(LogLevel::Warning, "has no skin"), 1);
+
+    auto skin = Engine::MakeObject<CurrencySkin>();
+    skin->SetName("GoldSkin");
+    auto red = Engine::MakeObject<Vesk::Saving::DefinitionTranslation::SavedDefinition>();
+    red->SetName("Red");
+    auto blue = Engine::MakeObject<Vesk::Saving::DefinitionTranslation::SavedDefinition>();
+    blue->SetName("Blue");
+    skin->colors[red] = Engine::Color(1.0f, 0.0f, 0.0f);
+    gold->SetCurrencySkin(skin);
+    EXPECT_EQ(gold->GetColor(red).r, 1.0f);
+    EXPECT_EQ(gold->GetColor(blue).b, 1.0f) << "magenta";
+    EXPECT_TRUE(
+        Logged(LogLevel::Warning, "[CurrencySkin](GoldSkin) Color is not defined for Blue - returning default value"));
+    const auto pocket = std::dynamic_pointer_cast<ACurrencyPocket<int32_t>>(gold->CreateNewCurrencyPocket({}));
+    EXPECT_EQ(pocket->Value(), 100);
+    EXPECT_FALSE(gold->CanInitializeFrom(dust->CreateNewCurrencyPocket({})->PocketSO().get()));
+}
+
+TEST_F(CurrencyModelTest, RecordsOverrideOnlyFromTheirOwnKindAndMergeWithOthersOfIt)
+{
+    CurrencyPocketIntSO target("gold", Vesk::DataStructures::Protected::SInt(1));
+    const CurrencyPocketIntSO source("other", Vesk::DataStructures::Protected::SInt(40));
+    EXPECT_TRUE(target.OverrideWith(source));
+    EXPECT_EQ(target.Value().Value(), 40);
+    EXPECT_EQ(target.CurrencyID(), "gold");
+    EXPECT_FALSE(target.OverrideWith(CurrencyPocketDoubleSO("gold", 2.0)));
+    EXPECT_TRUE(Logged(LogLevel::Error, "[CurrencyPocketIntSO] Trying to override by incompatible ACurrencyPocketSO"));
+    target.Add(CurrencyPocketIntSO("x", Vesk::DataStructures::Protected::SInt(std::numeric_limits<int32_t>::max())));
+    EXPECT_EQ(target.Value().Value(), std::numeric_limits<int32_t>::max()) << "saturated";
+}
+
+// ---- Pockets ----
+
+TEST_F(CurrencyModelTest, ARealChangeSignalsAtOnceAndTheDisplayFollowsWhenApplied)
+{
+    const auto pocket = std::dynamic_pointer_cast<ACurrencyPocket<int32_t>>(gold->CreateNewCurrencyPocket({}));
+    pocket->SyncDisplayValue(false);
+    std::vector<std::pair<int32_t, int32_t>> real, shown;
+    pocket->SignalOnCurrencyChange().AddListener([&](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t> change) {
+        real.emplace_back(change.ChangeDelta, change.CurrentValue);
+    });
+    pocket->SignalOnCurrencyDisplayValueChange().AddListener(
+        [&](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t> change) {
+            shown.emplace_back(change.ChangeDelta, change.CurrentValue);
+        });
+    auto entry = pocket->Add(50);
+    EXPECT_EQ(pocket->Value(), 150);
+    EXPECT_EQ(pocket->DisplayValue(), 100);
+    EXPECT_EQ(real, (std::vector<std::pair<int32_t, int32_t>>{{50, 100}}));
+    entry.ApplyToDisplayValue();
+    EXPECT_EQ(shown, (std::vector<std::pair<int32_t, int32_t>>{{50, 150}}));
+
+    auto ten = pocket->Add(10);
+    auto twenty = pocket->Add(20);
+    twenty.ApplyToDisplayValue();
+    EXPECT_EQ(pocket->DisplayValue(), 170);
+    ten.ApplyToDisplayValue();
+    EXPECT_EQ(pocket->DisplayValue(), pocket->Value());
+    EXPECT_EQ(pocket->Set(pocket->Value()).CurrencyChange.ChangeDelta, 0);
+    EXPECT_EQ(pocket->Subtract(200).CurrencyChange.ChangeDelta, -200);
+    EXPECT_EQ(pocket->Value(), -20);
+}
+
+TEST_F(CurrencyModelTest, AnimatedChangesGoToEveryHandlerAndTwoTakersAreLogged)
+{
+    const auto pocket = std::dynamic_pointer_cast<ACurrencyPocket<int32_t>>(gold->CreateNewCurrencyPocket({}));
+    pocket->SyncDisplayValue(false);
+    pocket->Add(5).Animate(std::optional<Engine::Vector3>{});
+    EXPECT_EQ(pocket->DisplayValue(), 105) << "no handler: applied at once";
+
+    RecordingHandler declines(false), takes(true), alsoTakes(true);
+    pocket->RegisterCurrencyAnimatedChangeHandler(&declines);
+    pocket->RegisterCurrencyAnimatedChangeHandler(&declines);
+    pocket->RegisterCurrencyAnimatedChangeHandler(&takes);
+    pocket->Add(7).Animate(Ptr<Engine::Transform>());
+    EXPECT_EQ(declines.offered.size(), 1u) << "registered once";
+    EXPECT_EQ(takes.offered.size(), 1u);
+    EXPECT_FALSE(takes.offered[0].FromPosition.has_value());
+    EXPECT_EQ(pocket->DisplayValue(), 105) << "the taker moves it";
+    pocket->RegisterCurrencyAnimatedChangeHandler(&alsoTakes);
+    pocket->Add(1).Animate(std::optional<Engine::Vector3>{});
+    EXPECT_TRUE(Logged(LogLevel::Warning, "2 handlers took the animated change of 'gold'"));
+    pocket->UnregisterCurrencyAnimatedChangeHandler(&declines);
+    pocket->UnregisterCurrencyAnimatedChangeHandler(&takes);
+    pocket->UnregisterCurrencyAnimatedChangeHandler(&alsoTakes);
+}
+
+// ---- Wallets ----
+
+TEST_F(CurrencyModelTest, WalletsCreatePocketsOnDemandOnlyWhenAsked)
+{
+    const auto wallet = MakeWallet(true);
+    int created = 0;
+    wallet->SignalOnPocketCreated().AddListener([&](Wallet*, ACurrencyPocket<>*) { ++created; });
+    EXPECT_TRUE(wallet->AddCurrency<int32_t>(gold, 5, DirtyFlag::Manual));
+    EXPECT_EQ(wallet->GetCurrencyPocket<int32_t>(gold)->Value(), 105);
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(walletData->CurrencyPocketSOs()->size(), 1u);
+
+    const auto strict =
+        Engine::MakeObject<Wallet>("strict", Engine::MakeObject<BaseWalletData>(), Wallet::SaveObjectRef(), false);
+    EXPECT_FALSE(strict->AddCurrency<int32_t>(gold, 5, DirtyFlag::Manual));
+    EXPECT_TRUE(Logged(LogLevel::Error, "[Wallet] Currency with ID 'gold' not available"));
+    EXPECT_EQ(wallet->PrintCurrencies(), "gold:105");
+}
+
+TEST_F(CurrencyModelTest, SpendingRefusesNegativeCostsAndFreeAmountsChangeNothing)
+{
+    const auto wallet = MakeWallet();
+    EXPECT_FALSE(wallet->SpendCurrency<int32_t>(gold, -50, DirtyFlag::Manual));
+    EXPECT_FALSE(wallet->HasEnoughCurrency<int32_t>(gold, -50));
+    EXPECT_EQ(wallet->GetCurrencyPocket<int32_t>(gold)->Value(), 100);
+    EXPECT_TRUE(Logged(LogLevel::Error, "Refusing the negative cost -50 of 'gold'"));
+    EXPECT_FALSE(wallet->SpendCurrency(*Gold(0), DirtyFlag::Manual));
+    EXPECT_FALSE(wallet->HasEnoughCurrency<int32_t>(gold, 130));
+    EXPECT_TRUE(wallet->SpendCurrency<int32_t>(gold, 130, DirtyFlag::Manual));
+    EXPECT_EQ(wallet->GetCurrencyPocket<int32_t>(gold)->Value(), -30);
+    EXPECT_TRUE(wallet->HasEnoughCurrency(Wallet::AmountList<int32_t>{}));
+    const CurrencyAmount<float> floatAmount;
+    EXPECT_THROW(wallet->SpendCurrency(static_cast<const ICurrencyAmount<>&>(floatAmount), DirtyFlag::Manual),
+                 Engine::ArgumentOutOfRangeException);
+    WalletExtensionMethods::ReduceCurrencyByPercentage(*wallet, 0.5f);
+    EXPECT_EQ(wallet->GetCurrencyPocket<int32_t>(gold)->Value(), -30) << "a debt is not halved into a gain";
+}
+
+TEST_F(CurrencyModelTest, NegativeLoadedBalancesResetWhilePocketsMadeLaterStayUntouched)
+{
+    walletData->AddCurrencyPocketSO(
+        Engine::MakeObject<CurrencyPocketIntSO>("gold", Vesk::DataStructures::Protected::SInt(-5)));
+    walletData->AddCurrencyPocketSO(
+        Engine::MakeObject<CurrencyPocketDoubleSO>("dust", Vesk::DataStructures::Protected::SDouble(-0.5)));
+    const auto wallet = MakeWallet();
+    wallet->GetCurrencyPocket(gold);
+    wallet->SetResetNegativeValuesToZero(true);
+    EXPECT_EQ(wallet->GetCurrencyPocket<int32_t>(gold)->Value(), 0);
+    EXPECT_EQ(wallet->GetCurrencyPocket<double>(dust)->Value(), 0.0) << "loaded later, reset by the callback";
+    wallet->SetCurrency<int32_t>(gems, -4, DirtyFlag::Manual);
+    EXPECT_EQ(wallet->GetCurrencyPocket<int32_t>(gems)->Value(), -4) << "created new";
+}
+
+TEST_F(CurrencyModelTest, MirroringCopiesGainsAndLossesUntilDisposed)
+{
+    const auto source = MakeWallet();
+    const auto target =
+        Engine::MakeObject<Wallet>("target", Engine::MakeObject<BaseWalletData>(), Wallet::SaveObjectRef(), true);
+    target->SetCurrency<int32_t>(gold, 0, DirtyFlag::Manual);
+    auto mirroring = Engine::MakeObject<WalletChangesMirroring>(source, target);
+    source->AddCurrency<int32_t>(gold, 30, DirtyFlag::Manual);
+    source->SpendCurrency<int32_t>(gold, 10, DirtyFlag::Manual);
+    EXPECT_EQ(target->GetCurrencyPocket<int32_t>(gold)->Value(), 20);
+    mirroring->Dispose();
+    source->AddCurrency<int32_t>(gold, 30, DirtyFlag::Manual);
+    EXPECT_EQ(target->GetCurrencyPocket<int32_t>(gold)->Value(), 20);
+    target->SetCurrency<int32_t>(gems, 9, DirtyFlag::Manual);
+    source->CopyCurrenciesToWallet(target, false);
+    EXPECT_EQ(target->GetCurrencyPocket<int32_t>(gold)->Value(), 20) << "kept: the target holds it";
+}
+
+TEST_F(CurrencyModelTest, ADestroyedWalletLeavesItsPocketsWithoutDanglingHandlers)
+{
+    Ptr<ACurrencyPocket<int32_t>> pocket;
+    {
+        const auto wallet = MakeWallet();
+        pocket = wallet->GetCurrencyPocket<int32_t>(gold);
+    }
+    pocket->Add(3).Animate(std::optional<Engine::Vector3>{});
+    EXPECT_EQ(pocket->DisplayValue(), 103);
+}
+
+} // namespace CurrencyModelTests
