@@ -44,4 +44,11 @@ void Animator::ExitStateMachine(int32_t stateMachinePathHash)
         Detail::Guarded([&] { behaviour->OnStateMachineExit(*this, stateMachinePathHash); });
 }
 
+void Animator::Play(std::string_view stateName, float normalizedTime)
+{
+    _playedState = std::string(stateName);
+    _playedNormalizedTime = normalizedTime;
+    ++_playCount;
+}
+
 } // namespace Engine
