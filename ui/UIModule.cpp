@@ -3,11 +3,12 @@
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "ui/statecontrols/StateControlTypes.h"
+#include "ui/tweens/TweenTypes.h"
 
 namespace Vesk::UI
 {
 
-void RegisterUIModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*reboots*/)
+void RegisterUIModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
     if (types.FindModule("ui") == nullptr)
     {
@@ -16,7 +17,12 @@ void RegisterUIModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*reb
 
         // ---- State controls ----
         StateControls::RegisterStateControlTypes(types);
+        // ---- Tweens ----
+        Tweens::RegisterTweenTypes(types);
     }
+
+    // ---- Reboot marks ----
+    Tweens::RegisterTweenRebootEntries(reboots);
 }
 
 } // namespace Vesk::UI

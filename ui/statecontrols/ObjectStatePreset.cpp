@@ -26,7 +26,11 @@ void ObjectStatePreset::Apply() const
     if (!Engine::IsAlive(target))
         return;
     // A copy: a preset may change this list through its target.
-    const ValuePresetList presets = m_ValuePresets;
+    ApplyValues(ValuePresetList(m_ValuePresets), target);
+}
+
+void ObjectStatePreset::ApplyValues(const ValuePresetList& presets, const Engine::Ptr<Engine::Object>& target)
+{
     for (const auto& preset : presets)
     {
         if (!preset)

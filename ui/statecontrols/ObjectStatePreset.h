@@ -49,6 +49,9 @@ public:
     /// Reads "_ValuePresets" (the target is a scene object that code sets).
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context);
 
+    /// Applies each value of `presets` to `target` in list order; a null entry logs
+    /// "Name: <target>, Value preset is null!" and the others still apply.
+    static void ApplyValues(const ValuePresetList& presets, const Engine::Ptr<Engine::Object>& target);
     /// Applies each object preset in list order; a null entry logs "Object preset is null!" and the rest go on.
     static void ApplyAll(const std::vector<Engine::Ptr<ObjectStatePreset>>& presets);
 
