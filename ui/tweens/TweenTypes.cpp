@@ -14,7 +14,6 @@
 #include "ui/tweens/actions/SpriteSheetTweenActions.h"
 #include "ui/tweens/actions/TransformTweenActions.h"
 #include "ui/tweens/actions/UiTweenActions.h"
-#include "ui/tweens/actions/SpriteSheetTweenActions.h"
 #include "ui/tweens/segments/CallbackTweenSegments.h"
 #include "ui/tweens/segments/IntervalTweenSegment.h"
 #include "ui/tweens/segments/NestedTweenSegments.h"
@@ -175,8 +174,6 @@ void RegisterTweenTypes(Engine::TypeRegistry& registry)
     Action<ScrollRectHorizontalNormalizedPosTweenAction>(registry, "ScrollRectHorizontalNormalizedPosTweenAction");
     Action<ScrollRectVerticalNormalizedPosTweenAction>(registry, "ScrollRectVerticalNormalizedPosTweenAction");
     Action<SliderValueTweenAction>(registry, "SliderValueTweenAction");
-    Action<ImageSpriteSheetTweenAction>(registry, "ImageSpriteSheetTweenAction");
-    Action<SpriteSheetTweenActions>(registry, "SpriteSheetTweenActions");
     registry.Register<SpriteSheetTweener>("Vesk.Tweens.SpriteSheetTweener")
         .Base<Engine::MonoBehaviour>()
         .Interface<Engine::IAssetFieldReader>()
