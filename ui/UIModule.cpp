@@ -13,7 +13,10 @@ void RegisterUIModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboo
     if (types.FindModule("ui") == nullptr)
     {
         types.AddModule(Engine::ModuleInfo{
-            "ui", "Vesk.UI", false, {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View", "Vesk.Progression"}});
+            "ui",
+            "Vesk.UI",
+            false,
+            {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View", "Vesk.Progression"}});
 
         // ---- State controls ----
         StateControls::RegisterStateControlTypes(types);

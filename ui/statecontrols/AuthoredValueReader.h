@@ -31,8 +31,9 @@ template <class T> inline constexpr bool IsWeak = false;
 template <class U> inline constexpr bool IsWeak<std::weak_ptr<U>> = true;
 // Scene objects, sprites and materials are made in code: asset files cannot name them.
 template <class T>
-inline constexpr bool CodeOnly = IsWeak<T> || (!std::is_void_v<typename SharedElement<T>::Type> &&
-                                               !std::is_base_of_v<Engine::ScriptableObject, typename SharedElement<T>::Type>);
+inline constexpr bool CodeOnly =
+    IsWeak<T> || (!std::is_void_v<typename SharedElement<T>::Type> &&
+                  !std::is_base_of_v<Engine::ScriptableObject, typename SharedElement<T>::Type>);
 } // namespace Detail
 
 /// Whether a value of this kind can be authored in an asset file.
@@ -46,7 +47,8 @@ void Read(const Engine::Json& fields, std::string_view key, T& out, Engine::Asse
     if constexpr (std::is_same_v<T, Engine::Color>)
         DataStructures::ValueJson::ReadAssetField(fields, key, out, context);
     else if constexpr (requires { out.ReadFields(fields, context); })
-        context.ReadObject(fields, key, [&out, &context](const Engine::Json& object) { out.ReadFields(object, context); });
+        context.ReadObject(fields, key,
+                           [&out, &context](const Engine::Json& object) { out.ReadFields(object, context); });
     else if constexpr (IsAuthorable<T>)
         Utils::ReadAssetValue(fields, key, out, context);
 }

@@ -50,7 +50,8 @@ void RegisterStateControlTypes(Engine::TypeRegistry& registry)
         .Base<Engine::MonoBehaviour>()
         .Interface<Engine::IAssetFieldReader>()
         .Abstract();
-    registry.Register<StateChange::MultiStatePresetBehaviour>("Vesk.StateControls.StateChange.MultiStatePresetBehaviour")
+    registry
+        .Register<StateChange::MultiStatePresetBehaviour>("Vesk.StateControls.StateChange.MultiStatePresetBehaviour")
         .Base<StateChange::AMultiStateBehaviour>()
         .Factory();
     registry
@@ -71,14 +72,18 @@ void RegisterStateControlTypes(Engine::TypeRegistry& registry)
         Preset<StateChange::StateValuePresets::SelectableInteractablePreset>(registry, "SelectableInteractablePreset");
         Preset<StateChange::StateValuePresets::StatePresetApply>(registry, "StatePresetApply");
         Preset<StateChange::StateValuePresets::ToggleableStatePreset>(registry, "ToggleableStatePreset");
-        Preset<StateChange::StateValuePresets::ViewBehaviourForceHiddenPreset>(registry, "ViewBehaviourForceHiddenPreset");
+        Preset<StateChange::StateValuePresets::ViewBehaviourForceHiddenPreset>(registry,
+                                                                               "ViewBehaviourForceHiddenPreset");
         Preset<StateChange::StateValuePresets::RichTextTextPreset>(registry, "RichTextTextPreset");
         Preset<StateChange::StateValuePresets::CanvasGroupAlphaPreset>(registry, "CanvasGroupAlphaPreset");
-        Preset<StateChange::StateValuePresets::CanvasGroupBlockRaycastPreset>(registry, "CanvasGroupBlockRaycastPreset");
-        Preset<StateChange::StateValuePresets::CanvasGroupInteractablePreset>(registry, "CanvasGroupInteractablePreset");
+        Preset<StateChange::StateValuePresets::CanvasGroupBlockRaycastPreset>(registry,
+                                                                              "CanvasGroupBlockRaycastPreset");
+        Preset<StateChange::StateValuePresets::CanvasGroupInteractablePreset>(registry,
+                                                                              "CanvasGroupInteractablePreset");
         Preset<StateChange::StateValuePresets::CanvasOrderInLayerPreset>(registry, "CanvasOrderInLayerPreset");
         Preset<StateChange::StateValuePresets::CanvasSortingLayerPreset>(registry, "CanvasSortingLayerPreset");
-        Preset<StateChange::StateValuePresets::CanvasScalerReferenceResolutionPreset>(registry, "CanvasScalerReferenceResolutionPreset");
+        Preset<StateChange::StateValuePresets::CanvasScalerReferenceResolutionPreset>(
+            registry, "CanvasScalerReferenceResolutionPreset");
         Preset<StateChange::StateValuePresets::GraphicAlphaPreset>(registry, "GraphicAlphaPreset");
         Preset<StateChange::StateValuePresets::GraphicColorPreset>(registry, "GraphicColorPreset");
         Preset<StateChange::StateValuePresets::GraphicMaterialPreset>(registry, "GraphicMaterialPreset");
@@ -87,19 +92,28 @@ void RegisterStateControlTypes(Engine::TypeRegistry& registry)
         Preset<StateChange::StateValuePresets::ImageSpritePreset>(registry, "ImageSpritePreset");
         Preset<StateChange::StateValuePresets::LayoutElementMinHeightPreset>(registry, "LayoutElementMinHeightPreset");
         Preset<StateChange::StateValuePresets::LayoutElementMinWidthPreset>(registry, "LayoutElementMinWidthPreset");
-        Preset<StateChange::StateValuePresets::LayoutElementPreferredHeightPreset>(registry, "LayoutElementPreferredHeightPreset");
-        Preset<StateChange::StateValuePresets::LayoutElementPreferredWidthPreset>(registry, "LayoutElementPreferredWidthPreset");
-        Preset<StateChange::StateValuePresets::LayoutElementFlexibleHeightPreset>(registry, "LayoutElementFlexibleHeightPreset");
-        Preset<StateChange::StateValuePresets::LayoutElementFlexibleWidthPreset>(registry, "LayoutElementFlexibleWidthPreset");
+        Preset<StateChange::StateValuePresets::LayoutElementPreferredHeightPreset>(
+            registry, "LayoutElementPreferredHeightPreset");
+        Preset<StateChange::StateValuePresets::LayoutElementPreferredWidthPreset>(registry,
+                                                                                  "LayoutElementPreferredWidthPreset");
+        Preset<StateChange::StateValuePresets::LayoutElementFlexibleHeightPreset>(registry,
+                                                                                  "LayoutElementFlexibleHeightPreset");
+        Preset<StateChange::StateValuePresets::LayoutElementFlexibleWidthPreset>(registry,
+                                                                                 "LayoutElementFlexibleWidthPreset");
         Preset<StateChange::StateValuePresets::LayoutElementIgnorePreset>(registry, "LayoutElementIgnorePreset");
         Preset<StateChange::StateValuePresets::LayoutElementPriorityPreset>(registry, "LayoutElementPriorityPreset");
-        Preset<StateChange::StateValuePresets::LayoutGroupChildAlignmentPreset>(registry, "LayoutGroupChildAlignmentPreset");
-        Preset<StateChange::StateValuePresets::LayoutGroupReverseArrangementPreset>(registry, "LayoutGroupReverseArrangementPreset");
+        Preset<StateChange::StateValuePresets::LayoutGroupChildAlignmentPreset>(registry,
+                                                                                "LayoutGroupChildAlignmentPreset");
+        Preset<StateChange::StateValuePresets::LayoutGroupReverseArrangementPreset>(
+            registry, "LayoutGroupReverseArrangementPreset");
         Preset<StateChange::StateValuePresets::FlowLayoutGroupSpacingPreset>(registry, "FlowLayoutGroupSpacingPreset");
-        Preset<StateChange::StateValuePresets::RectTransformAnchoredPositionPreset>(registry, "RectTransformAnchoredPositionPreset");
+        Preset<StateChange::StateValuePresets::RectTransformAnchoredPositionPreset>(
+            registry, "RectTransformAnchoredPositionPreset");
         Preset<StateChange::StateValuePresets::RectTransformSizeDeltaPreset>(registry, "RectTransformSizeDeltaPreset");
-        Preset<StateChange::StateValuePresets::RectTransformSizeDeltaWidthPreset>(registry, "RectTransformSizeDeltaWidthPreset");
-        Preset<StateChange::StateValuePresets::RectTransformSizeDeltaHeightPreset>(registry, "RectTransformSizeDeltaHeightPreset");
+        Preset<StateChange::StateValuePresets::RectTransformSizeDeltaWidthPreset>(registry,
+                                                                                  "RectTransformSizeDeltaWidthPreset");
+        Preset<StateChange::StateValuePresets::RectTransformSizeDeltaHeightPreset>(
+            registry, "RectTransformSizeDeltaHeightPreset");
         Preset<StateChange::StateValuePresets::RectTransformPivotPreset>(registry, "RectTransformPivotPreset");
         Preset<StateChange::StateValuePresets::RectTransformAnchorsPreset>(registry, "RectTransformAnchorsPreset");
         Preset<StateChange::StateValuePresets::RectTransformOffsetsPreset>(registry, "RectTransformOffsetsPreset");

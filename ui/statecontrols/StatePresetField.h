@@ -24,10 +24,7 @@ public:
     /// A field of `objectPresets`.
     explicit StatePresetField(ObjectPresetList objectPresets) : m_ObjectPresets(std::move(objectPresets)) {}
     /// A deep copy of `other`.
-    StatePresetField(const StatePresetField& other)
-        : m_ObjectPresets(ListCopies::CopyAll(other.m_ObjectPresets))
-    {
-    }
+    StatePresetField(const StatePresetField& other) : m_ObjectPresets(ListCopies::CopyAll(other.m_ObjectPresets)) {}
     StatePresetField& operator=(const StatePresetField&) = delete;
 
     /// The object presets, in the order they are applied.

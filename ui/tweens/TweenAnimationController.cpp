@@ -13,61 +13,15 @@ namespace Vesk::Tweens
 
 Engine::Ptr<Engine::Tween> TweenAnimationController::Play()
 {
-    Kill(false);
-    _tweener = CreateSequence();
-    if (!_tweener)
-        return nullptr;
-    _tweener->Play();
+    auto tween = _player.Play();
     SyncToGlobalTime();
-    return _tweener;
-}
-
-void TweenAnimationController::Kill(bool complete)
-{
-    // Forgotten first: a callback that runs while it ends may play this controller again.
-    Engine::Ptr<Engine::Sequence> tweener = std::move(_tweener);
-    _tweener = nullptr;
-    if (tweener)
-        tweener->Kill(complete);
-}
-
-void TweenAnimationController::Complete()
-{
-    if (_tweener)
-        _tweener->Complete(true);
+    return tween;
 }
 
 void TweenAnimationController::Resume()
 {
-    if (!_tweener)
-        return;
-    _tweener->Play();
+    _player.Resume();
     SyncToGlobalTime();
-}
-
-void TweenAnimationController::Pause()
-{
-    if (_tweener)
-        _tweener->Pause();
-}
-
-void TweenAnimationController::Rewind()
-{
-    if (_tweener)
-        _tweener->Rewind(true);
-}
-
-bool TweenAnimationController::IsPlaying() const { return _tweener && _tweener->IsPlaying(); }
-
-bool TweenAnimationController::IsPaused() const
-{
-    return _tweener && _tweener->IsActive() && _tweener->IsStarted() && !_tweener->IsPlaying() &&
-           !_tweener->IsComplete();
-}
-
-bool TweenAnimationController::IsInitialized() const
-{
-    return _tweener && _tweener->IsActive() && _tweener->IsStarted();
 }
 
 TweenReferencesDictionary TweenAnimationController::GetReferencesDictionary() const
@@ -85,7 +39,7 @@ void TweenAnimationController::ExecutePlayAction(PlayAction action)
         Play();
         return;
     case PlayAction::PlayOrResume:
-        if (_tweener && _tweener->IsActive())
+        if (_player.IsActive())
             Resume();
         else
             Play();
@@ -165,15 +119,16 @@ void TweenAnimationController::OnDestroy() { Kill(false); }
 
 void TweenAnimationController::SyncToGlobalTime()
 {
-    if (!SyncWithGlobalTime || !_tweener || !_tweener->IsActive())
+    const auto& tweener = _player.Tween();
+    if (!SyncWithGlobalTime || !_player.IsActive())
         return;
-    const float duration = _tweener->Duration(true);
+    const float duration = tweener->Duration(true);
     // A sequence of no length has no phase to align (the modulo would be not a number); an endless one keeps the
     // global time itself.
     if (!(duration > 0.0f))
         return;
     const float now = Engine::Time::time();
-    _tweener->Goto(std::isinf(duration) ? now : std::fmod(now, duration), true);
+    tweener->Goto(std::isinf(duration) ? now : std::fmod(now, duration), true);
 }
 
 } // namespace Vesk::Tweens

@@ -6,6 +6,7 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/tween/Sequence.h"
+#include "ui/tweens/ATweenAnimationPlayer.h"
 #include "ui/tweens/TweenObjectReferenceValueSet.h"
 #include "ui/tweens/segments/ITweenSegment.h"
 
@@ -75,20 +76,20 @@ public:
     /// Whether the sequence loops (`Loops` is not 0).
     bool IsLoopSequence() const { return Loops != 0; }
     /// The running sequence, or none.
-    const Engine::Ptr<Engine::Sequence>& Tween() const { return _tweener; }
+    const Engine::Ptr<Engine::Sequence>& Tween() const { return _player.Tween(); }
 
     /// Kills the sequence without completing it, builds a new one, starts it (aligned to the global clock when
     /// asked) and answers it.
     Engine::Ptr<Engine::Tween> Play() override;
-    void Kill(bool complete) override;
-    void Complete() override;
+    void Kill(bool complete) override { _player.Kill(complete); }
+    void Complete() override { _player.Complete(); }
     /// Plays the sequence on from where it stands, aligned to the global clock when asked.
     void Resume() override;
-    void Pause() override;
-    void Rewind() override;
-    bool IsPlaying() const override;
-    bool IsPaused() const override;
-    bool IsInitialized() const override;
+    void Pause() override { _player.Pause(); }
+    void Rewind() override { _player.Rewind(); }
+    bool IsPlaying() const override { return _player.IsPlaying(); }
+    bool IsPaused() const override { return _player.IsPaused(); }
+    bool IsInitialized() const override { return _player.IsInitialized(); }
     TweenReferencesDictionary GetReferencesDictionary() const override;
 
     /// Runs a play action. ArgumentOutOfRangeException for an unknown one.
@@ -110,9 +111,22 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Owns the running sequence (`_tweener`) and builds it through the controller.
+    class Player final : public ATweenAnimationPlayer
+    {
+    public:
+        explicit Player(TweenAnimationController& owner) : _owner(owner) {}
+
+    protected:
+        Engine::Ptr<Engine::Sequence> CreateSequence() override { return _owner.CreateSequence(); }
+
+    private:
+        TweenAnimationController& _owner;
+    };
+
     void SyncToGlobalTime();
 
-    Engine::Ptr<Engine::Sequence> _tweener;
+    Player _player{*this};
 };
 
 } // namespace Vesk::Tweens

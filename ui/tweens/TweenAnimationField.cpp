@@ -27,8 +27,9 @@ void ReadReferenceValueSet(const Engine::Json& fields, const char* key, Engine::
                            Engine::AssetLoadContext& context)
 {
     auto references = std::make_shared<TweenObjectReferenceValueSet>();
-    if (context.ReadObject(fields, key,
-                           [&references, &context](const Engine::Json& object) { references->ReadFields(object, context); }))
+    if (context.ReadObject(fields, key, [&references, &context](const Engine::Json& object) {
+            references->ReadFields(object, context);
+        }))
         out = std::move(references);
 }
 

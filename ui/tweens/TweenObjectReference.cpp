@@ -18,8 +18,7 @@ void TweenObjectReference::SetTempValue(const Engine::Ptr<Engine::Object>& value
     }
     const std::type_index valueType = typeid(*value);
     const auto& required = ValueType();
-    if (!required ||
-        (*required != valueType && !Engine::TypeRegistry::Global().IsAssignableFrom(*required, valueType)))
+    if (!required || (*required != valueType && !Engine::TypeRegistry::Global().IsAssignableFrom(*required, valueType)))
     {
         ENGINE_LOG_ERROR("[TweenObjectReference] " + Engine::TypeName(valueType) +
                          " is not compatible with the defined value type " + ValueTypeName());

@@ -48,8 +48,12 @@ void RegisterTweenTypes(Engine::TypeRegistry& registry)
     // ---- The animation model ----
     registry.Register<ITweenTargetProvider>("Vesk.Tweens.ITweenTargetProvider").AsInterface();
     registry.Register<ITweenSegment>("Vesk.Tweens.ITweenSegment").AsInterface().Interface<ITweenTargetProvider>();
-    registry.Register<TweenObjectReference>("Vesk.Tweens.TweenObjectReference").Base<Engine::ScriptableObject>().Factory();
-    registry.Register<TweenAnimationPreset>("Vesk.Tweens.TweenAnimationPreset").Base<Engine::ScriptableObject>().Factory();
+    registry.Register<TweenObjectReference>("Vesk.Tweens.TweenObjectReference")
+        .Base<Engine::ScriptableObject>()
+        .Factory();
+    registry.Register<TweenAnimationPreset>("Vesk.Tweens.TweenAnimationPreset")
+        .Base<Engine::ScriptableObject>()
+        .Factory();
     registry.Register<TweenAnimationController>("Vesk.Tweens.TweenAnimationController")
         .Base<Engine::MonoBehaviour>()
         .Interface<Engine::IAssetFieldReader>()
@@ -57,7 +61,8 @@ void RegisterTweenTypes(Engine::TypeRegistry& registry)
     registry.Register<TweenToggleState>("Vesk.Tweens.TweenToggleState")
         .Base<StateControls::Toggle::AToggleableBehaviour>()
         .Factory();
-    registry.Register<View::Window::Animation::Tweens::WindowTweenAnimationController>(
+    registry
+        .Register<View::Window::Animation::Tweens::WindowTweenAnimationController>(
             "Vesk.View.Window.Animation.Tweens.WindowTweenAnimationController")
         .Base<View::Window::Animation::AWindowAnimationController>()
         .Interface<Engine::IAssetFieldReader>()

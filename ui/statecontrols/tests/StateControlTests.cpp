@@ -41,8 +41,7 @@ class StateControlTest : public Vesk::UI::Testing::UiFixture
 {
 protected:
     // A state of `id` that sets the group's alpha to `alpha`.
-    StatePreset AlphaState(const std::string& id, float alpha,
-                           std::vector<Ptr<AStateValuePreset<>>> extra = {}) const
+    StatePreset AlphaState(const std::string& id, float alpha, std::vector<Ptr<AStateValuePreset<>>> extra = {}) const
     {
         StatePreset state(id);
         std::vector<Ptr<AStateValuePreset<>>> values{MakeObject<CanvasGroupAlphaPreset>(alpha)};
@@ -68,8 +67,8 @@ TEST_F(StateControlTest, AnUnknownStateIsLoggedOnceAnswersFalseAndChangesNothing
     EXPECT_EQ(group->alpha(), 0.0f);
 
     EXPECT_FALSE(states->ApplyState("hidden"));
-    EXPECT_EQ(log().Count(Engine::LogLevel::Error, "[MultiStateBehaviour] No state with ID 'hidden' at object '/States'"),
-              1);
+    EXPECT_EQ(
+        log().Count(Engine::LogLevel::Error, "[MultiStateBehaviour] No state with ID 'hidden' at object '/States'"), 1);
     EXPECT_EQ(states->CurrentState(), "hidden");
     EXPECT_EQ(group->alpha(), 0.0f);
     EXPECT_EQ(states->GetAvailableStates(), (std::vector<std::string>{"Shown", "Hidden"}));
@@ -178,7 +177,8 @@ TEST_F(ToggleTest, AGroupTurnsOnItsRangeAndEveryOtherItemOff)
         int start;
         int count;
         std::vector<bool> expected;
-    } cases[] = {{1, 2, {false, true, true, false, false}}, {3, -1, {false, false, false, true, true}},
+    } cases[] = {{1, 2, {false, true, true, false, false}},
+                 {3, -1, {false, false, false, true, true}},
                  {4, 2147483647, {false, false, false, false, true}}};
     for (const Case& test : cases)
     {
@@ -208,8 +208,9 @@ TEST_F(ToggleTest, AnImageToggleHidesOrShowsTheStatesLookAndAnObjectStateToggleI
     objectState->SetState(true);
     EXPECT_TRUE(objectState->State());
     EXPECT_EQ(group->alpha(), 1.0f);
-    EXPECT_EQ(log().Count(Engine::LogLevel::Error, "[ObjectToggleStatePreset] Value preset in 'Panel' at index 1 is null!"),
-              1);
+    EXPECT_EQ(
+        log().Count(Engine::LogLevel::Error, "[ObjectToggleStatePreset] Value preset in 'Panel' at index 1 is null!"),
+        1);
     objectState->SetState(false);
     EXPECT_EQ(group->alpha(), 0.0f);
 }

@@ -24,7 +24,8 @@ protected:
 };
 
 /// Sets whether a canvas group blocks raycasts.
-class CanvasGroupBlockRaycastPreset final : public StateValuePreset<CanvasGroupBlockRaycastPreset, Engine::CanvasGroup, bool>
+class CanvasGroupBlockRaycastPreset final
+    : public StateValuePreset<CanvasGroupBlockRaycastPreset, Engine::CanvasGroup, bool>
 {
 public:
     using StateValuePreset::StateValuePreset;
@@ -34,7 +35,8 @@ protected:
 };
 
 /// Sets whether a canvas group is interactable.
-class CanvasGroupInteractablePreset final : public StateValuePreset<CanvasGroupInteractablePreset, Engine::CanvasGroup, bool>
+class CanvasGroupInteractablePreset final
+    : public StateValuePreset<CanvasGroupInteractablePreset, Engine::CanvasGroup, bool>
 {
 public:
     using StateValuePreset::StateValuePreset;
@@ -72,7 +74,8 @@ private:
 };
 
 /// Sets a canvas scaler's reference resolution.
-class CanvasScalerReferenceResolutionPreset final : public StateValuePreset<CanvasScalerReferenceResolutionPreset, Engine::CanvasScaler, Engine::Vector2>
+class CanvasScalerReferenceResolutionPreset final
+    : public StateValuePreset<CanvasScalerReferenceResolutionPreset, Engine::CanvasScaler, Engine::Vector2>
 {
 public:
     using StateValuePreset::StateValuePreset;

@@ -20,7 +20,12 @@ public:
     using StateValuePreset::StateValuePreset;
 
 protected:
-    void Apply(Engine::Graphic& target) override { Engine::Color color = target.color(); color.a = PresetState(); target.SetColor(color); }
+    void Apply(Engine::Graphic& target) override
+    {
+        Engine::Color color = target.color();
+        color.a = PresetState();
+        target.SetColor(color);
+    }
 };
 
 /// Sets a graphic's colour.
@@ -34,7 +39,8 @@ protected:
 };
 
 /// Sets a graphic's material (materials are made in code).
-class GraphicMaterialPreset final : public StateValuePreset<GraphicMaterialPreset, Engine::Graphic, Engine::Ptr<Engine::Material>>
+class GraphicMaterialPreset final
+    : public StateValuePreset<GraphicMaterialPreset, Engine::Graphic, Engine::Ptr<Engine::Material>>
 {
 public:
     using StateValuePreset::StateValuePreset;
@@ -44,13 +50,18 @@ protected:
 };
 
 /// Sets a graphic's colour to that of a colour style (nothing without one).
-class GraphicStyleColorPreset final : public StateValuePreset<GraphicStyleColorPreset, Engine::Graphic, Engine::Ptr<Toggle::ColorStylePreset>>
+class GraphicStyleColorPreset final
+    : public StateValuePreset<GraphicStyleColorPreset, Engine::Graphic, Engine::Ptr<Toggle::ColorStylePreset>>
 {
 public:
     using StateValuePreset::StateValuePreset;
 
 protected:
-    void Apply(Engine::Graphic& target) override { if (PresetState()) target.SetColor(PresetState()->Color()); }
+    void Apply(Engine::Graphic& target) override
+    {
+        if (PresetState())
+            target.SetColor(PresetState()->Color());
+    }
 };
 
 /// Sets an image's fill amount.

@@ -14,7 +14,8 @@ namespace Vesk::StateControls::StateChange::StateValuePresets
 {
 
 /// Sets a layout element's minimum height.
-class LayoutElementMinHeightPreset final : public StateValuePreset<LayoutElementMinHeightPreset, Engine::LayoutElement, float>
+class LayoutElementMinHeightPreset final
+    : public StateValuePreset<LayoutElementMinHeightPreset, Engine::LayoutElement, float>
 {
 public:
     using StateValuePreset::StateValuePreset;
@@ -24,7 +25,8 @@ protected:
 };
 
 /// Sets a layout element's minimum width.
-class LayoutElementMinWidthPreset final : public StateValuePreset<LayoutElementMinWidthPreset, Engine::LayoutElement, float>
+class LayoutElementMinWidthPreset final
+    : public StateValuePreset<LayoutElementMinWidthPreset, Engine::LayoutElement, float>
 {
 public:
     using StateValuePreset::StateValuePreset;
@@ -34,7 +36,8 @@ protected:
 };
 
 /// Sets a layout element's preferred height.
-class LayoutElementPreferredHeightPreset final : public StateValuePreset<LayoutElementPreferredHeightPreset, Engine::LayoutElement, float>
+class LayoutElementPreferredHeightPreset final
+    : public StateValuePreset<LayoutElementPreferredHeightPreset, Engine::LayoutElement, float>
 {
 public:
     using StateValuePreset::StateValuePreset;
@@ -44,7 +47,8 @@ protected:
 };
 
 /// Sets a layout element's preferred width.
-class LayoutElementPreferredWidthPreset final : public StateValuePreset<LayoutElementPreferredWidthPreset, Engine::LayoutElement, float>
+class LayoutElementPreferredWidthPreset final
+    : public StateValuePreset<LayoutElementPreferredWidthPreset, Engine::LayoutElement, float>
 {
 public:
     using StateValuePreset::StateValuePreset;
@@ -54,7 +58,8 @@ protected:
 };
 
 /// Sets a layout element's flexible height.
-class LayoutElementFlexibleHeightPreset final : public StateValuePreset<LayoutElementFlexibleHeightPreset, Engine::LayoutElement, float>
+class LayoutElementFlexibleHeightPreset final
+    : public StateValuePreset<LayoutElementFlexibleHeightPreset, Engine::LayoutElement, float>
 {
 public:
     using StateValuePreset::StateValuePreset;
@@ -64,7 +69,8 @@ protected:
 };
 
 /// Sets a layout element's flexible width.
-class LayoutElementFlexibleWidthPreset final : public StateValuePreset<LayoutElementFlexibleWidthPreset, Engine::LayoutElement, float>
+class LayoutElementFlexibleWidthPreset final
+    : public StateValuePreset<LayoutElementFlexibleWidthPreset, Engine::LayoutElement, float>
 {
 public:
     using StateValuePreset::StateValuePreset;
@@ -84,7 +90,8 @@ protected:
 };
 
 /// Sets a layout element's priority.
-class LayoutElementPriorityPreset final : public StateValuePreset<LayoutElementPriorityPreset, Engine::LayoutElement, int>
+class LayoutElementPriorityPreset final
+    : public StateValuePreset<LayoutElementPriorityPreset, Engine::LayoutElement, int>
 {
 public:
     using StateValuePreset::StateValuePreset;
@@ -94,7 +101,8 @@ protected:
 };
 
 /// Sets a layout group's child alignment.
-class LayoutGroupChildAlignmentPreset final : public StateValuePreset<LayoutGroupChildAlignmentPreset, Engine::LayoutGroup, Engine::TextAnchor>
+class LayoutGroupChildAlignmentPreset final
+    : public StateValuePreset<LayoutGroupChildAlignmentPreset, Engine::LayoutGroup, Engine::TextAnchor>
 {
 public:
     using StateValuePreset::StateValuePreset;
@@ -104,23 +112,32 @@ protected:
 };
 
 /// Sets whether a horizontal or vertical group arranges its children in reverse.
-class LayoutGroupReverseArrangementPreset final : public StateValuePreset<LayoutGroupReverseArrangementPreset, Engine::HorizontalOrVerticalLayoutGroup, bool>
+class LayoutGroupReverseArrangementPreset final
+    : public StateValuePreset<LayoutGroupReverseArrangementPreset, Engine::HorizontalOrVerticalLayoutGroup, bool>
 {
 public:
     using StateValuePreset::StateValuePreset;
 
 protected:
-    void Apply(Engine::HorizontalOrVerticalLayoutGroup& target) override { target.SetReverseArrangement(PresetState()); }
+    void Apply(Engine::HorizontalOrVerticalLayoutGroup& target) override
+    {
+        target.SetReverseArrangement(PresetState());
+    }
 };
 
 /// Sets a flow layout group's horizontal and vertical spacing.
-class FlowLayoutGroupSpacingPreset final : public StateValuePreset<FlowLayoutGroupSpacingPreset, Engine::FlowLayoutGroup, Engine::Vector2>
+class FlowLayoutGroupSpacingPreset final
+    : public StateValuePreset<FlowLayoutGroupSpacingPreset, Engine::FlowLayoutGroup, Engine::Vector2>
 {
 public:
     using StateValuePreset::StateValuePreset;
 
 protected:
-    void Apply(Engine::FlowLayoutGroup& target) override { target.SetSpacingX(PresetState().x); target.SetSpacingY(PresetState().y); }
+    void Apply(Engine::FlowLayoutGroup& target) override
+    {
+        target.SetSpacingX(PresetState().x);
+        target.SetSpacingY(PresetState().y);
+    }
 };
 
 } // namespace Vesk::StateControls::StateChange::StateValuePresets

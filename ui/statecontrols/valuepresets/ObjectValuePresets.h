@@ -48,7 +48,8 @@ protected:
 };
 
 /// Sets whether a selectable control can be used.
-class SelectableInteractablePreset final : public StateValuePreset<SelectableInteractablePreset, Engine::Selectable, bool>
+class SelectableInteractablePreset final
+    : public StateValuePreset<SelectableInteractablePreset, Engine::Selectable, bool>
 {
 public:
     using StateValuePreset::StateValuePreset;
@@ -78,7 +79,8 @@ protected:
 };
 
 /// Sets a view's force-hidden flag.
-class ViewBehaviourForceHiddenPreset final : public StateValuePreset<ViewBehaviourForceHiddenPreset, View::ABaseViewBehaviour, bool>
+class ViewBehaviourForceHiddenPreset final
+    : public StateValuePreset<ViewBehaviourForceHiddenPreset, View::ABaseViewBehaviour, bool>
 {
 public:
     using StateValuePreset::StateValuePreset;

@@ -62,8 +62,9 @@ RectTransformSnapshotPreset::RectTransformSnapshotPreset(const RectTransformSnap
 void RectTransformSnapshotPreset::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     auto snapshot = Engine::MakeObject<DataStructures::RectTransformSnapshot>();
-    if (context.ReadObject(fields, "_presetState",
-                           [&snapshot, &context](const Engine::Json& object) { context.ReadFieldsOf(*snapshot, object); }))
+    if (context.ReadObject(fields, "_presetState", [&snapshot, &context](const Engine::Json& object) {
+            context.ReadFieldsOf(*snapshot, object);
+        }))
         SetPresetState(std::move(snapshot));
 }
 

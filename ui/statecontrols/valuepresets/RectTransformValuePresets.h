@@ -22,7 +22,8 @@ struct Anchors
 };
 
 /// Sets a rectangle's anchored position.
-class RectTransformAnchoredPositionPreset final : public StateValuePreset<RectTransformAnchoredPositionPreset, Engine::RectTransform, Engine::Vector2>
+class RectTransformAnchoredPositionPreset final
+    : public StateValuePreset<RectTransformAnchoredPositionPreset, Engine::RectTransform, Engine::Vector2>
 {
 public:
     using StateValuePreset::StateValuePreset;
@@ -32,7 +33,8 @@ protected:
 };
 
 /// Sets a rectangle's size delta.
-class RectTransformSizeDeltaPreset final : public StateValuePreset<RectTransformSizeDeltaPreset, Engine::RectTransform, Engine::Vector2>
+class RectTransformSizeDeltaPreset final
+    : public StateValuePreset<RectTransformSizeDeltaPreset, Engine::RectTransform, Engine::Vector2>
 {
 public:
     using StateValuePreset::StateValuePreset;
@@ -42,7 +44,8 @@ protected:
 };
 
 /// Replaces the x of a rectangle's size delta.
-class RectTransformSizeDeltaWidthPreset final : public StateValuePreset<RectTransformSizeDeltaWidthPreset, Engine::RectTransform, float>
+class RectTransformSizeDeltaWidthPreset final
+    : public StateValuePreset<RectTransformSizeDeltaWidthPreset, Engine::RectTransform, float>
 {
 public:
     using StateValuePreset::StateValuePreset;
@@ -52,7 +55,8 @@ protected:
 };
 
 /// Replaces the y of a rectangle's size delta.
-class RectTransformSizeDeltaHeightPreset final : public StateValuePreset<RectTransformSizeDeltaHeightPreset, Engine::RectTransform, float>
+class RectTransformSizeDeltaHeightPreset final
+    : public StateValuePreset<RectTransformSizeDeltaHeightPreset, Engine::RectTransform, float>
 {
 public:
     using StateValuePreset::StateValuePreset;
@@ -62,7 +66,8 @@ protected:
 };
 
 /// Sets a rectangle's pivot.
-class RectTransformPivotPreset final : public StateValuePreset<RectTransformPivotPreset, Engine::RectTransform, Engine::Vector2>
+class RectTransformPivotPreset final
+    : public StateValuePreset<RectTransformPivotPreset, Engine::RectTransform, Engine::Vector2>
 {
 public:
     using StateValuePreset::StateValuePreset;
@@ -72,18 +77,24 @@ protected:
 };
 
 /// Sets a rectangle's minimum anchor, then its maximum anchor.
-class RectTransformAnchorsPreset final : public StateValuePreset<RectTransformAnchorsPreset, Engine::RectTransform, Anchors>
+class RectTransformAnchorsPreset final
+    : public StateValuePreset<RectTransformAnchorsPreset, Engine::RectTransform, Anchors>
 {
 public:
     using StateValuePreset::StateValuePreset;
 
 protected:
-    void Apply(Engine::RectTransform& target) override { target.SetAnchorMin(PresetState().Min); target.SetAnchorMax(PresetState().Max); }
+    void Apply(Engine::RectTransform& target) override
+    {
+        target.SetAnchorMin(PresetState().Min);
+        target.SetAnchorMax(PresetState().Max);
+    }
 };
 
 /// Leaves a rectangle's minimum offset at (left, bottom) and its maximum offset at (-right, -top), each component set
 /// on its own ("_Left", "_Right", "_Top", "_Bottom").
-class RectTransformOffsetsPreset final : public StateValuePreset<RectTransformOffsetsPreset, Engine::RectTransform, NoValue>
+class RectTransformOffsetsPreset final
+    : public StateValuePreset<RectTransformOffsetsPreset, Engine::RectTransform, NoValue>
 {
 public:
     using StateValuePreset::StateValuePreset;
@@ -105,7 +116,8 @@ private:
 
 /// Copies another rectangle's anchored position, size delta, pivot and anchors, in that order (the other
 /// rectangle is a scene object that code sets).
-class RectTransformMatchPreset final : public StateValuePreset<RectTransformMatchPreset, Engine::RectTransform, Engine::Weak<Engine::RectTransform>>
+class RectTransformMatchPreset final
+    : public StateValuePreset<RectTransformMatchPreset, Engine::RectTransform, Engine::Weak<Engine::RectTransform>>
 {
 public:
     using StateValuePreset::StateValuePreset;
@@ -118,7 +130,8 @@ private:
 };
 
 /// Restores a rectangle snapshot (nothing without one).
-class RectTransformSnapshotPreset final : public StateValuePreset<RectTransformSnapshotPreset, Engine::RectTransform, Engine::Ptr<DataStructures::RectTransformSnapshot>>
+class RectTransformSnapshotPreset final : public StateValuePreset<RectTransformSnapshotPreset, Engine::RectTransform,
+                                                                  Engine::Ptr<DataStructures::RectTransformSnapshot>>
 {
 public:
     using StateValuePreset::StateValuePreset;

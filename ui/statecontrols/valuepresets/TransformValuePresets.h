@@ -10,7 +10,8 @@ namespace Vesk::StateControls::StateChange::StateValuePresets
 {
 
 /// Sets the local position with `SetLocal`, else the world position.
-class TransformPositionPreset final : public StateValuePreset<TransformPositionPreset, Engine::Transform, Engine::Vector3>
+class TransformPositionPreset final
+    : public StateValuePreset<TransformPositionPreset, Engine::Transform, Engine::Vector3>
 {
 public:
     using StateValuePreset::StateValuePreset;
@@ -19,11 +20,18 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 protected:
-    void Apply(Engine::Transform& target) override { if (SetLocal) target.SetLocalPosition(PresetState()); else target.SetPosition(PresetState()); }
+    void Apply(Engine::Transform& target) override
+    {
+        if (SetLocal)
+            target.SetLocalPosition(PresetState());
+        else
+            target.SetPosition(PresetState());
+    }
 };
 
 /// Turns three angles in degrees into a rotation and sets the local rotation with `SetLocal`, else the world one.
-class TransformRotationPreset final : public StateValuePreset<TransformRotationPreset, Engine::Transform, Engine::Vector3>
+class TransformRotationPreset final
+    : public StateValuePreset<TransformRotationPreset, Engine::Transform, Engine::Vector3>
 {
 public:
     using StateValuePreset::StateValuePreset;

@@ -34,7 +34,8 @@ void ATweenObjectAction<>::ReadFields(const Engine::Json& fields, Engine::AssetL
 {
     context.Read(fields, "_Delay", m_Delay);
     context.Read(fields, "_Duration", m_Duration);
-    context.ReadObject(fields, "_Ease", [this, &context](const Engine::Json& ease) { m_Ease.ReadFields(ease, context); });
+    context.ReadObject(fields, "_Ease",
+                       [this, &context](const Engine::Json& ease) { m_Ease.ReadFields(ease, context); });
 }
 
 void ATweenObjectAction<>::Finish(Engine::Tween& tween) const

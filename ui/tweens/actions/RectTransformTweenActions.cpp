@@ -13,9 +13,10 @@ namespace Vesk::Tweens
 Engine::Ptr<Engine::Tween> RectTransformAnchorPosTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
 {
     Engine::Vector2 end;
-    if (!PositionTargets::ResolveEndValue(m_TargetType, Engine::Vector2(m_EndValue.x, m_EndValue.y), m_Target,
-                                          [](const Engine::RectTransform& other) { return other.anchoredPosition(); }, end,
-                                          "RectTransformAnchorPosTweenAction"))
+    if (!PositionTargets::ResolveEndValue(
+            m_TargetType, Engine::Vector2(m_EndValue.x, m_EndValue.y), m_Target,
+            [](const Engine::RectTransform& other) { return other.anchoredPosition(); }, end,
+            "RectTransformAnchorPosTweenAction"))
         return nullptr;
     return Engine::Tweens::DOAnchorPos(target, end, Duration(), m_Snapping);
 }
@@ -28,12 +29,14 @@ void RectTransformAnchorPosTweenAction::ReadFields(const Engine::Json& fields, E
     StateControls::AuthoredValueReader::Read(fields, "_Snapping", m_Snapping, context);
 }
 
-Engine::Ptr<Engine::Tween> RectTransformAnchorPosXTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
+Engine::Ptr<Engine::Tween>
+RectTransformAnchorPosXTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
 {
     float end = 0.0f;
-    if (!PositionTargets::ResolveEndValue(m_TargetType, m_EndXValue, m_Target,
-                                          [](const Engine::RectTransform& other) { return other.anchoredPosition().x; }, end,
-                                          "RectTransformAnchorPosXTweenAction"))
+    if (!PositionTargets::ResolveEndValue(
+            m_TargetType, m_EndXValue, m_Target,
+            [](const Engine::RectTransform& other) { return other.anchoredPosition().x; }, end,
+            "RectTransformAnchorPosXTweenAction"))
         return nullptr;
     return Engine::Tweens::DOAnchorPosX(target, end, Duration(), m_Snapping);
 }
@@ -46,12 +49,14 @@ void RectTransformAnchorPosXTweenAction::ReadFields(const Engine::Json& fields, 
     StateControls::AuthoredValueReader::Read(fields, "_Snapping", m_Snapping, context);
 }
 
-Engine::Ptr<Engine::Tween> RectTransformAnchorPosYTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
+Engine::Ptr<Engine::Tween>
+RectTransformAnchorPosYTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
 {
     float end = 0.0f;
-    if (!PositionTargets::ResolveEndValue(m_TargetType, m_EndYValue, m_Target,
-                                          [](const Engine::RectTransform& other) { return other.anchoredPosition().y; }, end,
-                                          "RectTransformAnchorPosYTweenAction"))
+    if (!PositionTargets::ResolveEndValue(
+            m_TargetType, m_EndYValue, m_Target,
+            [](const Engine::RectTransform& other) { return other.anchoredPosition().y; }, end,
+            "RectTransformAnchorPosYTweenAction"))
         return nullptr;
     return Engine::Tweens::DOAnchorPosY(target, end, Duration(), m_Snapping);
 }
@@ -64,36 +69,42 @@ void RectTransformAnchorPosYTweenAction::ReadFields(const Engine::Json& fields, 
     StateControls::AuthoredValueReader::Read(fields, "_Snapping", m_Snapping, context);
 }
 
-Engine::Ptr<Engine::Tween> RectTransformRelativeMoveAnchorPosTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
+Engine::Ptr<Engine::Tween>
+RectTransformRelativeMoveAnchorPosTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
 {
     return Engine::Tweens::DOAnchorPos(target, target->anchoredPosition() + m_EndValue, Duration(), m_Snapping);
 }
 
-void RectTransformRelativeMoveAnchorPosTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+void RectTransformRelativeMoveAnchorPosTweenAction::ReadFields(const Engine::Json& fields,
+                                                               Engine::AssetLoadContext& context)
 {
     ATweenObjectAction<>::ReadFields(fields, context);
     StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);
     StateControls::AuthoredValueReader::Read(fields, "_Snapping", m_Snapping, context);
 }
 
-Engine::Ptr<Engine::Tween> RectTransformRelativeMoveAnchorPosXTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
+Engine::Ptr<Engine::Tween>
+RectTransformRelativeMoveAnchorPosXTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
 {
     return Engine::Tweens::DOAnchorPosX(target, target->anchoredPosition().x + m_EndValue, Duration(), m_Snapping);
 }
 
-void RectTransformRelativeMoveAnchorPosXTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+void RectTransformRelativeMoveAnchorPosXTweenAction::ReadFields(const Engine::Json& fields,
+                                                                Engine::AssetLoadContext& context)
 {
     ATweenObjectAction<>::ReadFields(fields, context);
     StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);
     StateControls::AuthoredValueReader::Read(fields, "_Snapping", m_Snapping, context);
 }
 
-Engine::Ptr<Engine::Tween> RectTransformRelativeMoveAnchorPosYTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
+Engine::Ptr<Engine::Tween>
+RectTransformRelativeMoveAnchorPosYTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
 {
     return Engine::Tweens::DOAnchorPosY(target, target->anchoredPosition().y + m_EndValue, Duration(), m_Snapping);
 }
 
-void RectTransformRelativeMoveAnchorPosYTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+void RectTransformRelativeMoveAnchorPosYTweenAction::ReadFields(const Engine::Json& fields,
+                                                                Engine::AssetLoadContext& context)
 {
     ATweenObjectAction<>::ReadFields(fields, context);
     StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);
@@ -124,7 +135,8 @@ void RectTransformAnchorMaxTweenAction::ReadFields(const Engine::Json& fields, E
     StateControls::AuthoredValueReader::Read(fields, "_Snapping", m_Snapping, context);
 }
 
-Engine::Ptr<Engine::Tween> RectTransformJumpAnchorPosTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
+Engine::Ptr<Engine::Tween>
+RectTransformJumpAnchorPosTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
 {
     return Engine::Tweens::DOJumpAnchorPos(target, m_EndValue, m_JumpPower, m_NumJumps, Duration(), m_Snapping);
 }
@@ -171,7 +183,8 @@ void RectTransformPivotYTweenAction::ReadFields(const Engine::Json& fields, Engi
     StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);
 }
 
-Engine::Ptr<Engine::Tween> RectTransformPunchAnchorPosTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
+Engine::Ptr<Engine::Tween>
+RectTransformPunchAnchorPosTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
 {
     return Engine::Tweens::DOPunchAnchorPos(target, m_Punch, Duration(), m_Vibrato, m_Elasticity, m_Snapping);
 }
@@ -185,9 +198,11 @@ void RectTransformPunchAnchorPosTweenAction::ReadFields(const Engine::Json& fiel
     StateControls::AuthoredValueReader::Read(fields, "_Snapping", m_Snapping, context);
 }
 
-Engine::Ptr<Engine::Tween> RectTransformShakeAnchorPosTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
+Engine::Ptr<Engine::Tween>
+RectTransformShakeAnchorPosTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
 {
-    return Engine::Tweens::DOShakeAnchorPos(target, Duration(), m_Strength, m_Vibrato, m_Randomness, m_Snapping, m_FadeOut);
+    return Engine::Tweens::DOShakeAnchorPos(target, Duration(), m_Strength, m_Vibrato, m_Randomness, m_Snapping,
+                                            m_FadeOut);
 }
 
 void RectTransformShakeAnchorPosTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
@@ -212,7 +227,8 @@ void RectTransformSizeDeltaTweenAction::ReadFields(const Engine::Json& fields, E
     StateControls::AuthoredValueReader::Read(fields, "_Snapping", m_Snapping, context);
 }
 
-Engine::Ptr<Engine::Tween> RectTransformSizeDeltaWidthTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
+Engine::Ptr<Engine::Tween>
+RectTransformSizeDeltaWidthTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
 {
     return PropertyTweens::To(
         target, [](const Engine::RectTransform& rect) { return rect.sizeDelta().x; },
@@ -227,7 +243,8 @@ void RectTransformSizeDeltaWidthTweenAction::ReadFields(const Engine::Json& fiel
     StateControls::AuthoredValueReader::Read(fields, "_Snapping", m_Snapping, context);
 }
 
-Engine::Ptr<Engine::Tween> RectTransformSizeDeltaHeightTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
+Engine::Ptr<Engine::Tween>
+RectTransformSizeDeltaHeightTweenAction::GetTween(const Engine::Ptr<Engine::RectTransform>& target)
 {
     return PropertyTweens::To(
         target, [](const Engine::RectTransform& rect) { return rect.sizeDelta().y; },

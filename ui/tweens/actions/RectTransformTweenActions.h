@@ -13,7 +13,8 @@ namespace Vesk::Tweens
 {
 
 /// Moves the anchored position (x and y of the end value, or the target rectangle's).
-class RectTransformAnchorPosTweenAction final : public TweenObjectAction<RectTransformAnchorPosTweenAction, Engine::RectTransform>
+class RectTransformAnchorPosTweenAction final
+    : public TweenObjectAction<RectTransformAnchorPosTweenAction, Engine::RectTransform>
 {
 public:
     PositionTargetType m_TargetType = PositionTargetType::Value;
@@ -25,7 +26,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class RectTransformAnchorPosXTweenAction final : public TweenObjectAction<RectTransformAnchorPosXTweenAction, Engine::RectTransform>
+class RectTransformAnchorPosXTweenAction final
+    : public TweenObjectAction<RectTransformAnchorPosXTweenAction, Engine::RectTransform>
 {
 public:
     PositionTargetType m_TargetType = PositionTargetType::Value;
@@ -37,7 +39,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class RectTransformAnchorPosYTweenAction final : public TweenObjectAction<RectTransformAnchorPosYTweenAction, Engine::RectTransform>
+class RectTransformAnchorPosYTweenAction final
+    : public TweenObjectAction<RectTransformAnchorPosYTweenAction, Engine::RectTransform>
 {
 public:
     PositionTargetType m_TargetType = PositionTargetType::Value;
@@ -50,7 +53,8 @@ public:
 };
 
 /// Moves the anchored position by the offset from where it is when the tween is built.
-class RectTransformRelativeMoveAnchorPosTweenAction final : public TweenObjectAction<RectTransformRelativeMoveAnchorPosTweenAction, Engine::RectTransform>
+class RectTransformRelativeMoveAnchorPosTweenAction final
+    : public TweenObjectAction<RectTransformRelativeMoveAnchorPosTweenAction, Engine::RectTransform>
 {
 public:
     Engine::Vector2 m_EndValue{};
@@ -60,7 +64,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class RectTransformRelativeMoveAnchorPosXTweenAction final : public TweenObjectAction<RectTransformRelativeMoveAnchorPosXTweenAction, Engine::RectTransform>
+class RectTransformRelativeMoveAnchorPosXTweenAction final
+    : public TweenObjectAction<RectTransformRelativeMoveAnchorPosXTweenAction, Engine::RectTransform>
 {
 public:
     float m_EndValue = 0.0f;
@@ -70,7 +75,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class RectTransformRelativeMoveAnchorPosYTweenAction final : public TweenObjectAction<RectTransformRelativeMoveAnchorPosYTweenAction, Engine::RectTransform>
+class RectTransformRelativeMoveAnchorPosYTweenAction final
+    : public TweenObjectAction<RectTransformRelativeMoveAnchorPosYTweenAction, Engine::RectTransform>
 {
 public:
     float m_EndValue = 0.0f;
@@ -80,7 +86,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class RectTransformAnchorMinTweenAction final : public TweenObjectAction<RectTransformAnchorMinTweenAction, Engine::RectTransform>
+class RectTransformAnchorMinTweenAction final
+    : public TweenObjectAction<RectTransformAnchorMinTweenAction, Engine::RectTransform>
 {
 public:
     Engine::Vector2 m_EndValue{};
@@ -90,7 +97,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class RectTransformAnchorMaxTweenAction final : public TweenObjectAction<RectTransformAnchorMaxTweenAction, Engine::RectTransform>
+class RectTransformAnchorMaxTweenAction final
+    : public TweenObjectAction<RectTransformAnchorMaxTweenAction, Engine::RectTransform>
 {
 public:
     Engine::Vector2 m_EndValue{};
@@ -100,7 +108,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class RectTransformJumpAnchorPosTweenAction final : public TweenObjectAction<RectTransformJumpAnchorPosTweenAction, Engine::RectTransform>
+class RectTransformJumpAnchorPosTweenAction final
+    : public TweenObjectAction<RectTransformJumpAnchorPosTweenAction, Engine::RectTransform>
 {
 public:
     Engine::Vector2 m_EndValue{};
@@ -112,7 +121,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class RectTransformPivotTweenAction final : public TweenObjectAction<RectTransformPivotTweenAction, Engine::RectTransform>
+class RectTransformPivotTweenAction final
+    : public TweenObjectAction<RectTransformPivotTweenAction, Engine::RectTransform>
 {
 public:
     Engine::Vector2 m_EndValue{};
@@ -121,7 +131,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class RectTransformPivotXTweenAction final : public TweenObjectAction<RectTransformPivotXTweenAction, Engine::RectTransform>
+class RectTransformPivotXTweenAction final
+    : public TweenObjectAction<RectTransformPivotXTweenAction, Engine::RectTransform>
 {
 public:
     float m_EndValue = 0.0f;
@@ -130,7 +141,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class RectTransformPivotYTweenAction final : public TweenObjectAction<RectTransformPivotYTweenAction, Engine::RectTransform>
+class RectTransformPivotYTweenAction final
+    : public TweenObjectAction<RectTransformPivotYTweenAction, Engine::RectTransform>
 {
 public:
     float m_EndValue = 0.0f;
@@ -139,7 +151,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class RectTransformPunchAnchorPosTweenAction final : public TweenObjectAction<RectTransformPunchAnchorPosTweenAction, Engine::RectTransform>
+class RectTransformPunchAnchorPosTweenAction final
+    : public TweenObjectAction<RectTransformPunchAnchorPosTweenAction, Engine::RectTransform>
 {
 public:
     Engine::Vector2 m_Punch{};
@@ -151,7 +164,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class RectTransformShakeAnchorPosTweenAction final : public TweenObjectAction<RectTransformShakeAnchorPosTweenAction, Engine::RectTransform>
+class RectTransformShakeAnchorPosTweenAction final
+    : public TweenObjectAction<RectTransformShakeAnchorPosTweenAction, Engine::RectTransform>
 {
 public:
     float m_Strength = 3.0f;
@@ -164,7 +178,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class RectTransformSizeDeltaTweenAction final : public TweenObjectAction<RectTransformSizeDeltaTweenAction, Engine::RectTransform>
+class RectTransformSizeDeltaTweenAction final
+    : public TweenObjectAction<RectTransformSizeDeltaTweenAction, Engine::RectTransform>
 {
 public:
     Engine::Vector2 m_EndValue{};
@@ -175,7 +190,8 @@ public:
 };
 
 /// Changes the x of the size delta, the y left as it is.
-class RectTransformSizeDeltaWidthTweenAction final : public TweenObjectAction<RectTransformSizeDeltaWidthTweenAction, Engine::RectTransform>
+class RectTransformSizeDeltaWidthTweenAction final
+    : public TweenObjectAction<RectTransformSizeDeltaWidthTweenAction, Engine::RectTransform>
 {
 public:
     float m_EndValue = 0.0f;
@@ -185,7 +201,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class RectTransformSizeDeltaHeightTweenAction final : public TweenObjectAction<RectTransformSizeDeltaHeightTweenAction, Engine::RectTransform>
+class RectTransformSizeDeltaHeightTweenAction final
+    : public TweenObjectAction<RectTransformSizeDeltaHeightTweenAction, Engine::RectTransform>
 {
 public:
     float m_EndValue = 0.0f;

@@ -25,8 +25,8 @@ Engine::Ptr<Engine::Tween> RichTextFaceColorTweenAction::GetTween(const Engine::
 {
     return PropertyTweens::To(
         target, [](const Engine::RichTextLabel& label) { return static_cast<Engine::Color>(label.faceColor()); },
-        [](Engine::RichTextLabel& label, Engine::Color color) { label.SetFaceColor(Engine::Color32(color)); }, m_EndColor,
-        Duration());
+        [](Engine::RichTextLabel& label, Engine::Color color) { label.SetFaceColor(Engine::Color32(color)); },
+        m_EndColor, Duration());
 }
 
 void RichTextFaceColorTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
@@ -113,7 +113,8 @@ void RichTextScaleTweenAction::ReadFields(const Engine::Json& fields, Engine::As
     StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);
 }
 
-Engine::Ptr<Engine::Tween> RichTextMaxVisibleCharactersTweenAction::GetTween(const Engine::Ptr<Engine::RichTextLabel>& target)
+Engine::Ptr<Engine::Tween>
+RichTextMaxVisibleCharactersTweenAction::GetTween(const Engine::Ptr<Engine::RichTextLabel>& target)
 {
     return PropertyTweens::To(
         target, [](const Engine::RichTextLabel& label) { return label.maxVisibleCharacters(); },

@@ -34,7 +34,8 @@ public:
 };
 
 /// Changes the outline colour (8 bits a channel).
-class RichTextOutlineColorTweenAction final : public TweenObjectAction<RichTextOutlineColorTweenAction, Engine::RichTextLabel>
+class RichTextOutlineColorTweenAction final
+    : public TweenObjectAction<RichTextOutlineColorTweenAction, Engine::RichTextLabel>
 {
 public:
     Engine::Color m_EndColor = Engine::Color::white();
@@ -93,7 +94,8 @@ public:
 };
 
 /// Changes the number of visible characters.
-class RichTextMaxVisibleCharactersTweenAction final : public TweenObjectAction<RichTextMaxVisibleCharactersTweenAction, Engine::RichTextLabel>
+class RichTextMaxVisibleCharactersTweenAction final
+    : public TweenObjectAction<RichTextMaxVisibleCharactersTweenAction, Engine::RichTextLabel>
 {
 public:
     int m_EndCharacterCount = 0;

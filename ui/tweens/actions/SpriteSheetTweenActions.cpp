@@ -20,8 +20,8 @@ Engine::Ptr<Engine::Tween> ImageSpriteSheetTweenAction::GetTween(const Engine::P
             *index = value;
             if (sprites.empty())
                 return;
-            const auto& sprite =
-                sprites[static_cast<size_t>(Utils::Helpers::MathHelper::PositiveModulo(value, static_cast<int32_t>(sprites.size())))];
+            const auto& sprite = sprites[static_cast<size_t>(
+                Utils::Helpers::MathHelper::PositiveModulo(value, static_cast<int32_t>(sprites.size())))];
             if (sprite)
                 image.SetSprite(sprite);
         },

@@ -11,8 +11,9 @@ namespace Vesk::Tweens
 Engine::Ptr<Engine::Tween> TransformMoveTweenAction::GetTween(const Engine::Ptr<Engine::Transform>& target)
 {
     Engine::Vector3 end;
-    if (!PositionTargets::ResolveEndValue(m_TargetType, m_EndValue, m_Target,
-                                          [](const Engine::Transform& other) { return other.position(); }, end, "TransformMoveTweenAction"))
+    if (!PositionTargets::ResolveEndValue(
+            m_TargetType, m_EndValue, m_Target, [](const Engine::Transform& other) { return other.position(); }, end,
+            "TransformMoveTweenAction"))
         return nullptr;
     return Engine::Tweens::DOMove(target, end, Duration(), m_Snapping);
 }
@@ -28,8 +29,9 @@ void TransformMoveTweenAction::ReadFields(const Engine::Json& fields, Engine::As
 Engine::Ptr<Engine::Tween> TransformMoveXTweenAction::GetTween(const Engine::Ptr<Engine::Transform>& target)
 {
     float end = 0.0f;
-    if (!PositionTargets::ResolveEndValue(m_TargetType, m_EndValue, m_Target,
-                                          [](const Engine::Transform& other) { return other.position().x; }, end, "TransformMoveXTweenAction"))
+    if (!PositionTargets::ResolveEndValue(
+            m_TargetType, m_EndValue, m_Target, [](const Engine::Transform& other) { return other.position().x; }, end,
+            "TransformMoveXTweenAction"))
         return nullptr;
     return Engine::Tweens::DOMoveX(target, end, Duration(), m_Snapping);
 }
@@ -45,8 +47,9 @@ void TransformMoveXTweenAction::ReadFields(const Engine::Json& fields, Engine::A
 Engine::Ptr<Engine::Tween> TransformMoveYTweenAction::GetTween(const Engine::Ptr<Engine::Transform>& target)
 {
     float end = 0.0f;
-    if (!PositionTargets::ResolveEndValue(m_TargetType, m_EndValue, m_Target,
-                                          [](const Engine::Transform& other) { return other.position().y; }, end, "TransformMoveYTweenAction"))
+    if (!PositionTargets::ResolveEndValue(
+            m_TargetType, m_EndValue, m_Target, [](const Engine::Transform& other) { return other.position().y; }, end,
+            "TransformMoveYTweenAction"))
         return nullptr;
     return Engine::Tweens::DOMoveY(target, end, Duration(), m_Snapping);
 }
@@ -62,8 +65,9 @@ void TransformMoveYTweenAction::ReadFields(const Engine::Json& fields, Engine::A
 Engine::Ptr<Engine::Tween> TransformMoveZTweenAction::GetTween(const Engine::Ptr<Engine::Transform>& target)
 {
     float end = 0.0f;
-    if (!PositionTargets::ResolveEndValue(m_TargetType, m_EndValue, m_Target,
-                                          [](const Engine::Transform& other) { return other.position().z; }, end, "TransformMoveZTweenAction"))
+    if (!PositionTargets::ResolveEndValue(
+            m_TargetType, m_EndValue, m_Target, [](const Engine::Transform& other) { return other.position().z; }, end,
+            "TransformMoveZTweenAction"))
         return nullptr;
     return Engine::Tweens::DOMoveZ(target, end, Duration(), m_Snapping);
 }
@@ -219,9 +223,9 @@ void TransformScaleZTweenAction::ReadFields(const Engine::Json& fields, Engine::
 Engine::Ptr<Engine::Tween> TransformJumpTweenAction::GetTween(const Engine::Ptr<Engine::Transform>& target)
 {
     Engine::Vector3 end;
-    if (!PositionTargets::ResolveEndValue(m_TargetType, m_EndValue, m_Target,
-                                          [](const Engine::Transform& other) { return other.position(); }, end,
-                                          "TransformJumpTweenAction"))
+    if (!PositionTargets::ResolveEndValue(
+            m_TargetType, m_EndValue, m_Target, [](const Engine::Transform& other) { return other.position(); }, end,
+            "TransformJumpTweenAction"))
         return nullptr;
     return Engine::Tweens::DOJump(target, end, m_JumpPower, m_NumJumps, Duration(), m_Snapping);
 }
@@ -285,12 +289,14 @@ void TransformLocalRotateTweenAction::ReadFields(const Engine::Json& fields, Eng
     StateControls::AuthoredValueReader::Read(fields, "_RotateMode", m_RotateMode, context);
 }
 
-Engine::Ptr<Engine::Tween> TransformLocalRotateQuaternionTweenAction::GetTween(const Engine::Ptr<Engine::Transform>& target)
+Engine::Ptr<Engine::Tween>
+TransformLocalRotateQuaternionTweenAction::GetTween(const Engine::Ptr<Engine::Transform>& target)
 {
     return Engine::Tweens::DOLocalRotateQuaternion(target, m_EndValue, Duration());
 }
 
-void TransformLocalRotateQuaternionTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+void TransformLocalRotateQuaternionTweenAction::ReadFields(const Engine::Json& fields,
+                                                           Engine::AssetLoadContext& context)
 {
     ATweenObjectAction<>::ReadFields(fields, context);
     ActionFields::ReadQuaternion(fields, "_EndValue", m_EndValue, context);
@@ -299,9 +305,9 @@ void TransformLocalRotateQuaternionTweenAction::ReadFields(const Engine::Json& f
 Engine::Ptr<Engine::Tween> TransformLookAtTweenAction::GetTween(const Engine::Ptr<Engine::Transform>& target)
 {
     Engine::Vector3 towards;
-    if (!PositionTargets::ResolveEndValue(m_TargetType, m_Towards, m_Target,
-                                          [](const Engine::Transform& other) { return other.position(); }, towards,
-                                          "TransformLookAtTweenAction"))
+    if (!PositionTargets::ResolveEndValue(
+            m_TargetType, m_Towards, m_Target, [](const Engine::Transform& other) { return other.position(); }, towards,
+            "TransformLookAtTweenAction"))
         return nullptr;
     return Engine::Tweens::DOLookAt(target, towards, Duration(), m_AxisConstraint, m_UpVector);
 }
@@ -357,7 +363,8 @@ void TransformPunchScaleTweenAction::ReadFields(const Engine::Json& fields, Engi
 
 Engine::Ptr<Engine::Tween> TransformShakePositionTweenAction::GetTween(const Engine::Ptr<Engine::Transform>& target)
 {
-    return Engine::Tweens::DOShakePosition(target, Duration(), m_Strength, m_Vibrato, m_Randomness, m_Snapping, m_FadeOut);
+    return Engine::Tweens::DOShakePosition(target, Duration(), m_Strength, m_Vibrato, m_Randomness, m_Snapping,
+                                           m_FadeOut);
 }
 
 void TransformShakePositionTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
@@ -410,7 +417,8 @@ void TransformBlendableMoveByTweenAction::ReadFields(const Engine::Json& fields,
     StateControls::AuthoredValueReader::Read(fields, "_Snapping", m_Snapping, context);
 }
 
-Engine::Ptr<Engine::Tween> TransformBlendableLocalMoveByTweenAction::GetTween(const Engine::Ptr<Engine::Transform>& target)
+Engine::Ptr<Engine::Tween>
+TransformBlendableLocalMoveByTweenAction::GetTween(const Engine::Ptr<Engine::Transform>& target)
 {
     return Engine::Tweens::DOBlendableLocalMoveBy(target, m_EndValue, Duration(), m_Snapping);
 }
@@ -446,12 +454,14 @@ void TransformBlendableRotateByTweenAction::ReadFields(const Engine::Json& field
     StateControls::AuthoredValueReader::Read(fields, "_RotateMode", m_RotateMode, context);
 }
 
-Engine::Ptr<Engine::Tween> TransformBlendableLocalRotateByTweenAction::GetTween(const Engine::Ptr<Engine::Transform>& target)
+Engine::Ptr<Engine::Tween>
+TransformBlendableLocalRotateByTweenAction::GetTween(const Engine::Ptr<Engine::Transform>& target)
 {
     return Engine::Tweens::DOBlendableLocalRotateBy(target, m_ByValue, Duration(), m_RotateMode);
 }
 
-void TransformBlendableLocalRotateByTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+void TransformBlendableLocalRotateByTweenAction::ReadFields(const Engine::Json& fields,
+                                                            Engine::AssetLoadContext& context)
 {
     ATweenObjectAction<>::ReadFields(fields, context);
     StateControls::AuthoredValueReader::Read(fields, "_ByValue", m_ByValue, context);

@@ -104,7 +104,8 @@ public:
 };
 
 /// Moves the world position by the offset from where it is when the tween is built.
-class TransformRelativeMoveTweenAction final : public TweenObjectAction<TransformRelativeMoveTweenAction, Engine::Transform>
+class TransformRelativeMoveTweenAction final
+    : public TweenObjectAction<TransformRelativeMoveTweenAction, Engine::Transform>
 {
 public:
     Engine::Vector3 m_EndValue{};
@@ -114,7 +115,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformRelativeMoveXTweenAction final : public TweenObjectAction<TransformRelativeMoveXTweenAction, Engine::Transform>
+class TransformRelativeMoveXTweenAction final
+    : public TweenObjectAction<TransformRelativeMoveXTweenAction, Engine::Transform>
 {
 public:
     float m_EndValue = 0.0f;
@@ -124,7 +126,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformRelativeMoveYTweenAction final : public TweenObjectAction<TransformRelativeMoveYTweenAction, Engine::Transform>
+class TransformRelativeMoveYTweenAction final
+    : public TweenObjectAction<TransformRelativeMoveYTweenAction, Engine::Transform>
 {
 public:
     float m_EndValue = 0.0f;
@@ -134,7 +137,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformRelativeMoveZTweenAction final : public TweenObjectAction<TransformRelativeMoveZTweenAction, Engine::Transform>
+class TransformRelativeMoveZTweenAction final
+    : public TweenObjectAction<TransformRelativeMoveZTweenAction, Engine::Transform>
 {
 public:
     float m_EndValue = 0.0f;
@@ -219,7 +223,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformRotateQuaternionTweenAction final : public TweenObjectAction<TransformRotateQuaternionTweenAction, Engine::Transform>
+class TransformRotateQuaternionTweenAction final
+    : public TweenObjectAction<TransformRotateQuaternionTweenAction, Engine::Transform>
 {
 public:
     Engine::Quaternion m_EndValue = Engine::Quaternion::identity();
@@ -228,7 +233,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformLocalRotateTweenAction final : public TweenObjectAction<TransformLocalRotateTweenAction, Engine::Transform>
+class TransformLocalRotateTweenAction final
+    : public TweenObjectAction<TransformLocalRotateTweenAction, Engine::Transform>
 {
 public:
     Engine::Vector3 m_EndValue{};
@@ -238,7 +244,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformLocalRotateQuaternionTweenAction final : public TweenObjectAction<TransformLocalRotateQuaternionTweenAction, Engine::Transform>
+class TransformLocalRotateQuaternionTweenAction final
+    : public TweenObjectAction<TransformLocalRotateQuaternionTweenAction, Engine::Transform>
 {
 public:
     Engine::Quaternion m_EndValue = Engine::Quaternion::identity();
@@ -262,7 +269,8 @@ public:
 };
 
 /// Punches the position and back.
-class TransformPunchPositionTweenAction final : public TweenObjectAction<TransformPunchPositionTweenAction, Engine::Transform>
+class TransformPunchPositionTweenAction final
+    : public TweenObjectAction<TransformPunchPositionTweenAction, Engine::Transform>
 {
 public:
     Engine::Vector3 m_Punch{};
@@ -274,7 +282,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformPunchRotationTweenAction final : public TweenObjectAction<TransformPunchRotationTweenAction, Engine::Transform>
+class TransformPunchRotationTweenAction final
+    : public TweenObjectAction<TransformPunchRotationTweenAction, Engine::Transform>
 {
 public:
     Engine::Vector3 m_Punch{};
@@ -297,7 +306,8 @@ public:
 };
 
 /// Shakes the position around where it is.
-class TransformShakePositionTweenAction final : public TweenObjectAction<TransformShakePositionTweenAction, Engine::Transform>
+class TransformShakePositionTweenAction final
+    : public TweenObjectAction<TransformShakePositionTweenAction, Engine::Transform>
 {
 public:
     Engine::Vector3 m_Strength = Engine::Vector3(3.0f, 3.0f, 3.0f);
@@ -310,7 +320,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformShakeRotationTweenAction final : public TweenObjectAction<TransformShakeRotationTweenAction, Engine::Transform>
+class TransformShakeRotationTweenAction final
+    : public TweenObjectAction<TransformShakeRotationTweenAction, Engine::Transform>
 {
 public:
     Engine::Vector3 m_Strength = Engine::Vector3(3.0f, 3.0f, 3.0f);
@@ -335,7 +346,8 @@ public:
 };
 
 /// Moves the world position by the vector, adding up with other moves.
-class TransformBlendableMoveByTweenAction final : public TweenObjectAction<TransformBlendableMoveByTweenAction, Engine::Transform>
+class TransformBlendableMoveByTweenAction final
+    : public TweenObjectAction<TransformBlendableMoveByTweenAction, Engine::Transform>
 {
 public:
     Engine::Vector3 m_EndValue{};
@@ -345,7 +357,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformBlendableLocalMoveByTweenAction final : public TweenObjectAction<TransformBlendableLocalMoveByTweenAction, Engine::Transform>
+class TransformBlendableLocalMoveByTweenAction final
+    : public TweenObjectAction<TransformBlendableLocalMoveByTweenAction, Engine::Transform>
 {
 public:
     Engine::Vector3 m_EndValue{};
@@ -366,7 +379,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformBlendableRotateByTweenAction final : public TweenObjectAction<TransformBlendableRotateByTweenAction, Engine::Transform>
+class TransformBlendableRotateByTweenAction final
+    : public TweenObjectAction<TransformBlendableRotateByTweenAction, Engine::Transform>
 {
 public:
     Engine::Vector3 m_ByValue{};
@@ -376,7 +390,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformBlendableLocalRotateByTweenAction final : public TweenObjectAction<TransformBlendableLocalRotateByTweenAction, Engine::Transform>
+class TransformBlendableLocalRotateByTweenAction final
+    : public TweenObjectAction<TransformBlendableLocalRotateByTweenAction, Engine::Transform>
 {
 public:
     Engine::Vector3 m_ByValue{};
@@ -387,7 +402,8 @@ public:
 };
 
 /// Changes the local scale by the vector, adding up with other changes (scales never snap).
-class TransformBlendableScaleByTweenAction final : public TweenObjectAction<TransformBlendableScaleByTweenAction, Engine::Transform>
+class TransformBlendableScaleByTweenAction final
+    : public TweenObjectAction<TransformBlendableScaleByTweenAction, Engine::Transform>
 {
 public:
     Engine::Vector3 m_EndValue{};

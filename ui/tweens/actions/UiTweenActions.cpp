@@ -164,10 +164,14 @@ void CanvasGroupFadeTweenAction::ReadFields(const Engine::Json& fields, Engine::
     StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);
 }
 
-Engine::Ptr<Engine::Tween> LayoutElementFlexibleSizeTweenAction::GetTween(const Engine::Ptr<Engine::LayoutElement>& target)
+Engine::Ptr<Engine::Tween>
+LayoutElementFlexibleSizeTweenAction::GetTween(const Engine::Ptr<Engine::LayoutElement>& target)
 {
     return PropertyTweens::To(
-        target, [](const Engine::LayoutElement& element) { return Engine::Vector2(element.flexibleWidth(), element.flexibleHeight()); },
+        target,
+        [](const Engine::LayoutElement& element) {
+            return Engine::Vector2(element.flexibleWidth(), element.flexibleHeight());
+        },
         [](Engine::LayoutElement& element, Engine::Vector2 size) {
             element.SetFlexibleWidth(size.x);
             element.SetFlexibleHeight(size.y);
@@ -185,7 +189,8 @@ void LayoutElementFlexibleSizeTweenAction::ReadFields(const Engine::Json& fields
 Engine::Ptr<Engine::Tween> LayoutElementMinSizeTweenAction::GetTween(const Engine::Ptr<Engine::LayoutElement>& target)
 {
     return PropertyTweens::To(
-        target, [](const Engine::LayoutElement& element) { return Engine::Vector2(element.minWidth(), element.minHeight()); },
+        target,
+        [](const Engine::LayoutElement& element) { return Engine::Vector2(element.minWidth(), element.minHeight()); },
         [](Engine::LayoutElement& element, Engine::Vector2 size) {
             element.SetMinWidth(size.x);
             element.SetMinHeight(size.y);
@@ -200,10 +205,14 @@ void LayoutElementMinSizeTweenAction::ReadFields(const Engine::Json& fields, Eng
     StateControls::AuthoredValueReader::Read(fields, "_Snapping", m_Snapping, context);
 }
 
-Engine::Ptr<Engine::Tween> LayoutElementPreferredSizeTweenAction::GetTween(const Engine::Ptr<Engine::LayoutElement>& target)
+Engine::Ptr<Engine::Tween>
+LayoutElementPreferredSizeTweenAction::GetTween(const Engine::Ptr<Engine::LayoutElement>& target)
 {
     return PropertyTweens::To(
-        target, [](const Engine::LayoutElement& element) { return Engine::Vector2(element.preferredWidth(), element.preferredHeight()); },
+        target,
+        [](const Engine::LayoutElement& element) {
+            return Engine::Vector2(element.preferredWidth(), element.preferredHeight());
+        },
         [](Engine::LayoutElement& element, Engine::Vector2 size) {
             element.SetPreferredWidth(size.x);
             element.SetPreferredHeight(size.y);
@@ -222,8 +231,8 @@ Engine::Ptr<Engine::Tween> ScrollRectNormalizedPosTweenAction::GetTween(const En
 {
     return PropertyTweens::To(
         target, [](const Engine::ScrollRect& scroll) { return scroll.normalizedPosition(); },
-        [](Engine::ScrollRect& scroll, Engine::Vector2 position) { scroll.SetNormalizedPosition(position); }, m_EndValue,
-        Duration(), m_Snapping);
+        [](Engine::ScrollRect& scroll, Engine::Vector2 position) { scroll.SetNormalizedPosition(position); },
+        m_EndValue, Duration(), m_Snapping);
 }
 
 void ScrollRectNormalizedPosTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
@@ -233,22 +242,25 @@ void ScrollRectNormalizedPosTweenAction::ReadFields(const Engine::Json& fields, 
     StateControls::AuthoredValueReader::Read(fields, "_Snapping", m_Snapping, context);
 }
 
-Engine::Ptr<Engine::Tween> ScrollRectHorizontalNormalizedPosTweenAction::GetTween(const Engine::Ptr<Engine::ScrollRect>& target)
+Engine::Ptr<Engine::Tween>
+ScrollRectHorizontalNormalizedPosTweenAction::GetTween(const Engine::Ptr<Engine::ScrollRect>& target)
 {
     return PropertyTweens::To(
         target, [](const Engine::ScrollRect& scroll) { return scroll.horizontalNormalizedPosition(); },
-        [](Engine::ScrollRect& scroll, float position) { scroll.SetHorizontalNormalizedPosition(position); }, m_EndValue,
-        Duration(), m_Snapping);
+        [](Engine::ScrollRect& scroll, float position) { scroll.SetHorizontalNormalizedPosition(position); },
+        m_EndValue, Duration(), m_Snapping);
 }
 
-void ScrollRectHorizontalNormalizedPosTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+void ScrollRectHorizontalNormalizedPosTweenAction::ReadFields(const Engine::Json& fields,
+                                                              Engine::AssetLoadContext& context)
 {
     ATweenObjectAction<>::ReadFields(fields, context);
     StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);
     StateControls::AuthoredValueReader::Read(fields, "_Snapping", m_Snapping, context);
 }
 
-Engine::Ptr<Engine::Tween> ScrollRectVerticalNormalizedPosTweenAction::GetTween(const Engine::Ptr<Engine::ScrollRect>& target)
+Engine::Ptr<Engine::Tween>
+ScrollRectVerticalNormalizedPosTweenAction::GetTween(const Engine::Ptr<Engine::ScrollRect>& target)
 {
     return PropertyTweens::To(
         target, [](const Engine::ScrollRect& scroll) { return scroll.verticalNormalizedPosition(); },
@@ -256,7 +268,8 @@ Engine::Ptr<Engine::Tween> ScrollRectVerticalNormalizedPosTweenAction::GetTween(
         Duration(), m_Snapping);
 }
 
-void ScrollRectVerticalNormalizedPosTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+void ScrollRectVerticalNormalizedPosTweenAction::ReadFields(const Engine::Json& fields,
+                                                            Engine::AssetLoadContext& context)
 {
     ATweenObjectAction<>::ReadFields(fields, context);
     StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);

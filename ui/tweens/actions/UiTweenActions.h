@@ -31,7 +31,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class GraphicBlendableColorTweenAction final : public TweenObjectAction<GraphicBlendableColorTweenAction, Engine::Graphic>
+class GraphicBlendableColorTweenAction final
+    : public TweenObjectAction<GraphicBlendableColorTweenAction, Engine::Graphic>
 {
 public:
     Engine::Color m_EndColor = Engine::Color::white();
@@ -149,7 +150,8 @@ public:
 };
 
 /// Changes the flexible width and height.
-class LayoutElementFlexibleSizeTweenAction final : public TweenObjectAction<LayoutElementFlexibleSizeTweenAction, Engine::LayoutElement>
+class LayoutElementFlexibleSizeTweenAction final
+    : public TweenObjectAction<LayoutElementFlexibleSizeTweenAction, Engine::LayoutElement>
 {
 public:
     Engine::Vector2 m_EndValue{};
@@ -159,7 +161,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class LayoutElementMinSizeTweenAction final : public TweenObjectAction<LayoutElementMinSizeTweenAction, Engine::LayoutElement>
+class LayoutElementMinSizeTweenAction final
+    : public TweenObjectAction<LayoutElementMinSizeTweenAction, Engine::LayoutElement>
 {
 public:
     Engine::Vector2 m_EndValue{};
@@ -169,7 +172,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class LayoutElementPreferredSizeTweenAction final : public TweenObjectAction<LayoutElementPreferredSizeTweenAction, Engine::LayoutElement>
+class LayoutElementPreferredSizeTweenAction final
+    : public TweenObjectAction<LayoutElementPreferredSizeTweenAction, Engine::LayoutElement>
 {
 public:
     Engine::Vector2 m_EndValue{};
@@ -180,7 +184,8 @@ public:
 };
 
 /// Scrolls to the normalized position.
-class ScrollRectNormalizedPosTweenAction final : public TweenObjectAction<ScrollRectNormalizedPosTweenAction, Engine::ScrollRect>
+class ScrollRectNormalizedPosTweenAction final
+    : public TweenObjectAction<ScrollRectNormalizedPosTweenAction, Engine::ScrollRect>
 {
 public:
     Engine::Vector2 m_EndValue{};
@@ -190,7 +195,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class ScrollRectHorizontalNormalizedPosTweenAction final : public TweenObjectAction<ScrollRectHorizontalNormalizedPosTweenAction, Engine::ScrollRect>
+class ScrollRectHorizontalNormalizedPosTweenAction final
+    : public TweenObjectAction<ScrollRectHorizontalNormalizedPosTweenAction, Engine::ScrollRect>
 {
 public:
     float m_EndValue = 0.0f;
@@ -200,7 +206,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class ScrollRectVerticalNormalizedPosTweenAction final : public TweenObjectAction<ScrollRectVerticalNormalizedPosTweenAction, Engine::ScrollRect>
+class ScrollRectVerticalNormalizedPosTweenAction final
+    : public TweenObjectAction<ScrollRectVerticalNormalizedPosTweenAction, Engine::ScrollRect>
 {
 public:
     float m_EndValue = 0.0f;

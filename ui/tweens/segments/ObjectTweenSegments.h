@@ -83,7 +83,8 @@ class ObjectReferenceTweenSegment : public AObjectTweenSegment, public IPresetTw
 public:
     ObjectReferenceTweenSegment() = default;
     /// A segment animating what `target` is bound to by `objectAction`.
-    ObjectReferenceTweenSegment(Engine::Ptr<TweenObjectReference> target, Engine::Ptr<ATweenObjectAction<>> objectAction)
+    ObjectReferenceTweenSegment(Engine::Ptr<TweenObjectReference> target,
+                                Engine::Ptr<ATweenObjectAction<>> objectAction)
         : AObjectTweenSegment(std::move(objectAction)), m_Target(std::move(target))
     {
     }

@@ -86,8 +86,7 @@ std::vector<ActionCase> Cases()
          Make<TransformRelativeMoveXTweenAction>([](auto& a) { a.m_EndValue = 5; }), 0, 5},
         {"scale", TransformTarget, [](auto& t) { return As<Engine::Transform>(t)->localScale().x; },
          Make<TransformScaleXTweenAction>([](auto& a) { a.m_EndValue = 2; }), 1, 2},
-        {"jump", TransformTarget, LocalX,
-         Make<TransformJumpTweenAction>([](auto& a) {
+        {"jump", TransformTarget, LocalX, Make<TransformJumpTweenAction>([](auto& a) {
              a.m_EndValue = {6, 0, 0};
              a.m_JumpPower = 1;
              a.m_NumJumps = 2;
@@ -113,7 +112,8 @@ std::vector<ActionCase> Cases()
          0, 50},
         {"size delta width", RectTarget, [](auto& t) { return As<Engine::RectTransform>(t)->sizeDelta().x; },
          Make<RectTransformSizeDeltaWidthTweenAction>([](auto& a) { a.m_EndValue = 40; }), 100, 40},
-        {"camera field of view", Component<Engine::Camera>, [](auto& t) { return As<Engine::Camera>(t)->fieldOfView(); },
+        {"camera field of view", Component<Engine::Camera>,
+         [](auto& t) { return As<Engine::Camera>(t)->fieldOfView(); },
          Make<CameraFieldOfViewTweenAction>([](auto& a) { a.m_EndValue = 30; }), 60, 30},
         {"image fade", Component<Engine::Image>, [](auto& t) { return As<Engine::Image>(t)->color().a; },
          Make<ImageFadeTweenAction>([](auto& a) { a.m_EndValue = 0; }), 1, 0},
@@ -204,7 +204,8 @@ TEST_F(ObjectActionTest, TransformTargetTypeWithoutATargetBuildsNothingAndIsLogg
     Ptr<Engine::Tween> tween;
     EXPECT_TRUE(action->TryGetTween(TransformTarget(), tween));
     EXPECT_EQ(tween, nullptr);
-    EXPECT_TRUE(log().ContainsFragment("[TransformMoveTweenAction] The target type is Transform, but no target is set"));
+    EXPECT_TRUE(
+        log().ContainsFragment("[TransformMoveTweenAction] The target type is Transform, but no target is set"));
 
     auto goal = As<Engine::Transform>(TransformTarget());
     goal->SetPosition({7, 0, 0});

@@ -279,10 +279,10 @@ TEST_F(ReferenceSegmentTest, AStateSegmentAppliesOnlyTheBoundPresetsToWhatWasBou
     slot->SetValueType(std::type_index(typeid(GameObject)));
     auto shown = GameObject::Create("Shown");
     auto segment = MakeObject<ObjectReferenceStateTweenSegment>(ObjectReferenceStateTweenSegment::PresetList{
-        MakeObject<ObjectReferenceStatePreset>(slot, ObjectReferenceStatePreset::ValuePresetList{
-                                                         MakeObject<SceneObjectActivePreset>(false)}),
-        MakeObject<ObjectReferenceStatePreset>(other, ObjectReferenceStatePreset::ValuePresetList{
-                                                          MakeObject<SceneObjectActivePreset>(false)})});
+        MakeObject<ObjectReferenceStatePreset>(
+            slot, ObjectReferenceStatePreset::ValuePresetList{MakeObject<SceneObjectActivePreset>(false)}),
+        MakeObject<ObjectReferenceStatePreset>(
+            other, ObjectReferenceStatePreset::ValuePresetList{MakeObject<SceneObjectActivePreset>(false)})});
     auto controller = MakeController();
     controller->Sequence.push_back(segment);
     controller->References = std::make_shared<TweenObjectReferenceValueSet>(
@@ -334,7 +334,8 @@ TEST_F(ReferenceSegmentTest, AJoinedSequenceSegmentRunsInParallelAndCopiesAreDee
 TEST_F(ReferenceSegmentTest, AnAuthoredPresetLoadsAndAnimatesTheObjectBoundToItsReference)
 {
     Write("Slot.json", R"({"$type": "Vesk.Tweens.TweenObjectReference",
-        "_ValueType": {"_ClassRef": ")" + ClassRef(typeid(Engine::Transform)) + R"("}})");
+        "_ValueType": {"_ClassRef": ")" +
+                           ClassRef(typeid(Engine::Transform)) + R"("}})");
     Write("Slide.json", R"({"$type": "Vesk.Tweens.TweenAnimationPreset", "_Sequence": {"_Segments": [
         {"$type": "Vesk.Tweens.ObjectReferenceTweenSegment", "_Target": {"$ref": "Slot"},
          "_ObjectAction": {"$type": "Vesk.Tweens.TransformLocalMoveXTweenAction", "_Duration": 0.5, "_EndValue": 8,

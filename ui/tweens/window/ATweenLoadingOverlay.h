@@ -13,7 +13,9 @@ namespace Vesk::View::Utils
 /// Base of full-screen overlay services that fade in and out with a show and a hide animation and can be awaited.
 /// It registers as the service TSelf when created and starts hidden, whatever its authored look.
 template <class TSelf>
-class ATweenLoadingOverlay : public Core::AServiceManager<TSelf>, public ILoadingOverlay, public Engine::IAssetFieldReader
+class ATweenLoadingOverlay : public Core::AServiceManager<TSelf>,
+                             public ILoadingOverlay,
+                             public Engine::IAssetFieldReader
 {
 public:
     /// The fade-in ("_ShowAnimation").
