@@ -1,0 +1,31 @@
+#include "ui/UIModule.h"
+
+#include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeRegistry.h"
+#include "ui/statecontrols/StateControlTypes.h"
+#include "ui/tweens/TweenTypes.h"
+
+namespace Vesk::UI
+{
+
+void RegisterUIModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
+{
+    if (types.FindModule("ui") == nullptr)
+    {
+        types.AddModule(Engine::ModuleInfo{
+            "ui",
+            "Vesk.UI",
+            false,
+            {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View", "Vesk.Progression"}});
+
+        // ---- State controls ----
+        StateControls::RegisterStateControlTypes(types);
+        // ---- Tweens ----
+        Tweens::RegisterTweenTypes(types);
+    }
+
+    // ---- Reboot marks ----
+    Tweens::RegisterTweenRebootEntries(reboots);
+}
+
+} // namespace Vesk::UI
