@@ -76,11 +76,4 @@ void Animator::ExitStateMachine(int32_t stateMachinePathHash)
         [&](StateMachineBehaviour& behaviour) { behaviour.OnStateMachineExit(*this, stateMachinePathHash); });
 }
 
-void Animator::Play(std::string_view stateName, float normalizedTime)
-{
-    _playedState = std::string(stateName);
-    _playedNormalizedTime = normalizedTime;
-    ++_playCount;
-}
-
 } // namespace Engine

@@ -94,16 +94,6 @@ public:
     /// The state machine is left: each behaviour's OnStateMachineExit, in order (engine use).
     void ExitStateMachine(int32_t stateMachinePathHash);
 
-    /// Plays the state named `stateName` from `normalizedTime` (0: its start). Headless nothing moves: the stand-in
-    /// records the state and counts the calls.
-    void Play(std::string_view stateName, float normalizedTime = 0.0f);
-    /// The state last played; empty before the first `Play`.
-    const std::string& PlayedState() const { return _playedState; }
-    /// The time `Play` last started its state from.
-    float PlayedNormalizedTime() const { return _playedNormalizedTime; }
-    /// How many times `Play` was called.
-    int PlayCount() const { return _playCount; }
-
 private:
     template <class Hook> void TellBehaviours(Hook hook);
 
@@ -114,9 +104,6 @@ private:
     AnimatorStateInfo _currentState;
     bool _inState = false;
     std::vector<Ptr<StateMachineBehaviour>> _behaviours;
-    std::string _playedState;
-    float _playedNormalizedTime = 0.0f;
-    int _playCount = 0;
 };
 
 } // namespace Engine

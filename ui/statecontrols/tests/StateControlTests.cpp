@@ -227,8 +227,8 @@ TEST_F(ToggleTest, AnAnimatorToggleRestartsItsStateOnlyWhenTurnedOnFromOff)
     toggle->SetState(true);
     toggle->SetState(false);
     EXPECT_FALSE(animator->enabled());
-    EXPECT_EQ(animator->PlayCount(), 1);
-    EXPECT_EQ(animator->PlayedState(), "Pulse");
+    ASSERT_EQ(animator->plays().size(), 1u);
+    EXPECT_EQ(animator->plays()[0].stateNameHash, Engine::Animator::StringToHash("Pulse"));
 }
 
 TEST_F(ToggleTest, ATogglableThatDeactivatesStopsThereAndAnUnknownChangeThrows)

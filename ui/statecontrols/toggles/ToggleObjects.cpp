@@ -42,7 +42,7 @@ void ToggleAnimator::SetState(bool state, bool immediate)
     AToggleableBehaviour::SetState(state, immediate);
     auto animator = TargetAnimator.lock();
     if (RestartAnimWhenTurnedOn && !wasOn && state && Engine::IsAlive(animator))
-        animator->Play(StateName, 0.0f);
+        animator->Play(StateName);
 }
 
 void ToggleAnimator::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
