@@ -2,13 +2,13 @@
 
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/diagnostics/Log.h"
-#include "platform/math/Quaternion.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "presentation/render/MeshContainerObject.h"
 #include "presentation/render/meshmerge/MaterialMeshGroup.h"
 #include "presentation/render/meshmerge/SubMeshContainer.h"
 #include "presentation/render/meshmerge/SubMeshContainerUpdater.h"
@@ -190,20 +190,10 @@ Engine::Ptr<Engine::MeshFilter>
 MeshMerger::DefaultMeshContainerFactory(const Engine::Ptr<Engine::Transform>& parentTransform,
                                         const Engine::Ptr<Engine::Material>& material)
 {
-    auto container = Engine::GameObject::Create("New Game Object", parentTransform);
-    auto containerTransform = container->transform();
-    containerTransform->SetLocalPosition(Engine::Vector3::zero());
-    containerTransform->SetLocalRotation(Engine::Quaternion::identity());
-    containerTransform->SetLocalScale(Engine::Vector3::one());
-
-    auto mesh = std::make_shared<Engine::Mesh>(parentTransform != nullptr ? parentTransform->gameObject()->Name()
-                                                                          : std::string());
+    auto filter = CreateMeshContainerObject(parentTransform, material);
     if (MarkMeshDynamic)
-        mesh->MarkDynamic();
-    auto filter = container->AddComponent<Engine::MeshFilter>();
-    filter->SetSharedMesh(mesh);
-    auto renderer = container->AddComponent<Engine::MeshRenderer>();
-
+        filter->sharedMesh()->MarkDynamic();
+    auto renderer = filter->GetComponent<Engine::MeshRenderer>();
     const auto& settings = SettingsFor(material);
     renderer->SetSharedMaterial(settings.ChangeMaterial ? settings.NewMaterial : material);
     renderer->SetShadowCastingMode(settings.CastShadows);
