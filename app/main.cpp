@@ -38,6 +38,7 @@
 #include "platform/ui/RichTextLabel.h"
 #include "presentation/PresentationModule.h"
 #include "progression/ProgressionModule.h"
+#include "ui/UiModule.h"
 #include "utils/UtilsModule.h"
 #include "view/ViewModule.h"
 
@@ -69,6 +70,7 @@ void RegisterTypes(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
     Vesk::Data::RegisterDataModule(types, reboots);
     Vesk::View::RegisterViewModule(types, reboots);
     Vesk::Progression::RegisterProgressionModule(types, reboots);
+    Vesk::UI::RegisterUiModule(types, reboots);
     Vesk::Presentation::RegisterPresentationModule(types, reboots);
     Cogfront::RegisterDemoStartupTypes(types);
 }

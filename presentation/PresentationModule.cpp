@@ -14,7 +14,7 @@ void RegisterPresentationModule(Engine::TypeRegistry& types, Engine::RebootRegis
         "presentation",
         "Vesk.Presentation",
         false,
-        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View", "Vesk.Progression"}});
+        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View", "Vesk.Progression", "Vesk.UI"}});
 }
 
 } // namespace Vesk::Presentation
