@@ -22,12 +22,6 @@ Engine::Ptr<Engine::Transform> MergedMesh::GetTargetTransform() const
     return _cachedTransform != nullptr ? _cachedTransform : transform();
 }
 
-Engine::Ptr<MaterialMergedGroup> MergedMesh::FindGroup(const Engine::Ptr<Engine::Material>& material) const
-{
-    const auto found = _groupsByMaterial.find(material == nullptr ? 0 : material->GetInstanceID());
-    return found == _groupsByMaterial.end() ? nullptr : found->second;
-}
-
 void MergedMesh::Enqueue(const Engine::Ptr<Engine::MeshFilter>& meshFilter,
                          const Engine::Ptr<Engine::Transform>& parent)
 {
@@ -42,8 +36,7 @@ void MergedMesh::Enqueue(const Engine::Ptr<Engine::MeshFilter>& meshFilter,
     if (group == nullptr)
     {
         group = std::make_shared<MaterialMergedGroup>(material, parent);
-        _groups.push_back(group);
-        _groupsByMaterial[material == nullptr ? 0 : material->GetInstanceID()] = group;
+        _groups.Add(material, group);
     }
     group->EnqueueMesh(meshFilter);
 }
@@ -65,7 +58,7 @@ MergedMesh& MergedMesh::EnqueueFilter(const Engine::Ptr<Engine::GameObject>& gam
 
 void MergedMesh::MergeEnqueued(OnMergeAction onMergeAction, const MeshContainerFactory& /*meshContainerFactory*/)
 {
-    for (const auto& group : _groups)
+    for (const auto& group : _groups.Groups())
         group->AddMeshes(onMergeAction);
 }
 
@@ -96,12 +89,11 @@ void MergedMesh::MergeChildrenAndDestroy() { MergeChildrenWith(OnMergeAction::De
 
 void MergedMesh::Clear()
 {
-    for (const auto& group : _groups)
+    for (const auto& group : _groups.Groups())
         for (const auto& container : group->SubMeshContainers)
             if (container->MeshFilter() != nullptr)
                 Engine::Destroy(container->MeshFilter()->gameObject());
-    _groups.clear();
-    _groupsByMaterial.clear();
+    _groups.Clear();
     Filters.clear();
 }
 

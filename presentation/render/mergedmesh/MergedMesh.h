@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/MonoBehaviour.h"
+#include "presentation/render/MaterialGroupMap.h"
 #include "presentation/render/OnMergeAction.h"
 #include "presentation/render/meshmerge/MeshContainerFactory.h"
 
@@ -58,9 +59,12 @@ public:
                                 const Engine::Ptr<Engine::Material>& material);
 
     /// The groups in creation order.
-    const std::vector<Engine::Ptr<MaterialMergedGroup>>& MaterialGroups() const { return _groups; }
+    const std::vector<Engine::Ptr<MaterialMergedGroup>>& MaterialGroups() const { return _groups.Groups(); }
     /// The group of a material (by instance id), or null.
-    Engine::Ptr<MaterialMergedGroup> FindGroup(const Engine::Ptr<Engine::Material>& material) const;
+    Engine::Ptr<MaterialMergedGroup> FindGroup(const Engine::Ptr<Engine::Material>& material) const
+    {
+        return _groups.Find(material);
+    }
 
 protected:
     void Awake() override;
@@ -70,8 +74,7 @@ private:
     void MergeChildrenWith(OnMergeAction action);
 
     Engine::Ptr<Engine::Transform> _cachedTransform;
-    std::vector<Engine::Ptr<MaterialMergedGroup>> _groups;
-    std::unordered_map<int64_t, Engine::Ptr<MaterialMergedGroup>> _groupsByMaterial;
+    MaterialGroupMap<MaterialMergedGroup> _groups;
 };
 
 } // namespace Vesk::Render

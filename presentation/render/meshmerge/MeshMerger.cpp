@@ -42,14 +42,6 @@ Engine::Ptr<Engine::Transform> MeshMerger::GetTargetTransform() const
     return _cachedTransform != nullptr ? _cachedTransform : transform();
 }
 
-Engine::Ptr<MaterialMeshGroup> MeshMerger::FindGroup(const Engine::Ptr<Engine::Material>& material) const
-{
-    if (material == nullptr)
-        return nullptr;
-    const auto found = _groupsByMaterial.find(material->GetInstanceID());
-    return found == _groupsByMaterial.end() ? nullptr : found->second;
-}
-
 Engine::Ptr<MaterialMeshGroup> MeshMerger::GetOrCreateGroup(const Engine::Ptr<Engine::Material>& material,
                                                             bool initializeFirstContainer)
 {
@@ -65,8 +57,7 @@ Engine::Ptr<MaterialMeshGroup> MeshMerger::GetOrCreateGroup(const Engine::Ptr<En
     auto group =
         std::make_shared<MaterialMeshGroup>(material, _cachedTransform != nullptr ? _cachedTransform : transform(),
                                             std::move(factory), initializeFirstContainer);
-    _groups.push_back(group);
-    _groupsByMaterial[material == nullptr ? 0 : material->GetInstanceID()] = group;
+    _groups.Add(material, group);
     _groupsByID[group->ID()] = group;
     return group;
 }
@@ -126,7 +117,7 @@ void MeshMerger::Apply(OnMergeAction onMergeAction, const MeshContainerFactory& 
     if (ApplyWorldToLocalMatrix)
         if (const auto target = GetTargetTransform())
             containerMatrix = target->worldToLocalMatrix();
-    for (const auto& group : _groups)
+    for (const auto& group : _groups.Groups())
         group->Apply(containerMatrix, onMergeAction);
     _dirtyFlag = false;
 }
@@ -163,16 +154,16 @@ MeshMerger::GetMergedMeshForMaterial(const Engine::Ptr<Engine::Material>& materi
 std::optional<std::vector<Engine::Ptr<Engine::MeshFilter>>>
 MeshMerger::GetMergedMeshes(std::optional<std::vector<Engine::Ptr<Engine::MeshFilter>>> destList)
 {
-    if (_groups.empty())
+    if (_groups.Groups().empty())
         return destList;
     if (!destList)
     {
         size_t count = 0;
-        for (const auto& group : _groups)
+        for (const auto& group : _groups.Groups())
             count += group->SubMeshContainers.size();
         destList.emplace().reserve(count);
     }
-    for (const auto& group : _groups)
+    for (const auto& group : _groups.Groups())
         for (const auto& container : group->SubMeshContainers)
             destList->push_back(container->MeshFilter());
     return destList;

@@ -6,6 +6,7 @@
 
 #include "platform/math/Matrix4x4.h"
 #include "platform/scene/MonoBehaviour.h"
+#include "presentation/render/MaterialGroupMap.h"
 #include "presentation/render/OnMergeAction.h"
 #include "presentation/render/meshmerge/MergedMeshID.h"
 #include "presentation/render/meshmerge/MeshContainerFactory.h"
@@ -74,9 +75,12 @@ public:
                                                                 const Engine::Ptr<Engine::Material>& material);
 
     /// The groups in creation order.
-    const std::vector<Engine::Ptr<MaterialMeshGroup>>& MaterialGroups() const { return _groups; }
+    const std::vector<Engine::Ptr<MaterialMeshGroup>>& MaterialGroups() const { return _groups.Groups(); }
     /// The group of a material (by instance id), or null.
-    Engine::Ptr<MaterialMeshGroup> FindGroup(const Engine::Ptr<Engine::Material>& material) const;
+    Engine::Ptr<MaterialMeshGroup> FindGroup(const Engine::Ptr<Engine::Material>& material) const
+    {
+        return _groups.Find(material);
+    }
     bool IsDirty() const { return _dirtyFlag; }
 
 protected:
@@ -91,8 +95,7 @@ private:
     Engine::Ptr<Engine::Transform> _cachedTransform;
     bool _dirtyFlag = false;
     // Map order is creation order, as the groups are walked in it.
-    std::vector<Engine::Ptr<MaterialMeshGroup>> _groups;
-    std::unordered_map<int64_t, Engine::Ptr<MaterialMeshGroup>> _groupsByMaterial;
+    MaterialGroupMap<MaterialMeshGroup> _groups;
     std::unordered_map<uint16_t, Engine::Ptr<MaterialMeshGroup>> _groupsByID;
 };
 

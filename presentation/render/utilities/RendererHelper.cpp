@@ -17,27 +17,28 @@ Engine::MaterialPropertyBlock& PropBlock()
         block.emplace();
     return *block;
 }
+// Copies the renderer's block out, lets `set` change one value and writes the block back.
+template <class TSet> void ChangeBlock(const Engine::Ptr<Engine::Renderer>& renderer, TSet set)
+{
+    if (!Engine::IsAlive(renderer))
+        return;
+    auto& block = PropBlock();
+    renderer->GetPropertyBlock(block);
+    set(block);
+    renderer->SetPropertyBlock(block);
+}
 } // namespace
 
 void SetPerRendererColor(const Engine::Ptr<Engine::Renderer>& renderer, Engine::Color color,
                          std::string_view propertyName)
 {
-    if (!Engine::IsAlive(renderer))
-        return;
-    auto& block = PropBlock();
-    renderer->GetPropertyBlock(block);
-    block.SetColor(propertyName, color);
-    renderer->SetPropertyBlock(block);
+    ChangeBlock(renderer, [&](Engine::MaterialPropertyBlock& block) { block.SetColor(propertyName, color); });
 }
 
 void SetPerRendererTexture(const Engine::Ptr<Engine::Renderer>& renderer, const Engine::Ptr<Engine::Texture>& texture)
 {
-    if (!Engine::IsAlive(renderer))
-        return;
-    auto& block = PropBlock();
-    renderer->GetPropertyBlock(block);
-    block.SetTexture(DefaultTexPropertyName, texture);
-    renderer->SetPropertyBlock(block);
+    ChangeBlock(renderer,
+                [&](Engine::MaterialPropertyBlock& block) { block.SetTexture(DefaultTexPropertyName, texture); });
 }
 
 } // namespace Vesk::Render::RendererHelper

@@ -228,6 +228,15 @@ TEST_F(MeshMergerTest, WithoutWorldToLocalVerticesStayInWorldSpace)
     EXPECT_EQ(Group()->SubMeshContainers.at(0)->MergedMesh()->vertices()[0], (Vector3{7, 0, 0}));
 }
 
+TEST_F(MeshMergerTest, SourcesWithoutMaterialShareOneGroup)
+{
+    merger->EnqueueMesh(nullptr, Strip(3), Matrix4x4::identity());
+    merger->EnqueueMesh(nullptr, Strip(3), Matrix4x4::identity());
+    merger->Apply();
+    ASSERT_EQ(merger->MaterialGroups().size(), 1u);
+    EXPECT_EQ(merger->FindGroup(nullptr)->SubMeshContainers.at(0)->VertexCount, 6);
+}
+
 TEST_F(MeshMergerTest, AutoApplyRewritesOnlyWhenSomethingWasQueued)
 {
     merger->AutoApply = true;
