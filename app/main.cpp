@@ -37,6 +37,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/RichTextLabel.h"
 #include "currency/CurrencyModule.h"
+#include "presentation/PresentationModule.h"
 #include "progression/ProgressionModule.h"
 #include "ui/UIModule.h"
 #include "utils/UtilsModule.h"
@@ -71,6 +72,7 @@ void RegisterTypes(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
     Vesk::View::RegisterViewModule(types, reboots);
     Vesk::Progression::RegisterProgressionModule(types, reboots);
     Vesk::UI::RegisterUIModule(types, reboots);
+    Vesk::Presentation::RegisterPresentationModule(types, reboots);
     Vesk::CurrencySystem::RegisterCurrencyModule(types, reboots);
     Cogfront::RegisterDemoStartupTypes(types);
 }

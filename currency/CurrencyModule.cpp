@@ -13,11 +13,11 @@ void RegisterCurrencyModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     if (types.FindModule("currency") != nullptr)
         return;
     // The save file's type markers are found by the type-name binder in modules that see the data module.
-    types.AddModule(Engine::ModuleInfo{
-        "currency",
-        "Vesk.CurrencySystem",
-        false,
-        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View", "Vesk.Progression"}});
+    types.AddModule(Engine::ModuleInfo{"currency",
+                                       "Vesk.CurrencySystem",
+                                       false,
+                                       {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
+                                        "Vesk.Progression", "Vesk.UI", "Vesk.Presentation"}});
     RegisterCurrencyTypes(types);
     RegisterCurrencyViewTypes(types);
 }

@@ -1,0 +1,169 @@
+#include "presentation/render/meshmerge/SubMeshContainerUpdater.h"
+
+#include <algorithm>
+
+#include "platform/render/Mesh.h"
+#include "presentation/render/meshmerge/MeshArrays.h"
+#include "presentation/render/meshmerge/SubMeshContainer.h"
+#include "presentation/render/meshmerge/SubMeshDetail.h"
+#include "presentation/render/meshmodification/IMeshModification.h"
+
+namespace Vesk::Render::MeshMerge
+{
+
+SubMeshContainerUpdater::SubMeshContainerUpdater(Engine::Ptr<SubMeshContainer> targetContainer)
+    : _targetContainer(std::move(targetContainer))
+{
+    if (!_targetContainer->SubMeshInfos)
+        return;
+    for (const auto& detail : *_targetContainer->SubMeshInfos)
+    {
+        if (detail->IsMarkedForDeletion())
+        {
+            _removingVertexCount += detail->VertexCount;
+            _removingIndexCount += detail->IndexCount;
+            _removingMeshCount += 1;
+            _hasMeshesToRemove = true;
+            _needsUpdate = true;
+        }
+        else
+        {
+            _currentVertexCount += detail->VertexCount;
+            _currentIndexCount += detail->IndexCount;
+            _currentMeshCount += 1;
+        }
+    }
+}
+
+bool SubMeshContainerUpdater::TryToAddNewMesh(const EnqueuedMesh& newMesh)
+{
+    const auto& detail = *newMesh.SubMeshDetail;
+    if (detail.VertexCount + _currentVertexCount > kMaxVertexCount)
+        return false;
+    if (!_additions)
+        _additions.emplace();
+    _additions->push_back(newMesh);
+    _currentVertexCount += detail.VertexCount;
+    _currentIndexCount += detail.IndexCount;
+    _currentMeshCount += 1;
+    _needsUpdate = true;
+    return true;
+}
+
+void SubMeshContainerUpdater::ApplyUpdate(const std::optional<Engine::Matrix4x4>& worldToLocalMatrix,
+                                          MeshArrays* meshArrays)
+{
+    if (!_needsUpdate)
+        return;
+    std::optional<MeshArrays> ownArrays;
+    if (meshArrays == nullptr)
+        meshArrays = &ownArrays.emplace(_currentVertexCount, _currentIndexCount, _currentMeshCount);
+    auto& arrays = *meshArrays;
+
+    CopyExistingMeshes(arrays);
+    if (_additions && !_additions->empty())
+    {
+        if (!_targetContainer->SubMeshInfos)
+            _targetContainer->SubMeshInfos.emplace().reserve(_additions->size());
+        for (const auto& addition : *_additions)
+            AddMeshToContainer(addition, arrays, worldToLocalMatrix);
+    }
+
+    const auto mesh = _targetContainer->MergedMesh();
+    if (mesh != nullptr)
+    {
+        if (mesh->vertexCount() > 0)
+            mesh->Clear();
+        mesh->SetVertices(arrays.Vertices);
+        mesh->SetNormals(arrays.Normals);
+        if (!arrays.Color32.empty())
+            mesh->SetColors(arrays.Color32);
+        mesh->SetUVs(0, arrays.Uvs);
+        if (arrays.IsUV2Set())
+            mesh->SetUVs(1, arrays.Uvs2());
+        if (arrays.IsUV3Set())
+            mesh->SetUVs(2, arrays.Uvs3());
+        mesh->SetTriangles(arrays.Triangles, 0);
+    }
+    _targetContainer->SetValues(static_cast<int>(arrays.Vertices.size()), static_cast<int>(arrays.Triangles.size()),
+                                arrays.MeshOffset);
+    _additions.reset();
+    _needsUpdate = false;
+}
+
+void SubMeshContainerUpdater::CopyExistingMeshes(MeshArrays& arrays)
+{
+    auto& infos = _targetContainer->SubMeshInfos;
+    if (!infos || infos->empty())
+        return;
+    const auto mesh = _targetContainer->MergedMesh();
+    if (mesh != nullptr)
+    {
+        mesh->GetVertices(arrays.Vertices);
+        mesh->GetNormals(arrays.Normals);
+        mesh->GetUVs(0, arrays.Uvs);
+        mesh->GetUVs(1, arrays.EmptyUvs2());
+        mesh->GetUVs(2, arrays.EmptyUvs3());
+        mesh->GetIndices(arrays.Triangles, 0);
+        mesh->GetColors(arrays.Color32);
+    }
+    if (!_hasMeshesToRemove)
+    {
+        arrays.VertexOffset = static_cast<int>(arrays.Vertices.size());
+        arrays.TriangleOffset = static_cast<int>(arrays.Triangles.size());
+        arrays.MeshOffset = static_cast<int>(infos->size());
+        return;
+    }
+
+    auto& details = *infos;
+    bool passedFirstRemoval = false;
+    for (const auto& detail : details)
+    {
+        if (detail->IsMarkedForDeletion())
+        {
+            if (!passedFirstRemoval)
+            {
+                arrays.VertexOffset = detail->VertexStart;
+                arrays.TriangleOffset = detail->IndexStart;
+                arrays.MeshOffset = detail->MeshIndex;
+                passedFirstRemoval = true;
+            }
+            continue;
+        }
+        if (passedFirstRemoval)
+            arrays.CopyMeshToCurrentOffset(*detail);
+    }
+    std::erase_if(details, [](const Engine::Ptr<SubMeshDetail>& detail) {
+        if (!detail->IsMarkedForDeletion())
+            return false;
+        detail->IsReleased = true;
+        return true;
+    });
+    arrays.CutOffUnusedListRange();
+    details.resize(std::min(details.size(), static_cast<size_t>(arrays.MeshOffset)));
+    _hasMeshesToRemove = false;
+}
+
+void SubMeshContainerUpdater::AddMeshToContainer(const EnqueuedMesh& addition, MeshArrays& arrays,
+                                                 const std::optional<Engine::Matrix4x4>& containerWorldToLocal)
+{
+    auto& detail = *addition.SubMeshDetail;
+    if (addition.MeshModification != nullptr)
+    {
+        if (containerWorldToLocal)
+            addition.MeshModification->Apply(*addition.Mesh, detail, arrays, addition.LocalToWorldMatrix,
+                                             *containerWorldToLocal);
+        else
+            addition.MeshModification->Apply(*addition.Mesh, detail, arrays, addition.LocalToWorldMatrix);
+    }
+    else
+    {
+        const auto matrix =
+            containerWorldToLocal ? *containerWorldToLocal * addition.LocalToWorldMatrix : addition.LocalToWorldMatrix;
+        arrays.AppendMesh(*addition.Mesh, matrix, detail);
+    }
+    _targetContainer->SubMeshInfos->push_back(addition.SubMeshDetail);
+    detail.IsMerged = true;
+}
+
+} // namespace Vesk::Render::MeshMerge

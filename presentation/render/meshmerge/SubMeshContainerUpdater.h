@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/math/Matrix4x4.h"
+#include "platform/object/Object.h"
+#include "presentation/render/meshmerge/EnqueuedMesh.h"
+
+namespace Vesk::Render::MeshMerge
+{
+
+class MeshArrays;
+class SubMeshContainer;
+
+/// The plan of one container during one apply: what stays, what leaves and what joins it.
+class SubMeshContainerUpdater
+{
+public:
+    /// Most vertices one container holds.
+    static constexpr int kMaxVertexCount = 65534;
+
+    explicit SubMeshContainerUpdater(Engine::Ptr<SubMeshContainer> targetContainer);
+
+    /// Takes the source when it fits beside what the container will hold.
+    bool TryToAddNewMesh(const EnqueuedMesh& newMesh);
+    /// Rewrites the container mesh when it gains or loses sources.
+    void ApplyUpdate(const std::optional<Engine::Matrix4x4>& worldToLocalMatrix, MeshArrays* meshArrays);
+    /// Reads the container mesh into the arrays, moving the kept sources down over the removed ones.
+    void CopyExistingMeshes(MeshArrays& meshArrays);
+    /// Appends one source.
+    void AddMeshToContainer(const EnqueuedMesh& addition, MeshArrays& meshArrays,
+                            const std::optional<Engine::Matrix4x4>& containerWorldToLocal);
+
+    int VertexCount() const { return _currentVertexCount; }
+    int IndexCount() const { return _currentIndexCount; }
+    int MeshCount() const { return _currentMeshCount; }
+    int RemovingVertexCount() const { return _removingVertexCount; }
+    int RemovingIndexCount() const { return _removingIndexCount; }
+    int RemovingMeshCount() const { return _removingMeshCount; }
+    bool NeedsUpdate() const { return _needsUpdate; }
+
+private:
+    Engine::Ptr<SubMeshContainer> _targetContainer;
+    std::optional<std::vector<EnqueuedMesh>> _additions;
+    int _currentVertexCount = 0;
+    int _currentIndexCount = 0;
+    int _currentMeshCount = 0;
+    int _removingVertexCount = 0;
+    int _removingIndexCount = 0;
+    int _removingMeshCount = 0;
+    bool _hasMeshesToRemove = false;
+    bool _needsUpdate = false;
+};
+
+} // namespace Vesk::Render::MeshMerge

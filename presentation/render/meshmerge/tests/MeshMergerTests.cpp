@@ -1,0 +1,284 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/diagnostics/Exceptions.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/testing/EngineFixture.h"
+#include "presentation/render/meshmerge/MaterialMeshGroup.h"
+#include "presentation/render/meshmerge/MeshArrays.h"
+#include "presentation/render/meshmerge/MeshMerger.h"
+#include "presentation/render/meshmerge/SubMeshContainer.h"
+#include "presentation/render/meshmerge/SubMeshDetail.h"
+
+namespace MeshMergerTestSupport
+{
+
+using namespace Engine;
+using namespace Vesk::Render::MeshMerge;
+
+// A strip of `vertexCount` vertices along x starting at `x0`, one triangle per three vertices.
+Ptr<Mesh> Strip(int vertexCount, float x0 = 0.0f, bool withNormals = true, bool withUVs = true)
+{
+    auto mesh = Mesh::CreateAsset("Strip");
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;
+    std::vector<Vector2> uvs;
+    for (int i = 0; i < vertexCount; ++i)
+    {
+        vertices.push_back({x0 + static_cast<float>(i), 0.0f, 0.0f});
+        normals.push_back({0.0f, 0.0f, -2.0f});
+        uvs.push_back({static_cast<float>(i), 1.0f});
+    }
+    mesh->SetVertices(vertices);
+    if (withNormals)
+        mesh->SetNormals(normals);
+    if (withUVs)
+        mesh->SetUVs(0, uvs);
+    std::vector<int> indices;
+    for (int i = 0; i + 2 < vertexCount; i += 3)
+        indices.insert(indices.end(), {i, i + 1, i + 2});
+    mesh->SetTriangles(indices, 0);
+    return mesh;
+}
+
+class MeshMergerTest : public EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        MakeMerger();
+    }
+
+    void MakeMerger()
+    {
+        merger = GameObject::Create("Merger")->AddComponent<MeshMerger>();
+        merger->AutoApply = false;
+        material = std::make_shared<Material>("Standard");
+    }
+
+    MergedMeshID Add(const Ptr<Mesh>& mesh, Vector3 position = Vector3::zero())
+    {
+        return merger->EnqueueMesh(material, mesh, Matrix4x4::Translate(position));
+    }
+
+    Ptr<MaterialMeshGroup> Group() const { return merger->FindGroup(material); }
+    std::vector<int> ContainerVertexCounts() const
+    {
+        std::vector<int> counts;
+        for (const auto& container : Group()->SubMeshContainers)
+            counts.push_back(container->VertexCount);
+        return counts;
+    }
+
+    Ptr<MeshMerger> merger;
+    Ptr<Material> material;
+};
+
+TEST_F(MeshMergerTest, ContainersFillFirstFitUpToTheLimit)
+{
+    struct Case
+    {
+        std::vector<int> sources;
+        std::vector<int> containers;
+    };
+    const Case cases[] = {
+        {{65534}, {65534}},
+        {{65534, 1}, {65534, 1}},
+        {{40000, 40000, 20000}, {60000, 40000}},
+    };
+    for (const auto& testCase : cases)
+    {
+        MakeMerger();
+        for (int count : testCase.sources)
+            ASSERT_TRUE(Add(Strip(count)).IsValid());
+        merger->Apply();
+        EXPECT_EQ(ContainerVertexCounts(), testCase.containers) << testCase.sources.size();
+        for (const auto& container : Group()->SubMeshContainers)
+            EXPECT_EQ(container->MergedMesh()->vertexCount(), container->VertexCount);
+    }
+}
+
+TEST_F(MeshMergerTest, TooLargeSourcesAreRefused)
+{
+    // One vertex over the container limit is refused with an error instead of opening containers forever.
+    EXPECT_FALSE(Add(Strip(65535)).IsValid());
+    EXPECT_TRUE(log().ContainsFragment("at most 65534"));
+    auto huge = Mesh::CreateAsset("Huge");
+    huge->SetIndexFormat(IndexFormat::UInt32);
+    huge->SetVertices(std::vector<Vector3>(65536));
+    EXPECT_THROW(Add(huge), Engine::Exception);
+    merger->Apply();
+    EXPECT_TRUE(Group() == nullptr || Group()->SubMeshContainers.empty());
+}
+
+TEST_F(MeshMergerTest, RemovingTheMiddleSourceCompactsTheContainer)
+{
+    const auto first = Add(Strip(3, 0.0f), {0, 0, 0});
+    const auto middle = Add(Strip(6, 100.0f), {0, 0, 0});
+    const auto last = Add(Strip(3, 200.0f), {0, 10, 0});
+    merger->Apply();
+    auto container = Group()->SubMeshContainers.at(0);
+    auto mesh = container->MergedMesh();
+    ASSERT_EQ(mesh->vertexCount(), 12);
+    EXPECT_EQ(mesh->GetTriangles(0), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(mesh->vertices()[9], (Vector3{200, 10, 0}));
+    EXPECT_EQ(mesh->normals()[0], (Vector3{0, 0, -1})) << "normals are normalised";
+
+    EXPECT_TRUE(merger->EnqueueMeshRemoval(middle));
+    EXPECT_FALSE(merger->EnqueueMeshRemoval(middle));
+    EXPECT_FALSE(merger->EnqueueMeshRemoval(MergedMeshID(999, first.ID())));
+    merger->Apply();
+
+    ASSERT_EQ(mesh->vertexCount(), 6);
+    EXPECT_EQ(mesh->vertices(),
+              (std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {200, 10, 0}, {201, 10, 0}, {202, 10, 0}}));
+    EXPECT_EQ(mesh->uv()[3], (Vector2{0, 1}));
+    EXPECT_EQ(mesh->GetTriangles(0), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    const auto& infos = *container->SubMeshInfos;
+    ASSERT_EQ(infos.size(), 2u);
+    EXPECT_EQ(infos[1]->MergedMeshID, last);
+    EXPECT_EQ(infos[1]->VertexStart, 3);
+    EXPECT_EQ(infos[1]->IndexStart, 3);
+    EXPECT_EQ(infos[1]->MeshIndex, 1);
+    EXPECT_EQ(container->MeshCount, 2);
+
+    EXPECT_TRUE(merger->EnqueueMeshRemoval(first));
+    EXPECT_TRUE(merger->EnqueueMeshRemoval(last));
+    merger->Apply();
+    EXPECT_EQ(mesh->vertexCount(), 0);
+    EXPECT_EQ(container->VertexCount, 0);
+    EXPECT_EQ(container->IndexCount, 0);
+    EXPECT_EQ(container->MeshCount, 0);
+}
+
+TEST_F(MeshMergerTest, RemovalWhileTheAdditionIsPendingDropsIt)
+{
+    const auto kept = Add(Strip(3));
+    const auto dropped = Add(Strip(3, 50.0f));
+    EXPECT_TRUE(merger->EnqueueMeshRemoval(dropped));
+    merger->Apply();
+    EXPECT_EQ(Group()->SubMeshContainers.at(0)->MergedMesh()->vertexCount(), 3);
+    EXPECT_TRUE(merger->EnqueueMeshRemoval(kept));
+}
+
+TEST_F(MeshMergerTest, SourcesMissingChannelsArePaddedInPlace)
+{
+    auto bare = Strip(3, 0.0f, false, false);
+    auto coloured = Strip(3, 10.0f);
+    coloured->SetColors(std::vector<Color32>(3, Color32{1, 2, 3, 4}));
+    Add(bare);
+    Add(coloured);
+    Add(Strip(3, 20.0f));
+    merger->Apply();
+    auto mesh = Group()->SubMeshContainers.at(0)->MergedMesh();
+    ASSERT_EQ(mesh->vertexCount(), 9);
+    ASSERT_EQ(mesh->normals().size(), 9u);
+    ASSERT_EQ(mesh->uv().size(), 9u);
+    ASSERT_EQ(mesh->colors32().size(), 9u);
+    EXPECT_EQ(mesh->normals()[0], Vector3::zero());
+    EXPECT_EQ(mesh->uv()[4], (Vector2{1, 1}));
+    EXPECT_EQ(mesh->colors32()[0], (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(mesh->colors32()[3], (Color32{1, 2, 3, 4}));
+    EXPECT_EQ(mesh->colors32()[8], (Color32{255, 255, 255, 255}));
+}
+
+TEST_F(MeshMergerTest, FiltersMadeAtRunTimeOrWithoutRendererAreNotQueued)
+{
+    auto runtimeObject = GameObject::Create("Runtime");
+    runtimeObject->AddComponent<MeshFilter>()->SetSharedMesh(std::make_shared<Mesh>("Made"));
+    runtimeObject->AddComponent<MeshRenderer>();
+    EXPECT_FALSE(merger->EnqueueFilter(runtimeObject->GetComponent<MeshFilter>()).IsValid());
+
+    auto noRenderer = GameObject::Create("NoRenderer");
+    noRenderer->AddComponent<MeshFilter>()->SetSharedMesh(Strip(3));
+    EXPECT_FALSE(merger->EnqueueFilter(noRenderer->GetComponent<MeshFilter>()).IsValid());
+}
+
+TEST_F(MeshMergerTest, FiltersMergeIntoTheTargetSpaceAndTakeTheAction)
+{
+    merger->transform()->SetPosition({5, 0, 0});
+    auto source = GameObject::Create("Source");
+    source->transform()->SetPosition({7, 0, 0});
+    auto filter = source->AddComponent<MeshFilter>();
+    filter->SetSharedMesh(Strip(3));
+    source->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    ASSERT_TRUE(merger->EnqueueFilter(filter).IsValid());
+    merger->Apply(Vesk::Render::OnMergeAction::DisableRenderer);
+    EXPECT_FALSE(source->GetComponent<MeshRenderer>()->enabled());
+    auto containerFilter = Group()->SubMeshContainers.at(0)->MeshFilter();
+    EXPECT_EQ(containerFilter->sharedMesh()->vertices()[0], (Vector3{2, 0, 0}));
+    EXPECT_TRUE(containerFilter->sharedMesh()->isDynamic());
+    EXPECT_TRUE(SameObject(containerFilter->transform()->parent(), merger->transform()));
+    EXPECT_TRUE(SameObject(containerFilter->GetComponent<MeshRenderer>()->sharedMaterial(), material));
+}
+
+TEST_F(MeshMergerTest, WithoutWorldToLocalVerticesStayInWorldSpace)
+{
+    merger->transform()->SetPosition({5, 0, 0});
+    merger->ApplyWorldToLocalMatrix = false;
+    Add(Strip(3), {7, 0, 0});
+    merger->Apply();
+    EXPECT_EQ(Group()->SubMeshContainers.at(0)->MergedMesh()->vertices()[0], (Vector3{7, 0, 0}));
+}
+
+TEST_F(MeshMergerTest, SourcesWithoutMaterialShareOneGroup)
+{
+    merger->EnqueueMesh(nullptr, Strip(3), Matrix4x4::identity());
+    merger->EnqueueMesh(nullptr, Strip(3), Matrix4x4::identity());
+    merger->Apply();
+    ASSERT_EQ(merger->MaterialGroups().size(), 1u);
+    EXPECT_EQ(merger->FindGroup(nullptr)->SubMeshContainers.at(0)->VertexCount, 6);
+}
+
+TEST_F(MeshMergerTest, AutoApplyRewritesOnlyWhenSomethingWasQueued)
+{
+    merger->AutoApply = true;
+    Add(Strip(3));
+    Step();
+    auto mesh = Group()->SubMeshContainers.at(0)->MergedMesh();
+    EXPECT_EQ(mesh->vertexCount(), 3);
+    EXPECT_FALSE(merger->IsDirty());
+    mesh->SetVertices({{9, 9, 9}, {9, 9, 9}, {9, 9, 9}});
+    Step();
+    EXPECT_EQ(mesh->vertices()[0], (Vector3{9, 9, 9})) << "an idle apply rewrites nothing";
+}
+
+TEST_F(MeshMergerTest, CustomSettingsUseTheFirstMatchingEntry)
+{
+    auto other = std::make_shared<Material>("Other");
+    merger->CustomSettings.emplace_back(material, RendererSettings(true, true, ShadowCastingMode::On, true, other));
+    merger->CustomSettings.emplace_back(material, RendererSettings(false, false, ShadowCastingMode::TwoSided, false));
+    merger->InitializeMaterialMergedMesh(material);
+    auto renderer = Group()->SubMeshContainers.at(0)->MeshFilter()->GetComponent<MeshRenderer>();
+    EXPECT_TRUE(SameObject(renderer->sharedMaterial(), other));
+    EXPECT_EQ(renderer->shadowCastingMode(), ShadowCastingMode::On);
+    EXPECT_EQ(renderer->lightProbeUsage(), LightProbeUsage::BlendProbes);
+    EXPECT_EQ(merger->GetMergedMeshes()->size(), 1u);
+}
+
+TEST(MeshArraysTest, CopyingTowardsTheBackIsAnArgumentError)
+{
+    std::vector<int> list{1, 2, 3, 4};
+    EXPECT_THROW(MeshArrays::CopyDownwardsAndAdd(list, 0, 1, 2, 0), Engine::ArgumentException);
+    MeshArrays::CopyDownwardsAndAdd(list, 2, 0, 2, -1);
+    EXPECT_EQ(list, (std::vector<int>{2, 3, 3, 4}));
+}
+
+TEST(MergedMeshIDTest, TextHashAndValidity)
+{
+    const MergedMeshID id(2, 5);
+    EXPECT_EQ(id.ToString(), "GID: 2, ID: 5");
+    EXPECT_EQ(id.GetHashCode(), static_cast<size_t>(5u ^ (2u << 24)));
+    EXPECT_TRUE(id.IsValid());
+    EXPECT_FALSE(MergedMeshID(0, 5).IsValid());
+    EXPECT_FALSE(MergedMeshID::GetInvalid().IsValid());
+}
+
+} // namespace MeshMergerTestSupport
