@@ -20,6 +20,7 @@
 #include "utils/defines/RuntimeDefineCondition.h"
 #include "utils/diagnostics/ConsoleLoggingManager.h"
 #include "utils/fpsstats/FPSCounter.h"
+#include "utils/fpsstats/FPSDisplay.h"
 #include "utils/formatting/LargeNumberFormatterDefinition.h"
 #include "utils/formatting/NumberFormatterDefinition.h"
 #include "utils/layers/GlobalLayerMask.h"
@@ -156,6 +157,10 @@ void RegisterDiagnostics(Engine::TypeRegistry& types)
         .Factory();
     types.Register<External::FPS_Stats::FPSCounter>("Vesk.External.FPS_Stats.FPSCounter")
         .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<External::FPS_Stats::FPSDisplay>("Vesk.External.FPS_Stats.FPSDisplay")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
     types.Register<External::CameraShake::CameraShakeEventTrigger>("Vesk.External.CameraShake.CameraShakeEventTrigger")
         .Base<Engine::MonoBehaviour>()
