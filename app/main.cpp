@@ -37,6 +37,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/RichTextLabel.h"
 #include "progression/ProgressionModule.h"
+#include "presentation/PresentationModule.h"
 #include "utils/UtilsModule.h"
 #include "view/ViewModule.h"
 
@@ -68,6 +69,7 @@ void RegisterTypes(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
     Vesk::Data::RegisterDataModule(types, reboots);
     Vesk::View::RegisterViewModule(types, reboots);
     Vesk::Progression::RegisterProgressionModule(types, reboots);
+    Vesk::Presentation::RegisterPresentationModule(types, reboots);
     Cogfront::RegisterDemoStartupTypes(types);
 }
 
