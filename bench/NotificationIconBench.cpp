@@ -100,7 +100,8 @@ int RecountSubtree(const PlainTree& tree, int node)
     return sum;
 }
 
-void BM_PlainPathRecount(benchmark::State& state)
+// Changes the first leaf's count once per iteration; `readBadges` answers what the path's badges read.
+template <class ReadBadges> void TimePlainChange(benchmark::State& state, ReadBadges readBadges)
 {
     PlainTree tree;
     BuildPlain(tree, 0, true);
@@ -111,6 +112,15 @@ void BM_PlainPathRecount(benchmark::State& state)
     {
         value = (value + 1) % 3;
         tree.own[static_cast<size_t>(leaf)] = value;
+        badgeSum += readBadges(tree);
+    }
+    benchmark::DoNotOptimize(badgeSum);
+}
+
+void BM_PlainPathRecount(benchmark::State& state)
+{
+    TimePlainChange(state, [](PlainTree& tree) {
+        int64_t read = 0;
         for (auto step = tree.path.rbegin(); step != tree.path.rend(); ++step)
         {
             const int node = *step;
@@ -118,28 +128,21 @@ void BM_PlainPathRecount(benchmark::State& state)
             for (const int child : tree.children[static_cast<size_t>(node)])
                 sum += tree.total[static_cast<size_t>(child)];
             tree.total[static_cast<size_t>(node)] = sum;
-            badgeSum += sum;
+            read += sum;
         }
-    }
-    benchmark::DoNotOptimize(badgeSum);
+        return read;
+    });
 }
 BENCHMARK(BM_PlainPathRecount)->Iterations(10'000);
 
 void BM_PlainSubtreeRecountPerBadge(benchmark::State& state)
 {
-    PlainTree tree;
-    BuildPlain(tree, 0, true);
-    const int leaf = tree.path.back();
-    int value = 0;
-    int64_t badgeSum = 0;
-    for (auto _ : state)
-    {
-        value = (value + 1) % 3;
-        tree.own[static_cast<size_t>(leaf)] = value;
+    TimePlainChange(state, [](PlainTree& tree) {
+        int64_t read = 0;
         for (const int node : tree.path)
-            badgeSum += RecountSubtree(tree, node);
-    }
-    benchmark::DoNotOptimize(badgeSum);
+            read += RecountSubtree(tree, node);
+        return read;
+    });
 }
 BENCHMARK(BM_PlainSubtreeRecountPerBadge)->Iterations(200);
 

@@ -1,6 +1,6 @@
 #include "presentation/visualpresets/VisualPresetBundle.h"
 
-#include <algorithm>
+#include "presentation/visualpresets/LegacyMigration.h"
 
 namespace Vesk::VisualPresets
 {
@@ -46,24 +46,9 @@ bool VisualPresetBundle::TrySet(const Engine::Ptr<ABaseVisualID>& visualID, cons
 
 void VisualPresetBundle::TryMigratePresets(const std::vector<PresetPtr>& legacyPresets)
 {
-    const auto hasElements = [](const PresetPtr& preset) { return preset != nullptr && preset->ElementsCount() > 0; };
-    if (std::ranges::none_of(legacyPresets, hasElements))
-        return;
-    for (const auto& legacy : legacyPresets)
-    {
-        if (!hasElements(legacy))
-            continue;
-        _Presets.push_back(legacy->GetCopy());
-        legacy->ClearElements();
-    }
-    Sort();
+    LegacyMigration::MoveLegacyEntries(_Presets, legacyPresets);
 }
 
-void VisualPresetBundle::Sort()
-{
-    std::ranges::stable_sort(_Presets, [](const PresetPtr& a, const PresetPtr& b) {
-        return a != nullptr && b != nullptr && a->SortOrder() < b->SortOrder();
-    });
-}
+void VisualPresetBundle::Sort() { LegacyMigration::SortByOrder(_Presets); }
 
 } // namespace Vesk::VisualPresets

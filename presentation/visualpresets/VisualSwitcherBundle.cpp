@@ -1,7 +1,6 @@
 #include "presentation/visualpresets/VisualSwitcherBundle.h"
 
-#include <algorithm>
-
+#include "presentation/visualpresets/LegacyMigration.h"
 #include "presentation/visualpresets/VisualPresetDefinition.h"
 
 namespace Vesk::VisualPresets
@@ -49,21 +48,7 @@ void VisualSwitcherBundle::ApplyPresets(const Engine::Ptr<VisualPresetDefinition
 
 void VisualSwitcherBundle::TryMigrateSwitchers(const std::vector<SwitcherPtr>& legacySwitchers)
 {
-    const auto hasElements = [](const SwitcherPtr& switcher) {
-        return switcher != nullptr && switcher->ElementsCount() > 0;
-    };
-    if (std::ranges::none_of(legacySwitchers, hasElements))
-        return;
-    for (const auto& legacy : legacySwitchers)
-    {
-        if (!hasElements(legacy))
-            continue;
-        _Switchers.push_back(legacy->GetCopy());
-        legacy->ClearElements();
-    }
-    std::ranges::stable_sort(_Switchers, [](const SwitcherPtr& a, const SwitcherPtr& b) {
-        return a != nullptr && b != nullptr && a->SortOrder() < b->SortOrder();
-    });
+    LegacyMigration::MoveLegacyEntries(_Switchers, legacySwitchers);
 }
 
 } // namespace Vesk::VisualPresets
