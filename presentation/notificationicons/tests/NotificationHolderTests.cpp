@@ -6,6 +6,8 @@
 #include "platform/testing/EngineFixture.h"
 #include "platform/ui/RichTextLabel.h"
 #include "presentation/notificationicons/DynamicNotificationHolder.h"
+#include "presentation/notificationicons/EnabledSignalDispatcher.h"
+#include "presentation/notificationicons/NotificationEnabledSetter.h"
 #include "presentation/notificationicons/GlobalNotificationHolder.h"
 #include "presentation/notificationicons/NotificationIconDisplay.h"
 #include "presentation/notificationicons/NotificationModifierViewBehaviour.h"
@@ -155,6 +157,22 @@ TEST_F(NotificationHolderTest, ModifierChangesTheOwnCountWhenItsViewShows)
         view->SetActive(true);
         EXPECT_EQ(child->OwnNotificationsCount(), c.expected) << static_cast<int>(c.type);
     }
+}
+
+TEST_F(NotificationHolderTest, SetterKeepsOneUntilEveryDispatcherIsDisabled)
+{
+    auto first = GameObject::Create("First")->AddComponent<EnabledSignalDispatcher>();
+    auto second = GameObject::Create("Second")->AddComponent<EnabledSignalDispatcher>();
+    auto setter = GameObject::Create("Setter")->AddComponent<NotificationEnabledSetter>();
+    setter->SetHolders(child, nullptr);
+    setter->SetEnableDispatchers({first, second});
+    first->gameObject()->SetActive(false);
+    first->gameObject()->SetActive(true);
+    EXPECT_EQ(child->OwnNotificationsCount(), 1);
+    first->gameObject()->SetActive(false);
+    EXPECT_EQ(child->OwnNotificationsCount(), 1);
+    second->gameObject()->SetActive(false);
+    EXPECT_EQ(child->OwnNotificationsCount(), 0);
 }
 
 } // namespace NotificationHolderTestSupport
