@@ -7,12 +7,16 @@
 #include "platform/localization/Locale.h"
 #include "platform/localization/LocalizationService.h"
 #include "platform/localization/LocalizeStringEvent.h"
+#include "platform/localization/StartupLocaleSelector.h"
 #include "platform/localization/StringTable.h"
 #include "platform/scene/GameObject.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/ui/FontAsset.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/RichTextLabel.h"
 #include "presentation/localization/ConditionalLocalizedString.h"
+#include "presentation/localization/FilteredSystemLocaleSelector.h"
+#include "presentation/localization/LocalizeFont.h"
 #include "presentation/localization/LocalizeStringEventExtensions.h"
 #include "presentation/localization/LocalizedFontDefinition.h"
 #include "presentation/localization/LocalizedString.h"
@@ -184,6 +188,34 @@ TEST_F(LocalizedStringTest, ConditionalTextIsFixedOrLocalized)
 {
     EXPECT_EQ(ConditionalLocalizedString(std::string("d")).Value(), "d");
     EXPECT_EQ(ConditionalLocalizedString(MakeObject<LocalizedString>("Menu/Play")).Value(), "Play");
+}
+
+TEST_F(LocalizedStringTest, LocalizeFontFollowsTheSelectedLanguage)
+{
+    using namespace Vesk::Localization::Fonts;
+    auto defaultFont = MakeObject<FontAsset>();
+    auto germanFont = MakeObject<FontAsset>();
+    auto definition = MakeObject<LocalizedFontDefinition>(
+        FontPreset{defaultFont, nullptr},
+        std::vector<LanguageOverridePreset>{{{"German"}, FontPreset{germanFont, nullptr}}});
+    auto object = GameObject::Create("Label");
+    auto label = object->AddComponent<RichTextLabel>();
+    object->AddComponent<LocalizeFont>()->SetDefinition(definition);
+    EXPECT_EQ(label->font(), defaultFont);
+    LocalizationService::SetSelectedLocale(german);
+    EXPECT_EQ(label->font(), germanFont);
+}
+
+TEST_F(LocalizedStringTest, FilteredSelectorPassesOnAnIgnoredLocale)
+{
+    const std::string previous = SystemLanguageLocaleSelector::systemLanguage();
+    SystemLanguageLocaleSelector::SetSystemLanguage("de");
+    Bridge::FilteredSystemLocaleSelector selector;
+    const std::vector<Ptr<Locale>> available = {english, german};
+    EXPECT_EQ(selector.GetStartupLocale(available), german);
+    german->AddMetadata(std::make_shared<Bridge::IgnoreLocale>());
+    EXPECT_EQ(selector.GetStartupLocale(available), nullptr);
+    SystemLanguageLocaleSelector::SetSystemLanguage(previous);
 }
 
 TEST(RichTextModifierTest, ModifiersWrapAsTheirKindSays)
