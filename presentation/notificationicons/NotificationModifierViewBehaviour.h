@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/object/Object.h"
+#include "view/views/AViewBehaviour.h"
+
+namespace Vesk::Conditions
+{
+class ICondition;
+}
+
+namespace Vesk::NotificationIcons
+{
+
+class GlobalNotificationHolder;
+
+/// How the modifier changes its holder's own count.
+enum class ModifierType
+{
+    Increment = 0,
+    Decrement = 1,
+    Set = 2,
+    Enable = 3,
+    Clear = 4,
+};
+
+/// When the modifier acts.
+enum class ModifyOnType
+{
+    OnShow = 0,
+    OnHide = 1,
+};
+
+/// Changes a holder's own count when its view shows or hides (a view the player has now seen, for instance).
+class NotificationModifierViewBehaviour : public View::AViewBehaviour
+{
+public:
+    void Setup(Engine::Ptr<GlobalNotificationHolder> holder, ModifierType modifierType, int notificationCount = 1,
+               ModifyOnType modifyOnType = ModifyOnType::OnShow,
+               std::shared_ptr<Conditions::ICondition> condition = {});
+    /// Changes the count unless the condition is set and false; a decrement of a count below 1 does nothing.
+    void Modify();
+
+protected:
+    void OnShow() override;
+    void OnHide() override;
+
+private:
+    Engine::Ptr<GlobalNotificationHolder> m_NotificationHolder;
+    ModifierType m_ModifierType = ModifierType::Clear;
+    int m_NotificationCount = 1;
+    ModifyOnType m_ModifyOnType = ModifyOnType::OnShow;
+    std::shared_ptr<Conditions::ICondition> m_Condition;
+};
+
+} // namespace Vesk::NotificationIcons

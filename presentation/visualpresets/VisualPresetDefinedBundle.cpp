@@ -1,0 +1,44 @@
+#include "presentation/visualpresets/VisualPresetDefinedBundle.h"
+
+#include "platform/diagnostics/Log.h"
+
+namespace Vesk::VisualPresets
+{
+
+std::vector<VisualPresetBundle::PresetPtr> VisualPresetDefinedBundle::EnumeratePresets() const
+{
+    std::vector<PresetPtr> presets;
+    std::unordered_set<const VisualPresetBundle*> visiting;
+    Collect(presets, visiting);
+    return presets;
+}
+
+void VisualPresetDefinedBundle::Collect(std::vector<PresetPtr>& presets,
+                                        std::unordered_set<const VisualPresetBundle*>& visiting) const
+{
+    visiting.insert(this);
+    for (const auto& definition : _Definitions)
+    {
+        if (!Engine::IsAlive(definition) || definition->Bundle() == nullptr)
+            continue;
+        const auto& bundle = definition->Bundle();
+        if (visiting.contains(bundle.get()))
+        {
+            ENGINE_LOG_ERROR("[VisualPresetDefinedBundle] Definition '" + definition->Name() +
+                             "' includes itself - its presets are skipped there");
+            continue;
+        }
+        if (const auto* defined = dynamic_cast<const VisualPresetDefinedBundle*>(bundle.get()))
+            defined->Collect(presets, visiting);
+        else
+        {
+            const auto own = bundle->EnumeratePresets();
+            presets.insert(presets.end(), own.begin(), own.end());
+        }
+    }
+    const auto own = VisualPresetBundle::EnumeratePresets();
+    presets.insert(presets.end(), own.begin(), own.end());
+    visiting.erase(this);
+}
+
+} // namespace Vesk::VisualPresets

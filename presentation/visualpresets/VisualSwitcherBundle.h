@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/object/Object.h"
+#include "presentation/visualpresets/IVisualSwitcher.h"
+#include "presentation/visualpresets/VisualPresetBundle.h"
+
+namespace Vesk::VisualPresets
+{
+
+class VisualPresetDefinition;
+
+/// The switchers of a view; applying presets fills every slot that a switcher and a preset both know.
+class VisualSwitcherBundle
+{
+public:
+    using SwitcherPtr = std::shared_ptr<IVisualSwitcher>;
+    using PresetPtr = VisualPresetBundle::PresetPtr;
+
+    std::vector<SwitcherPtr>& Switchers() { return _Switchers; }
+    const std::vector<SwitcherPtr>& Switchers() const { return _Switchers; }
+
+    /// Every switcher, in order, is offered the preset (nothing for none).
+    void ApplyPresets(const PresetPtr& preset) const;
+    /// Each preset in order (missing entries do nothing).
+    void ApplyPresets(const std::vector<PresetPtr>& presets) const;
+    /// The bundle's presets in order (nothing for none).
+    void ApplyPresets(const VisualPresetBundle* bundle) const;
+    /// Each bundle in order; the first missing bundle ends the pass.
+    void ApplyPresets(const std::vector<const VisualPresetBundle*>& bundles) const;
+    /// The presets of the definition's bundle (nothing when the definition or its bundle is missing).
+    void ApplyPresets(const Engine::Ptr<VisualPresetDefinition>& definition) const;
+
+    /// Moves copies of the legacy switchers that have elements into the list and empties the originals.
+    void TryMigrateSwitchers(const std::vector<SwitcherPtr>& legacySwitchers);
+
+private:
+    std::vector<SwitcherPtr> _Switchers;
+};
+
+} // namespace Vesk::VisualPresets
