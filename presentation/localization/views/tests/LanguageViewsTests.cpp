@@ -59,6 +59,15 @@ protected:
                 object->AddComponent<RichTextLabel>()};
     }
 
+    static Ptr<LanguageDisplay> MakeDisplay(LanguageObject& parts, Ptr<Fonts::LocalizedFontDefinition> fonts = nullptr)
+    {
+        auto object = GameObject::Create("Language");
+        parts = MakeParts(object);
+        auto display = object->AddComponent<LanguageDisplay>();
+        display->Setup(parts.flag, parts.loaded, parts.label, std::move(fonts));
+        return display;
+    }
+
     Ptr<LanguageButton> MakeButton(const Ptr<Locale>& locale, LanguageObject& parts)
     {
         auto object = GameObject::Create("Language");
@@ -105,11 +114,9 @@ TEST_F(LanguageViewsTest, FlagArrivesLaterAndFontFollowsTheLanguage)
     const auto germanMaterial = MakeObject<Material>("Text");
     const auto fonts = MakeObject<Fonts::LocalizedFontDefinition>(
         Fonts::FontPreset{}, std::vector<Fonts::LanguageOverridePreset>{{{"German"}, {germanFont, germanMaterial}}});
-    auto object = GameObject::Create("Language");
-    const auto parts = MakeParts(object);
+    LanguageObject parts;
+    const auto display = MakeDisplay(parts, fonts);
     parts.loaded->SetState(true);
-    const auto display = object->AddComponent<LanguageDisplay>();
-    display->Setup(parts.flag, parts.loaded, parts.label, fonts);
     display->SetDefinition(german);
     EXPECT_FALSE(parts.loaded->State());
     EXPECT_EQ(parts.label->font(), germanFont);
@@ -122,10 +129,8 @@ TEST_F(LanguageViewsTest, FlagArrivesLaterAndFontFollowsTheLanguage)
 
 TEST_F(LanguageViewsTest, FlagLoadedAfterTheDisplayIsDestroyedChangesNothing)
 {
-    auto object = GameObject::Create("Language");
-    const auto parts = MakeParts(object);
-    const auto display = object->AddComponent<LanguageDisplay>();
-    display->Setup(parts.flag, parts.loaded, parts.label, nullptr);
+    LanguageObject parts;
+    const auto display = MakeDisplay(parts);
     display->SetDefinition(german);
     DestroyImmediate(display);
     Step();
