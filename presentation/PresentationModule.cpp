@@ -1,7 +1,9 @@
 #include "presentation/PresentationModule.h"
 
 #include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "presentation/localization/LocalizationPreloader.h"
 
 namespace Vesk::Presentation
 {
@@ -15,6 +17,10 @@ void RegisterPresentationModule(Engine::TypeRegistry& types, Engine::RebootRegis
         "Vesk.Presentation",
         false,
         {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View", "Vesk.Progression", "Vesk.UI"}});
+    // The start-up load item of localization, authored as {"$type": "Vesk.Localization.LocalizationPreloader"}.
+    types.Register<Localization::LocalizationPreloader>("Vesk.Localization.LocalizationPreloader")
+        .Interface<Loader::ILoadable>()
+        .Factory();
 }
 
 } // namespace Vesk::Presentation
