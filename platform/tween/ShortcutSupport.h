@@ -5,6 +5,7 @@
 // tween handed to the manager.
 
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/tween/BlendableTweener.h"
 #include "platform/tween/TweenManager.h"
 
 #include <functional>
@@ -72,6 +73,26 @@ Ptr<ValueTweener<T>> PropertyTween(const Ptr<Owner>& owner, const char* name, co
                                    T endValue, float duration, bool snapping = false)
 {
     return PropertyTo<T>(owner, name, property.get, property.set, endValue, duration, snapping);
+}
+
+/// A blendable tween of one property by `endValue` minus its value now: the change is fixed when the tween is made,
+/// so several made together add up to their ends, and each step adds to what other code set meanwhile.
+template <class Owner, class T>
+Ptr<BlendableTweener<T>> BlendableTween(const Ptr<Owner>& owner, const char* name, const Property<Owner, T>& property,
+                                        T endValue, float duration)
+{
+    Require(owner, name);
+    auto get = property.get;
+    auto set = property.set;
+    Weak<Owner> weak = owner;
+    auto tween = MakeObject<BlendableTweener<T>>(
+        endValue - get(*owner),
+        [weak, get, set](T previous, T current) {
+            if (auto alive = weak.lock(); IsAlive(alive))
+                set(*alive, get(*alive) + (current - previous));
+        },
+        duration);
+    return Linked(tween, owner);
 }
 
 /// A tween of one axis of a vector property to `endValue`; the other axes are read again at each step.
