@@ -5,6 +5,7 @@
 // tween handed to the manager.
 
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/tween/BlendableTweener.h"
 #include "platform/tween/TweenManager.h"
 
 #include <functional>
@@ -72,6 +73,47 @@ Ptr<ValueTweener<T>> PropertyTween(const Ptr<Owner>& owner, const char* name, co
                                    T endValue, float duration, bool snapping = false)
 {
     return PropertyTo<T>(owner, name, property.get, property.set, endValue, duration, snapping);
+}
+
+/// A blendable tween of `byValue` on `owner`: each update calls `step(owner, previous, current)` with the shares of
+/// `byValue` reached before and now, while the owner is alive.
+template <class T, class Owner, class Step>
+Ptr<BlendableTweener<T>> BlendableSteps(const Ptr<Owner>& owner, const char* name, T byValue, float duration, Step step)
+{
+    Require(owner, name);
+    Weak<Owner> weak = owner;
+    auto tween = MakeObject<BlendableTweener<T>>(
+        byValue,
+        [weak, step](T previous, T current) {
+            if (auto alive = weak.lock(); IsAlive(alive))
+                step(*alive, previous, current);
+        },
+        duration);
+    return Linked(tween, owner);
+}
+
+/// A blendable tween of one property: each step adds its share of `byValue` to what the property holds then, so
+/// several such tweens and other code can change it at once; whole numbers when `snapping`.
+template <class Owner, class T>
+Ptr<BlendableTweener<T>> BlendableBy(const Ptr<Owner>& owner, const char* name, const Property<Owner, T>& property,
+                                     T byValue, float duration, bool snapping = false)
+{
+    auto get = property.get;
+    auto set = property.set;
+    return BlendableSteps<T>(owner, name, byValue, duration, [get, set, snapping](Owner& o, T previous, T current) {
+        T moved = get(o) + (current - previous);
+        set(o, snapping ? TweenValue::Snap(moved) : moved);
+    });
+}
+
+/// A blendable tween of one property by `endValue` minus its value now: the change is fixed when the tween is made,
+/// so several made together add up to their ends.
+template <class Owner, class T>
+Ptr<BlendableTweener<T>> BlendableTween(const Ptr<Owner>& owner, const char* name, const Property<Owner, T>& property,
+                                        T endValue, float duration)
+{
+    Require(owner, name);
+    return BlendableBy(owner, name, property, endValue - property.get(*owner), duration);
 }
 
 /// A tween of one axis of a vector property to `endValue`; the other axes are read again at each step.

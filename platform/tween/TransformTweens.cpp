@@ -8,6 +8,7 @@ namespace Engine::Tweens
 
 namespace
 {
+using Detail::BlendableBy;
 using Detail::Linked;
 using Detail::Reader;
 using Detail::Require;
@@ -49,48 +50,19 @@ Ptr<RotationTweener> RotateTo(const Ptr<Transform>& transform, const Rotation& r
                   transform);
 }
 
-// A blendable change of a vector property: each step adds its share of `byValue`.
-Ptr<BlendableTweener<Vector3>> AddBy(const Ptr<Transform>& transform, const Property& property, Vector3 byValue,
-                                     float duration, bool snapping)
-{
-    Require(transform, Name);
-    auto get = property.get;
-    auto set = property.set;
-    Weak<Transform> weak = transform;
-    auto tween = MakeObject<BlendableTweener<Vector3>>(
-        byValue,
-        [weak, get, set, snapping](Vector3 previous, Vector3 current) {
-            auto alive = weak.lock();
-            if (!IsAlive(alive))
-                return;
-            Vector3 moved = get(*alive) + (current - previous);
-            set(*alive, snapping ? TweenValue::Snap(moved) : moved);
-        },
-        duration);
-    return Linked(tween, transform);
-}
-
 // A blendable turn: each step turns by the rotation between its share of the angles and the last one's.
 Ptr<BlendableTweener<Vector3>> TurnBy(const Ptr<Transform>& transform, const Rotation& rotation, Vector3 byValue,
                                       float duration, RotateMode mode)
 {
-    Require(transform, Name);
     auto get = rotation.get;
     auto set = rotation.set;
     bool ownAxes = mode == RotateMode::LocalAxisAdd;
-    Weak<Transform> weak = transform;
-    auto tween = MakeObject<BlendableTweener<Vector3>>(
-        byValue,
-        [weak, get, set, ownAxes](Vector3 previous, Vector3 current) {
-            auto alive = weak.lock();
-            if (!IsAlive(alive))
-                return;
+    return Detail::BlendableSteps<Vector3>(
+        transform, Name, byValue, duration, [get, set, ownAxes](Transform& t, Vector3 previous, Vector3 current) {
             Quaternion step = Quaternion::Euler(current) * Quaternion::Inverse(Quaternion::Euler(previous));
-            Quaternion now = get(*alive);
-            set(*alive, ownAxes ? now * step : step * now);
-        },
-        duration);
-    return Linked(tween, transform);
+            Quaternion now = get(t);
+            set(t, ownAxes ? now * step : step * now);
+        });
 }
 } // namespace
 
@@ -262,13 +234,13 @@ Ptr<ShakeTweener<Vector3>> DOShakeScale(const Ptr<Transform>& transform, float d
 Ptr<BlendableTweener<Vector3>> DOBlendableMoveBy(const Ptr<Transform>& transform, Vector3 byValue, float duration,
                                                  bool snapping)
 {
-    return AddBy(transform, WorldPosition, byValue, duration, snapping);
+    return BlendableBy(transform, Name, WorldPosition, byValue, duration, snapping);
 }
 
 Ptr<BlendableTweener<Vector3>> DOBlendableLocalMoveBy(const Ptr<Transform>& transform, Vector3 byValue, float duration,
                                                       bool snapping)
 {
-    return AddBy(transform, LocalPosition, byValue, duration, snapping);
+    return BlendableBy(transform, Name, LocalPosition, byValue, duration, snapping);
 }
 
 Ptr<BlendableTweener<Vector3>> DOBlendableRotateBy(const Ptr<Transform>& transform, Vector3 byValue, float duration,
@@ -285,7 +257,7 @@ Ptr<BlendableTweener<Vector3>> DOBlendableLocalRotateBy(const Ptr<Transform>& tr
 
 Ptr<BlendableTweener<Vector3>> DOBlendableScaleBy(const Ptr<Transform>& transform, Vector3 byValue, float duration)
 {
-    return AddBy(transform, LocalScale, byValue, duration, false);
+    return BlendableBy(transform, Name, LocalScale, byValue, duration);
 }
 
 } // namespace Engine::Tweens

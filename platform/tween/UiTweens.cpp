@@ -46,17 +46,7 @@ Ptr<FloatTweener> DOFade(const Ptr<Graphic>& graphic, float endValue, float dura
 
 Ptr<BlendableTweener<Color>> DOBlendableColor(const Ptr<Graphic>& graphic, Color endValue, float duration)
 {
-    Detail::Require(graphic, "graphic");
-    Weak<Graphic> weak = graphic;
-    // The change is fixed now, so several blendable colour tweens made together add up to their ends.
-    auto tween = MakeObject<BlendableTweener<Color>>(
-        endValue - graphic->color(),
-        [weak](Color previous, Color current) {
-            if (auto alive = weak.lock(); IsAlive(alive))
-                alive->SetColor(alive->color() + (current - previous));
-        },
-        duration);
-    return Detail::Linked(tween, graphic);
+    return Detail::BlendableTween(graphic, "graphic", Tint, endValue, duration);
 }
 
 Ptr<FloatTweener> DOFillAmount(const Ptr<Image>& image, float endValue, float duration)

@@ -18,6 +18,7 @@
 #include "ui/statecontrols/valuepresets/GraphicValuePresets.h"
 #include "ui/statecontrols/valuepresets/LayoutValuePresets.h"
 #include "ui/statecontrols/valuepresets/RectTransformValuePresets.h"
+#include "ui/statecontrols/valuepresets/RenderValuePresets.h"
 #include "ui/statecontrols/valuepresets/TransformValuePresets.h"
 
 namespace Vesk::StateControls
@@ -119,6 +120,15 @@ void RegisterStateControlTypes(Engine::TypeRegistry& registry)
         Preset<StateChange::StateValuePresets::RectTransformOffsetsPreset>(registry, "RectTransformOffsetsPreset");
         Preset<StateChange::StateValuePresets::RectTransformMatchPreset>(registry, "RectTransformMatchPreset");
         Preset<StateChange::StateValuePresets::RectTransformSnapshotPreset>(registry, "RectTransformSnapshotPreset");
+        Preset<StateChange::StateValuePresets::RendererEnabledPreset>(registry, "RendererEnabledPreset");
+        Preset<StateChange::StateValuePresets::RendererMaterialPreset>(registry, "RendererMaterialPreset");
+        Preset<StateChange::StateValuePresets::SpriteRendererAlphaPreset>(registry, "SpriteRendererAlphaPreset");
+        Preset<StateChange::StateValuePresets::SpriteRendererColorPreset>(registry, "SpriteRendererColorPreset");
+        Preset<StateChange::StateValuePresets::SpriteRendererMaskInteractionPreset>(
+            registry, "SpriteRendererMaskInteractionPreset");
+        Preset<StateChange::StateValuePresets::SpriteRendererSpritePreset>(registry, "SpriteRendererSpritePreset");
+        Preset<StateChange::StateValuePresets::TrailRendererEmittingPreset>(registry, "TrailRendererEmittingPreset");
+        Preset<StateChange::StateValuePresets::ParticleSystemPlayingPreset>(registry, "ParticleSystemPlayingPreset");
         Preset<StateChange::StateValuePresets::TransformPositionPreset>(registry, "TransformPositionPreset");
         Preset<StateChange::StateValuePresets::TransformRotationPreset>(registry, "TransformRotationPreset");
         Preset<StateChange::StateValuePresets::TransformScalePreset>(registry, "TransformScalePreset");

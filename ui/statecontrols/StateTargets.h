@@ -12,6 +12,7 @@ namespace Engine
 class Canvas;
 class CanvasGroup;
 class GameObject;
+class ParticleSystem;
 class RectTransform;
 } // namespace Engine
 
@@ -23,6 +24,7 @@ template <class T> inline constexpr bool ExactKind = false;
 template <> inline constexpr bool ExactKind<Engine::Canvas> = true;
 template <> inline constexpr bool ExactKind<Engine::CanvasGroup> = true;
 template <> inline constexpr bool ExactKind<Engine::GameObject> = true;
+template <> inline constexpr bool ExactKind<Engine::ParticleSystem> = true;
 template <> inline constexpr bool ExactKind<Engine::RectTransform> = true;
 
 /// `target` as a T (exactly a T for the exact kinds); none for another kind.

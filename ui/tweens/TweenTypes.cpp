@@ -8,8 +8,10 @@
 #include "ui/tweens/TweenObjectReference.h"
 #include "ui/tweens/TweenToggleState.h"
 #include "ui/tweens/TweenUtility.h"
+#include "ui/tweens/actions/AudioTweenActions.h"
 #include "ui/tweens/actions/CameraTweenActions.h"
 #include "ui/tweens/actions/RectTransformTweenActions.h"
+#include "ui/tweens/actions/RenderTweenActions.h"
 #include "ui/tweens/actions/RichTextTweenActions.h"
 #include "ui/tweens/actions/SpriteSheetTweenActions.h"
 #include "ui/tweens/actions/TransformTweenActions.h"
@@ -179,6 +181,23 @@ void RegisterTweenTypes(Engine::TypeRegistry& registry)
     Action<ScrollRectHorizontalNormalizedPosTweenAction>(registry, "ScrollRectHorizontalNormalizedPosTweenAction");
     Action<ScrollRectVerticalNormalizedPosTweenAction>(registry, "ScrollRectVerticalNormalizedPosTweenAction");
     Action<SliderValueTweenAction>(registry, "SliderValueTweenAction");
+    Action<SpriteRendererColorTweenAction>(registry, "SpriteRendererColorTweenAction");
+    Action<SpriteRendererBlendableColorTweenAction>(registry, "SpriteRendererBlendableColorTweenAction");
+    Action<SpriteRendererFadeTweenAction>(registry, "SpriteRendererFadeTweenAction");
+    Action<SpriteRendererGradientColorTweenAction>(registry, "SpriteRendererGradientColorTweenAction");
+    Action<SpriteRendererSpriteSheetTweenAction>(registry, "SpriteRendererSpriteSheetTweenAction");
+    Action<LightColorTweenAction>(registry, "LightColorTweenAction");
+    Action<LightBlendableColorTweenAction>(registry, "LightBlendableColorTweenAction");
+    Action<LightIntensityTweenAction>(registry, "LightIntensityTweenAction");
+    Action<LightShadowStrengthTweenAction>(registry, "LightShadowStrengthTweenAction");
+    Action<LineRendererColorTweenAction>(registry, "LineRendererColorTweenAction");
+    Action<LineRendererWidthTweenAction>(registry, "LineRendererWidthTweenAction");
+    Action<TrailRendererResizeTweenAction>(registry, "TrailRendererResizeTweenAction");
+    Action<TrailRendererTimeTweenAction>(registry, "TrailRendererTimeTweenAction");
+    Action<RendererTextureOffsetTweenAction>(registry, "RendererTextureOffsetTweenAction");
+    Action<AudioSourceFadeTweenAction>(registry, "AudioSourceFadeTweenAction");
+    Action<AudioSourcePitchTweenAction>(registry, "AudioSourcePitchTweenAction");
+    Action<AudioMixerSetFloatTweenAction>(registry, "AudioMixerSetFloatTweenAction");
     registry.Register<SpriteSheetTweener>("Vesk.Tweens.SpriteSheetTweener")
         .Base<Engine::MonoBehaviour>()
         .Interface<Engine::IAssetFieldReader>()

@@ -1,15 +1,24 @@
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Shader.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/StrokeRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Transform.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/tween/AudioTweens.h"
 #include "platform/tween/CameraTweens.h"
 #include "platform/tween/GenericTweens.h"
 #include "platform/tween/RectTransformTweens.h"
+#include "platform/tween/RenderTweens.h"
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -52,8 +61,18 @@ TEST_F(ShortcutTweenTest, NumberPropertiesReachTheirEndHalfWayAtHalfTime)
     auto slider = Make("Slider")->AddComponent<Slider>();
     slider->SetMaxValue(10.0f);
     auto text = Make("Label")->AddComponent<Text>();
+    auto light = object->AddComponent<Light>();
+    auto sprite = Make("Sprite")->AddComponent<SpriteRenderer>();
+    auto trail = Make("Trail")->AddComponent<TrailRenderer>();
+    auto source = Make("Speaker")->AddComponent<AudioSource>();
+    auto mixer = MakeObject<AudioMixer>("Master");
+    mixer->ExposeParameter("Volume", -20.0f);
     camera->SetAspect(1.0f);
     image->SetFillAmount(0.0f);
+    light->SetIntensity(1.0f);
+    light->SetShadowStrength(1.0f);
+    source->SetVolume(1.0f);
+    source->SetPitch(1.0f);
     struct Case
     {
         const char* name;
@@ -81,6 +100,22 @@ TEST_F(ShortcutTweenTest, NumberPropertiesReachTheirEndHalfWayAtHalfTime)
         {"slider", [&] { return Tweens::DOValue(slider, 10.0f, 1.0f); }, [&] { return slider->value(); }, 0, 10},
         {"scale x", [&] { return Tweens::DOScaleX(object->transform(), 3.0f, 1.0f); },
          [&] { return object->transform()->localScale().x; }, 1, 3},
+        {"light intensity", [&] { return Tweens::DOIntensity(light, 3.0f, 1.0f); }, [&] { return light->intensity(); },
+         1, 3},
+        {"shadow strength", [&] { return Tweens::DOShadowStrength(light, 0.0f, 1.0f); },
+         [&] { return light->shadowStrength(); }, 1, 0},
+        {"sprite alpha", [&] { return Tweens::DOFade(sprite, 0.0f, 1.0f); }, [&] { return sprite->color().a; }, 1, 0},
+        {"trail time", [&] { return Tweens::DOTime(trail, trail->time() + 2.0f, 1.0f); }, [&] { return trail->time(); },
+         trail->time(), trail->time() + 2.0f},
+        {"volume", [&] { return Tweens::DOFade(source, 0.0f, 1.0f); }, [&] { return source->volume(); }, 1, 0},
+        {"pitch", [&] { return Tweens::DOPitch(source, 2.0f, 1.0f); }, [&] { return source->pitch(); }, 1, 2},
+        {"mixer parameter", [&] { return Tweens::DOSetFloat(mixer, "Volume", 0.0f, 1.0f); },
+         [&] {
+             float value = 0.0f;
+             mixer->GetFloat("Volume", value);
+             return value;
+         },
+         -20, 0},
     };
     for (const auto& c : cases)
     {
@@ -294,6 +329,48 @@ TEST_F(ShortcutTweenTest, BlendableColourAndPlainColour)
     Tweens::DOColor(image, Color::green(), 1.0f);
     Seconds(1.0f);
     EXPECT_EQ(image->color(), Color::green());
+}
+
+TEST_F(ShortcutTweenTest, RendererColourPairsWidthsAndTextureOffsets)
+{
+    auto sprite = Make("Sprite")->AddComponent<SpriteRenderer>();
+    sprite->SetColor(Color(0.0f, 0.0f, 0.0f, 1.0f));
+    Tweens::DOBlendableColor(sprite, Color(1.0f, 0.0f, 0.0f, 1.0f), 1.0f);
+    Tweens::DOBlendableColor(sprite, Color(0.0f, 0.0f, 1.0f, 1.0f), 1.0f);
+    auto light = Make("Lamp")->AddComponent<Light>();
+    Tweens::DOColor(light, Color::red(), 1.0f);
+    // The line takes the start pair at once, whatever it showed before.
+    auto line = Make("Line")->AddComponent<LineRenderer>();
+    line->SetStartColor(Color::green());
+    Tweens::DOColor(line, Color::white(), Color::black(), Color::black(), Color::white(), 1.0f)->SetEase(Ease::Linear);
+    auto trail = Make("Trail")->AddComponent<TrailRenderer>();
+    Tweens::DOResize(trail, 4.0f, 0.0f, 1.0f);
+    auto material = MakeObject<Material>("Unlit/Texture");
+    const int32_t mainTexture = Shader::PropertyToID("_MainTex");
+    Tweens::DOOffset(material, Vector2(0.5f, 1.0f), mainTexture, 1.0f);
+
+    Seconds(0.5f);
+    EXPECT_NEAR(line->startColor().r, 0.5f, 1e-3f);
+    EXPECT_NEAR(line->endColor().r, 0.5f, 1e-3f);
+    Seconds(0.5f);
+    EXPECT_NEAR(sprite->color().r, 1.0f, 1e-4f);
+    EXPECT_NEAR(sprite->color().b, 1.0f, 1e-4f);
+    EXPECT_EQ(light->color(), Color::red());
+    EXPECT_EQ(line->startColor(), Color::black());
+    EXPECT_EQ(line->endColor(), Color::white());
+    EXPECT_EQ(trail->startWidth(), 4.0f);
+    EXPECT_EQ(trail->endWidth(), 0.0f);
+    EXPECT_EQ(material->GetTextureOffset(mainTexture), Vector2(0.5f, 1.0f));
+}
+
+TEST_F(ShortcutTweenTest, AMixerParameterThatIsNotExposedIsNotWritten)
+{
+    auto mixer = MakeObject<AudioMixer>("Master");
+    auto tween = Tweens::DOSetFloat(mixer, "Missing", 1.0f, 1.0f);
+    Seconds(1.0f);
+    float value = 0.0f;
+    EXPECT_FALSE(mixer->GetFloat("Missing", value));
+    EXPECT_FALSE(tween->IsActive());
 }
 
 TEST_F(ShortcutTweenTest, TypedTextWithRichTextAndScramble)

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,10 @@
 #include "data/variables/BoolVariable.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/Prefab.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/StrokeRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/RectTransform.h"
@@ -24,6 +29,7 @@
 #include "ui/statecontrols/valuepresets/CanvasValuePresets.h"
 #include "ui/statecontrols/valuepresets/ObjectValuePresets.h"
 #include "ui/statecontrols/valuepresets/RectTransformValuePresets.h"
+#include "ui/statecontrols/valuepresets/RenderValuePresets.h"
 #include "ui/testing/UiFixture.h"
 
 namespace StateControlTests
@@ -127,6 +133,89 @@ TEST_F(StateControlTest, ValuePresetsSetOnlyTargetsOfTheirKindAndCopiesAreDeep)
     Engine::Destroy(group);
     Step(1);
     copy->ApplyTo(Ptr<Engine::Object>(group)); // destroyed: nothing, no crash
+}
+
+// One row: a preset applied to a target made fresh, and what it must have set.
+struct RenderPresetCase
+{
+    std::string name;
+    std::function<Ptr<Engine::Object>()> makeTarget;
+    std::function<Ptr<AStateValuePreset<>>()> makePreset;
+    std::function<bool(const Ptr<Engine::Object>&)> isSet;
+};
+
+template <class C> Ptr<Engine::Object> RenderTarget() { return GameObject::Create("Target")->AddComponent<C>(); }
+
+template <class C> Ptr<C> As(const Ptr<Engine::Object>& target) { return std::dynamic_pointer_cast<C>(target); }
+
+// A particle system with one child system under it.
+Ptr<Engine::Object> ParticleParent()
+{
+    auto parent = GameObject::Create("Parent")->AddComponent<Engine::ParticleSystem>();
+    GameObject::Create("Child")->AddComponent<Engine::ParticleSystem>()->transform()->SetParent(parent->transform());
+    return parent;
+}
+
+bool ChildPlaying(const Ptr<Engine::Object>& target)
+{
+    return As<Engine::ParticleSystem>(target)
+        ->transform()
+        ->GetChild(0)
+        ->GetComponent<Engine::ParticleSystem>()
+        ->isPlaying();
+}
+
+Ptr<AStateValuePreset<>> Playing(bool withChildren)
+{
+    auto preset = MakeObject<ParticleSystemPlayingPreset>(true);
+    preset->SetWithChildren(withChildren);
+    return preset;
+}
+
+TEST_F(StateControlTest, RenderPresetsSetTheirOneProperty)
+{
+    const auto material = MakeObject<Engine::Material>("Sprites/Default");
+    const auto sprite = MakeObject<Engine::Sprite>(nullptr, Engine::Rect(0, 0, 1, 1));
+    const std::vector<RenderPresetCase> cases{
+        {"renderer enabled", RenderTarget<Engine::SpriteRenderer>,
+         [] { return MakeObject<RendererEnabledPreset>(false); },
+         [](auto& t) { return !As<Engine::Renderer>(t)->enabled(); }},
+        {"renderer material (a derived renderer)", RenderTarget<Engine::LineRenderer>,
+         [&] { return MakeObject<RendererMaterialPreset>(material); },
+         [&](auto& t) { return As<Engine::Renderer>(t)->sharedMaterial() == material; }},
+        {"sprite alpha keeps the colour", RenderTarget<Engine::SpriteRenderer>,
+         [] { return MakeObject<SpriteRendererAlphaPreset>(0.25f); },
+         [](auto& t) { return As<Engine::SpriteRenderer>(t)->color() == Engine::Color(1, 1, 1, 0.25f); }},
+        {"sprite colour", RenderTarget<Engine::SpriteRenderer>,
+         [] { return MakeObject<SpriteRendererColorPreset>(Engine::Color::red()); },
+         [](auto& t) { return As<Engine::SpriteRenderer>(t)->color() == Engine::Color::red(); }},
+        {"sprite mask interaction", RenderTarget<Engine::SpriteRenderer>,
+         [] {
+             return MakeObject<SpriteRendererMaskInteractionPreset>(Engine::SpriteMaskInteraction::VisibleInsideMask);
+         },
+         [](auto& t) {
+             return As<Engine::SpriteRenderer>(t)->maskInteraction() ==
+                    Engine::SpriteMaskInteraction::VisibleInsideMask;
+         }},
+        {"sprite", RenderTarget<Engine::SpriteRenderer>, [&] { return MakeObject<SpriteRendererSpritePreset>(sprite); },
+         [&](auto& t) { return As<Engine::SpriteRenderer>(t)->sprite() == sprite; }},
+        {"trail emitting", RenderTarget<Engine::TrailRenderer>,
+         [] { return MakeObject<TrailRendererEmittingPreset>(false); },
+         [](auto& t) { return !As<Engine::TrailRenderer>(t)->emitting(); }},
+        {"particles play with children", ParticleParent, [] { return Playing(true); },
+         [](auto& t) { return As<Engine::ParticleSystem>(t)->isPlaying() && ChildPlaying(t); }},
+        {"particles play alone", ParticleParent, [] { return Playing(false); },
+         [](auto& t) { return As<Engine::ParticleSystem>(t)->isPlaying() && !ChildPlaying(t); }},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        auto target = row.makeTarget();
+        auto preset = row.makePreset();
+        preset->ApplyTo(target);
+        EXPECT_TRUE(row.isSet(target));
+        EXPECT_FALSE(preset->IsValidFor(Ptr<Engine::Object>(group))); // another kind: not a target
+    }
 }
 
 TEST_F(StateControlTest, AuthoredStatesAndTheirValuePresetsLoadFromATemplate)

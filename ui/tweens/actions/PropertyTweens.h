@@ -33,4 +33,16 @@ Engine::Ptr<Engine::ValueTweener<V>> To(const Engine::Ptr<T>& target, Get get, S
     return tween;
 }
 
+/// Colours `target` through `gradient` from its start to its end over `duration`; none without a gradient.
+template <class T, class Gradient>
+Engine::Ptr<Engine::Tween> ThroughGradient(const Engine::Ptr<T>& target, const Engine::Ptr<Gradient>& gradient,
+                                           float duration)
+{
+    if (!gradient)
+        return nullptr;
+    return To(
+        target, [](const T&) { return 0.0f; },
+        [gradient](T& shown, float position) { shown.SetColor(gradient->Evaluate(position)); }, 1.0f, duration);
+}
+
 } // namespace Vesk::Tweens::PropertyTweens

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "ui/tweens/actions/ATweenObjectAction.h"
 #include "ui/tweens/actions/SpriteSheetTweener.h"
@@ -20,6 +21,16 @@ public:
     std::vector<Engine::Ptr<Engine::Sprite>> m_Sprites;
 
     Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Image>& target) override;
+};
+
+/// The same on a sprite renderer.
+class SpriteRendererSpriteSheetTweenAction final
+    : public TweenObjectAction<SpriteRendererSpriteSheetTweenAction, Engine::SpriteRenderer>
+{
+public:
+    std::vector<Engine::Ptr<Engine::Sprite>> m_Sprites;
+
+    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::SpriteRenderer>& target) override;
 };
 
 /// Drives a sprite-sheet tweener's index from its current value to its sheet's last sprite; no tween without a

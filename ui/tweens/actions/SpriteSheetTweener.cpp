@@ -12,8 +12,11 @@ void SpriteSheetTweener::SetSpriteIndex(int index)
         return;
     const auto& sprites = m_SpriteSheetDefinition->Sprites();
     _spriteIndex = Utils::Helpers::MathHelper::PositiveModulo(index, static_cast<int32_t>(sprites.size()));
+    const auto& sprite = sprites[static_cast<size_t>(_spriteIndex)];
     if (auto image = Image.lock(); Engine::IsAlive(image))
-        image->SetSprite(sprites[static_cast<size_t>(_spriteIndex)]);
+        image->SetSprite(sprite);
+    if (auto renderer = SpriteRenderer.lock(); Engine::IsAlive(renderer))
+        renderer->SetSprite(sprite);
 }
 
 void SpriteSheetTweener::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)

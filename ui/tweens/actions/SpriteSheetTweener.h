@@ -2,18 +2,21 @@
 
 #include "data/spritesheets/SpriteSheetDefinition.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/ui/Image.h"
 
 namespace Vesk::Tweens
 {
 
-/// Shows one sprite of a sprite sheet on an image, by index.
+/// Shows one sprite of a sprite sheet on an image and a sprite renderer, by index.
 class SpriteSheetTweener : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
 {
 public:
     /// The image shown on ("_Image"; held weakly, optional).
     Engine::Weak<Engine::Image> Image;
+    /// The sprite renderer shown on ("_SpriteRenderer"; held weakly, optional).
+    Engine::Weak<Engine::SpriteRenderer> SpriteRenderer;
 
     /// The sheet ("_SpriteSheetDefinition").
     const Engine::Ptr<DataStructures::SpriteSheets::SpriteSheetDefinition>& SpriteSheetDefinition() const

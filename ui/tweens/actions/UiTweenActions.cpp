@@ -121,13 +121,7 @@ void ImageFillAmountTweenAction::ReadFields(const Engine::Json& fields, Engine::
 
 Engine::Ptr<Engine::Tween> ImageGradientColorTweenAction::GetTween(const Engine::Ptr<Engine::Image>& target)
 {
-    if (!m_Gradient)
-        return nullptr;
-    auto gradient = m_Gradient;
-    return PropertyTweens::To(
-        target, [](const Engine::Image&) { return 0.0f; },
-        [gradient](Engine::Image& image, float position) { image.SetColor(gradient->Evaluate(position)); }, 1.0f,
-        Duration());
+    return PropertyTweens::ThroughGradient(target, m_Gradient, Duration());
 }
 
 void ImageGradientColorTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)

@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/render/Camera.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/math/Rect.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/StrokeRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -18,8 +24,10 @@
 #include "platform/ui/layout/LayoutElement.h"
 #include "ui/testing/UiFixture.h"
 #include "ui/tweens/TweenAnimationPreset.h"
+#include "ui/tweens/actions/AudioTweenActions.h"
 #include "ui/tweens/actions/CameraTweenActions.h"
 #include "ui/tweens/actions/RectTransformTweenActions.h"
+#include "ui/tweens/actions/RenderTweenActions.h"
 #include "ui/tweens/actions/RichTextTweenActions.h"
 #include "ui/tweens/actions/SpriteSheetTweenActions.h"
 #include "ui/tweens/actions/TransformTweenActions.h"
@@ -69,6 +77,37 @@ template <class A> std::function<Ptr<ATweenObjectAction<>>()> Make(std::function
         set(*action);
         return action;
     };
+}
+
+// A line that starts thin and ends wide, to taper the other way.
+Ptr<Engine::Object> LineTarget()
+{
+    auto line = GameObject::Create("Line")->AddComponent<Engine::LineRenderer>();
+    line->SetStartWidth(0);
+    line->SetEndWidth(1);
+    return line;
+}
+
+Ptr<Engine::Object> TexturedTarget()
+{
+    auto renderer = GameObject::Create("Quad")->AddComponent<Engine::SpriteRenderer>();
+    renderer->SetSharedMaterial(MakeObject<Engine::Material>("Unlit/Texture"));
+    return renderer;
+}
+
+Ptr<Engine::Object> MixerTarget()
+{
+    auto mixer = MakeObject<Engine::AudioMixer>("Master");
+    mixer->ExposeParameter("Volume", -20);
+    return mixer;
+}
+
+Engine::Ptr<ATweenObjectAction<>> Taper()
+{
+    auto action = MakeObject<LineRendererWidthTweenAction>();
+    action->m_StartWidth = 1;
+    action->m_EndWidth = 0;
+    return action;
 }
 
 float LocalX(const Ptr<Engine::Object>& target) { return As<Engine::Transform>(target)->localPosition().x; }
@@ -135,6 +174,53 @@ std::vector<ActionCase> Cases()
              return Ptr<ATweenObjectAction<>>(action);
          },
          99999, 0},
+        {"sprite renderer fade", Component<Engine::SpriteRenderer>,
+         [](auto& t) { return As<Engine::SpriteRenderer>(t)->color().a; },
+         Make<SpriteRendererFadeTweenAction>([](auto& a) { a.m_EndValue = 0; }), 1, 0},
+        {"sprite renderer blendable colour", Component<Engine::SpriteRenderer>,
+         [](auto& t) { return As<Engine::SpriteRenderer>(t)->color().g; },
+         Make<SpriteRendererBlendableColorTweenAction>([](auto& a) { a.m_EndColor = Engine::Color::red(); }), 1, 0},
+        {"light colour", Component<Engine::Light>, [](auto& t) { return As<Engine::Light>(t)->color().b; },
+         Make<LightColorTweenAction>([](auto& a) { a.m_EndColor = Engine::Color::red(); }), 1, 0},
+        {"light intensity", Component<Engine::Light>, [](auto& t) { return As<Engine::Light>(t)->intensity(); },
+         Make<LightIntensityTweenAction>([](auto& a) { a.m_EndValue = 4; }), 1, 4},
+        {"light shadow strength", Component<Engine::Light>,
+         [](auto& t) { return As<Engine::Light>(t)->shadowStrength(); },
+         Make<LightShadowStrengthTweenAction>([](auto& a) { a.m_EndValue = 0; }), 1, 0},
+        {"line start width", LineTarget, [](auto& t) { return As<Engine::LineRenderer>(t)->startWidth(); }, Taper, 0,
+         1},
+        {"line end width (at the same time)", LineTarget,
+         [](auto& t) { return As<Engine::LineRenderer>(t)->endWidth(); }, Taper, 1, 0},
+        {"line colour pair", Component<Engine::LineRenderer>,
+         [](auto& t) { return As<Engine::LineRenderer>(t)->endColor().g; },
+         Make<LineRendererColorTweenAction>([](auto& a) { a.m_EndColorB = Engine::Color::red(); }), 1, 0},
+        {"trail resize", Component<Engine::TrailRenderer>,
+         [](auto& t) { return As<Engine::TrailRenderer>(t)->endWidth(); },
+         Make<TrailRendererResizeTweenAction>([](auto& a) { a.m_ToEndWidth = 3; }), 1, 3},
+        {"trail time", Component<Engine::TrailRenderer>, [](auto& t) { return As<Engine::TrailRenderer>(t)->time(); },
+         Make<TrailRendererTimeTweenAction>([](auto& a) { a.m_EndValue = 0; }), 5, 0},
+        {"shared texture offset", TexturedTarget,
+         [](auto& t) { return As<Engine::Renderer>(t)->sharedMaterial()->GetTextureOffset("_MainTex").x; },
+         Make<RendererTextureOffsetTweenAction>([](auto& a) {
+             a.m_EndValue = {0.5f, 0};
+             a.m_UseSharedMaterial = true;
+         }),
+         0, 0.5f},
+        {"audio fade", Component<Engine::AudioSource>, [](auto& t) { return As<Engine::AudioSource>(t)->volume(); },
+         Make<AudioSourceFadeTweenAction>([](auto& a) { a.m_EndValue = 0; }), 1, 0},
+        {"audio pitch", Component<Engine::AudioSource>, [](auto& t) { return As<Engine::AudioSource>(t)->pitch(); },
+         Make<AudioSourcePitchTweenAction>([](auto& a) { a.m_EndValue = 2; }), 1, 2},
+        {"mixer parameter", MixerTarget,
+         [](auto& t) {
+             float value = 0;
+             As<Engine::AudioMixer>(t)->GetFloat("Volume", value);
+             return value;
+         },
+         Make<AudioMixerSetFloatTweenAction>([](auto& a) {
+             a.m_Name = "Volume";
+             a.m_Value = 0;
+         }),
+         -20, 0},
     };
 }
 
@@ -231,8 +317,16 @@ TEST_F(ObjectActionTest, SpriteSheetActionsStepThroughTheSheet)
     Step(64);
     EXPECT_EQ(image->sprite(), sprites[2]);
 
+    auto renderer = GameObject::Create("Sprite")->AddComponent<Engine::SpriteRenderer>();
+    auto rendererAction = MakeObject<SpriteRendererSpriteSheetTweenAction>();
+    rendererAction->m_Sprites = sprites;
+    ASSERT_TRUE(rendererAction->TryGetTween(renderer, tween));
+    Step(65);
+    EXPECT_EQ(renderer->sprite(), sprites[2]);
+
     auto tweener = image->gameObject()->AddComponent<SpriteSheetTweener>();
     tweener->Image = image;
+    tweener->SpriteRenderer = renderer;
     auto sheetAction = MakeObject<SpriteSheetTweenActions>();
     EXPECT_TRUE(sheetAction->TryGetTween(tweener, tween));
     EXPECT_EQ(tween, nullptr); // no sheet, no tween
@@ -242,6 +336,7 @@ TEST_F(ObjectActionTest, SpriteSheetActionsStepThroughTheSheet)
     tweener->SetSpriteSheetDefinition(sheet);
     tweener->SetSpriteIndex(-2);
     EXPECT_EQ(tweener->SpriteIndex(), 1);
+    EXPECT_EQ(renderer->sprite(), sprites[1]);
     ASSERT_TRUE(sheetAction->TryGetTween(tweener, tween));
     tween->Kill(true);
     EXPECT_EQ(tweener->SpriteIndex(), 2);

@@ -1,0 +1,179 @@
+#include "ui/tweens/actions/RenderTweenActions.h"
+
+#include <cstdint>
+
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/render/Material.h"
+#include "platform/render/Shader.h"
+#include "platform/tween/RenderTweens.h"
+#include "platform/tween/TweenManager.h"
+#include "ui/statecontrols/AuthoredValueReader.h"
+#include "ui/tweens/actions/ActionFields.h"
+#include "ui/tweens/actions/PropertyTweens.h"
+
+namespace Vesk::Tweens
+{
+
+Engine::Ptr<Engine::Tween> SpriteRendererColorTweenAction::GetTween(const Engine::Ptr<Engine::SpriteRenderer>& target)
+{
+    return Engine::Tweens::DOColor(target, m_EndColor, Duration());
+}
+
+void SpriteRendererColorTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ATweenObjectAction<>::ReadFields(fields, context);
+    StateControls::AuthoredValueReader::Read(fields, "_EndColor", m_EndColor, context);
+}
+
+Engine::Ptr<Engine::Tween>
+SpriteRendererBlendableColorTweenAction::GetTween(const Engine::Ptr<Engine::SpriteRenderer>& target)
+{
+    return Engine::Tweens::DOBlendableColor(target, m_EndColor, Duration());
+}
+
+void SpriteRendererBlendableColorTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ATweenObjectAction<>::ReadFields(fields, context);
+    StateControls::AuthoredValueReader::Read(fields, "_EndColor", m_EndColor, context);
+}
+
+Engine::Ptr<Engine::Tween> SpriteRendererFadeTweenAction::GetTween(const Engine::Ptr<Engine::SpriteRenderer>& target)
+{
+    return Engine::Tweens::DOFade(target, m_EndValue, Duration());
+}
+
+void SpriteRendererFadeTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ATweenObjectAction<>::ReadFields(fields, context);
+    StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);
+}
+
+Engine::Ptr<Engine::Tween>
+SpriteRendererGradientColorTweenAction::GetTween(const Engine::Ptr<Engine::SpriteRenderer>& target)
+{
+    return PropertyTweens::ThroughGradient(target, m_Gradient, Duration());
+}
+
+void SpriteRendererGradientColorTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ATweenObjectAction<>::ReadFields(fields, context);
+    ActionFields::ReadOwned(fields, "_Gradient", m_Gradient, context);
+}
+
+Engine::Ptr<Engine::Tween> LightColorTweenAction::GetTween(const Engine::Ptr<Engine::Light>& target)
+{
+    return Engine::Tweens::DOColor(target, m_EndColor, Duration());
+}
+
+void LightColorTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ATweenObjectAction<>::ReadFields(fields, context);
+    StateControls::AuthoredValueReader::Read(fields, "_EndColor", m_EndColor, context);
+}
+
+Engine::Ptr<Engine::Tween> LightBlendableColorTweenAction::GetTween(const Engine::Ptr<Engine::Light>& target)
+{
+    return Engine::Tweens::DOBlendableColor(target, m_EndColor, Duration());
+}
+
+void LightBlendableColorTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ATweenObjectAction<>::ReadFields(fields, context);
+    StateControls::AuthoredValueReader::Read(fields, "_EndColor", m_EndColor, context);
+}
+
+Engine::Ptr<Engine::Tween> LightIntensityTweenAction::GetTween(const Engine::Ptr<Engine::Light>& target)
+{
+    return Engine::Tweens::DOIntensity(target, m_EndValue, Duration());
+}
+
+void LightIntensityTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ATweenObjectAction<>::ReadFields(fields, context);
+    StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);
+}
+
+Engine::Ptr<Engine::Tween> LightShadowStrengthTweenAction::GetTween(const Engine::Ptr<Engine::Light>& target)
+{
+    return Engine::Tweens::DOShadowStrength(target, m_EndValue, Duration());
+}
+
+void LightShadowStrengthTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ATweenObjectAction<>::ReadFields(fields, context);
+    StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);
+}
+
+Engine::Ptr<Engine::Tween> LineRendererColorTweenAction::GetTween(const Engine::Ptr<Engine::LineRenderer>& target)
+{
+    return Engine::Tweens::DOColor(target, m_StartColorA, m_StartColorB, m_EndColorA, m_EndColorB, Duration());
+}
+
+void LineRendererColorTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ATweenObjectAction<>::ReadFields(fields, context);
+    StateControls::AuthoredValueReader::Read(fields, "_StartColorA", m_StartColorA, context);
+    StateControls::AuthoredValueReader::Read(fields, "_StartColorB", m_StartColorB, context);
+    StateControls::AuthoredValueReader::Read(fields, "_EndColorA", m_EndColorA, context);
+    StateControls::AuthoredValueReader::Read(fields, "_EndColorB", m_EndColorB, context);
+}
+
+Engine::Ptr<Engine::Tween> LineRendererWidthTweenAction::GetTween(const Engine::Ptr<Engine::LineRenderer>& target)
+{
+    auto sequence = Engine::Tweens::NewSequence();
+    sequence->Append(PropertyTweens::To(
+        target, [](const Engine::LineRenderer& line) { return line.startWidth(); },
+        [](Engine::LineRenderer& line, float width) { line.SetStartWidth(width); }, m_StartWidth, Duration()));
+    sequence->Join(PropertyTweens::To(
+        target, [](const Engine::LineRenderer& line) { return line.endWidth(); },
+        [](Engine::LineRenderer& line, float width) { line.SetEndWidth(width); }, m_EndWidth, Duration()));
+    return sequence;
+}
+
+void LineRendererWidthTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ATweenObjectAction<>::ReadFields(fields, context);
+    StateControls::AuthoredValueReader::Read(fields, "_StartWidth", m_StartWidth, context);
+    StateControls::AuthoredValueReader::Read(fields, "_EndWidth", m_EndWidth, context);
+}
+
+Engine::Ptr<Engine::Tween> TrailRendererResizeTweenAction::GetTween(const Engine::Ptr<Engine::TrailRenderer>& target)
+{
+    return Engine::Tweens::DOResize(target, m_ToStartWidth, m_ToEndWidth, Duration());
+}
+
+void TrailRendererResizeTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ATweenObjectAction<>::ReadFields(fields, context);
+    StateControls::AuthoredValueReader::Read(fields, "_ToStartWidth", m_ToStartWidth, context);
+    StateControls::AuthoredValueReader::Read(fields, "_ToEndWidth", m_ToEndWidth, context);
+}
+
+Engine::Ptr<Engine::Tween> TrailRendererTimeTweenAction::GetTween(const Engine::Ptr<Engine::TrailRenderer>& target)
+{
+    return Engine::Tweens::DOTime(target, m_EndValue, Duration());
+}
+
+void TrailRendererTimeTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ATweenObjectAction<>::ReadFields(fields, context);
+    StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);
+}
+
+Engine::Ptr<Engine::Tween> RendererTextureOffsetTweenAction::GetTween(const Engine::Ptr<Engine::Renderer>& target)
+{
+    static const int32_t MainTexture = Engine::Shader::PropertyToID("_MainTex");
+    auto material = m_UseSharedMaterial ? target->sharedMaterial() : target->material();
+    if (!material)
+        return nullptr;
+    return Engine::Tweens::DOOffset(material, m_EndValue, MainTexture, Duration());
+}
+
+void RendererTextureOffsetTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ATweenObjectAction<>::ReadFields(fields, context);
+    StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);
+    StateControls::AuthoredValueReader::Read(fields, "_UseSharedMaterial", m_UseSharedMaterial, context);
+}
+
+} // namespace Vesk::Tweens
