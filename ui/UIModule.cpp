@@ -2,6 +2,7 @@
 
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "ui/notifications/NotificationTypes.h"
 #include "ui/statecontrols/StateControlTypes.h"
 #include "ui/tweens/TweenTypes.h"
 
@@ -22,6 +23,8 @@ void RegisterUIModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboo
         StateControls::RegisterStateControlTypes(types);
         // ---- Tweens ----
         Tweens::RegisterTweenTypes(types);
+        // ---- In-game notifications ----
+        InGameNotifications::RegisterNotificationTypes(types);
     }
 
     // ---- Reboot marks ----
