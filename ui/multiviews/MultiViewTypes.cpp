@@ -2,7 +2,9 @@
 
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "ui/multiviews/ChangeMultiViewStateButton.h"
 #include "ui/multiviews/MultiViewActivateComponent.h"
+#include "ui/multiviews/MultiViewAnchoredPositionComponent.h"
 #include "ui/multiviews/MultiViewCanvasGroupAlphaComponent.h"
 
 namespace Vesk::UI::MultiViews
@@ -27,6 +29,13 @@ void RegisterMultiViewTypes(Engine::TypeRegistry& registry)
         .Abstract();
     registry.Register<MultiViewCanvasGroupAlphaComponent>(root + "MultiViewCanvasGroupAlphaComponent")
         .Base<AMultiViewTweenComponent>()
+        .Factory();
+    registry.Register<MultiViewAnchoredPositionComponent>(root + "MultiViewAnchoredPositionComponent")
+        .Base<AMultiViewTweenComponent>()
+        .Factory();
+    registry.Register<ChangeMultiViewStateButton>(root + "ChangeMultiViewStateButton")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
     registry.Register<MultiViewActivateComponent>(root + "MultiViewActivateComponent")
         .Base<AMultiViewStateComponent>()

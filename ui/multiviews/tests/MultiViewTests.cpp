@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Button.h"
+#include "ui/multiviews/ChangeMultiViewStateButton.h"
 #include "ui/multiviews/MultiViewActivateComponent.h"
+#include "ui/multiviews/MultiViewAnchoredPositionComponent.h"
 #include "ui/multiviews/MultiViewCanvasGroupAlphaComponent.h"
 #include "ui/testing/UiFixture.h"
 #include "view/views/ParentViewBehaviour.h"
@@ -55,6 +60,8 @@ protected:
         member->transform()->SetParent(panel->transform(), false);
         if constexpr (std::is_same_v<T, MultiViewCanvasGroupAlphaComponent>)
             member->AddComponent<Engine::CanvasGroup>();
+        if constexpr (std::is_same_v<T, MultiViewAnchoredPositionComponent>)
+            member->AddComponent<Engine::RectTransform>();
         auto component = member->AddComponent<T>();
         component->SetViewStates(std::move(states));
         component->SetMasterController(master);
@@ -164,6 +171,33 @@ TEST_F(MultiViewTest, AHiddenActivateMemberStaysActiveForItsDelayUnlessShownAgai
     master->SetState(B, false);
     Seconds(1.0f);
     EXPECT_TRUE(member->gameObject()->activeSelf());
+}
+
+TEST_F(MultiViewTest, AButtonSwitchesItsMasterAndAnAnchoredMemberMovesToItsPlace)
+{
+    const auto member = AddMember<MultiViewAnchoredPositionComponent>("Sliding", {B});
+    member->SetActivePosition({0.0f, 0.0f});
+    member->SetDisabledPosition({400.0f, 0.0f});
+    const auto rect = member->GetComponent<Engine::RectTransform>();
+    master->SetState(A, true);
+    EXPECT_EQ(rect->anchoredPosition().x, 400.0f);
+
+    const auto buttonObject = GameObject::Create("Tab");
+    const auto button = buttonObject->AddComponent<Engine::Button>();
+    const auto tab = buttonObject->AddComponent<ChangeMultiViewStateButton>();
+    tab->SetMasterController(master);
+    tab->SetTargetState(B);
+    button->onClick().Dispatch();
+    EXPECT_EQ(master->CurrentState(), B);
+    EXPECT_EQ(rect->anchoredPosition().x, 400.0f);
+    Seconds(1.0f);
+    Step(1);
+    EXPECT_EQ(rect->anchoredPosition().x, 0.0f);
+
+    Engine::DestroyImmediate(tab);
+    master->SetState(A, true);
+    button->onClick().Dispatch();
+    EXPECT_EQ(master->CurrentState(), A);
 }
 
 } // namespace MultiViewTests
