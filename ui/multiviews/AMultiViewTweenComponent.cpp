@@ -27,6 +27,16 @@ void AMultiViewTweenComponent::ReadFields(const Engine::Json& fields, Engine::As
                        [this, &context](const Engine::Json& object) { m_HideTweenData.ReadFields(object, context); });
 }
 
+bool AMultiViewTweenComponent::BeginChange(bool visible, bool immediately)
+{
+    const bool wasVisible = VisibleState();
+    AMultiViewStateComponent::OnSetViewState(visible, immediately);
+    if (visible == wasVisible && !immediately)
+        return false;
+    KillTween();
+    return true;
+}
+
 void AMultiViewTweenComponent::KillTween()
 {
     if (_tween != nullptr)

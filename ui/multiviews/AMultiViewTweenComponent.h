@@ -36,6 +36,8 @@ public:
 protected:
     /// The data of the direction the component turns to.
     const TweenData& DataFor(bool visible) const { return visible ? m_ShowTweenData : m_HideTweenData; }
+    /// Records the visibility; false for a repeat that is not immediate, else kills the running tween and answers true.
+    bool BeginChange(bool visible, bool immediately);
     /// Kills the running tween where it is.
     void KillTween();
     void OnDestroy() override;

@@ -16,11 +16,8 @@ void MultiViewAnchoredPositionComponent::ReadFields(const Engine::Json& fields, 
 
 void MultiViewAnchoredPositionComponent::OnSetViewState(bool visible, bool immediately)
 {
-    const bool wasVisible = VisibleState();
-    AMultiViewTweenComponent::OnSetViewState(visible, immediately);
-    if (visible == wasVisible && !immediately)
+    if (!BeginChange(visible, immediately))
         return;
-    KillTween();
     const auto rect = GetComponent<Engine::RectTransform>();
     if (!Engine::IsAlive(rect.get()))
         return;

@@ -40,11 +40,8 @@ void MultiViewCanvasGroupAlphaComponent::SetInteractability(bool state)
 
 void MultiViewCanvasGroupAlphaComponent::OnSetViewState(bool visible, bool immediately)
 {
-    const bool wasVisible = VisibleState();
-    AMultiViewTweenComponent::OnSetViewState(visible, immediately);
-    if (visible == wasVisible && !immediately)
+    if (!BeginChange(visible, immediately))
         return;
-    KillTween();
     const auto& group = Group();
     const float target = visible ? 1.0f : 0.0f;
     if (immediately || !Engine::IsAlive(group.get()))
