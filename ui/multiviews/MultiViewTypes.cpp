@@ -6,6 +6,7 @@
 #include "ui/multiviews/MultiViewActivateComponent.h"
 #include "ui/multiviews/MultiViewAnchoredPositionComponent.h"
 #include "ui/multiviews/MultiViewCanvasGroupAlphaComponent.h"
+#include "ui/multiviews/MultiViewPresetTweenComponent.h"
 
 namespace Vesk::UI::MultiViews
 {
@@ -32,6 +33,9 @@ void RegisterMultiViewTypes(Engine::TypeRegistry& registry)
         .Factory();
     registry.Register<MultiViewAnchoredPositionComponent>(root + "MultiViewAnchoredPositionComponent")
         .Base<AMultiViewTweenComponent>()
+        .Factory();
+    registry.Register<MultiViewPresetTweenComponent>(root + "MultiViewPresetTweenComponent")
+        .Base<AMultiViewComponent>()
         .Factory();
     registry.Register<ChangeMultiViewStateButton>(root + "ChangeMultiViewStateButton")
         .Base<Engine::MonoBehaviour>()

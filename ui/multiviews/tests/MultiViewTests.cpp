@@ -13,6 +13,7 @@
 #include "ui/multiviews/ChangeMultiViewStateButton.h"
 #include "ui/multiviews/MultiViewActivateComponent.h"
 #include "ui/multiviews/MultiViewAnchoredPositionComponent.h"
+#include "ui/multiviews/MultiViewPresetTweenComponent.h"
 #include "ui/multiviews/MultiViewCanvasGroupAlphaComponent.h"
 #include "ui/testing/UiFixture.h"
 #include "view/views/ParentViewBehaviour.h"
@@ -63,7 +64,8 @@ protected:
         if constexpr (std::is_same_v<T, MultiViewAnchoredPositionComponent>)
             member->AddComponent<Engine::RectTransform>();
         auto component = member->AddComponent<T>();
-        component->SetViewStates(std::move(states));
+        if constexpr (std::is_base_of_v<AMultiViewStateComponent, T>)
+            component->SetViewStates(std::move(states));
         component->SetMasterController(master);
         return component;
     }
@@ -198,6 +200,31 @@ TEST_F(MultiViewTest, AButtonSwitchesItsMasterAndAnAnchoredMemberMovesToItsPlace
     master->SetState(A, true);
     button->onClick().Dispatch();
     EXPECT_EQ(master->CurrentState(), A);
+}
+
+TEST_F(MultiViewTest, APresetMemberPlaysTheFirstMatchingAnimationAndJumpsToItsEndWhenImmediate)
+{
+    const auto member = AddMember<MultiViewPresetTweenComponent>("Preset", {});
+    member->Presets().resize(2);
+    member->Presets()[0].m_ViewStates = {B};
+    member->Presets()[1].m_ViewStates = {B, C};
+    auto& inB = *member->Presets()[0].m_TweenAnimation;
+    auto& inC = *member->Presets()[1].m_TweenAnimation;
+    auto& disabled = member->DisabledTweenAnimation();
+
+    master->SetState(B, false);
+    EXPECT_TRUE(inB.IsActive());
+    const auto playing = inB.Tween();
+    master->SetState(B, false);
+    EXPECT_EQ(inB.Tween(), playing);
+
+    master->SetState(C, false);
+    EXPECT_FALSE(inB.IsActive());
+    EXPECT_TRUE(inC.IsActive());
+    master->SetState(A, true);
+    EXPECT_FALSE(inC.IsActive());
+    EXPECT_FALSE(disabled.IsActive());
+    EXPECT_EQ(disabled.Tween(), nullptr);
 }
 
 } // namespace MultiViewTests
