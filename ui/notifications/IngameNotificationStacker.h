@@ -17,6 +17,8 @@ protected:
     Engine::IEnumerator CoroutineMethod() override;
 
 private:
+    // One walk down the column; false once nothing is on screen.
+    static bool StepOnce(const Engine::Weak<InGameNotificationManager>& manager);
     static Engine::IEnumerator Stack(Engine::Weak<InGameNotificationManager> manager);
 
     // The manager owns the stacker.
