@@ -2,6 +2,8 @@
 
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "ui/multiviews/MultiViewTypes.h"
+#include "ui/notifications/NotificationTypes.h"
 #include "ui/statecontrols/StateControlTypes.h"
 #include "ui/tweens/TweenTypes.h"
 
@@ -22,6 +24,10 @@ void RegisterUIModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboo
         StateControls::RegisterStateControlTypes(types);
         // ---- Tweens ----
         Tweens::RegisterTweenTypes(types);
+        // ---- Multi-views ----
+        MultiViews::RegisterMultiViewTypes(types);
+        // ---- In-game notifications ----
+        InGameNotifications::RegisterNotificationTypes(types);
     }
 
     // ---- Reboot marks ----
