@@ -4,6 +4,7 @@
 #include "platform/reflection/TypeRegistry.h"
 #include "ui/statecontrols/StateControlTypes.h"
 #include "ui/tweens/TweenTypes.h"
+#include "ui/widgets/progress/ProgressTypes.h"
 
 namespace Vesk::UI
 {
@@ -22,6 +23,8 @@ void RegisterUIModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboo
         StateControls::RegisterStateControlTypes(types);
         // ---- Tweens ----
         Tweens::RegisterTweenTypes(types);
+        // ---- Progress controllers and fills ----
+        CustomUI::RegisterProgressTypes(types);
     }
 
     // ---- Reboot marks ----
