@@ -48,7 +48,13 @@ protected:
 class ProgressTest : public Vesk::UI::Testing::UiFixture
 {
 protected:
-    Ptr<GameObject> object = GameObject::Create("Progress");
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        object = GameObject::Create("Progress");
+    }
+
+    Ptr<GameObject> object;
 };
 
 TEST_F(ProgressTest, ControllerClampsToItsRangeAndReportsTheGivenDifference)
