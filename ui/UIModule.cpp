@@ -6,6 +6,7 @@
 #include "ui/notifications/NotificationTypes.h"
 #include "ui/statecontrols/StateControlTypes.h"
 #include "ui/tweens/TweenTypes.h"
+#include "ui/widgets/progress/ProgressTypes.h"
 
 namespace Vesk::UI
 {
@@ -28,6 +29,8 @@ void RegisterUIModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboo
         MultiViews::RegisterMultiViewTypes(types);
         // ---- In-game notifications ----
         InGameNotifications::RegisterNotificationTypes(types);
+        // ---- Progress controllers and fills ----
+        CustomUI::RegisterProgressTypes(types);
     }
 
     // ---- Reboot marks ----
