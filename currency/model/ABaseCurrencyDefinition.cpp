@@ -37,6 +37,14 @@ std::string ABaseCurrencyDefinition::CurrencyDescription() const
 {
     return FromSkin(Skin(), &ICurrencySkin::CurrencyDescription, std::string());
 }
+ICurrencySkin::LocalizedStringPtr ABaseCurrencyDefinition::CurrencyTitleLocalizedString() const
+{
+    return FromSkin(Skin(), &ICurrencySkin::CurrencyTitleLocalizedString, ICurrencySkin::LocalizedStringPtr());
+}
+ICurrencySkin::LocalizedStringPtr ABaseCurrencyDefinition::CurrencyDescriptionLocalizedString() const
+{
+    return FromSkin(Skin(), &ICurrencySkin::CurrencyDescriptionLocalizedString, ICurrencySkin::LocalizedStringPtr());
+}
 std::string ABaseCurrencyDefinition::IncreaseSound() const
 {
     return FromSkin(Skin(), &ICurrencySkin::IncreasedSound, std::string());

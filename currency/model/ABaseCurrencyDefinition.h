@@ -38,6 +38,9 @@ public:
     /// Skin pass-throughs.
     std::string CurrencyTitle() const;
     std::string CurrencyDescription() const;
+    /// The skin's references; none without a skin.
+    ICurrencySkin::LocalizedStringPtr CurrencyTitleLocalizedString() const;
+    ICurrencySkin::LocalizedStringPtr CurrencyDescriptionLocalizedString() const;
     std::string IncreaseSound() const;
     std::string DecreasedSound() const;
     bool TryGetSprite(const VisualID& spriteID, ICurrencySkin::SpritePtr& sprite) const;

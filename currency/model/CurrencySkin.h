@@ -3,17 +3,20 @@
 #include <string>
 
 #include "currency/model/ABaseCurrencySkin.h"
+#include "presentation/localization/LocalizedString.h"
 
 namespace Vesk::CurrencySystem
 {
 
-/// The usual skin asset. Titles and descriptions are authored texts ("_currencyTitle", "_currencyDescription"); the
-/// dictionaries are filled in code or by the tools.
+/// The usual skin asset. Title and description are localized-text references ("_currencyTitle",
+/// "_currencyDescription"); an unauthored one has the empty text. The dictionaries are filled in code or by the tools.
 class CurrencySkin : public ABaseCurrencySkin
 {
 public:
-    std::string CurrencyTitle() const override { return _currencyTitle; }
-    std::string CurrencyDescription() const override { return _currencyDescription; }
+    std::string CurrencyTitle() const override { return TextOf(_currencyTitle); }
+    std::string CurrencyDescription() const override { return TextOf(_currencyDescription); }
+    LocalizedStringPtr CurrencyTitleLocalizedString() const override { return _currencyTitle; }
+    LocalizedStringPtr CurrencyDescriptionLocalizedString() const override { return _currencyDescription; }
     const std::string& IncreasedSound() const override { return _increasedSound; }
     const std::string& DecreasedSound() const override { return _decreasedSound; }
     Engine::Color DefaultColor() const override { return _defaultColor; }
@@ -25,11 +28,12 @@ public:
     const VisualMap<std::string>& SpriteNames() const override { return _spriteNames; }
     const VisualMap<SpriteSheetPtr>& SpriteSheets() const override { return _spriteSheets; }
 
-    /// Reads the texts, the sound names, the default colour (r, g, b, a) and the default sprite name.
+    /// Reads the text references (a term "Table/Entry" or {"Table": .., "Entry": ..}), the sound names, the default
+    /// colour (r, g, b, a) and the default sprite name.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
-    std::string _currencyTitle;
-    std::string _currencyDescription;
+    LocalizedStringPtr _currencyTitle = Localization::LocalizedString::EMPTY();
+    LocalizedStringPtr _currencyDescription = Localization::LocalizedString::EMPTY();
     std::string _increasedSound;
     std::string _decreasedSound;
     Engine::Color _defaultColor = Engine::Color::magenta();
@@ -40,6 +44,9 @@ public:
     VisualMap<SpritePtr> sprites;
     VisualMap<std::string> _spriteNames;
     VisualMap<SpriteSheetPtr> _spriteSheets;
+
+private:
+    static std::string TextOf(const LocalizedStringPtr& text) { return text ? text->ToString() : std::string(); }
 };
 
 } // namespace Vesk::CurrencySystem

@@ -17,6 +17,10 @@ namespace Vesk::Saving::DefinitionTranslation
 {
 class ASavedDefinition;
 }
+namespace Vesk::Localization
+{
+class LocalizedString;
+}
 
 namespace Vesk::CurrencySystem
 {
@@ -30,13 +34,18 @@ public:
     using VisualID = Engine::Ptr<Saving::DefinitionTranslation::ASavedDefinition>;
     using SpritePtr = Engine::Ptr<Engine::Sprite>;
     using SpriteSheetPtr = Engine::Ptr<DataStructures::SpriteSheets::SpriteSheetDefinition>;
+    using LocalizedStringPtr = Engine::Ptr<Localization::LocalizedString>;
 
     virtual ~ICurrencySkin() = default;
 
-    /// The title text.
+    /// The current text of the title reference.
     virtual std::string CurrencyTitle() const = 0;
-    /// The description text.
+    /// The current text of the description reference.
     virtual std::string CurrencyDescription() const = 0;
+    /// The title reference itself (for views that follow locale changes).
+    virtual LocalizedStringPtr CurrencyTitleLocalizedString() const = 0;
+    /// The description reference itself.
+    virtual LocalizedStringPtr CurrencyDescriptionLocalizedString() const = 0;
     /// The name of the sound played when the balance rises.
     virtual const std::string& IncreasedSound() const = 0;
     /// The name of the sound played when the balance falls.

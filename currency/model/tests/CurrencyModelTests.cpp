@@ -17,6 +17,13 @@
 #include "currency/model/WalletChangesMirroring.h"
 #include "currency/model/WalletExtensionMethods.h"
 #include "data/definitiontranslation/SavedDefinition.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
+#include "platform/localization/Locale.h"
+#include "platform/localization/LocalizationService.h"
+#include "platform/localization/StringTable.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/testing/EngineFixture.h"
 
 namespace CurrencyModelTests
@@ -161,6 +168,7 @@ TEST_F(CurrencyModelTest, ADefinitionWithoutASkinWarnsOnceAndUsesTheDefaults)
 {
     gold->SetCurrencySkin(nullptr);
     EXPECT_EQ(gold->CurrencyTitle(), "");
+    EXPECT_EQ(gold->CurrencyTitleLocalizedString(), nullptr);
     EXPECT_EQ(gold->GetSpriteName(nullptr), "missing");
     EXPECT_EQ(gold->GetColor(nullptr).g, 0.0f);
     EXPECT_EQ(LoggedCount(LogLevel::Warning, "has no skin"), 1);
@@ -180,6 +188,38 @@ TEST_F(CurrencyModelTest, ADefinitionWithoutASkinWarnsOnceAndUsesTheDefaults)
     const auto pocket = std::dynamic_pointer_cast<ACurrencyPocket<int32_t>>(gold->CreateNewCurrencyPocket({}));
     EXPECT_EQ(pocket->Value(), 100);
     EXPECT_FALSE(gold->CanInitializeFrom(dust->CreateNewCurrencyPocket({})->PocketSO().get()));
+}
+
+TEST_F(CurrencyModelTest, SkinTextsAreAuthoredReferencesThatFollowTheirStringTable)
+{
+    const auto english = Engine::MakeObject<Engine::Locale>("en");
+    Engine::LocalizationService::AddLocale(english);
+    Engine::LocalizationService::SetSelectedLocale(english);
+    const auto table = Engine::MakeObject<Engine::StringTable>("Currencies", "en");
+    table->AddEntry({1, "GoldTitle", "Gold"});
+    table->AddEntry({2, "GoldInfo", "Shiny coins"});
+    Engine::LocalizationService::AddStringTable(table);
+
+    Engine::TypeRegistry types;
+    Engine::AssetDatabase database("unused");
+    const auto skin = Engine::MakeObject<CurrencySkin>();
+    EXPECT_EQ(skin->CurrencyTitle(), "") << "an unauthored text is empty";
+    Engine::AssetLoadContext context(database, types, "skins/Gold.json", skin);
+    context.ReadFieldsOf(*skin, Engine::ParseJson(R"({"_currencyTitle": "Currencies/GoldTitle",
+        "_currencyDescription": {"Table": "Currencies", "Entry": "GoldInfo"}})"));
+    EXPECT_EQ(context.ErrorCount() + context.NonFatalErrorCount(), 0);
+    gold->SetCurrencySkin(skin);
+    EXPECT_EQ(gold->CurrencyTitle(), "Gold");
+    EXPECT_EQ(gold->CurrencyDescription(), "Shiny coins");
+    EXPECT_EQ(gold->CurrencyTitleLocalizedString(), skin->_currencyTitle);
+    EXPECT_EQ(gold->CurrencyDescriptionLocalizedString(), skin->_currencyDescription);
+
+    // An old plain text names no table: reported, and the reference read before stays.
+    Engine::AssetLoadContext badContext(database, types, "skins/Old.json", skin);
+    badContext.ReadFieldsOf(*skin, Engine::ParseJson(R"({"_currencyTitle": "Gold coins"})"));
+    EXPECT_EQ(badContext.NonFatalErrorCount(), 1);
+    EXPECT_TRUE(Logged(LogLevel::Error, "'_currencyTitle' must name both a table and an entry"));
+    EXPECT_EQ(gold->CurrencyTitle(), "Gold");
 }
 
 TEST_F(CurrencyModelTest, RecordsOverrideOnlyFromTheirOwnKindAndMergeWithOthersOfIt)
