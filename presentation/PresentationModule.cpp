@@ -4,6 +4,7 @@
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "presentation/localization/LocalizationPreloader.h"
+#include "presentation/notifications/LocalizedNotificationTypes.h"
 
 namespace Vesk::Presentation
 {
@@ -21,6 +22,7 @@ void RegisterPresentationModule(Engine::TypeRegistry& types, Engine::RebootRegis
     types.Register<Localization::LocalizationPreloader>("Vesk.Localization.LocalizationPreloader")
         .Interface<Loader::ILoadable>()
         .Factory();
+    UI::InGameNotifications::RegisterLocalizedNotificationTypes(types);
 }
 
 } // namespace Vesk::Presentation
