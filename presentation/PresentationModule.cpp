@@ -3,6 +3,7 @@
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "presentation/infobubbles/InfoBubbleTypes.h"
 #include "presentation/localization/LocalizationPreloader.h"
 #include "presentation/notifications/LocalizedNotificationTypes.h"
 
@@ -23,6 +24,7 @@ void RegisterPresentationModule(Engine::TypeRegistry& types, Engine::RebootRegis
         .Interface<Loader::ILoadable>()
         .Factory();
     UI::InGameNotifications::RegisterLocalizedNotificationTypes(types);
+    InfoBubbles::RegisterInfoBubbleTypes(types);
 }
 
 } // namespace Vesk::Presentation
