@@ -116,6 +116,11 @@ void AInfoBubbleController<>::SetDefaultState()
 {
     StopFollowing();
     _hideWhenPointerUp = false;
+    if (_autoHideRoutine != nullptr)
+    {
+        StopCoroutine(_autoHideRoutine);
+        _autoHideRoutine.reset();
+    }
     if (const auto rect = Rect(); rect != nullptr)
     {
         rect->SetLocalScale({1.0f, 1.0f, 1.0f});

@@ -144,7 +144,11 @@ InfoBubbleManager::ShowBubble(const Engine::Ptr<IInfoBubbleDefinition>& definiti
     const Engine::Vector3 position = toWindowSpace(targetTransform->position());
     // A bubble that refused stays hidden: it is not handed out as shown.
     if (!bubble->ShowBubble(position, definition, _mainCamera.lock(), preferredPlacement))
+    {
+        ENGINE_LOG_ERROR("[InfoBubbleManager] The bubble '" + bubble->gameObject()->Name() +
+                         "' cannot show the definition");
         return nullptr;
+    }
     bubble->FollowTransform(targetTransform, std::move(toWindowSpace));
     return bubble;
 }

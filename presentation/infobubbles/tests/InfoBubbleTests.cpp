@@ -16,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/events/EventSystem.h"
+#include "presentation/infobubbles/BaseInfoBubbleButton.h"
 #include "presentation/infobubbles/InfoBubbleButton.h"
 #include "presentation/infobubbles/InfoBubbleManager.h"
 #include "presentation/infobubbles/SimpleInfoBubbleController.h"
@@ -277,6 +278,7 @@ TEST_F(InfoBubbleTest, ARefusedOrImpossibleBubbleIsNotHandedOut)
     EXPECT_EQ(Show(simpleOnly), nullptr);
     ASSERT_EQ(manager->BubblePool().size(), 1u);
     EXPECT_FALSE(manager->BubblePool()[0]->IsVisible());
+    EXPECT_TRUE(log().ContainsFragment("cannot show the definition"));
 
     EXPECT_EQ(Show(Definition(nullptr)), nullptr);
     EXPECT_TRUE(log().ContainsFragment("[InfoBubbleManager] The bubble definition has no template"));
@@ -320,7 +322,6 @@ TEST_F(InfoBubbleTest, AButtonShowsItsBubbleOnceAndForgetsItWhenHidden)
     int created = 0;
     button->BubbleCreated.AddListener([&created](const Ptr<AInfoBubbleController<>>&) { ++created; });
     manager->m_PreloadDefinitions.clear();
-    GameTests::AGame::RegisterService<InfoBubbleManager>(manager);
 
     button->TryShowBubble();
     const auto bubble = button->CurrentBubble();
@@ -334,6 +335,33 @@ TEST_F(InfoBubbleTest, AButtonShowsItsBubbleOnceAndForgetsItWhenHidden)
     EXPECT_EQ(button->CurrentBubble(), nullptr);
     button->TryShowBubble();
     EXPECT_EQ(created, 2);
+}
+
+TEST_F(InfoBubbleTest, RuntimeDefinitionsTakeTheirBaseDefinitionsSettingsAndButtonsNeedBaseAndData)
+{
+    definition->m_HideAfterTime = true;
+    definition->m_ShowDuration = 3.0f;
+    const RuntimeInfoBubbleDefinition<int> withBase(definition, 4);
+    EXPECT_EQ(withBase.Template(), definition->m_Template);
+    EXPECT_TRUE(withBase.HideAfterTime());
+    EXPECT_EQ(withBase.ShowDuration(), 3.0f);
+    EXPECT_EQ(withBase.Data(), 4);
+    const ARuntimeInfoBubbleDefinition<> withoutBase(nullptr);
+    EXPECT_EQ(withoutBase.Template(), nullptr);
+    EXPECT_FALSE(withoutBase.HideAfterTime());
+    EXPECT_EQ(withoutBase.ShowDuration(), 0.0f);
+
+    const auto button = target->gameObject()->AddComponent<BaseInfoBubbleButton<Ptr<UniversalInfoBubbleData>>>();
+    Ptr<IInfoBubbleDefinition> given;
+    EXPECT_FALSE(button->TryGetBubbleDefinition(given));
+    button->m_BaseDefinition = definition;
+    EXPECT_FALSE(button->TryGetBubbleDefinition(given)); // no data yet
+    button->Data = Engine::MakeObject<UniversalInfoBubbleData>();
+    ASSERT_TRUE(button->TryGetBubbleDefinition(given));
+    const auto runtime = std::dynamic_pointer_cast<RuntimeInfoBubbleDefinition<Ptr<UniversalInfoBubbleData>>>(given);
+    ASSERT_NE(runtime, nullptr);
+    EXPECT_EQ(runtime->Data(), button->Data);
+    EXPECT_EQ(runtime->BaseDefinition(), definition);
 }
 
 // An English table "Tips" for the texts of the framework's bubbles.
@@ -351,7 +379,6 @@ protected:
         Engine::LocalizationService::AddStringTable(table);
         Engine::LocalizationService::SetSelectedLocale(english);
         Load();
-        GameTests::AGame::RegisterService<InfoBubbleManager>(manager);
     }
 
     static Ptr<SimpleInfoBubbleDefinition> Texts(Ptr<Engine::Prefab> bubbleTemplate, const std::string& title,
@@ -364,6 +391,18 @@ protected:
         return made;
     }
 
+    // A bubble template whose title and description are localized labels.
+    template <class TBubble>
+    static Ptr<Engine::Prefab> TextBubble(Ptr<Engine::LocalizeStringEvent> TBubble::* title,
+                                          Ptr<Engine::LocalizeStringEvent> TBubble::* description)
+    {
+        return Engine::Prefab::FromFiller("TextBubble", [title, description](const Ptr<GameObject>& root) {
+            const auto bubble = BubbleParts<TBubble>(root);
+            (*bubble).*title = Label(root, "Title");
+            (*bubble).*description = Label(root, "Description");
+        });
+    }
+
     static std::string Shown(const Ptr<Engine::LocalizeStringEvent>& localize)
     {
         return localize->GetComponent<Engine::Text>()->text();
@@ -372,14 +411,8 @@ protected:
 
 TEST_F(LocalizedBubbleTest, ASimpleBubbleShowsItsTextsAndEmptiesThemWhenHidden)
 {
-    const auto texts = Texts(Engine::Prefab::FromFiller("Simple",
-                                                        [](const Ptr<GameObject>& root) {
-                                                            const auto bubble =
-                                                                BubbleParts<SimpleInfoBubbleController>(root);
-                                                            bubble->m_TitleText = Label(root, "Title");
-                                                            bubble->m_DescText = Label(root, "Description");
-                                                        }),
-                             "Tips/Gold", "");
+    const auto texts = Texts(
+        TextBubble(&SimpleInfoBubbleController::m_TitleText, &SimpleInfoBubbleController::m_DescText), "Tips/Gold", "");
     const auto bubble = std::dynamic_pointer_cast<SimpleInfoBubbleController>(Show(texts));
     ASSERT_NE(bubble, nullptr);
     EXPECT_EQ(Shown(bubble->m_TitleText), "Gold");
@@ -390,14 +423,9 @@ TEST_F(LocalizedBubbleTest, ASimpleBubbleShowsItsTextsAndEmptiesThemWhenHidden)
 
 TEST_F(LocalizedBubbleTest, AUniversalBubbleFillsItsParametersWithoutTouchingTheSharedDefinition)
 {
-    const auto texts = Texts(Engine::Prefab::FromFiller("Universal",
-                                                        [](const Ptr<GameObject>& root) {
-                                                            const auto bubble =
-                                                                BubbleParts<UniversalInfoBubbleController>(root);
-                                                            bubble->m_Title = Label(root, "Title");
-                                                            bubble->m_Description = Label(root, "Description");
-                                                        }),
-                             "Tips/Gold", "Tips/Earn");
+    const auto texts =
+        Texts(TextBubble(&UniversalInfoBubbleController::m_Title, &UniversalInfoBubbleController::m_Description),
+              "Tips/Gold", "Tips/Earn");
     const auto button = target->gameObject()->AddComponent<UniversalInfoBubbleButton>();
     button->m_BaseDefinition = texts;
     button->AddParameter("amount", "5");
