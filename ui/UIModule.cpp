@@ -6,6 +6,7 @@
 #include "ui/notifications/NotificationTypes.h"
 #include "ui/statecontrols/StateControlTypes.h"
 #include "ui/tweens/TweenTypes.h"
+#include "ui/widgets/layouts/LayoutTypes.h"
 #include "ui/widgets/progress/ProgressTypes.h"
 
 namespace Vesk::UI
@@ -31,6 +32,8 @@ void RegisterUIModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboo
         InGameNotifications::RegisterNotificationTypes(types);
         // ---- Progress controllers and fills ----
         CustomUI::RegisterProgressTypes(types);
+        // ---- Layouts, gradients and the auto-scroller ----
+        CustomUI::RegisterLayoutTypes(types);
     }
 
     // ---- Reboot marks ----
