@@ -6,8 +6,10 @@
 #include "ui/notifications/NotificationTypes.h"
 #include "ui/statecontrols/StateControlTypes.h"
 #include "ui/tweens/TweenTypes.h"
+#include "ui/widgets/atomicdisplays/AtomicDisplayTypes.h"
 #include "ui/widgets/layouts/LayoutTypes.h"
 #include "ui/widgets/progress/ProgressTypes.h"
+#include "ui/widgets/variableviews/VariableViewTypes.h"
 
 namespace Vesk::UI
 {
@@ -34,6 +36,9 @@ void RegisterUIModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboo
         CustomUI::RegisterProgressTypes(types);
         // ---- Layouts, gradients and the auto-scroller ----
         CustomUI::RegisterLayoutTypes(types);
+        // ---- Atomic displays and variable views ----
+        CustomUI::RegisterAtomicDisplayTypes(types);
+        CustomUI::RegisterVariableViewTypes(types);
     }
 
     // ---- Reboot marks ----
