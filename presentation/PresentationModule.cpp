@@ -3,6 +3,7 @@
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "presentation/atomicdisplays/PresetAtomicDisplayTypes.h"
 #include "presentation/localization/LocalizationPreloader.h"
 
 namespace Vesk::Presentation
@@ -21,6 +22,8 @@ void RegisterPresentationModule(Engine::TypeRegistry& types, Engine::RebootRegis
     types.Register<Localization::LocalizationPreloader>("Vesk.Localization.LocalizationPreloader")
         .Interface<Loader::ILoadable>()
         .Factory();
+    // The visual-preset atomic displays.
+    CustomUI::RegisterPresetAtomicDisplayTypes(types);
 }
 
 } // namespace Vesk::Presentation
