@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
+#include "ui/statecontrols/toggles/ToggleObjects.h"
 #include "ui/testing/UiFixture.h"
 #include "ui/widgets/atomicdisplays/ParentAtomicDisplay.h"
 #include "ui/widgets/atomicdisplays/TextAtomicDisplays.h"
@@ -15,19 +16,6 @@ namespace AtomicDisplayTestSupport
 
 using namespace Engine;
 using namespace Vesk::CustomUI;
-
-class RecordingToggle : public Vesk::StateControls::Toggle::AToggleableBehaviour
-{
-public:
-    std::vector<bool> shown;
-
-protected:
-    void UpdateState(bool immediate) override
-    {
-        (void)immediate;
-        shown.push_back(_state);
-    }
-};
 
 class NamedThing : public Object, public INameTextSource
 {
@@ -63,15 +51,18 @@ protected:
         description = card->AddComponent<DescriptionTextAtomicUI>();
         description->SetDescriptionText(descriptionLabel = MakeLabel("-"));
         available = card->AddComponent<DescriptionTextAvailabilityAtomicUI>();
-        available->SetAvailabilityToggle(toggle = card->AddComponent<RecordingToggle>());
-        parent->ChildDisplays() = {nullptr, name, toggle, description, available};
+        badge = GameObject::Create("Badge");
+        auto toggle = card->AddComponent<Vesk::StateControls::Toggle::ToggleActiveObjects>();
+        toggle->OnTargets.push_back(badge);
+        available->SetAvailabilityToggle(toggle);
+        parent->ChildDisplays() = {nullptr, name, badge->transform(), description, available};
     }
 
     Ptr<ParentAtomicDisplay> parent;
     Ptr<NameTextAtomicUI> name;
     Ptr<DescriptionTextAtomicUI> description;
     Ptr<DescriptionTextAvailabilityAtomicUI> available;
-    Ptr<RecordingToggle> toggle;
+    Ptr<GameObject> badge;
     Ptr<RichTextLabel> nameLabel;
     Ptr<RichTextLabel> descriptionLabel;
 };
@@ -82,12 +73,12 @@ TEST_F(AtomicDisplayTest, EachChildShowsOnlyTheAspectsTheObjectHas)
     parent->DisplayObject(std::make_shared<NamedThing>());
     EXPECT_EQ(nameLabel->text(), "Gearbox");
     EXPECT_EQ(descriptionLabel->text(), "-") << "no description: left as it was";
-    EXPECT_EQ(toggle->shown, std::vector<bool>{false});
+    EXPECT_FALSE(badge->activeSelf());
 
     parent->DisplayObject(std::make_shared<DescribedThing>());
     EXPECT_EQ(nameLabel->text(), "Piston");
     EXPECT_EQ(descriptionLabel->text(), "Pushes hard");
-    EXPECT_EQ(toggle->shown, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(badge->activeSelf());
 }
 
 TEST_F(AtomicDisplayTest, ChildrenRefuseMissingAndForeignObjects)
@@ -95,12 +86,13 @@ TEST_F(AtomicDisplayTest, ChildrenRefuseMissingAndForeignObjects)
     const Ptr<Object> cases[] = {nullptr, std::make_shared<Object>()};
     for (const Ptr<Object>& object : cases)
     {
+        badge->SetActive(true);
         EXPECT_FALSE(name->CanDisplay(object));
         EXPECT_FALSE(available->CanDisplay(object));
         parent->DisplayObject(object);
+        EXPECT_FALSE(badge->activeSelf()) << "the availability toggle still shows 'not there'";
     }
     EXPECT_EQ(nameLabel->text(), "-");
-    EXPECT_EQ(toggle->shown, (std::vector<bool>{false, false})) << "the availability toggle still shows 'not there'";
 
     name->SetNameText(nullptr);
     parent->DisplayObject(std::make_shared<NamedThing>());
