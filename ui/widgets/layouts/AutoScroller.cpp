@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
@@ -11,6 +12,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiFieldReading.h"
 
 namespace Vesk::UI
 {
@@ -198,5 +200,22 @@ void AutoScroller::OnBeginDrag(Engine::PointerEventData& eventData)
 }
 
 void AutoScroller::OnDestroy() { CancelScroll(); }
+
+void AutoScroller::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    Engine::UiFieldReading::ReadEnum(context, fields, "ease", ease, Engine::Ease::InOutFlash);
+    float time = tweenTime;
+    if (context.Read(fields, "tweenTime", time))
+    {
+        if (time >= 0.0f)
+            tweenTime = time;
+        else
+            context.NonFatalError("tweenTime", "is negative; keeping " + std::to_string(tweenTime));
+    }
+    context.Read(fields, "scaleTimeByDistance", scaleTimeByDistance);
+    // A rate of 0 or less is reported when a scroll would use it.
+    context.Read(fields, "distancePerGivenTime", distancePerGivenTime);
+    context.Read(fields, "allowUserInterruption", allowUserInterruption);
+}
 
 } // namespace Vesk::UI

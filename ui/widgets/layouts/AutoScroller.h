@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/assets/ScriptableObject.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/signals/Signal.h"
@@ -21,7 +22,7 @@ namespace Vesk::UI
 
 /// Scrolls the scroll view on its object so that a point, a rect or an end of the content comes to the centre of
 /// the view (or of a set centre rect), at once or with a tween that a drag can interrupt.
-class AutoScroller : public Engine::MonoBehaviour, public Engine::IBeginDragHandler
+class AutoScroller : public Engine::MonoBehaviour, public Engine::IBeginDragHandler, public Engine::IAssetFieldReader
 {
 public:
     /// Called once a scroll has ended, finished or interrupted.
@@ -60,6 +61,10 @@ public:
     void CancelScroll();
     /// True while a scroll tween runs.
     bool IsScrolling() const;
+
+    /// Reads "ease", "tweenTime", "scaleTimeByDistance", "distancePerGivenTime" and "allowUserInterruption"; a
+    /// negative time is refused.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
     /// A drag stops the scroll when user interruption is allowed.
     void OnBeginDrag(Engine::PointerEventData& eventData) override;

@@ -15,12 +15,21 @@ namespace Vesk::CustomUI
 void RegisterLayoutTypes(Engine::TypeRegistry& registry)
 {
     registry.Register<EnhancedRadialLayout>("Vesk.CustomUI.EnhancedRadialLayout").Base<Engine::LayoutGroup>().Factory();
-    registry.Register<RadialLayoutElement>("Vesk.CustomUI.RadialLayoutElement").Base<Engine::UIBehaviour>().Factory();
-    registry.Register<RadialLayoutRotator>("Vesk.CustomUI.RadialLayoutRotator").Base<Engine::MonoBehaviour>().Factory();
+    registry.Register<RadialLayoutElement>("Vesk.CustomUI.RadialLayoutElement")
+        .Base<Engine::UIBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    registry.Register<RadialLayoutRotator>("Vesk.CustomUI.RadialLayoutRotator")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
     registry.Register<FlexibleGridLayout>("Vesk.CustomUI.FlexibleGridLayout").Base<Engine::LayoutGroup>().Factory();
     registry.Register<SmoothGradient>("Vesk.CustomUI.SmoothGradient").Base<Engine::Image>().Factory();
     registry.Register<ImageWithOverriddenUvs>("Vesk.CustomUI.ImageWithOverriddenUvs").Base<Engine::Image>().Factory();
-    registry.Register<UI::AutoScroller>("Vesk.UI.AutoScroller").Base<Engine::MonoBehaviour>().Factory();
+    registry.Register<UI::AutoScroller>("Vesk.UI.AutoScroller")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
 }
 
 } // namespace Vesk::CustomUI

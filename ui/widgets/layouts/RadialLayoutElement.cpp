@@ -1,5 +1,6 @@
 #include "ui/widgets/layouts/RadialLayoutElement.h"
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
 
@@ -28,6 +29,12 @@ void RadialLayoutElement::MarkForRebuild()
         return;
     if (Engine::Ptr<Engine::RectTransform> rect = rectTransform())
         Engine::LayoutRebuilder::MarkLayoutForRebuild(rect);
+}
+
+void RadialLayoutElement::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.Read(fields, "_IgnoreLayout", m_IgnoreLayout);
+    context.Read(fields, "_ElementWeight", m_ElementWeight);
 }
 
 } // namespace Vesk::CustomUI

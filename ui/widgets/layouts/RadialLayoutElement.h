@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/assets/ScriptableObject.h"
 #include "platform/ui/UIBehaviour.h"
 
 namespace Vesk::CustomUI
 {
 
 /// A child of a radial layout: its weight on the arc, whether it is left out, and where the layout put it.
-class RadialLayoutElement : public Engine::UIBehaviour
+class RadialLayoutElement : public Engine::UIBehaviour, public Engine::IAssetFieldReader
 {
 public:
     /// True to leave the child out of the radial layout.
@@ -25,6 +26,9 @@ public:
     float CurrentAngle() const { return _currentAngle; }
     /// Set by the layout.
     void SetCurrentAngle(float value) { _currentAngle = value; }
+
+    /// Reads "_IgnoreLayout" and "_ElementWeight".
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 protected:
     void OnEnable() override { MarkForRebuild(); }

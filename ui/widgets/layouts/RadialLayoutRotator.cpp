@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/math/Quaternion.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/UiFieldReading.h"
 #include "ui/widgets/layouts/EnhancedRadialLayout.h"
 #include "ui/widgets/layouts/RadialLayoutElement.h"
 
@@ -92,6 +94,25 @@ void RadialLayoutRotator::OnDestroy()
     if (_spin)
         _spin->Kill();
     _spin = nullptr;
+}
+
+void RadialLayoutRotator::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    Engine::UiFieldReading::ReadEnum(context, fields, "_RotationEaseType", m_RotationEaseType,
+                                     RotationEaseType::AnimationCurve);
+    Engine::UiFieldReading::ReadEnum(context, fields, "_RotationEase", m_RotationEase, Engine::Ease::InOutFlash);
+    context.Read(fields, "_Clockwise", m_Clockwise);
+    float duration = m_SpinDuration;
+    if (context.Read(fields, "_SpinDuration", duration))
+    {
+        if (duration >= 0.0f)
+            m_SpinDuration = duration;
+        else
+            context.NonFatalError("_SpinDuration", "is negative; keeping " + std::to_string(m_SpinDuration));
+    }
+    context.Read(fields, "_SpinRotations", m_SpinRotations);
+    context.Read(fields, "_AngleSafeZone", m_AngleSafeZone);
+    context.Read(fields, "_IgnoreTimeScale", m_IgnoreTimeScale);
 }
 
 } // namespace Vesk::CustomUI

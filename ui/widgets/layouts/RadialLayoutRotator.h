@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/assets/ScriptableObject.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/tween/Ease.h"
@@ -20,7 +21,7 @@ class EnhancedRadialLayout;
 class RadialLayoutElement;
 
 /// Spins the rotating part of a radial layout (a wheel) several turns and stops it on a segment.
-class RadialLayoutRotator : public Engine::MonoBehaviour
+class RadialLayoutRotator : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
 {
 public:
     /// How the spin eases.
@@ -70,6 +71,9 @@ public:
     void RotateToAngle(float angle);
     /// Puts the rotating part back to no rotation.
     void ResetRotation();
+    /// Reads "_RotationEaseType", "_RotationEase", "_Clockwise", "_SpinDuration", "_SpinRotations",
+    /// "_AngleSafeZone" and "_IgnoreTimeScale"; a negative duration is refused.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
     /// The running spin, or null.
     const Engine::Ptr<Engine::Tween>& SpinTween() const { return _spin; }
 

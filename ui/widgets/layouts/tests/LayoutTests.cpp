@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Log.h"
+#include "platform/json/Json.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/events/PointerEventData.h"
@@ -201,6 +205,34 @@ TEST_F(RadialLayoutTest, RotatorSpinsOntoASegmentAndRefusesAMissingOne)
 
     rotator->ResetRotation();
     EXPECT_EQ(wheel->localRotation(), Quaternion::identity());
+}
+
+TEST_F(RadialLayoutTest, AuthoredFieldsAreReadAndBadOnesRefused)
+{
+    TypeRegistry registry;
+    AssetDatabase database(dataFolder(), &registry);
+    AssetLoadContext context(database, registry, "ui/Wheel.json", nullptr);
+    auto wheel = MakeRect("Wheel", nullptr, {200, 200});
+    auto layout = wheel->gameObject()->AddComponent<EnhancedRadialLayout>();
+    auto rotator = wheel->gameObject()->AddComponent<RadialLayoutRotator>();
+    auto grid = MakeRect("Grid", nullptr, {10, 10})->gameObject()->AddComponent<FlexibleGridLayout>();
+
+    layout->ReadFields(
+        Json::parse(R"({"_RadialAlignment": 0, "_Radius": 80, "_ArcLength": 180, "_ReverseOrder": true})"), context);
+    rotator->ReadFields(Json::parse(R"({"_SpinDuration": -1, "_SpinRotations": 5, "_RotationEase": 99})"), context);
+    grid->ReadFields(Json::parse(R"({"_FitType": 4, "_Columns": 2, "_Spacing": {"x": 3, "y": 4}})"), context);
+
+    EXPECT_EQ(layout->RadialAlignment(), Vesk::Utils::HorizontalAlignment::Left);
+    EXPECT_FLOAT_EQ(layout->Radius(), 80.0f);
+    EXPECT_FLOAT_EQ(layout->ArcLength(), 180.0f);
+    EXPECT_TRUE(layout->ReverseOrder());
+    EXPECT_FLOAT_EQ(rotator->SpinDuration(), 2.0f) << "a negative duration is refused";
+    EXPECT_FLOAT_EQ(rotator->SpinRotations(), 5.0f);
+    EXPECT_EQ(rotator->RotationEase(), Ease::Unset) << "an ease out of range is refused";
+    EXPECT_EQ(grid->GetFitType(), FitType::FixedColumns);
+    EXPECT_EQ(grid->Columns(), 2);
+    EXPECT_EQ(grid->Spacing(), Vector2(3, 4));
+    EXPECT_EQ(context.ErrorCount() + context.NonFatalErrorCount(), 2);
 }
 
 using FlexibleGridTest = LayoutTest;
