@@ -3,6 +3,7 @@
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "presentation/atomicdisplays/PresetAtomicDisplayTypes.h"
 #include "presentation/infobubbles/InfoBubbleTypes.h"
 #include "presentation/localization/LocalizationPreloader.h"
 #include "presentation/notifications/LocalizedNotificationTypes.h"
@@ -25,6 +26,8 @@ void RegisterPresentationModule(Engine::TypeRegistry& types, Engine::RebootRegis
         .Factory();
     UI::InGameNotifications::RegisterLocalizedNotificationTypes(types);
     InfoBubbles::RegisterInfoBubbleTypes(types);
+    // The visual-preset atomic displays.
+    CustomUI::RegisterPresetAtomicDisplayTypes(types);
 }
 
 } // namespace Vesk::Presentation
