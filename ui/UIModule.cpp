@@ -6,7 +6,9 @@
 #include "ui/notifications/NotificationTypes.h"
 #include "ui/statecontrols/StateControlTypes.h"
 #include "ui/tweens/TweenTypes.h"
+#include "ui/widgets/buttons/ButtonTypes.h"
 #include "ui/widgets/progress/ProgressTypes.h"
+#include "ui/widgets/selectables/SelectableTypes.h"
 
 namespace Vesk::UI
 {
@@ -31,6 +33,9 @@ void RegisterUIModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboo
         InGameNotifications::RegisterNotificationTypes(types);
         // ---- Progress controllers and fills ----
         CustomUI::RegisterProgressTypes(types);
+        // ---- Buttons and selectables ----
+        CustomUI::RegisterButtonTypes(types);
+        CustomUI::RegisterSelectableTypes(types);
     }
 
     // ---- Reboot marks ----
