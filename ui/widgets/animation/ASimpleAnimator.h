@@ -71,6 +71,7 @@ protected:
     /// Called when `anim` stops being current because another clip starts.
     virtual void OnAnimClipStopPlaying(const Engine::Ptr<TClip>& anim) { (void)anim; }
 
+    // Subclasses that override these call them.
     void OnDisable() override { StopAwaitingClipFinish(); }
     void OnDestroy() override { StopAwaitingClipFinish(); }
 

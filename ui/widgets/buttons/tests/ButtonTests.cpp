@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/observables/basetypes/StoredObservables.h"
+#include "platform/assets/Prefab.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
@@ -130,6 +131,22 @@ TEST_F(ButtonTest, AnUnknownActionIsRefused)
     EXPECT_THROW(button->SetActionOnPress(static_cast<Action>(7)), ArgumentOutOfRangeException);
     EXPECT_THROW(button->SetActionOnRelease(static_cast<Action>(-1)), ArgumentOutOfRangeException);
     EXPECT_EQ(button->ActionOnPress(), Action::True);
+    EXPECT_EQ(button->ActionOnRelease(), Action::False);
+}
+
+TEST_F(ButtonTest, AuthoredActionsLoadAndAnUnknownOneKeepsItsDefault)
+{
+    Write("Hold.json", R"({"$type": "Engine.Prefab", "root": {"name": "Hold", "components": [
+        {"$type": "Vesk.CustomUI.ButtonWithToggleBehaviour", "_ActionOnPress": 1, "_ActionOnRelease": 9}]}})");
+    database->LoadAll();
+    auto object = Instantiate(database->Get<Prefab>("Hold"));
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(log().Count(LogLevel::Error, "[AssetDatabase] Asset 'Hold.json': field "
+                                           "'root.components[0]._ActionOnRelease' is no action type (9); the "
+                                           "default is kept"),
+              1);
+    auto button = object->GetComponent<ButtonWithToggleBehaviour>();
+    EXPECT_EQ(button->ActionOnPress(), Action::Toggle);
     EXPECT_EQ(button->ActionOnRelease(), Action::False);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/assets/Prefab.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
@@ -219,6 +220,18 @@ TEST_F(TweenTransitionTest, AnAuthoredPresetLoadsItsFiveAnimations)
     EXPECT_FLOAT_EQ(sequence->Duration(), 0.25f);
     EXPECT_TRUE(sequence->IgnoresTimeScale());
     sequence->Kill();
+
+    Write("Pressable.json", R"({"$type": "Engine.Prefab", "root": {"name": "Pressable", "components": [
+        {"$type": "Vesk.CustomUI.EnhancedSelectableAdditionalData",
+         "_CustomTransition": {"$type": "Vesk.CustomUI.TweenSelectableTransition", "_Preset": {"$ref": "Press"}}}]}})");
+    database->LoadAll();
+    ASSERT_TRUE(database->FailedFiles().empty());
+    auto object = Instantiate(database->Get<Prefab>("Pressable"));
+    ASSERT_NE(object, nullptr);
+    auto custom = std::dynamic_pointer_cast<TweenSelectableTransition>(
+        object->GetComponent<EnhancedSelectableAdditionalData>()->CustomTransition);
+    ASSERT_NE(custom, nullptr);
+    EXPECT_EQ(custom->Preset, loaded);
 }
 
 } // namespace SelectableTestSupport
