@@ -10,6 +10,9 @@
 #include "ui/widgets/layouts/LayoutTypes.h"
 #include "ui/widgets/progress/ProgressTypes.h"
 #include "ui/widgets/variableviews/VariableViewTypes.h"
+#include "ui/widgets/buttons/ButtonTypes.h"
+#include "ui/widgets/progress/ProgressTypes.h"
+#include "ui/widgets/selectables/SelectableTypes.h"
 
 namespace Vesk::UI
 {
@@ -39,6 +42,9 @@ void RegisterUIModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboo
         // ---- Atomic displays and variable views ----
         CustomUI::RegisterAtomicDisplayTypes(types);
         CustomUI::RegisterVariableViewTypes(types);
+        // ---- Buttons and selectables ----
+        CustomUI::RegisterButtonTypes(types);
+        CustomUI::RegisterSelectableTypes(types);
     }
 
     // ---- Reboot marks ----
