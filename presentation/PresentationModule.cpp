@@ -3,6 +3,7 @@
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "presentation/audio/AudioTypes.h"
 #include "presentation/localization/LocalizationPreloader.h"
 
 namespace Vesk::Presentation
@@ -21,6 +22,7 @@ void RegisterPresentationModule(Engine::TypeRegistry& types, Engine::RebootRegis
     types.Register<Localization::LocalizationPreloader>("Vesk.Localization.LocalizationPreloader")
         .Interface<Loader::ILoadable>()
         .Factory();
+    Audio::RegisterAudioTypes(types);
 }
 
 } // namespace Vesk::Presentation
