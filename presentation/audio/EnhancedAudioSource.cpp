@@ -115,23 +115,33 @@ Engine::Task<> EnhancedAudioSource::WaitForEndOfClip(float endOffset, Engine::Ca
                                     std::move(cancellationToken));
 }
 
-Engine::Task<> EnhancedAudioSource::StopStateOnEndOfClipTask(Engine::Weak<EnhancedAudioSource> self,
-                                                             Engine::CancellationToken token)
+Engine::Task<bool> EnhancedAudioSource::EndOfClip(Engine::Weak<EnhancedAudioSource> source, float endOffset,
+                                                  Engine::CancellationToken token)
 {
-    // The source is held only while the wait is made, so that a pending watch keeps nothing alive.
+    // The source is held only while the wait is made, so that a pending wait keeps nothing alive.
     Engine::Task<> endOfClip;
-    if (const auto owner = self.lock(); Engine::IsAlive(owner))
-        endOfClip = owner->WaitForEndOfClip(kStopStateEndOffset, token);
+    if (const auto owner = source.lock(); Engine::IsAlive(owner))
+        endOfClip = owner->WaitForEndOfClip(endOffset, token);
     else
-        co_return;
+        co_return false;
     try
     {
         co_await endOfClip;
     }
     catch (const Engine::OperationCanceledException&)
     {
-        co_return;
+        co_return false;
     }
+    co_return !token.IsCancellationRequested();
+}
+
+Engine::Task<> EnhancedAudioSource::StopStateOnEndOfClipTask(Engine::Weak<EnhancedAudioSource> self,
+                                                             Engine::CancellationToken token)
+{
+    Engine::Task<bool> ended = EndOfClip(self, kStopStateEndOffset, token);
+    const bool clipEnded = co_await ended;
+    if (!clipEnded)
+        co_return;
     const auto owner = self.lock();
     if (Engine::IsAlive(owner) && Engine::IsAlive(owner->_source))
         owner->_playbackState = PlaybackState::Stopped;

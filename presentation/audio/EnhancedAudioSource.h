@@ -40,6 +40,10 @@ public:
     /// source ended by itself, or the play time reached the clip's length − `endOffset`; never while paused or
     /// looping. Canceled through `cancellationToken`.
     Engine::Task<> WaitForEndOfClip(float endOffset, Engine::CancellationToken cancellationToken = {});
+    /// WaitForEndOfClip of a source held weakly: true once the clip ended, false when the source was gone or the
+    /// wait was cancelled.
+    static Engine::Task<bool> EndOfClip(Engine::Weak<EnhancedAudioSource> source, float endOffset,
+                                        Engine::CancellationToken token);
 
 protected:
     void Awake() override;

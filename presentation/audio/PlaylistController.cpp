@@ -111,17 +111,10 @@ void PlaylistController::PlayIfOtherIndex(int index, const PlaybackOptions& opti
 
 void PlaylistController::PlayPlaylistItem(int index, const PlaybackOptions& options)
 {
-    if (!_isInitialized)
-    {
-        VDEBUGLITE_LOG_ERROR(kHeader + "Attempted to play a song on an uninitialized PlaylistController");
+    if (!CheckInitialized("play"))
         return;
-    }
-    if (!InRange(index))
-    {
-        VDEBUGLITE_LOG_ERROR(kHeader + "Attempted to play song at index " + std::to_string(index) +
-                             " which is out of range");
+    if (!CheckInRange(index))
         return;
-    }
     _currentClipIndex = index;
     std::swap(_frontSource, _backSource);
     // Killing runs the kill callbacks of earlier fades (a source faded out stops) before the sources are reused.
@@ -164,47 +157,30 @@ void PlaylistController::PlayAndTransitionSources(const PlaylistItem& item, cons
 
 void PlaylistController::Stop(const PlaybackOptions& options)
 {
-    if (!_isInitialized)
-    {
-        VDEBUGLITE_LOG_ERROR(kHeader + "Attempted to stop a song on an uninitialized PlaylistController");
+    if (!CheckInitialized("stop"))
         return;
-    }
     if (GetPlaybackState() == PlaybackState::Stopped)
         return;
     // Left running, autoplay would take the stopped song for an ended one and start the next.
     TryStopAutoplay();
-    KillFades(_frontSource);
-    _frontSource->SetPausingState();
-    FadeOut(_frontSource, *options.TransitionParams, false);
+    FadeFrontOut(*options.TransitionParams, false);
 }
 
 void PlaylistController::Pause(const PlaybackOptions& options)
 {
-    if (!_isInitialized)
-    {
-        VDEBUGLITE_LOG_ERROR(kHeader + "Attempted to pause a song on an uninitialized PlaylistController");
+    if (!CheckInitialized("pause"))
         return;
-    }
     if (GetPlaybackState() != PlaybackState::Playing)
         return;
-    KillFades(_frontSource);
-    _frontSource->SetPausingState();
-    FadeOut(_frontSource, *options.TransitionParams, true);
+    FadeFrontOut(*options.TransitionParams, true);
 }
 
 void PlaylistController::Resume(const PlaybackOptions& options)
 {
-    if (!_isInitialized)
-    {
-        VDEBUGLITE_LOG_ERROR(kHeader + "Attempted to resume a song on an uninitialized PlaylistController");
+    if (!CheckInitialized("resume"))
         return;
-    }
-    if (!InRange(_currentClipIndex))
-    {
-        VDEBUGLITE_LOG_ERROR(kHeader + "Attempted to play song at index " + std::to_string(_currentClipIndex) +
-                             " which is out of range");
+    if (!CheckInRange(_currentClipIndex))
         return;
-    }
     const PlaybackState state = GetPlaybackState();
     if (state == PlaybackState::Stopped || state == PlaybackState::Playing)
         return;
@@ -215,11 +191,28 @@ void PlaylistController::Resume(const PlaybackOptions& options)
     _frontSource->Resume();
 }
 
-void PlaylistController::FadeOut(const Engine::Ptr<EnhancedAudioSource>& source,
-                                 const ITransitionParameters& transition, bool pauseAtEnd)
+bool PlaylistController::CheckInitialized(const char* action) const
 {
-    const Engine::Weak<EnhancedAudioSource> faded = source;
-    FadeTo(source, 0.0f, FadeDuration(transition), transition.OutEase(), [faded, pauseAtEnd] {
+    if (!_isInitialized)
+        VDEBUGLITE_LOG_ERROR(kHeader + "Attempted to " + action + " a song on an uninitialized PlaylistController");
+    return _isInitialized;
+}
+
+bool PlaylistController::CheckInRange(int index) const
+{
+    const bool inRange = index >= 0 && index < static_cast<int>(m_Playlist.size());
+    if (!inRange)
+        VDEBUGLITE_LOG_ERROR(kHeader + "Attempted to play song at index " + std::to_string(index) +
+                             " which is out of range");
+    return inRange;
+}
+
+void PlaylistController::FadeFrontOut(const ITransitionParameters& transition, bool pauseAtEnd)
+{
+    KillFades(_frontSource);
+    _frontSource->SetPausingState();
+    const Engine::Weak<EnhancedAudioSource> faded = _frontSource;
+    FadeTo(_frontSource, 0.0f, FadeDuration(transition), transition.OutEase(), [faded, pauseAtEnd] {
         const auto target = faded.lock();
         if (!Engine::IsAlive(target))
             return;
@@ -256,20 +249,9 @@ Engine::Task<> PlaylistController::AutoplayTask(Engine::Weak<PlaylistController>
                                                 Engine::Weak<EnhancedAudioSource> front,
                                                 Engine::CancellationToken token)
 {
-    Engine::Task<> endOfClip;
-    if (const auto source = front.lock(); Engine::IsAlive(source))
-        endOfClip = source->WaitForEndOfClip(kAutoplayEndOffset, token);
-    else
-        co_return;
-    try
-    {
-        co_await endOfClip;
-    }
-    catch (const Engine::OperationCanceledException&)
-    {
-        co_return;
-    }
-    if (token.IsCancellationRequested())
+    Engine::Task<bool> ended = EnhancedAudioSource::EndOfClip(front, kAutoplayEndOffset, token);
+    const bool clipEnded = co_await ended;
+    if (!clipEnded)
         co_return;
     if (const auto owner = self.lock(); Engine::IsAlive(owner))
     {

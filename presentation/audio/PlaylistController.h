@@ -65,12 +65,14 @@ private:
     void TryStartAutoplay(const PlaybackOptions& options);
     void AutoplayPlayNext(const PlaybackOptions& options);
     void PlayIfOtherIndex(int index, const PlaybackOptions& options);
-    bool InRange(int index) const { return index >= 0 && index < static_cast<int>(m_Playlist.size()); }
+    // Each logs the documented error and answers false when the controller can not go on.
+    bool CheckInitialized(const char* action) const;
+    bool CheckInRange(int index) const;
     static Engine::Task<> AutoplayTask(Engine::Weak<PlaylistController> self, Engine::Weak<EnhancedAudioSource> front,
                                        Engine::CancellationToken token);
     static void KillFades(const Engine::Ptr<EnhancedAudioSource>& source);
-    static void FadeOut(const Engine::Ptr<EnhancedAudioSource>& source, const ITransitionParameters& transition,
-                        bool pauseAtEnd);
+    // Fades the front source out; at the end of the fade (or when it is killed) it pauses or stops.
+    void FadeFrontOut(const ITransitionParameters& transition, bool pauseAtEnd);
 
     int _currentClipIndex = 0;
     Engine::Ptr<EnhancedAudioSource> _frontSource;
