@@ -34,6 +34,10 @@ public:
     Engine::Ease InEase() const override { return m_Parameters.InEase(); }
     Engine::Ease OutEase() const override { return m_Parameters.OutEase(); }
 
+    /// Reads "_Parameters": {"_Duration", "_InEase", "_OutEase"}; an ease the library does not know is an error and
+    /// leaves the ease unset.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     TransitionParameters m_Parameters;
 };
 
