@@ -6,6 +6,8 @@
 #include "presentation/audio/PlaylistController.h"
 #include "presentation/audio/SoundEffectPlayer.h"
 #include "presentation/audio/TransitionParameters.h"
+#include "presentation/audio/sounds/AnimatorTriggerSounds.h"
+#include "presentation/audio/sounds/ButtonSound.h"
 
 namespace Vesk::Audio
 {
@@ -18,6 +20,12 @@ void RegisterAudioTypes(Engine::TypeRegistry& registry)
     registry.Register<PlaylistController>(root + "PlaylistController").Base<Engine::MonoBehaviour>().Factory();
     registry.Register<TransitionParametersPreset>(root + "TransitionParametersPreset")
         .Base<Engine::ScriptableObject>()
+        .Factory();
+    // The sound-group components: their backend is absent, so they play nothing.
+    registry.Register<Sounds::PlayGroupSound>("Vesk.Sounds.PlayGroupSound").Base<Engine::MonoBehaviour>().Factory();
+    registry.Register<Sounds::ButtonSound>("Vesk.Sounds.ButtonSound").Base<Sounds::PlayGroupSound>().Factory();
+    registry.Register<Sounds::AnimatorTriggerSounds>("Vesk.Sounds.AnimatorTriggerSounds")
+        .Base<Engine::MonoBehaviour>()
         .Factory();
 }
 
