@@ -1,6 +1,7 @@
 #include "currency/CurrencyModule.h"
 
 #include "currency/model/CurrencyTypes.h"
+#include "currency/regeneration/RegenerationTypes.h"
 #include "currency/view/CurrencyViewTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -19,6 +20,7 @@ void RegisterCurrencyModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.Progression", "Vesk.UI", "Vesk.Presentation"}});
     RegisterCurrencyTypes(types);
+    RegisterRegenerationTypes(types);
     RegisterCurrencyViewTypes(types);
 }
 

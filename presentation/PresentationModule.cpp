@@ -4,6 +4,7 @@
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "presentation/atomicdisplays/PresetAtomicDisplayTypes.h"
+#include "presentation/audio/AudioTypes.h"
 #include "presentation/infobubbles/InfoBubbleTypes.h"
 #include "presentation/localization/LocalizationPreloader.h"
 #include "presentation/notifications/LocalizedNotificationTypes.h"
@@ -28,6 +29,7 @@ void RegisterPresentationModule(Engine::TypeRegistry& types, Engine::RebootRegis
     InfoBubbles::RegisterInfoBubbleTypes(types);
     // The visual-preset atomic displays.
     CustomUI::RegisterPresetAtomicDisplayTypes(types);
+    Audio::RegisterAudioTypes(types);
 }
 
 } // namespace Vesk::Presentation

@@ -7,12 +7,11 @@
 #include "ui/statecontrols/StateControlTypes.h"
 #include "ui/tweens/TweenTypes.h"
 #include "ui/widgets/atomicdisplays/AtomicDisplayTypes.h"
+#include "ui/widgets/buttons/ButtonTypes.h"
 #include "ui/widgets/layouts/LayoutTypes.h"
 #include "ui/widgets/progress/ProgressTypes.h"
-#include "ui/widgets/variableviews/VariableViewTypes.h"
-#include "ui/widgets/buttons/ButtonTypes.h"
-#include "ui/widgets/progress/ProgressTypes.h"
 #include "ui/widgets/selectables/SelectableTypes.h"
+#include "ui/widgets/variableviews/VariableViewTypes.h"
 
 namespace Vesk::UI
 {
