@@ -68,10 +68,10 @@ void ACurrencyController::LinkCurrencyPocket(const Engine::Ptr<ACurrencyPocket<>
 
 Engine::Ptr<CurrencyDisplay> ACurrencyController::GetCurrencyDisplay()
 {
+    // Kept once found; looked up again while missing, since the display may be added after the controller.
     Engine::Ptr<CurrencyDisplay> display = _display.lock();
-    if (!display && !_displayLookedUp)
+    if (!display)
     {
-        _displayLookedUp = true;
         display = GetComponent<CurrencyDisplay>();
         _display = display;
     }

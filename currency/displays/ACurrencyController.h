@@ -43,7 +43,7 @@ public:
     /// Follows another pocket (none: no pocket); the display is refreshed when the view is shown.
     void LinkCurrencyPocket(const Engine::Ptr<ACurrencyPocket<>>& pocket);
 
-    /// The display: the one set, else the one on the same object (looked up once and kept).
+    /// The display: the one set, else the one on the same object (kept once found).
     Engine::Ptr<CurrencyDisplay> GetCurrencyDisplay();
     /// Sets the display.
     void SetDisplay(const Engine::Ptr<CurrencyDisplay>& display) { _display = display; }
@@ -84,7 +84,6 @@ private:
     template <class T> void FollowChange(ACurrencyPocket<T>* pocket, const CurrencyChange<T>& change);
 
     Engine::Weak<CurrencyDisplay> _display;
-    bool _displayLookedUp = false;
     Engine::Ptr<ACurrencyPocket<>> _currencyPocket;
     ControllerEvent _onCurrencyDefinitionChange;
     ControllerEvent _onCurrencyChange;
