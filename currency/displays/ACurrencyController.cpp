@@ -1,6 +1,7 @@
 #include "currency/displays/ACurrencyController.h"
 
 #include "currency/displays/CurrencyDisplay.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/scene/GameObject.h"
 
 namespace Vesk::CurrencySystem::View
@@ -108,6 +109,13 @@ void ACurrencyController::OnCurrencyDisplayValueChange(ACurrencyPocket<int32_t>*
 void ACurrencyController::OnCurrencyDisplayValueChange(ACurrencyPocket<double>* pocket, CurrencyChange<double> change)
 {
     FollowChange<double>(pocket, change);
+}
+
+void ACurrencyController::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ParentViewBehaviour::ReadFields(fields, context);
+    context.Read(fields, "_autoUpdate", _autoUpdate);
+    context.Read(fields, "_DisplayRealValue", m_DisplayRealValue);
 }
 
 void ACurrencyController::OnShow()

@@ -60,6 +60,9 @@ public:
     /// A followed value of a double pocket changed.
     virtual void OnCurrencyDisplayValueChange(ACurrencyPocket<double>* pocket, CurrencyChange<double> change);
 
+    /// Reads "_autoUpdate" and "_DisplayRealValue"; an override calls the base.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     ControllerEvent& OnCurrencyDefinitionChange() { return _onCurrencyDefinitionChange; }
     /// Raised after each followed change (the display punch listens here).
     ControllerEvent& OnCurrencyChange() { return _onCurrencyChange; }

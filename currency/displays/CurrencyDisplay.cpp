@@ -3,6 +3,7 @@
 #include "currency/model/ACurrencyDefinition.h"
 #include "currency/model/ACurrencyPocket.h"
 #include "currency/view/ABaseCurrencyFormatter.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/localization/LocalizeStringEvent.h"
 #include "platform/ui/Text.h"
 #include "presentation/localization/LocalizeStringEventExtensions.h"
@@ -59,6 +60,15 @@ std::string CurrencyDisplay::FormatValue(const AmountPtr& amount) const
     if (m_CurrencyFormatter)
         return m_CurrencyFormatter->FormatValue(amount.get());
     return amount ? amount->GetFormattedValue(m_UseThousandsSeparator) : std::string();
+}
+
+void CurrencyDisplay::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ABaseCurrencyDisplay::ReadFields(fields, context);
+    context.Read(fields, "_Prefix", m_Prefix);
+    context.Read(fields, "_Suffix", m_Suffix);
+    context.Read(fields, "_UseThousandsSeparator", m_UseThousandsSeparator);
+    context.ReadReference(fields, "_CurrencyFormatter", m_CurrencyFormatter);
 }
 
 Engine::Ptr<Engine::LocalizeStringEvent> CurrencyDisplay::LocalizedValueText() const

@@ -85,6 +85,10 @@ public:
     /// The amount's text: by the formatter when one is set, else the amount's own (grouped when asked).
     std::string FormatValue(const AmountPtr& amount) const;
 
+    /// Reads "_Prefix", "_Suffix", "_UseThousandsSeparator" and "_CurrencyFormatter" (a reference); an override calls
+    /// the base. Labels and the localized text are set by the screen that builds the display.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     /// Raised after each `SetAmount`.
     AmountChangeEvent& OnCurrencyAmountChange() { return _onCurrencyAmountChange; }
 

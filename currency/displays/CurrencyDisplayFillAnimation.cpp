@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "currency/displays/CurrencyDisplay.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
@@ -39,6 +40,15 @@ void CurrencyDisplayFillAnimation::AnimateFromZero()
 }
 
 bool CurrencyDisplayFillAnimation::IsAnimating() const { return _currentSequence && _currentSequence->IsActive(); }
+
+void CurrencyDisplayFillAnimation::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    Vesk::View::AViewBehaviour::ReadFields(fields, context);
+    context.Read(fields, "_Duration", m_Duration);
+    context.Read(fields, "_Delay", m_Delay);
+    context.Read(fields, "_Ease", m_Ease);
+    context.Read(fields, "_AnimateOnFirstShow", m_AnimateOnFirstShow);
+}
 
 void CurrencyDisplayFillAnimation::OnShow()
 {

@@ -38,6 +38,9 @@ public:
     bool AnimateOnFirstShow() const { return m_AnimateOnFirstShow; }
     void SetAnimateOnFirstShow(bool animate) { m_AnimateOnFirstShow = animate; }
 
+    /// Reads "_Duration", "_Delay", "_Ease" (the ease's number) and "_AnimateOnFirstShow"; an override calls the base.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
 protected:
     /// Finds the display, listens to it and counts up once on the first show.
     void OnShow() override;

@@ -2,6 +2,7 @@
 
 #include "core/globalmanager/AGame.h"
 #include "currency/model/ICurrencyManager.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/localization/LocalizeStringEvent.h"
 #include "presentation/localization/LocalizeStringEventExtensions.h"
@@ -82,6 +83,22 @@ void CurrencyDisplayWithTotalAmount::SetShowTotalAmount(bool show)
 {
     UpdateVisual();
     m_ShowTotalAmount = show;
+}
+
+void CurrencyDisplayWithTotalAmount::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    CurrencyDisplay::ReadFields(fields, context);
+    context.Read(fields, "_ShowTotalAmount", m_ShowTotalAmount);
+    CurrencyDisplayTotalAmountOrder order = m_TotalAmountOrder;
+    if (context.Read(fields, "_TotalAmountOrder", order))
+    {
+        if (order == CurrencyDisplayTotalAmountOrder::FirstTotal ||
+            order == CurrencyDisplayTotalAmountOrder::FirstCurrent)
+            m_TotalAmountOrder = order;
+        else
+            context.NonFatalError("_TotalAmountOrder", "is neither FirstTotal (0) nor FirstCurrent (1)");
+    }
+    context.Read(fields, "_UseGlobalDisplayValue", m_UseGlobalDisplayValue);
 }
 
 void CurrencyDisplayWithTotalAmount::OnShow()

@@ -56,6 +56,10 @@ public:
         m_AmountCheckToggle = toggle;
     }
 
+    /// Reads "_ShowTotalAmount", "_TotalAmountOrder" (0 FirstTotal, 1 FirstCurrent) and "_UseGlobalDisplayValue"
+    /// after the display's fields.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
 protected:
     /// Applies the skin, then follows the global wallet's changes.
     void OnShow() override;

@@ -5,6 +5,10 @@
 #include "currency/displays/CurrencyDisplayPunch.h"
 #include "currency/displays/CurrencyDisplayWithTotalAmount.h"
 #include "currency/displays/tests/CurrencyDisplayTestSupport.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/localization/LocalizeStringEvent.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/Transform.h"
@@ -150,6 +154,30 @@ TEST_F(CurrencyDisplayAnimationTest, TheTotalFollowsTheWalletInEitherOrderAndSwi
     display->SetForceHidden(true);
     wallet->AddCurrency<int32_t>(gold, 1, DirtyFlag::Manual);
     EXPECT_EQ(label->text(), "$1,120/$50") << "a hidden display does not listen";
+}
+
+TEST_F(CurrencyDisplayAnimationTest, AuthoredFieldsAreReadAndAnOrderThatIsNeitherIsReportedAndIgnored)
+{
+    Engine::TypeRegistry registry;
+    Engine::AssetDatabase database(dataFolder(), &registry);
+    Engine::AssetLoadContext context(database, registry, "screens/Shop.json", nullptr);
+    auto object = GameObject::Create("Total");
+    object->SetActive(false);
+    auto display = object->AddComponent<CurrencyDisplayWithTotalAmount>();
+    auto label = AddValueLabel(*display);
+
+    context.ReadFieldsOf(*display, Engine::Json{{"_Prefix", "+"},
+                                                {"_UseThousandsSeparator", false},
+                                                {"_ShowTotalAmount", true},
+                                                {"_TotalAmountOrder", 1},
+                                                {"_UseGlobalDisplayValue", false}});
+    context.ReadFieldsOf(*display, Engine::Json{{"_TotalAmountOrder", 5}});
+    EXPECT_EQ(context.NonFatalErrorCount(), 1);
+    EXPECT_EQ(display->TotalAmountOrder(), CurrencyDisplayTotalAmountOrder::FirstCurrent);
+
+    wallet->AddCurrencySilent<int32_t>(gold, 1900, DirtyFlag::Manual);
+    display->SetAmount(Gold(1500));
+    EXPECT_EQ(label->text(), "+1500/+2000");
 }
 
 } // namespace CurrencyDisplayAnimationTests
