@@ -8,7 +8,10 @@
 #include "currency/displays/GlobalCurrencyController.h"
 #include "currency/displays/PurchaseWithCurrencyButton.h"
 #include "currency/displays/tests/CurrencyDisplayTestSupport.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
+#include "view/windows/WindowManager.h"
 
 namespace CurrencyControllerTests
 {
@@ -180,6 +183,31 @@ TEST_F(CurrencyControllerTest, AnimatingFromAPlaceWithoutWindowManagerOrCameraSt
     EXPECT_FALSE(recorder.starts[0].has_value());
     EXPECT_FALSE(recorder.starts[1].has_value());
     EXPECT_EQ(LoggedCount(Engine::LogLevel::Error, "no camera"), 1);
+}
+
+TEST_F(CurrencyControllerTest, ChangesAreAnimatedFromTheTopUiPointOfTheirPlace)
+{
+    auto windows = GameObject::Create("Windows")->AddComponent<Vesk::View::WindowManager>();
+    ASSERT_TRUE(windows->Load(nullptr).IsCompletedSuccessfully());
+    auto cameraObject = GameObject::Create("WorldCamera");
+    auto camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->SetOrthographic(true);
+    cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    auto source = GameObject::Create("Chest");
+    source->transform()->SetPosition({1.0f, 2.0f, 0.0f});
+
+    StartPointRecorder recorder;
+    GoldPocket()->RegisterCurrencyAnimatedChangeHandler(&recorder);
+    auto entry = wallet->AddCurrencySilent<int32_t>(gold, 5, DirtyFlag::Manual);
+    CurrencyPocketExtensionMethods::AnimateFromScreenPos(entry, Engine::Vector3(10, 20, 5), true, 0.5f);
+    CurrencyPocketExtensionMethods::AnimateFromWorldPos(entry, source, camera);
+    GoldPocket()->UnregisterCurrencyAnimatedChangeHandler(&recorder);
+
+    ASSERT_EQ(recorder.starts.size(), 2u);
+    EXPECT_EQ(recorder.starts[0], Engine::Vector3(10, 20, 0)) << "without a canvas, screen pixels on the UI plane";
+    EXPECT_EQ(recorder.starts[1],
+              windows->TransformScreenPositionToTopUI(true, camera->WorldToScreenPoint(Engine::Vector3(1, 2, 0))));
+    EXPECT_EQ(GoldPocket()->DisplayValue(), 100) << "the handler took both";
 }
 
 } // namespace CurrencyControllerTests
