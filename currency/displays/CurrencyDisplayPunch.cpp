@@ -26,6 +26,9 @@ void CurrencyDisplayPunch::Punch()
     if (!target)
         return;
     KillPunch();
+    // At rest now (a running punch was just completed): this pose is the one to come back to.
+    InitialLocalPosition = target->localPosition();
+    InitialLocalRotation = target->localRotation();
     const float angle = PunchPositionAngle.RandomValue();
     const Engine::Vector3 direction = Engine::Quaternion::Euler(0.0f, 0.0f, -angle) * Engine::Vector3::up();
     _shakeTweener = Engine::Tweens::NewSequence();

@@ -34,7 +34,7 @@ public:
     /// Range of the push direction in degrees, turned from up (negative angles lean to the left).
     DataStructures::MinMax::MinMaxPair PunchPositionAngle{-45.0f, -10.0f};
 
-    /// Completes a running punch and starts a new one.
+    /// Completes a running punch and starts a new one from the pose it left (recorded for `OnDisable`).
     void Punch();
     /// The running punch, or none.
     const Engine::Ptr<Engine::Sequence>& ShakeTweener() const { return _shakeTweener; }
