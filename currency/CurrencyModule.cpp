@@ -1,5 +1,6 @@
 #include "currency/CurrencyModule.h"
 
+#include "currency/displays/CurrencyDisplaysTypes.h"
 #include "currency/model/CurrencyTypes.h"
 #include "currency/regeneration/RegenerationTypes.h"
 #include "currency/view/CurrencyViewTypes.h"
@@ -22,6 +23,7 @@ void RegisterCurrencyModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterCurrencyTypes(types);
     RegisterRegenerationTypes(types);
     RegisterCurrencyViewTypes(types);
+    View::RegisterCurrencyDisplaysTypes(types);
 }
 
 } // namespace Vesk::CurrencySystem
