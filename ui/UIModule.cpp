@@ -7,6 +7,7 @@
 #include "ui/statecontrols/StateControlTypes.h"
 #include "ui/tweens/TweenTypes.h"
 #include "ui/widgets/progress/ProgressTypes.h"
+#include "ui/widgets/progressbars/ProgressBarTypes.h"
 
 namespace Vesk::UI
 {
@@ -31,6 +32,8 @@ void RegisterUIModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboo
         InGameNotifications::RegisterNotificationTypes(types);
         // ---- Progress controllers and fills ----
         CustomUI::RegisterProgressTypes(types);
+        // ---- Progress bars ----
+        CustomUI::RegisterProgressBarTypes(types);
     }
 
     // ---- Reboot marks ----

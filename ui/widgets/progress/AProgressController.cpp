@@ -1,10 +1,7 @@
 #include "ui/widgets/progress/AProgressController.h"
 
-#include <cmath>
-
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
-#include "platform/math/Vector2.h"
+#include "ui/widgets/progress/ProgressRange.h"
 #include "utils/math/MathHelper.h"
 
 namespace Vesk::CustomUI
@@ -35,16 +32,8 @@ void AProgressController::ReadFields(const Engine::Json& fields, Engine::AssetLo
     AViewBehaviour::ReadFields(fields, context);
     context.Read(fields, "_Progress", m_Progress);
     context.Read(fields, "_Constrain", m_Constrain);
-    Engine::Vector2 range(m_RangeMin, m_RangeMax);
-    if (context.Read(fields, "_Range", range))
-    {
-        // A reversed or non-finite range would make every clamp meaningless; keep the one already set.
-        if (std::isfinite(range.x) && std::isfinite(range.y) && range.x <= range.y)
-            SetRange(range.x, range.y);
-        else
-            ENGINE_LOG_ERROR("[ProgressController] Invalid range on " + Name() + ", keeping " +
-                             std::to_string(m_RangeMin) + ".." + std::to_string(m_RangeMax));
-    }
+    ProgressRange::Read(fields, "_Range", context, "[ProgressController] Invalid range on " + Name(), m_RangeMin,
+                        m_RangeMax);
 }
 
 } // namespace Vesk::CustomUI
