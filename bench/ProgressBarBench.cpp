@@ -140,6 +140,49 @@ void PerFrame(benchmark::State& state, std::size_t bars, uint64_t allocationsBef
         static_cast<double>(Bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
 }
 
+// Runs three frames, then one frame per iteration, each after `write` (which may write nothing).
+template <class Write> void Frames(benchmark::State& state, BenchBars& scene, std::size_t bars, Write write)
+{
+    for (int warm = 0; warm < 3; ++warm)
+    {
+        write();
+        scene.runtime->RunFrame();
+    }
+    const uint64_t allocations = Bench::AllocationCount();
+    for (auto _ : state)
+    {
+        write();
+        scene.runtime->RunFrame();
+    }
+    PerFrame(state, bars, allocations);
+}
+
+// The out-quadratic value of the next frame of an animation from 0 to 1 over `EndlessDuration`.
+class EasedValue
+{
+public:
+    explicit EasedValue(float frameDelta) : _step(frameDelta / EndlessDuration) {}
+    float Next()
+    {
+        _elapsed += _step;
+        return Vesk::Utils::EaseExtensions::Evaluate(Engine::Ease::OutQuad, 0.0f, 1.0f, _elapsed);
+    }
+
+private:
+    float _step;
+    float _elapsed = 0.0f;
+};
+
+// 0.75, 0.25, 0.75, ...: a new value for every frame.
+class AlternatingValue
+{
+public:
+    float Next() { return _value = _value > 0.5f ? 0.25f : 0.75f; }
+
+private:
+    float _value = 0.0f;
+};
+
 // Steady state: every animated bar runs its tween one frame on (the sequencer, the tween, the display, the event).
 void BM_AnimatedBarsFrame(benchmark::State& state)
 {
@@ -147,11 +190,7 @@ void BM_AnimatedBarsFrame(benchmark::State& state)
     scene.AddAnimated(static_cast<int>(state.range(0)));
     for (const auto& bar : scene.animated)
         bar->Progress(1.0f);
-    scene.runtime->RunFrames(3);
-    const uint64_t allocations = Bench::AllocationCount();
-    for (auto _ : state)
-        scene.runtime->RunFrame();
-    PerFrame(state, scene.animated.size(), allocations);
+    Frames(state, scene, scene.animated.size(), [] {});
     CheckMoved(state, scene.animated);
 }
 BENCHMARK(BM_AnimatedBarsFrame)->Arg(1000);
@@ -162,19 +201,12 @@ void BM_PlainLoopOverBarDisplaysFrame(benchmark::State& state)
 {
     BenchBars scene;
     scene.AddAnimated(static_cast<int>(state.range(0)));
-    scene.runtime->RunFrames(3);
-    const float step = scene.runtime->frameDelta() / EndlessDuration;
-    float elapsed = 0.0f;
-    const uint64_t allocations = Bench::AllocationCount();
-    for (auto _ : state)
-    {
-        elapsed += step;
-        const float value = Vesk::Utils::EaseExtensions::Evaluate(Engine::Ease::OutQuad, 0.0f, 1.0f, elapsed);
+    EasedValue eased(scene.runtime->frameDelta());
+    Frames(state, scene, scene.displays.size(), [&] {
+        const float value = eased.Next();
         for (const auto& display : scene.displays)
             display->SetFill(value);
-        scene.runtime->RunFrame();
-    }
-    PerFrame(state, scene.displays.size(), allocations);
+    });
 }
 BENCHMARK(BM_PlainLoopOverBarDisplaysFrame)->Arg(1000);
 
@@ -185,11 +217,7 @@ void BM_DeltaBarsFrame(benchmark::State& state)
     scene.AddDelta(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (const auto& bar : scene.delta)
         bar->Progress(1.0f);
-    scene.runtime->RunFrames(3);
-    const uint64_t allocations = Bench::AllocationCount();
-    for (auto _ : state)
-        scene.runtime->RunFrame();
-    PerFrame(state, scene.delta.size(), allocations);
+    Frames(state, scene, scene.delta.size(), [] {});
     CheckMoved(state, scene.delta);
 }
 BENCHMARK(BM_DeltaBarsFrame)->Args({1000, 0})->Args({1000, 1});
@@ -200,51 +228,36 @@ void BM_PlainLoopOverDeltaViewsFrame(benchmark::State& state)
 {
     BenchBars scene;
     scene.AddDelta(static_cast<int>(state.range(0)), false);
-    scene.runtime->RunFrames(3);
-    const float step = scene.runtime->frameDelta() / EndlessDuration;
+    EasedValue eased(scene.runtime->frameDelta());
     const Engine::Color gain{0.0f, 1.0f, 0.0f, 1.0f};
-    float elapsed = 0.0f;
-    const uint64_t allocations = Bench::AllocationCount();
-    for (auto _ : state)
-    {
-        elapsed += step;
-        const float value = Vesk::Utils::EaseExtensions::Evaluate(Engine::Ease::OutQuad, 0.0f, 1.0f, elapsed);
+    Frames(state, scene, scene.views.size(), [&] {
+        const float value = eased.Next();
         for (const auto& view : scene.views)
         {
             view->SetMainFill(value);
             view->SetDeltaFillColor(gain);
         }
-        scene.runtime->RunFrame();
-    }
-    PerFrame(state, scene.views.size(), allocations);
+    });
 }
 BENCHMARK(BM_PlainLoopOverDeltaViewsFrame)->Arg(1000);
 
-// Every bar gets a new value every frame: the animated bar builds a tween per change, the delta bar in float mode
-// redirects its one action.
+// Every bar gets a new value every frame: an animated bar (0) builds a tween per change, a delta bar in float mode
+// (1) redirects its one action.
 void BM_BarsNewValueEveryFrame(benchmark::State& state)
 {
     BenchBars scene;
-    const bool deltaFloat = state.range(1) != 0;
-    if (deltaFloat)
+    if (state.range(1) != 0)
         scene.AddDelta(static_cast<int>(state.range(0)), true);
     else
         scene.AddAnimated(static_cast<int>(state.range(0)));
     std::vector<Ptr<AProgressBarController>> bars(scene.animated.begin(), scene.animated.end());
     bars.insert(bars.end(), scene.delta.begin(), scene.delta.end());
-    float target = 0.0f;
-    auto change = [&] {
-        target = target > 0.5f ? 0.25f : 0.75f;
+    AlternatingValue target;
+    Frames(state, scene, bars.size(), [&] {
+        const float value = target.Next();
         for (const auto& bar : bars)
-            bar->Progress(target);
-        scene.runtime->RunFrame();
-    };
-    for (int warm = 0; warm < 3; ++warm)
-        change();
-    const uint64_t allocations = Bench::AllocationCount();
-    for (auto _ : state)
-        change();
-    PerFrame(state, bars.size(), allocations);
+            bar->Progress(value);
+    });
 }
 BENCHMARK(BM_BarsNewValueEveryFrame)->Args({1000, 0})->Args({1000, 1});
 
@@ -255,31 +268,24 @@ void BM_PlainTweenPerDisplayEveryFrame(benchmark::State& state)
     scene.AddAnimated(static_cast<int>(state.range(0)));
     std::vector<Ptr<Engine::Tween>> tweens(scene.displays.size());
     std::vector<float> values(scene.displays.size(), 0.0f);
-    float target = 0.0f;
-    auto change = [&] {
-        target = target > 0.5f ? 0.25f : 0.75f;
+    AlternatingValue target;
+    Frames(state, scene, scene.displays.size(), [&] {
+        const float value = target.Next();
         for (std::size_t i = 0; i < scene.displays.size(); ++i)
         {
             if (tweens[i])
                 tweens[i]->Kill(false);
             BasicProgressBarDisplay* display = scene.displays[i].get();
-            float* value = &values[i];
-            tweens[i] = Engine::Tweens::To([value] { return *value; },
-                                           [value, display](float v) {
-                                               *value = v;
+            float* shown = &values[i];
+            tweens[i] = Engine::Tweens::To([shown] { return *shown; },
+                                           [shown, display](float v) {
+                                               *shown = v;
                                                display->SetFill(v);
                                            },
-                                           target, 1.0f);
+                                           value, 1.0f);
             tweens[i]->SetEase(Engine::Ease::OutQuad);
         }
-        scene.runtime->RunFrame();
-    };
-    for (int warm = 0; warm < 3; ++warm)
-        change();
-    const uint64_t allocations = Bench::AllocationCount();
-    for (auto _ : state)
-        change();
-    PerFrame(state, scene.displays.size(), allocations);
+    });
 }
 BENCHMARK(BM_PlainTweenPerDisplayEveryFrame)->Arg(1000);
 

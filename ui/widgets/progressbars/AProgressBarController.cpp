@@ -1,8 +1,6 @@
 #include "ui/widgets/progressbars/AProgressBarController.h"
 
 #include "platform/assets/AssetLoadContext.h"
-#include "ui/widgets/progress/ProgressRange.h"
-#include "utils/math/MathHelper.h"
 
 namespace Vesk::CustomUI
 {
@@ -14,16 +12,7 @@ void AProgressBarController::Progress(float progress)
     ProgressChanged(progress - old);
 }
 
-void AProgressBarController::SetProgress(float progress)
-{
-    _progress = m_Constrain ? Utils::Helpers::MathHelper::Limit(progress, m_RangeMin, m_RangeMax) : progress;
-}
-
-void AProgressBarController::SetRange(float min, float max)
-{
-    m_RangeMin = min;
-    m_RangeMax = max;
-}
+void AProgressBarController::SetProgress(float progress) { _progress = Constrained(progress); }
 
 void AProgressBarController::ProgressChanged(float) { RaiseChanged(); }
 
@@ -35,9 +24,7 @@ void AProgressBarController::RaiseChanged()
 void AProgressBarController::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     context.Read(fields, "_progress", _progress);
-    context.Read(fields, "Constrain", m_Constrain);
-    ProgressRange::Read(fields, "Range", context, "[ProgressBarController] Invalid range on " + Name(), m_RangeMin,
-                        m_RangeMax);
+    ReadConstraint(fields, context, "Constrain", "Range", "ProgressBarController", Name());
 }
 
 } // namespace Vesk::CustomUI

@@ -4,13 +4,16 @@
 #include "platform/math/Color.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/signals/Signal.h"
+#include "ui/widgets/progress/ConstrainedProgress.h"
 
 namespace Vesk::CustomUI
 {
 
 /// A progress bar: holds one progress value (kept inside `Range` while `Constrain` is on), the value it shows, and
 /// tells its listeners of each change. Subclasses say how a change is shown.
-class AProgressBarController : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
+class AProgressBarController : public Engine::MonoBehaviour,
+                               public Engine::IAssetFieldReader,
+                               public ConstrainedProgress
 {
 public:
     /// Raised after changes, with the bar.
@@ -29,11 +32,6 @@ public:
     /// The editor's button: sets `Progress`.
     void SetProgressInEditor(float newProgress) { Progress(newProgress); }
 
-    bool Constrain() const { return m_Constrain; }
-    void SetConstrain(bool constrain) { m_Constrain = constrain; }
-    float RangeMin() const { return m_RangeMin; }
-    float RangeMax() const { return m_RangeMax; }
-    void SetRange(float min, float max);
     ChangeEvent& OnChangeEvent() { return _onChangeEvent; }
 
     /// Reads "_progress", "Constrain" and "Range" {"x": min, "y": max}.
@@ -48,9 +46,6 @@ protected:
 private:
     float _progress = 1.0f;
     float _displayedProgressStorage = 0.0f;
-    bool m_Constrain = true;
-    float m_RangeMin = 0.0f;
-    float m_RangeMax = 1.0f;
     ChangeEvent _onChangeEvent;
 };
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/progressbars/DeltaProgressBarColorController.h"
 
 #include "data/values/ValueJson.h"
-#include "platform/diagnostics/Log.h"
+#include "ui/widgets/progressbars/ProgressBarFollowing.h"
 
 namespace Vesk::CustomUI
 {
@@ -9,16 +9,8 @@ namespace Vesk::CustomUI
 void DeltaProgressBarColorController::Awake()
 {
     Engine::MonoBehaviour::Awake();
-    auto bar = GetComponent<DeltaProgressBarController>();
-    _progressBarController = bar;
-    if (!bar)
-    {
-        ENGINE_LOG_ERROR("[DeltaProgressBarColorController] No DeltaProgressBarController on " + Name());
-        return;
-    }
-    bar->OnChangeEvent().AddListener(AProgressBarController::ChangeEvent::Callback::BindWeak(
-        SharedAs<DeltaProgressBarColorController>(), &DeltaProgressBarColorController::OnChange));
-    OnChange(bar);
+    ProgressBarFollowing::FollowBarOnObject(*this, _progressBarController, "DeltaProgressBarColorController",
+                                            "DeltaProgressBarController");
 }
 
 void DeltaProgressBarColorController::OnChange(Engine::Ptr<AProgressBarController> progressBar)

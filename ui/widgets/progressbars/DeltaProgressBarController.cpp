@@ -5,7 +5,6 @@
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Log.h"
 #include "ui/widgets/progressbars/BarAnimation.h"
-#include "utils/math/MathHelper.h"
 
 namespace Vesk::CustomUI
 {
@@ -22,8 +21,7 @@ void DeltaProgressBarController::DisplayedProgress(float progress)
 
 void DeltaProgressBarController::SetDisplayedProgress(float displayedProgress)
 {
-    _displayedProgress =
-        Constrain() ? Utils::Helpers::MathHelper::Limit(displayedProgress, RangeMin(), RangeMax()) : displayedProgress;
+    _displayedProgress = Constrained(displayedProgress);
 }
 
 void DeltaProgressBarController::FIllColor(Engine::Color color)

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "data/values/ValueJson.h"
-#include "platform/diagnostics/Log.h"
+#include "ui/widgets/progressbars/ProgressBarFollowing.h"
 
 namespace Vesk::CustomUI
 {
@@ -12,16 +12,8 @@ namespace Vesk::CustomUI
 void ProgressBarGradientColorController::Awake()
 {
     Engine::MonoBehaviour::Awake();
-    auto bar = GetComponent<AProgressBarController>();
-    _progressBarController = bar;
-    if (!bar)
-    {
-        ENGINE_LOG_ERROR("[ProgressBarGradientColorController] No progress bar on " + Name());
-        return;
-    }
-    bar->OnChangeEvent().AddListener(AProgressBarController::ChangeEvent::Callback::BindWeak(
-        SharedAs<ProgressBarGradientColorController>(), &ProgressBarGradientColorController::OnChange));
-    OnChange(bar);
+    ProgressBarFollowing::FollowBarOnObject(*this, _progressBarController, "ProgressBarGradientColorController",
+                                            "progress bar");
 }
 
 void ProgressBarGradientColorController::OnChange(Engine::Ptr<AProgressBarController> progressBar)
