@@ -2,6 +2,7 @@
 
 #include "platform/reflection/TypeBuilder.h"
 #include "ui/widgets/progressbars/AnchoredProgressBarFill.h"
+#include "ui/widgets/progressbars/AnchoredProgressBarFillStateControl.h"
 #include "ui/widgets/progressbars/AnimatedProgressBarController.h"
 #include "ui/widgets/progressbars/BasicProgressBarDisplay.h"
 #include "ui/widgets/progressbars/DeltaProgressBarColorController.h"
@@ -63,6 +64,12 @@ void RegisterProgressBarTypes(Engine::TypeRegistry& registry)
                                                                               "ProgressBarGradientColorController");
     Concrete<ProgressBarPercentageDisplay, View::AViewBehaviour>(registry, "ProgressBarPercentageDisplay");
     Concrete<ProgressBarSegmentsController, Engine::MonoBehaviour>(registry, "ProgressBarSegmentsController");
+
+    registry
+        .Register<Progress::StateControls::AnchoredProgressBarFillStateControl>(
+            Root + "Progress.StateControls.AnchoredProgressBarFillStateControl")
+        .Base<Vesk::StateControls::StateChange::AStateValuePreset<>>()
+        .Factory();
 }
 
 } // namespace Vesk::CustomUI

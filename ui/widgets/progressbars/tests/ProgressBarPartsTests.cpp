@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/SlicedFilledImage.h"
 #include "ui/widgets/progressbars/AnchoredProgressBarFill.h"
+#include "ui/widgets/progressbars/AnchoredProgressBarFillStateControl.h"
 #include "ui/widgets/progressbars/AnimatedProgressBarController.h"
 #include "ui/widgets/progressbars/BasicProgressBarDisplay.h"
 #include "ui/widgets/progressbars/DeltaProgressBarViewSliced.h"
@@ -177,6 +178,21 @@ TEST_F(BarPartsTest, AnAnchoredFillSpansTheFilledPartInsideItsPaddings)
 
     fill->SetFillDirection(static_cast<Direction>(7));
     EXPECT_THROW(fill->UpdateFill(), ArgumentOutOfRangeException);
+}
+
+TEST_F(BarPartsTest, AStatePresetSetsTheFillAmountOfAnAnchoredFillOnly)
+{
+    auto object = GameObject::Create("Fill");
+    auto rect = object->AddComponent<RectTransform>();
+    auto fill = object->AddComponent<AnchoredProgressBarFill>();
+    Vesk::CustomUI::Progress::StateControls::AnchoredProgressBarFillStateControl preset(0.4f);
+    Vesk::StateControls::StateChange::AStateValuePreset<>& untyped = preset;
+    untyped.ApplyTo(Ptr<Object>(fill));
+    EXPECT_FLOAT_EQ(fill->FillAmount(), 0.4f);
+    EXPECT_EQ(rect->anchorMax(), Vector2(0.4f, 1.0f));
+    EXPECT_FALSE(untyped.IsValidFor(Ptr<Object>(rect)));
+    untyped.ApplyTo(Ptr<Object>(rect));
+    EXPECT_FLOAT_EQ(fill->FillAmount(), 0.4f);
 }
 
 TEST_F(BarPartsTest, DeltaViewsFillAndColourThePartsTheyHave)
