@@ -10,6 +10,7 @@
 #include "ui/widgets/buttons/ButtonTypes.h"
 #include "ui/widgets/layouts/LayoutTypes.h"
 #include "ui/widgets/progress/ProgressTypes.h"
+#include "ui/widgets/progressbars/ProgressBarTypes.h"
 #include "ui/widgets/selectables/SelectableTypes.h"
 #include "ui/widgets/variableviews/VariableViewTypes.h"
 
@@ -44,6 +45,8 @@ void RegisterUIModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboo
         // ---- Buttons and selectables ----
         CustomUI::RegisterButtonTypes(types);
         CustomUI::RegisterSelectableTypes(types);
+        // ---- Progress bars ----
+        CustomUI::RegisterProgressBarTypes(types);
     }
 
     // ---- Reboot marks ----
