@@ -3,6 +3,7 @@
 #include "currency/displays/CurrencyDisplaysTypes.h"
 #include "currency/model/CurrencyTypes.h"
 #include "currency/regeneration/RegenerationTypes.h"
+#include "currency/sounds/CurrencySoundsTypes.h"
 #include "currency/view/CurrencyViewTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -21,9 +22,10 @@ void RegisterCurrencyModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.Progression", "Vesk.UI", "Vesk.Presentation"}});
     RegisterCurrencyTypes(types);
-    RegisterRegenerationTypes(types);
     RegisterCurrencyViewTypes(types);
     View::RegisterCurrencyDisplaysTypes(types);
+    RegisterRegenerationTypes(types);
+    Sounds::RegisterCurrencySoundsTypes(types);
 }
 
 } // namespace Vesk::CurrencySystem

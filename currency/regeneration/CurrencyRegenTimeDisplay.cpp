@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/globalmanager/AGame.h"
+#include "currency/displays/ACurrencyController.h"
 #include "currency/model/ICurrencyManager.h"
 #include "currency/regeneration/CurrencyDefinitionRegenInt.h"
 #include "currency/regeneration/CurrencyPocketRegenInt.h"
@@ -23,19 +24,38 @@ std::string CurrencyRegenTimeDisplay::FormatRemaining(Engine::TimeSpan remaining
     return fmt::format("{:02}:{:02}", minutes, seconds);
 }
 
-void CurrencyRegenTimeDisplay::SetTargetCurrency(Engine::Ptr<ABaseCurrencyDefinition> currency)
+namespace
 {
-    _targetCurrency = std::move(currency);
-    if (IsVisible())
-    {
-        StopTick();
-        Check();
-    }
+View::ACurrencyController::ControllerEvent::Callback
+DefinitionChangeHandler(CurrencyRegenTimeDisplay* display,
+                        void (CurrencyRegenTimeDisplay::*method)(View::ACurrencyController*))
+{
+    return View::ACurrencyController::ControllerEvent::Callback::Bind(display, method);
+}
+} // namespace
+
+CurrencyRegenTimeDisplay::~CurrencyRegenTimeDisplay() { StopListening(); }
+
+Engine::Ptr<View::ACurrencyController> CurrencyRegenTimeDisplay::TargetCurrencyController() const
+{
+    Engine::Ptr<View::ACurrencyController> controller = _targetCurrencyController.lock();
+    return Engine::IsAlive(controller) ? controller : nullptr;
+}
+
+void CurrencyRegenTimeDisplay::SetTargetCurrencyController(const Engine::Ptr<View::ACurrencyController>& controller)
+{
+    _targetCurrencyController = controller;
+    if (!IsVisible())
+        return;
+    Listen();
+    StopTick();
+    Check();
 }
 
 void CurrencyRegenTimeDisplay::OnShow()
 {
-    View::AViewBehaviour::OnShow();
+    Vesk::View::AViewBehaviour::OnShow();
+    Listen();
     Check();
 }
 
@@ -43,12 +63,45 @@ void CurrencyRegenTimeDisplay::OnHide()
 {
     StopTick();
     SetLabel({});
-    View::AViewBehaviour::OnHide();
+    StopListening();
+    Vesk::View::AViewBehaviour::OnHide();
+}
+
+void CurrencyRegenTimeDisplay::OnCurrencyDefinitionChange(View::ACurrencyController* controller)
+{
+    static_cast<void>(controller);
+    StopTick();
+    Check();
+}
+
+void CurrencyRegenTimeDisplay::Listen()
+{
+    StopListening();
+    const Engine::Ptr<View::ACurrencyController> controller = TargetCurrencyController();
+    if (!controller)
+        return;
+    controller->OnCurrencyDefinitionChange().AddListener(
+        DefinitionChangeHandler(this, &CurrencyRegenTimeDisplay::OnCurrencyDefinitionChange));
+    _listenedController = controller;
+}
+
+void CurrencyRegenTimeDisplay::StopListening()
+{
+    if (const Engine::Ptr<View::ACurrencyController> controller = _listenedController.lock())
+        controller->OnCurrencyDefinitionChange().RemoveListener(
+            DefinitionChangeHandler(this, &CurrencyRegenTimeDisplay::OnCurrencyDefinitionChange));
+    _listenedController.reset();
+}
+
+Engine::Ptr<ABaseCurrencyDefinition> CurrencyRegenTimeDisplay::TargetCurrency() const
+{
+    const Engine::Ptr<View::ACurrencyController> controller = TargetCurrencyController();
+    return controller ? controller->CurrencyDefinition() : nullptr;
 }
 
 void CurrencyRegenTimeDisplay::Check()
 {
-    if (std::dynamic_pointer_cast<CurrencyDefinitionRegenInt>(_targetCurrency) == nullptr)
+    if (std::dynamic_pointer_cast<CurrencyDefinitionRegenInt>(TargetCurrency()) == nullptr)
     {
         StopTick();
         SetLabel({});
@@ -68,10 +121,11 @@ void CurrencyRegenTimeDisplay::StopTick()
 bool CurrencyRegenTimeDisplay::Tick()
 {
     Engine::Ptr<ICurrencyManager> manager;
-    if (!Engine::IsAlive(_timeToNextRegenTick) || _targetCurrency == nullptr ||
+    const Engine::Ptr<ABaseCurrencyDefinition> currency = TargetCurrency();
+    if (!Engine::IsAlive(_timeToNextRegenTick) || !Engine::IsAlive(currency) ||
         !Core::GlobalManager::AGame::TryGetService(manager) || manager == nullptr)
         return false;
-    const auto pocket = std::dynamic_pointer_cast<CurrencyPocketRegenInt>(manager->GetCurrencyPocket(_targetCurrency));
+    const auto pocket = std::dynamic_pointer_cast<CurrencyPocketRegenInt>(manager->GetCurrencyPocket(currency));
     const std::optional<Engine::DateTime> next = pocket ? pocket->NextRegenTime() : std::nullopt;
     if (!next)
         return false;

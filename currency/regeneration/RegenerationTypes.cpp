@@ -3,6 +3,7 @@
 #include "core/loader/ILoadable.h"
 #include "currency/regeneration/BaseCurrencyManagerRegen.h"
 #include "currency/regeneration/CurrencyDefinitionRegenInt.h"
+#include "currency/regeneration/CurrencyDisplayRegen.h"
 #include "currency/regeneration/CurrencyPocketRegenIntSO.h"
 #include "currency/regeneration/CurrencyRegenTimeDisplay.h"
 #include "data/serialization/JsonContractAttribute.h"
@@ -33,8 +34,9 @@ void RegisterRegenerationTypes(Engine::TypeRegistry& types)
         .Interface<Loader::ILoadable>()
         .Interface<Engine::IAssetFieldReader>()
         .Factory();
+    types.Register<CurrencyDisplayRegen>(prefix + "CurrencyDisplayRegen").Base<View::CurrencyDisplay>().Factory();
     types.Register<CurrencyRegenTimeDisplay>(prefix + "CurrencyRegenTimeDisplay")
-        .Base<View::AViewBehaviour>()
+        .Base<Vesk::View::AViewBehaviour>()
         .Factory();
 }
 

@@ -8,7 +8,8 @@ class TypeRegistry;
 namespace Vesk::CurrencySystem
 {
 
-/// Registers the regenerating currency, its pocket record (type marker "_CRInt"), its manager and its countdown.
+/// Registers the regenerating currency, its pocket record (type marker "_CRInt"), its manager, its display with the cap
+/// and its countdown.
 void RegisterRegenerationTypes(Engine::TypeRegistry& types);
 
 } // namespace Vesk::CurrencySystem

@@ -9,18 +9,27 @@
 #include "core/CoreModule.h"
 #include "currency/CurrencyModule.h"
 #include "currency/regeneration/BaseCurrencyManagerRegen.h"
+#include "currency/displays/CurrencyController.h"
 #include "currency/regeneration/CurrencyDefinitionRegenInt.h"
+#include "currency/regeneration/CurrencyDisplayRegen.h"
 #include "currency/regeneration/CurrencyPocketRegenInt.h"
 #include "currency/regeneration/CurrencyRegenTimeDisplay.h"
 #include "data/DataModule.h"
 #include "data/testing/SaveTestSupport.h"
 #include "platform/json/Json.h"
+#include "platform/localization/Locale.h"
+#include "platform/localization/LocalizationService.h"
+#include "platform/localization/LocalizeStringEvent.h"
+#include "platform/localization/StringTable.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeConverterRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/ui/RichTextLabel.h"
+#include "platform/ui/Text.h"
+#include "presentation/localization/LocalizedString.h"
+#include "progression/timers/SimpleTimerView.h"
 #include "progression/timers/TimerManager.h"
 
 namespace CurrencyRegenerationTests
@@ -254,24 +263,96 @@ TEST_F(RegenerationTest, TheRecordKeepsItsMarkerDepositAndStartTimeInTheCurrency
     EXPECT_TRUE(Engine::Json::parse(text)["GlobalW"]["CItms"][0]["T"].is_null());
 }
 
-TEST_F(RegenerationTest, TheCountdownTicksEverySecondWhileShownForARegeneratingCurrencyOnly)
+TEST_F(RegenerationTest, TheCountdownTicksEverySecondWhileShownForTheControllersRegeneratingCurrencyOnly)
 {
     StartGame();
     auto object = Engine::GameObject::Create("Countdown");
     auto label = object->AddComponent<Engine::RichTextLabel>();
+    auto controller = object->AddComponent<Vesk::CurrencySystem::View::CurrencyController>();
     auto countdown = object->AddComponent<CurrencyRegenTimeDisplay>();
     countdown->SetTimeToNextRegenTick(label);
-    countdown->SetTargetCurrency(energy);
+    countdown->SetTargetCurrencyController(controller);
+    EXPECT_EQ(label->text(), "") << "the controller has no currency yet";
+
+    controller->SetCurrencyDefinition(energy);
     EXPECT_EQ(label->text(), "29:59"); // two frames of the step have passed
     StepSeconds(1.0);
     EXPECT_EQ(label->text(), "29:58");
 
-    auto coins = Engine::MakeObject<CurrencyDefinitionInt>();
-    countdown->SetTargetCurrency(coins);
+    controller->SetCurrencyDefinition(Engine::MakeObject<CurrencyDefinitionInt>());
     EXPECT_EQ(label->text(), "");
-    countdown->SetTargetCurrency(energy);
+    StepSeconds(1.0);
+    EXPECT_EQ(label->text(), "") << "no tick for a currency that does not regenerate";
+
+    controller->SetCurrencyDefinition(energy);
+    EXPECT_EQ(label->text(), "29:57");
     object->SetActive(false);
     EXPECT_EQ(label->text(), "");
+    EXPECT_TRUE(controller->OnCurrencyDefinitionChange().Listener.Empty()) << "hidden, it stops listening";
+    countdown->SetTargetCurrencyController(nullptr);
+    object->SetActive(true);
+    EXPECT_EQ(label->text(), "");
+}
+
+// A regenerating display over "energy" with a localized "{VALUE} of {TOTAL_VALUE}" and a timer view.
+class CurrencyDisplayRegenTest : public RegenerationTest
+{
+protected:
+    void SetUp() override
+    {
+        RegenerationTest::SetUp();
+        auto english = Engine::MakeObject<Engine::Locale>("en");
+        Engine::LocalizationService::AddLocale(english);
+        auto table = Engine::MakeObject<Engine::StringTable>("Energy", "en");
+        table->AddEntry({1, "Stock", "{VALUE} of {TOTAL_VALUE}"});
+        Engine::LocalizationService::AddStringTable(table);
+        Engine::LocalizationService::SetSelectedLocale(english);
+
+        display = Engine::GameObject::Create("Display")->AddComponent<CurrencyDisplayRegen>();
+        valueLabel = Engine::GameObject::Create("Value")->AddComponent<Engine::Text>();
+        display->ValueText().SetField(valueLabel);
+        display->ValueText().SetIsToggled(true);
+        auto localizedObject = Engine::GameObject::Create("Localized");
+        localizedLabel = localizedObject->AddComponent<Engine::Text>();
+        auto localized = localizedObject->AddComponent<Engine::LocalizeStringEvent>();
+        localized->SetStringReference(Engine::MakeObject<Vesk::Localization::LocalizedString>("Energy/Stock"));
+        display->SetLocalizedValueText(localized);
+        timerView = Engine::GameObject::Create("Timer")->AddComponent<Vesk::Timer::SimpleTimerView>();
+        display->SetTimerView(timerView);
+    }
+
+    Ptr<CurrencyDisplayRegen> display;
+    Ptr<Engine::Text> valueLabel;
+    Ptr<Engine::Text> localizedLabel;
+    Ptr<Vesk::Timer::SimpleTimerView> timerView;
+};
+
+TEST_F(CurrencyDisplayRegenTest, ARegeneratingCurrencyShowsItsAmountOverTheCapInForceAndPointsTheTimerViewAtIt)
+{
+    display->SetPrefix("<");
+    display->SetSuffix(">");
+    display->SetAmount<int32_t>(energy, 1500);
+    EXPECT_EQ(valueLabel->text(), "<1,500>/<10>");
+    EXPECT_EQ(localizedLabel->text(), "<1,500> of <10>");
+    EXPECT_EQ(timerView->TimerID(), "CurrencyRegen_energy");
+
+    energy->SetRegenMax(2000);
+    display->SetUseThousandsSeparator(false);
+    display->UpdateText();
+    EXPECT_EQ(valueLabel->text(), "<1500>/<2000>");
+    EXPECT_EQ(localizedLabel->text(), "<1500> of <2000>");
+}
+
+TEST_F(CurrencyDisplayRegenTest, AnyOtherCurrencyShowsAsOnAPlainDisplay)
+{
+    auto coins = Engine::MakeObject<CurrencyDefinitionInt>();
+    coins->SetSaveID("coins");
+    timerView->SetTimerID("kept");
+    display->SetSuffix(" c");
+    display->SetAmount<int32_t>(coins, 1500);
+    EXPECT_EQ(valueLabel->text(), "1,500 c");
+    EXPECT_EQ(localizedLabel->text(), "1,500 c of {TOTAL_VALUE}");
+    EXPECT_EQ(timerView->TimerID(), "kept");
 }
 
 TEST(CurrencyRegenTimeDisplayTest, CountdownsShowHoursFromOneHourOn)
