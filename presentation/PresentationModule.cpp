@@ -3,7 +3,9 @@
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "presentation/PresentationTypes.h"
 #include "presentation/localization/LocalizationPreloader.h"
+#include "presentation/visualpresets/VisualPresetTypes.h"
 
 namespace Vesk::Presentation
 {
@@ -21,6 +23,8 @@ void RegisterPresentationModule(Engine::TypeRegistry& types, Engine::RebootRegis
     types.Register<Localization::LocalizationPreloader>("Vesk.Localization.LocalizationPreloader")
         .Interface<Loader::ILoadable>()
         .Factory();
+    RegisterPresentationTypes(types);
+    VisualPresets::RegisterVisualPresetTypes(types);
 }
 
 } // namespace Vesk::Presentation

@@ -1,5 +1,6 @@
 #include "presentation/render/meshmerge/MeshMerger.h"
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/render/Material.h"
@@ -16,6 +17,14 @@
 
 namespace Vesk::Render::MeshMerge
 {
+
+void MeshMerger::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.Read(fields, "SpecifyTargetTransform", SpecifyTargetTransform);
+    context.Read(fields, "MarkMeshDynamic", MarkMeshDynamic);
+    context.Read(fields, "AutoApply", AutoApply);
+    context.Read(fields, "ApplyWorldToLocalMatrix", ApplyWorldToLocalMatrix);
+}
 
 namespace
 {
