@@ -15,11 +15,19 @@ bool ReadTerm(const Engine::Json& fields, std::string_view key, Engine::AssetLoa
     const auto value = fields.is_object() ? fields.find(std::string(key)) : fields.end();
     if (value != fields.end() && value->is_object())
     {
+        std::string legacyTerm;
         if (!context.ReadObject(fields, key, [&](const Engine::Json& reference) {
                 context.Read(reference, "Table", readTable);
                 context.Read(reference, "Entry", readEntry);
+                context.Read(reference, "_LegacyTerm", legacyTerm);
             }))
             return false;
+        // An old-format term wins when it is well formed, as after loading older data.
+        if (const auto slash = legacyTerm.find('/'); slash != std::string::npos)
+        {
+            readTable = legacyTerm.substr(0, slash);
+            readEntry = legacyTerm.substr(slash + 1);
+        }
     }
     else
     {

@@ -21,9 +21,10 @@ class LocalizedString;
 namespace Vesk::Localization::LocalizedStringJson
 {
 
-/// Reads fields[key] as a table and an entry name. An empty term or object gives two empty names (an empty
-/// reference); one naming only a table or an entry (such as an old plain text) is reported and answers false.
-/// False, with both names unchanged, when the key is absent or the value is bad.
+/// Reads fields[key] as a table and an entry name: a term "Table/Entry", or an object {"Table", "Entry"} whose
+/// old-format "_LegacyTerm" "Table/Entry", when present and well formed, wins. An empty term or object gives two
+/// empty names (an empty reference); one naming only a table or an entry (such as an old plain text) is reported and
+/// answers false. False, with both names unchanged, when the key is absent or the value is bad.
 bool ReadTerm(const Engine::Json& fields, std::string_view key, Engine::AssetLoadContext& context, std::string& table,
               std::string& entry);
 

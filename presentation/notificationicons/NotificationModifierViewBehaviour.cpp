@@ -1,41 +1,20 @@
 #include "presentation/notificationicons/NotificationModifierViewBehaviour.h"
 
-#include <string>
-#include <string_view>
-
 #include "platform/assets/AssetLoadContext.h"
+#include "presentation/AuthoredEnum.h"
 #include "presentation/notificationicons/GlobalNotificationHolder.h"
 #include "utils/conditions/ICondition.h"
 
 namespace Vesk::NotificationIcons
 {
 
-namespace
-{
-template <class E>
-void ReadEnumUpTo(const Engine::Json& fields, std::string_view key, E last, E& out, Engine::AssetLoadContext& context)
-{
-    E read = out;
-    if (!context.Read(fields, key, read))
-        return;
-    const auto raw = static_cast<int64_t>(read);
-    if (raw < 0 || raw > static_cast<int64_t>(last))
-    {
-        context.Error(key,
-                      "must be 0 to " + std::to_string(static_cast<int64_t>(last)) + ", but is " + std::to_string(raw));
-        return;
-    }
-    out = read;
-}
-} // namespace
-
 void NotificationModifierViewBehaviour::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     AViewBehaviour::ReadFields(fields, context);
     context.ReadReference(fields, "_NotificationHolder", m_NotificationHolder);
-    ReadEnumUpTo(fields, "_ModifierType", ModifierType::Clear, m_ModifierType, context);
+    Presentation::AuthoredEnum::ReadUpTo(fields, "_ModifierType", ModifierType::Clear, m_ModifierType, context);
     context.Read(fields, "_NotificationCount", m_NotificationCount);
-    ReadEnumUpTo(fields, "_ModifyOnType", ModifyOnType::OnHide, m_ModifyOnType, context);
+    Presentation::AuthoredEnum::ReadUpTo(fields, "_ModifyOnType", ModifyOnType::OnHide, m_ModifyOnType, context);
     context.ReadPolymorphic(fields, "_Condition", m_Condition);
 }
 

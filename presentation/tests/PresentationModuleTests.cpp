@@ -7,9 +7,12 @@
 #include "data/globaldata/GlobalData.h"
 #include "data/serialization/JsonSerializer.h"
 #include "data/testing/ContentFixture.h"
+#include "platform/assets/Prefab.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
+#include "presentation/notificationicons/GlobalNotificationHolder.h"
+#include "presentation/render/meshmerge/MeshMerger.h"
 #include "presentation/visualpresets/VisualPresetDefinedBundle.h"
 #include "presentation/visualpresets/VisualPresetDefinition.h"
 #include "presentation/visualpresets/VisualPresets.h"
@@ -167,6 +170,32 @@ TEST_F(PresentationModuleTest, BadPresetFieldsAreReportedWithTheirFileAndField)
         EXPECT_NE(std::ranges::find(database->FailedFiles(), path), database->FailedFiles().end()) << c.presets;
         EXPECT_TRUE(Logged(Engine::LogLevel::Error, c.message)) << c.message;
     }
+}
+
+TEST_F(PresentationModuleTest, TemplateComponentsReadTheirFieldsAndABadOneStopsTheInstance)
+{
+    Write("Badge.json", R"({"$type": "Vesk.NotificationIcons.GlobalNotificationHolder", "guid": "badge"})");
+    const std::string modifier = R"({"$type": "Vesk.NotificationIcons.NotificationModifierViewBehaviour",
+        "_NotificationHolder": {"$ref": "badge"}, "_NotificationCount": 4, "_ModifierType": )";
+    Write("Seen.json", R"({"$type": "Engine.Prefab", "guid": "seen", "root": {"name": "Seen", "active": false,
+        "components": [)" + modifier +
+                           R"(2},
+            {"$type": "Vesk.Render.MeshMerge.MeshMerger", "AutoApply": false, "RendererSettings": {"CastShadows": 2}}]}})");
+    Write("BadSeen.json", R"({"$type": "Engine.Prefab", "guid": "bad-seen", "root": {"name": "BadSeen",
+        "components": [)" + modifier +
+                              "9}]}}");
+    database->LoadAll();
+    const auto holder = database->Get<Vesk::NotificationIcons::GlobalNotificationHolder>("badge");
+    const auto instance = Engine::Instantiate(database->Get<Engine::Prefab>("seen"));
+    ASSERT_NE(instance, nullptr);
+    const auto merger = instance->GetComponent<Vesk::Render::MeshMerge::MeshMerger>();
+    EXPECT_FALSE(merger->AutoApply);
+    EXPECT_EQ(merger->RendererSettings.CastShadows, Engine::ShadowCastingMode::TwoSided);
+    instance->SetActive(true);
+    EXPECT_EQ(holder->OwnNotificationsCount(), 4) << "the modifier sets its holder when its view shows";
+
+    EXPECT_EQ(Engine::Instantiate(database->Get<Engine::Prefab>("bad-seen")), nullptr);
+    EXPECT_TRUE(Logged(Engine::LogLevel::Error, "_ModifierType' must be 0 to 4, but is 9"));
 }
 
 TEST_F(PresentationModuleTest, TranslatorsTurnSavedIdsIntoAssetsAndBack)

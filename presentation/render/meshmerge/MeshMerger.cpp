@@ -9,6 +9,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "presentation/AuthoredEnum.h"
 #include "presentation/render/MeshContainerObject.h"
 #include "presentation/render/meshmerge/MaterialMeshGroup.h"
 #include "presentation/render/meshmerge/SubMeshContainer.h"
@@ -24,6 +25,18 @@ void MeshMerger::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext
     context.Read(fields, "MarkMeshDynamic", MarkMeshDynamic);
     context.Read(fields, "AutoApply", AutoApply);
     context.Read(fields, "ApplyWorldToLocalMatrix", ApplyWorldToLocalMatrix);
+    context.ReadObject(fields, "RendererSettings", [this, &context](const Engine::Json& settings) {
+        RendererSettings.ReadFields(settings, context);
+    });
+}
+
+void RendererSettings::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.Read(fields, "ProbesEnabled", ProbesEnabled);
+    context.Read(fields, "ReceiveShadows", ReceiveShadows);
+    Presentation::AuthoredEnum::ReadUpTo(fields, "CastShadows", Engine::ShadowCastingMode::ShadowsOnly, CastShadows,
+                                         context);
+    context.Read(fields, "DynamicOccluded", DynamicOccluded);
 }
 
 namespace
