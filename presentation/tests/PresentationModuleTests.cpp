@@ -140,6 +140,11 @@ TEST_F(PresentationModuleTest, ASharedLookReadsFromItsFileAndFillsItsSlots)
     switchers.Switchers().push_back(colors);
     switchers.ApplyPresets(shared);
     EXPECT_EQ(image->color(), Engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+
+    // Elements dropped after loading are still there for the unload's reset of their ids.
+    texts->ClearElements();
+    database->Clear();
+    EXPECT_EQ(look->Bundle(), nullptr) << "unloading resets what the asset read";
 }
 
 TEST_F(PresentationModuleTest, BadPresetFieldsAreReportedWithTheirFileAndField)
