@@ -1,6 +1,8 @@
 #include "currency/CurrencyModule.h"
 
+#include "currency/displays/CurrencyDisplaysTypes.h"
 #include "currency/model/CurrencyTypes.h"
+#include "currency/regeneration/RegenerationTypes.h"
 #include "currency/view/CurrencyViewTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -19,7 +21,9 @@ void RegisterCurrencyModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.Progression", "Vesk.UI", "Vesk.Presentation"}});
     RegisterCurrencyTypes(types);
+    RegisterRegenerationTypes(types);
     RegisterCurrencyViewTypes(types);
+    View::RegisterCurrencyDisplaysTypes(types);
 }
 
 } // namespace Vesk::CurrencySystem

@@ -4,7 +4,11 @@
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "presentation/PresentationTypes.h"
+#include "presentation/atomicdisplays/PresetAtomicDisplayTypes.h"
+#include "presentation/audio/AudioTypes.h"
+#include "presentation/infobubbles/InfoBubbleTypes.h"
 #include "presentation/localization/LocalizationPreloader.h"
+#include "presentation/notifications/LocalizedNotificationTypes.h"
 #include "presentation/visualpresets/VisualPresetTypes.h"
 
 namespace Vesk::Presentation
@@ -25,6 +29,11 @@ void RegisterPresentationModule(Engine::TypeRegistry& types, Engine::RebootRegis
         .Factory();
     RegisterPresentationTypes(types);
     VisualPresets::RegisterVisualPresetTypes(types);
+    UI::InGameNotifications::RegisterLocalizedNotificationTypes(types);
+    InfoBubbles::RegisterInfoBubbleTypes(types);
+    // The visual-preset atomic displays.
+    CustomUI::RegisterPresetAtomicDisplayTypes(types);
+    Audio::RegisterAudioTypes(types);
 }
 
 } // namespace Vesk::Presentation
