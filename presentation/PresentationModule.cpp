@@ -26,6 +26,7 @@ void RegisterPresentationModule(Engine::TypeRegistry& types, Engine::RebootRegis
     // The start-up load item of localization, authored as {"$type": "Vesk.Localization.LocalizationPreloader"}.
     types.Register<Localization::LocalizationPreloader>("Vesk.Localization.LocalizationPreloader")
         .Interface<Loader::ILoadable>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
     RegisterPresentationTypes(types);
     VisualPresets::RegisterVisualPresetTypes(types);

@@ -6,6 +6,7 @@
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/ui/UIBehaviour.h"
 #include "presentation/dynamicsprites/DynamicSpriteDisplay.h"
+#include "presentation/localization/FilteredSystemLocaleSelector.h"
 #include "presentation/localization/LocalizeFont.h"
 #include "presentation/localization/LocalizedFontDefinition.h"
 #include "presentation/localization/RichTextModifiers.h"
@@ -66,6 +67,14 @@ void RegisterLocalizationTypes(Engine::TypeRegistry& types)
         .Factory();
     types.Register<Bridge::RichTextModifiers::StyleRichTextModifier>(modifiers + "StyleRichTextModifier")
         .Base<Bridge::RichTextModifiers::ARichTextModifier>()
+        .Factory();
+
+    // A locale's metadata {"$type": "Vesk.Localization.Bridge.IgnoreLocale"} and the start-up selector that reads it.
+    types.Register<Bridge::IgnoreLocale>("Vesk.Localization.Bridge.IgnoreLocale")
+        .Interface<Engine::IMetadata>()
+        .Factory();
+    types.Register<Bridge::FilteredSystemLocaleSelector>("Vesk.Localization.Bridge.FilteredSystemLocaleSelector")
+        .Interface<Engine::IStartupLocaleSelector>()
         .Factory();
 
     types.Register<Fonts::LocalizedFontDefinition>("Vesk.Localization.Fonts.LocalizedFontDefinition")

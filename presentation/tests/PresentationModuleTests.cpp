@@ -7,10 +7,15 @@
 #include "data/globaldata/GlobalData.h"
 #include "data/serialization/JsonSerializer.h"
 #include "data/testing/ContentFixture.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/assets/Prefab.h"
+#include "platform/json/Json.h"
+#include "platform/localization/Locale.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
+#include "presentation/localization/FilteredSystemLocaleSelector.h"
+#include "presentation/localization/LocalizationPreloader.h"
 #include "presentation/notificationicons/GlobalNotificationHolder.h"
 #include "presentation/render/meshmerge/MeshMerger.h"
 #include "presentation/visualpresets/VisualPresetDefinedBundle.h"
@@ -201,6 +206,45 @@ TEST_F(PresentationModuleTest, TemplateComponentsReadTheirFieldsAndABadOneStopsT
 
     EXPECT_EQ(Engine::Instantiate(database->Get<Engine::Prefab>("bad-seen")), nullptr);
     EXPECT_TRUE(Logged(Engine::LogLevel::Error, "_ModifierType' must be 0 to 4, but is 9"));
+}
+
+TEST_F(PresentationModuleTest, LocaleMetadataAndThePreloaderReadTheirAuthoredForms)
+{
+    Write("Hidden.json", R"({"$type": "Engine.Locale", "guid": "hidden", "_Identifier": "xx",
+                             "_Metadata": [{"$type": "Vesk.Localization.Bridge.IgnoreLocale"}]})");
+    database->LoadAll();
+    const auto hidden = database->Get<Engine::Locale>("hidden");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_TRUE(hidden->HasMetadata<Vesk::Localization::Bridge::IgnoreLocale>());
+
+    struct Case
+    {
+        const char* json;
+        Engine::PreloadBehavior mobile;
+        int errors;
+    };
+    const Case cases[] = {
+        {R"({"_MobilePreloadBehavior": 3, "_WebGLPreloadBehavior": 0})", Engine::PreloadBehavior::PreloadAllLocales, 0},
+        {R"({"_MobilePreloadBehavior": 4})", Engine::PreloadBehavior::PreloadSelectedLocale, 1},
+        {R"({"_MobilePreloadBehavior": "all"})", Engine::PreloadBehavior::PreloadSelectedLocale, 1},
+    };
+    for (const Case& c : cases)
+    {
+        Engine::AssetLoadContext context(*database, Engine::TypeRegistry::Global(), "Loader.json", nullptr);
+        std::string json = c.json;
+        json.insert(1, R"("$type": "Vesk.Localization.LocalizationPreloader", )");
+        std::shared_ptr<Vesk::Loader::ILoadable> item;
+        context.ReadPolymorphic(Engine::ParseJson(R"({"item": )" + json + "}"), "item", item);
+        EXPECT_EQ(context.ErrorCount(), c.errors) << c.json;
+        if (c.errors == 0)
+        {
+            const auto preloader = std::dynamic_pointer_cast<Vesk::Localization::LocalizationPreloader>(item);
+            ASSERT_NE(preloader, nullptr);
+            EXPECT_EQ(preloader->_MobilePreloadBehavior, c.mobile);
+            EXPECT_EQ(preloader->_WebGLPreloadBehavior, Engine::PreloadBehavior::NoPreloading);
+        }
+    }
+    EXPECT_TRUE(Logged(Engine::LogLevel::Error, "_MobilePreloadBehavior' must be 0 to 3, but is 4"));
 }
 
 TEST_F(PresentationModuleTest, TranslatorsTurnSavedIdsIntoAssetsAndBack)
