@@ -13,7 +13,14 @@ void NotificationModifierViewBehaviour::ReadFields(const Engine::Json& fields, E
     AViewBehaviour::ReadFields(fields, context);
     context.ReadReference(fields, "_NotificationHolder", m_NotificationHolder);
     Presentation::AuthoredEnum::ReadUpTo(fields, "_ModifierType", ModifierType::Clear, m_ModifierType, context);
-    context.Read(fields, "_NotificationCount", m_NotificationCount);
+    int count = m_NotificationCount;
+    if (context.Read(fields, "_NotificationCount", count))
+    {
+        if (count < 0)
+            context.Error("_NotificationCount", "must not be negative, but is " + std::to_string(count));
+        else
+            m_NotificationCount = count;
+    }
     Presentation::AuthoredEnum::ReadUpTo(fields, "_ModifyOnType", ModifyOnType::OnHide, m_ModifyOnType, context);
     context.ReadPolymorphic(fields, "_Condition", m_Condition);
 }

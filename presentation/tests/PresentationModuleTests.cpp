@@ -186,14 +186,14 @@ TEST_F(PresentationModuleTest, TemplateComponentsReadTheirFieldsAndABadOneStopsT
 {
     Write("Badge.json", R"({"$type": "Vesk.NotificationIcons.GlobalNotificationHolder", "guid": "badge"})");
     const std::string modifier = R"({"$type": "Vesk.NotificationIcons.NotificationModifierViewBehaviour",
-        "_NotificationHolder": {"$ref": "badge"}, "_NotificationCount": 4, "_ModifierType": )";
+        "_NotificationHolder": {"$ref": "badge"}, "_ModifierType": )";
     Write("Seen.json", R"({"$type": "Engine.Prefab", "guid": "seen", "root": {"name": "Seen", "active": false,
         "components": [)" + modifier +
-                           R"(2},
+                           R"(2, "_NotificationCount": 4},
             {"$type": "Vesk.Render.MeshMerge.MeshMerger", "AutoApply": false, "RendererSettings": {"CastShadows": 2}}]}})");
     Write("BadSeen.json", R"({"$type": "Engine.Prefab", "guid": "bad-seen", "root": {"name": "BadSeen",
         "components": [)" + modifier +
-                              "9}]}}");
+                              R"(9, "_NotificationCount": -1}]}})");
     database->LoadAll();
     const auto holder = database->Get<Vesk::NotificationIcons::GlobalNotificationHolder>("badge");
     const auto instance = Engine::Instantiate(database->Get<Engine::Prefab>("seen"));
@@ -206,6 +206,7 @@ TEST_F(PresentationModuleTest, TemplateComponentsReadTheirFieldsAndABadOneStopsT
 
     EXPECT_EQ(Engine::Instantiate(database->Get<Engine::Prefab>("bad-seen")), nullptr);
     EXPECT_TRUE(Logged(Engine::LogLevel::Error, "_ModifierType' must be 0 to 4, but is 9"));
+    EXPECT_TRUE(Logged(Engine::LogLevel::Error, "_NotificationCount' must not be negative, but is -1"));
 }
 
 TEST_F(PresentationModuleTest, LocaleMetadataAndThePreloaderReadTheirAuthoredForms)
