@@ -6,7 +6,6 @@
 
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/assets/ScriptableObject.h"
-
 #include "presentation/visualpresets/IVisualPreset.h"
 #include "presentation/visualpresets/VisualPresetElement.h"
 
@@ -86,8 +85,8 @@ public:
         return std::make_shared<TElement>(visualID);
     }
 
-    /// Reads "_Elements", a list of {"_VisualId", "_PresetValue"}. A null entry is reported and left out; an id listed
-    /// twice is reported (its later elements are never looked up).
+    /// Reads "_Elements", a list of {"_VisualId", "_PresetValue"}. An entry that is no object is reported and left out;
+    /// an id listed twice is reported (its later elements are never looked up).
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
     {
         auto elements = std::make_shared<ElementList>();
