@@ -53,44 +53,44 @@ std::string ABaseCurrencyDefinition::DecreasedSound() const
 {
     return FromSkin(Skin(), &ICurrencySkin::DecreasedSound, std::string());
 }
-bool ABaseCurrencyDefinition::TryGetSprite(const VisualID& spriteID, ICurrencySkin::SpritePtr& sprite) const
+bool ABaseCurrencyDefinition::TryGetSprite(const SpriteID& spriteID, ICurrencySkin::SpritePtr& sprite) const
 {
     sprite = nullptr;
     const ICurrencySkin* skin = Skin();
     return skin && skin->TryGetSprite(spriteID, sprite);
 }
-bool ABaseCurrencyDefinition::TryGetColor(const VisualID& colorID, Engine::Color& color) const
+bool ABaseCurrencyDefinition::TryGetColor(const ColorID& colorID, Engine::Color& color) const
 {
     color = Engine::Color();
     const ICurrencySkin* skin = Skin();
     return skin && skin->TryGetColor(colorID, color);
 }
-bool ABaseCurrencyDefinition::TryGetSpriteName(const VisualID& spriteNameID, std::string& spriteName) const
+bool ABaseCurrencyDefinition::TryGetSpriteName(const SpriteNameID& spriteNameID, std::string& spriteName) const
 {
     spriteName.clear();
     const ICurrencySkin* skin = Skin();
     return skin && skin->TryGetSpriteName(spriteNameID, spriteName);
 }
-bool ABaseCurrencyDefinition::TryGetSpriteSheet(const VisualID& spriteSheetID,
+bool ABaseCurrencyDefinition::TryGetSpriteSheet(const SpriteSheetID& spriteSheetID,
                                                 ICurrencySkin::SpriteSheetPtr& spriteSheet) const
 {
     spriteSheet = nullptr;
     const ICurrencySkin* skin = Skin();
     return skin && skin->TryGetSpriteSheet(spriteSheetID, spriteSheet);
 }
-ICurrencySkin::SpritePtr ABaseCurrencyDefinition::GetSprite(const VisualID& spriteID) const
+ICurrencySkin::SpritePtr ABaseCurrencyDefinition::GetSprite(const SpriteID& spriteID) const
 {
     return FromSkin(Skin(), &ICurrencySkin::GetSprite, ICurrencySkin::SpritePtr(), spriteID);
 }
-Engine::Color ABaseCurrencyDefinition::GetColor(const VisualID& colorID) const
+Engine::Color ABaseCurrencyDefinition::GetColor(const ColorID& colorID) const
 {
     return FromSkin(Skin(), &ICurrencySkin::GetColor, Engine::Color::magenta(), colorID);
 }
-std::string ABaseCurrencyDefinition::GetSpriteName(const VisualID& spriteNameID) const
+std::string ABaseCurrencyDefinition::GetSpriteName(const SpriteNameID& spriteNameID) const
 {
     return FromSkin(Skin(), &ICurrencySkin::GetSpriteName, DEFAULT_SPRITE_NAME, spriteNameID);
 }
-ICurrencySkin::SpriteSheetPtr ABaseCurrencyDefinition::GetSpriteSheet(const VisualID& spriteSheetID) const
+ICurrencySkin::SpriteSheetPtr ABaseCurrencyDefinition::GetSpriteSheet(const SpriteSheetID& spriteSheetID) const
 {
     return FromSkin(Skin(), &ICurrencySkin::GetSpriteSheet, ICurrencySkin::SpriteSheetPtr(), spriteSheetID);
 }

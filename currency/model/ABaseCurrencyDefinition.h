@@ -26,7 +26,10 @@ class ABaseCurrencyDefinition : public Saving::DefinitionTranslation::SavedDefin
 {
 public:
     using SaveObjectRef = Engine::Weak<Saving::Dirty::ISaveObjectDirty>;
-    using VisualID = ICurrencySkin::VisualID;
+    using ColorID = ICurrencySkin::ColorID;
+    using SpriteID = ICurrencySkin::SpriteID;
+    using SpriteNameID = ICurrencySkin::SpriteNameID;
+    using SpriteSheetID = ICurrencySkin::SpriteSheetID;
 
     /// The identifier sent with analytics events (the UniqueID unless authored).
     const std::string& AnalyticsID() const { return m_AnalyticsID; }
@@ -43,14 +46,14 @@ public:
     ICurrencySkin::LocalizedStringPtr CurrencyDescriptionLocalizedString() const;
     std::string IncreaseSound() const;
     std::string DecreasedSound() const;
-    bool TryGetSprite(const VisualID& spriteID, ICurrencySkin::SpritePtr& sprite) const;
-    bool TryGetColor(const VisualID& colorID, Engine::Color& color) const;
-    bool TryGetSpriteName(const VisualID& spriteNameID, std::string& spriteName) const;
-    bool TryGetSpriteSheet(const VisualID& spriteSheetID, ICurrencySkin::SpriteSheetPtr& spriteSheet) const;
-    ICurrencySkin::SpritePtr GetSprite(const VisualID& spriteID) const;
-    Engine::Color GetColor(const VisualID& colorID) const;
-    std::string GetSpriteName(const VisualID& spriteNameID) const;
-    ICurrencySkin::SpriteSheetPtr GetSpriteSheet(const VisualID& spriteSheetID) const;
+    bool TryGetSprite(const SpriteID& spriteID, ICurrencySkin::SpritePtr& sprite) const;
+    bool TryGetColor(const ColorID& colorID, Engine::Color& color) const;
+    bool TryGetSpriteName(const SpriteNameID& spriteNameID, std::string& spriteName) const;
+    bool TryGetSpriteSheet(const SpriteSheetID& spriteSheetID, ICurrencySkin::SpriteSheetPtr& spriteSheet) const;
+    ICurrencySkin::SpritePtr GetSprite(const SpriteID& spriteID) const;
+    Engine::Color GetColor(const ColorID& colorID) const;
+    std::string GetSpriteName(const SpriteNameID& spriteNameID) const;
+    ICurrencySkin::SpriteSheetPtr GetSpriteSheet(const SpriteSheetID& spriteSheetID) const;
 
     /// Whether a loaded pocket save object is of this currency's kind.
     virtual bool CanInitializeFrom(const ACurrencyPocketSO* pocketSO) const = 0;

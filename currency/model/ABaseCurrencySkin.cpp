@@ -8,9 +8,9 @@ namespace Vesk::CurrencySystem
 {
 namespace
 {
-template <class V> bool TryFind(const ABaseCurrencySkin::VisualMap<V>& map, const ICurrencySkin::VisualID& id, V& value)
+template <class K, class V> bool TryFind(const std::map<K, V>& map, const K& id, V& value)
 {
-    if (id)
+    if (Engine::IsAlive(id))
         if (auto found = map.find(id); found != map.end())
         {
             value = found->second;
@@ -21,11 +21,11 @@ template <class V> bool TryFind(const ABaseCurrencySkin::VisualMap<V>& map, cons
 }
 
 // The stored value, or the default after the warning: a missing identifier, or one that is not mapped.
-template <class V>
-V FindOrDefault(const ABaseCurrencySkin::VisualMap<V>& map, const ICurrencySkin::VisualID& id, V fallback,
-                const std::string& header, const char* missingText, const std::string& unmappedText)
+template <class K, class V>
+V FindOrDefault(const std::map<K, V>& map, const K& id, V fallback, const std::string& header, const char* missingText,
+                const std::string& unmappedText)
 {
-    if (!id)
+    if (!Engine::IsAlive(id))
     {
         ENGINE_LOG_WARNING(header + missingText);
         return fallback;
@@ -39,37 +39,37 @@ V FindOrDefault(const ABaseCurrencySkin::VisualMap<V>& map, const ICurrencySkin:
 
 std::string ABaseCurrencySkin::LogHeader() const { return "[" + Engine::TypeName(typeid(*this)) + "](" + Name() + ")"; }
 
-bool ABaseCurrencySkin::TryGetSprite(const VisualID& spriteID, SpritePtr& sprite) const
+bool ABaseCurrencySkin::TryGetSprite(const SpriteID& spriteID, SpritePtr& sprite) const
 {
     return TryFind(Sprites(), spriteID, sprite);
 }
-bool ABaseCurrencySkin::TryGetColor(const VisualID& colorID, Engine::Color& color) const
+bool ABaseCurrencySkin::TryGetColor(const ColorID& colorID, Engine::Color& color) const
 {
     return TryFind(Colors(), colorID, color);
 }
-bool ABaseCurrencySkin::TryGetSpriteName(const VisualID& spriteNameID, std::string& spriteName) const
+bool ABaseCurrencySkin::TryGetSpriteName(const SpriteNameID& spriteNameID, std::string& spriteName) const
 {
     return TryFind(SpriteNames(), spriteNameID, spriteName);
 }
-bool ABaseCurrencySkin::TryGetSpriteSheet(const VisualID& spriteSheetID, SpriteSheetPtr& spriteSheet) const
+bool ABaseCurrencySkin::TryGetSpriteSheet(const SpriteSheetID& spriteSheetID, SpriteSheetPtr& spriteSheet) const
 {
     return TryFind(SpriteSheets(), spriteSheetID, spriteSheet);
 }
 
-ICurrencySkin::SpritePtr ABaseCurrencySkin::GetSprite(const VisualID& spriteID) const
+ICurrencySkin::SpritePtr ABaseCurrencySkin::GetSprite(const SpriteID& spriteID) const
 {
     return FindOrDefault(Sprites(), spriteID, DefaultSprite(), LogHeader(),
                          " spriteID is null - returning default value",
                          spriteID ? " Sprite is not defined for " + spriteID->Name() + " returning default value" : "");
 }
 
-Engine::Color ABaseCurrencySkin::GetColor(const VisualID& colorID) const
+Engine::Color ABaseCurrencySkin::GetColor(const ColorID& colorID) const
 {
     return FindOrDefault(Colors(), colorID, DefaultColor(), LogHeader(), " colorID is null - returning default value",
                          colorID ? " Color is not defined for " + colorID->Name() + " - returning default value" : "");
 }
 
-std::string ABaseCurrencySkin::GetSpriteName(const VisualID& spriteNameID) const
+std::string ABaseCurrencySkin::GetSpriteName(const SpriteNameID& spriteNameID) const
 {
     return FindOrDefault(
         SpriteNames(), spriteNameID, DefaultSpriteName(), LogHeader(),
@@ -77,7 +77,7 @@ std::string ABaseCurrencySkin::GetSpriteName(const VisualID& spriteNameID) const
         spriteNameID ? " SpriteName is not defined for " + spriteNameID->Name() + " returning default value" : "");
 }
 
-ICurrencySkin::SpriteSheetPtr ABaseCurrencySkin::GetSpriteSheet(const VisualID& spriteSheetID) const
+ICurrencySkin::SpriteSheetPtr ABaseCurrencySkin::GetSpriteSheet(const SpriteSheetID& spriteSheetID) const
 {
     return FindOrDefault(
         SpriteSheets(), spriteSheetID, DefaultSpriteSheet(), LogHeader(),

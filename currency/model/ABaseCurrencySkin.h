@@ -14,26 +14,30 @@ namespace Vesk::CurrencySystem
 class ABaseCurrencySkin : public Engine::ScriptableObject, public ICurrencySkin
 {
 public:
-    /// Dictionaries keyed by identifier object (ordered by address: only identity matters).
-    template <class V> using VisualMap = std::map<VisualID, V>;
+    /// Dictionaries keyed by identifier asset of one kind (ordered by address: only identity matters).
+    template <class TVisualID, class V> using VisualMap = std::map<Engine::Ptr<TVisualID>, V>;
+    using ColorMap = VisualMap<VisualPresets::ColorVisualID, Engine::Color>;
+    using SpriteMap = VisualMap<VisualPresets::SpriteVisualID, SpritePtr>;
+    using SpriteNameMap = VisualMap<VisualPresets::SpriteNameVisualID, std::string>;
+    using SpriteSheetMap = VisualMap<VisualPresets::SpriteSheetVisualID, SpriteSheetPtr>;
 
-    bool TryGetSprite(const VisualID& spriteID, SpritePtr& sprite) const override;
-    bool TryGetColor(const VisualID& colorID, Engine::Color& color) const override;
-    bool TryGetSpriteName(const VisualID& spriteNameID, std::string& spriteName) const override;
-    bool TryGetSpriteSheet(const VisualID& spriteSheetID, SpriteSheetPtr& spriteSheet) const override;
-    SpritePtr GetSprite(const VisualID& spriteID) const override;
-    Engine::Color GetColor(const VisualID& colorID) const override;
-    std::string GetSpriteName(const VisualID& spriteNameID) const override;
-    SpriteSheetPtr GetSpriteSheet(const VisualID& spriteSheetID) const override;
+    bool TryGetSprite(const SpriteID& spriteID, SpritePtr& sprite) const override;
+    bool TryGetColor(const ColorID& colorID, Engine::Color& color) const override;
+    bool TryGetSpriteName(const SpriteNameID& spriteNameID, std::string& spriteName) const override;
+    bool TryGetSpriteSheet(const SpriteSheetID& spriteSheetID, SpriteSheetPtr& spriteSheet) const override;
+    SpritePtr GetSprite(const SpriteID& spriteID) const override;
+    Engine::Color GetColor(const ColorID& colorID) const override;
+    std::string GetSpriteName(const SpriteNameID& spriteNameID) const override;
+    SpriteSheetPtr GetSpriteSheet(const SpriteSheetID& spriteSheetID) const override;
 
     virtual Engine::Color DefaultColor() const = 0;
     virtual SpritePtr DefaultSprite() const = 0;
     virtual std::string DefaultSpriteName() const = 0;
     virtual SpriteSheetPtr DefaultSpriteSheet() const = 0;
-    virtual const VisualMap<Engine::Color>& Colors() const = 0;
-    virtual const VisualMap<SpritePtr>& Sprites() const = 0;
-    virtual const VisualMap<std::string>& SpriteNames() const = 0;
-    virtual const VisualMap<SpriteSheetPtr>& SpriteSheets() const = 0;
+    virtual const ColorMap& Colors() const = 0;
+    virtual const SpriteMap& Sprites() const = 0;
+    virtual const SpriteNameMap& SpriteNames() const = 0;
+    virtual const SpriteSheetMap& SpriteSheets() const = 0;
 
 private:
     std::string LogHeader() const;

@@ -1,50 +1,67 @@
 #include "currency/model/CurrencySkin.h"
 
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "data/spritesheets/SpriteSheetDefinition.h"
+#include "data/values/ValueJson.h"
 #include "platform/assets/AssetLoadContext.h"
+#include "presentation/localization/LocalizedStringJson.h"
 
 namespace Vesk::CurrencySystem
 {
 namespace
 {
-// A reference authored as the term "Table/Entry" or as {"Table": .., "Entry": ..}. An empty term or object leaves it
-// empty; one naming only a table or an entry (such as an old plain text) is reported and changes nothing.
-void ReadLocalizedString(const Engine::Json& fields, const char* key, Engine::AssetLoadContext& context,
-                         ICurrencySkin::LocalizedStringPtr& out)
+bool Present(const Engine::Json& fields, std::string_view key)
 {
-    std::string table;
-    std::string entry;
-    if (const auto value = fields.find(key); value != fields.end() && value->is_object())
-    {
-        if (!context.ReadObject(fields, key, [&](const Engine::Json& reference) {
-                context.Read(reference, "Table", table);
-                context.Read(reference, "Entry", entry);
-            }))
-            return;
-    }
-    else
-    {
-        std::string term;
-        if (!context.Read(fields, key, term))
-            return;
-        const auto slash = term.find('/');
-        table = term.substr(0, slash);
-        entry = slash == std::string::npos ? std::string() : term.substr(slash + 1);
-    }
-    if (table.empty() != entry.empty())
-    {
-        context.NonFatalError(key, "must name both a table and an entry (\"Table/Entry\" or {\"Table\", \"Entry\"})");
-        return;
-    }
-    if (!out)
-        out = Localization::LocalizedString::EMPTY();
-    out->SetReference(Engine::TableReference(table), Engine::TableEntryReference(entry));
+    return fields.is_object() && fields.contains(key) && !fields.at(std::string(key)).is_null();
+}
+
+// Reads fields[key] = {"_List": [{"_Key", "_Value"}]} into `out`; keys are references kept in `keys`.
+template <class TVisualID, class V, class ReadValue>
+void ReadVisualMap(const Engine::Json& fields, std::string_view key, std::map<Engine::Ptr<TVisualID>, V>& out,
+                   std::deque<Engine::Ptr<TVisualID>>& keys, Engine::AssetLoadContext& context, ReadValue readValue)
+{
+    context.ReadObject(fields, key, [&](const Engine::Json& dictionary) {
+        std::map<Engine::Ptr<TVisualID>, V> read;
+        const bool listed = context.ReadArray(dictionary, "_List", [&](const Engine::Json& pair, int index) {
+            const std::string entry = "_List[" + std::to_string(index) + "]";
+            if (!pair.is_object())
+            {
+                context.NonFatalError(entry, "must be an object {\"_Key\", \"_Value\"}; left out");
+                return;
+            }
+            if (!Present(pair, "_Key"))
+            {
+                context.MarkRead(pair, "_Key");
+                context.NonFatalError("_Key", "is missing; the pair is left out");
+                return;
+            }
+            Engine::Ptr<TVisualID>& id = keys.emplace_back();
+            if (!context.ReadReference(pair, "_Key", id))
+                return; // reported by the reader
+            V value{};
+            if (!readValue(pair, value))
+            {
+                if (!Present(pair, "_Value"))
+                    context.NonFatalError("_Value", "is missing; the pair is left out");
+                return;
+            }
+            if (!read.emplace(id, std::move(value)).second)
+                context.NonFatalError("_Key", "names '" + id->Name() + "' again; the first value is kept");
+        });
+        if (listed)
+            out = std::move(read);
+    });
 }
 } // namespace
 
 void CurrencySkin::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    ReadLocalizedString(fields, "_currencyTitle", context, _currencyTitle);
-    ReadLocalizedString(fields, "_currencyDescription", context, _currencyDescription);
+    Localization::LocalizedStringJson::Read(fields, "_currencyTitle", context, _currencyTitle);
+    Localization::LocalizedStringJson::Read(fields, "_currencyDescription", context, _currencyDescription);
     context.Read(fields, "_increasedSound", _increasedSound);
     context.Read(fields, "_decreasedSound", _decreasedSound);
     context.Read(fields, "_defaultSpriteName", _defaultSpriteName);
@@ -54,6 +71,23 @@ void CurrencySkin::ReadFields(const Engine::Json& fields, Engine::AssetLoadConte
         context.Read(color, "b", _defaultColor.b);
         context.Read(color, "a", _defaultColor.a);
     });
+    context.ReadReference(fields, "_defaultSpriteSheet", _defaultSpriteSheet);
+
+    ReadVisualMap(fields, "colors", colors, _readReferences.Colors, context,
+                  [&context](const Engine::Json& pair, Engine::Color& value) {
+                      return DataStructures::ValueJson::ReadAssetField(pair, "_Value", value, context);
+                  });
+    ReadVisualMap(
+        fields, "_spriteNames", _spriteNames, _readReferences.SpriteNames, context,
+        [&context](const Engine::Json& pair, std::string& value) { return context.Read(pair, "_Value", value); });
+    ReadVisualMap(fields, "_spriteSheets", _spriteSheets, _readReferences.SpriteSheetIDs, context,
+                  [this, &context](const Engine::Json& pair, SpriteSheetPtr& value) {
+                      SpriteSheetPtr& sheet = _readReferences.SpriteSheets.emplace_back();
+                      if (!context.ReadReference(pair, "_Value", sheet))
+                          return false;
+                      value = sheet;
+                      return true;
+                  });
 }
 
 } // namespace Vesk::CurrencySystem

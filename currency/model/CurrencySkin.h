@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "currency/model/ABaseCurrencySkin.h"
@@ -9,7 +10,8 @@ namespace Vesk::CurrencySystem
 {
 
 /// The usual skin asset. Title and description are localized-text references ("_currencyTitle",
-/// "_currencyDescription"); an unauthored one has the empty text. The dictionaries are filled in code or by the tools.
+/// "_currencyDescription"); an unauthored one has the empty text. The colour, sprite-name and sprite-sheet
+/// dictionaries are authored as {"_List": [{"_Key": {"$ref": <visual id>}, "_Value": ...}]}; sprites are set in code.
 class CurrencySkin : public ABaseCurrencySkin
 {
 public:
@@ -23,13 +25,15 @@ public:
     SpritePtr DefaultSprite() const override { return _defaultSprite; }
     std::string DefaultSpriteName() const override { return _defaultSpriteName; }
     SpriteSheetPtr DefaultSpriteSheet() const override { return _defaultSpriteSheet; }
-    const VisualMap<Engine::Color>& Colors() const override { return colors; }
-    const VisualMap<SpritePtr>& Sprites() const override { return sprites; }
-    const VisualMap<std::string>& SpriteNames() const override { return _spriteNames; }
-    const VisualMap<SpriteSheetPtr>& SpriteSheets() const override { return _spriteSheets; }
+    const ColorMap& Colors() const override { return colors; }
+    const SpriteMap& Sprites() const override { return sprites; }
+    const SpriteNameMap& SpriteNames() const override { return _spriteNames; }
+    const SpriteSheetMap& SpriteSheets() const override { return _spriteSheets; }
 
     /// Reads the text references (a term "Table/Entry" or {"Table": .., "Entry": ..}), the sound names, the default
-    /// colour (r, g, b, a) and the default sprite name.
+    /// colour (r, g, b, a), the default sprite name and sheet, and the dictionaries "colors" (colour values),
+    /// "_spriteNames" (texts) and "_spriteSheets" (references). A pair without a usable key or value, or one whose
+    /// key came before, is reported and left out; a dictionary that is no list keeps what it held.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
     LocalizedStringPtr _currencyTitle = Localization::LocalizedString::EMPTY();
@@ -40,12 +44,22 @@ public:
     SpritePtr _defaultSprite;
     std::string _defaultSpriteName = "missing";
     SpriteSheetPtr _defaultSpriteSheet;
-    VisualMap<Engine::Color> colors;
-    VisualMap<SpritePtr> sprites;
-    VisualMap<std::string> _spriteNames;
-    VisualMap<SpriteSheetPtr> _spriteSheets;
+    ColorMap colors;
+    SpriteMap sprites;
+    SpriteNameMap _spriteNames;
+    SpriteSheetMap _spriteSheets;
 
 private:
+    // The references read from authored data, kept where the unload's reset of each can find it.
+    struct ReadReferences
+    {
+        std::deque<Engine::Ptr<VisualPresets::ColorVisualID>> Colors;
+        std::deque<Engine::Ptr<VisualPresets::SpriteNameVisualID>> SpriteNames;
+        std::deque<Engine::Ptr<VisualPresets::SpriteSheetVisualID>> SpriteSheetIDs;
+        std::deque<SpriteSheetPtr> SpriteSheets;
+    };
+    ReadReferences _readReferences;
+
     static std::string TextOf(const LocalizedStringPtr& text) { return text ? text->ToString() : std::string(); }
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/object/Object.h"
+#include "presentation/visualpresets/VisualIDs.h"
 
 namespace Engine
 {
@@ -12,10 +13,6 @@ class Sprite;
 namespace Vesk::DataStructures::SpriteSheets
 {
 class SpriteSheetDefinition;
-}
-namespace Vesk::Saving::DefinitionTranslation
-{
-class ASavedDefinition;
 }
 namespace Vesk::Localization
 {
@@ -26,12 +23,15 @@ namespace Vesk::CurrencySystem
 {
 
 /// The look and texts of a currency: title, description, sounds, and its colour, sprite, sprite name and sprite sheet
-/// for each visual identifier (the visual-preset identifiers are saved definitions).
+/// for each visual-preset identifier of that kind (compared by asset identity; a destroyed one counts as none).
 class ICurrencySkin
 {
 public:
-    /// A visual identifier.
-    using VisualID = Engine::Ptr<Saving::DefinitionTranslation::ASavedDefinition>;
+    /// The visual identifiers of the four kinds.
+    using ColorID = Engine::Ptr<VisualPresets::ColorVisualID>;
+    using SpriteID = Engine::Ptr<VisualPresets::SpriteVisualID>;
+    using SpriteNameID = Engine::Ptr<VisualPresets::SpriteNameVisualID>;
+    using SpriteSheetID = Engine::Ptr<VisualPresets::SpriteSheetVisualID>;
     using SpritePtr = Engine::Ptr<Engine::Sprite>;
     using SpriteSheetPtr = Engine::Ptr<DataStructures::SpriteSheets::SpriteSheetDefinition>;
     using LocalizedStringPtr = Engine::Ptr<Localization::LocalizedString>;
@@ -52,15 +52,15 @@ public:
     virtual const std::string& DecreasedSound() const = 0;
 
     /// True with the stored value when the identifier is mapped.
-    virtual bool TryGetSprite(const VisualID& spriteID, SpritePtr& sprite) const = 0;
-    virtual bool TryGetColor(const VisualID& colorID, Engine::Color& color) const = 0;
-    virtual bool TryGetSpriteName(const VisualID& spriteNameID, std::string& spriteName) const = 0;
-    virtual bool TryGetSpriteSheet(const VisualID& spriteSheetID, SpriteSheetPtr& spriteSheet) const = 0;
+    virtual bool TryGetSprite(const SpriteID& spriteID, SpritePtr& sprite) const = 0;
+    virtual bool TryGetColor(const ColorID& colorID, Engine::Color& color) const = 0;
+    virtual bool TryGetSpriteName(const SpriteNameID& spriteNameID, std::string& spriteName) const = 0;
+    virtual bool TryGetSpriteSheet(const SpriteSheetID& spriteSheetID, SpriteSheetPtr& spriteSheet) const = 0;
     /// The stored value, or (with a warning) the default.
-    virtual SpritePtr GetSprite(const VisualID& spriteID) const = 0;
-    virtual Engine::Color GetColor(const VisualID& colorID) const = 0;
-    virtual std::string GetSpriteName(const VisualID& spriteNameID) const = 0;
-    virtual SpriteSheetPtr GetSpriteSheet(const VisualID& spriteSheetID) const = 0;
+    virtual SpritePtr GetSprite(const SpriteID& spriteID) const = 0;
+    virtual Engine::Color GetColor(const ColorID& colorID) const = 0;
+    virtual std::string GetSpriteName(const SpriteNameID& spriteNameID) const = 0;
+    virtual SpriteSheetPtr GetSpriteSheet(const SpriteSheetID& spriteSheetID) const = 0;
 };
 
 } // namespace Vesk::CurrencySystem

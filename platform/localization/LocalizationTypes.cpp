@@ -2,6 +2,7 @@
 
 #include "platform/localization/Locale.h"
 #include "platform/localization/LocalizeStringEvent.h"
+#include "platform/localization/StartupLocaleSelector.h"
 #include "platform/localization/StringTable.h"
 #include "platform/reflection/TypeBuilder.h"
 
@@ -10,7 +11,9 @@ namespace Engine
 
 void RegisterLocalizationTypes(TypeRegistry& registry)
 {
+    registry.Register<IMetadata>("Engine.IMetadata").AsInterface();
     registry.Register<Locale>("Engine.Locale").Base<ScriptableObject>().Factory();
+    registry.Register<IStartupLocaleSelector>("Engine.IStartupLocaleSelector").AsInterface();
     registry.Register<StringTable>("Engine.StringTable").Base<ScriptableObject>().Factory();
     registry.Register<LocalizeStringEvent>("Engine.LocalizeStringEvent").Base<Behaviour>().Factory();
 }

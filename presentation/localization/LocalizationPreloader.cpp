@@ -1,11 +1,20 @@
 #include "presentation/localization/LocalizationPreloader.h"
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/tasks/FrameWaits.h"
+#include "presentation/AuthoredEnum.h"
 
 namespace Vesk::Localization
 {
+
+void LocalizationPreloader::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    constexpr auto last = Engine::PreloadBehavior::PreloadAllLocales;
+    Presentation::AuthoredEnum::ReadUpTo(fields, "_WebGLPreloadBehavior", last, _WebGLPreloadBehavior, context);
+    Presentation::AuthoredEnum::ReadUpTo(fields, "_MobilePreloadBehavior", last, _MobilePreloadBehavior, context);
+}
 
 Engine::Task<> LocalizationPreloader::Load(Loader::LoadProgressCallback progress)
 {

@@ -1,5 +1,6 @@
 #include "presentation/localization/LocalizeFont.h"
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/localization/LocalizationService.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RichTextLabel.h"
@@ -27,6 +28,11 @@ void LocalizeFont::Refresh()
     const auto& preset = m_Definition->GetLanguageFontPreset(LocaleExtensions::GetEnglishName(locale));
     label->SetFont(preset.Font());
     label->SetFontSharedMaterial(preset.Material());
+}
+
+void LocalizeFont::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadReference(fields, "_Definition", m_Definition);
 }
 
 void LocalizeFont::Awake()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/ScriptableObject.h"
 #include "platform/localization/Locale.h"
 #include "platform/object/Object.h"
 #include "platform/scene/MonoBehaviour.h"
@@ -10,9 +11,12 @@ namespace Vesk::Localization::Fonts
 {
 
 /// Gives the rich-text label on its object the font of the selected language, and follows locale changes.
-class LocalizeFont : public Engine::MonoBehaviour
+class LocalizeFont : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
 {
 public:
+    /// Reads "_Definition", a reference to the font definition.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     const Engine::Ptr<LocalizedFontDefinition>& Definition() const { return m_Definition; }
     /// Sets the definition and refreshes.
     void SetDefinition(Engine::Ptr<LocalizedFontDefinition> definition);

@@ -22,6 +22,8 @@ struct FontPreset
     Engine::Ptr<Engine::Material> m_Material;
     const Engine::Ptr<Engine::FontAsset>& Font() const { return m_Font; }
     const Engine::Ptr<Engine::Material>& Material() const { return m_Material; }
+    /// Reads "_Font", a reference to a font asset (materials are made in code).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context);
 };
 
 /// A font preset used for the listed languages.
@@ -29,6 +31,8 @@ struct LanguageOverridePreset
 {
     std::vector<std::string> m_Languages;
     FontPreset m_Preset;
+    /// Reads "_Languages" (language names) and "_Preset".
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context);
 };
 
 /// The font of each language: a default preset and per-language overrides.
@@ -45,6 +49,9 @@ public:
     /// True when both are the default preset's.
     bool IsMatching(const Engine::Ptr<Engine::FontAsset>& fontAsset,
                     const Engine::Ptr<Engine::Material>& material) const;
+
+    /// Reads "_DefaultPreset" and "_LanguageOverrides" (a list of {"_Languages", "_Preset"}).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 private:
     FontPreset m_DefaultPreset;

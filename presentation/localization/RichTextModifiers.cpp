@@ -1,13 +1,56 @@
 #include "presentation/localization/RichTextModifiers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include <fmt/format.h>
 
 #include "core/text/HT.h"
+#include "data/values/ValueJson.h"
+#include "platform/assets/AssetLoadContext.h"
 
 namespace Vesk::Localization::Bridge::RichTextModifiers
 {
+
+void ARichTextModifier::ReadFields(const Engine::Json& /*fields*/, Engine::AssetLoadContext& /*context*/) {}
+
+void ColorRichTextModifier::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    DataStructures::ValueJson::ReadAssetField(fields, "_Color", m_Color, context);
+}
+
+void PrefixSuffixRichTextModifier::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.Read(fields, "_Prefix", m_Prefix);
+    context.Read(fields, "_Suffix", m_Suffix);
+}
+
+void SizeRichTextModifier::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    float multiplier = m_SizeMultiplier;
+    if (!context.Read(fields, "_SizeMultiplier", multiplier))
+        return;
+    if (!std::isfinite(multiplier) || multiplier < 0.0f)
+    {
+        context.Error("_SizeMultiplier", "must be a finite number not below 0");
+        return;
+    }
+    m_SizeMultiplier = multiplier;
+}
+
+void StyleRichTextModifier::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    int32_t flags = 0;
+    if (!context.Read(fields, "_FontStyle", flags))
+        return;
+    if (flags < 0 || flags > 127)
+    {
+        context.Error("_FontStyle", "must be a sum of font-style flags (0 to 127), but is " + std::to_string(flags));
+        return;
+    }
+    m_FontStyle = static_cast<FontStyles>(flags);
+}
 
 namespace
 {

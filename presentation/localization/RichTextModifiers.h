@@ -4,15 +4,18 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/assets/ScriptableObject.h"
 #include "platform/math/Color.h"
 
 namespace Vesk::Localization::Bridge::RichTextModifiers
 {
 
 /// Changes a text into rich text.
-class ARichTextModifier
+class ARichTextModifier : public Engine::IAssetFieldReader
 {
 public:
+    /// Reads the modifier's own fields; none here.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
     virtual ~ARichTextModifier() = default;
     /// The label shown in the editor.
     virtual std::string Name() const = 0;
@@ -27,6 +30,8 @@ public:
     explicit ColorRichTextModifier(Engine::Color color = Engine::Color(1.0f, 1.0f, 1.0f, 1.0f)) : m_Color(color) {}
     std::string Name() const override { return "Color"; }
     std::string Apply(const std::string& text) const override;
+    /// Reads "_Color" (r, g, b, a).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 private:
     Engine::Color m_Color;
@@ -42,6 +47,8 @@ public:
     }
     std::string Name() const override { return "Prefix and Suffix"; }
     std::string Apply(const std::string& text) const override { return m_Prefix + text + m_Suffix; }
+    /// Reads "_Prefix" and "_Suffix".
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 private:
     std::string m_Prefix;
@@ -55,6 +62,8 @@ public:
     explicit SizeRichTextModifier(float sizeMultiplier = 1.0f) : m_SizeMultiplier(sizeMultiplier) {}
     std::string Name() const override { return "Size"; }
     std::string Apply(const std::string& text) const override;
+    /// Reads "_SizeMultiplier" (finite, not negative).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 private:
     float m_SizeMultiplier;
@@ -87,6 +96,8 @@ public:
     explicit StyleRichTextModifier(FontStyles fontStyle = FontStyles::Normal) : m_FontStyle(fontStyle) {}
     std::string Name() const override { return "Style"; }
     std::string Apply(const std::string& text) const override;
+    /// Reads "_FontStyle", a sum of the flags above (0 to 127).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 private:
     FontStyles m_FontStyle;

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/runtime/Time.h"
 #include "presentation/notificationicons/GlobalNotificationHolder.h"
 
 namespace Vesk::NotificationIcons
 {
+
+void DynamicNotificationHolder::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadReference(fields, "_GlobalParentHolder", m_GlobalParentHolder);
+}
 
 void DynamicNotificationHolder::SetOwnNotificationsCount(int value)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/object/Object.h"
+#include "platform/assets/ScriptableObject.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "presentation/notificationicons/INotificationHolder.h"
 
@@ -10,9 +11,14 @@ namespace Vesk::NotificationIcons
 class GlobalNotificationHolder;
 
 /// A red-dot holder of a scene object: attached to its parent asset from creation to destruction.
-class DynamicNotificationHolder : public Engine::MonoBehaviour, public INotificationHolder
+class DynamicNotificationHolder : public Engine::MonoBehaviour,
+                                  public INotificationHolder,
+                                  public Engine::IAssetFieldReader
 {
 public:
+    /// Reads "_GlobalParentHolder", a reference to the parent asset.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     /// The parent asset (may be none).
     const Engine::Ptr<GlobalNotificationHolder>& GlobalParentHolder() const { return m_GlobalParentHolder; }
     /// Sets the parent asset; once awake, it moves from the old parent to the new one.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/runtime/Time.h"
 #include "presentation/notificationicons/DynamicNotificationHolder.h"
@@ -22,6 +23,12 @@ GlobalNotificationHolder::~GlobalNotificationHolder()
 void GlobalNotificationHolder::SetGlobalChildHolders(std::vector<Engine::Ptr<GlobalNotificationHolder>> children)
 {
     m_GlobalChildHolders = std::move(children);
+}
+
+void GlobalNotificationHolder::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadReferenceList(fields, "_GlobalChildHolders", m_GlobalChildHolders,
+                              Engine::AssetLoadContext::EmptyEntries::Drop);
 }
 
 int GlobalNotificationHolder::TotalNotificationsCount() const

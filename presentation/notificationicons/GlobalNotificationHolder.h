@@ -54,6 +54,9 @@ public:
     /// Detaches a scene holder.
     void RemoveDynamicHolder(const Engine::Ptr<DynamicNotificationHolder>& holder);
 
+    /// Reads "_GlobalChildHolders", references to holder assets (null and dangling entries are left out).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     /// Marks the cached totals of this holder and its ancestors stale.
     void InvalidateTotals() const;
 

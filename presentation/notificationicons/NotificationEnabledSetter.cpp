@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/assets/AssetLoadContext.h"
 #include "presentation/notificationicons/DynamicNotificationHolder.h"
 #include "presentation/notificationicons/EnabledSignalDispatcher.h"
 #include "presentation/notificationicons/GlobalNotificationHolder.h"
 
 namespace Vesk::NotificationIcons
 {
+
+void ANotificationSetter::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadReference(fields, "_GlobalHolder", m_GlobalHolder);
+}
 
 void ANotificationSetter::SetHolders(Engine::Ptr<GlobalNotificationHolder> globalHolder,
                                      Engine::Ptr<DynamicNotificationHolder> dynamicHolder)

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/assets/ScriptableObject.h"
 #include "platform/object/Object.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/signals/Signal.h"
@@ -15,9 +16,12 @@ class GlobalNotificationHolder;
 class INotificationHolder;
 
 /// A component that sets a holder's own count.
-class ANotificationSetter : public Engine::MonoBehaviour
+class ANotificationSetter : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
 {
 public:
+    /// Reads "_GlobalHolder", a reference to the holder asset (a scene holder is bound in code).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     void SetHolders(Engine::Ptr<GlobalNotificationHolder> globalHolder,
                     Engine::Ptr<DynamicNotificationHolder> dynamicHolder);
     /// The global holder when set, else the dynamic one.

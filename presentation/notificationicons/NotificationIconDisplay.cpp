@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
@@ -10,6 +11,12 @@
 
 namespace Vesk::NotificationIcons
 {
+
+void NotificationIconDisplay::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ParentViewBehaviour::ReadFields(fields, context);
+    context.ReadReference(fields, "_GlobalHolder", m_GlobalHolder);
+}
 
 void NotificationIconDisplay::Setup(Engine::Ptr<GlobalNotificationHolder> globalHolder,
                                     Engine::Ptr<DynamicNotificationHolder> dynamicHolder,

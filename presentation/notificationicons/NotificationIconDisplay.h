@@ -31,6 +31,10 @@ public:
     bool HasNotifications() const;
     bool IsObserved() const { return _isObserved; }
     void SetIsObserved(bool observed) { _isObserved = observed; }
+    /// The base's fields, then "_GlobalHolder", a reference to the holder asset shown (the dot, its label and a
+    /// scene holder are bound in code).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     /// Shows the dot exactly when unseen notifications exist, and their number.
     void UpdateDisplay();
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/services/AServiceManager.h"
+#include "platform/assets/ScriptableObject.h"
 #include "platform/object/Object.h"
 
 namespace Vesk::NotificationIcons
@@ -11,9 +12,14 @@ namespace Vesk::NotificationIcons
 class GlobalNotificationHolder;
 
 /// The service that wires the authored red-dot tree when it starts.
-class NotificationIconsManager : public Core::AServiceManager<NotificationIconsManager>
+class NotificationIconsManager : public Core::AServiceManager<NotificationIconsManager>,
+                                 public Engine::IAssetFieldReader
 {
 public:
+    /// Reads "_GlobalNotificationHolders" (references to holder assets; null and dangling entries are left out) and
+    /// "_RequireAllHolders".
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     /// The authored holders (set before the component wakes).
     void SetGlobalNotificationHolders(std::vector<Engine::Ptr<GlobalNotificationHolder>> holders)
     {

@@ -1,10 +1,29 @@
 #include "presentation/notificationicons/NotificationModifierViewBehaviour.h"
 
+#include "platform/assets/AssetLoadContext.h"
+#include "presentation/AuthoredEnum.h"
 #include "presentation/notificationicons/GlobalNotificationHolder.h"
 #include "utils/conditions/ICondition.h"
 
 namespace Vesk::NotificationIcons
 {
+
+void NotificationModifierViewBehaviour::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    AViewBehaviour::ReadFields(fields, context);
+    context.ReadReference(fields, "_NotificationHolder", m_NotificationHolder);
+    Presentation::AuthoredEnum::ReadUpTo(fields, "_ModifierType", ModifierType::Clear, m_ModifierType, context);
+    int count = m_NotificationCount;
+    if (context.Read(fields, "_NotificationCount", count))
+    {
+        if (count < 0)
+            context.Error("_NotificationCount", "must not be negative, but is " + std::to_string(count));
+        else
+            m_NotificationCount = count;
+    }
+    Presentation::AuthoredEnum::ReadUpTo(fields, "_ModifyOnType", ModifyOnType::OnHide, m_ModifyOnType, context);
+    context.ReadPolymorphic(fields, "_Condition", m_Condition);
+}
 
 void NotificationModifierViewBehaviour::Setup(Engine::Ptr<GlobalNotificationHolder> holder, ModifierType modifierType,
                                               int notificationCount, ModifyOnType modifyOnType,

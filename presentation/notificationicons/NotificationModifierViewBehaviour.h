@@ -37,6 +37,11 @@ public:
     void Setup(Engine::Ptr<GlobalNotificationHolder> holder, ModifierType modifierType, int notificationCount = 1,
                ModifyOnType modifyOnType = ModifyOnType::OnShow,
                std::shared_ptr<Conditions::ICondition> condition = {});
+    /// The base's fields, then "_NotificationHolder" (a reference), "_ModifierType" and "_ModifyOnType" (their
+    /// numbers; others are reported and keep the default), "_NotificationCount" (not negative) and "_Condition" (an
+    /// inline condition).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     /// Changes the count unless the condition is set and false; a decrement of a count below 1 does nothing.
     void Modify();
 

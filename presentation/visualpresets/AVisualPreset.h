@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/assets/ScriptableObject.h"
 #include "presentation/visualpresets/IVisualPreset.h"
 #include "presentation/visualpresets/VisualPresetElement.h"
 
@@ -11,7 +14,7 @@ namespace Vesk::VisualPresets
 
 /// The generic preset over a list of elements. A preset made in code has no list until its first `Set`.
 template <class TVisualID, class TPreset, class TElement = VisualPresetElement<TVisualID, TPreset>>
-class AVisualPreset : public IVisualPreset<TVisualID>
+class AVisualPreset : public IVisualPreset<TVisualID>, public Engine::IAssetFieldReader
 {
 public:
     using ElementType = TElement;
@@ -82,6 +85,35 @@ public:
         return std::make_shared<TElement>(visualID);
     }
 
+    /// Reads "_Elements", a list of {"_VisualId", "_PresetValue"}. An entry that is no object is reported and left out;
+    /// an id listed twice is reported (its later elements are never looked up).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
+    {
+        auto elements = std::make_shared<ElementList>();
+        const bool read =
+            context.ReadArray(fields, "_Elements", [this, &elements, &context](const Engine::Json& element, int index) {
+                const std::string key = "_Elements[" + std::to_string(index) + "]";
+                if (!element.is_object())
+                {
+                    context.NonFatalError(key, "must be an object {\"_VisualId\", \"_PresetValue\"}; left out");
+                    return;
+                }
+                auto made = std::make_shared<TElement>();
+                made->ReadFields(element, context);
+                for (const auto& earlier : *elements)
+                    if (made->VisualId() != nullptr && SameVisualID(earlier->VisualId(), made->VisualId()))
+                    {
+                        context.NonFatalError(key, "lists the visual id '" + made->VisualId()->Name() +
+                                                       "' again; only its first element is used");
+                        break;
+                    }
+                _readElements.push_back(made);
+                elements->push_back(std::move(made));
+            });
+        if (read)
+            m_Elements = std::move(elements);
+    }
+
 protected:
     /// A new preset of the concrete kind holding the same elements in a list of its own.
     template <class Self> std::shared_ptr<IVisualPreset<>> CopyAs() const
@@ -106,6 +138,8 @@ private:
     }
 
     std::shared_ptr<ElementList> m_Elements;
+    // Every element read from authored data, kept for the reset of its id when the asset is unloaded.
+    ElementList _readElements;
 };
 
 } // namespace Vesk::VisualPresets

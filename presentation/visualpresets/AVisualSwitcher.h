@@ -1,7 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/assets/ScriptableObject.h"
 
 #include "presentation/visualpresets/IVisualSwitcher.h"
 #include "presentation/visualpresets/VisualSwitcherElement.h"
@@ -20,7 +24,8 @@ public:
 };
 
 /// A switcher over elements whose targets are `TTarget` (a component kind or a plain record).
-template <class TTarget, class TVisualID> class AVisualSwitcher<TTarget, TVisualID> : public AVisualSwitcher<>
+template <class TTarget, class TVisualID>
+class AVisualSwitcher<TTarget, TVisualID> : public AVisualSwitcher<>, public Engine::IAssetFieldReader
 {
 public:
     using Element = VisualSwitcherElement<TTarget, TVisualID>;
@@ -61,6 +66,26 @@ public:
         }
     }
 
+    /// Reads "_Elements", a list of {"_Enabled", "_VisualId"} (scene targets are bound in code); a null or non-object
+    /// entry is reported and left out.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
+    {
+        ElementList elements;
+        if (context.ReadArray(fields, "_Elements", [this, &elements, &context](const Engine::Json& element, int index) {
+                if (!element.is_object())
+                {
+                    context.NonFatalError("_Elements[" + std::to_string(index) + "]",
+                                          "must be an object {\"_Enabled\", \"_VisualId\"}; left out");
+                    return;
+                }
+                auto made = std::make_shared<Element>();
+                made->ReadFields(element, context);
+                _readElements.push_back(made);
+                elements.push_back(std::move(made));
+            }))
+            _Elements = std::move(elements);
+    }
+
     /// Whether the object is a `TTarget`.
     bool FilterTarget(const Engine::Any& target) const override
     {
@@ -71,7 +96,7 @@ public:
     }
 
 protected:
-    /// Whether the element's target counts as set.
+    /// Whether the element's target counts as set (a destroyed one reaches `ApplyValue`, which may report it).
     virtual bool HasTarget(const std::shared_ptr<TTarget>& target) const { return target != nullptr; }
 
     /// A new switcher of the concrete kind holding the same elements in a list of its own.
@@ -86,6 +111,10 @@ protected:
     virtual void ApplyValue(const std::shared_ptr<TTarget>& target, const Engine::Any& value) = 0;
 
     ElementList _Elements;
+
+private:
+    // Every element read from authored data, kept for the reset of its id when the asset is unloaded.
+    ElementList _readElements;
 };
 
 /// A switcher whose targets are any component; the concrete kind says which it handles.

@@ -47,9 +47,11 @@ class StringVisualID : public ABaseVisualID
 };
 
 /// Resolves saved visual ids; an unknown id becomes an invalid placeholder colour id.
-class VisualIDTranslator
+class VisualIDTranslator final
     : public Saving::DefinitionTranslation::ADefinitionsTranslator<ABaseVisualID, ColorVisualID, VisualIDTranslator>
 {
+public:
+    using DefinitionType = ABaseVisualID;
 };
 
 /// True when both name the same live asset; a destroyed id counts as none.

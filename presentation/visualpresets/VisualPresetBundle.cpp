@@ -1,5 +1,8 @@
 #include "presentation/visualpresets/VisualPresetBundle.h"
 
+#include <algorithm>
+
+#include "platform/assets/AssetLoadContext.h"
 #include "presentation/visualpresets/LegacyMigration.h"
 
 namespace Vesk::VisualPresets
@@ -47,6 +50,28 @@ bool VisualPresetBundle::TrySet(const Engine::Ptr<ABaseVisualID>& visualID, cons
 void VisualPresetBundle::TryMigratePresets(const std::vector<PresetPtr>& legacyPresets)
 {
     LegacyMigration::MoveLegacyEntries(_Presets, legacyPresets);
+}
+
+void VisualPresetBundle::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    if (!context.ReadPolymorphicList(fields, "_Presets", _Presets))
+        return;
+    std::erase(_Presets, nullptr);
+    Sort();
+}
+
+bool VisualPresetBundle::ReadBundle(const Engine::Json& fields, std::string_view key,
+                                    std::shared_ptr<VisualPresetBundle>& out, Engine::AssetLoadContext& context)
+{
+    const auto found = fields.is_object() ? fields.find(std::string(key)) : fields.end();
+    if (found == fields.end() || !found->is_object() || found->contains("$type"))
+        return context.ReadPolymorphic(fields, key, out);
+    // A plain bundle needs no "$type": it is read as one, so that what it holds belongs to the bundle object.
+    Engine::Json typed = Engine::Json::object();
+    typed[std::string(key)] = *found;
+    typed[std::string(key)]["$type"] = "Vesk.VisualPresets.VisualPresetBundle";
+    context.MarkRead(fields, key);
+    return context.ReadPolymorphic(typed, key, out);
 }
 
 void VisualPresetBundle::Sort() { LegacyMigration::SortByOrder(_Presets); }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "platform/assets/ScriptableObject.h"
+#include "platform/json/JsonFwd.h"
 #include "platform/object/Any.h"
 #include "presentation/visualpresets/IVisualPreset.h"
 
@@ -10,7 +13,7 @@ namespace Vesk::VisualPresets
 {
 
 /// A look: presets of any kinds, held by reference and kept sorted by `SortOrder`.
-class VisualPresetBundle
+class VisualPresetBundle : public Engine::IAssetFieldReader
 {
 public:
     using PresetPtr = std::shared_ptr<IVisualPreset<>>;
@@ -22,7 +25,15 @@ public:
     VisualPresetBundle(const VisualPresetBundle& a, const VisualPresetBundle& b);
     VisualPresetBundle(const VisualPresetBundle&) = default;
     VisualPresetBundle& operator=(const VisualPresetBundle&) = default;
-    virtual ~VisualPresetBundle() = default;
+    ~VisualPresetBundle() override = default;
+
+    /// Reads "_Presets", a list of inline presets {"$type": "<registered preset>", "_Elements": [...]}; null entries
+    /// are left out, and the list is sorted as `AddPresets` sorts it.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+    /// Reads fields[key] as a bundle owned by `out`: an object, with "$type" naming a registered bundle kind (a
+    /// defined bundle, for instance) or without it for a plain bundle; null clears `out`. False when absent or bad.
+    static bool ReadBundle(const Engine::Json& fields, std::string_view key, std::shared_ptr<VisualPresetBundle>& out,
+                           Engine::AssetLoadContext& context);
 
     /// The bundle's own list.
     const std::vector<PresetPtr>& Presets() const { return _Presets; }

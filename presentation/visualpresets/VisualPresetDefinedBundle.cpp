@@ -1,9 +1,16 @@
 #include "presentation/visualpresets/VisualPresetDefinedBundle.h"
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Log.h"
 
 namespace Vesk::VisualPresets
 {
+
+void VisualPresetDefinedBundle::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    VisualPresetBundle::ReadFields(fields, context);
+    context.ReadReferenceList(fields, "_Definitions", _Definitions);
+}
 
 std::vector<VisualPresetBundle::PresetPtr> VisualPresetDefinedBundle::EnumeratePresets() const
 {

@@ -22,6 +22,9 @@ public:
     /// through its own bundle is a cycle: it is logged and skipped there.
     std::vector<PresetPtr> EnumeratePresets() const override;
 
+    /// Reads the base's "_Presets" and "_Definitions", references to definition assets (null entries stay unset).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
 private:
     void Collect(std::vector<PresetPtr>& presets, std::unordered_set<const VisualPresetBundle*>& visiting) const;
 

@@ -17,15 +17,24 @@ public:
     const std::shared_ptr<VisualPresetBundle>& Bundle() const { return m_Bundle; }
     void SetBundle(std::shared_ptr<VisualPresetBundle> bundle) { m_Bundle = std::move(bundle); }
 
+    /// Reads "_UniqueID" and "_Bundle" (a plain bundle object, or one whose "$type" names a bundle kind).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
+    {
+        SavedDefinition::ReadFields(fields, context);
+        VisualPresetBundle::ReadBundle(fields, "_Bundle", m_Bundle, context);
+    }
+
 private:
     std::shared_ptr<VisualPresetBundle> m_Bundle;
 };
 
 /// Resolves saved references to shared looks.
-class VisualPresetDefinitionTranslator
+class VisualPresetDefinitionTranslator final
     : public Saving::DefinitionTranslation::ADefinitionsTranslator<VisualPresetDefinition,
                                                                    VisualPresetDefinitionTranslator>
 {
+public:
+    using DefinitionType = VisualPresetDefinition;
 };
 
 } // namespace Vesk::VisualPresets

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "presentation/visualpresets/VisualSwitcherBundle.h"
 
@@ -7,10 +8,17 @@ namespace Vesk::VisualPresets
 {
 
 /// A scene component that applies presets through its switcher bundle.
-class VisualPresetDisplay : public Engine::MonoBehaviour
+class VisualPresetDisplay : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
 {
 public:
     VisualSwitcherBundle& Switchers() { return m_Switchers; }
+
+    /// Reads "_Switchers", the switcher bundle {"_Switchers": [...]}.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
+    {
+        context.ReadObject(fields, "_Switchers",
+                           [this, &context](const Engine::Json& bundle) { m_Switchers.ReadFields(bundle, context); });
+    }
 
     void ApplyPresets(const VisualSwitcherBundle::PresetPtr& preset) const { m_Switchers.ApplyPresets(preset); }
     void ApplyPresets(const std::vector<VisualSwitcherBundle::PresetPtr>& presets) const

@@ -1,10 +1,19 @@
 #include "presentation/visualpresets/VisualSwitcherBundle.h"
 
+#include <algorithm>
+
+#include "platform/assets/AssetLoadContext.h"
 #include "presentation/visualpresets/LegacyMigration.h"
 #include "presentation/visualpresets/VisualPresetDefinition.h"
 
 namespace Vesk::VisualPresets
 {
+
+void VisualSwitcherBundle::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    if (context.ReadPolymorphicList(fields, "_Switchers", _Switchers))
+        std::erase(_Switchers, nullptr);
+}
 
 void VisualSwitcherBundle::ApplyPresets(const PresetPtr& preset) const
 {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/assets/ScriptableObject.h"
+#include "platform/json/JsonFwd.h"
 #include "platform/object/Object.h"
 #include "presentation/visualpresets/IVisualSwitcher.h"
 #include "presentation/visualpresets/VisualPresetBundle.h"
@@ -13,7 +15,7 @@ namespace Vesk::VisualPresets
 class VisualPresetDefinition;
 
 /// The switchers of a view; applying presets fills every slot that a switcher and a preset both know.
-class VisualSwitcherBundle
+class VisualSwitcherBundle : public Engine::IAssetFieldReader
 {
 public:
     using SwitcherPtr = std::shared_ptr<IVisualSwitcher>;
@@ -32,6 +34,10 @@ public:
     void ApplyPresets(const std::vector<const VisualPresetBundle*>& bundles) const;
     /// The presets of the definition's bundle (nothing when the definition or its bundle is missing).
     void ApplyPresets(const Engine::Ptr<VisualPresetDefinition>& definition) const;
+
+    /// Reads "_Switchers", a list of inline switchers {"$type": "<registered switcher>", "_Elements": [...]}; null
+    /// entries are left out.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
     /// Moves copies of the legacy switchers that have elements into the list and empties the originals.
     void TryMigrateSwitchers(const std::vector<SwitcherPtr>& legacySwitchers);

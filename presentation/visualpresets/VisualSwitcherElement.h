@@ -3,6 +3,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/object/Object.h"
 #include "platform/scene/Component.h"
 
@@ -37,6 +38,26 @@ public:
             return m_Target;
     }
     const Engine::Ptr<TVisualID>& VisualId() const { return m_VisualId; }
+    /// Sets the target: scene components are bound in code, authored data cannot name them.
+    void SetTarget(const std::shared_ptr<TTarget>& target) { m_Target = target; }
+
+    /// Reads "_Enabled", "_VisualId" (a reference to an id asset of this kind) and, for a plain-record target,
+    /// "_Target" through the record's own fields.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+    {
+        context.Read(fields, "_Enabled", m_Enabled);
+        // The switcher that reads its elements keeps them all, so the unload's reset of this field never dangles.
+        context.ReadReference(fields, "_VisualId", m_VisualId);
+        if constexpr (!std::is_base_of_v<Engine::Object, TTarget> &&
+                      requires(TTarget& target) { target.ReadFields(fields, context); })
+        {
+            auto target = m_Target != nullptr ? m_Target : std::make_shared<TTarget>();
+            if (context.ReadObject(fields, "_Target", [&target, &context](const Engine::Json& object) {
+                    target->ReadFields(object, context);
+                }))
+                m_Target = target;
+        }
+    }
 
     friend bool operator==(const VisualSwitcherElement& a, const VisualSwitcherElement& b)
     {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/gradients/ColorGradient.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/assets/Prefab.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/localization/LocalizeStringEvent.h"
@@ -123,14 +124,14 @@ void GradientVisualSwitcher::ApplyValue(const std::shared_ptr<Engine::Component>
 void ParticleSystemColorVisualSwitcher::ApplyValue(const std::shared_ptr<Engine::ParticleSystem>& target,
                                                    const Any& value)
 {
-    if (IsExactly<Engine::Color>(value))
+    if (Engine::IsAlive(target) && IsExactly<Engine::Color>(value))
         SetStartColor(*target, value.As<Engine::Color>());
 }
 
 void SpriteRendererColorVisualSwitcher::ApplyValue(const std::shared_ptr<Engine::SpriteRenderer>& target,
                                                    const Any& value)
 {
-    if (IsExactly<Engine::Color>(value))
+    if (Engine::IsAlive(target) && IsExactly<Engine::Color>(value))
         target->SetColor(value.As<Engine::Color>());
 }
 
@@ -153,8 +154,21 @@ void SpriteVisualSwitcher::ApplyValue(const std::shared_ptr<Engine::Component>& 
 void SpriteRendererSpriteVisualSwitcher::ApplyValue(const std::shared_ptr<Engine::SpriteRenderer>& target,
                                                     const Any& value)
 {
-    if (IsExactly<Engine::Sprite>(value))
+    if (Engine::IsAlive(target) && IsExactly<Engine::Sprite>(value))
         target->SetSprite(value.As<Engine::Ptr<Engine::Sprite>>());
+}
+
+void RendererMaterialTarget::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    int index = 0;
+    if (!context.Read(fields, "_MaterialIndex", index))
+        return;
+    if (index < 0)
+    {
+        context.Error("_MaterialIndex", "must not be negative, but is " + std::to_string(index));
+        return;
+    }
+    m_MaterialIndex = index;
 }
 
 void RendererMaterialVisualSwitcher::ApplyValue(const std::shared_ptr<Target>& target, const Any& value)
@@ -162,7 +176,7 @@ void RendererMaterialVisualSwitcher::ApplyValue(const std::shared_ptr<Target>& t
     if (!value.Is<Engine::Ptr<Engine::Material>>())
         return;
     const auto renderer = target->Renderer();
-    if (renderer == nullptr)
+    if (!Engine::IsAlive(renderer))
         return;
     auto materials = renderer->sharedMaterials();
     const int index = target->MaterialIndex();

@@ -123,6 +123,8 @@ struct RendererMaterialTarget
     int m_MaterialIndex = 0;
     Engine::Ptr<Engine::Renderer> Renderer() const { return m_Renderer.lock(); }
     int MaterialIndex() const { return m_MaterialIndex; }
+    /// Reads "_MaterialIndex" (not negative); the renderer is bound in code.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context);
 };
 
 /// Materials into one slot of a renderer's shared materials (an index outside them changes nothing).

@@ -17,6 +17,7 @@
 #include "currency/model/WalletChangesMirroring.h"
 #include "currency/model/WalletExtensionMethods.h"
 #include "data/definitiontranslation/SavedDefinition.h"
+#include "data/spritesheets/SpriteSheetDefinition.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/json/Json.h"
@@ -24,6 +25,7 @@
 #include "platform/localization/LocalizationService.h"
 #include "platform/localization/StringTable.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/testing/EngineFixture.h"
 
 namespace CurrencyModelTests
@@ -34,6 +36,9 @@ using Engine::LogLevel;
 using Engine::Ptr;
 using RoundingMode = Vesk::Utils::Helpers::MathHelper::RoundingMode;
 using Vesk::Saving::Dirty::DirtyFlag;
+using Vesk::VisualPresets::ColorVisualID;
+using Vesk::VisualPresets::SpriteNameVisualID;
+using Vesk::VisualPresets::SpriteSheetVisualID;
 
 template <class D> Ptr<D> MakeCurrency(const std::string& id, typename D::ValueType initial = {})
 {
@@ -175,9 +180,9 @@ TEST_F(CurrencyModelTest, ADefinitionWithoutASkinWarnsOnceAndUsesTheDefaults)
 
     auto skin = Engine::MakeObject<CurrencySkin>();
     skin->SetName("GoldSkin");
-    auto red = Engine::MakeObject<Vesk::Saving::DefinitionTranslation::SavedDefinition>();
+    auto red = Engine::MakeObject<ColorVisualID>();
     red->SetName("Red");
-    auto blue = Engine::MakeObject<Vesk::Saving::DefinitionTranslation::SavedDefinition>();
+    auto blue = Engine::MakeObject<ColorVisualID>();
     blue->SetName("Blue");
     skin->colors[red] = Engine::Color(1.0f, 0.0f, 0.0f);
     gold->SetCurrencySkin(skin);
@@ -185,6 +190,9 @@ TEST_F(CurrencyModelTest, ADefinitionWithoutASkinWarnsOnceAndUsesTheDefaults)
     EXPECT_EQ(gold->GetColor(blue).b, 1.0f) << "magenta";
     EXPECT_TRUE(
         Logged(LogLevel::Warning, "[CurrencySkin](GoldSkin) Color is not defined for Blue - returning default value"));
+    Engine::DestroyImmediate(red);
+    EXPECT_EQ(gold->GetColor(red).b, 1.0f) << "a destroyed id is none";
+    EXPECT_TRUE(Logged(LogLevel::Warning, "[CurrencySkin](GoldSkin) colorID is null - returning default value"));
     const auto pocket = std::dynamic_pointer_cast<ACurrencyPocket<int32_t>>(gold->CreateNewCurrencyPocket({}));
     EXPECT_EQ(pocket->Value(), 100);
     EXPECT_FALSE(gold->CanInitializeFrom(dust->CreateNewCurrencyPocket({})->PocketSO().get()));
@@ -220,6 +228,52 @@ TEST_F(CurrencyModelTest, SkinTextsAreAuthoredReferencesThatFollowTheirStringTab
     EXPECT_EQ(badContext.NonFatalErrorCount(), 1);
     EXPECT_TRUE(Logged(LogLevel::Error, "'_currencyTitle' must name both a table and an entry"));
     EXPECT_EQ(gold->CurrencyTitle(), "Gold");
+}
+
+TEST_F(CurrencyModelTest, SkinDictionariesAreAuthoredByVisualIdAndBadPairsAreReported)
+{
+    Engine::TypeRegistry types;
+    Engine::AssetDatabase database("unused");
+    const auto icon = Engine::MakeObject<ColorVisualID>();
+    icon->SetName("Icon");
+    const auto glow = Engine::MakeObject<ColorVisualID>();
+    const auto label = Engine::MakeObject<SpriteNameVisualID>();
+    const auto sheetID = Engine::MakeObject<SpriteSheetVisualID>();
+    const auto sheet = Engine::MakeObject<Vesk::DataStructures::SpriteSheets::SpriteSheetDefinition>();
+    database.Add(icon, "ids/Icon");
+    database.Add(glow, "ids/Glow");
+    database.Add(label, "ids/Label");
+    database.Add(sheetID, "ids/Sheet");
+    database.Add(sheet, "sheets/Coins");
+    const auto skin = Engine::MakeObject<CurrencySkin>();
+    skin->SetName("GoldSkin");
+    Engine::AssetLoadContext context(database, types, "skins/Gold.json", skin);
+    context.ReadFieldsOf(*skin, Engine::ParseJson(R"({
+        "colors": {"_List": [{"_Key": {"$ref": "ids/Icon"}, "_Value": {"r": 1, "g": 0.5, "b": 0, "a": 1}},
+                             {"_Key": {"$ref": "ids/Icon"}, "_Value": {"r": 0, "g": 0, "b": 0, "a": 1}},
+                             {"_Key": {"$ref": "ids/Label"}, "_Value": {"r": 0, "g": 0, "b": 1, "a": 1}},
+                             {"_Value": {"r": 0, "g": 1, "b": 0, "a": 1}},
+                             {"_Key": {"$ref": "ids/Glow"}}]},
+        "_spriteNames": {"_List": [{"_Key": {"$ref": "ids/Label"}, "_Value": "coin_gold"}]},
+        "_spriteSheets": {"_List": [{"_Key": {"$ref": "ids/Sheet"}, "_Value": {"$ref": "sheets/Coins"}}]}})"));
+    EXPECT_EQ(context.ErrorCount(), 0);
+    EXPECT_EQ(context.NonFatalErrorCount(), 4);
+    for (const char* message : {"names 'Icon' again; the first value is kept", "expected ColorVisualID",
+                                "._Key' is missing", "._Value' is missing"})
+        EXPECT_TRUE(Logged(LogLevel::Error, message)) << message;
+    gold->SetCurrencySkin(skin);
+    EXPECT_EQ(gold->GetColor(icon), Engine::Color(1.0f, 0.5f, 0.0f, 1.0f));
+    EXPECT_EQ(skin->Colors().size(), 1u);
+    EXPECT_EQ(gold->GetSpriteName(label), "coin_gold");
+    EXPECT_EQ(gold->GetSpriteSheet(sheetID), sheet);
+
+    // A value of the wrong kind fails the skin's file; a dictionary that is no list keeps what it held.
+    Engine::AssetLoadContext badContext(database, types, "skins/Bad.json", skin);
+    badContext.ReadFieldsOf(*skin, Engine::ParseJson(R"({"colors": {"_List": 3},
+        "_spriteNames": {"_List": [{"_Key": {"$ref": "ids/Label"}, "_Value": 7}]}})"));
+    EXPECT_EQ(badContext.ErrorCount(), 2);
+    EXPECT_EQ(gold->GetColor(icon), Engine::Color(1.0f, 0.5f, 0.0f, 1.0f));
+    database.Clear();
 }
 
 TEST_F(CurrencyModelTest, RecordsOverrideOnlyFromTheirOwnKindAndMergeWithOthersOfIt)

@@ -1,14 +1,19 @@
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
 #include "platform/localization/Locale.h"
 #include "platform/localization/LocalizationService.h"
 #include "platform/localization/LocalizeStringEvent.h"
 #include "platform/localization/StartupLocaleSelector.h"
 #include "platform/localization/StringTable.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/ui/FontAsset.h"
@@ -21,6 +26,7 @@
 #include "presentation/localization/LocalizedFontDefinition.h"
 #include "presentation/localization/LocalizedString.h"
 #include "presentation/localization/LocalizedStringExtensions.h"
+#include "presentation/localization/LocalizedStringJson.h"
 #include "presentation/localization/LocalizedStringParams.h"
 #include "presentation/localization/RichTextBuilder.h"
 #include "presentation/localization/RichTextModifiers.h"
@@ -273,6 +279,38 @@ TEST(LocalizedFontDefinitionTest, FirstOverrideListingTheLanguageWinsElseDefault
     EXPECT_EQ(definition.GetLanguageFontPreset("Klingon").Font(), defaultFont);
     EXPECT_TRUE(definition.IsMatching(defaultFont, nullptr));
     EXPECT_FALSE(definition.IsMatching(firstFont, nullptr));
+}
+
+using LocalizedStringJsonTest = EngineFixture;
+
+TEST_F(LocalizedStringJsonTest, TermsAndReferenceObjectsReadAndMalformedOnesAreReported)
+{
+    struct Case
+    {
+        const char* json;
+        std::optional<std::string> term;
+        int errors;
+    };
+    const Case cases[] = {
+        {R"("Menu/Play")", "Menu/Play", 0},
+        {R"({"Table": "Menu", "Entry": "Play"})", "Menu/Play", 0},
+        {R"({"Table": "Menu", "Entry": "Play", "_LegacyTerm": "Old/Term"})", "Old/Term", 0},
+        {R"("")", std::nullopt, 0},
+        {R"("Play")", "Keep/This", 1},
+        {R"(5)", "Keep/This", 1},
+    };
+    TypeRegistry types;
+    AssetDatabase database("unused");
+    for (const Case& c : cases)
+    {
+        AssetLoadContext context(database, types, "Texts.json", nullptr);
+        auto text = MakeObject<LocalizedString>("Keep/This");
+        EXPECT_TRUE(LocalizedStringJson::Read(ParseJson(std::string(R"({"_Text": )") + c.json + "}"), "_Text", context,
+                                              text) == (c.errors == 0))
+            << c.json;
+        EXPECT_EQ(text->Term(), c.term) << c.json;
+        EXPECT_EQ(context.ErrorCount() + context.NonFatalErrorCount(), c.errors) << c.json;
+    }
 }
 
 } // namespace LocalizedStringTestSupport

@@ -1,9 +1,11 @@
 #include "presentation/localization/views/CurrentLanguageDisplay.h"
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/localization/LocalizationService.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichTextLabel.h"
 #include "presentation/localization/LocaleExtensions.h"
+#include "presentation/localization/LocalizedStringJson.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
 
 namespace Vesk::Localization
@@ -28,6 +30,11 @@ bool CurrentLanguageDisplay::TryGetCurrentLanguage(Engine::Ptr<Engine::Locale>& 
 {
     locale = Engine::LocalizationService::SelectedLocale();
     return true;
+}
+
+void CurrentLanguageDisplay::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    LocalizedStringJson::ReadSprite(fields, "_FlagSpriteLocalizedAsset", context, m_FlagSpriteLocalizedAsset);
 }
 
 void CurrentLanguageDisplay::Awake()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/ScriptableObject.h"
 #include "platform/localization/Locale.h"
 #include "platform/localization/LocalizedSprite.h"
 #include "platform/object/Object.h"
@@ -16,9 +17,13 @@ namespace Vesk::Localization
 {
 
 /// Shows the selected language (native name and flag) and follows its changes.
-class CurrentLanguageDisplay : public Engine::MonoBehaviour
+class CurrentLanguageDisplay : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
 {
 public:
+    /// Reads "_FlagSpriteLocalizedAsset" (a term "Table/Entry"; null shows no flag); the label, image and toggle are
+    /// bound in code.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     /// Sets the authored label, flag image and its loaded toggle (each may be none) and shows the selection.
     void Setup(const Engine::Ptr<Engine::RichTextLabel>& labelText, const Engine::Ptr<Engine::Image>& flagImage,
                const Engine::Ptr<StateControls::Toggle::AToggleableBehaviour>& flagImageLoadedToggle);

@@ -1,9 +1,11 @@
 #include "presentation/localization/views/LanguageDisplay.h"
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichTextLabel.h"
 #include "presentation/localization/LocaleExtensions.h"
 #include "presentation/localization/LocalizedFontDefinition.h"
+#include "presentation/localization/LocalizedStringJson.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
 
 namespace Vesk::Localization
@@ -56,5 +58,12 @@ void LanguageDisplay::ApplyFlagIcon()
 }
 
 void LanguageDisplay::Awake() { RefreshVisual(); }
+
+void LanguageDisplay::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadReference(fields, "_LanguageDefinition", m_LanguageDefinition);
+    LocalizedStringJson::ReadSprite(fields, "_FlagSpriteLocalizedAsset", context, m_FlagSpriteLocalizedAsset);
+    context.ReadReference(fields, "_Font", m_Font);
+}
 
 } // namespace Vesk::Localization

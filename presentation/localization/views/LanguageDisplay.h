@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/ScriptableObject.h"
 #include "platform/localization/Locale.h"
 #include "platform/localization/LocalizedSprite.h"
 #include "platform/object/Object.h"
@@ -20,9 +21,14 @@ class LocalizedFontDefinition;
 }
 
 /// Shows one language: its native name in the language's font, and its flag.
-class LanguageDisplay : public Engine::MonoBehaviour
+class LanguageDisplay : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
 {
 public:
+    /// Reads "_LanguageDefinition" (a reference to a locale), "_FlagSpriteLocalizedAsset" (a term "Table/Entry";
+    /// null shows no flag) and "_Font" (a reference to a font definition); images, toggles and labels are bound in
+    /// code.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     /// The language shown, or none.
     const Engine::Ptr<Engine::Locale>& LanguageDefinition() const { return m_LanguageDefinition; }
     /// Sets the authored flag image, its loaded toggle, the label and the font definition (each may be none) and

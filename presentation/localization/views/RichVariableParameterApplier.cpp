@@ -1,6 +1,10 @@
 #include "presentation/localization/views/RichVariableParameterApplier.h"
 
+#include <algorithm>
+
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/localization/LocalizeStringEvent.h"
+#include "ui/statecontrols/AuthoredValueReader.h"
 
 namespace Vesk::Localization
 {
@@ -32,6 +36,19 @@ bool RichVariableParameterApplier::TryApplyRichParameters()
         return true;
     }
     return false;
+}
+
+void RichLocalizedStringParamRecord::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.Read(fields, "_ParamName", m_ParamName);
+    if (context.ReadPolymorphicList(fields, "_Modifiers", m_Modifiers))
+        std::erase(m_Modifiers, nullptr);
+}
+
+void RichVariableParameterApplier::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    AViewBehaviour::ReadFields(fields, context);
+    StateControls::AuthoredValueReader::ReadList(fields, "_RichParameters", m_RichParameters, context);
 }
 
 void RichVariableParameterApplier::Awake()

@@ -23,6 +23,8 @@ struct RichLocalizedStringParamRecord
     Bridge::RichTextVariable::ModifierList m_Modifiers;
     const std::string& ParamName() const { return m_ParamName; }
     const Bridge::RichTextVariable::ModifierList& Modifiers() const { return m_Modifiers; }
+    /// Reads "_ParamName" and "_Modifiers" (inline modifiers {"$type": ..}; null entries are left out).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context);
 };
 
 /// Wraps the parameters of a label's localized text in rich-text modifiers, one per refresh, while its view shows.
@@ -34,6 +36,9 @@ public:
                std::vector<RichLocalizedStringParamRecord> richParameters);
     /// Wraps the first record's variable that is found and not wrapped yet; true when it wrapped one.
     bool TryApplyRichParameters();
+
+    /// The base's fields, then "_RichParameters" (the string event is bound in code).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 protected:
     void Awake() override;

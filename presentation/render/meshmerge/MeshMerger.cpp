@@ -1,5 +1,6 @@
 #include "presentation/render/meshmerge/MeshMerger.h"
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/render/Material.h"
@@ -8,6 +9,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "presentation/AuthoredEnum.h"
 #include "presentation/render/MeshContainerObject.h"
 #include "presentation/render/meshmerge/MaterialMeshGroup.h"
 #include "presentation/render/meshmerge/SubMeshContainer.h"
@@ -16,6 +18,26 @@
 
 namespace Vesk::Render::MeshMerge
 {
+
+void MeshMerger::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.Read(fields, "SpecifyTargetTransform", SpecifyTargetTransform);
+    context.Read(fields, "MarkMeshDynamic", MarkMeshDynamic);
+    context.Read(fields, "AutoApply", AutoApply);
+    context.Read(fields, "ApplyWorldToLocalMatrix", ApplyWorldToLocalMatrix);
+    context.ReadObject(fields, "RendererSettings", [this, &context](const Engine::Json& settings) {
+        RendererSettings.ReadFields(settings, context);
+    });
+}
+
+void RendererSettings::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.Read(fields, "ProbesEnabled", ProbesEnabled);
+    context.Read(fields, "ReceiveShadows", ReceiveShadows);
+    Presentation::AuthoredEnum::ReadUpTo(fields, "CastShadows", Engine::ShadowCastingMode::ShadowsOnly, CastShadows,
+                                         context);
+    context.Read(fields, "DynamicOccluded", DynamicOccluded);
+}
 
 namespace
 {

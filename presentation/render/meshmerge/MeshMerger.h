@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/assets/ScriptableObject.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "presentation/render/MaterialGroupMap.h"
@@ -32,9 +33,13 @@ class MaterialMeshGroup;
 
 /// Merges many meshes that share a material into a few containers of at most 65,534 vertices each, and keeps them
 /// up to date while sources are added and removed; queued work is applied once per frame or on request.
-class MeshMerger : public Engine::MonoBehaviour
+class MeshMerger : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
 {
 public:
+    /// Reads the switches "SpecifyTargetTransform", "MarkMeshDynamic", "AutoApply" and "ApplyWorldToLocalMatrix" (the
+    /// target transform and the renderer settings are set in code).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     /// Largest source that passes the size test.
     static constexpr int kMaxSourceVertexCount = 65535;
 

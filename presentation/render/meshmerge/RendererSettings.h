@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/json/JsonFwd.h"
 #include "platform/object/Object.h"
 #include "platform/render/Renderer.h"
 
 namespace Engine
 {
+class AssetLoadContext;
 class Material;
-}
+} // namespace Engine
 
 namespace Vesk::Render::MeshMerge
 {
@@ -35,6 +37,10 @@ struct RendererSettings
     bool DynamicOccluded = false;
     bool ChangeMaterial = false;
     Engine::Ptr<Engine::Material> NewMaterial;
+
+    /// Reads "ProbesEnabled", "ReceiveShadows", "CastShadows" (the mode's number) and "DynamicOccluded"; a new
+    /// material and its switch are set in code, with the material.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context);
 };
 
 /// Renderer settings for the containers of one material.

@@ -1,10 +1,30 @@
 #include "presentation/render/utilities/UIColorizedEffect.h"
 
+#include <cmath>
+#include <utility>
+
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/ui/CanvasMeshBuilder.h"
 #include "platform/ui/Graphic.h"
 
 namespace Vesk::Render::UI::ColorizeShader
 {
+
+void UIColorizedEffect::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    for (auto [key, field] :
+         {std::pair{"Shininess", &UIColorizedEffect::Shininess},
+          std::pair{"Glossiness", &UIColorizedEffect::Glossiness}, std::pair{"Divide", &UIColorizedEffect::Divide}})
+    {
+        float value = 0.0f;
+        if (!context.Read(fields, key, value))
+            continue;
+        if (!std::isfinite(value))
+            context.Error(key, "must be a finite number");
+        else
+            this->*field = value;
+    }
+}
 
 void UIColorizedEffect::ApplyMaterial(const UnitMaterial& unitMaterial)
 {

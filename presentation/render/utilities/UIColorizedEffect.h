@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/ScriptableObject.h"
 #include "platform/math/Color.h"
 #include "platform/ui/BaseMeshEffect.h"
 
@@ -23,9 +24,12 @@ struct UnitMaterial
 
 /// Feeds the colourising shader through the vertices of a UI graphic: channel 2 = (shininess, 1 − glossiness),
 /// channel 3 = (0, 1 − divide).
-class UIColorizedEffect : public Engine::BaseMeshEffect
+class UIColorizedEffect : public Engine::BaseMeshEffect, public Engine::IAssetFieldReader
 {
 public:
+    /// Reads "Shininess", "Glossiness" and "Divide" (finite numbers).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     float Shininess = 0.0f;
     float Glossiness = 0.0f;
     float Divide = 1.0f;

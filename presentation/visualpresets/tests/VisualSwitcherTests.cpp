@@ -7,7 +7,11 @@
 #include "platform/localization/LocalizeStringEvent.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/Transform.h"
@@ -263,6 +267,47 @@ TEST_F(VisualSwitcherTest, PopulateLocalizedStringsVisitsEveryElementOfTheFirstL
                                                      [&](const Ptr<LocalizedString>&) { ++visited; });
     EXPECT_EQ(visited, 4);
     VisualPresetExtensions::PopulateLocalizedStrings(&bundle, nullptr);
+}
+
+TEST_F(VisualSwitcherTest, ParticleAndSpriteRendererSwitchersFillOnlyLiveTargetsWithTheirValueKind)
+{
+    auto particles = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    auto renderer = GameObject::Create("Coin")->AddComponent<SpriteRenderer>();
+    auto particleColors = std::make_shared<ParticleSystemColorVisualSwitcher>();
+    particleColors->AddElement(particles, ids[0]);
+    auto rendererColors = std::make_shared<SpriteRendererColorVisualSwitcher>();
+    rendererColors->AddElement(renderer, ids[1]);
+    auto spriteID = MakeObject<SpriteVisualID>();
+    auto rendererSprites = std::make_shared<SpriteRendererSpriteVisualSwitcher>();
+    rendererSprites->AddElement(renderer, spriteID);
+    VisualSwitcherBundle bundle;
+    bundle.Switchers() = {particleColors, rendererColors, rendererSprites};
+    EXPECT_TRUE(particleColors->FilterTarget(Any(particles)));
+    EXPECT_FALSE(particleColors->FilterTarget(Any(renderer)));
+    EXPECT_TRUE(rendererSprites->FilterTarget(Any(renderer)));
+
+    bundle.ApplyPresets(Colors({{0, kRed}, {1, kGreen}}));
+    EXPECT_EQ(particles->main().startColor.colorMin, kRed) << "one constant colour";
+    EXPECT_EQ(particles->main().startColor.colorMax, kRed);
+    EXPECT_EQ(renderer->color(), kGreen);
+    EXPECT_EQ(renderer->sprite(), nullptr) << "a colour preset is not offered to the sprite switcher";
+
+    auto sprites = std::make_shared<SpriteVisualPreset>();
+    auto coin = MakeObject<Sprite>(nullptr, Rect(0.0f, 0.0f, 4.0f, 4.0f));
+    sprites->Set(spriteID, coin);
+    bundle.ApplyPresets(sprites);
+    EXPECT_EQ(renderer->sprite(), coin);
+    EXPECT_EQ(renderer->color(), kGreen);
+
+    // A destroyed target still held by its element counts as none.
+    DestroyImmediate(particles);
+    DestroyImmediate(renderer);
+    bundle.ApplyPresets(Colors({{0, kBlue}, {1, kBlue}}));
+    sprites->Set(spriteID, MakeObject<Sprite>(nullptr, Rect(0.0f, 0.0f, 2.0f, 2.0f)));
+    bundle.ApplyPresets(sprites);
+    EXPECT_EQ(particles->main().startColor.color(), kRed);
+    EXPECT_EQ(renderer->color(), kGreen);
+    EXPECT_EQ(renderer->sprite(), coin);
 }
 
 } // namespace VisualSwitcherTestSupport

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "platform/assets/Prefab.h"
 #include "platform/localization/Locale.h"
 #include "platform/localization/LocalizationService.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FontAsset.h"
@@ -14,6 +16,7 @@
 #include "presentation/localization/LocalizedFontDefinition.h"
 #include "presentation/localization/views/CurrentLanguageDisplay.h"
 #include "presentation/localization/views/LanguageButton.h"
+#include "presentation/localization/views/LanguageButtonsConstructor.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
 
 namespace LanguageViewsTestSupport
@@ -157,6 +160,44 @@ TEST_F(LanguageViewsTest, CurrentLanguageDisplayFollowsTheSelection)
     Ptr<Locale> current;
     EXPECT_TRUE(display->TryGetCurrentLanguage(current));
     EXPECT_EQ(current, german);
+}
+
+TEST_F(LanguageViewsTest, ConstructorBuildsOneButtonPerLocaleUnderItsRootAndRebuildsOnRequest)
+{
+    const auto buttonTemplate = Prefab::FromFiller("LanguageButton", [](const Ptr<GameObject>& root) {
+        root->AddComponent<Button>();
+        root->AddComponent<LanguageButton>();
+    });
+    const auto root = GameObject::Create("Buttons")->AddComponent<RectTransform>();
+    const auto constructor = GameObject::Create("Languages")->AddComponent<LanguageButtonsConstructor>();
+    constructor->SetButtonTemplate(buttonTemplate);
+    constructor->SetButtonsRoot(root);
+    Step();
+    const auto buttons = constructor->Buttons();
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0]->LanguageDefinition(), english);
+    EXPECT_EQ(buttons[1]->LanguageDefinition(), german);
+    EXPECT_EQ(root->childCount(), 2);
+    EXPECT_EQ(buttons[1]->transform()->parent(), root);
+    buttons[1]->Button()->Press();
+    EXPECT_EQ(LocalizationService::SelectedLocale(), german);
+
+    LocalizationService::AddLocale(MakeObject<Locale>("fr"));
+    EXPECT_EQ(constructor->BuildButtons().size(), 3u);
+    Step();
+    EXPECT_EQ(root->childCount(), 3) << "the earlier buttons are gone";
+}
+
+TEST_F(LanguageViewsTest, ConstructorWithoutAUsableTemplateLogsAndBuildsNothing)
+{
+    const auto constructor = GameObject::Create("Languages")->AddComponent<LanguageButtonsConstructor>();
+    EXPECT_TRUE(constructor->BuildButtons().empty());
+    EXPECT_TRUE(log().ContainsFragment("has no _ButtonTemplate"));
+    constructor->SetButtonTemplate(Prefab::FromFiller("Plain", [](const Ptr<GameObject>&) {}));
+    EXPECT_TRUE(constructor->BuildButtons().empty());
+    EXPECT_TRUE(log().ContainsFragment("Template 'Plain' has no LanguageButton"));
+    Step();
+    EXPECT_EQ(constructor->transform()->childCount(), 0);
 }
 
 } // namespace LanguageViewsTestSupport
