@@ -1,5 +1,6 @@
 #include "currency/CurrencyModule.h"
 
+#include "currency/flyin/CurrencyFlyInTypes.h"
 #include "currency/model/CurrencyTypes.h"
 #include "currency/view/CurrencyViewTypes.h"
 #include "platform/reflection/RebootRegistry.h"
@@ -20,6 +21,7 @@ void RegisterCurrencyModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
                                         "Vesk.Progression", "Vesk.UI", "Vesk.Presentation"}});
     RegisterCurrencyTypes(types);
     RegisterCurrencyViewTypes(types);
+    CurrencyFlyIn::RegisterCurrencyFlyInTypes(types);
 }
 
 } // namespace Vesk::CurrencySystem
