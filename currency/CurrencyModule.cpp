@@ -2,6 +2,7 @@
 
 #include "currency/flyin/CurrencyFlyInTypes.h"
 #include "currency/model/CurrencyTypes.h"
+#include "currency/overlay/CurrencyOverlayTypes.h"
 #include "currency/view/CurrencyViewTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -22,6 +23,7 @@ void RegisterCurrencyModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterCurrencyTypes(types);
     RegisterCurrencyViewTypes(types);
     CurrencyFlyIn::RegisterCurrencyFlyInTypes(types);
+    Overlay::RegisterCurrencyOverlayTypes(types);
 }
 
 } // namespace Vesk::CurrencySystem

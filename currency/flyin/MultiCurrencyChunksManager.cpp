@@ -51,8 +51,8 @@ Engine::Ptr<Engine::Promise<>> MultiCurrencyChunksManager::AnimateItems(const En
     auto promise = Engine::MakeObject<Engine::Promise<>>();
     LaunchIconChunk(target, itemSprite, position, 1, true,
                     [manager = SharedAs<MultiCurrencyChunksManager>(), promise, itemSprite] {
-                        promise->Dispatch();
                         manager->UpdateItems(1, itemSprite);
+                        promise->Dispatch();
                     });
     return promise;
 }

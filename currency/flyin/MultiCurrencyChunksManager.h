@@ -24,10 +24,10 @@ namespace Vesk::CurrencyFlyIn
 {
 
 /// Flies gains of any currency to a target given with each call and drops losses away from it, and tells through a
-/// promise when a currency's chunks have all landed. Bound to no pocket: callers hand it each change. Its routines run
-/// on the game's root object, so hiding or destroying the manager does not stop them. Every promise it answers is
-/// resolved in the end, and every share reaches `UpdateCurrency`, also when a chunk cannot be shown (no pools, a
-/// pooled object that is no UI rect, no target).
+/// promise when a currency's chunks have all landed (after the last share was added). Bound to no pocket: callers hand
+/// it each change. Its routines run on the game's root object, so hiding or destroying the manager does not stop them.
+/// Every promise it answers is resolved in the end, and every share reaches `UpdateCurrency`, also when a chunk cannot
+/// be shown (no pools, a pooled object that is no UI rect, no target).
 class MultiCurrencyChunksManager : public View::AViewBehaviour
 {
 public:
@@ -122,8 +122,8 @@ public:
             {
                 // Nothing to run the routine on: the whole gain lands at once.
                 group->RemainingChunks = 1;
-                group->OnChunkCompleted<T>(diff);
                 ApplyShare<T>(diff, currencyDefinition);
+                group->OnChunkCompleted<T>(diff);
             }
             return group->CompletionPromise();
         }
@@ -227,8 +227,9 @@ private:
             target, position, 1.0f, 1.0f, UseUnscaledTime,
             [definition, chunkSize](CurrencyChunk& chunk) { DressCurrencyChunk<T>(chunk, definition, chunkSize); },
             [manager = SharedAs<MultiCurrencyChunksManager>(), group, definition, chunkSize] {
-                group->OnChunkCompleted<T>(chunkSize);
+                // The share first: whoever learns that the chunks landed sees the whole amount shown.
                 manager->ApplyShare<T>(chunkSize, definition);
+                group->OnChunkCompleted<T>(chunkSize);
             });
     }
 

@@ -3,18 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/CoreModule.h"
-#include "currency/CurrencyModule.h"
 #include "currency/flyin/GlobalCurrencyChunksManager.h"
 #include "currency/flyin/GlobalMultiCurrencyChunksManager.h"
 #include "currency/flyin/tests/FlyInTestSupport.h"
-#include "currency/model/BaseCurrencyManager.h"
-#include "data/DataModule.h"
 #include "data/protected/SInt.h"
-#include "data/testing/DataContainerTestSupport.h"
 #include "platform/json/Json.h"
-#include "platform/reflection/RebootRegistry.h"
-#include "platform/reflection/TypeRegistry.h"
 
 namespace FlyInSceneTests
 {
@@ -26,37 +19,22 @@ using Engine::Ptr;
 using Vesk::Saving::Dirty::DirtyFlag;
 
 // The game's currency manager over the test's save folder, a gold display and a fly-in aiming at it.
-class FlyInSceneTest : public Vesk::Saving::Testing::DataContainerFixture
+class FlyInSceneTest : public FlyInTestSupport::CurrencySceneFixture
 {
 protected:
     void SetUp() override
     {
-        DataContainerFixture::SetUp();
-        auto& types = Engine::TypeRegistry::Global();
-        Vesk::Core::RegisterCoreModule(types, reboots);
-        Vesk::Data::RegisterDataModule(types, reboots);
-        RegisterCurrencyModule(types, reboots);
+        CurrencySceneFixture::SetUp();
         display = GameObject::Create("GoldDisplay")->AddComponent<Engine::RectTransform>();
         display->SetPosition({300.0f, 600.0f, 0.0f});
-        StartManager();
+        StartManager({gold});
     }
 
     void TearDown() override
     {
-        for (const auto& object : {flyInObject, managerObject})
-            if (object)
-                Engine::DestroyImmediate(object);
-        DataContainerFixture::TearDown();
-    }
-
-    void StartManager()
-    {
-        managerObject = GameObject::Create("CurrencyManager");
-        manager = managerObject->AddComponent<BaseCurrencyManager>();
-        manager->m_CurrencyDefinitions = {gold};
-        Engine::Task<> load = manager->Load(nullptr);
-        ASSERT_TRUE(load.IsCompletedSuccessfully());
-        ASSERT_TRUE(manager->Initialized());
+        if (flyInObject)
+            Engine::DestroyImmediate(flyInObject);
+        CurrencySceneFixture::TearDown();
     }
 
     // The balance a new run of the game reads from the saved file.
@@ -64,7 +42,7 @@ protected:
     {
         Engine::DestroyImmediate(managerObject);
         NextRun();
-        StartManager();
+        StartManager({gold});
         return manager->GetCurrencyPocket<int32_t>(gold)->Value();
     }
 
@@ -89,11 +67,8 @@ protected:
             Step();
     }
 
-    Engine::RebootRegistry reboots;
     Ptr<CurrencyDefinitionInt> gold = FlyInTestSupport::MakeCurrency<CurrencyDefinitionInt>("gold", 100);
     Ptr<Engine::RectTransform> display;
-    Ptr<GameObject> managerObject;
-    Ptr<BaseCurrencyManager> manager;
     Ptr<GameObject> flyInObject;
     const Engine::Vector3 rewardChest{0.0f, 0.0f, 0.0f};
 };

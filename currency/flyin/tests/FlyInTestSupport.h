@@ -6,14 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreModule.h"
 #include "core/testing/GameTestSupport.h"
+#include "currency/CurrencyModule.h"
 #include "currency/flyin/CurrencyChunk.h"
+#include "currency/model/BaseCurrencyManager.h"
 #include "currency/model/BaseWalletData.h"
 #include "currency/model/CurrencyDefinitionDouble.h"
 #include "currency/model/CurrencyDefinitionInt.h"
 #include "currency/model/CurrencySkin.h"
 #include "currency/model/Wallet.h"
+#include "data/DataModule.h"
+#include "data/testing/DataContainerTestSupport.h"
 #include "platform/assets/Prefab.h"
+#include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/RectTransform.h"
@@ -100,6 +107,41 @@ protected:
     Ptr<Vesk::CurrencySystem::CurrencyDefinitionDouble> dust =
         MakeCurrency<Vesk::CurrencySystem::CurrencyDefinitionDouble>("dust", 0.5);
     const Engine::Vector3 from{0.0f, 0.0f, 0.0f};
+};
+
+// The game's currency manager over the test's save folder, with the modules' types registered.
+class CurrencySceneFixture : public Vesk::Saving::Testing::DataContainerFixture
+{
+protected:
+    void SetUp() override
+    {
+        DataContainerFixture::SetUp();
+        auto& types = Engine::TypeRegistry::Global();
+        Vesk::Core::RegisterCoreModule(types, reboots);
+        Vesk::Data::RegisterDataModule(types, reboots);
+        Vesk::CurrencySystem::RegisterCurrencyModule(types, reboots);
+    }
+
+    void TearDown() override
+    {
+        if (Engine::IsAlive(managerObject))
+            Engine::DestroyImmediate(managerObject);
+        DataContainerFixture::TearDown();
+    }
+
+    // Loads the manager of these currencies from the save folder.
+    void StartManager(std::vector<Ptr<Vesk::CurrencySystem::ABaseCurrencyDefinition>> currencies)
+    {
+        managerObject = GameObject::Create("CurrencyManager");
+        manager = managerObject->AddComponent<Vesk::CurrencySystem::BaseCurrencyManager>();
+        manager->m_CurrencyDefinitions = std::move(currencies);
+        ASSERT_TRUE(manager->Load(nullptr).IsCompletedSuccessfully());
+        ASSERT_TRUE(manager->Initialized());
+    }
+
+    Engine::RebootRegistry reboots;
+    Ptr<GameObject> managerObject;
+    Ptr<Vesk::CurrencySystem::BaseCurrencyManager> manager;
 };
 
 } // namespace FlyInTestSupport

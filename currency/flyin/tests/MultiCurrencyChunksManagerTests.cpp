@@ -105,10 +105,10 @@ TEST_F(MultiCurrencyChunksManagerTest, TenChunksResolveTheirPromiseAboutOnePoint
     EXPECT_NEAR(resolution->at - start, 1.47, 0.02);
     EXPECT_EQ(resolution->currency, gold);
     EXPECT_EQ(manager->shares, (std::vector<double>{3, 3, 3, 3, 3, 2, 2, 2, 2, 2}));
-    // The promise comes just before the last share.
+    // The promise comes once the last share is added.
     ASSERT_GE(manager->journal.size(), 2u);
-    EXPECT_EQ(manager->journal[manager->journal.size() - 2], "resolved");
-    EXPECT_EQ(manager->journal.back(), "share gold");
+    EXPECT_EQ(manager->journal[manager->journal.size() - 2], "share gold");
+    EXPECT_EQ(manager->journal.back(), "resolved");
 }
 
 TEST_F(MultiCurrencyChunksManagerTest, AFractionalGainLandsWhole)

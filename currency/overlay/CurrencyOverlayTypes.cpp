@@ -1,0 +1,22 @@
+#include "currency/overlay/CurrencyOverlayTypes.h"
+
+#include "currency/overlay/DynamicCurrencyOverlay.h"
+#include "platform/reflection/TypeBuilder.h"
+#include "platform/reflection/TypeRegistry.h"
+
+namespace Vesk::CurrencySystem::Overlay
+{
+
+void RegisterCurrencyOverlayTypes(Engine::TypeRegistry& types)
+{
+    const std::string prefix = "Vesk.CurrencySystem.Overlay.";
+    types.Register<AnimatedLayout>(prefix + "AnimatedLayout").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<CurrencyOverlayItem>(prefix + "CurrencyOverlayItem").Base<View::ParentViewBehaviour>().Factory();
+    types.Register<DynamicCurrencyOverlayItem>(prefix + "DynamicCurrencyOverlayItem")
+        .Base<CurrencyOverlayItem>()
+        .Factory();
+    types.Register<ACurrencyOverlay>(prefix + "ACurrencyOverlay").Base<View::ParentViewBehaviour>().Abstract();
+    types.Register<DynamicCurrencyOverlay>(prefix + "DynamicCurrencyOverlay").Base<ACurrencyOverlay>().Factory();
+}
+
+} // namespace Vesk::CurrencySystem::Overlay
