@@ -1,5 +1,6 @@
 #include "currency/overlay/CurrencyOverlayTypes.h"
 
+#include "currency/overlay/CurrencyChangeParticles.h"
 #include "currency/overlay/DynamicCurrencyOverlay.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -17,6 +18,7 @@ void RegisterCurrencyOverlayTypes(Engine::TypeRegistry& types)
         .Factory();
     types.Register<ACurrencyOverlay>(prefix + "ACurrencyOverlay").Base<View::ParentViewBehaviour>().Abstract();
     types.Register<DynamicCurrencyOverlay>(prefix + "DynamicCurrencyOverlay").Base<ACurrencyOverlay>().Factory();
+    types.Register<CurrencyChangeParticles>(prefix + "CurrencyChangeParticles").Base<View::AViewBehaviour>().Factory();
 }
 
 } // namespace Vesk::CurrencySystem::Overlay

@@ -6,6 +6,7 @@
 
 #include "currency/flyin/GlobalMultiCurrencyChunksManager.h"
 #include "currency/flyin/tests/FlyInTestSupport.h"
+#include "currency/overlay/CurrencyChangeParticles.h"
 #include "currency/overlay/DynamicCurrencyOverlay.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/CanvasGroup.h"
@@ -276,6 +277,25 @@ TEST_F(DynamicCurrencyOverlayTest, NotEnoughFlashesTheShownItemRed)
     EXPECT_LT(item->currencyImage->color().g, 0.3f) << "matched by UniqueID";
     overlay->CancelAnimationNotEnoughCurrency(item);
     EXPECT_EQ(item->currencyImage->color(), before) << "completed";
+}
+
+TEST_F(DynamicCurrencyOverlayTest, EachShownDisplayChangeBurstsParticlesAtTheItem)
+{
+    const auto particles = overlayObject->AddComponent<CurrencyChangeParticles>();
+    particles->m_ParticleSystem = GameObject::Create("Sparks")->AddComponent<Engine::ParticleSystem>();
+    EXPECT_EQ(Vesk::Core::GlobalManager::AGame::Service<CurrencyChangeParticles>(), particles);
+    manager->AddCurrencySilent<int32_t>(gold, 25, DirtyFlag::Manual).Animate(chest);
+    StepFor(2.0);
+    const auto& emissions = particles->m_ParticleSystem->emissions();
+    ASSERT_EQ(emissions.size(), 10u) << "one burst per landed chunk";
+    EXPECT_EQ(emissions.front().count, 3);
+    EXPECT_TRUE(emissions.front().params.applyShapeToPosition);
+    EXPECT_TRUE(particles->m_ParticleSystem->isPlaying());
+
+    particles->SpawnParticles({10.0f, 10.0f, 0.0f}, 5, Engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(emissions.size(), 10u) << "no window camera to place them";
+    Engine::DestroyImmediate(particles);
+    EXPECT_EQ(Vesk::Core::GlobalManager::AGame::Service<CurrencyChangeParticles>(), nullptr);
 }
 
 } // namespace DynamicCurrencyOverlayTests
