@@ -1,8 +1,10 @@
 #include "currency/CurrencyModule.h"
 
+#include "currency/displays/CurrencyDisplaysTypes.h"
 #include "currency/flyin/CurrencyFlyInTypes.h"
 #include "currency/model/CurrencyTypes.h"
 #include "currency/overlay/CurrencyOverlayTypes.h"
+#include "currency/regeneration/RegenerationTypes.h"
 #include "currency/view/CurrencyViewTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -21,7 +23,9 @@ void RegisterCurrencyModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.Progression", "Vesk.UI", "Vesk.Presentation"}});
     RegisterCurrencyTypes(types);
+    RegisterRegenerationTypes(types);
     RegisterCurrencyViewTypes(types);
+    View::RegisterCurrencyDisplaysTypes(types);
     CurrencyFlyIn::RegisterCurrencyFlyInTypes(types);
     Overlay::RegisterCurrencyOverlayTypes(types);
 }

@@ -3,7 +3,11 @@
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "presentation/atomicdisplays/PresetAtomicDisplayTypes.h"
+#include "presentation/audio/AudioTypes.h"
+#include "presentation/infobubbles/InfoBubbleTypes.h"
 #include "presentation/localization/LocalizationPreloader.h"
+#include "presentation/notifications/LocalizedNotificationTypes.h"
 
 namespace Vesk::Presentation
 {
@@ -21,6 +25,11 @@ void RegisterPresentationModule(Engine::TypeRegistry& types, Engine::RebootRegis
     types.Register<Localization::LocalizationPreloader>("Vesk.Localization.LocalizationPreloader")
         .Interface<Loader::ILoadable>()
         .Factory();
+    UI::InGameNotifications::RegisterLocalizedNotificationTypes(types);
+    InfoBubbles::RegisterInfoBubbleTypes(types);
+    // The visual-preset atomic displays.
+    CustomUI::RegisterPresetAtomicDisplayTypes(types);
+    Audio::RegisterAudioTypes(types);
 }
 
 } // namespace Vesk::Presentation

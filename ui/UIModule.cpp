@@ -6,7 +6,13 @@
 #include "ui/notifications/NotificationTypes.h"
 #include "ui/statecontrols/StateControlTypes.h"
 #include "ui/tweens/TweenTypes.h"
+#include "ui/widgets/atomicdisplays/AtomicDisplayTypes.h"
+#include "ui/widgets/buttons/ButtonTypes.h"
+#include "ui/widgets/layouts/LayoutTypes.h"
 #include "ui/widgets/progress/ProgressTypes.h"
+#include "ui/widgets/progressbars/ProgressBarTypes.h"
+#include "ui/widgets/selectables/SelectableTypes.h"
+#include "ui/widgets/variableviews/VariableViewTypes.h"
 
 namespace Vesk::UI
 {
@@ -31,6 +37,16 @@ void RegisterUIModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboo
         InGameNotifications::RegisterNotificationTypes(types);
         // ---- Progress controllers and fills ----
         CustomUI::RegisterProgressTypes(types);
+        // ---- Layouts, gradients and the auto-scroller ----
+        CustomUI::RegisterLayoutTypes(types);
+        // ---- Atomic displays and variable views ----
+        CustomUI::RegisterAtomicDisplayTypes(types);
+        CustomUI::RegisterVariableViewTypes(types);
+        // ---- Buttons and selectables ----
+        CustomUI::RegisterButtonTypes(types);
+        CustomUI::RegisterSelectableTypes(types);
+        // ---- Progress bars ----
+        CustomUI::RegisterProgressBarTypes(types);
     }
 
     // ---- Reboot marks ----

@@ -9,7 +9,7 @@ namespace Vesk::CurrencySystem::Overlay
 {
 
 /// The overlay of currencies that the game's window frame drives.
-class ACurrencyOverlay : public View::ParentViewBehaviour
+class ACurrencyOverlay : public Vesk::View::ParentViewBehaviour
 {
 public:
     using DefinitionPtr = Engine::Ptr<ABaseCurrencyDefinition>;

@@ -62,7 +62,7 @@ void CurrencyChangeParticles::HandleCurrencyUpdatedEvent(DynamicCurrencyOverlayI
 
 void CurrencyChangeParticles::SpawnParticles(Engine::Vector3 screenPosition, int32_t count, Engine::Color color)
 {
-    const auto windows = AGame::Service<View::WindowManager>();
+    const auto windows = AGame::Service<Vesk::View::WindowManager>();
     const auto camera = windows ? windows->MainCamera() : nullptr;
     const auto canvas = windows ? windows->TopCanvas() : nullptr;
     if (!camera)

@@ -15,7 +15,7 @@ namespace Vesk::CurrencySystem::Overlay
 
 /// A burst of particles in the currency's colour at each display change the overlay on the same object shows.
 /// Registered as a service so that the game can ask for bursts of its own.
-class CurrencyChangeParticles : public View::AViewBehaviour, public Core::IService
+class CurrencyChangeParticles : public Vesk::View::AViewBehaviour, public Core::IService
 {
 public:
     Engine::Ptr<Engine::ParticleSystem> m_ParticleSystem;

@@ -15,7 +15,7 @@ namespace Vesk::CurrencySystem::Overlay
 
 /// One currency shown by the overlay. It follows the display value of the currency's pocket in the global wallet
 /// while shown, and flashes its animator on a gain and plays "spent" on a loss.
-class CurrencyOverlayItem : public View::ParentViewBehaviour
+class CurrencyOverlayItem : public Vesk::View::ParentViewBehaviour
 {
 public:
     using DefinitionPtr = Engine::Ptr<ABaseCurrencyDefinition>;

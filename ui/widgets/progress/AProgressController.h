@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/signals/Signal.h"
+#include "ui/widgets/progress/ConstrainedProgress.h"
 #include "view/views/AViewBehaviour.h"
 
 namespace Vesk::CustomUI
 {
 
 /// Holds one progress value, kept inside `_Range` while `_Constrain` is on, and tells its listeners of each change.
-class AProgressController : public View::AViewBehaviour
+class AProgressController : public View::AViewBehaviour, public ConstrainedProgress
 {
 public:
     /// Raised after every change, with the controller.
@@ -23,11 +24,6 @@ public:
     /// The editor's button: sets `Progress`.
     void SetProgressInEditor(float newProgress) { Progress(newProgress); }
 
-    bool Constrain() const { return m_Constrain; }
-    void SetConstrain(bool constrain) { m_Constrain = constrain; }
-    float RangeMin() const { return m_RangeMin; }
-    float RangeMax() const { return m_RangeMax; }
-    void SetRange(float min, float max);
     ChangeEvent& OnChangeEvent() { return _onChangeEvent; }
 
     /// Reads "_Progress", "_Constrain" and "_Range" {"x": min, "y": max}.
@@ -39,9 +35,6 @@ protected:
 
 private:
     float m_Progress = 1.0f;
-    bool m_Constrain = true;
-    float m_RangeMin = 0.0f;
-    float m_RangeMax = 1.0f;
     ChangeEvent _onChangeEvent;
 };
 

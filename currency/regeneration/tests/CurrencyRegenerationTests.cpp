@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "core/CoreModule.h"
+#include "currency/CurrencyModule.h"
+#include "currency/regeneration/BaseCurrencyManagerRegen.h"
+#include "currency/regeneration/CurrencyDefinitionRegenInt.h"
+#include "currency/regeneration/CurrencyPocketRegenInt.h"
+#include "currency/regeneration/CurrencyRegenTimeDisplay.h"
+#include "data/DataModule.h"
+#include "data/testing/SaveTestSupport.h"
+#include "platform/json/Json.h"
+#include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeConverterRegistry.h"
+#include "platform/reflection/TypeRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
+#include "platform/ui/RichTextLabel.h"
+#include "progression/timers/TimerManager.h"
+
+namespace CurrencyRegenerationTests
+{
+
+using namespace Vesk::CurrencySystem;
+using Engine::Ptr;
+using Engine::TimeSpan;
+using Vesk::Saving::Dirty::DirtyFlag;
+using Vesk::Timer::TimerManager;
+using namespace std::chrono_literals;
+
+// "energy" refills 1 per 30 minutes (48 a day) up to 10 and starts at 3. The game is the timer service and a
+// currency manager over the test's save folder; closing it destroys both, starting it again reads their files.
+class RegenerationTest : public Vesk::Saving::Testing::SaveFixture
+{
+protected:
+    void SetUp() override
+    {
+        SaveFixture::SetUp();
+        auto& types = Engine::TypeRegistry::Global();
+        Vesk::Core::RegisterCoreModule(types, reboots);
+        Vesk::Data::RegisterDataModule(types, reboots);
+        RegisterCurrencyModule(types, reboots);
+        CreateGame();
+        Step();
+        energy = Engine::MakeObject<CurrencyDefinitionRegenInt>();
+        energy->SetSaveID("energy");
+        energy->SetInitialAmount(3);
+        energy->SetBaseRegenMax(10);
+        energy->SetBaseRegenPerDay(48);
+        energy->SetBaseRegenIncrement(1);
+        energy->ResetBaseValues();
+    }
+
+    void TearDown() override
+    {
+        CloseGame();
+        energy.reset();
+        Engine::TypeConverterRegistry::Global().ResetToDefaults();
+        SaveFixture::TearDown();
+    }
+
+    void StartGame()
+    {
+        timers = Engine::GameObject::Create("Timers")->AddComponent<TimerManager>();
+        timers->SetCheckFrameInterval(1);
+        ASSERT_TRUE(timers->Load(nullptr).IsCompletedSuccessfully());
+        manager = Engine::GameObject::Create("Currencies")->AddComponent<BaseCurrencyManagerRegen>();
+        manager->m_CurrencyDefinitions = {energy};
+        ASSERT_TRUE(manager->Load(nullptr).IsCompletedSuccessfully());
+        ASSERT_TRUE(manager->Initialized());
+        Step(2); // the timers are checked and the currency file is written at the end of the frame
+    }
+
+    void CloseGame()
+    {
+        if (manager)
+            Engine::DestroyImmediate(manager->gameObject());
+        if (timers)
+            Engine::DestroyImmediate(timers->gameObject());
+        manager.reset();
+        timers.reset();
+    }
+
+    void Reopen(TimeSpan closedFor)
+    {
+        CloseGame();
+        clock().Advance(closedFor);
+        StartGame();
+    }
+
+    Ptr<CurrencyPocketRegenInt> Pocket()
+    {
+        return std::dynamic_pointer_cast<CurrencyPocketRegenInt>(manager->GetCurrencyPocket(energy));
+    }
+
+    TimeSpan UntilNextStep() { return *Pocket()->NextRegenTime() - CurrencyPocketRegenInt::GetCurrentDateTime(); }
+
+    Engine::RebootRegistry reboots;
+    Ptr<CurrencyDefinitionRegenInt> energy;
+    Ptr<TimerManager> timers;
+    Ptr<BaseCurrencyManagerRegen> manager;
+};
+
+TEST_F(RegenerationTest, TheStepLengthComesFromTheDailyRateAndTheIncrement)
+{
+    struct Case
+    {
+        int32_t perDay;
+        int32_t increment;
+        double seconds;
+        bool regenerates;
+    };
+    const Case cases[] = {
+        {48, 1, 1800.0, true}, {48, 2, 3600.0, true},    {0, 1, 0.0, false},
+        {48, 0, 0.0, false},   {48, -1, -1800.0, false}, {-48, -1, 1800.0, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.perDay) + " a day by " + std::to_string(c.increment));
+        energy->SetRegenPerDay(c.perDay);
+        energy->SetRegenIncrement(c.increment);
+        EXPECT_DOUBLE_EQ(energy->RegenIntervalSeconds(), c.seconds);
+        EXPECT_EQ(energy->CanRegenerate(), c.regenerates);
+    }
+    EXPECT_EQ(energy->RegenTimerID(), "CurrencyRegen_energy");
+    energy->ResetBaseValues();
+    EXPECT_EQ(energy->RegenInterval(), TimeSpan(30min));
+}
+
+TEST_F(RegenerationTest, ReopenedAfterHundredMinutesThreeStepsAreAddedAndTheNextEndsTwentyMinutesLater)
+{
+    StartGame();
+    EXPECT_EQ(Pocket()->Value(), 3);
+    const Engine::DateTime started = *Pocket()->RegenStartTime();
+    EXPECT_EQ(*Pocket()->NextRegenTime(), started + TimeSpan(30min));
+
+    Reopen(100min);
+    EXPECT_EQ(Pocket()->Value(), 6);
+    EXPECT_EQ(Pocket()->DisplayValue(), 6);
+    EXPECT_EQ(*Pocket()->RegenStartTime(), started + TimeSpan(90min));
+    // 20 minutes after reopening (less the two frames stepped since).
+    EXPECT_EQ(*Pocket()->NextRegenTime(), started + TimeSpan(120min));
+    EXPECT_GT(UntilNextStep(), TimeSpan(20min) - TimeSpan(1s));
+
+    // Read back once more: the saved start of the step is the one in force.
+    Reopen(0min);
+    EXPECT_EQ(Pocket()->Value(), 6);
+    EXPECT_EQ(*Pocket()->RegenStartTime(), started + TimeSpan(90min));
+}
+
+TEST_F(RegenerationTest, AStepPassingWhileRunningAddsOneAndReachingTheCapStopsRefilling)
+{
+    StartGame();
+    clock().Advance(30min);
+    Step(2);
+    EXPECT_EQ(Pocket()->Value(), 4);
+    EXPECT_TRUE(Pocket()->RegenTimer()->IsRunning());
+
+    manager->AddCurrency<int32_t>(energy, 6, DirtyFlag::Immediate);
+    EXPECT_TRUE(Pocket()->IsFullyRegenerated());
+    EXPECT_FALSE(Pocket()->RegenTimer()->IsRunning());
+    EXPECT_FALSE(Pocket()->RegenStartTime().has_value());
+    EXPECT_FALSE(Pocket()->NextRegenTime().has_value());
+
+    // Above the cap a reward is kept; spending back below it starts a step from now.
+    manager->AddCurrency<int32_t>(energy, 2, DirtyFlag::Immediate);
+    clock().Advance(5h);
+    Step(2);
+    EXPECT_EQ(Pocket()->Value(), 12);
+    manager->SpendCurrency<int32_t>(energy, 3, DirtyFlag::Immediate);
+    EXPECT_EQ(Pocket()->Value(), 9);
+    EXPECT_EQ(UntilNextStep(), TimeSpan(30min));
+}
+
+TEST_F(RegenerationTest, AHugeAbsenceWithAHugeIncrementFillsToTheCapWithoutOverflow)
+{
+    energy->SetBaseRegenMax(std::numeric_limits<int32_t>::max() - 1);
+    energy->SetBaseRegenPerDay(2'000'000'000);
+    energy->SetBaseRegenIncrement(1'000'000);
+    energy->ResetBaseValues();
+    StartGame();
+    Reopen(std::chrono::duration_cast<TimeSpan>(std::chrono::years(200)));
+    EXPECT_EQ(Pocket()->Value(), std::numeric_limits<int32_t>::max() - 1);
+    EXPECT_FALSE(Pocket()->RegenStartTime().has_value());
+}
+
+TEST_F(RegenerationTest, AnIncrementOfZeroOrBelowInForceWhenTheStepEndsNeitherRefillsNorDrains)
+{
+    for (const int32_t increment : {0, -1})
+    {
+        SCOPED_TRACE(increment);
+        energy->ResetBaseValues();
+        StartGame();
+        ASSERT_TRUE(Pocket()->RegenStartTime().has_value());
+        // Changed at run time while a step runs; it takes effect when the step ends.
+        energy->SetRegenIncrement(increment);
+        Reopen(10h);
+        EXPECT_EQ(Pocket()->Value(), 3);
+        EXPECT_FALSE(Pocket()->TryRegenerate());
+        EXPECT_EQ(Pocket()->Value(), 3);
+        EXPECT_FALSE(Pocket()->RegenTimer()->IsRunning());
+        CloseGame();
+        // The next case starts on a fresh install.
+        for (const auto& file : std::filesystem::directory_iterator(SaveFolder()))
+            std::filesystem::remove_all(file.path());
+    }
+}
+
+TEST_F(RegenerationTest, AClockSetBackBeforeTheStepStartGivesNoStepAndStartsAfresh)
+{
+    StartGame();
+    timers->RemoveActiveTimer(energy->RegenTimerID());
+    // The step began two hours later than the clock now reads.
+    Pocket()->SetRegenStartTime(CurrencyPocketRegenInt::GetCurrentDateTime() + TimeSpan(2h));
+    EXPECT_FALSE(Pocket()->TryRegenerate());
+    EXPECT_EQ(Pocket()->Value(), 3);
+    EXPECT_EQ(*Pocket()->RegenStartTime(), CurrencyPocketRegenInt::GetCurrentDateTime());
+    EXPECT_EQ(UntilNextStep(), TimeSpan(30min));
+}
+
+TEST_F(RegenerationTest, TheInitialDepositIsRecordedFirstAndItsChangesAreAddedNeverBelowZero)
+{
+    energy->SetInitialAmount(0);
+    StartGame();
+    Pocket()->OverrideInitialDeposit(4);
+    EXPECT_EQ(Pocket()->Value(), 0);
+    Pocket()->OverrideInitialDeposit(7);
+    EXPECT_EQ(Pocket()->Value(), 3);
+    EXPECT_EQ(Pocket()->DisplayValue(), 3);
+    Pocket()->OverrideInitialDeposit(1);
+    EXPECT_EQ(Pocket()->Value(), 0);
+    EXPECT_EQ(Pocket()->RegenPocketSO()->ProtectedInitialDeposit().Value(), 1);
+}
+
+TEST_F(RegenerationTest, TheRecordKeepsItsMarkerDepositAndStartTimeInTheCurrencyFile)
+{
+    StartGame();
+    manager->CurrencyDS()->Save();
+    std::string text;
+    ASSERT_TRUE(manager->CurrencyDS()->DirectLoad(text));
+    const Engine::Json record = Engine::Json::parse(text)["GlobalW"]["CItms"][0];
+    EXPECT_EQ(record["$type"], "_CRInt");
+    EXPECT_EQ(record["id"], "energy");
+    EXPECT_EQ(record["D"], Vesk::DataStructures::Protected::SInt(3).ProtectedValue());
+    EXPECT_TRUE(record["T"].is_object());
+
+    manager->AddCurrency<int32_t>(energy, 7, DirtyFlag::Immediate);
+    ASSERT_TRUE(manager->CurrencyDS()->DirectLoad(text));
+    EXPECT_TRUE(Engine::Json::parse(text)["GlobalW"]["CItms"][0]["T"].is_null());
+}
+
+TEST_F(RegenerationTest, TheCountdownTicksEverySecondWhileShownForARegeneratingCurrencyOnly)
+{
+    StartGame();
+    auto object = Engine::GameObject::Create("Countdown");
+    auto label = object->AddComponent<Engine::RichTextLabel>();
+    auto countdown = object->AddComponent<CurrencyRegenTimeDisplay>();
+    countdown->SetTimeToNextRegenTick(label);
+    countdown->SetTargetCurrency(energy);
+    EXPECT_EQ(label->text(), "29:59"); // two frames of the step have passed
+    StepSeconds(1.0);
+    EXPECT_EQ(label->text(), "29:58");
+
+    auto coins = Engine::MakeObject<CurrencyDefinitionInt>();
+    countdown->SetTargetCurrency(coins);
+    EXPECT_EQ(label->text(), "");
+    countdown->SetTargetCurrency(energy);
+    object->SetActive(false);
+    EXPECT_EQ(label->text(), "");
+}
+
+TEST(CurrencyRegenTimeDisplayTest, CountdownsShowHoursFromOneHourOn)
+{
+    struct Case
+    {
+        TimeSpan remaining;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1h + 5min + 7s, "1:05:07"}, {59min + 59s, "59:59"}, {7s, "00:07"}, {26h, "26:00:00"}, {-1s, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CurrencyRegenTimeDisplay::FormatRemaining(c.remaining), c.text);
+}
+
+} // namespace CurrencyRegenerationTests

@@ -1,0 +1,25 @@
+#include "ui/widgets/progressbars/BasicProgressBarController.h"
+
+namespace Vesk::CustomUI
+{
+
+void BasicProgressBarController::FIllColor(Engine::Color color)
+{
+    if (Engine::IsAlive(_ProgressBarDisplay))
+        _ProgressBarDisplay->SetFillColor(color);
+}
+
+void BasicProgressBarController::Awake()
+{
+    AProgressBarController::Awake();
+    ProgressChanged(0.0f);
+}
+
+void BasicProgressBarController::ProgressChanged(float delta)
+{
+    if (Engine::IsAlive(_ProgressBarDisplay))
+        _ProgressBarDisplay->SetFill(Progress());
+    AProgressBarController::ProgressChanged(delta);
+}
+
+} // namespace Vesk::CustomUI

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/widgets/progressbars/ABaseDeltaProgressBarView.h"
+
+namespace Engine
+{
+class Image;
+class SlicedFilledImage;
+} // namespace Engine
+
+namespace Vesk::CustomUI
+{
+
+/// Two fills drawn by UI images and sliced filled images; each part that is present is filled and coloured.
+class DeltaProgressBarView : public ABaseDeltaProgressBarView
+{
+public:
+    void SetMainFill(float fill) override;
+    /// The UI image's fill amount, else the sliced image's, else 0.
+    float GetMainFill() const override;
+    void SetMainFillColor(Engine::Color color) override;
+    void SetDeltaFill(float fill) override;
+    float GetDeltaFill() const override;
+    void SetDeltaFillColor(Engine::Color color) override;
+
+    const Engine::Ptr<Engine::Image>& MainFillImage() const { return _MainFillImage; }
+    void SetMainFillImage(Engine::Ptr<Engine::Image> image) { _MainFillImage = std::move(image); }
+    const Engine::Ptr<Engine::Image>& DeltaFillImage() const { return _DeltaFillImage; }
+    void SetDeltaFillImage(Engine::Ptr<Engine::Image> image) { _DeltaFillImage = std::move(image); }
+    const Engine::Ptr<Engine::SlicedFilledImage>& MainScaledFilledImage() const { return _MainScaledFilledImage; }
+    void SetMainScaledFilledImage(Engine::Ptr<Engine::SlicedFilledImage> image)
+    {
+        _MainScaledFilledImage = std::move(image);
+    }
+    const Engine::Ptr<Engine::SlicedFilledImage>& DeltaScaledFilledImage() const { return _DeltaScaledFilledImage; }
+    void SetDeltaScaledFilledImage(Engine::Ptr<Engine::SlicedFilledImage> image)
+    {
+        _DeltaScaledFilledImage = std::move(image);
+    }
+
+private:
+    Engine::Ptr<Engine::Image> _MainFillImage;
+    Engine::Ptr<Engine::Image> _DeltaFillImage;
+    Engine::Ptr<Engine::SlicedFilledImage> _MainScaledFilledImage;
+    Engine::Ptr<Engine::SlicedFilledImage> _DeltaScaledFilledImage;
+};
+
+} // namespace Vesk::CustomUI
