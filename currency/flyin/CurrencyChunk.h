@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "currency/displays/CurrencyDisplay.h"
 #include "currency/model/ABaseCurrencyDefinition.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/ui/Graphic.h"
@@ -24,6 +25,8 @@ public:
 
     /// The amount label (optional).
     Engine::Ptr<Engine::RichTextLabel> valueText;
+    /// Shows the amount under the chunk's currency instead of the label (optional).
+    Engine::Ptr<CurrencySystem::View::CurrencyDisplay> m_CurrencyDisplay;
     /// The icon.
     Engine::Ptr<Engine::Image> icon;
     /// Graphics coloured by the currency's colour of each visual ID.
@@ -43,9 +46,14 @@ public:
     }
     /// Stores the currency and skins the listed graphics and images with the colours and sprites it has.
     void SetCurrency(const Engine::Ptr<CurrencySystem::ABaseCurrencyDefinition>& definition);
-    /// Shows `value` in the label as a whole number.
+    /// Shows `value` on the currency display when there is one, else in the label as a whole number.
     template <class T> void SetAmount(T value)
     {
+        if (m_CurrencyDisplay)
+        {
+            m_CurrencyDisplay->SetAmount<T>(_currencyDefinition, value);
+            return;
+        }
         if (!valueText)
             return;
         if constexpr (std::is_integral_v<T>)

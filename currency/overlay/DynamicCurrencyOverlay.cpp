@@ -186,6 +186,7 @@ Engine::Ptr<DynamicCurrencyOverlay::Item> DynamicCurrencyOverlay::AddOverlayItem
     item->SetCurrencyDefinition(definition);
     item->OnStateUpdatedEvent().AddListener(_stateListener);
     item->OnCurrencyUpdatedEvent().AddListener(_currencyListener);
+    SetupNotification(item, definition);
     _activeItems.push_back(item);
     return item;
 }
@@ -195,6 +196,11 @@ void DynamicCurrencyOverlay::ReleaseItem(const Engine::Ptr<Item>& item)
     Engine::TweenManager::Kill(item.get(), true);
     item->OnStateUpdatedEvent().RemoveListener(_stateListener);
     item->OnCurrencyUpdatedEvent().RemoveListener(_currencyListener);
+    if (const auto handler = item->TimerListener())
+    {
+        ReleaseTimerListener(handler);
+        item->SetTimerListener(nullptr);
+    }
     std::erase(_activeItems, item);
     _items.push_back(item);
     item->gameObject()->SetActive(false);
@@ -224,6 +230,64 @@ void DynamicCurrencyOverlay::HandleCurrencyUpdatedEvent(DynamicCurrencyOverlayIt
 {
     _onDisplayedCurrencyUpdatedEvent.Dispatch(item);
 }
+
+// ---- Timer notification ----
+
+std::string DynamicCurrencyOverlay::GetTimerIDForCurrency(const DefinitionPtr& definition) const
+{
+    for (const CurrencyFreeTimerID& entry : m_CurrencyFreeTimerIds)
+        if (entry.m_CurrencyDefinition == definition)
+            return entry.m_TimerID;
+    return {};
+}
+
+void DynamicCurrencyOverlay::SetupNotification(const Engine::Ptr<Item>& item, const DefinitionPtr& definition)
+{
+    if (const auto held = item->TimerListener())
+        ReleaseTimerListener(held);
+    item->SetTimerListener(nullptr);
+    const std::string timerID = GetTimerIDForCurrency(definition);
+    if (timerID.empty())
+        return;
+    const auto handler = GetTimerListener();
+    item->SetTimerListener(handler);
+    handler->SetTimerID(timerID);
+    // Enabled, so that the mark follows the named timer (a disabled handler never reports one running).
+    if (Core::GlobalManager::AGame::IsServiceRegistered<Timer::ITimerManager>())
+        handler->Enable();
+}
+
+std::vector<Engine::Ptr<Timer::TimerHandler>>& DynamicCurrencyOverlay::TimerListenerPool()
+{
+    static std::vector<Engine::Ptr<Timer::TimerHandler>> pool;
+    return pool;
+}
+
+Engine::Ptr<Timer::TimerHandler> DynamicCurrencyOverlay::GetTimerListener()
+{
+    auto& pool = TimerListenerPool();
+    if (pool.empty())
+        return Engine::MakeObject<Timer::TimerHandler>();
+    auto handler = std::move(pool.back());
+    pool.pop_back();
+    return handler;
+}
+
+void DynamicCurrencyOverlay::ReleaseTimerListener(const Engine::Ptr<Timer::TimerHandler>& handler)
+{
+    if (!handler)
+        return;
+    auto& pool = TimerListenerPool();
+    if (static_cast<int32_t>(pool.size()) >= _maxPoolSize)
+    {
+        handler->Dispose();
+        return;
+    }
+    handler->Disable();
+    pool.push_back(handler);
+}
+
+int32_t DynamicCurrencyOverlay::TimerListenerPoolCount() { return static_cast<int32_t>(TimerListenerPool().size()); }
 
 // ---- Window requests and order ----
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "currency/flyin/MultiCurrencyChunksManager.h"
@@ -29,6 +30,12 @@ public:
         Up = 0,
         Down = 1,
     };
+    /// The timer whose state marks a currency's item.
+    struct CurrencyFreeTimerID
+    {
+        DefinitionPtr m_CurrencyDefinition;
+        std::string m_TimerID;
+    };
     using Item = DynamicCurrencyOverlayItem;
     using ItemSignal = Engine::Signal<DynamicCurrencyOverlayItem*>;
 
@@ -45,6 +52,8 @@ public:
     /// The currencies that may get an item, per location, in the order of the items.
     CurrencyList m_UpCurrencies;
     CurrencyList m_DownCurrencies;
+    /// Optional.
+    std::vector<CurrencyFreeTimerID> m_CurrencyFreeTimerIds;
 
     const Engine::Ptr<CurrencyFlyIn::MultiCurrencyChunksManager>& MultiCurrencyChunksManager() const
     {
@@ -85,6 +94,15 @@ public:
     virtual void TryRegisterCallbacks(const Engine::Ptr<ACurrencyPocket<>>& pocket);
     virtual void UnregisterCallbacks(const Engine::Ptr<ACurrencyPocket<>>& pocket);
 
+    /// The timer ID of the currency (empty for none).
+    std::string GetTimerIDForCurrency(const DefinitionPtr& definition) const;
+    /// A timer handler from the pool shared by every overlay, or a new one.
+    static Engine::Ptr<Timer::TimerHandler> GetTimerListener();
+    /// Back into the shared pool, disabled; disposed when the pool is full.
+    static void ReleaseTimerListener(const Engine::Ptr<Timer::TimerHandler>& handler);
+    /// How many handlers wait in the shared pool.
+    static int32_t TimerListenerPoolCount();
+
     /// The item of the currency, added when the currency may have one; none otherwise.
     Engine::Ptr<Item> GetActivatedPocket(const DefinitionPtr& definition);
 
@@ -106,6 +124,10 @@ private:
     void HandleCurrencyUpdatedEvent(DynamicCurrencyOverlayItem* item);
     void UpdateChunksAnimationStates();
     void UnregisterAll();
+    void SetupNotification(const Engine::Ptr<Item>& item, const DefinitionPtr& definition);
+    static std::vector<Engine::Ptr<Timer::TimerHandler>>& TimerListenerPool();
+
+    static constexpr int32_t _maxPoolSize = 3;
 
     ItemSignal _onDisplayedCurrencyUpdatedEvent;
     Engine::Signal<> _onChunksAnimationStateEvent;

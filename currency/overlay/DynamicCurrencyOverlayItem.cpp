@@ -15,7 +15,53 @@ namespace
 double Now() { return Engine::Time::realtimeSinceStartupAsDouble(); }
 } // namespace
 
-DynamicCurrencyOverlayItem::~DynamicCurrencyOverlayItem() = default;
+DynamicCurrencyOverlayItem::DynamicCurrencyOverlayItem()
+    // Raw: taken off the handler before the item goes.
+    : _timerStateListener([this](Timer::TimerState) { UpdateNotification(); })
+{
+}
+
+DynamicCurrencyOverlayItem::~DynamicCurrencyOverlayItem()
+{
+    if (_timerListener)
+        _timerListener->SignalOnTimerStateChange().RemoveListener(_timerStateListener);
+}
+
+void DynamicCurrencyOverlayItem::SetNotificationToggle(Engine::Ptr<StateControls::Toggle::AToggleableBehaviour> toggle)
+{
+    _notificationToggle = std::move(toggle);
+    UpdateNotification();
+}
+
+void DynamicCurrencyOverlayItem::SetTimerListener(Engine::Ptr<Timer::TimerHandler> handler)
+{
+    if (_timerListener)
+        _timerListener->SignalOnTimerStateChange().RemoveListener(_timerStateListener);
+    _timerListener = std::move(handler);
+    if (_timerListener)
+        _timerListener->SignalOnTimerStateChange().AddListener(_timerStateListener);
+    UpdateNotification();
+}
+
+void DynamicCurrencyOverlayItem::UpdateNotification()
+{
+    if (!_notificationToggle)
+        return;
+    if (!_timerListener)
+    {
+        _notificationToggle->SetState(false);
+        return;
+    }
+    const Timer::TimerState state = _timerListener->State();
+    const bool active = state == Timer::TimerState::Running || state == Timer::TimerState::Paused;
+    _notificationToggle->SetState(NotifyWhenTimerActive ? active : !active);
+}
+
+void DynamicCurrencyOverlayItem::OnEnable()
+{
+    CurrencyOverlayItem::OnEnable();
+    UpdateNotification();
+}
 
 void DynamicCurrencyOverlayItem::SetIsRequested(bool requested)
 {

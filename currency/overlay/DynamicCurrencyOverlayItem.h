@@ -10,6 +10,8 @@
 #include "platform/signals/Signal.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichTextLabel.h"
+#include "progression/timers/TimerHandler.h"
+#include "ui/statecontrols/toggles/AToggleableBehaviour.h"
 
 namespace Vesk::CurrencySystem::Overlay
 {
@@ -30,6 +32,7 @@ public:
     /// Raised with the item.
     using ItemSignal = Engine::Signal<DynamicCurrencyOverlayItem*>;
 
+    DynamicCurrencyOverlayItem();
     ~DynamicCurrencyOverlayItem() override;
 
     /// Where chunks fly to and drop from.
@@ -48,6 +51,21 @@ public:
     float DelayAfterWaitingForDisplay = 2.0f;
     /// Seconds to stay at least after spent chunks ended.
     float DelayAfterChunks = 2.0f;
+
+    /// The optional notification mark, driven by the currency's timer.
+    const Engine::Ptr<StateControls::Toggle::AToggleableBehaviour>& NotificationToggle() const
+    {
+        return _notificationToggle;
+    }
+    void SetNotificationToggle(Engine::Ptr<StateControls::Toggle::AToggleableBehaviour> toggle);
+    /// The mark is on while the timer runs (else while it does not).
+    bool NotifyWhenTimerActive = false;
+    /// The handle of the currency's timer, or none.
+    const Engine::Ptr<Timer::TimerHandler>& TimerListener() const { return _timerListener; }
+    /// Follows the handler's state (none: stops following).
+    void SetTimerListener(Engine::Ptr<Timer::TimerHandler> handler);
+    /// Sets the mark from the timer's state.
+    void UpdateNotification();
 
     /// Raised on every state change.
     ItemSignal& OnStateUpdatedEvent() { return _onStateUpdatedEvent; }
@@ -87,6 +105,7 @@ public:
     void HandleDoubleCurrencyChange(CurrencyChange<double> change) override;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -114,6 +133,9 @@ private:
     double _chunksAnimationFinished = -std::numeric_limits<double>::infinity();
     double _waitingForDisplayFinished = -std::numeric_limits<double>::infinity();
     State _currentState = State::Hidden;
+    Engine::Ptr<StateControls::Toggle::AToggleableBehaviour> _notificationToggle;
+    Engine::Ptr<Timer::TimerHandler> _timerListener;
+    Engine::Delegate<void(Timer::TimerState)> _timerStateListener;
 };
 
 } // namespace Vesk::CurrencySystem::Overlay

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "currency/displays/CurrencyDisplay.h"
 #include "currency/flyin/WalletChunksManager.h"
 #include "currency/flyin/WalletChunksWrapper.h"
 #include "currency/flyin/tests/FlyInTestSupport.h"
@@ -216,6 +217,28 @@ TEST_F(CurrencyChunksManagerTest, AWrapperFansTheChangeOutToEveryHandler)
     EXPECT_EQ(GoldDisplay(), 130) << "nobody took it";
     Engine::DestroyImmediate(wrapper->gameObject());
     Engine::DestroyImmediate(shownObject);
+}
+
+TEST_F(CurrencyChunksManagerTest, AChunkWithACurrencyDisplayShowsItsShareThereUnderItsCurrency)
+{
+    const auto manager = MakeManager(gold);
+    manager->AdditionChunkTemplate = Engine::Prefab::FromFiller("DisplayChunk", [](const Ptr<GameObject>& root) {
+        root->AddComponent<Engine::RectTransform>();
+        const auto chunk = root->AddComponent<CurrencyChunk>();
+        chunk->m_CurrencyDisplay = root->AddComponent<Vesk::CurrencySystem::View::CurrencyDisplay>();
+    });
+    manager->AdditionPoolUniqueID = "add-display";
+    managerObject->SetActive(false);
+    managerObject->SetActive(true);
+    wallet->AddCurrencySilent<int32_t>(gold, 25, DirtyFlag::Manual).Animate(from);
+    const auto shown =
+        manager->ActiveChunks().front()->GetComponent<CurrencyChunk>()->m_CurrencyDisplay->CurrentAmount();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->CurrencyDefinition(), gold);
+    const auto typed = std::dynamic_pointer_cast<ICurrencyAmount<int32_t>>(shown);
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(typed->Value(), 3);
+    EXPECT_TRUE(StepUntil([&] { return manager->ActiveChunks().empty(); }));
 }
 
 } // namespace CurrencyChunksManagerTests

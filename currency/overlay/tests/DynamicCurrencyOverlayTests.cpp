@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "platform/runtime/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/layout/LayoutElement.h"
+#include "progression/timers/ITimerManager.h"
+#include "ui/statecontrols/toggles/AToggleableBehaviour.h"
 
 namespace DynamicCurrencyOverlayTests
 {
@@ -21,6 +24,49 @@ using Engine::GameObject;
 using Engine::Ptr;
 using Vesk::Saving::Dirty::DirtyFlag;
 using State = DynamicCurrencyOverlayItem::State;
+
+using Vesk::Timer::TimerState;
+
+// A mark that only remembers its state.
+class Mark final : public Vesk::StateControls::Toggle::AToggleableBehaviour
+{
+protected:
+    void UpdateState(bool) override {}
+};
+
+// Timers whose states the test sets.
+class ScriptedTimers final : public Engine::Object, public Vesk::Timer::ITimerManager, public Vesk::Core::IService
+{
+public:
+    void Set(const std::string& timerID, TimerState state)
+    {
+        states[timerID] = state;
+        changed.Dispatch(timerID, state);
+    }
+    void CreateTimer(const std::string& timerID, Engine::TimeSpan, const std::string&) override
+    {
+        Set(timerID, TimerState::Running);
+    }
+    bool ExpireActiveTimer(const std::string&, bool, bool) override { return false; }
+    bool RemoveActiveTimer(const std::string&) override { return false; }
+    bool PauseTimer(const std::string&) override { return false; }
+    bool UnpauseTimer(const std::string&) override { return false; }
+    bool IsTimerDefined(const std::string& timerID) const override { return states.contains(timerID); }
+    bool IsTimerRunning(const std::string& timerID) override { return GetTimerState(timerID) == TimerState::Running; }
+    bool GetRemainingTimeSpan(const std::string&, Engine::TimeSpan&) const override { return false; }
+    TimerState GetTimerState(const std::string& timerID) const override
+    {
+        const auto found = states.find(timerID);
+        return found == states.end() ? TimerState::NotRunning : found->second;
+    }
+    void RefreshTimers() override {}
+    Engine::Signal<std::string, TimerState>& TimerStateChangedSignal() override { return changed; }
+    Engine::Signal<>& TimersRefreshedSignal() override { return refreshed; }
+
+    std::map<std::string, TimerState> states;
+    Engine::Signal<std::string, TimerState> changed;
+    Engine::Signal<> refreshed;
+};
 
 // An item: a rect with a faded group, a layout element and sliding content; chunks fly to its root.
 Ptr<Engine::Prefab> ItemTemplate()
@@ -44,6 +90,8 @@ Ptr<Engine::Prefab> ItemTemplate()
         label->AddComponent<Engine::RectTransform>();
         label->transform()->SetParent(content->transform(), false);
         item->currencyText = label->AddComponent<Engine::RichTextLabel>();
+        item->SetNotificationToggle(root->AddComponent<Mark>());
+        item->NotifyWhenTimerActive = true;
     });
 }
 
@@ -237,6 +285,30 @@ TEST_F(DynamicCurrencyOverlayTest, ARequestDuringTheHideWaitKeepsTheItemWithoutA
     EXPECT_EQ(item->CurrentState(), State::Visible);
 }
 
+TEST_F(DynamicCurrencyOverlayTest, TheLayoutFadesInWithinItsInDurationWhateverItsOutDuration)
+{
+    const auto object = GameObject::Create("Layout");
+    object->AddComponent<Engine::RectTransform>();
+    const auto group = object->AddComponent<Engine::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    const auto layout = object->AddComponent<AnimatedLayout>();
+    layout->SetCanvasGroup(group);
+    layout->AnimateOutDuration = 2.0f;
+    bool shown = false;
+    layout->AnimateIn([&shown] { shown = true; });
+    StepFor(0.1);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f) << "the fade ends with the slide";
+    StepFor(0.45);
+    EXPECT_TRUE(shown);
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+    bool hidden = false;
+    layout->AnimateOut([&hidden] { hidden = true; }, false);
+    layout->AnimateIn([] {});
+    StepFor(2.1);
+    EXPECT_FALSE(hidden) << "an interrupted animation never completes";
+    Engine::DestroyImmediate(object);
+}
+
 TEST_F(DynamicCurrencyOverlayTest, TheOverlayFadesAsAWhole)
 {
     overlay->AnimateIn(0.5f);
@@ -296,6 +368,46 @@ TEST_F(DynamicCurrencyOverlayTest, EachShownDisplayChangeBurstsParticlesAtTheIte
     EXPECT_EQ(emissions.size(), 10u) << "no window camera to place them";
     Engine::DestroyImmediate(particles);
     EXPECT_EQ(Vesk::Core::GlobalManager::AGame::Service<CurrencyChangeParticles>(), nullptr);
+}
+
+TEST_F(DynamicCurrencyOverlayTest, TheNotificationMarkFollowsTheCurrencysTimer)
+{
+    const auto timers = Engine::MakeObject<ScriptedTimers>();
+    Vesk::Core::GlobalManager::AGame::RegisterService<Vesk::Timer::ITimerManager>(timers);
+    timers->Set("gold-free", TimerState::Running);
+    overlay->m_CurrencyFreeTimerIds = {{gold, "gold-free"}};
+    const ACurrencyOverlay::CurrencyList window = {gold, gems};
+    overlay->SetDisplayedCurrencies(&window);
+    const auto item = ItemOf(gold);
+    ASSERT_NE(item->TimerListener(), nullptr);
+    EXPECT_EQ(item->TimerListener()->TimerID(), "gold-free");
+    EXPECT_TRUE(item->NotificationToggle()->State());
+    EXPECT_EQ(ItemOf(gems)->TimerListener(), nullptr);
+    EXPECT_FALSE(ItemOf(gems)->NotificationToggle()->State());
+    timers->Set("gold-free", TimerState::Expired);
+    EXPECT_FALSE(item->NotificationToggle()->State());
+
+    // Released with its item, disabled.
+    const auto handler = item->TimerListener();
+    overlay->SetDisplayedCurrencies(nullptr);
+    StepFor(1.0);
+    EXPECT_EQ(item->TimerListener(), nullptr);
+    EXPECT_FALSE(handler->IsActive());
+    Vesk::Core::GlobalManager::AGame::UnregisterService<Vesk::Timer::ITimerManager>(timers);
+}
+
+TEST_F(DynamicCurrencyOverlayTest, TheSharedTimerHandlerPoolKeepsAtMostThree)
+{
+    std::vector<Ptr<Vesk::Timer::TimerHandler>> handlers;
+    for (int index = 0; index < 4; ++index)
+        handlers.push_back(DynamicCurrencyOverlay::GetTimerListener());
+    bool heard = false;
+    handlers.back()->SignalOnTimerStateChange().AddListener([&heard](TimerState) { heard = true; });
+    for (const auto& handler : handlers)
+        DynamicCurrencyOverlay::ReleaseTimerListener(handler);
+    EXPECT_EQ(DynamicCurrencyOverlay::TimerListenerPoolCount(), 3);
+    handlers.back()->SignalOnTimerStateChange().Dispatch(TimerState::Running);
+    EXPECT_FALSE(heard) << "the fourth was disposed";
 }
 
 } // namespace DynamicCurrencyOverlayTests
