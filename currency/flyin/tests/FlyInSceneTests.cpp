@@ -92,6 +92,25 @@ TEST_F(FlyInSceneTest, ARewardOfTwentyFiveGoldFliesInLandsAndIsSaved)
     EXPECT_EQ(SavedGold(), 125);
 }
 
+TEST_F(FlyInSceneTest, HidingTheGlobalFlyInMidFlightShowsTheWholeRewardAtOnce)
+{
+    auto flyIn = MakeFlyIn<GlobalCurrencyChunksManager>();
+    flyIn->TweenTarget = display;
+    flyIn->SetCurrencyDefinition(gold);
+    flyInObject->SetActive(true);
+    manager->AddCurrencySilent<int32_t>(gold, 25, DirtyFlag::Manual).Animate(rewardChest);
+    StepSeconds(0.9);
+    ASSERT_LT(GoldDisplay(), 125);
+    flyIn->SetForceHidden(true);
+    EXPECT_EQ(flyIn->CurrencyPocket(), nullptr) << "unlinked";
+    EXPECT_EQ(GoldDisplay(), 125);
+    StepSeconds(1.5);
+    EXPECT_EQ(GoldDisplay(), 125) << "the chunks still flying add nothing more";
+    EXPECT_TRUE(flyIn->ActiveChunks().empty());
+    manager->AddCurrencySilent<int32_t>(gold, 5, DirtyFlag::Manual).Animate(rewardChest);
+    EXPECT_EQ(GoldDisplay(), 130) << "hidden, it takes no change";
+}
+
 TEST_F(FlyInSceneTest, ARewardHandedToTheMultiCurrencyFlyInLandsOnTheGlobalWalletAndIsSaved)
 {
     auto flyIn = MakeFlyIn<GlobalMultiCurrencyChunksManager>();
