@@ -75,6 +75,10 @@ public:
     /// on without adding anything).
     void SettlePendingShares(bool inFlight);
 
+    /// Reads the authored settings, each under its own name ("PoolSize", "AdditionEase", ...); templates are
+    /// references.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
 protected:
     /// A landed share (or a loss) of a whole-number change; nothing here.
     virtual void UpdateCurrency(int32_t chunkSize) { (void)chunkSize; }

@@ -6,6 +6,7 @@
 #include "core/extensions/TransformExtensions.h"
 #include "core/globalmanager/AGame.h"
 #include "currency/flyin/ChunkFlight.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/object/TypeName.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
@@ -235,6 +236,45 @@ void MultiCurrencyChunksManager::OnDestroy()
 {
     AViewBehaviour::OnDestroy();
     _poolSet.DestroyPools(AdditionPoolUniqueID, SubtractionPoolUniqueID);
+}
+
+void MultiCurrencyChunksManager::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    AViewBehaviour::ReadFields(fields, context);
+    context.Read(fields, "UseUnscaledTime", UseUnscaledTime);
+    context.Read(fields, "CreateGlobalPoolIfMissing", CreateGlobalPoolIfMissing);
+    context.Read(fields, "AdditionPoolUniqueID", AdditionPoolUniqueID);
+    context.ReadReference(fields, "AdditionChunkTemplate", AdditionChunkTemplate);
+    context.Read(fields, "SubtractionPoolUniqueID", SubtractionPoolUniqueID);
+    context.ReadReference(fields, "SubtractionChunkTemplate", SubtractionChunkTemplate);
+    context.Read(fields, "AdditionPoolSize", AdditionPoolSize);
+    context.Read(fields, "SubtractionPoolSize", SubtractionPoolSize);
+    context.Read(fields, "DesiredChunkCount", DesiredChunkCount);
+    context.Read(fields, "TimeIntervalBetweenChunks", TimeIntervalBetweenChunks);
+    context.Read(fields, "TweenDuration", TweenDuration);
+    context.Read(fields, "MaxParabolaAmplitude", MaxParabolaAmplitude);
+    context.Read(fields, "AlphaAnimDuration", AlphaAnimDuration);
+    context.Read(fields, "AnimateScale", AnimateScale);
+    context.Read(fields, "FromScale", FromScale);
+    context.Read(fields, "ToScale", ToScale);
+    context.ReadObject(fields, "AdditionEase",
+                       [this, &context](const Engine::Json& object) { AdditionEase.ReadFields(object, context); });
+    context.ReadObject(fields, "ScaleEase",
+                       [this, &context](const Engine::Json& object) { ScaleEase.ReadFields(object, context); });
+    context.Read(fields, "RandomStartRotation", RandomStartRotation);
+    context.ReadObject(fields, "StartRotation",
+                       [this, &context](const Engine::Json& object) { StartRotation.ReadFields(object, context); });
+    context.Read(fields, "AnimateRotation", AnimateRotation);
+    context.Read(fields, "EndRotation", EndRotation);
+    context.Read(fields, "RandomStartScale", RandomStartScale);
+    context.ReadObject(fields, "StartScale",
+                       [this, &context](const Engine::Json& object) { StartScale.ReadFields(object, context); });
+    context.Read(fields, "AnimateScaleWithCurve", AnimateScaleWithCurve);
+    context.Read(fields, "FallDistance", FallDistance);
+    context.Read(fields, "FallDuration", FallDuration);
+    context.Read(fields, "SubtractionAppearTime", SubtractionAppearTime);
+    context.Read(fields, "SubtractionStopDistance", SubtractionStopDistance);
+    context.Read(fields, "SubtractionStopTime", SubtractionStopTime);
 }
 
 } // namespace Vesk::CurrencyFlyIn

@@ -170,6 +170,10 @@ public:
     /// Whether the manager found its pools (it has been shown with a pool service).
     bool HasPools() const { return _poolSet.HasPools(); }
 
+    /// Reads the authored settings, each under its own name ("UseUnscaledTime", "StartRotation", ...); templates
+    /// are references.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
 protected:
     /// A landed share of a whole-number currency; nothing here.
     virtual void UpdateCurrency(int32_t chunkSize, const DefinitionPtr& currencyDefinition);

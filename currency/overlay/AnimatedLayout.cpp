@@ -1,5 +1,6 @@
 #include "currency/overlay/AnimatedLayout.h"
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/RectTransformTweens.h"
 #include "platform/tween/TweenManager.h"
@@ -114,6 +115,16 @@ void AnimatedLayout::Play(const Engine::Ptr<Engine::Sequence>& sequence, std::fu
         if (onComplete)
             onComplete();
     });
+}
+
+void AnimatedLayout::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.Read(fields, "PreferredSize", PreferredSize);
+    context.Read(fields, "AnimateInDuration", AnimateInDuration);
+    context.Read(fields, "AnimateOutDuration", AnimateOutDuration);
+    context.Read(fields, "SizeAnimationDelay", SizeAnimationDelay);
+    context.Read(fields, "FadeAnimationRatio", FadeAnimationRatio);
+    context.Read(fields, "MoveDeltaY", MoveDeltaY);
 }
 
 } // namespace Vesk::CurrencySystem::Overlay

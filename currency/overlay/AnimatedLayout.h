@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/assets/ScriptableObject.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/scene/RectTransform.h"
@@ -15,7 +16,7 @@ namespace Vesk::CurrencySystem::Overlay
 /// The in and out animation of an overlay item: its content slides along y, its group fades and its preferred size
 /// grows or shrinks so that the items around it make room. Real time. An interrupted animation never calls its
 /// completion; the next one starts from where it stopped.
-class AnimatedLayout : public Engine::MonoBehaviour
+class AnimatedLayout : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
 {
 public:
     /// The group faded in and out.
@@ -40,6 +41,9 @@ public:
     void AnimateOut(std::function<void()> onComplete, bool completePreviousAnimation);
     /// Whether an animation runs.
     bool IsAnimating() const { return _currentSequence != nullptr; }
+
+    /// Reads "PreferredSize", the durations, "FadeAnimationRatio" and "MoveDeltaY".
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 protected:
     /// Finds the layout element and puts the content at its hidden place.

@@ -1,6 +1,7 @@
 #include "currency/overlay/CurrencyChangeParticles.h"
 
 #include "core/globalmanager/AGame.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -83,6 +84,13 @@ void CurrencyChangeParticles::Emit(Engine::Vector3 worldPosition, int32_t count,
     _emitParams.applyShapeToPosition = true;
     m_ParticleSystem->Emit(_emitParams, count);
     m_ParticleSystem->Play();
+}
+
+void CurrencyChangeParticles::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    AViewBehaviour::ReadFields(fields, context);
+    context.Read(fields, "_EmitCountPerChange", m_EmitCountPerChange);
+    context.ReadReference(fields, "_ParticleColorID", m_ParticleColorID);
 }
 
 } // namespace Vesk::CurrencySystem::Overlay

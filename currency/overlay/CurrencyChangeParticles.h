@@ -28,6 +28,9 @@ public:
     /// One burst at the item's animation target in its currency's colour.
     void HandleCurrencyUpdatedEvent(DynamicCurrencyOverlayItem* item);
 
+    /// Reads "_EmitCountPerChange" and "_ParticleColorID".
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
 protected:
     void Awake() override;
     void OnShow() override;

@@ -2,6 +2,7 @@
 
 #include "core/globalmanager/AGame.h"
 #include "currency/model/ICurrencyManager.h"
+#include "platform/assets/AssetLoadContext.h"
 
 namespace Vesk::CurrencySystem::Overlay
 {
@@ -104,6 +105,13 @@ void CurrencyOverlayItem::OnDestroy()
     ParentViewBehaviour::OnDestroy();
     SetClickable(false);
     Follow(false);
+}
+
+void CurrencyOverlayItem::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ParentViewBehaviour::ReadFields(fields, context);
+    context.Read(fields, "FlashStateName", FlashStateName);
+    context.Read(fields, "SpentStateName", SpentStateName);
 }
 
 } // namespace Vesk::CurrencySystem::Overlay

@@ -47,6 +47,9 @@ public:
     /// A click on the button; nothing here.
     virtual void OnClick() {}
 
+    /// Reads "FlashStateName" and "SpentStateName".
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
 protected:
     void Awake() override;
     void OnShow() override;

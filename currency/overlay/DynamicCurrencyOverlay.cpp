@@ -4,6 +4,7 @@
 
 #include "core/globalmanager/AGame.h"
 #include "currency/model/ICurrencyManager.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
@@ -444,6 +445,20 @@ void DynamicCurrencyOverlay::AnimateCurrencySpend(const Engine::Ptr<Item>& item,
         start();
     else
         item->OnStateChangedToVisible().AddOnce(start);
+}
+
+void DynamicCurrencyOverlay::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ACurrencyOverlay::ReadFields(fields, context);
+    context.ReadReference(fields, "_OverlayItemTemplate", m_OverlayItemTemplate);
+    context.ReadReferenceList(fields, "_UpCurrencies", m_UpCurrencies);
+    context.ReadReferenceList(fields, "_DownCurrencies", m_DownCurrencies);
+    context.ReadArray(fields, "_CurrencyFreeTimerIds", [this, &context](const Engine::Json& element, int) {
+        CurrencyFreeTimerID entry;
+        context.ReadReference(element, "_CurrencyDefinition", entry.m_CurrencyDefinition);
+        context.Read(element, "_TimerID", entry.m_TimerID);
+        m_CurrencyFreeTimerIds.push_back(std::move(entry));
+    });
 }
 
 } // namespace Vesk::CurrencySystem::Overlay

@@ -106,6 +106,11 @@ public:
     /// The item of the currency, added when the currency may have one; none otherwise.
     Engine::Ptr<Item> GetActivatedPocket(const DefinitionPtr& definition);
 
+    /// Reads "_OverlayItemTemplate", "_UpCurrencies", "_DownCurrencies" and "_CurrencyFreeTimerIds"
+    /// ([{"_CurrencyDefinition",
+    /// "_TimerID"}]).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
 protected:
     /// Watches the pockets of its currencies.
     void Awake() override;

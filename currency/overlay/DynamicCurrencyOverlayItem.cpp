@@ -1,5 +1,6 @@
 #include "currency/overlay/DynamicCurrencyOverlayItem.h"
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/math/Color.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
@@ -295,6 +296,15 @@ void DynamicCurrencyOverlayItem::OnDisable()
 {
     CurrencyOverlayItem::OnDisable();
     StopAnimateOutRoutine();
+}
+
+void DynamicCurrencyOverlayItem::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    CurrencyOverlayItem::ReadFields(fields, context);
+    context.Read(fields, "DelayAfterRequired", DelayAfterRequired);
+    context.Read(fields, "DelayAfterWaitingForDisplay", DelayAfterWaitingForDisplay);
+    context.Read(fields, "DelayAfterChunks", DelayAfterChunks);
+    context.Read(fields, "NotifyWhenTimerActive", NotifyWhenTimerActive);
 }
 
 } // namespace Vesk::CurrencySystem::Overlay

@@ -104,6 +104,9 @@ public:
     void HandleIntCurrencyChange(CurrencyChange<int32_t> change) override;
     void HandleDoubleCurrencyChange(CurrencyChange<double> change) override;
 
+    /// Reads the three delays and "NotifyWhenTimerActive".
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -7,6 +7,10 @@
 
 #include "currency/flyin/MultiCurrencyChunksManager.h"
 #include "currency/flyin/tests/FlyInTestSupport.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/render/Sprite.h"
 #include "platform/runtime/Time.h"
 
@@ -199,6 +203,25 @@ TEST_F(MultiCurrencyChunksManagerTest, AnItemFliesAtThreeTimesTheScaleAndShowsOn
     EXPECT_EQ(flying.front()->GetComponent<CurrencyChunk>()->icon->sprite(), sprite);
     EXPECT_FLOAT_EQ(flying.front()->transform()->localScale().x, 3.0f);
     EXPECT_TRUE(StepUntil([&] { return landed; }, 1.0));
+}
+
+TEST_F(MultiCurrencyChunksManagerTest, AuthoredSettingsAreRead)
+{
+    MakeManager();
+    Engine::TypeRegistry registry;
+    Engine::AssetDatabase database(dataFolder(), &registry);
+    Engine::AssetLoadContext context(database, registry, "scenes/Hud.json", nullptr);
+    context.ReadFieldsOf(*manager, Engine::Json{{"DesiredChunkCount", 4},
+                                                {"UseUnscaledTime", false},
+                                                {"TweenDuration", 0.5},
+                                                {"StartScale", {{"Min", 2.0}, {"Max", 2.0}}},
+                                                {"RandomStartScale", true},
+                                                {"AdditionEase", {{"_Ease", 1}}}});
+    EXPECT_EQ(context.NonFatalErrorCount(), 0);
+    EXPECT_FALSE(manager->UseUnscaledTime);
+    const auto resolution = Watch(manager->AnimateCurrency<int32_t>(25, target, gold, from, 0.0f));
+    ASSERT_TRUE(StepUntil([&] { return resolution->resolved; }, 1.5));
+    EXPECT_EQ(manager->shares, (std::vector<double>{7, 6, 6, 6}));
 }
 
 } // namespace MultiCurrencyChunksManagerTests

@@ -9,6 +9,10 @@
 #include "currency/flyin/tests/FlyInTestSupport.h"
 #include "currency/overlay/CurrencyChangeParticles.h"
 #include "currency/overlay/DynamicCurrencyOverlay.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/layout/LayoutElement.h"
@@ -408,6 +412,28 @@ TEST_F(DynamicCurrencyOverlayTest, TheSharedTimerHandlerPoolKeepsAtMostThree)
     EXPECT_EQ(DynamicCurrencyOverlay::TimerListenerPoolCount(), 3);
     handlers.back()->SignalOnTimerStateChange().Dispatch(TimerState::Running);
     EXPECT_FALSE(heard) << "the fourth was disposed";
+}
+
+TEST_F(DynamicCurrencyOverlayTest, AuthoredDelaysAndLayoutTimesAreRead)
+{
+    Engine::TypeRegistry registry;
+    Engine::AssetDatabase database(dataFolder(), &registry);
+    Engine::AssetLoadContext context(database, registry, "prefabs/OverlayItem.json", nullptr);
+    const ACurrencyOverlay::CurrencyList window = {gold};
+    overlay->SetDisplayedCurrencies(&window);
+    const auto item = ItemOf(gold);
+    context.ReadFieldsOf(*item, Engine::Json{{"DelayAfterRequired", 0.5}, {"NotifyWhenTimerActive", false}});
+    context.ReadFieldsOf(*item->GetAnimatedLayout(),
+                         Engine::Json{{"AnimateOutDuration", 0.25}, {"PreferredSize", {{"x", 80.0}, {"y", 20.0}}}});
+    EXPECT_EQ(context.NonFatalErrorCount(), 0);
+    EXPECT_FLOAT_EQ(item->GetAnimatedLayout()->PreferredSize.y, 20.0f);
+    StepFor(1.0);
+    const double start = Now();
+    const auto journal = Record(item, start);
+    overlay->SetDisplayedCurrencies(nullptr);
+    StepFor(1.0);
+    EXPECT_NEAR(journal->TimeOf(State::Hiding), 0.5, 0.02);
+    EXPECT_NEAR(journal->TimeOf(State::Hidden), 0.75, 0.03);
 }
 
 } // namespace DynamicCurrencyOverlayTests
