@@ -4,6 +4,7 @@
 
 #include "currency/flyin/ChunkFlight.h"
 #include "currency/flyin/ChunkPlans.h"
+#include "currency/flyin/ChunkSettingsReading.h"
 #include "currency/flyin/CurrencyChunk.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/object/TypeName.h"
@@ -311,24 +312,8 @@ void CurrencyChunksManager::OnDestroy()
 void CurrencyChunksManager::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     AViewBehaviour::ReadFields(fields, context);
-    context.Read(fields, "CreateGlobalPoolIfMissing", CreateGlobalPoolIfMissing);
-    context.Read(fields, "AdditionPoolUniqueID", AdditionPoolUniqueID);
-    context.ReadReference(fields, "AdditionChunkTemplate", AdditionChunkTemplate);
-    context.Read(fields, "SubtractionPoolUniqueID", SubtractionPoolUniqueID);
-    context.ReadReference(fields, "SubtractionChunkTemplate", SubtractionChunkTemplate);
+    ReadSharedChunkSettings(*this, fields, context);
     context.Read(fields, "PoolSize", PoolSize);
-    context.Read(fields, "DesiredChunkCount", DesiredChunkCount);
-    context.Read(fields, "TimeIntervalBetweenChunks", TimeIntervalBetweenChunks);
-    context.Read(fields, "TweenDuration", TweenDuration);
-    context.Read(fields, "MaxParabolaAmplitude", MaxParabolaAmplitude);
-    context.Read(fields, "AlphaAnimDuration", AlphaAnimDuration);
-    context.Read(fields, "AnimateScale", AnimateScale);
-    context.Read(fields, "FromScale", FromScale);
-    context.Read(fields, "ToScale", ToScale);
-    context.ReadObject(fields, "AdditionEase",
-                       [this, &context](const Engine::Json& object) { AdditionEase.ReadFields(object, context); });
-    context.Read(fields, "FallDistance", FallDistance);
-    context.Read(fields, "FallDuration", FallDuration);
 }
 
 } // namespace Vesk::CurrencyFlyIn

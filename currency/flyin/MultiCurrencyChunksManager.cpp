@@ -6,6 +6,7 @@
 #include "core/extensions/TransformExtensions.h"
 #include "core/globalmanager/AGame.h"
 #include "currency/flyin/ChunkFlight.h"
+#include "currency/flyin/ChunkSettingsReading.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/object/TypeName.h"
 #include "platform/random/Random.h"
@@ -241,24 +242,10 @@ void MultiCurrencyChunksManager::OnDestroy()
 void MultiCurrencyChunksManager::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     AViewBehaviour::ReadFields(fields, context);
+    ReadSharedChunkSettings(*this, fields, context);
     context.Read(fields, "UseUnscaledTime", UseUnscaledTime);
-    context.Read(fields, "CreateGlobalPoolIfMissing", CreateGlobalPoolIfMissing);
-    context.Read(fields, "AdditionPoolUniqueID", AdditionPoolUniqueID);
-    context.ReadReference(fields, "AdditionChunkTemplate", AdditionChunkTemplate);
-    context.Read(fields, "SubtractionPoolUniqueID", SubtractionPoolUniqueID);
-    context.ReadReference(fields, "SubtractionChunkTemplate", SubtractionChunkTemplate);
     context.Read(fields, "AdditionPoolSize", AdditionPoolSize);
     context.Read(fields, "SubtractionPoolSize", SubtractionPoolSize);
-    context.Read(fields, "DesiredChunkCount", DesiredChunkCount);
-    context.Read(fields, "TimeIntervalBetweenChunks", TimeIntervalBetweenChunks);
-    context.Read(fields, "TweenDuration", TweenDuration);
-    context.Read(fields, "MaxParabolaAmplitude", MaxParabolaAmplitude);
-    context.Read(fields, "AlphaAnimDuration", AlphaAnimDuration);
-    context.Read(fields, "AnimateScale", AnimateScale);
-    context.Read(fields, "FromScale", FromScale);
-    context.Read(fields, "ToScale", ToScale);
-    context.ReadObject(fields, "AdditionEase",
-                       [this, &context](const Engine::Json& object) { AdditionEase.ReadFields(object, context); });
     context.ReadObject(fields, "ScaleEase",
                        [this, &context](const Engine::Json& object) { ScaleEase.ReadFields(object, context); });
     context.Read(fields, "RandomStartRotation", RandomStartRotation);
@@ -270,8 +257,6 @@ void MultiCurrencyChunksManager::ReadFields(const Engine::Json& fields, Engine::
     context.ReadObject(fields, "StartScale",
                        [this, &context](const Engine::Json& object) { StartScale.ReadFields(object, context); });
     context.Read(fields, "AnimateScaleWithCurve", AnimateScaleWithCurve);
-    context.Read(fields, "FallDistance", FallDistance);
-    context.Read(fields, "FallDuration", FallDuration);
     context.Read(fields, "SubtractionAppearTime", SubtractionAppearTime);
     context.Read(fields, "SubtractionStopDistance", SubtractionStopDistance);
     context.Read(fields, "SubtractionStopTime", SubtractionStopTime);
