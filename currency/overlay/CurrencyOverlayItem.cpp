@@ -9,23 +9,27 @@ namespace Vesk::CurrencySystem::Overlay
 
 CurrencyOverlayItem::~CurrencyOverlayItem() { Follow(false); }
 
+CurrencyOverlayItem::CurrencyOverlayItem()
+    // Raw: the item takes them off the pocket and the button before it goes.
+    : _clickListener([this] { OnClick(); }),
+      _intListener(
+          [this](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t> change) { HandleIntCurrencyChange(change); }),
+      _doubleListener(
+          [this](ACurrencyPocket<double>*, CurrencyChange<double> change) { HandleDoubleCurrencyChange(change); })
+{
+}
+
 void CurrencyOverlayItem::Awake()
 {
     ParentViewBehaviour::Awake();
     _animatorHashFlash = Engine::Animator::StringToHash(FlashStateName);
     _animatorHashSpent = Engine::Animator::StringToHash(SpentStateName);
-    // Raw: the item removes them from the pocket and the button before it goes.
-    _clickListener = Engine::Delegate<void()>([this] { OnClick(); });
-    _intListener = Engine::Delegate<void(ACurrencyPocket<int32_t>*, CurrencyChange<int32_t>)>(
-        [this](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t> change) { HandleIntCurrencyChange(change); });
-    _doubleListener = Engine::Delegate<void(ACurrencyPocket<double>*, CurrencyChange<double>)>(
-        [this](ACurrencyPocket<double>*, CurrencyChange<double> change) { HandleDoubleCurrencyChange(change); });
 }
 
 void CurrencyOverlayItem::SetClickable(bool value)
 {
     _clickable = value;
-    if (!Button || !_clickListener)
+    if (!Button)
         return;
     if (value)
         Button->onClick().AddListener(_clickListener);

@@ -20,6 +20,7 @@ class CurrencyOverlayItem : public Vesk::View::ParentViewBehaviour
 public:
     using DefinitionPtr = Engine::Ptr<ABaseCurrencyDefinition>;
 
+    CurrencyOverlayItem();
     ~CurrencyOverlayItem() override;
 
     /// Optional button.
