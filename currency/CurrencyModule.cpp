@@ -1,7 +1,9 @@
 #include "currency/CurrencyModule.h"
 
 #include "currency/displays/CurrencyDisplaysTypes.h"
+#include "currency/flyin/CurrencyFlyInTypes.h"
 #include "currency/model/CurrencyTypes.h"
+#include "currency/overlay/CurrencyOverlayTypes.h"
 #include "currency/regeneration/RegenerationTypes.h"
 #include "currency/sounds/CurrencySoundsTypes.h"
 #include "currency/view/CurrencyViewTypes.h"
@@ -26,6 +28,8 @@ void RegisterCurrencyModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     View::RegisterCurrencyDisplaysTypes(types);
     RegisterRegenerationTypes(types);
     Sounds::RegisterCurrencySoundsTypes(types);
+    CurrencyFlyIn::RegisterCurrencyFlyInTypes(types);
+    Overlay::RegisterCurrencyOverlayTypes(types);
 }
 
 } // namespace Vesk::CurrencySystem
