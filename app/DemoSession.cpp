@@ -81,6 +81,13 @@ std::string Shown(const Ptr<View::CurrencyDisplay>& display)
     return label ? label->text() : std::string();
 }
 
+// The amount a display shows, or -1 without one.
+int32_t ShownValue(const Ptr<View::CurrencyDisplay>& display)
+{
+    auto amount = std::dynamic_pointer_cast<ICurrencyAmount<int32_t>>(display->CurrentAmount());
+    return amount ? amount->Value() : -1;
+}
+
 // A flying chunk: an icon and the amount it carries.
 Ptr<Engine::Prefab> ChunkTemplate(const std::string& name)
 {
@@ -172,17 +179,17 @@ Engine::Task<> PlayDemoSession()
 
     // The reward flies in from the middle of the screen; the display counts up as its chunks land.
     manager->AddCurrencySilent<int32_t>(gold, kReward, DirtyFlag::OnEndOfFrame).Animate(Engine::Vector3{});
-    ENGINE_LOGF_INFO("[Cogfront] Reward: +{} gold (balance {})", kReward, Balance(*manager, gold));
-    const std::string expected = std::to_string(Balance(*manager, gold));
+    const int32_t balance = Balance(*manager, gold);
+    ENGINE_LOGF_INFO("[Cogfront] Reward: +{} gold (balance {})", kReward, balance);
     int frames = 0;
-    std::function<bool()> landed = [&] { return Shown(screen.Gold) == expected || ++frames > kFlyInFrameLimit; };
+    std::function<bool()> landed = [&] { return ShownValue(screen.Gold) == balance || ++frames > kFlyInFrameLimit; };
     Engine::Task<> flyIn = Engine::Tasks::WaitUntil(landed);
     co_await flyIn;
-    if (Shown(screen.Gold) == expected)
-        ENGINE_LOGF_INFO("[Cogfront] Gold display shows {} after the fly-in ({} frames)", expected, frames);
+    if (ShownValue(screen.Gold) == balance)
+        ENGINE_LOGF_INFO("[Cogfront] Gold display shows {} after the fly-in ({} frames)", Shown(screen.Gold), frames);
     else
-        ENGINE_LOGF_ERROR("[Cogfront] Gold display shows {} instead of {} after {} frames", Shown(screen.Gold),
-                          expected, kFlyInFrameLimit);
+        ENGINE_LOGF_ERROR("[Cogfront] Gold display shows {} instead of {} after {} frames", Shown(screen.Gold), balance,
+                          kFlyInFrameLimit);
 
     bool bought = false;
     screen.Offer->SignalOnPurchaseSuccess().AddListener(Engine::Signal<>::Callback([&bought] { bought = true; }));
