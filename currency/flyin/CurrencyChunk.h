@@ -21,7 +21,8 @@ namespace Vesk::CurrencyFlyIn
 class CurrencyChunk : public Engine::MonoBehaviour
 {
 public:
-    using VisualID = CurrencySystem::ABaseCurrencyDefinition::VisualID;
+    using ColorID = CurrencySystem::ABaseCurrencyDefinition::ColorID;
+    using SpriteID = CurrencySystem::ABaseCurrencyDefinition::SpriteID;
 
     /// The amount label (optional).
     Engine::Ptr<Engine::RichTextLabel> valueText;
@@ -30,9 +31,9 @@ public:
     /// The icon.
     Engine::Ptr<Engine::Image> icon;
     /// Graphics coloured by the currency's colour of each visual ID.
-    std::vector<std::pair<Engine::Ptr<Engine::Graphic>, VisualID>> updatedGraphicColors;
+    std::vector<std::pair<Engine::Ptr<Engine::Graphic>, ColorID>> updatedGraphicColors;
     /// Images given the currency's sprite of each visual ID.
-    std::vector<std::pair<Engine::Ptr<Engine::Image>, VisualID>> updatedImageSprites;
+    std::vector<std::pair<Engine::Ptr<Engine::Image>, SpriteID>> updatedImageSprites;
 
     /// The currency shown.
     const Engine::Ptr<CurrencySystem::ABaseCurrencyDefinition>& CurrencyDefinition() const
