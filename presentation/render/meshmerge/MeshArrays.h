@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/object/Object.h"
 #include "platform/math/Color32.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector2.h"
@@ -51,10 +53,17 @@ public:
 
     /// Moves the detail's data down to the running offsets and advances them past it.
     void CopyMeshToCurrentOffset(SubMeshDetail& subMeshDetail);
+    /// Fills the lists from a container mesh without the sources marked for deletion in `details` (its sources in
+    /// data order): what lies before the first marked one as it is, each later kept one moved down to the running
+    /// offsets. The same result as reading the whole mesh, `CopyMeshToCurrentOffset` on each later kept source and
+    /// `CutOffUnusedListRange`, with one copy of the kept data only.
+    void CopyKeptMeshes(const Engine::Mesh& mesh, const std::vector<Engine::Ptr<SubMeshDetail>>& details);
     /// Cuts every list to the running offsets.
     void CutOffUnusedListRange();
     /// Sets the offsets to 0 and empties every list, keeping their storage.
     void Reset();
+    /// Sets the size hints and makes room for them (lists handed to a mesh come back empty).
+    void Reserve(int vertexCount, int indexCount);
 
     /// Appends the source's sub-mesh 0 indices, its vertices moved by `matrix` with channel 0 as uv × `uvScale` +
     /// `uvOffset`, its colours and its normalised normals, and records where they went in the detail. Channels the
@@ -86,8 +95,10 @@ public:
 
 private:
     static void CheckDownwards(int fromIndex, int toIndex);
+    void ReserveHints();
 
     int _vertexCount = 0;
+    int _indexCount = 0;
     std::optional<std::vector<Engine::Vector2>> _uvs2;
     std::optional<std::vector<Engine::Vector2>> _uvs3;
 };

@@ -59,6 +59,8 @@ void SubMeshContainerUpdater::ApplyUpdate(const std::optional<Engine::Matrix4x4>
     if (meshArrays == nullptr)
         meshArrays = &ownArrays.emplace(_currentVertexCount, _currentIndexCount, _currentMeshCount);
     auto& arrays = *meshArrays;
+    // Room for the mesh as it is and for what joins it, sized for this container rather than the group's largest.
+    arrays.Reserve(_currentVertexCount + _removingVertexCount, _currentIndexCount + _removingIndexCount);
 
     CopyExistingMeshes(arrays);
     if (_additions && !_additions->empty())
@@ -69,24 +71,26 @@ void SubMeshContainerUpdater::ApplyUpdate(const std::optional<Engine::Matrix4x4>
             AddMeshToContainer(addition, arrays, worldToLocalMatrix);
     }
 
+    const auto vertexCount = static_cast<int>(arrays.Vertices.size());
+    const auto indexCount = static_cast<int>(arrays.Triangles.size());
     const auto mesh = _targetContainer->MergedMesh();
     if (mesh != nullptr)
     {
         if (mesh->vertexCount() > 0)
             mesh->Clear();
-        mesh->SetVertices(arrays.Vertices);
-        mesh->SetNormals(arrays.Normals);
+        // The lists move into the mesh, which hands its former storage back for the next container.
+        mesh->SetVertices(std::move(arrays.Vertices));
+        mesh->SetNormals(std::move(arrays.Normals));
         if (!arrays.Color32.empty())
-            mesh->SetColors(arrays.Color32);
-        mesh->SetUVs(0, arrays.Uvs);
+            mesh->SetColors(std::move(arrays.Color32));
+        mesh->SetUVs(0, std::move(arrays.Uvs));
         if (arrays.IsUV2Set())
-            mesh->SetUVs(1, arrays.Uvs2());
+            mesh->SetUVs(1, std::move(arrays.Uvs2()));
         if (arrays.IsUV3Set())
-            mesh->SetUVs(2, arrays.Uvs3());
-        mesh->SetTriangles(arrays.Triangles, 0);
+            mesh->SetUVs(2, std::move(arrays.Uvs3()));
+        mesh->SetTriangles(std::move(arrays.Triangles), 0);
     }
-    _targetContainer->SetValues(static_cast<int>(arrays.Vertices.size()), static_cast<int>(arrays.Triangles.size()),
-                                arrays.MeshOffset);
+    _targetContainer->SetValues(vertexCount, indexCount, arrays.MeshOffset);
     _additions.reset();
     _needsUpdate = false;
 }
@@ -97,6 +101,13 @@ void SubMeshContainerUpdater::CopyExistingMeshes(MeshArrays& arrays)
     if (!infos || infos->empty())
         return;
     const auto mesh = _targetContainer->MergedMesh();
+    if (mesh != nullptr && _hasMeshesToRemove)
+    {
+        // Only the kept sources are read, already moved down over the removed ones.
+        arrays.CopyKeptMeshes(*mesh, *infos);
+        ReleaseRemovedDetails(arrays);
+        return;
+    }
     if (mesh != nullptr)
     {
         mesh->GetVertices(arrays.Vertices);
@@ -133,6 +144,12 @@ void SubMeshContainerUpdater::CopyExistingMeshes(MeshArrays& arrays)
         if (passedFirstRemoval)
             arrays.CopyMeshToCurrentOffset(*detail);
     }
+    ReleaseRemovedDetails(arrays);
+}
+
+void SubMeshContainerUpdater::ReleaseRemovedDetails(MeshArrays& arrays)
+{
+    auto& details = *_targetContainer->SubMeshInfos;
     std::erase_if(details, [](const Engine::Ptr<SubMeshDetail>& detail) {
         if (!detail->IsMarkedForDeletion())
             return false;

@@ -41,6 +41,9 @@ public:
     bool NeedsUpdate() const { return _needsUpdate; }
 
 private:
+    // Drops the removed sources from the container's list and cuts the arrays to the kept data.
+    void ReleaseRemovedDetails(MeshArrays& arrays);
+
     Engine::Ptr<SubMeshContainer> _targetContainer;
     std::optional<std::vector<EnqueuedMesh>> _additions;
     int _currentVertexCount = 0;
