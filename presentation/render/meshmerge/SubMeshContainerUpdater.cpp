@@ -59,8 +59,9 @@ void SubMeshContainerUpdater::ApplyUpdate(const std::optional<Engine::Matrix4x4>
     if (meshArrays == nullptr)
         meshArrays = &ownArrays.emplace(_currentVertexCount, _currentIndexCount, _currentMeshCount);
     auto& arrays = *meshArrays;
-    // Room for the mesh as it is and for what joins it, sized for this container rather than the group's largest.
-    arrays.Reserve(_currentVertexCount + _removingVertexCount, _currentIndexCount + _removingIndexCount);
+    // Room for what the container will hold (the removed sources are never read), sized for this container rather
+    // than the group's largest.
+    arrays.Reserve(_currentVertexCount, _currentIndexCount);
 
     CopyExistingMeshes(arrays);
     if (_additions && !_additions->empty())
