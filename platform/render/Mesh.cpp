@@ -1,6 +1,7 @@
 #include "platform/render/Mesh.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/diagnostics/Log.h"
 
@@ -316,6 +317,20 @@ void Mesh::Clear()
     _subMeshes.assign(1, {});
     _bounds = Bounds();
     _boundsStale = false;
+}
+
+void Mesh::TakeData(MeshData& data)
+{
+    static_assert(std::size(MeshData{}.uvs) == kUVChannelCount);
+    data.vertices = std::move(_vertices);
+    data.normals = std::move(_normals);
+    data.tangents = std::move(_tangents);
+    data.colors32 = std::move(_colors32);
+    for (int channel = 0; channel < kUVChannelCount; ++channel)
+        data.uvs[channel] = std::move(_uvs[channel]);
+    data.boneWeights = std::move(_boneWeights);
+    data.subMeshes = std::move(_subMeshes);
+    Clear();
 }
 
 void Mesh::CopyFrom(const Mesh& source)

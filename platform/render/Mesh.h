@@ -43,6 +43,19 @@ struct BoneWeight
     friend bool operator==(const BoneWeight&, const BoneWeight&) = default;
 };
 
+/// Every per-vertex channel and index list of a mesh, as `Mesh::TakeData` hands them out.
+struct MeshData
+{
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;
+    std::vector<Vector4> tangents;
+    std::vector<Color32> colors32;
+    std::vector<Vector2> uvs[4];
+    std::vector<BoneWeight> boneWeights;
+    /// The indices of each sub-mesh.
+    std::vector<std::vector<int>> subMeshes;
+};
+
 /// Vertices with their optional channels (normals, tangents, texture coordinates 0-3, 32-bit colours, bone
 /// weights; each either empty or one entry per vertex), sub-meshes of triangle indices and bind poses. Channels are
 /// read without copying through the `const&` getters and spans, or copied into a caller's list that keeps its room;
@@ -178,6 +191,9 @@ public:
 
     /// Removes every vertex, channel and index (one empty sub-mesh stays); the index format and name stay.
     void Clear();
+    /// Moves every channel and the indices of every sub-mesh into `data` without a copy (what `data` held is
+    /// dropped) and leaves the mesh as `Clear` does: for a caller that rewrites the whole mesh from its own data.
+    void TakeData(MeshData& data);
     /// Takes every channel, sub-mesh, bind pose, bounds and the index format of `source` (not its name or id).
     void CopyFrom(const Mesh& source);
 

@@ -139,6 +139,30 @@ TEST_F(MeshTest, MovedListsAreTakenAndRefusedOnesStayWithTheCaller)
     EXPECT_EQ(mesh->GetTriangles(0), (std::vector<int>{0, 1, 2}));
 }
 
+TEST_F(MeshTest, TakingTheDataMovesEveryListOutAndLeavesTheMeshCleared)
+{
+    const auto mesh = Quad();
+    mesh->SetIndexFormat(IndexFormat::UInt32);
+    MeshData data;
+    data.vertices.resize(99);
+    mesh->TakeData(data);
+    EXPECT_EQ(data.vertices.size(), 4u);
+    EXPECT_EQ(data.normals.size(), 4u);
+    EXPECT_EQ(data.tangents.size(), 4u);
+    EXPECT_EQ(data.colors32[3], Color32(9, 9, 9, 9));
+    EXPECT_EQ(data.uvs[3][3].y, 3.0f);
+    EXPECT_EQ(data.boneWeights.size(), 4u);
+    EXPECT_EQ(data.subMeshes, (std::vector<std::vector<int>>{{0, 1, 2}, {0, 2, 3}}));
+
+    EXPECT_EQ(mesh->vertexCount(), 0);
+    EXPECT_EQ(mesh->subMeshCount(), 1);
+    EXPECT_TRUE(mesh->normals().empty());
+    EXPECT_TRUE(mesh->bindposes().empty());
+    EXPECT_EQ(mesh->bounds(), Bounds());
+    EXPECT_EQ(mesh->indexFormat(), IndexFormat::UInt32);
+    EXPECT_EQ(mesh->Name(), "Quad");
+}
+
 TEST_F(MeshTest, CopyFreeReadsMatchTheCopiesAndUnknownOnesGiveNothing)
 {
     const auto mesh = Quad();

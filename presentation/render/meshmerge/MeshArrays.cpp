@@ -133,6 +133,27 @@ void CopyKeptVertexRanges(std::span<const T> source, std::vector<T>& list, int p
 }
 } // namespace
 
+void MeshArrays::CheckKeptMovesDownwards(const std::vector<Engine::Ptr<SubMeshDetail>>& details)
+{
+    const auto firstRemoval =
+        std::find_if(details.begin(), details.end(),
+                     [](const Engine::Ptr<SubMeshDetail>& detail) { return detail->IsMarkedForDeletion(); });
+    if (firstRemoval == details.end())
+        return;
+    int vertexEnd = (*firstRemoval)->VertexStart;
+    int indexEnd = (*firstRemoval)->IndexStart;
+    for (auto it = firstRemoval; it != details.end(); ++it)
+    {
+        const auto& detail = **it;
+        if (detail.IsMarkedForDeletion())
+            continue;
+        CheckDownwards(detail.VertexStart, vertexEnd);
+        CheckDownwards(detail.IndexStart, indexEnd);
+        vertexEnd += detail.VertexCount;
+        indexEnd += detail.IndexCount;
+    }
+}
+
 void MeshArrays::CopyKeptMeshes(const Engine::Mesh& mesh, const std::vector<Engine::Ptr<SubMeshDetail>>& details)
 {
     const auto firstRemoval =
@@ -142,17 +163,7 @@ void MeshArrays::CopyKeptMeshes(const Engine::Mesh& mesh, const std::vector<Engi
     const std::span<const Engine::Ptr<SubMeshDetail>> later(firstRemoval, details.end());
     const int prefixVertexCount = removes ? (*firstRemoval)->VertexStart : mesh.vertexCount();
     const int prefixIndexCount = removes ? (*firstRemoval)->IndexStart : mesh.GetIndexCount(0);
-    // Kept sources only move towards the front, as `CopyMeshToCurrentOffset` requires.
-    int vertexEnd = prefixVertexCount;
-    int indexEnd = prefixIndexCount;
-    for (const auto& detail : later)
-        if (!detail->IsMarkedForDeletion())
-        {
-            CheckDownwards(detail->VertexStart, vertexEnd);
-            CheckDownwards(detail->IndexStart, indexEnd);
-            vertexEnd += detail->VertexCount;
-            indexEnd += detail->IndexCount;
-        }
+    CheckKeptMovesDownwards(details);
 
     CopyKeptVertexRanges<Engine::Vector3>(mesh.vertices(), Vertices, prefixVertexCount, later);
     CopyKeptVertexRanges<Engine::Vector3>(mesh.normals(), Normals, prefixVertexCount, later);

@@ -58,6 +58,9 @@ public:
     /// offsets. The same result as reading the whole mesh, `CopyMeshToCurrentOffset` on each later kept source and
     /// `CutOffUnusedListRange`, with one copy of the kept data only.
     void CopyKeptMeshes(const Engine::Mesh& mesh, const std::vector<Engine::Ptr<SubMeshDetail>>& details);
+    /// Throws the argument error `CopyMeshToCurrentOffset` would when a kept source after the first marked one lies
+    /// before the place it would move to, so that a caller can check before it changes anything.
+    static void CheckKeptMovesDownwards(const std::vector<Engine::Ptr<SubMeshDetail>>& details);
     /// Cuts every list to the running offsets.
     void CutOffUnusedListRange();
     /// Sets the offsets to 0 and empties every list, keeping their storage.

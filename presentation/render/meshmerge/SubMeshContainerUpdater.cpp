@@ -60,8 +60,9 @@ void SubMeshContainerUpdater::ApplyUpdate(const std::optional<Engine::Matrix4x4>
         meshArrays = &ownArrays.emplace(_currentVertexCount, _currentIndexCount, _currentMeshCount);
     auto& arrays = *meshArrays;
     // Room for what the container will hold (the removed sources are never read), sized for this container rather
-    // than the group's largest.
-    arrays.Reserve(_currentVertexCount, _currentIndexCount);
+    // than the group's largest; a container compacted in place reuses the mesh's own storage instead.
+    if (!CompactsInPlace())
+        arrays.Reserve(_currentVertexCount, _currentIndexCount);
 
     CopyExistingMeshes(arrays);
     if (_additions && !_additions->empty())
@@ -102,6 +103,23 @@ void SubMeshContainerUpdater::CopyExistingMeshes(MeshArrays& arrays)
     if (!infos || infos->empty())
         return;
     const auto mesh = _targetContainer->MergedMesh();
+    if (CompactsInPlace())
+    {
+        // Nothing between here and the rewrite can fail once the moves are checked, so the mesh's own lists are
+        // compacted where they are: no copy and no new storage.
+        MeshArrays::CheckKeptMovesDownwards(*infos);
+        Engine::MeshData data;
+        mesh->TakeData(data);
+        arrays.Vertices.swap(data.vertices);
+        arrays.Normals.swap(data.normals);
+        arrays.Color32.swap(data.colors32);
+        arrays.Uvs.swap(data.uvs[0]);
+        arrays.EmptyUvs2().swap(data.uvs[1]);
+        arrays.EmptyUvs3().swap(data.uvs[2]);
+        arrays.Triangles.swap(data.subMeshes.front());
+        CompactExistingMeshes(arrays);
+        return;
+    }
     if (mesh != nullptr && _hasMeshesToRemove)
     {
         // Only the kept sources are read, already moved down over the removed ones.
@@ -126,8 +144,21 @@ void SubMeshContainerUpdater::CopyExistingMeshes(MeshArrays& arrays)
         arrays.MeshOffset = static_cast<int>(infos->size());
         return;
     }
+    CompactExistingMeshes(arrays);
+}
 
-    auto& details = *infos;
+bool SubMeshContainerUpdater::CompactsInPlace() const
+{
+    // Only removals: a source added in the same update could fail half-way and must find the mesh as it was.
+    const auto& infos = _targetContainer->SubMeshInfos;
+    const auto mesh = _targetContainer->MergedMesh();
+    return _hasMeshesToRemove && infos && !infos->empty() && mesh != nullptr && mesh->vertexCount() > 0 &&
+           mesh->subMeshCount() > 0 && (!_additions || _additions->empty());
+}
+
+void SubMeshContainerUpdater::CompactExistingMeshes(MeshArrays& arrays)
+{
+    auto& details = *_targetContainer->SubMeshInfos;
     bool passedFirstRemoval = false;
     for (const auto& detail : details)
     {

@@ -159,6 +159,50 @@ TEST_F(MeshMergerTest, RemovingTheMiddleSourceCompactsTheContainer)
     EXPECT_EQ(container->MeshCount, 0);
 }
 
+TEST_F(MeshMergerTest, RemovalsAloneOrWithAnAdditionKeepEveryChannelInStep)
+{
+    struct Case
+    {
+        bool addInTheSameApply;
+        std::vector<float> firstXs;
+        std::vector<Color32> colours;
+    };
+    const Color32 white{255, 255, 255, 255};
+    const Color32 red{9, 0, 0, 255};
+    const Case cases[] = {
+        {false, {0, 200}, {white, white, white, red, red, red}},
+        {true, {0, 200, 300}, {white, white, white, red, red, red, white, white, white}},
+    };
+    for (const auto& testCase : cases)
+    {
+        MakeMerger();
+        auto coloured = Strip(3, 200.0f);
+        coloured->SetColors(std::vector<Color32>(3, red));
+        Add(Strip(3, 0.0f));
+        const auto middle = Add(Strip(6, 100.0f));
+        Add(coloured);
+        merger->Apply();
+        EXPECT_TRUE(merger->EnqueueMeshRemoval(middle));
+        if (testCase.addInTheSameApply)
+            Add(Strip(3, 300.0f));
+        merger->Apply();
+
+        const auto mesh = Group()->SubMeshContainers.at(0)->MergedMesh();
+        const auto label = testCase.addInTheSameApply ? "with an addition" : "removal only";
+        ASSERT_EQ(mesh->vertexCount(), static_cast<int>(testCase.colours.size())) << label;
+        for (size_t source = 0; source < testCase.firstXs.size(); ++source)
+            EXPECT_EQ(mesh->vertices()[3 * source].x, testCase.firstXs[source]) << label;
+        EXPECT_EQ(mesh->colors32(), testCase.colours) << label;
+        EXPECT_EQ(mesh->uv().size(), testCase.colours.size()) << label;
+        EXPECT_EQ(mesh->normals().size(), testCase.colours.size()) << label;
+        std::vector<int> expected(testCase.colours.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            expected[i] = static_cast<int>(i);
+        EXPECT_EQ(mesh->GetTriangles(0), expected) << label;
+        EXPECT_EQ(mesh->bounds().max().x, testCase.firstXs.back() + 2.0f) << label;
+    }
+}
+
 TEST_F(MeshMergerTest, RemovalWhileTheAdditionIsPendingDropsIt)
 {
     const auto kept = Add(Strip(3));
