@@ -195,6 +195,38 @@ void MeshArrays::CopyKeptMeshes(const Engine::Mesh& mesh, const std::vector<Engi
     }
 }
 
+void MeshArrays::CopyWholeMesh(const Engine::Mesh& mesh)
+{
+    mesh.GetVertices(Vertices);
+    mesh.GetNormals(Normals);
+    mesh.GetUVs(0, Uvs);
+    mesh.GetUVs(1, EmptyUvs2());
+    mesh.GetUVs(2, EmptyUvs3());
+    mesh.GetIndices(Triangles, 0);
+    mesh.GetColors(Color32);
+}
+
+void MeshArrays::CompactOverRemovals(const std::vector<Engine::Ptr<SubMeshDetail>>& details)
+{
+    bool passedFirstRemoval = false;
+    for (const auto& detail : details)
+    {
+        if (detail->IsMarkedForDeletion())
+        {
+            if (!passedFirstRemoval)
+            {
+                VertexOffset = detail->VertexStart;
+                TriangleOffset = detail->IndexStart;
+                MeshOffset = detail->MeshIndex;
+                passedFirstRemoval = true;
+            }
+            continue;
+        }
+        if (passedFirstRemoval)
+            CopyMeshToCurrentOffset(*detail);
+    }
+}
+
 void MeshArrays::CutOffUnusedListRange()
 {
     CutTo(Vertices, VertexOffset);

@@ -53,6 +53,11 @@ public:
 
     /// Moves the detail's data down to the running offsets and advances them past it.
     void CopyMeshToCurrentOffset(SubMeshDetail& subMeshDetail);
+    /// Copies every list the merger writes from a container mesh into the lists, keeping their room.
+    void CopyWholeMesh(const Engine::Mesh& mesh);
+    /// With the whole container read into the lists: sets the offsets to the first source marked for deletion in
+    /// `details` (its sources in data order) and moves every later kept source down with `CopyMeshToCurrentOffset`.
+    void CompactOverRemovals(const std::vector<Engine::Ptr<SubMeshDetail>>& details);
     /// Fills the lists from a container mesh without the sources marked for deletion in `details` (its sources in
     /// data order): what lies before the first marked one as it is, each later kept one moved down to the running
     /// offsets. The same result as reading the whole mesh, `CopyMeshToCurrentOffset` on each later kept source and

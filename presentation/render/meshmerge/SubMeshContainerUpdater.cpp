@@ -128,15 +128,7 @@ void SubMeshContainerUpdater::CopyExistingMeshes(MeshArrays& arrays)
         return;
     }
     if (mesh != nullptr)
-    {
-        mesh->GetVertices(arrays.Vertices);
-        mesh->GetNormals(arrays.Normals);
-        mesh->GetUVs(0, arrays.Uvs);
-        mesh->GetUVs(1, arrays.EmptyUvs2());
-        mesh->GetUVs(2, arrays.EmptyUvs3());
-        mesh->GetIndices(arrays.Triangles, 0);
-        mesh->GetColors(arrays.Color32);
-    }
+        arrays.CopyWholeMesh(*mesh);
     if (!_hasMeshesToRemove)
     {
         arrays.VertexOffset = static_cast<int>(arrays.Vertices.size());
@@ -158,24 +150,7 @@ bool SubMeshContainerUpdater::CompactsInPlace() const
 
 void SubMeshContainerUpdater::CompactExistingMeshes(MeshArrays& arrays)
 {
-    auto& details = *_targetContainer->SubMeshInfos;
-    bool passedFirstRemoval = false;
-    for (const auto& detail : details)
-    {
-        if (detail->IsMarkedForDeletion())
-        {
-            if (!passedFirstRemoval)
-            {
-                arrays.VertexOffset = detail->VertexStart;
-                arrays.TriangleOffset = detail->IndexStart;
-                arrays.MeshOffset = detail->MeshIndex;
-                passedFirstRemoval = true;
-            }
-            continue;
-        }
-        if (passedFirstRemoval)
-            arrays.CopyMeshToCurrentOffset(*detail);
-    }
+    arrays.CompactOverRemovals(*_targetContainer->SubMeshInfos);
     ReleaseRemovedDetails(arrays);
 }
 

@@ -367,30 +367,8 @@ TEST(MeshArraysTest, ReadingOnlyTheKeptSourcesMatchesReadingEverythingThenCompac
     {
         MeshArrays whole;
         auto wholeDetails = FiveDetails(removed);
-        mesh->GetVertices(whole.Vertices);
-        mesh->GetNormals(whole.Normals);
-        mesh->GetUVs(0, whole.Uvs);
-        mesh->GetUVs(1, whole.EmptyUvs2());
-        mesh->GetUVs(2, whole.EmptyUvs3());
-        mesh->GetIndices(whole.Triangles, 0);
-        mesh->GetColors(whole.Color32);
-        bool passedFirstRemoval = false;
-        for (const auto& detail : wholeDetails)
-        {
-            if (detail->IsMarkedForDeletion())
-            {
-                if (!passedFirstRemoval)
-                {
-                    whole.VertexOffset = detail->VertexStart;
-                    whole.TriangleOffset = detail->IndexStart;
-                    whole.MeshOffset = detail->MeshIndex;
-                    passedFirstRemoval = true;
-                }
-                continue;
-            }
-            if (passedFirstRemoval)
-                whole.CopyMeshToCurrentOffset(*detail);
-        }
+        whole.CopyWholeMesh(*mesh);
+        whole.CompactOverRemovals(wholeDetails);
         whole.CutOffUnusedListRange();
 
         MeshArrays kept;
