@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <vector>
@@ -87,8 +88,9 @@ public:
         CheckDownwards(fromIndex, toIndex);
         if (fromIndex == toIndex)
             return;
-        for (int i = 0; i < count; ++i)
-            list[static_cast<size_t>(toIndex + i)] = list[static_cast<size_t>(fromIndex + i)];
+        // Towards the front, so a front-to-back copy (a block move for plain values) never reads what it wrote.
+        const auto first = list.begin() + fromIndex;
+        std::copy(first, first + count, list.begin() + toIndex);
     }
     /// The same for indices, adding `addValueToEachItem` to each one copied.
     static void CopyDownwardsAndAdd(std::vector<int>& list, int fromIndex, int toIndex, int count,
