@@ -77,10 +77,17 @@ void MeshArrays::CheckDownwards(int fromIndex, int toIndex)
         throw Engine::ArgumentException("Copying towards the back is not supported");
 }
 
+void MeshArrays::CheckInside(size_t size, int fromIndex, int toIndex, int count)
+{
+    if (fromIndex < 0 || toIndex < 0 || count < 0 || static_cast<size_t>(fromIndex) + static_cast<size_t>(count) > size)
+        throw Engine::ArgumentException("Copying outside the list is not supported");
+}
+
 void MeshArrays::CopyDownwardsAndAdd(std::vector<int>& list, int fromIndex, int toIndex, int count,
                                      int addValueToEachItem)
 {
     CheckDownwards(fromIndex, toIndex);
+    CheckInside(list.size(), fromIndex, toIndex, count);
     if (fromIndex == toIndex)
         return;
     for (int i = 0; i < count; ++i)

@@ -82,10 +82,12 @@ public:
     /// Writes `value` into channel 1 (`channel` 1) or 2 for every vertex of the last appended source.
     void FillChannel(int channel, const SubMeshDetail& detail, Engine::Vector2 value);
 
-    /// Copies `count` items from `fromIndex` down to `toIndex`; copying towards the back is an argument error.
+    /// Copies `count` items from `fromIndex` down to `toIndex`; copying towards the back, or outside the list (a
+    /// container whose mesh is gone still lists its sources), is an argument error.
     template <class T> static void CopyDownwards(std::vector<T>& list, int fromIndex, int toIndex, int count)
     {
         CheckDownwards(fromIndex, toIndex);
+        CheckInside(list.size(), fromIndex, toIndex, count);
         if (fromIndex == toIndex)
             return;
         // Towards the front, so a front-to-back copy (a block move for plain values) never reads what it wrote.
@@ -105,6 +107,7 @@ public:
 
 private:
     static void CheckDownwards(int fromIndex, int toIndex);
+    static void CheckInside(size_t size, int fromIndex, int toIndex, int count);
     void ReserveHints();
 
     int _vertexCount = 0;

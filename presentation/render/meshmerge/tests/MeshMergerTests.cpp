@@ -308,10 +308,14 @@ TEST_F(MeshMergerTest, CustomSettingsUseTheFirstMatchingEntry)
     EXPECT_EQ(merger->GetMergedMeshes()->size(), 1u);
 }
 
-TEST(MeshArraysTest, CopyingTowardsTheBackIsAnArgumentError)
+TEST(MeshArraysTest, CopyingTowardsTheBackOrOutsideTheListIsAnArgumentError)
 {
     std::vector<int> list{1, 2, 3, 4};
     EXPECT_THROW(MeshArrays::CopyDownwardsAndAdd(list, 0, 1, 2, 0), Engine::ArgumentException);
+    // A container whose mesh is gone still lists its sources: their ranges point past its empty lists.
+    std::vector<int> empty;
+    EXPECT_THROW(MeshArrays::CopyDownwardsAndAdd(empty, 3, 0, 3, 0), Engine::ArgumentException);
+    EXPECT_THROW(MeshArrays::CopyDownwards(list, 3, 1, 2), Engine::ArgumentException);
     MeshArrays::CopyDownwardsAndAdd(list, 2, 0, 2, -1);
     EXPECT_EQ(list, (std::vector<int>{2, 3, 3, 4}));
 }
