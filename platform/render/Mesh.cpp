@@ -1,6 +1,7 @@
 #include "platform/render/Mesh.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/diagnostics/Log.h"
 
@@ -29,21 +30,35 @@ template <class T> bool Mesh::FitsVertices(const std::vector<T>& channel, const 
     return false;
 }
 
-void Mesh::SetVertices(const std::vector<Vector3>& vertices)
+namespace
 {
-    if (vertices.size() > static_cast<size_t>(kMaxVertexCount))
+// The setters' move forms: the mesh keeps the caller's storage and hands its own back, emptied, for the next fill.
+template <class T> void TakeStorage(std::vector<T>& channel, std::vector<T>& source)
+{
+    channel.swap(source);
+    source.clear();
+}
+} // namespace
+
+bool Mesh::TakesVertexCount(size_t count) const
+{
+    if (count > static_cast<size_t>(kMaxVertexCount))
     {
-        Refuse(std::to_string(vertices.size()) + " vertices are more than a mesh takes (" +
-               std::to_string(kMaxVertexCount) + ").");
-        return;
+        Refuse(std::to_string(count) + " vertices are more than a mesh takes (" + std::to_string(kMaxVertexCount) +
+               ").");
+        return false;
     }
-    if (_indexFormat == IndexFormat::UInt16 && vertices.size() > static_cast<size_t>(kMaxUInt16VertexCount))
+    if (_indexFormat == IndexFormat::UInt16 && count > static_cast<size_t>(kMaxUInt16VertexCount))
     {
-        Refuse(std::to_string(vertices.size()) + " vertices do not fit 16-bit indices (at most 65535); use 32-bit "
-                                                 "indices.");
-        return;
+        Refuse(std::to_string(count) + " vertices do not fit 16-bit indices (at most 65535); use 32-bit "
+                                       "indices.");
+        return false;
     }
-    _vertices = vertices;
+    return true;
+}
+
+void Mesh::AfterVerticesChanged()
+{
     const size_t count = _vertices.size();
     const auto dropUnfit = [count](auto& channel) {
         if (channel.size() != count)
@@ -59,7 +74,23 @@ void Mesh::SetVertices(const std::vector<Vector3>& vertices)
         if (std::any_of(indices.begin(), indices.end(),
                         [count](int index) { return static_cast<size_t>(index) >= count; }))
             indices.clear();
-    RecalculateBounds();
+    _boundsStale = true;
+}
+
+void Mesh::SetVertices(const std::vector<Vector3>& vertices)
+{
+    if (!TakesVertexCount(vertices.size()))
+        return;
+    _vertices = vertices;
+    AfterVerticesChanged();
+}
+
+void Mesh::SetVertices(std::vector<Vector3>&& vertices)
+{
+    if (!TakesVertexCount(vertices.size()))
+        return;
+    TakeStorage(_vertices, vertices);
+    AfterVerticesChanged();
 }
 
 void Mesh::SetNormals(const std::vector<Vector3>& normals)
@@ -68,10 +99,22 @@ void Mesh::SetNormals(const std::vector<Vector3>& normals)
         _normals = normals;
 }
 
+void Mesh::SetNormals(std::vector<Vector3>&& normals)
+{
+    if (FitsVertices(normals, "the normal list"))
+        TakeStorage(_normals, normals);
+}
+
 void Mesh::SetTangents(const std::vector<Vector4>& tangents)
 {
     if (FitsVertices(tangents, "the tangent list"))
         _tangents = tangents;
+}
+
+void Mesh::SetTangents(std::vector<Vector4>&& tangents)
+{
+    if (FitsVertices(tangents, "the tangent list"))
+        TakeStorage(_tangents, tangents);
 }
 
 void Mesh::SetColors(const std::vector<Color32>& colors)
@@ -80,32 +123,56 @@ void Mesh::SetColors(const std::vector<Color32>& colors)
         _colors32 = colors;
 }
 
+void Mesh::SetColors(std::vector<Color32>&& colors)
+{
+    if (FitsVertices(colors, "the colour list"))
+        TakeStorage(_colors32, colors);
+}
+
+bool Mesh::IsUVChannel(int channel) const
+{
+    if (channel >= 0 && channel < kUVChannelCount)
+        return true;
+    Refuse("there is no texture-coordinate channel " + std::to_string(channel) + " (0 to 3).");
+    return false;
+}
+
 void Mesh::GetUVs(int channel, std::vector<Vector2>& out) const
 {
     out.clear();
-    if (channel < 0 || channel >= kUVChannelCount)
-    {
-        Refuse("there is no texture-coordinate channel " + std::to_string(channel) + " (0 to 3).");
-        return;
-    }
-    out = _uvs[channel];
+    if (IsUVChannel(channel))
+        out = _uvs[channel];
+}
+
+std::span<const Vector2> Mesh::GetUVSpan(int channel) const
+{
+    if (!IsUVChannel(channel))
+        return {};
+    return _uvs[channel];
 }
 
 void Mesh::SetUVs(int channel, const std::vector<Vector2>& uvs)
 {
-    if (channel < 0 || channel >= kUVChannelCount)
-    {
-        Refuse("there is no texture-coordinate channel " + std::to_string(channel) + " (0 to 3).");
-        return;
-    }
-    if (FitsVertices(uvs, "the texture-coordinate list"))
+    if (IsUVChannel(channel) && FitsVertices(uvs, "the texture-coordinate list"))
         _uvs[channel] = uvs;
+}
+
+void Mesh::SetUVs(int channel, std::vector<Vector2>&& uvs)
+{
+    if (IsUVChannel(channel) && FitsVertices(uvs, "the texture-coordinate list"))
+        TakeStorage(_uvs[channel], uvs);
 }
 
 void Mesh::SetBoneWeights(const std::vector<BoneWeight>& weights)
 {
     if (FitsVertices(weights, "the bone-weight list"))
         _boneWeights = weights;
+}
+
+void Mesh::SetBoneWeights(std::vector<BoneWeight>&& weights)
+{
+    if (FitsVertices(weights, "the bone-weight list"))
+        TakeStorage(_boneWeights, weights);
 }
 
 void Mesh::SetSubMeshCount(int count)
@@ -120,6 +187,18 @@ void Mesh::SetSubMeshCount(int count)
 }
 
 std::vector<int> Mesh::GetTriangles(int subMesh) const
+{
+    const auto indices = GetIndexSpan(subMesh);
+    return {indices.begin(), indices.end()};
+}
+
+void Mesh::GetIndices(std::vector<int>& out, int subMesh) const
+{
+    const auto indices = GetIndexSpan(subMesh);
+    out.assign(indices.begin(), indices.end());
+}
+
+std::span<const int> Mesh::GetIndexSpan(int subMesh) const
 {
     if (subMesh < 0 || subMesh >= subMeshCount())
     {
@@ -136,17 +215,17 @@ int Mesh::GetIndexCount(int subMesh) const
     return static_cast<int>(_subMeshes[static_cast<size_t>(subMesh)].size());
 }
 
-void Mesh::SetTriangles(const std::vector<int>& triangles, int subMesh)
+bool Mesh::FitsSubMesh(const std::vector<int>& triangles, int subMesh) const
 {
     if (subMesh < 0 || subMesh >= subMeshCount())
     {
         Refuse("there is no sub-mesh " + std::to_string(subMesh) + " (it has " + std::to_string(subMeshCount()) + ").");
-        return;
+        return false;
     }
     if (triangles.size() % 3 != 0)
     {
         Refuse(std::to_string(triangles.size()) + " indices do not make whole triangles.");
-        return;
+        return false;
     }
     const auto outside = std::find_if(triangles.begin(), triangles.end(),
                                       [this](int index) { return index < 0 || index >= vertexCount(); });
@@ -154,14 +233,30 @@ void Mesh::SetTriangles(const std::vector<int>& triangles, int subMesh)
     {
         Refuse("index " + std::to_string(*outside) + " names no vertex (it has " + std::to_string(vertexCount()) +
                ").");
-        return;
+        return false;
     }
-    _subMeshes[static_cast<size_t>(subMesh)] = triangles;
+    return true;
+}
+
+void Mesh::SetTriangles(const std::vector<int>& triangles, int subMesh)
+{
+    if (FitsSubMesh(triangles, subMesh))
+        _subMeshes[static_cast<size_t>(subMesh)] = triangles;
+}
+
+void Mesh::SetTriangles(std::vector<int>&& triangles, int subMesh)
+{
+    if (FitsSubMesh(triangles, subMesh))
+        TakeStorage(_subMeshes[static_cast<size_t>(subMesh)], triangles);
 }
 
 std::vector<int> Mesh::triangles() const
 {
     std::vector<int> all;
+    size_t total = 0;
+    for (const auto& indices : _subMeshes)
+        total += indices.size();
+    all.reserve(total);
     for (const auto& indices : _subMeshes)
         all.insert(all.end(), indices.begin(), indices.end());
     return all;
@@ -186,8 +281,18 @@ void Mesh::SetIndexFormat(IndexFormat format)
     _indexFormat = format;
 }
 
-void Mesh::RecalculateBounds()
+Bounds Mesh::bounds() const
 {
+    if (_boundsStale)
+        ComputeBounds();
+    return _bounds;
+}
+
+void Mesh::RecalculateBounds() { ComputeBounds(); }
+
+void Mesh::ComputeBounds() const
+{
+    _boundsStale = false;
     if (_vertices.empty())
     {
         _bounds = Bounds();
@@ -211,6 +316,21 @@ void Mesh::Clear()
     _bindposes.clear();
     _subMeshes.assign(1, {});
     _bounds = Bounds();
+    _boundsStale = false;
+}
+
+void Mesh::TakeData(MeshData& data)
+{
+    static_assert(std::size(MeshData{}.uvs) == kUVChannelCount);
+    data.vertices = std::move(_vertices);
+    data.normals = std::move(_normals);
+    data.tangents = std::move(_tangents);
+    data.colors32 = std::move(_colors32);
+    for (int channel = 0; channel < kUVChannelCount; ++channel)
+        data.uvs[channel] = std::move(_uvs[channel]);
+    data.boneWeights = std::move(_boneWeights);
+    data.subMeshes = std::move(_subMeshes);
+    Clear();
 }
 
 void Mesh::CopyFrom(const Mesh& source)
@@ -228,6 +348,7 @@ void Mesh::CopyFrom(const Mesh& source)
     _subMeshes = source._subMeshes;
     _indexFormat = source._indexFormat;
     _bounds = source._bounds;
+    _boundsStale = source._boundsStale;
 }
 
 } // namespace Engine

@@ -116,6 +116,89 @@ TEST_F(MeshTest, BadDataIsRefusedWithAClearErrorAndChangesNothing)
     EXPECT_TRUE(log().ContainsFragment("index 4 names no vertex"));
 }
 
+TEST_F(MeshTest, MovedListsAreTakenAndRefusedOnesStayWithTheCaller)
+{
+    const auto mesh = Quad();
+    std::vector<Vector3> vertices{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
+    mesh->SetVertices(std::move(vertices));
+    EXPECT_TRUE(vertices.empty());
+    EXPECT_EQ(mesh->vertices()[2], Vector3(2, 2, 0));
+    EXPECT_EQ(mesh->normals().size(), 4u);
+
+    std::vector<Vector3> shortNormals(3);
+    mesh->SetNormals(std::move(shortNormals));
+    std::vector<int> outside{0, 1, 7};
+    mesh->SetTriangles(std::move(outside), 0);
+    std::vector<Vector2> unknownChannel(4);
+    mesh->SetUVs(4, std::move(unknownChannel));
+    EXPECT_EQ(log().Messages(LogLevel::Error).size(), 3u);
+    EXPECT_EQ(shortNormals.size(), 3u);
+    EXPECT_EQ(outside, (std::vector<int>{0, 1, 7}));
+    EXPECT_EQ(unknownChannel.size(), 4u);
+    EXPECT_EQ(mesh->normals().size(), 4u);
+    EXPECT_EQ(mesh->GetTriangles(0), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(MeshTest, TakingTheDataMovesEveryListOutAndLeavesTheMeshCleared)
+{
+    const auto mesh = Quad();
+    mesh->SetIndexFormat(IndexFormat::UInt32);
+    MeshData data;
+    data.vertices.resize(99);
+    mesh->TakeData(data);
+    EXPECT_EQ(data.vertices.size(), 4u);
+    EXPECT_EQ(data.normals.size(), 4u);
+    EXPECT_EQ(data.tangents.size(), 4u);
+    EXPECT_EQ(data.colors32[3], Color32(9, 9, 9, 9));
+    EXPECT_EQ(data.uvs[3][3].y, 3.0f);
+    EXPECT_EQ(data.boneWeights.size(), 4u);
+    EXPECT_EQ(data.subMeshes, (std::vector<std::vector<int>>{{0, 1, 2}, {0, 2, 3}}));
+
+    EXPECT_EQ(mesh->vertexCount(), 0);
+    EXPECT_EQ(mesh->subMeshCount(), 1);
+    EXPECT_TRUE(mesh->normals().empty());
+    EXPECT_TRUE(mesh->bindposes().empty());
+    EXPECT_EQ(mesh->bounds(), Bounds());
+    EXPECT_EQ(mesh->indexFormat(), IndexFormat::UInt32);
+    EXPECT_EQ(mesh->Name(), "Quad");
+}
+
+TEST_F(MeshTest, CopyFreeReadsMatchTheCopiesAndUnknownOnesGiveNothing)
+{
+    const auto mesh = Quad();
+    const auto indices = mesh->GetIndexSpan(1);
+    EXPECT_EQ(std::vector<int>(indices.begin(), indices.end()), mesh->GetTriangles(1));
+    EXPECT_EQ(mesh->GetUVSpan(2)[3].y, 2.0f);
+
+    std::vector<int> reused(64, -1);
+    const auto* storage = reused.data();
+    mesh->GetIndices(reused, 0);
+    EXPECT_EQ(reused, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(reused.data(), storage);
+
+    EXPECT_TRUE(mesh->GetIndexSpan(2).empty());
+    EXPECT_TRUE(mesh->GetUVSpan(-1).empty());
+    mesh->GetIndices(reused, 2);
+    EXPECT_TRUE(reused.empty());
+    EXPECT_EQ(log().Messages(LogLevel::Error).size(), 3u);
+}
+
+TEST_F(MeshTest, TheBoxFollowsTheVerticesThroughCopiesAndClears)
+{
+    const auto mesh = Quad();
+    mesh->SetVertices({{-1, 0, 0}, {3, 0, 0}, {3, 2, 0}, {-1, 2, 4}});
+    auto copy = MakeObject<Mesh>();
+    copy->CopyFrom(*mesh);
+    const Bounds expected(Vector3(1, 1, 2), Vector3(4, 2, 4));
+    EXPECT_EQ(copy->bounds(), expected);
+    EXPECT_EQ(mesh->bounds(), expected);
+    mesh->SetVertices({{5, 5, 5}});
+    EXPECT_EQ(mesh->bounds(), Bounds(Vector3(5, 5, 5), Vector3(0, 0, 0)));
+    mesh->Clear();
+    EXPECT_EQ(mesh->bounds(), Bounds());
+    EXPECT_EQ(copy->bounds(), expected);
+}
+
 TEST_F(MeshTest, FewerVerticesDropTheChannelsAndIndicesThatNoLongerFit)
 {
     const auto mesh = Quad();

@@ -1,5 +1,7 @@
 #include "presentation/render/mergedmesh/MaterialMergedGroup.h"
 
+#include <algorithm>
+
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -17,6 +19,23 @@ uint16_t MaterialMergedGroup::CurrentID = 0;
 
 namespace
 {
+// Every index of every sub-mesh, counted without gathering them.
+int TotalIndexCount(const Engine::Mesh& mesh)
+{
+    int count = 0;
+    for (int subMesh = 0; subMesh < mesh.subMeshCount(); ++subMesh)
+        count += mesh.GetIndexCount(subMesh);
+    return count;
+}
+
+// `list` as `source` grown to `size`, allocated once at its final size.
+template <class T> void CopyWithRoom(const std::vector<T>& source, std::vector<T>& list, size_t size)
+{
+    list.reserve(std::max(size, source.size()));
+    list.assign(source.begin(), source.end());
+    list.resize(size);
+}
+
 bool IsUsableSource(const Engine::Ptr<Engine::MeshFilter>& filter)
 {
     return Engine::IsAlive(filter) && filter->sharedMesh() != nullptr && filter->sharedMesh()->GetInstanceID() >= 0 &&
@@ -40,8 +59,8 @@ void MaterialMergedGroup::EnqueueMesh(const Engine::Ptr<Engine::MeshFilter>& mes
     const int index = GetFreeContainerIndex(mesh.vertexCount());
     auto& addition = SubMeshAdditions[static_cast<size_t>(index)];
     addition.Filters.push_back(meshFilter);
-    addition.AddValues(mesh.vertexCount(), static_cast<int>(mesh.normals().size()),
-                       static_cast<int>(mesh.triangles().size()), static_cast<int>(mesh.uv().size()));
+    addition.AddValues(mesh.vertexCount(), static_cast<int>(mesh.normals().size()), TotalIndexCount(mesh),
+                       static_cast<int>(mesh.uv().size()));
 }
 
 int MaterialMergedGroup::GetFreeContainerIndex(int vertexCount)
@@ -92,18 +111,13 @@ void MaterialMergedGroup::MergeInto(size_t index, OnMergeAction onMergeAction)
     arrays.TriOffset = container.TriCount;
     arrays.MeshOffset = container.MeshCount;
     const auto vertexTotal = static_cast<size_t>(container.VertCount + addition.VertCount);
-    arrays.Vertices = mesh->vertices();
-    arrays.Vertices.resize(vertexTotal);
-    arrays.Normals = mesh->normals();
-    arrays.Normals.resize(vertexTotal);
-    arrays.BoneWeights = mesh->boneWeights();
-    arrays.BoneWeights.resize(vertexTotal);
-    arrays.Uvs = mesh->uv();
-    arrays.Uvs.resize(vertexTotal);
-    arrays.Triangles = mesh->triangles();
-    arrays.Triangles.resize(static_cast<size_t>(container.TriCount + addition.TriCount));
-    arrays.BindPoses = mesh->bindposes();
-    arrays.BindPoses.resize(static_cast<size_t>(container.MeshCount) + addition.Filters.size());
+    CopyWithRoom(mesh->vertices(), arrays.Vertices, vertexTotal);
+    CopyWithRoom(mesh->normals(), arrays.Normals, vertexTotal);
+    CopyWithRoom(mesh->boneWeights(), arrays.BoneWeights, vertexTotal);
+    CopyWithRoom(mesh->uv(), arrays.Uvs, vertexTotal);
+    CopyWithRoom(mesh->triangles(), arrays.Triangles, static_cast<size_t>(container.TriCount + addition.TriCount));
+    CopyWithRoom(mesh->bindposes(), arrays.BindPoses,
+                 static_cast<size_t>(container.MeshCount) + addition.Filters.size());
 
     const auto worldToLocal =
         _parentTransform != nullptr ? _parentTransform->worldToLocalMatrix() : Engine::Matrix4x4::identity();
@@ -113,12 +127,13 @@ void MaterialMergedGroup::MergeInto(size_t index, OnMergeAction onMergeAction)
         MeshMerge::ApplyMergeAction(filter, onMergeAction);
     }
 
-    mesh->SetVertices(arrays.Vertices);
-    mesh->SetNormals(arrays.Normals);
-    mesh->SetBoneWeights(arrays.BoneWeights);
-    mesh->SetUVs(0, arrays.Uvs);
-    mesh->SetTriangles(arrays.Triangles, 0);
-    mesh->SetBindposes(arrays.BindPoses);
+    // The arrays end here: the mesh takes their storage instead of a copy.
+    mesh->SetVertices(std::move(arrays.Vertices));
+    mesh->SetNormals(std::move(arrays.Normals));
+    mesh->SetBoneWeights(std::move(arrays.BoneWeights));
+    mesh->SetUVs(0, std::move(arrays.Uvs));
+    mesh->SetTriangles(std::move(arrays.Triangles), 0);
+    mesh->SetBindposes(std::move(arrays.BindPoses));
     // The counts follow the mesh only once it holds the data, so a failed merge leaves them true.
     container.AddValues(addition.VertCount, addition.VertCount, addition.TriCount, addition.VertCount,
                         static_cast<int>(addition.Filters.size()));
@@ -128,8 +143,9 @@ void MaterialMergedGroup::AddMeshFilterToContainer(const Engine::Ptr<Engine::Mes
                                                    MeshArrays& arrays, const Engine::Matrix4x4& worldToLocal)
 {
     const auto& mesh = *meshFilter->sharedMesh();
-    for (int sourceIndex : mesh.triangles())
-        arrays.Triangles[static_cast<size_t>(arrays.TriOffset++)] = sourceIndex + arrays.VertOffset;
+    for (int subMesh = 0; subMesh < mesh.subMeshCount(); ++subMesh)
+        for (int sourceIndex : mesh.GetIndexSpan(subMesh))
+            arrays.Triangles[static_cast<size_t>(arrays.TriOffset++)] = sourceIndex + arrays.VertOffset;
     arrays.BindPoses[static_cast<size_t>(arrays.MeshOffset)] = Engine::Matrix4x4::identity();
 
     const auto matrix = worldToLocal * meshFilter->transform()->localToWorldMatrix();

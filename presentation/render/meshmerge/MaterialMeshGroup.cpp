@@ -130,18 +130,12 @@ void MaterialMeshGroup::Apply(const std::optional<Engine::Matrix4x4>& containerW
         ApplyMergeAction(entry.Filter, onMergeAction);
     }
 
-    int vertexRoom = 0;
-    int indexRoom = 0;
-    bool anyUpdate = false;
-    for (const auto& updater : updaters)
-    {
-        vertexRoom = std::max(vertexRoom, updater.VertexCount() + updater.RemovingVertexCount());
-        indexRoom = std::max(indexRoom, updater.IndexCount() + updater.RemovingIndexCount());
-        anyUpdate = anyUpdate || updater.NeedsUpdate();
-    }
+    const bool anyUpdate = std::any_of(updaters.begin(), updaters.end(),
+                                       [](const SubMeshContainerUpdater& updater) { return updater.NeedsUpdate(); });
     if (anyUpdate)
     {
-        MeshArrays arrays(vertexRoom, indexRoom, 0);
+        // One set of lists for every container; each update makes the room it needs.
+        MeshArrays arrays;
         for (auto& updater : updaters)
         {
             updater.ApplyUpdate(containerWorldToLocal, &arrays);

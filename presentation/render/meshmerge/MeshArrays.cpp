@@ -1,5 +1,7 @@
 #include "presentation/render/meshmerge/MeshArrays.h"
 
+#include <algorithm>
+
 #include "platform/render/Mesh.h"
 #include "presentation/render/meshmerge/SubMeshDetail.h"
 
@@ -10,6 +12,15 @@ namespace
 {
 constexpr Engine::Color32 kWhite{255, 255, 255, 255};
 constexpr float kMinNormalLength = 0.00001f;
+static_assert(kMinNormalLength == Engine::Vector3::kEpsilon, "AppendMesh stands in for normalized()");
+
+// Grows `list` by `count` entries and answers the first new one, so that the loops below write plain arrays.
+template <class T> T* Grow(std::vector<T>& list, size_t count)
+{
+    const size_t start = list.size();
+    list.resize(start + count);
+    return list.data() + start;
+}
 
 template <class T> void CutTo(std::vector<T>& list, int count)
 {
@@ -18,12 +29,18 @@ template <class T> void CutTo(std::vector<T>& list, int count)
 }
 } // namespace
 
-MeshArrays::MeshArrays(int vertexCount, int indexCount, int /*meshCount*/) : _vertexCount(vertexCount)
+MeshArrays::MeshArrays(int vertexCount, int indexCount, int /*meshCount*/)
+    : _vertexCount(vertexCount), _indexCount(indexCount)
 {
-    Vertices.reserve(static_cast<size_t>(vertexCount));
-    Normals.reserve(static_cast<size_t>(vertexCount));
-    Uvs.reserve(static_cast<size_t>(vertexCount));
-    Triangles.reserve(static_cast<size_t>(indexCount));
+    ReserveHints();
+}
+
+void MeshArrays::ReserveHints()
+{
+    Vertices.reserve(static_cast<size_t>(_vertexCount));
+    Normals.reserve(static_cast<size_t>(_vertexCount));
+    Uvs.reserve(static_cast<size_t>(_vertexCount));
+    Triangles.reserve(static_cast<size_t>(_indexCount));
 }
 
 std::vector<Engine::Vector2>& MeshArrays::Uvs2()
@@ -60,10 +77,17 @@ void MeshArrays::CheckDownwards(int fromIndex, int toIndex)
         throw Engine::ArgumentException("Copying towards the back is not supported");
 }
 
+void MeshArrays::CheckInside(size_t size, int fromIndex, int toIndex, int count)
+{
+    if (fromIndex < 0 || toIndex < 0 || count < 0 || static_cast<size_t>(fromIndex) + static_cast<size_t>(count) > size)
+        throw Engine::ArgumentException("Copying outside the list is not supported");
+}
+
 void MeshArrays::CopyDownwardsAndAdd(std::vector<int>& list, int fromIndex, int toIndex, int count,
                                      int addValueToEachItem)
 {
     CheckDownwards(fromIndex, toIndex);
+    CheckInside(list.size(), fromIndex, toIndex, count);
     if (fromIndex == toIndex)
         return;
     for (int i = 0; i < count; ++i)
@@ -93,6 +117,121 @@ void MeshArrays::CopyMeshToCurrentOffset(SubMeshDetail& detail)
     VertexOffset += detail.VertexCount;
     TriangleOffset += detail.IndexCount;
     MeshOffset += 1;
+}
+
+namespace
+{
+// Rebuilds `list` from `source`: its first `prefixCount` entries, then the vertex range of every kept detail from
+// `firstRemoval` on. A channel the mesh lacks stays empty.
+template <class T>
+void CopyKeptVertexRanges(std::span<const T> source, std::vector<T>& list, int prefixCount,
+                          std::span<const Engine::Ptr<SubMeshDetail>> fromFirstRemoval)
+{
+    list.clear();
+    if (source.empty())
+        return;
+    list.insert(list.end(), source.begin(), source.begin() + prefixCount);
+    for (const auto& detail : fromFirstRemoval)
+        if (!detail->IsMarkedForDeletion())
+        {
+            const auto first = source.begin() + detail->VertexStart;
+            list.insert(list.end(), first, first + detail->VertexCount);
+        }
+}
+} // namespace
+
+void MeshArrays::CheckKeptMovesDownwards(const std::vector<Engine::Ptr<SubMeshDetail>>& details)
+{
+    const auto firstRemoval =
+        std::find_if(details.begin(), details.end(),
+                     [](const Engine::Ptr<SubMeshDetail>& detail) { return detail->IsMarkedForDeletion(); });
+    if (firstRemoval == details.end())
+        return;
+    int vertexEnd = (*firstRemoval)->VertexStart;
+    int indexEnd = (*firstRemoval)->IndexStart;
+    for (auto it = firstRemoval; it != details.end(); ++it)
+    {
+        const auto& detail = **it;
+        if (detail.IsMarkedForDeletion())
+            continue;
+        CheckDownwards(detail.VertexStart, vertexEnd);
+        CheckDownwards(detail.IndexStart, indexEnd);
+        vertexEnd += detail.VertexCount;
+        indexEnd += detail.IndexCount;
+    }
+}
+
+void MeshArrays::CopyKeptMeshes(const Engine::Mesh& mesh, const std::vector<Engine::Ptr<SubMeshDetail>>& details)
+{
+    const auto firstRemoval =
+        std::find_if(details.begin(), details.end(),
+                     [](const Engine::Ptr<SubMeshDetail>& detail) { return detail->IsMarkedForDeletion(); });
+    const bool removes = firstRemoval != details.end();
+    const std::span<const Engine::Ptr<SubMeshDetail>> later(firstRemoval, details.end());
+    const int prefixVertexCount = removes ? (*firstRemoval)->VertexStart : mesh.vertexCount();
+    const int prefixIndexCount = removes ? (*firstRemoval)->IndexStart : mesh.GetIndexCount(0);
+    CheckKeptMovesDownwards(details);
+
+    CopyKeptVertexRanges<Engine::Vector3>(mesh.vertices(), Vertices, prefixVertexCount, later);
+    CopyKeptVertexRanges<Engine::Vector3>(mesh.normals(), Normals, prefixVertexCount, later);
+    CopyKeptVertexRanges(mesh.GetUVSpan(0), Uvs, prefixVertexCount, later);
+    CopyKeptVertexRanges(mesh.GetUVSpan(1), EmptyUvs2(), prefixVertexCount, later);
+    CopyKeptVertexRanges(mesh.GetUVSpan(2), EmptyUvs3(), prefixVertexCount, later);
+    CopyKeptVertexRanges<Engine::Color32>(mesh.colors32(), Color32, prefixVertexCount, later);
+
+    const auto indices = mesh.GetIndexSpan(0);
+    Triangles.assign(indices.begin(), indices.begin() + prefixIndexCount);
+    VertexOffset = prefixVertexCount;
+    TriangleOffset = prefixIndexCount;
+    MeshOffset = removes ? (*firstRemoval)->MeshIndex : static_cast<int>(details.size());
+    for (const auto& detail : later)
+    {
+        if (detail->IsMarkedForDeletion())
+            continue;
+        const int shift = VertexOffset - detail->VertexStart;
+        const auto first = indices.begin() + detail->IndexStart;
+        int* indexOut = Grow(Triangles, static_cast<size_t>(detail->IndexCount));
+        for (int i = 0; i < detail->IndexCount; ++i)
+            indexOut[i] = first[i] + shift;
+        detail->VertexStart = VertexOffset;
+        detail->IndexStart = TriangleOffset;
+        detail->MeshIndex = MeshOffset;
+        VertexOffset += detail->VertexCount;
+        TriangleOffset += detail->IndexCount;
+        MeshOffset += 1;
+    }
+}
+
+void MeshArrays::CopyWholeMesh(const Engine::Mesh& mesh)
+{
+    mesh.GetVertices(Vertices);
+    mesh.GetNormals(Normals);
+    mesh.GetUVs(0, Uvs);
+    mesh.GetUVs(1, EmptyUvs2());
+    mesh.GetUVs(2, EmptyUvs3());
+    mesh.GetIndices(Triangles, 0);
+    mesh.GetColors(Color32);
+}
+
+void MeshArrays::CompactOverRemovals(const std::vector<Engine::Ptr<SubMeshDetail>>& details)
+{
+    bool passedFirstRemoval = false;
+    for (const auto& detail : details)
+    {
+        if (detail->IsMarkedForDeletion())
+        {
+            if (!passedFirstRemoval)
+            {
+                VertexOffset = detail->VertexStart;
+                TriangleOffset = detail->IndexStart;
+                MeshOffset = detail->MeshIndex;
+                passedFirstRemoval = true;
+            }
+            continue;
+        }
+        if (passedFirstRemoval)
+            CopyMeshToCurrentOffset(*detail);
+    }
 }
 
 void MeshArrays::CutOffUnusedListRange()
@@ -125,25 +264,35 @@ void MeshArrays::Reset()
         _uvs3->clear();
 }
 
+void MeshArrays::Reserve(int vertexCount, int indexCount)
+{
+    _vertexCount = vertexCount;
+    _indexCount = indexCount;
+    ReserveHints();
+}
+
 void MeshArrays::AppendMesh(const Engine::Mesh& mesh, const Engine::Matrix4x4& matrix, SubMeshDetail& detail,
                             Engine::Vector2 uvScale, Engine::Vector2 uvOffset)
 {
-    auto& temp = TempMeshData;
-    mesh.GetIndices(temp.TempIndices, 0);
-    for (int index : temp.TempIndices)
-        Triangles.push_back(index + VertexOffset);
+    // Read straight from the source's channels: nothing is copied but what lands in the container.
+    const auto indices = mesh.GetIndexSpan(0);
+    int* indexOut = Grow(Triangles, indices.size());
+    for (size_t i = 0; i < indices.size(); ++i)
+        indexOut[i] = indices[i] + VertexOffset;
     detail.IndexStart = TriangleOffset;
-    TriangleOffset += static_cast<int>(temp.TempIndices.size());
+    TriangleOffset += static_cast<int>(indices.size());
     detail.MeshIndex = MeshOffset;
     MeshOffset += 1;
 
     const int start = VertexOffset;
     const auto& vertices = mesh.vertices();
     const auto& uvs = mesh.uv();
-    for (const auto& vertex : vertices)
-        Vertices.push_back(matrix.MultiplyPoint3x4(vertex));
-    for (const auto& uv : uvs)
-        Uvs.push_back(uv * uvScale + uvOffset);
+    auto* vertexOut = Grow(Vertices, vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i)
+        vertexOut[i] = matrix.MultiplyPoint3x4(vertices[i]);
+    auto* uvOut = Grow(Uvs, uvs.size());
+    for (size_t i = 0; i < uvs.size(); ++i)
+        uvOut[i] = uvs[i] * uvScale + uvOffset;
 
     const auto& colors = mesh.colors32();
     if (!colors.empty())
@@ -151,10 +300,16 @@ void MeshArrays::AppendMesh(const Engine::Mesh& mesh, const Engine::Matrix4x4& m
         PadTo(Color32, start, kWhite);
         Color32.insert(Color32.end(), colors.begin(), colors.end());
     }
-    for (const auto& normal : mesh.normals())
+    const auto& normals = mesh.normals();
+    auto* normalOut = Grow(Normals, normals.size());
+    for (size_t i = 0; i < normals.size(); ++i)
     {
-        const auto moved = matrix.MultiplyVector(normal);
-        Normals.push_back(moved.magnitude() <= kMinNormalLength ? Engine::Vector3::zero() : moved.normalized());
+        // One length for both the cut-off and the division: the same values `normalized()` gives.
+        const auto moved = matrix.MultiplyVector(normals[i]);
+        const float length = moved.magnitude();
+        normalOut[i] = length <= kMinNormalLength
+                           ? Engine::Vector3::zero()
+                           : Engine::Vector3(moved.x / length, moved.y / length, moved.z / length);
     }
 
     detail.VertexStart = start;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/object/Object.h"
 #include "platform/math/Color32.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector2.h"
@@ -51,10 +54,25 @@ public:
 
     /// Moves the detail's data down to the running offsets and advances them past it.
     void CopyMeshToCurrentOffset(SubMeshDetail& subMeshDetail);
+    /// Copies every list the merger writes from a container mesh into the lists, keeping their room.
+    void CopyWholeMesh(const Engine::Mesh& mesh);
+    /// With the whole container read into the lists: sets the offsets to the first source marked for deletion in
+    /// `details` (its sources in data order) and moves every later kept source down with `CopyMeshToCurrentOffset`.
+    void CompactOverRemovals(const std::vector<Engine::Ptr<SubMeshDetail>>& details);
+    /// Fills the lists from a container mesh without the sources marked for deletion in `details` (its sources in
+    /// data order): what lies before the first marked one as it is, each later kept one moved down to the running
+    /// offsets. The same result as reading the whole mesh, `CopyMeshToCurrentOffset` on each later kept source and
+    /// `CutOffUnusedListRange`, with one copy of the kept data only.
+    void CopyKeptMeshes(const Engine::Mesh& mesh, const std::vector<Engine::Ptr<SubMeshDetail>>& details);
+    /// Throws the argument error `CopyMeshToCurrentOffset` would when a kept source after the first marked one lies
+    /// before the place it would move to, so that a caller can check before it changes anything.
+    static void CheckKeptMovesDownwards(const std::vector<Engine::Ptr<SubMeshDetail>>& details);
     /// Cuts every list to the running offsets.
     void CutOffUnusedListRange();
     /// Sets the offsets to 0 and empties every list, keeping their storage.
     void Reset();
+    /// Sets the size hints and makes room for them (lists handed to a mesh come back empty).
+    void Reserve(int vertexCount, int indexCount);
 
     /// Appends the source's sub-mesh 0 indices, its vertices moved by `matrix` with channel 0 as uv × `uvScale` +
     /// `uvOffset`, its colours and its normalised normals, and records where they went in the detail. Channels the
@@ -64,14 +82,17 @@ public:
     /// Writes `value` into channel 1 (`channel` 1) or 2 for every vertex of the last appended source.
     void FillChannel(int channel, const SubMeshDetail& detail, Engine::Vector2 value);
 
-    /// Copies `count` items from `fromIndex` down to `toIndex`; copying towards the back is an argument error.
+    /// Copies `count` items from `fromIndex` down to `toIndex`; copying towards the back, or outside the list (a
+    /// container whose mesh is gone still lists its sources), is an argument error.
     template <class T> static void CopyDownwards(std::vector<T>& list, int fromIndex, int toIndex, int count)
     {
         CheckDownwards(fromIndex, toIndex);
+        CheckInside(list.size(), fromIndex, toIndex, count);
         if (fromIndex == toIndex)
             return;
-        for (int i = 0; i < count; ++i)
-            list[static_cast<size_t>(toIndex + i)] = list[static_cast<size_t>(fromIndex + i)];
+        // Towards the front, so a front-to-back copy (a block move for plain values) never reads what it wrote.
+        const auto first = list.begin() + fromIndex;
+        std::copy(first, first + count, list.begin() + toIndex);
     }
     /// The same for indices, adding `addValueToEachItem` to each one copied.
     static void CopyDownwardsAndAdd(std::vector<int>& list, int fromIndex, int toIndex, int count,
@@ -86,8 +107,11 @@ public:
 
 private:
     static void CheckDownwards(int fromIndex, int toIndex);
+    static void CheckInside(size_t size, int fromIndex, int toIndex, int count);
+    void ReserveHints();
 
     int _vertexCount = 0;
+    int _indexCount = 0;
     std::optional<std::vector<Engine::Vector2>> _uvs2;
     std::optional<std::vector<Engine::Vector2>> _uvs3;
 };

@@ -59,6 +59,10 @@ void SubMeshContainerUpdater::ApplyUpdate(const std::optional<Engine::Matrix4x4>
     if (meshArrays == nullptr)
         meshArrays = &ownArrays.emplace(_currentVertexCount, _currentIndexCount, _currentMeshCount);
     auto& arrays = *meshArrays;
+    // Room for what the container will hold (the removed sources are never read), sized for this container rather
+    // than the group's largest; a container compacted in place reuses the mesh's own storage instead.
+    if (!CompactsInPlace())
+        arrays.Reserve(_currentVertexCount, _currentIndexCount);
 
     CopyExistingMeshes(arrays);
     if (_additions && !_additions->empty())
@@ -69,24 +73,26 @@ void SubMeshContainerUpdater::ApplyUpdate(const std::optional<Engine::Matrix4x4>
             AddMeshToContainer(addition, arrays, worldToLocalMatrix);
     }
 
+    const auto vertexCount = static_cast<int>(arrays.Vertices.size());
+    const auto indexCount = static_cast<int>(arrays.Triangles.size());
     const auto mesh = _targetContainer->MergedMesh();
     if (mesh != nullptr)
     {
         if (mesh->vertexCount() > 0)
             mesh->Clear();
-        mesh->SetVertices(arrays.Vertices);
-        mesh->SetNormals(arrays.Normals);
+        // The lists move into the mesh, which hands its former storage back for the next container.
+        mesh->SetVertices(std::move(arrays.Vertices));
+        mesh->SetNormals(std::move(arrays.Normals));
         if (!arrays.Color32.empty())
-            mesh->SetColors(arrays.Color32);
-        mesh->SetUVs(0, arrays.Uvs);
+            mesh->SetColors(std::move(arrays.Color32));
+        mesh->SetUVs(0, std::move(arrays.Uvs));
         if (arrays.IsUV2Set())
-            mesh->SetUVs(1, arrays.Uvs2());
+            mesh->SetUVs(1, std::move(arrays.Uvs2()));
         if (arrays.IsUV3Set())
-            mesh->SetUVs(2, arrays.Uvs3());
-        mesh->SetTriangles(arrays.Triangles, 0);
+            mesh->SetUVs(2, std::move(arrays.Uvs3()));
+        mesh->SetTriangles(std::move(arrays.Triangles), 0);
     }
-    _targetContainer->SetValues(static_cast<int>(arrays.Vertices.size()), static_cast<int>(arrays.Triangles.size()),
-                                arrays.MeshOffset);
+    _targetContainer->SetValues(vertexCount, indexCount, arrays.MeshOffset);
     _additions.reset();
     _needsUpdate = false;
 }
@@ -97,16 +103,32 @@ void SubMeshContainerUpdater::CopyExistingMeshes(MeshArrays& arrays)
     if (!infos || infos->empty())
         return;
     const auto mesh = _targetContainer->MergedMesh();
-    if (mesh != nullptr)
+    if (CompactsInPlace())
     {
-        mesh->GetVertices(arrays.Vertices);
-        mesh->GetNormals(arrays.Normals);
-        mesh->GetUVs(0, arrays.Uvs);
-        mesh->GetUVs(1, arrays.EmptyUvs2());
-        mesh->GetUVs(2, arrays.EmptyUvs3());
-        mesh->GetIndices(arrays.Triangles, 0);
-        mesh->GetColors(arrays.Color32);
+        // Nothing between here and the rewrite can fail once the moves are checked, so the mesh's own lists are
+        // compacted where they are: no copy and no new storage.
+        MeshArrays::CheckKeptMovesDownwards(*infos);
+        Engine::MeshData data;
+        mesh->TakeData(data);
+        arrays.Vertices.swap(data.vertices);
+        arrays.Normals.swap(data.normals);
+        arrays.Color32.swap(data.colors32);
+        arrays.Uvs.swap(data.uvs[0]);
+        arrays.EmptyUvs2().swap(data.uvs[1]);
+        arrays.EmptyUvs3().swap(data.uvs[2]);
+        arrays.Triangles.swap(data.subMeshes.front());
+        CompactExistingMeshes(arrays);
+        return;
     }
+    if (mesh != nullptr && _hasMeshesToRemove)
+    {
+        // Only the kept sources are read, already moved down over the removed ones.
+        arrays.CopyKeptMeshes(*mesh, *infos);
+        ReleaseRemovedDetails(arrays);
+        return;
+    }
+    if (mesh != nullptr)
+        arrays.CopyWholeMesh(*mesh);
     if (!_hasMeshesToRemove)
     {
         arrays.VertexOffset = static_cast<int>(arrays.Vertices.size());
@@ -114,25 +136,27 @@ void SubMeshContainerUpdater::CopyExistingMeshes(MeshArrays& arrays)
         arrays.MeshOffset = static_cast<int>(infos->size());
         return;
     }
+    CompactExistingMeshes(arrays);
+}
 
-    auto& details = *infos;
-    bool passedFirstRemoval = false;
-    for (const auto& detail : details)
-    {
-        if (detail->IsMarkedForDeletion())
-        {
-            if (!passedFirstRemoval)
-            {
-                arrays.VertexOffset = detail->VertexStart;
-                arrays.TriangleOffset = detail->IndexStart;
-                arrays.MeshOffset = detail->MeshIndex;
-                passedFirstRemoval = true;
-            }
-            continue;
-        }
-        if (passedFirstRemoval)
-            arrays.CopyMeshToCurrentOffset(*detail);
-    }
+bool SubMeshContainerUpdater::CompactsInPlace() const
+{
+    // Only removals: a source added in the same update could fail half-way and must find the mesh as it was.
+    const auto& infos = _targetContainer->SubMeshInfos;
+    const auto mesh = _targetContainer->MergedMesh();
+    return _hasMeshesToRemove && infos && !infos->empty() && mesh != nullptr && mesh->vertexCount() > 0 &&
+           mesh->subMeshCount() > 0 && (!_additions || _additions->empty());
+}
+
+void SubMeshContainerUpdater::CompactExistingMeshes(MeshArrays& arrays)
+{
+    arrays.CompactOverRemovals(*_targetContainer->SubMeshInfos);
+    ReleaseRemovedDetails(arrays);
+}
+
+void SubMeshContainerUpdater::ReleaseRemovedDetails(MeshArrays& arrays)
+{
+    auto& details = *_targetContainer->SubMeshInfos;
     std::erase_if(details, [](const Engine::Ptr<SubMeshDetail>& detail) {
         if (!detail->IsMarkedForDeletion())
             return false;

@@ -41,6 +41,13 @@ public:
     bool NeedsUpdate() const { return _needsUpdate; }
 
 private:
+    // True when the update only removes sources from a filled mesh, so its lists can be compacted in place.
+    bool CompactsInPlace() const;
+    // Moves the kept sources after the first removed one down in the arrays, then releases the removed ones.
+    void CompactExistingMeshes(MeshArrays& arrays);
+    // Drops the removed sources from the container's list and cuts the arrays to the kept data.
+    void ReleaseRemovedDetails(MeshArrays& arrays);
+
     Engine::Ptr<SubMeshContainer> _targetContainer;
     std::optional<std::vector<EnqueuedMesh>> _additions;
     int _currentVertexCount = 0;

@@ -15,15 +15,43 @@ std::vector<Engine::Vector4> ACanvasMeshProvider::TempTangents;
 std::vector<Engine::Vector2> ACanvasMeshProvider::TempUVs;
 std::vector<int> ACanvasMeshProvider::TempIndices;
 std::vector<Triangle> ACanvasMeshProvider::TempTriangles;
+std::vector<ACanvasMeshProvider::DepthEntry> ACanvasMeshProvider::TempOrder;
+std::vector<ACanvasMeshProvider::DepthEntry> ACanvasMeshProvider::TempOrderScratch;
 Engine::UIVertex ACanvasMeshProvider::TempVert;
 Engine::Ptr<Engine::Mesh> ACanvasMeshProvider::TempMesh;
 
 namespace
 {
-template <class T> void PadTo(std::vector<T>& list, size_t count)
+// A stable merge sort, farthest (largest depth) first, through a scratch list that keeps its room between frames,
+// so that a mesh redrawn every frame sorts without allocating. The same order `std::stable_sort` gives.
+void SortFarToNear(std::vector<ACanvasMeshProvider::DepthEntry>& entries,
+                   std::vector<ACanvasMeshProvider::DepthEntry>& scratch)
 {
-    if (list.size() < count)
-        list.resize(count, T{});
+    const size_t count = entries.size();
+    scratch.resize(count);
+    auto* from = entries.data();
+    auto* to = scratch.data();
+    for (size_t width = 1; width < count; width *= 2)
+    {
+        for (size_t left = 0; left < count; left += 2 * width)
+        {
+            const size_t middle = std::min(left + width, count);
+            const size_t right = std::min(left + 2 * width, count);
+            size_t a = left;
+            size_t b = middle;
+            size_t out = left;
+            // Take from the right run only when strictly farther, so equal depths keep their order.
+            while (a < middle && b < right)
+                to[out++] = from[b].z > from[a].z ? from[b++] : from[a++];
+            while (a < middle)
+                to[out++] = from[a++];
+            while (b < right)
+                to[out++] = from[b++];
+        }
+        std::swap(from, to);
+    }
+    if (from != entries.data())
+        std::copy(from, from + count, entries.data());
 }
 } // namespace
 
@@ -44,53 +72,54 @@ void ACanvasMeshProvider::AddMesh(Engine::CanvasMeshBuilder& builder, const Engi
                                   const Engine::Matrix4x4& transformation,
                                   const Engine::Matrix4x4& normalTransformation) const
 {
+    // The channels are read in place; only the moved positions are kept, for the depth order below.
     const int baseIndex = builder.currentVertCount();
-    mesh.GetVertices(TempVertices);
-    mesh.GetNormals(TempNormals);
-    mesh.GetTangents(TempTangents);
-    mesh.GetUVs(UVChannel, TempUVs);
-    const size_t count = TempVertices.size();
-    PadTo(TempNormals, count);
-    PadTo(TempTangents, count);
-    PadTo(TempUVs, count);
-
-    for (size_t i = 0; i < count; ++i)
-    {
-        TempVertices[i] = transformation.MultiplyPoint3x4(TempVertices[i]);
-        TempNormals[i] = normalTransformation.MultiplyVector(TempNormals[i]);
-        const auto tangent = transformation.MultiplyVector(Engine::Vector3(TempTangents[i]));
-        TempTangents[i] = {tangent.x, tangent.y, tangent.z, TempTangents[i].w};
-    }
+    const auto& vertices = mesh.vertices();
+    const auto& normals = mesh.normals();
+    const auto& tangents = mesh.tangents();
+    const auto uvs = mesh.GetUVSpan(UVChannel);
+    const size_t count = vertices.size();
+    TempVertices.resize(count);
     auto vertex = TempVert;
     for (size_t i = 0; i < count; ++i)
     {
-        vertex.position = {TempVertices[i].x, TempVertices[i].y, 0.0f};
-        vertex.normal = TempNormals[i];
-        vertex.tangent = TempTangents[i];
-        vertex.uv0 = Engine::Vector4(TempUVs[i]);
+        // A missing channel reads as zeros, moved like the rest.
+        const auto moved = transformation.MultiplyPoint3x4(vertices[i]);
+        const auto tangent = i < tangents.size() ? tangents[i] : Engine::Vector4{};
+        const auto movedTangent = transformation.MultiplyVector(Engine::Vector3(tangent));
+        TempVertices[i] = moved;
+        vertex.position = {moved.x, moved.y, 0.0f};
+        vertex.normal = normalTransformation.MultiplyVector(i < normals.size() ? normals[i] : Engine::Vector3{});
+        vertex.tangent = {movedTangent.x, movedTangent.y, movedTangent.z, tangent.w};
+        vertex.uv0 = Engine::Vector4(i < uvs.size() ? uvs[i] : Engine::Vector2{});
         builder.AddVert(vertex);
     }
 
     for (int subMesh = 0; subMesh < mesh.subMeshCount(); ++subMesh)
     {
-        mesh.GetIndices(TempIndices, subMesh);
+        const auto indices = mesh.GetIndexSpan(subMesh);
         TempTriangles.clear();
-        for (size_t i = 0; i + 2 < TempIndices.size(); i += 3)
+        TempOrder.clear();
+        for (size_t i = 0; i + 2 < indices.size(); i += 3)
         {
-            Triangle triangle{TempIndices[i], TempIndices[i + 1], TempIndices[i + 2], 0.0f, {}};
+            Triangle triangle{indices[i], indices[i + 1], indices[i + 2], 0.0f, {}};
             const auto& a = TempVertices[static_cast<size_t>(triangle.v1)];
             const auto& b = TempVertices[static_cast<size_t>(triangle.v2)];
             const auto& c = TempVertices[static_cast<size_t>(triangle.v3)];
             triangle.z = a.z + b.z + c.z;
             triangle.normal = Engine::Vector3::Cross(b - a, c - a);
+            // Faces pointing away are dropped before the sort: a stable sort keeps the rest in the same order.
+            if (triangle.normal.z <= 0.0f)
+                TempOrder.push_back({triangle.z, static_cast<int>(TempTriangles.size())});
             TempTriangles.push_back(triangle);
         }
         // Painter's order: the canvas draws without a depth test, so far triangles go first.
-        std::stable_sort(TempTriangles.begin(), TempTriangles.end(),
-                         [](const Triangle& left, const Triangle& right) { return left.z > right.z; });
-        for (const auto& triangle : TempTriangles)
-            if (triangle.normal.z <= 0.0f)
-                builder.AddTriangle(baseIndex + triangle.v1, baseIndex + triangle.v2, baseIndex + triangle.v3);
+        SortFarToNear(TempOrder, TempOrderScratch);
+        for (const auto& entry : TempOrder)
+        {
+            const auto& triangle = TempTriangles[static_cast<size_t>(entry.index)];
+            builder.AddTriangle(baseIndex + triangle.v1, baseIndex + triangle.v2, baseIndex + triangle.v3);
+        }
     }
 }
 

@@ -37,6 +37,13 @@ struct Triangle
 class ACanvasMeshProvider : public Engine::MonoBehaviour
 {
 public:
+    /// One front-facing triangle's depth and its place in `TempTriangles`, as the depth sort moves it.
+    struct DepthEntry
+    {
+        float z = 0.0f;
+        int index = 0;
+    };
+
     /// The texture-coordinate channel read from meshes.
     int UVChannel = 0;
 
@@ -62,6 +69,8 @@ protected:
     static std::vector<Engine::Vector2> TempUVs;
     static std::vector<int> TempIndices;
     static std::vector<Triangle> TempTriangles;
+    static std::vector<DepthEntry> TempOrder;
+    static std::vector<DepthEntry> TempOrderScratch;
     static Engine::UIVertex TempVert;
     static Engine::Ptr<Engine::Mesh> TempMesh;
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -158,6 +159,50 @@ TEST_F(MeshMergerTest, RemovingTheMiddleSourceCompactsTheContainer)
     EXPECT_EQ(container->MeshCount, 0);
 }
 
+TEST_F(MeshMergerTest, RemovalsAloneOrWithAnAdditionKeepEveryChannelInStep)
+{
+    struct Case
+    {
+        bool addInTheSameApply;
+        std::vector<float> firstXs;
+        std::vector<Color32> colours;
+    };
+    const Color32 white{255, 255, 255, 255};
+    const Color32 red{9, 0, 0, 255};
+    const Case cases[] = {
+        {false, {0, 200}, {white, white, white, red, red, red}},
+        {true, {0, 200, 300}, {white, white, white, red, red, red, white, white, white}},
+    };
+    for (const auto& testCase : cases)
+    {
+        MakeMerger();
+        auto coloured = Strip(3, 200.0f);
+        coloured->SetColors(std::vector<Color32>(3, red));
+        Add(Strip(3, 0.0f));
+        const auto middle = Add(Strip(6, 100.0f));
+        Add(coloured);
+        merger->Apply();
+        EXPECT_TRUE(merger->EnqueueMeshRemoval(middle));
+        if (testCase.addInTheSameApply)
+            Add(Strip(3, 300.0f));
+        merger->Apply();
+
+        const auto mesh = Group()->SubMeshContainers.at(0)->MergedMesh();
+        const auto label = testCase.addInTheSameApply ? "with an addition" : "removal only";
+        ASSERT_EQ(mesh->vertexCount(), static_cast<int>(testCase.colours.size())) << label;
+        for (size_t source = 0; source < testCase.firstXs.size(); ++source)
+            EXPECT_EQ(mesh->vertices()[3 * source].x, testCase.firstXs[source]) << label;
+        EXPECT_EQ(mesh->colors32(), testCase.colours) << label;
+        EXPECT_EQ(mesh->uv().size(), testCase.colours.size()) << label;
+        EXPECT_EQ(mesh->normals().size(), testCase.colours.size()) << label;
+        std::vector<int> expected(testCase.colours.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            expected[i] = static_cast<int>(i);
+        EXPECT_EQ(mesh->GetTriangles(0), expected) << label;
+        EXPECT_EQ(mesh->bounds().max().x, testCase.firstXs.back() + 2.0f) << label;
+    }
+}
+
 TEST_F(MeshMergerTest, RemovalWhileTheAdditionIsPendingDropsIt)
 {
     const auto kept = Add(Strip(3));
@@ -263,12 +308,96 @@ TEST_F(MeshMergerTest, CustomSettingsUseTheFirstMatchingEntry)
     EXPECT_EQ(merger->GetMergedMeshes()->size(), 1u);
 }
 
-TEST(MeshArraysTest, CopyingTowardsTheBackIsAnArgumentError)
+TEST(MeshArraysTest, CopyingTowardsTheBackOrOutsideTheListIsAnArgumentError)
 {
     std::vector<int> list{1, 2, 3, 4};
     EXPECT_THROW(MeshArrays::CopyDownwardsAndAdd(list, 0, 1, 2, 0), Engine::ArgumentException);
+    // A container whose mesh is gone still lists its sources: their ranges point past its empty lists.
+    std::vector<int> empty;
+    EXPECT_THROW(MeshArrays::CopyDownwardsAndAdd(empty, 3, 0, 3, 0), Engine::ArgumentException);
+    EXPECT_THROW(MeshArrays::CopyDownwards(list, 3, 1, 2), Engine::ArgumentException);
     MeshArrays::CopyDownwardsAndAdd(list, 2, 0, 2, -1);
     EXPECT_EQ(list, (std::vector<int>{2, 3, 3, 4}));
+}
+
+// Five sources of three vertices each in one container mesh, with every channel the merger writes.
+Ptr<Mesh> FiveSourceContainer()
+{
+    auto mesh = std::make_shared<Mesh>("Container");
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uvs[3];
+    std::vector<Color32> colors;
+    std::vector<int> indices;
+    for (int i = 0; i < 15; ++i)
+    {
+        const auto value = static_cast<float>(i);
+        vertices.push_back({value, 0, 0});
+        for (int channel = 0; channel < 3; ++channel)
+            uvs[channel].push_back({value, static_cast<float>(channel)});
+        colors.push_back({static_cast<uint8_t>(i), 0, 0, 255});
+    }
+    for (int source = 0; source < 5; ++source)
+        indices.insert(indices.end(), {3 * source + 2, 3 * source, 3 * source + 1});
+    mesh->SetVertices(vertices);
+    mesh->SetNormals(vertices);
+    for (int channel = 0; channel < 3; ++channel)
+        mesh->SetUVs(channel, uvs[channel]);
+    mesh->SetColors(colors);
+    mesh->SetTriangles(indices, 0);
+    return mesh;
+}
+
+std::vector<Ptr<SubMeshDetail>> FiveDetails(const std::vector<int>& removed)
+{
+    std::vector<Ptr<SubMeshDetail>> details;
+    for (int source = 0; source < 5; ++source)
+    {
+        auto detail = std::make_shared<SubMeshDetail>();
+        detail->VertexStart = detail->IndexStart = 3 * source;
+        detail->VertexCount = detail->IndexCount = 3;
+        detail->MeshIndex = source;
+        if (std::find(removed.begin(), removed.end(), source) != removed.end())
+            detail->MarkForDeletion();
+        details.push_back(detail);
+    }
+    return details;
+}
+
+TEST(MeshArraysTest, ReadingOnlyTheKeptSourcesMatchesReadingEverythingThenCompacting)
+{
+    const auto mesh = FiveSourceContainer();
+    const std::vector<std::vector<int>> removals{{1, 3}, {0}, {4}, {2, 3}, {0, 1, 2, 3, 4}};
+    for (const auto& removed : removals)
+    {
+        MeshArrays whole;
+        auto wholeDetails = FiveDetails(removed);
+        whole.CopyWholeMesh(*mesh);
+        whole.CompactOverRemovals(wholeDetails);
+        whole.CutOffUnusedListRange();
+
+        MeshArrays kept;
+        auto keptDetails = FiveDetails(removed);
+        kept.CopyKeptMeshes(*mesh, keptDetails);
+        kept.CutOffUnusedListRange();
+
+        const auto label = ::testing::PrintToString(removed);
+        EXPECT_EQ(kept.Vertices, whole.Vertices) << label;
+        EXPECT_EQ(kept.Normals, whole.Normals) << label;
+        EXPECT_EQ(kept.Uvs, whole.Uvs) << label;
+        EXPECT_EQ(kept.Uvs2(), whole.Uvs2()) << label;
+        EXPECT_EQ(kept.Uvs3(), whole.Uvs3()) << label;
+        EXPECT_EQ(kept.Color32, whole.Color32) << label;
+        EXPECT_EQ(kept.Triangles, whole.Triangles) << label;
+        EXPECT_EQ(kept.VertexOffset, whole.VertexOffset) << label;
+        EXPECT_EQ(kept.TriangleOffset, whole.TriangleOffset) << label;
+        EXPECT_EQ(kept.MeshOffset, whole.MeshOffset) << label;
+        for (size_t i = 0; i < keptDetails.size(); ++i)
+        {
+            EXPECT_EQ(keptDetails[i]->VertexStart, wholeDetails[i]->VertexStart) << label << i;
+            EXPECT_EQ(keptDetails[i]->IndexStart, wholeDetails[i]->IndexStart) << label << i;
+            EXPECT_EQ(keptDetails[i]->MeshIndex, wholeDetails[i]->MeshIndex) << label << i;
+        }
+    }
 }
 
 TEST(MergedMeshIDTest, TextHashAndValidity)

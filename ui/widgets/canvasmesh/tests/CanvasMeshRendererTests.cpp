@@ -75,6 +75,41 @@ TEST_F(CanvasMeshRendererTest, TrianglesComeFarToNearWithoutBackFaces)
     EXPECT_EQ(built.vertices()[0].normal, Vector3::zero()) << "missing normals are padded";
 }
 
+TEST_F(CanvasMeshRendererTest, EqualDepthsKeepTheirMeshOrderAndChannelsPassThrough)
+{
+    // Seven front faces, ties among them, so the sort runs several merge widths.
+    auto mesh = Mesh::CreateAsset("Ties");
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uvs;
+    std::vector<int> indices;
+    const float depths[] = {2, 7, 2, 7, 2, 4, 7};
+    for (float depth : depths)
+    {
+        const int base = static_cast<int>(vertices.size());
+        vertices.insert(vertices.end(), {{0, 0, depth}, {0, 1, depth}, {1, 0, depth}});
+        indices.insert(indices.end(), {base, base + 1, base + 2});
+    }
+    for (size_t i = 0; i < vertices.size(); ++i)
+        uvs.push_back({static_cast<float>(i), 0.5f});
+    mesh->SetVertices(vertices);
+    mesh->SetNormals(std::vector<Vector3>(vertices.size(), {0, 0, -1}));
+    mesh->SetTangents(std::vector<Vector4>(vertices.size(), {1, 0, 0, -1}));
+    mesh->SetUVs(1, uvs);
+    mesh->SetTriangles(indices, 0);
+    auto provider = renderer->gameObject()->AddComponent<CanvasMeshProvider>();
+    provider->_mesh = mesh;
+    provider->UVChannel = 1;
+    renderer->MeshProviders().push_back(provider);
+
+    const auto& built = Rebuilt();
+    EXPECT_EQ(built.indices(),
+              (std::vector<int32_t>{3, 4, 5, 9, 10, 11, 18, 19, 20, 15, 16, 17, 0, 1, 2, 6, 7, 8, 12, 13, 14}));
+    ASSERT_EQ(built.currentVertCount(), 21);
+    EXPECT_EQ(built.vertices()[4].normal, (Vector3{0, 0, -1}));
+    EXPECT_EQ(built.vertices()[4].tangent, (Vector4{1, 0, 0, -1}));
+    EXPECT_EQ(built.vertices()[4].uv0, (Vector4{4, 0.5f, 0, 0}));
+}
+
 TEST_F(CanvasMeshRendererTest, TheTintTakesTheMaterialColour)
 {
     struct Case
