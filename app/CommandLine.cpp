@@ -52,8 +52,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments)
             options.RealTime = true;
             continue;
         }
-        bool known = argument == "--content" || argument == "--setup" || argument == "--frames" ||
-                     argument == "--seconds" || argument == "--reboot-after";
+        bool known = argument == "--content" || argument == "--save-dir" || argument == "--setup" ||
+                     argument == "--frames" || argument == "--seconds" || argument == "--reboot-after";
         if (!known)
         {
             parsed.Error = "unknown option " + Quoted(argument);
@@ -67,6 +67,15 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments)
         std::string_view value = arguments[++index];
         if (argument == "--content")
             options.ContentFolder = std::filesystem::path(value);
+        else if (argument == "--save-dir")
+        {
+            if (value.empty())
+            {
+                parsed.Error = "--save-dir needs a folder, not an empty text";
+                return parsed;
+            }
+            options.SaveFolder = std::filesystem::path(value);
+        }
         else if (argument == "--setup")
             options.SetupKey = std::string(value);
         else if (argument == "--seconds")
@@ -101,6 +110,8 @@ std::string UsageText()
                        "  --setup KEY    the load setup to start with, by path or GUID (default ") +
            kDefaultSetup +
            ")\n"
+           "  --save-dir DIR keep the save files in DIR (default: $XDG_DATA_HOME/cogfront, else\n"
+           "                 ~/.local/share/cogfront)\n"
            "  --frames N     run exactly N frames, then quit (without it: quit once start-up is over)\n"
            "  --seconds S    without --frames: quit after S seconds of simulated time unless start-up\n"
            "                 finishes first (default 5)\n"

@@ -19,6 +19,8 @@ struct CommandLineOptions
 {
     /// --content: the authored content folder; none for the repository's own.
     std::optional<std::filesystem::path> ContentFolder;
+    /// --save-dir: the folder of the save files; none for the per-user one.
+    std::optional<std::filesystem::path> SaveFolder;
     /// --setup: the load setup to start with, by path or GUID.
     std::string SetupKey = kDefaultSetup;
     /// --frames: run exactly this many frames; none to quit once start-up is over.

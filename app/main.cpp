@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DemoSession.h"
 #include "app/DemoStartup.h"
 #include "app/FrameHeartbeat.h"
 #include "core/CoreModule.h"
@@ -29,6 +30,7 @@
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneManager.h"
@@ -41,6 +43,7 @@
 #include "progression/ProgressionModule.h"
 #include "ui/UIModule.h"
 #include "utils/UtilsModule.h"
+#include "utils/paths/StandardPaths.h"
 #include "view/ViewModule.h"
 
 namespace
@@ -128,6 +131,14 @@ void BuildBootScene(const Engine::Ptr<Vesk::Loader::LoadSetupDefinition>& setup,
     loader->SetActive(true);
 }
 
+// Saves, preferences and the persistent data of this run all go into `folder`.
+void UseSaveFolder(const std::filesystem::path& folder)
+{
+    Vesk::Utils::StandardPaths::SetSaveDataDirectory(folder.string());
+    Engine::DataFolder::SetPersistentRoot(folder);
+    Engine::Application::SetPersistentDataPath(folder.string());
+}
+
 bool StartupFinished() { return AGame::IsLoaded() && !AGame::IsServiceRegistered<Vesk::Loader::IGameLoader>(); }
 
 // The error that ended the loader's start-up routine, or empty: a loader that failed stays registered.
@@ -141,11 +152,20 @@ std::string StartupError()
 
 bool StartupEnded() { return StartupFinished() || !StartupError().empty(); }
 
+// The main screen's session; quits after it when `quitWhenDone`.
+Engine::Task<> PlaySessionThenQuit(bool quitWhenDone)
+{
+    Engine::Task<> session = Cogfront::PlayDemoSession();
+    co_await session;
+    if (quitWhenDone)
+        Engine::Application::Quit();
+}
+
 // Completes once the game is loaded and the loader has finished its routine, or at once (quitting) when the
 // routine failed; with a reboot asked for (a count of zero or more), soft-reboots `rebootAfterFrames` frames
-// later and completes after the second start-up. Quits then when `quitWhenDone`; otherwise the frame limit
-// ends the run. Answers the error that ended a start-up (read before quitting, which closes the service
-// registry), or empty.
+// later and completes after the second start-up. Then plays the session, quitting after it when `quitWhenDone`;
+// otherwise the frame limit ends the run. Answers the error that ended a start-up (read before quitting, which closes
+// the service registry), or empty.
 Engine::Task<std::string> WatchStartup(int rebootAfterFrames, bool quitWhenDone)
 {
     std::function<bool()> started = StartupEnded;
@@ -180,8 +200,8 @@ Engine::Task<std::string> WatchStartup(int rebootAfterFrames, bool quitWhenDone)
         }
         ENGINE_LOG_INFO("[Cogfront] Start-up after the soft reboot finished");
     }
-    if (quitWhenDone)
-        Engine::Application::Quit();
+    // The start-up is over whatever the session does: a run cut short by --frames still started.
+    PlaySessionThenQuit(quitWhenDone).Forget();
     co_return std::string();
 }
 
@@ -214,12 +234,21 @@ int main(int argc, char** argv)
         return 3;
     }
 
+    if (options.SaveFolder)
+        UseSaveFolder(std::filesystem::absolute(*options.SaveFolder));
+
     RegisterTypes(Engine::TypeRegistry::Global(), Engine::RebootRegistry::Global());
     Engine::Runtime runtime;
     Engine::AttachPlatformServices(runtime);
     ENGINE_LOG_INFO("Cogfront starting");
 
     Engine::AssetDatabase& database = Engine::AssetDatabase::Main();
+    // The assets let go of what they hold while the modules' own statics are still alive, not at exit.
+    struct ClearedOnReturn
+    {
+        Engine::AssetDatabase& Database;
+        ~ClearedOnReturn() { Database.Clear(); }
+    } clearedOnReturn{database};
     database.SetRoot(contentFolder);
     int files = CountContentFiles(contentFolder);
     int loaded = database.LoadAll();

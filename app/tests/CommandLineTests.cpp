@@ -53,16 +53,19 @@ TEST(CommandLine, ReadsGoodValues)
 
 TEST(CommandLine, ReadsTextOptionsAndFlags)
 {
-    const std::vector<std::string_view> arguments = {"--content", "some/dir", "--setup", "loader/Other", "--realtime"};
+    const std::vector<std::string_view> arguments = {"--content",  "some/dir",   "--setup", "loader/Other",
+                                                     "--realtime", "--save-dir", "saves"};
     Cogfront::ParsedCommandLine parsed = ParseCommandLine(arguments);
     ASSERT_EQ(parsed.Error, "");
     EXPECT_EQ(parsed.Options.ContentFolder, std::filesystem::path("some/dir"));
     EXPECT_EQ(parsed.Options.SetupKey, "loader/Other");
     EXPECT_TRUE(parsed.Options.RealTime);
+    EXPECT_EQ(parsed.Options.SaveFolder, std::filesystem::path("saves"));
     EXPECT_FALSE(parsed.Options.ShowHelp);
 
     Cogfront::ParsedCommandLine defaults = ParseCommandLine({});
     EXPECT_FALSE(defaults.Options.ContentFolder.has_value());
+    EXPECT_FALSE(defaults.Options.SaveFolder.has_value());
     EXPECT_EQ(defaults.Options.SetupKey, Cogfront::kDefaultSetup);
     EXPECT_FALSE(defaults.Options.RealTime);
 }
@@ -106,6 +109,8 @@ TEST(CommandLine, RefusesBadValuesWithAClearError)
         {{"--seconds"}, "--seconds needs a value"},
         {{"--frames", "5", "--content"}, "--content needs a value"},
         {{"--setup"}, "--setup needs a value"},
+        {{"--save-dir"}, "--save-dir needs a value"},
+        {{"--save-dir", ""}, "--save-dir needs a folder"},
         {{"--fast"}, "unknown option '--fast'"},
         {{"7"}, "unknown option '7'"},
     };

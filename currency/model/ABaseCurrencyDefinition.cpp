@@ -112,9 +112,8 @@ void ABaseCurrencyDefinition::ReadFields(const Engine::Json& fields, Engine::Ass
     SavedDefinition::ReadFields(fields, context);
     context.ReadObject(fields, "_AnalyticsID",
                        [this, &context](const Engine::Json& record) { context.Read(record, "_ID", m_AnalyticsID); });
-    Engine::Ptr<Engine::ScriptableObject> skin;
-    if (context.ReadReference(fields, "_CurrencySkin", skin))
-        m_CurrencySkin = std::dynamic_pointer_cast<ICurrencySkin>(skin);
+    if (context.ReadReference(fields, "_CurrencySkin", _authoredSkin))
+        m_CurrencySkin = std::dynamic_pointer_cast<ICurrencySkin>(_authoredSkin);
     // The after-load step: by default the analytics identifier is the unique one.
     if (Engine::TrimAsciiWhiteSpace(m_AnalyticsID).empty())
         m_AnalyticsID = UniqueID();

@@ -86,6 +86,9 @@ protected:
     Engine::Ptr<ICurrencySkin> m_CurrencySkin;
 
 private:
+    // The authored "_CurrencySkin" reference: the database clears the field a reference was read into when the
+    // assets let go of their references, so that field must outlive the read.
+    Engine::Ptr<Engine::ScriptableObject> _authoredSkin;
     mutable std::atomic<bool> _warnedMissingSkin{false};
 };
 

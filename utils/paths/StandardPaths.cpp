@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -22,6 +23,18 @@ std::atomic<bool>& IncludeCompanyNameSetting()
 {
     static std::atomic<bool> include{false};
     return include;
+}
+
+struct SaveFolderSetting
+{
+    std::mutex Mutex;
+    std::string Folder;
+};
+
+SaveFolderSetting& SaveFolder()
+{
+    static SaveFolderSetting setting;
+    return setting;
 }
 
 // XDG rules: an unset, empty or relative value is ignored.
@@ -94,7 +107,21 @@ std::string AppendProductPath(std::string_view path)
     return AppendDirectory(result, Engine::Application::productName());
 }
 
-std::string SaveDataDirectory() { return ProductFolder("XDG_DATA_HOME", ".local/share"); }
+std::string SaveDataDirectory()
+{
+    std::string folder;
+    {
+        std::lock_guard lock(SaveFolder().Mutex);
+        folder = SaveFolder().Folder;
+    }
+    return folder.empty() ? ProductFolder("XDG_DATA_HOME", ".local/share") : EnsureFolder(std::move(folder));
+}
+
+void SetSaveDataDirectory(std::string folder)
+{
+    std::lock_guard lock(SaveFolder().Mutex);
+    SaveFolder().Folder = std::move(folder);
+}
 
 std::string ConfigDirectory() { return ProductFolder("XDG_CONFIG_HOME", ".config"); }
 

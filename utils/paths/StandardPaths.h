@@ -24,9 +24,14 @@ std::string AppendDirectory(std::string_view path, std::string_view dir);
 /// path with the company folder (when IncludeCompanyName) and the product folder appended.
 std::string AppendProductPath(std::string_view path);
 
-/// The folder of all save files: $XDG_DATA_HOME/<product> when that variable holds an absolute folder, else
-/// $HOME/.local/share/<product>. Created (with its parents) on every read; IOException when it cannot be.
+/// The folder of all save files: the folder set by SetSaveDataDirectory, else $XDG_DATA_HOME/<product> when that
+/// variable holds an absolute folder, else $HOME/.local/share/<product>. Created (with its parents) on every read;
+/// IOException when it cannot be.
 std::string SaveDataDirectory();
+
+/// Keeps every save file in `folder` (a game run over a folder of its own); an empty text goes back to the
+/// per-user folder.
+void SetSaveDataDirectory(std::string folder);
 
 /// The configuration folder: $XDG_CONFIG_HOME/<product>, else $HOME/.config/<product>; created like
 /// SaveDataDirectory.

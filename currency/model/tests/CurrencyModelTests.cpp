@@ -230,6 +230,24 @@ TEST_F(CurrencyModelTest, SkinTextsAreAuthoredReferencesThatFollowTheirStringTab
     EXPECT_EQ(gold->CurrencyTitle(), "Gold");
 }
 
+TEST_F(CurrencyModelTest, AnAuthoredSkinStaysWithItsDefinitionWhenTheAssetsLetGoOfTheirReferences)
+{
+    Engine::TypeRegistry types;
+    Engine::AssetDatabase database("unused", &types);
+    const auto skin = Engine::MakeObject<CurrencySkin>();
+    ASSERT_TRUE(database.Add(skin, "currency/Skin.json"));
+    const auto definition = Engine::MakeObject<CurrencyDefinitionInt>();
+    {
+        Engine::AssetLoadContext context(database, types, "currency/Gold.json", definition);
+        context.ReadFieldsOf(*definition, Engine::ParseJson(R"({"_CurrencySkin": {"$ref": "currency/Skin"}})"));
+        EXPECT_EQ(context.ErrorCount() + context.NonFatalErrorCount(), 0);
+    }
+    EXPECT_EQ(definition->CurrencySkin(), skin);
+    // Letting go writes through the field the reference was read into, long after the read.
+    definition->ReleaseReferences();
+    EXPECT_EQ(definition->CurrencySkin(), skin);
+}
+
 TEST_F(CurrencyModelTest, SkinDictionariesAreAuthoredByVisualIdAndBadPairsAreReported)
 {
     Engine::TypeRegistry types;

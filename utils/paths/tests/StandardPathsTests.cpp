@@ -38,6 +38,7 @@ protected:
         cleared.clear();
         home.reset();
         StandardPaths::SetIncludeCompanyName(false);
+        StandardPaths::SetSaveDataDirectory("");
         Engine::EngineFixture::TearDown();
     }
 
@@ -96,6 +97,17 @@ TEST_F(StandardPathsTest, CompanyAndProductNamesAreCleanedFolderNames)
     EXPECT_EQ(StandardPaths::SaveDataDirectory(), Folder("xdg") + "/__/Tile_ One");
     Application::SetCompanyName("");
     EXPECT_EQ(StandardPaths::SaveDataDirectory(), Folder("xdg") + "/Tile_ One");
+}
+
+TEST_F(StandardPathsTest, ASetSaveFolderIsUsedAsItIsUntilCleared)
+{
+    ScopedEnvironmentVariable variable("XDG_DATA_HOME", Folder("xdg"));
+    StandardPaths::SetSaveDataDirectory(Folder("run/saves"));
+    EXPECT_EQ(StandardPaths::SaveDataDirectory(), Folder("run/saves")) << "no product folder below it";
+    EXPECT_TRUE(std::filesystem::is_directory(Folder("run/saves")));
+    EXPECT_EQ(StandardPaths::ConfigDirectory(), Folder("home/.config") + "/cogfront") << "only the saves move";
+    StandardPaths::SetSaveDataDirectory("");
+    EXPECT_EQ(StandardPaths::SaveDataDirectory(), Folder("xdg") + "/cogfront");
 }
 
 TEST_F(StandardPathsTest, AppendDirectoryCleansAndSkipsEmptyNames)

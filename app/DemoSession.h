@@ -1,0 +1,15 @@
+#pragma once
+
+// The main screen's short scripted session, played once start-up is over: a reward flies in to the gold display,
+// a purchase spends some of it, energy is used, and the balances are saved at the end of the frame.
+
+#include "platform/tasks/Task.h"
+
+namespace Cogfront
+{
+
+/// Plays the session over the currency manager the start-up loaded, logging each step; logs an error and returns
+/// when there is no manager or the content lacks its currencies.
+Engine::Task<> PlayDemoSession();
+
+} // namespace Cogfront
