@@ -5,6 +5,7 @@
 #include "platform/tasks/Task.h"
 #include "platform/tween/Ease.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -248,6 +249,17 @@ private:
     {
         return _plainRender != nullptr && _active && _playing && _started && !_complete && _loops == 1 &&
                !_customEasing && _delayElapsed >= _delay;
+    }
+
+    // Asks for the lines a frame of this tween reads (its frame fields and what a subclass keeps next), so that a
+    // walk over many tweens overlaps their memory waits instead of meeting them one by one.
+    void PrefetchFrame() const
+    {
+        constexpr std::ptrdiff_t Line = 64;
+        const char* line = reinterpret_cast<const char*>(&_loopDuration);
+        const char* last = reinterpret_cast<const char*>(&_elapsed) + Line;
+        for (; line <= last; line += Line)
+            __builtin_prefetch(line);
     }
 
     void AdvanceBy(float step);
