@@ -348,6 +348,65 @@ TEST_F(TweenTest, ChangesToANestedRunningTweenReachItsNextFrame)
     }
 }
 
+TEST_F(TweenTest, ChangesToANestedRunningSequenceReachItsNextFrame)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(Sequence&)> change;
+        float expected; // two frames after the change
+    };
+    auto target = MakeObject<Target>();
+    const Case cases[] = {
+        {"nothing", [](Sequence&) {}, 1.5f},
+        {"pause (ignored)", [](Sequence& s) { s.Pause(); }, 1.5f},
+        {"ease", [](Sequence& s) { s.SetEase(Ease::InQuad); }, 0.75f},
+        {"custom ease", [](Sequence& s) { s.SetEase([](float time, float, float, float) { return time * 0.5f; }); },
+         0.75f},
+        {"kill", [](Sequence& s) { s.Kill(); }, 0.9f},
+        {"target lost",
+         [&](Sequence& s) {
+             s.SetTarget(target);
+             target->MarkDestroyed();
+         },
+         0.9f},
+    };
+    for (const Case& c : cases)
+    {
+        value = 0.0f;
+        auto tween = TweenValue(3.0f, 1.0f);
+        tween->SetEase(Ease::Linear);
+        auto nested = Tweens::NewSequence();
+        nested->Insert(0.0f, tween);
+        Tweens::NewSequence()->Insert(0.0f, nested).AppendInterval(1.0f);
+        Step(3);
+        c.change(*nested);
+        Step(2);
+        EXPECT_NEAR(value, c.expected, 1e-5f) << c.name;
+        TweenManager::KillAll();
+    }
+}
+
+TEST_F(TweenTest, ANestedSequenceKeptByTheCallerOutlivesItsDiscardedRoot)
+{
+    auto inner = Tweens::NewSequence();
+    inner->Append(TweenValue(1.0f, 1.0f)).AppendCallback(Note("inner end"));
+    auto middle = Tweens::NewSequence();
+    middle->Append(inner).AppendCallback(Note("middle end"));
+    auto root = Tweens::NewSequence();
+    root->Append(middle).SetLoops(2, LoopType::Yoyo);
+    Step(12);
+    EXPECT_EQ(calls, (std::vector<std::string>{"inner end", "middle end"}));
+    root->Kill();
+    root.reset();
+    Step(1);
+    EXPECT_FALSE(middle->IsActive());
+    EXPECT_FALSE(inner->IsActive());
+    EXPECT_EQ(middle->ChildCount(), 0);
+    inner->Kill();
+    Step(1);
+}
+
 TEST_F(TweenTest, ASetterKillingEverythingDuringAGotoFromOutsideTheFrameFreesNothingInUse)
 {
     float other = 0.0f;
