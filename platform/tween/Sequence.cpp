@@ -14,6 +14,9 @@ namespace
 {
 // Loops of a nested sequence whose inner times are gathered; later loops only mark their ends.
 constexpr int MaxLoopsWithInnerTimes = 64;
+// The entries of a tree whose memory is asked for ahead of its frame.
+constexpr size_t MaxPrefetchedEntries = 8;
+constexpr size_t CacheLine = 64;
 
 float NonNegative(float value) { return value > 0.0f && std::isfinite(value) ? value : 0.0f; }
 
@@ -36,7 +39,13 @@ float SnappedLocalTime(float local, float start, float end)
 }
 } // namespace
 
-Sequence::Sequence() { SetEase(Ease::Linear); }
+Sequence::Sequence()
+{
+    SetEase(Ease::Linear);
+    _isSequence = true;
+}
+
+Sequence::~Sequence() { DetachTree(); }
 
 void Sequence::CheckBuildable() const
 {
@@ -148,22 +157,116 @@ int Sequence::ChildCount() const
 
 void Sequence::Startup()
 {
-    std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
-    _timeline.clear();
-    _timeline.reserve(_items.size());
-    for (const auto& item : _items)
+    if (!_laidOut)
     {
+        LayOutTree();
+        return;
+    }
+    // Laid out by the root: the entries again in place (the items are the same), the times as they are now.
+    FillEntries(_timeline);
+    std::vector<float> times = StopTimes();
+    if (times.size() == _times.size())
+        std::copy(times.begin(), times.end(), _times.begin());
+    else
+    {
+        _ownTimes = std::move(times);
+        _times = _ownTimes;
+    }
+}
+
+void Sequence::FillEntries(std::span<Entry> entries)
+{
+    std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    for (size_t i = 0; i < _items.size(); ++i)
+    {
+        const Item& item = _items[i];
         Entry entry;
         entry.at = item.at;
         entry.end = item.end;
         entry.tween = item.tween.get();
         entry.isFloat = dynamic_cast<const FloatTweener*>(entry.tween) != nullptr;
-        _timeline.push_back(entry);
+        entry.isSequence = dynamic_cast<const Sequence*>(entry.tween) != nullptr;
+        entries[i] = entry;
     }
-    _times.clear();
-    CollectTimes(0.0f, _times);
-    std::sort(_times.begin(), _times.end());
-    _times.erase(std::unique(_times.begin(), _times.end()), _times.end());
+}
+
+std::vector<float> Sequence::StopTimes() const
+{
+    std::vector<float> times;
+    CollectTimes(0.0f, times);
+    std::sort(times.begin(), times.end());
+    times.erase(std::unique(times.begin(), times.end()), times.end());
+    return times;
+}
+
+void Sequence::CollectTree(std::vector<Sequence*>& tree)
+{
+    tree.push_back(this);
+    for (const auto& item : _items)
+        if (auto* nested = dynamic_cast<Sequence*>(item.tween.get()))
+            nested->CollectTree(tree);
+}
+
+void Sequence::LayOutTree()
+{
+    std::vector<Sequence*> tree;
+    CollectTree(tree);
+    std::vector<std::vector<float>> times(tree.size());
+    size_t entryCount = 0;
+    size_t timeCount = 0;
+    for (size_t i = 0; i < tree.size(); ++i)
+    {
+        times[i] = tree[i]->StopTimes();
+        entryCount += tree[i]->_items.size();
+        timeCount += times[i].size();
+    }
+    _treeEntries.assign(entryCount, Entry{});
+    _treeTimes.clear();
+    _treeTimes.reserve(timeCount);
+    size_t entryOffset = 0;
+    for (size_t i = 0; i < tree.size(); ++i)
+    {
+        Sequence& sequence = *tree[i];
+        sequence._timeline = std::span<Entry>(_treeEntries).subspan(entryOffset, sequence._items.size());
+        entryOffset += sequence._items.size();
+        sequence.FillEntries(sequence._timeline);
+        const size_t timeOffset = _treeTimes.size();
+        _treeTimes.insert(_treeTimes.end(), times[i].begin(), times[i].end());
+        sequence._times = std::span<float>(_treeTimes).subspan(timeOffset, times[i].size());
+        sequence._laidOut = true;
+    }
+}
+
+void Sequence::PrefetchTree(const Sequence& sequence, int stage)
+{
+    const size_t entries = std::min(sequence._treeEntries.size(), MaxPrefetchedEntries);
+    if (stage == 1)
+    {
+        const auto* first = reinterpret_cast<const char*>(sequence._treeEntries.data());
+        for (const char* line = first; line < first + entries * sizeof(Entry); line += CacheLine)
+            __builtin_prefetch(line);
+        if (!sequence._treeTimes.empty())
+            __builtin_prefetch(sequence._treeTimes.data());
+        return;
+    }
+    for (size_t i = 0; i < entries; ++i)
+        if (const Tween* child = sequence._treeEntries[i].tween)
+            child->PrefetchFrame();
+}
+
+void Sequence::DetachTree()
+{
+    if (_treeEntries.empty())
+        return;
+    std::vector<Sequence*> tree;
+    CollectTree(tree);
+    for (Sequence* sequence : tree)
+        if (sequence != this)
+        {
+            sequence->_timeline = {};
+            if (sequence->_ownTimes.empty())
+                sequence->_times = {};
+        }
 }
 
 void Sequence::CollectTimes(float offset, std::vector<float>& times) const
@@ -245,8 +348,22 @@ bool Sequence::Visit(float position, bool forward, bool withCallbacks)
     float reached = position;
     _lastPosition = position;
     const size_t count = _timeline.size();
+    // The children to move are asked for first, so that their memory waits overlap.
+    for (size_t step = 0; step < count && step < MaxPrefetchedEntries; ++step)
+    {
+        const Entry& entry = _timeline[forward ? step : count - 1 - step];
+        if (entry.tween != nullptr && !AtRest(entry, position))
+            entry.tween->PrefetchFrame();
+    }
     for (size_t step = 0; step < count; ++step)
     {
+        if (step + MaxPrefetchedEntries < count)
+        {
+            const Entry& ahead =
+                _timeline[forward ? step + MaxPrefetchedEntries : count - 1 - step - MaxPrefetchedEntries];
+            if (ahead.tween != nullptr && !AtRest(ahead, position))
+                ahead.tween->PrefetchFrame();
+        }
         const size_t index = forward ? step : count - 1 - step;
         Entry& entry = _timeline[index];
         if (entry.tween != nullptr)
@@ -272,10 +389,10 @@ bool Sequence::Visit(float position, bool forward, bool withCallbacks)
 void Sequence::RenderChild(Entry& entry, float position, bool withCallbacks)
 {
     // At rest where it should stay: not even looked at (a long sequence has most of its tweens at rest).
-    if ((entry.rest == Rest::AtStart && position < entry.at) || (entry.rest == Rest::AtEnd && position >= entry.end))
+    if (AtRest(entry, position))
         return;
     Tween& child = *entry.tween;
-    if (entry.plain.setter != nullptr && child._settingsVersion == entry.plainVersion)
+    if ((entry.plain.setter != nullptr || entry.plainSequence) && child._settingsVersion == entry.plainVersion)
     {
         // The full path's decisions, on the copied settings; anything but a move within the loop takes it.
         const float start = entry.childStart;
@@ -287,24 +404,31 @@ void Sequence::RenderChild(Entry& entry, float position, bool withCallbacks)
             child._elapsed = elapsed;
             child._completedLoops = 0;
             child._complete = false;
-            entry.plain.Write(entry.plain.EasedAt(elapsed));
+            if (entry.plainSequence)
+                static_cast<Sequence&>(child).Render(entry.plain.EasedAt(elapsed), 0, withCallbacks);
+            else
+                entry.plain.Write(entry.plain.EasedAt(elapsed));
             child._delayElapsed = start;
             entry.rest = child._complete ? Rest::AtEnd : Rest::Moving;
             return;
         }
     }
     MoveChild(entry, position, withCallbacks);
-    if (entry.isFloat)
+    if (entry.isFloat || entry.isSequence)
         KeepPlainFrame(entry);
 }
 
 void Sequence::KeepPlainFrame(Entry& entry)
 {
-    const auto& child = static_cast<const FloatTweener&>(*entry.tween);
+    const Tween& child = *entry.tween;
     entry.plain.setter = nullptr;
+    entry.plainSequence = false;
     if (!child._active || !child._started || child._hasTarget || child._loops != 1 || child._customEasing)
         return;
-    entry.plain.CopyValues(child);
+    if (entry.isFloat)
+        entry.plain.CopyValues(static_cast<const FloatTweener&>(child));
+    else
+        entry.plainSequence = true;
     entry.plain.CopyTiming(child);
     entry.childStart = child._delay;
     entry.plainVersion = child._settingsVersion;
@@ -370,9 +494,13 @@ void Sequence::Release()
     for (auto& item : _items)
         if (item.tween)
             item.tween->ReleaseAll();
-    _timeline.clear();
+    DetachTree();
+    _timeline = {};
+    _times = {};
     _items.clear();
-    _times.clear();
+    _treeEntries.clear();
+    _treeTimes.clear();
+    _ownTimes.clear();
 }
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "platform/tween/Tween.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Engine
@@ -19,6 +20,8 @@ class Sequence final : public Tween
 public:
     /// Made by `Tweens::NewSequence`.
     Sequence();
+    /// Leaves no nested sequence pointing into the timeline storage of this one.
+    ~Sequence() override;
 
     /// Places `tween` to start at `atPosition` seconds, alongside what is there; the sequence takes it over from
     /// the manager. Fails with `InvalidOperationException` once the sequence started, or for a started, nested,
@@ -55,6 +58,8 @@ protected:
     void Release() override;
 
 private:
+    friend class TweenManager;
+
     // Where a placed tween was last left, so that a visit passes over tweens at rest without touching them.
     enum class Rest : uint8_t
     {
@@ -93,6 +98,11 @@ private:
         Rest rest = Rest::AtStart;
         // The child is a float tween (it may get `floatSetter`).
         bool isFloat = false;
+        // The child is a nested sequence.
+        bool isSequence = false;
+        // A nested sequence's timing is copied in `plain` (valid while its settings version is `plainVersion`):
+        // its plain moves within its one loop render it from the visit without its own checks.
+        bool plainSequence = false;
     };
 
     void CheckBuildable() const;
@@ -100,19 +110,38 @@ private:
     void Adopt(const Ptr<Tween>& tween);
     void Place(float atPosition, Item item, bool first);
     void Shift(float seconds);
+    // Sorts the items into their final order and writes one entry per item to `entries`.
+    void FillEntries(std::span<Entry> entries);
+    // The times a walk stops at, sorted and unique.
+    std::vector<float> StopTimes() const;
+    // A sequence started outside sequences lays out the timelines of its whole tree (which cannot change any
+    // more) in its own two arrays, so that a frame over the tree walks one contiguous block.
+    void LayOutTree();
+    void CollectTree(std::vector<Sequence*>& tree);
+    // Drops the nested sequences' views of this sequence's arrays.
+    void DetachTree();
+    // Asks for a root's memory: its tree's timeline (stage 1), then the tweens on it (stage 2).
+    static void PrefetchTree(const Sequence& sequence, int stage);
     // Renders the items at `position`; callbacks crossed since the last visit run when `withCallbacks`.
     bool Visit(float position, bool forward, bool withCallbacks);
+    // A child at rest where it should stay: a visit passes over it.
+    static bool AtRest(const Entry& entry, float position)
+    {
+        return (entry.rest == Rest::AtStart && position < entry.at) ||
+               (entry.rest == Rest::AtEnd && position >= entry.end);
+    }
     void RenderChild(Entry& entry, float position, bool withCallbacks);
     // The full path of `RenderChild`, through the child's own moves.
     void MoveChild(Entry& entry, float position, bool withCallbacks);
-    // Copies a float child's frame settings into `entry` when its next frames can skip the full path.
+    // Copies a float or sequence child's frame settings into `entry` when its next frames can skip the full path.
     static void KeepPlainFrame(Entry& entry);
     // The times inside this sequence where something starts, ends or is called, shifted by `offset`.
     void CollectTimes(float offset, std::vector<float>& times) const;
 
-    // What a frame reads first, beside the tween's own fields; what only building reads after.
-    std::vector<Entry> _timeline;
-    std::vector<float> _times;
+    // What a frame reads first, beside the tween's own fields: this sequence's entries and stop times, in the
+    // arrays of the tree's root (`_treeEntries`, `_treeTimes`, or `_ownTimes`); what only building reads after.
+    std::span<Entry> _timeline;
+    std::span<float> _times;
     float _duration = 0.0f;
     float _lastPosition = -1.0f;
     // Counts renders and rewinds, so a walk notices that a callback moved the sequence.
@@ -121,6 +150,14 @@ private:
     float _lastInsertAt = 0.0f;
     int64_t _nextOrder = 1;
     int64_t _nextPrependOrder = -1;
+    // A root's storage for the timelines of its tree, made at its start.
+    std::vector<Entry> _treeEntries;
+    std::vector<float> _treeTimes;
+    // A nested sequence's stop times when, made again at its own start, they no longer fit its place in the
+    // root's array (a child's settings changed in between).
+    std::vector<float> _ownTimes;
+    // The timeline was laid out by the root of the tree.
+    bool _laidOut = false;
 };
 
 } // namespace Engine

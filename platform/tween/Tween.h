@@ -5,6 +5,7 @@
 #include "platform/tasks/Task.h"
 #include "platform/tween/Ease.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -250,6 +251,18 @@ private:
                !_customEasing && _delayElapsed >= _delay;
     }
 
+    // Asks for the lines a frame of this tween reads (its frame fields and what a subclass keeps next), so that a
+    // walk over many tweens overlaps their memory waits instead of meeting them one by one.
+    void PrefetchFrame() const
+    {
+        constexpr std::ptrdiff_t Line = 64;
+        const char* line = reinterpret_cast<const char*>(&_loopDuration);
+        const char* last = reinterpret_cast<const char*>(&_elapsed) + Line;
+        for (; line < last; line += Line)
+            __builtin_prefetch(line);
+        __builtin_prefetch(last);
+    }
+
     void AdvanceBy(float step);
     // Moves to `time` seconds counted from before the delay (the time a sequence places a child at).
     void MoveToTime(float time, bool withCallbacks);
@@ -298,6 +311,9 @@ private:
     bool _ignoreTimeScale = false;
     bool _hasTarget = false;
     bool _customEasing = false;
+    // A sequence: the manager's walk asks for its tree's memory ahead (kept among the flags, out of the way of
+    // the float tweens' frame fields).
+    bool _isSequence = false;
 
     // The manager's bookkeeping: its list and the place in it.
     int _list = -1;

@@ -313,39 +313,69 @@ TEST_F(TweenTest, ChangesToANestedRunningTweenReachItsNextFrame)
     struct Case
     {
         const char* name;
-        std::function<void(FloatTweener&)> change;
+        // Changes the tween, or with `inNestedSequence` the sequence between it and the root.
+        std::function<void(FloatTweener&, Sequence&)> change;
         float expected; // two frames after the change
+        bool inNestedSequence = false;
     };
     auto target = MakeObject<Target>();
+    auto loseTarget = [&](Tween& t) {
+        t.SetTarget(target);
+        target->MarkDestroyed();
+    };
+    auto halfTime = [](float time, float, float, float) { return time * 0.5f; };
     const Case cases[] = {
-        {"nothing", [](FloatTweener&) {}, 1.5f},
-        {"time scale (ignored)", [](FloatTweener& t) { t.SetTimeScale(2.0f); }, 1.5f},
-        {"pause (ignored)", [](FloatTweener& t) { t.Pause(); }, 1.5f},
-        {"ease", [](FloatTweener& t) { t.SetEase(Ease::InQuad); }, 0.75f},
-        {"custom ease", [](FloatTweener& t) { t.SetEase([](float time, float, float, float) { return time * 0.5f; }); },
-         0.75f},
-        {"snapping", [](FloatTweener& t) { t.SetSnapping(true); }, 2.0f},
-        {"delay", [](FloatTweener& t) { t.SetDelay(0.2f); }, 0.9f},
-        {"kill", [](FloatTweener& t) { t.Kill(); }, 0.9f},
-        {"target lost",
-         [&](FloatTweener& t) {
-             t.SetTarget(target);
-             target->MarkDestroyed();
-         },
-         0.9f},
+        {"nothing", [](FloatTweener&, Sequence&) {}, 1.5f},
+        {"time scale (ignored)", [](FloatTweener& t, Sequence&) { t.SetTimeScale(2.0f); }, 1.5f},
+        {"pause (ignored)", [](FloatTweener& t, Sequence&) { t.Pause(); }, 1.5f},
+        {"ease", [](FloatTweener& t, Sequence&) { t.SetEase(Ease::InQuad); }, 0.75f},
+        {"custom ease", [&](FloatTweener& t, Sequence&) { t.SetEase(halfTime); }, 0.75f},
+        {"snapping", [](FloatTweener& t, Sequence&) { t.SetSnapping(true); }, 2.0f},
+        {"delay", [](FloatTweener& t, Sequence&) { t.SetDelay(0.2f); }, 0.9f},
+        {"kill", [](FloatTweener& t, Sequence&) { t.Kill(); }, 0.9f},
+        {"target lost", [&](FloatTweener& t, Sequence&) { loseTarget(t); }, 0.9f},
+        {"nested sequence: nothing", [](FloatTweener&, Sequence&) {}, 1.5f, true},
+        {"nested sequence: pause (ignored)", [](FloatTweener&, Sequence& s) { s.Pause(); }, 1.5f, true},
+        {"nested sequence: ease", [](FloatTweener&, Sequence& s) { s.SetEase(Ease::InQuad); }, 0.75f, true},
+        {"nested sequence: custom ease", [&](FloatTweener&, Sequence& s) { s.SetEase(halfTime); }, 0.75f, true},
+        {"nested sequence: kill", [](FloatTweener&, Sequence& s) { s.Kill(); }, 0.9f, true},
+        {"nested sequence: target lost", [&](FloatTweener&, Sequence& s) { loseTarget(s); }, 0.9f, true},
     };
     for (const Case& c : cases)
     {
         value = 0.0f;
         auto tween = TweenValue(3.0f, 1.0f);
         tween->SetEase(Ease::Linear);
-        Tweens::NewSequence()->Insert(0.0f, tween);
+        auto holder = Tweens::NewSequence();
+        holder->Insert(0.0f, tween);
+        if (c.inNestedSequence)
+            Tweens::NewSequence()->Insert(0.0f, holder).AppendInterval(1.0f);
         Step(3);
-        c.change(*tween);
+        c.change(*tween, *holder);
         Step(2);
         EXPECT_NEAR(value, c.expected, 1e-5f) << c.name;
         TweenManager::KillAll();
     }
+}
+
+TEST_F(TweenTest, ANestedSequenceKeptByTheCallerOutlivesItsDiscardedRoot)
+{
+    auto inner = Tweens::NewSequence();
+    inner->Append(TweenValue(1.0f, 1.0f)).AppendCallback(Note("inner end"));
+    auto middle = Tweens::NewSequence();
+    middle->Append(inner).AppendCallback(Note("middle end"));
+    auto root = Tweens::NewSequence();
+    root->Append(middle).SetLoops(2, LoopType::Yoyo);
+    Step(12);
+    EXPECT_EQ(calls, (std::vector<std::string>{"inner end", "middle end"}));
+    root->Kill();
+    root.reset();
+    Step(1);
+    EXPECT_FALSE(middle->IsActive());
+    EXPECT_FALSE(inner->IsActive());
+    EXPECT_EQ(middle->ChildCount(), 0);
+    inner->Kill();
+    Step(1);
 }
 
 TEST_F(TweenTest, ASetterKillingEverythingDuringAGotoFromOutsideTheFrameFreesNothingInUse)
