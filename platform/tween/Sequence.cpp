@@ -14,8 +14,9 @@ namespace
 {
 // Loops of a nested sequence whose inner times are gathered; later loops only mark their ends.
 constexpr int MaxLoopsWithInnerTimes = 64;
-// How many items ahead a visit asks for a child's memory.
-constexpr size_t PrefetchDistance = 8;
+// The entries of a tree whose memory is asked for ahead of its frame.
+constexpr size_t MaxPrefetchedEntries = 8;
+constexpr size_t CacheLine = 64;
 
 float NonNegative(float value) { return value > 0.0f && std::isfinite(value) ? value : 0.0f; }
 
@@ -38,7 +39,11 @@ float SnappedLocalTime(float local, float start, float end)
 }
 } // namespace
 
-Sequence::Sequence() { SetEase(Ease::Linear); }
+Sequence::Sequence()
+{
+    SetEase(Ease::Linear);
+    _isSequence = true;
+}
 
 Sequence::~Sequence() { DetachTree(); }
 
@@ -232,6 +237,23 @@ void Sequence::LayOutTree()
     }
 }
 
+void Sequence::PrefetchTree(const Sequence& sequence, int stage)
+{
+    const size_t entries = std::min(sequence._treeEntries.size(), MaxPrefetchedEntries);
+    if (stage == 1)
+    {
+        const auto* first = reinterpret_cast<const char*>(sequence._treeEntries.data());
+        for (const char* line = first; line < first + entries * sizeof(Entry); line += CacheLine)
+            __builtin_prefetch(line);
+        if (!sequence._treeTimes.empty())
+            __builtin_prefetch(sequence._treeTimes.data());
+        return;
+    }
+    for (size_t i = 0; i < entries; ++i)
+        if (const Tween* child = sequence._treeEntries[i].tween)
+            child->PrefetchFrame();
+}
+
 void Sequence::DetachTree()
 {
     if (_treeEntries.empty())
@@ -326,17 +348,22 @@ bool Sequence::Visit(float position, bool forward, bool withCallbacks)
     float reached = position;
     _lastPosition = position;
     const size_t count = _timeline.size();
-    auto prefetch = [&](size_t step) {
+    // The children to move are asked for first, so that their memory waits overlap.
+    for (size_t step = 0; step < count && step < MaxPrefetchedEntries; ++step)
+    {
         const Entry& entry = _timeline[forward ? step : count - 1 - step];
         if (entry.tween != nullptr && !AtRest(entry, position))
             entry.tween->PrefetchFrame();
-    };
-    for (size_t step = 0; step < count && step < PrefetchDistance; ++step)
-        prefetch(step);
+    }
     for (size_t step = 0; step < count; ++step)
     {
-        if (step + PrefetchDistance < count)
-            prefetch(step + PrefetchDistance);
+        if (step + MaxPrefetchedEntries < count)
+        {
+            const Entry& ahead =
+                _timeline[forward ? step + MaxPrefetchedEntries : count - 1 - step - MaxPrefetchedEntries];
+            if (ahead.tween != nullptr && !AtRest(ahead, position))
+                ahead.tween->PrefetchFrame();
+        }
         const size_t index = forward ? step : count - 1 - step;
         Entry& entry = _timeline[index];
         if (entry.tween != nullptr)

@@ -58,6 +58,8 @@ protected:
     void Release() override;
 
 private:
+    friend class TweenManager;
+
     // Where a placed tween was last left, so that a visit passes over tweens at rest without touching them.
     enum class Rest : uint8_t
     {
@@ -118,6 +120,8 @@ private:
     void CollectTree(std::vector<Sequence*>& tree);
     // Drops the nested sequences' views of this sequence's arrays.
     void DetachTree();
+    // Asks for a root's memory: its tree's timeline (stage 1), then the tweens on it (stage 2).
+    static void PrefetchTree(const Sequence& sequence, int stage);
     // Renders the items at `position`; callbacks crossed since the last visit run when `withCallbacks`.
     bool Visit(float position, bool forward, bool withCallbacks);
     // A child at rest where it should stay: a visit passes over it.

@@ -258,8 +258,9 @@ private:
         constexpr std::ptrdiff_t Line = 64;
         const char* line = reinterpret_cast<const char*>(&_loopDuration);
         const char* last = reinterpret_cast<const char*>(&_elapsed) + Line;
-        for (; line <= last; line += Line)
+        for (; line < last; line += Line)
             __builtin_prefetch(line);
+        __builtin_prefetch(last);
     }
 
     void AdvanceBy(float step);
@@ -310,6 +311,9 @@ private:
     bool _ignoreTimeScale = false;
     bool _hasTarget = false;
     bool _customEasing = false;
+    // A sequence: the manager's walk asks for its tree's memory ahead (kept among the flags, out of the way of
+    // the float tweens' frame fields).
+    bool _isSequence = false;
 
     // The manager's bookkeeping: its list and the place in it.
     int _list = -1;

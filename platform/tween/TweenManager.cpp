@@ -2,6 +2,7 @@
 
 #include "platform/diagnostics/CallbackGuard.h"
 
+#include <type_traits>
 #include <unordered_map>
 
 namespace Engine
@@ -12,6 +13,11 @@ namespace
 constexpr int TimingCount = 4;
 // Rounds of KillAll for tweens that kill callbacks make on the way.
 constexpr int MaxKillAllRounds = 16;
+// The stages a walk asks ahead for a tween's memory in, and the slots between them.
+constexpr int PrefetchStages = 3;
+constexpr size_t PrefetchStride = 2;
+// Below this many slots a list's tweens stay in the caches from frame to frame: asking ahead only costs.
+constexpr size_t MinSlotsPrefetched = 1024;
 } // namespace
 
 // The root tweens of one timing, in the order they were made. Killed and moved tweens leave their slot until the
@@ -31,19 +37,49 @@ struct TweenManager::TweenList
         float timeScale = 0.0f;
         bool ignoreTimeScale = false;
         bool hasTarget = false;
+        // A tween on the full path whose frames read more than its own fields: asked for ahead of the walk.
+        bool prefetch = false;
     };
 
     std::vector<Ptr<Tween>> items;
     // One per slot of `items`.
     std::vector<PlainFrame> frames;
     int dropped = 0;
+    // Sequences met by the last walk.
+    int prefetching = 0;
     bool walking = false;
 
-    static PlainFrame PlainFrameOf(const Tween& tween)
+    // Asks for the memory of the tweens some slots ahead of `i`, stage by stage: the nearer a slot, the later
+    // its stage, so that each stage finds what the one before asked for already there.
+    void PrefetchAhead(size_t i, size_t count) const
+    {
+        for (int stage = 0; stage < PrefetchStages; ++stage)
+        {
+            const size_t ahead = i + static_cast<size_t>(PrefetchStages - stage) * PrefetchStride;
+            if (ahead >= count || !frames[ahead].prefetch)
+                continue;
+            const Tween* tween = items[ahead].get();
+            if (tween == nullptr)
+                continue;
+            // The first stage reads nothing of the tween; the later ones read what the first asked for.
+            if (stage == 0)
+                tween->PrefetchFrame();
+            else
+                Sequence::PrefetchTree(static_cast<const Sequence&>(*tween), stage);
+        }
+    }
+
+    // Writes `tween`'s frame settings to `frame` in place. A tween on the full path (a sequence, every frame)
+    // only clears `render`, which the walk reads before anything else of the frame.
+    static void StorePlainFrame(PlainFrame& frame, const Tween& tween)
     {
         if (!tween.RunsPlain())
-            return {};
-        PlainFrame frame;
+        {
+            frame.render = nullptr;
+            frame.prefetch = tween._isSequence;
+            return;
+        }
+        frame = PlainFrame{};
         frame.render = tween._plainRender;
         frame.elapsed = tween._elapsed;
         frame.timeScale = tween._timeScale;
@@ -53,7 +89,6 @@ struct TweenManager::TweenList
         // The common float tween without snapping: its lerp and setter are called from the walk itself.
         if (const auto* floatTween = dynamic_cast<const FloatTweener*>(&tween))
             frame.values.CopyValues(*floatTween);
-        return frame;
     }
 };
 
@@ -147,43 +182,59 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
     ++state.busy;
     const int listIndex = static_cast<int>(timing);
     const size_t count = list.items.size();
-    for (size_t i = 0; i < count; ++i)
-    {
-        // Slots by index throughout: a callback or setter may add tweens, which moves both arrays.
-        Tween* tween = list.items[i].get();
-        TweenList::PlainFrame& frame = list.frames[i];
-        try
+    int prefetching = 0;
+    // Two forms of the walk: the one that asks ahead for sequences' memory only where the last walk met any and
+    // the list is too long to stay in the caches, so that lists of plain tweens and short lists pay nothing.
+    auto walk = [&](auto prefetch) {
+        for (size_t i = 0; i < count; ++i)
         {
-            if (frame.render != nullptr && (!frame.hasTarget || !tween->TargetLost()))
+            if constexpr (decltype(prefetch)::value)
+                list.PrefetchAhead(i, count);
+            // Slots by index throughout: a callback or setter may add tweens, which moves both arrays.
+            Tween* tween = list.items[i].get();
+            TweenList::PlainFrame& frame = list.frames[i];
+            try
             {
-                float elapsed = frame.elapsed + Tween::FrameStep(frame.ignoreTimeScale ? unscaledDeltaTime : deltaTime,
-                                                                 frame.timeScale);
-                if (elapsed < frame.values.fullDuration)
+                if (frame.render != nullptr && (!frame.hasTarget || !tween->TargetLost()))
                 {
-                    frame.elapsed = elapsed;
-                    tween->_elapsed = elapsed;
-                    float eased = frame.values.EasedAt(elapsed);
-                    // `frame` is not read after the call: what the setter does may move the frames.
-                    if (frame.values.setter != nullptr)
-                        frame.values.Write(eased);
-                    else
-                        frame.render(*tween, eased);
+                    float elapsed =
+                        frame.elapsed +
+                        Tween::FrameStep(frame.ignoreTimeScale ? unscaledDeltaTime : deltaTime, frame.timeScale);
+                    if (elapsed < frame.values.fullDuration)
+                    {
+                        frame.elapsed = elapsed;
+                        tween->_elapsed = elapsed;
+                        float eased = frame.values.EasedAt(elapsed);
+                        // `frame` is not read after the call: what the setter does may move the frames.
+                        if (frame.values.setter != nullptr)
+                            frame.values.Write(eased);
+                        else
+                            frame.render(*tween, eased);
+                        continue;
+                    }
+                }
+                if (tween == nullptr || !tween->_active || !tween->_playing)
                     continue;
+                tween->Advance(deltaTime, unscaledDeltaTime);
+                if (tween->_list == listIndex && tween->_slot == i)
+                {
+                    TweenList::StorePlainFrame(list.frames[i], *tween);
+                    prefetching += tween->_isSequence ? 1 : 0;
                 }
             }
-            if (tween == nullptr || !tween->_active || !tween->_playing)
-                continue;
-            tween->Advance(deltaTime, unscaledDeltaTime);
-            if (tween->_list == listIndex && tween->_slot == i)
-                list.frames[i] = TweenList::PlainFrameOf(*tween);
+            catch (...)
+            {
+                // A setter or getter that throws would throw every frame: the tween is dropped.
+                Detail::LogCurrentException();
+                tween->KillInternal();
+            }
         }
-        catch (...)
-        {
-            // A setter or getter that throws would throw every frame: the tween is dropped.
-            Detail::LogCurrentException();
-            tween->KillInternal();
-        }
-    }
+    };
+    if (list.prefetching > 0 && count >= MinSlotsPrefetched)
+        walk(std::true_type{});
+    else
+        walk(std::false_type{});
+    list.prefetching = prefetching;
     --state.busy;
     list.walking = false;
     CompactAll(true);
