@@ -4,6 +4,10 @@
 #include "core/definitions/DefinitionTypes.h"
 #include "core/definitions/EnhancedScriptableObject.h"
 #include "core/external/domainreloadhelper/DomainReloadHelperTypes.h"
+#include "core/globalmanager/IApplicationPauseHandler.h"
+#include "core/globalmanager/IApplicationQuitHandler.h"
+#include "core/globalmanager/IOnEndOfFrameHandler.h"
+#include "core/globalmanager/IUpdateHandler.h"
 #include "core/loader/LoaderTypes.h"
 #include "core/loader/controller/LoaderControllerTypes.h"
 #include "core/loader/items/LoadItemTypes.h"
@@ -61,6 +65,16 @@ void RegisterAddressablesTypes(Engine::TypeRegistry& types)
         .AsInterface();
 }
 
+// The frame's handler interfaces, so that the services implementing them can name them.
+void RegisterHandlerTypes(Engine::TypeRegistry& types)
+{
+    using namespace GlobalManager;
+    types.Register<IUpdateHandler>("Vesk.Core.GlobalManager.IUpdateHandler").AsInterface();
+    types.Register<IApplicationPauseHandler>("Vesk.Core.GlobalManager.IApplicationPauseHandler").AsInterface();
+    types.Register<IApplicationQuitHandler>("Vesk.Core.GlobalManager.IApplicationQuitHandler").AsInterface();
+    types.Register<IOnEndOfFrameHandler>("Vesk.Core.GlobalManager.IOnEndOfFrameHandler").AsInterface();
+}
+
 void RegisterVersionDisplayTypes(Engine::TypeRegistry& types)
 {
     types.Register<Versions::Display::GameVersionDisplay>("Vesk.Core.Versions.Display.GameVersionDisplay")
@@ -79,6 +93,9 @@ void RegisterCoreModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
 
         // ---- Reboot marks ----
         RegisterRebootTypes(types);
+
+        // ---- The root object's frame handlers ----
+        RegisterHandlerTypes(types);
 
         // ---- Editor play-mode reset marks ----
         External::DomainReloadHelper::RegisterDomainReloadHelperTypes(types);

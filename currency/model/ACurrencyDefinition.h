@@ -5,12 +5,18 @@
 
 #include "currency/model/ABaseCurrencyDefinition.h"
 #include "currency/model/CurrencyAmount.h"
-#include "currency/model/CurrencyPocketDouble.h"
-#include "currency/model/CurrencyPocketInt.h"
+#include "currency/model/CurrencyPocketDoubleSO.h"
+#include "currency/model/CurrencyPocketIntSO.h"
+#include "data/protected/SDouble.h"
+#include "data/protected/SInt.h"
 #include "platform/assets/AssetLoadContext.h"
 
 namespace Vesk::CurrencySystem
 {
+
+// The pockets include this header; the concrete definitions include their pocket, which the pocket makers need.
+class CurrencyPocketInt;
+class CurrencyPocketDouble;
 
 namespace Detail
 {
@@ -60,20 +66,20 @@ public:
         return pocketSO != nullptr && typeid(*pocketSO) == typeid(Record);
     }
 
-    Engine::Ptr<ACurrencyPocket<>> InitCurrencyPocket(const Engine::Ptr<ACurrencyPocketSO>& pocketSO,
-                                                      const SaveObjectRef& saveObject) override
+    Engine::Ptr<ACurrencyPocket<void>> InitCurrencyPocket(const Engine::Ptr<ACurrencyPocketSO>& pocketSO,
+                                                          const SaveObjectRef& saveObject) override
     {
         if (!CanInitializeFrom(pocketSO.get()))
             return nullptr;
         return Engine::MakeObject<Pocket>(Self(), std::static_pointer_cast<Record>(pocketSO), saveObject);
     }
 
-    Engine::Ptr<ACurrencyPocket<>> CreateNewCurrencyPocket(const SaveObjectRef& saveObject) override
+    Engine::Ptr<ACurrencyPocket<void>> CreateNewCurrencyPocket(const SaveObjectRef& saveObject) override
     {
         return CreateNewCurrencyPocket(saveObject, m_InitialAmount);
     }
     /// A pocket with a new record holding startAmount.
-    Engine::Ptr<ACurrencyPocket<>> CreateNewCurrencyPocket(const SaveObjectRef& saveObject, T startAmount)
+    Engine::Ptr<ACurrencyPocket<void>> CreateNewCurrencyPocket(const SaveObjectRef& saveObject, T startAmount)
     {
         auto record = Engine::MakeObject<Record>(UniqueID(), typename Detail::PocketKind<T>::Protected(startAmount));
         return Engine::MakeObject<Pocket>(Self(), std::move(record), saveObject);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "currency/model/ACurrencyDefinition.h"
 #include "currency/model/CurrencyAmount.h"
 #include "currency/model/CurrencyChange.h"
 #include "currency/model/ICurrencyAnimatedChangeHandler.h"

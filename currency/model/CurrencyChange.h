@@ -6,6 +6,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "currency/model/ACurrencyDefinition.h"
 #include "currency/model/CurrencyAmount.h"
 #include "platform/math/Vector3.h"
 #include "utils/generic/Operator.h"

@@ -20,54 +20,6 @@ std::string CurrencyDataStorage::LastGoodCopyPath() const
     return GetFilePath(SaveID(), "last." + SaveFileExtension());
 }
 
-bool CurrencyDataStorage::Save()
-{
-    if (!IsOnOwnWorkerThread())
-    {
-        std::unique_lock lock(_loadMutex);
-        if (!_loadEnded.wait_for(lock, LOAD_WAIT_LIMIT, [this] { return !_loadRunning; }))
-        {
-            ENGINE_LOG_ERROR(LogInfo() + "The background load did not end - not saving a half-loaded file");
-            return false;
-        }
-    }
-    return Base::Save();
-}
-
-bool CurrencyDataStorage::LoadAsync(Saving::SaveCompletion callback)
-{
-    {
-        std::lock_guard lock(_loadMutex);
-        if (_loadRunning)
-        {
-            ENGINE_LOG_WARNING(LogInfo() + std::string(Saving::JsonDataStorageDetail::LOAD_ASYNC_REFUSED));
-            return false;
-        }
-        _loadRunning = true;
-    }
-    Engine::Weak<Engine::Object> weak = weak_from_this();
-    // The load's end is told also when the load failed before OnLoaded.
-    auto completion = [weak, callback = std::move(callback)](const Engine::Ptr<Saving::ISavableObject>& saveObject) {
-        if (auto self = std::dynamic_pointer_cast<CurrencyDataStorage>(weak.lock()))
-            self->EndLoad();
-        if (callback)
-            callback(saveObject);
-    };
-    const bool started = Base::LoadAsync(std::move(completion));
-    if (!started)
-        EndLoad();
-    return started;
-}
-
-void CurrencyDataStorage::EndLoad()
-{
-    {
-        std::lock_guard lock(_loadMutex);
-        _loadRunning = false;
-    }
-    _loadEnded.notify_all();
-}
-
 bool CurrencyDataStorage::ParseData(std::string_view data, bool overrideExisting)
 {
     const bool parsed = Base::ParseData(data, overrideExisting);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "currency/model/ACurrencyDefinition.h"
+#include "currency/model/CurrencyPocketDouble.h"
 
 namespace Vesk::CurrencySystem
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "currency/model/ACurrencyDefinition.h"
+#include "currency/model/CurrencyPocketInt.h"
 
 namespace Vesk::CurrencySystem
 {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "currency/model/ACurrencyDefinition.h"
+#include "currency/model/ACurrencyPocket.h"
 
 namespace Vesk::CurrencySystem
 {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "currency/model/ACurrencyDefinition.h"
 #include "currency/model/CurrencyPocketIntSO.h"
 #include "currency/model/ProtectedCurrencyPocket.h"
 #include "data/protected/SInt.h"

@@ -49,6 +49,8 @@ struct ADataStorage::BackgroundState
     int Workers = 0;
     // A worker's work on the storage (provider, cipher, save object) runs, on this thread once it has started.
     bool WorkRunning = false;
+    // The running work is a load: saves from other threads wait for it.
+    bool LoadRunning = false;
     std::thread::id WorkThread;
 };
 
@@ -339,6 +341,18 @@ std::string ADataStorage::LogInfo() const
 bool ADataStorage::StartBackgroundOperation(std::string_view refusal, std::function<void()> work,
                                             std::function<void()> completion)
 {
+    return StartBackground(refusal, std::move(work), std::move(completion), false);
+}
+
+bool ADataStorage::StartBackgroundLoad(std::string_view refusal, std::function<void()> work,
+                                       std::function<void()> completion)
+{
+    return StartBackground(refusal, std::move(work), std::move(completion), true);
+}
+
+bool ADataStorage::StartBackground(std::string_view refusal, std::function<void()> work,
+                                   std::function<void()> completion, bool isLoad)
+{
     BackgroundState& state = *_background;
     if (state.ThreadActive.exchange(true))
     {
@@ -350,6 +364,7 @@ bool ADataStorage::StartBackgroundOperation(std::string_view refusal, std::funct
         std::lock_guard lock(state.Mutex);
         ++state.Workers;
         state.WorkRunning = true;
+        state.LoadRunning = isLoad;
         state.WorkThread = {};
     }
     try
@@ -381,6 +396,7 @@ bool ADataStorage::StartBackgroundOperation(std::string_view refusal, std::funct
             std::lock_guard lock(state.Mutex);
             --state.Workers;
             state.WorkRunning = false;
+            state.LoadRunning = false;
             state.Changed.notify_all();
         }
         state.ThreadActive = false;
@@ -395,9 +411,24 @@ void ADataStorage::EndBackgroundOperation()
     {
         std::lock_guard lock(state.Mutex);
         state.WorkRunning = false;
+        state.LoadRunning = false;
         state.Changed.notify_all();
     }
     state.ThreadActive = false;
+}
+
+bool ADataStorage::WaitForBackgroundLoad() const
+{
+    // The load's own steps (and its completion) may save: they must not wait for themselves.
+    if (IsOnOwnWorkerThread())
+        return true;
+    BackgroundState& state = *_background;
+    std::unique_lock lock(state.Mutex);
+    if (state.Changed.wait_for(lock, LOAD_WAIT_LIMIT, [&state] { return !state.LoadRunning; }))
+        return true;
+    lock.unlock();
+    VDEBUG_LOG_ERROR(LogInfo() + "The background load did not end - not saving a half-loaded file");
+    return false;
 }
 
 bool ADataStorage::IsOnOwnWorkerThread() const { return t_workerStorage == this; }

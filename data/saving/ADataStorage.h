@@ -44,6 +44,9 @@ public:
     /// A listener of OnDisposed, given the storage.
     using DisposedListener = Engine::Delegate<void(ADataStorage*)>;
 
+    /// How long a save waits for a background load before it gives up (logged, nothing written).
+    static constexpr std::chrono::seconds LOAD_WAIT_LIMIT{30};
+
     ~ADataStorage() override;
 
     /// Save folder + "/" + uniqueSaveID + "." + extension; the identifier may hold '/' for a subfolder.
@@ -100,7 +103,8 @@ public:
 
     /// Starts a background load; false (with a warning) while another background operation runs.
     virtual bool LoadAsync(SaveCompletion callback) = 0;
-    /// Writes the save object now; false when disposed.
+    /// Writes the save object now; false when disposed. A save asked for during a background load waits until the
+    /// load is over (WaitForBackgroundLoad), so that it never writes a half-filled object.
     bool Save() override = 0;
     /// Starts a background save; false (with a warning) while another background operation runs.
     bool SaveAsync(SaveCompletion callback) override = 0;
@@ -166,6 +170,12 @@ protected:
     /// when the storage is not owned by a Ptr.
     bool StartBackgroundOperation(std::string_view refusal, std::function<void()> work,
                                   std::function<void()> completion);
+    /// StartBackgroundOperation for a load: until `work` has returned, saves wait for it (WaitForBackgroundLoad).
+    bool StartBackgroundLoad(std::string_view refusal, std::function<void()> work, std::function<void()> completion);
+    /// Waits (at most LOAD_WAIT_LIMIT) until no background load of this storage runs; at once on the load's own
+    /// thread. False, with the error "<header>The background load did not end - not saving a half-loaded file", when
+    /// the load did not end in time.
+    bool WaitForBackgroundLoad() const;
     /// True on the thread of this storage's background operation.
     bool IsOnOwnWorkerThread() const;
     /// Waits (at most `timeout`) until no background operation of this storage runs or holds the storage; true when
@@ -177,6 +187,8 @@ private:
 
     void BackUpStoredText();
     void RaiseOnSaved();
+    bool StartBackground(std::string_view refusal, std::function<void()> work, std::function<void()> completion,
+                         bool isLoad);
     void EndBackgroundOperation();
     void WaitForBackgroundWork() const;
 

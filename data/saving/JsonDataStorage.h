@@ -123,10 +123,11 @@ public:
     /// The storage's own serializer, or null when it uses the shared one.
     const Engine::Ptr<Serialization::JsonSerializer>& JsonSerializer() const { return _jsonSerializer; }
 
-    /// Serialises the save object (compact) and writes it; false when disposed. Write errors reach the caller.
+    /// Serialises the save object (compact) and writes it; false when disposed, or when a background load did not end
+    /// in time (WaitForBackgroundLoad). Write errors reach the caller.
     bool Save() override
     {
-        if (IsDisposed())
+        if (!WaitForBackgroundLoad() || IsDisposed())
             return false;
         WriteTicket ticket;
         const std::string text = SerializeSaveObject(false, &ticket);
@@ -158,7 +159,7 @@ public:
             completion = [callback = std::move(callback), saveObject = Engine::Ptr<ISavableObject>(SaveObject)] {
                 callback(saveObject);
             };
-        return StartBackgroundOperation(
+        return StartBackgroundLoad(
             JsonDataStorageDetail::LOAD_ASYNC_REFUSED, [this] { Load(true); }, std::move(completion));
     }
 

@@ -1,5 +1,6 @@
 #include "data/testing/SaveTestSupport.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -19,8 +20,15 @@ bool ScriptedProvider::DirectLoad(std::string& data) { return Load(data); }
 
 bool ScriptedProvider::Load(std::string& data)
 {
-    std::lock_guard lock(_mutex);
+    std::unique_lock lock(_mutex);
     _journal.emplace_back("load");
+    if (_holdingReads)
+    {
+        _readHeld = true;
+        _changed.notify_all();
+        _changed.wait_for(lock, BACKGROUND_TIMEOUT, [this] { return !_holdingReads; });
+        _readHeld = false;
+    }
     data.clear();
     if (_failReads)
         throw Engine::IOException("Could not read '" + _path + "': scripted failure");
@@ -34,6 +42,7 @@ void ScriptedProvider::SaveData(std::string_view data)
 {
     std::unique_lock lock(_mutex);
     _journal.emplace_back("save");
+    _changed.notify_all();
     if (_holding)
     {
         _held = true;
@@ -113,10 +122,17 @@ void ScriptedProvider::HoldWrites()
     _holding = true;
 }
 
+void ScriptedProvider::HoldReads()
+{
+    std::lock_guard lock(_mutex);
+    _holdingReads = true;
+}
+
 void ScriptedProvider::Release()
 {
     std::lock_guard lock(_mutex);
     _holding = false;
+    _holdingReads = false;
     _changed.notify_all();
 }
 
@@ -124,6 +140,19 @@ bool ScriptedProvider::WaitUntilWriteHeld()
 {
     std::unique_lock lock(_mutex);
     return _changed.wait_for(lock, BACKGROUND_TIMEOUT, [this] { return _held; });
+}
+
+bool ScriptedProvider::WaitUntilReadHeld()
+{
+    std::unique_lock lock(_mutex);
+    return _changed.wait_for(lock, BACKGROUND_TIMEOUT, [this] { return _readHeld; });
+}
+
+bool ScriptedProvider::WaitForWrite(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(_mutex);
+    return _changed.wait_for(lock, timeout,
+                             [this] { return std::find(_journal.begin(), _journal.end(), "save") != _journal.end(); });
 }
 
 bool ScriptedProvider::Disposed() const

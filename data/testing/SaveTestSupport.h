@@ -56,10 +56,16 @@ public:
     void SetFailWrites(bool fail);
     /// Writes wait inside SaveData until Release (or the timeout, which fails the write).
     void HoldWrites();
-    /// Lets held writes go on.
+    /// Reads wait inside Load until Release (or the timeout, after which they go on).
+    void HoldReads();
+    /// Lets held writes and reads go on.
     void Release();
     /// Waits until a write is held; false after the timeout.
     bool WaitUntilWriteHeld();
+    /// Waits until a read is held; false after the timeout.
+    bool WaitUntilReadHeld();
+    /// Waits (at most timeout) until a write has begun; false when none did.
+    bool WaitForWrite(std::chrono::milliseconds timeout);
     /// True once Dispose was called.
     bool Disposed() const;
 
@@ -77,6 +83,8 @@ private:
     bool _failWrites = false;
     bool _holding = false;
     bool _held = false;
+    bool _holdingReads = false;
+    bool _readHeld = false;
     bool _disposed = false;
 };
 

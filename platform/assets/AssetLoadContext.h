@@ -4,6 +4,7 @@
 #include "platform/json/Json.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/object/EnumRange.h"
 #include "platform/object/TypeName.h"
 
 #include <cstdint>
@@ -82,7 +83,8 @@ public:
     bool Read(const Json& fields, std::string_view key, Vector2& out);
     /// Reads {"x": .., "y": .., "z": ..}; missing components are 0.
     bool Read(const Json& fields, std::string_view key, Vector3& out);
-    /// Reads an enumeration stored as its integer value.
+    /// Reads an enumeration stored as its integer value. A number outside the enumeration's declared range
+    /// (`EnumRange`) is refused with an error that keeps the asset, and `out` keeps its value.
     template <class E>
     requires std::is_enum_v<E>
     bool Read(const Json& fields, std::string_view key, E& out);
@@ -156,6 +158,8 @@ private:
     bool ReadValue(const Json& value, std::string_view key, std::string& out);
     bool ReadValue(const Json& value, std::string_view key, Vector2& out);
     bool ReadValue(const Json& value, std::string_view key, Vector3& out);
+    // The enumeration value of `raw`, refused (logged, out unchanged) outside E's declared range.
+    template <class E> bool ToEnum(int64_t raw, std::string_view key, E& out);
     // Find, then ReadValue: the body of every plain-value Read.
     template <class T> bool ReadField(const Json& fields, std::string_view key, T& out);
     // Reads the listed float members of a vector object; absent or null members stay 0.
@@ -230,6 +234,19 @@ bool AssetLoadContext::Read(const Json& fields, std::string_view key, E& out)
     int64_t raw = 0;
     if (!ReadValue(*value, key, raw))
         return false;
+    return ToEnum(raw, key, out);
+}
+
+template <class E> bool AssetLoadContext::ToEnum(int64_t raw, std::string_view key, E& out)
+{
+    if (!IsValidEnumValue<E>(raw))
+    {
+        if constexpr (HasEnumRange<E>)
+            NonFatalError(key, "is " + std::to_string(raw) + ", which is no " + TypeName<E>() + " (" +
+                                   std::to_string(static_cast<int64_t>(EnumRange<E>::First)) + " to " +
+                                   std::to_string(static_cast<int64_t>(EnumRange<E>::Last)) + "); left unchanged");
+        return false;
+    }
     out = static_cast<E>(raw);
     return true;
 }
@@ -241,8 +258,7 @@ template <class T> bool AssetLoadContext::ReadValue(const Json& value, std::stri
         int64_t raw = 0;
         if (!ReadValue(value, key, raw))
             return false;
-        out = static_cast<T>(raw);
-        return true;
+        return ToEnum(raw, key, out);
     }
     else
         static_assert(std::is_enum_v<T>, "no reader for this value type");

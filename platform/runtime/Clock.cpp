@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <ctime>
+#include <string>
+
+#include "platform/diagnostics/Log.h"
 
 namespace Engine
 {
@@ -38,17 +41,42 @@ double ManualClock::MonotonicSeconds() const { return std::chrono::duration<doub
 
 void ManualClock::Advance(std::chrono::nanoseconds amount)
 {
+    using std::chrono::nanoseconds;
+    using std::chrono::system_clock;
     if (amount.count() <= 0)
         return;
-    _monotonic += amount;
-    _now += std::chrono::duration_cast<std::chrono::system_clock::duration>(amount);
+    // Both counts stop at the latest value they can hold (and move by the same amount) rather than wrap around.
+    nanoseconds step = amount;
+    if (step > nanoseconds::max() - _monotonic)
+        step = nanoseconds::max() - _monotonic;
+    const system_clock::duration nowRoom = system_clock::time_point::max() - _now;
+    if (std::chrono::duration_cast<system_clock::duration>(step) > nowRoom)
+        step = std::chrono::duration_cast<nanoseconds>(nowRoom);
+    if (step != amount)
+        ENGINE_LOG_ERROR("[ManualClock] Cannot advance by " + std::to_string(amount.count()) +
+                         " ns: the clock stops at the latest time it can hold");
+    _monotonic += step;
+    _now += std::chrono::duration_cast<system_clock::duration>(step);
+}
+
+void ManualClock::AdvanceMilliseconds(int64_t milliseconds)
+{
+    constexpr int64_t LIMIT = std::chrono::nanoseconds::max().count() / 1'000'000;
+    if (milliseconds <= 0)
+        return;
+    Advance(milliseconds > LIMIT ? std::chrono::nanoseconds::max() : std::chrono::milliseconds(milliseconds));
 }
 
 void ManualClock::AdvanceSeconds(double seconds)
 {
     if (!(seconds > 0.0))
         return;
-    Advance(std::chrono::nanoseconds(static_cast<int64_t>(std::llround(seconds * 1e9))));
+    // 2^63 ns and beyond (also infinity) do not fit: the clock's own limit applies.
+    const double nanos = seconds * 1e9;
+    if (nanos >= 9223372036854775807.0)
+        Advance(std::chrono::nanoseconds::max());
+    else
+        Advance(std::chrono::nanoseconds(std::llround(nanos)));
 }
 
 namespace

@@ -57,12 +57,14 @@ public:
     void SetNow(std::chrono::system_clock::time_point now) { _now = now; }
     /// Sets the local offset from UTC.
     void SetLocalUtcOffset(std::chrono::minutes offset) { _offset = offset; }
-    /// Moves both the UTC time and the monotonic counter forward (negative values are ignored).
+    /// Moves both the UTC time and the monotonic counter forward (negative values are ignored). An amount that would
+    /// take either past the latest value it can hold (about 292 years of counter, the calendar's end for the time)
+    /// stops both there, by the same amount, and logs an error.
     void Advance(std::chrono::nanoseconds amount);
-    /// Advance by seconds.
+    /// Advance by seconds (more than the counter can hold: up to its limit, as Advance does).
     void AdvanceSeconds(double seconds);
-    /// Advance by milliseconds.
-    void AdvanceMilliseconds(int64_t milliseconds) { Advance(std::chrono::milliseconds(milliseconds)); }
+    /// Advance by milliseconds (more than the counter can hold: up to its limit, as Advance does).
+    void AdvanceMilliseconds(int64_t milliseconds);
 
 private:
     std::chrono::system_clock::time_point _now;

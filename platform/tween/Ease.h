@@ -3,6 +3,8 @@
 #include <functional>
 #include <limits>
 
+#include "platform/object/EnumRange.h"
+
 namespace Engine
 {
 
@@ -51,6 +53,13 @@ enum class Ease
     OutFlash,
     /// Flashes that ease in and out within each flash.
     InOutFlash,
+};
+
+/// Authored eases are numbered Unset to InOutFlash.
+template <> struct EnumRange<Ease>
+{
+    static constexpr Ease First = Ease::Unset;
+    static constexpr Ease Last = Ease::InOutFlash;
 };
 
 /// The overshoot, amplitude or flash count that stands for each family's standard (overshoot 1.70158, amplitude

@@ -2,6 +2,7 @@
 
 // Authored UI fields that are enumerations: a number outside the enumeration is reported and the field kept.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,15 +15,16 @@ namespace Engine::UiFieldReading
 /// field and leaves `out` as it was. True when `out` was set.
 template <class E> bool ReadEnum(AssetLoadContext& context, const Json& fields, std::string_view key, E& out, E last)
 {
-    E value = out;
-    if (!context.Read(fields, key, value))
+    // Read as a number: this range check, with its message, is the one that applies.
+    int64_t raw = 0;
+    if (!context.Read(fields, key, raw))
         return false;
-    if (static_cast<int>(value) < 0 || static_cast<int>(value) > static_cast<int>(last))
+    if (raw < 0 || raw > static_cast<int64_t>(last))
     {
         context.Error(key, "is out of range (0 to " + std::to_string(static_cast<int>(last)) + ")");
         return false;
     }
-    out = value;
+    out = static_cast<E>(raw);
     return true;
 }
 

@@ -9,15 +9,15 @@ namespace
 {
 void ReadEase(const Engine::Json& fields, std::string_view key, Engine::Ease& out, Engine::AssetLoadContext& context)
 {
-    Engine::Ease read = Engine::Ease::Unset;
-    if (!context.Read(fields, key, read))
+    int64_t raw = 0;
+    if (!context.Read(fields, key, raw))
         return;
-    if (read < Engine::Ease::Unset || read > Engine::Ease::InOutFlash)
+    if (!Engine::IsValidEnumValue<Engine::Ease>(raw))
     {
         context.NonFatalError(key, "is not an ease of the tween library");
         return;
     }
-    out = read;
+    out = static_cast<Engine::Ease>(raw);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "progression/sequences/SequenceTypes.h"
 
+#include "core/globalmanager/IUpdateHandler.h"
 #include "core/loader/ILoadable.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/MonoBehaviour.h"
@@ -32,6 +33,7 @@ void RegisterSequenceTypes(Engine::TypeRegistry& registry)
     registry.Register<GlobalSequencer>("Vesk.SequenceActions.GlobalSequencer")
         .Base<Engine::MonoBehaviour>()
         .Interface<IGlobalSequencer>()
+        .Interface<Core::GlobalManager::IUpdateHandler>()
         .Interface<Vesk::Loader::ILoadable>()
         .Factory();
 }

@@ -9,6 +9,8 @@
 #include "platform/PlatformModule.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "progression/sequences/GlobalSequencer.h"
+#include "progression/timers/TimerManager.h"
 #include "utils/UtilsModule.h"
 #include "view/ViewModule.h"
 
@@ -36,6 +38,10 @@ TEST(ProgressionModuleTest, RegistersItsTypesOverRegisteredBases)
           "Vesk.SequenceActions.TweenSequenceAction", "Vesk.Timer.TimerManager", "Vesk.Timer.SimpleTimerView",
           "Vesk.TaskQueue.TaskQueueDefinition"})
         EXPECT_NE(types.Find(name), nullptr) << name;
+    // The frame's update handlers are interfaces of the core.
+    using Vesk::Core::GlobalManager::IUpdateHandler;
+    EXPECT_TRUE((types.IsAssignableFrom<IUpdateHandler, Vesk::Timer::TimerManager>()));
+    EXPECT_TRUE((types.IsAssignableFrom<IUpdateHandler, Vesk::SequenceActions::GlobalSequencer>()));
     for (const std::string& problem : types.Validate())
         for (const char* area : {"Vesk.Conditions", "Vesk.Unlockables", "Vesk.ControlExpressions", "Vesk.Modifiers",
                                  "Vesk.SequenceActions", "Vesk.Timer", "Vesk.TaskQueue"})

@@ -1,5 +1,6 @@
 #include "progression/timers/TimerTypes.h"
 
+#include "core/globalmanager/IUpdateHandler.h"
 #include "core/loader/ILoadable.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/MonoBehaviour.h"
@@ -19,6 +20,7 @@ void RegisterTimerTypes(Engine::TypeRegistry& registry)
     registry.Register<TimerManager>("Vesk.Timer.TimerManager")
         .Base<Engine::MonoBehaviour>()
         .Interface<ITimerManager>()
+        .Interface<Core::GlobalManager::IUpdateHandler>()
         .Interface<Vesk::Loader::ILoadable>()
         .Interface<Engine::IAssetFieldReader>()
         .Factory();

@@ -2,6 +2,7 @@
 
 #include "platform/json/JsonFwd.h"
 #include "platform/math/AnimationCurve.h"
+#include "platform/object/EnumRange.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 
@@ -19,6 +20,16 @@ enum class EaseType
     Ease = 0,
     Curve = 1,
 };
+} // namespace Vesk::Tweens
+
+template <> struct Engine::EnumRange<Vesk::Tweens::EaseType>
+{
+    static constexpr Vesk::Tweens::EaseType First = Vesk::Tweens::EaseType::Ease;
+    static constexpr Vesk::Tweens::EaseType Last = Vesk::Tweens::EaseType::Curve;
+};
+
+namespace Vesk::Tweens
+{
 
 /// The authored ease of a tween: an ease function with its amplitude, period, overshoot or flash settings, or a
 /// curve.

@@ -26,6 +26,15 @@ template <class U> struct IsSharedPtr<std::shared_ptr<U>> : std::true_type
     using Element = U;
 };
 
+// A shared pointer to an asset: only then is Element asked for.
+template <class T> struct IsAssetPointer : std::false_type
+{
+};
+template <class U>
+struct IsAssetPointer<std::shared_ptr<U>> : std::bool_constant<std::is_base_of_v<Engine::ScriptableObject, U>>
+{
+};
+
 template <class T>
 inline constexpr bool IsContextReadable =
     std::is_same_v<T, bool> || std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> || std::is_same_v<T, float> ||
@@ -64,8 +73,7 @@ bool ReadAssetValue(const Engine::Json& fields, std::string_view key, T& out, En
     context.MarkRead(fields, key);
     if constexpr (IsContextReadable<T>)
         return context.Read(fields, key, out);
-    else if constexpr (IsSharedPtr<T>::value &&
-                       std::is_base_of_v<Engine::ScriptableObject, typename IsSharedPtr<T>::Element>)
+    else if constexpr (IsAssetPointer<T>::value)
     {
         // Resolved by hand: values may sit in lists that move, so no clearer may point at them.
         using Element = typename IsSharedPtr<T>::Element;

@@ -230,7 +230,8 @@ void DataContainerStorage::RequestSavedData()
 
 bool DataContainerStorage::Save()
 {
-    if (IsDisposed())
+    // A background load replaces the item list: the texts are taken into the list it leaves.
+    if (!WaitForBackgroundLoad() || IsDisposed())
         return false;
     if (!IsOnOwnWorkerThread())
     {

@@ -150,6 +150,26 @@ TEST_F(BackgroundSaveTest, DisposingWaitsForTheBackgroundWorkAndAStorageWithoutO
     EXPECT_TRUE(unowned.Save()); // the refused start left nothing running
 }
 
+TEST_F(BackgroundSaveTest, ASaveDuringABackgroundLoadWaitsForItInsteadOfWritingTheDefaults)
+{
+    const auto provider = Engine::MakeObject<ScriptedProvider>(std::string(R"({"Coins":77})"));
+    const auto storage = Engine::MakeObject<ProgressStorage>("progress", provider, "", false);
+    provider->HoldReads();
+    ASSERT_TRUE(storage->LoadAsync({}));
+    ASSERT_TRUE(provider->WaitUntilReadHeld());
+    // A save that does not wait writes at once; one that waits lets the load go on after a short while.
+    std::thread releaser([&] {
+        provider->WaitForWrite(std::chrono::milliseconds(200));
+        provider->Release();
+    });
+    EXPECT_TRUE(storage->Save());
+    releaser.join();
+    EXPECT_EQ(provider->Stored(), R"({"Coins":77})");
+    EXPECT_EQ(storage->Data()->m_Coins, 77);
+    ASSERT_TRUE(storage->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
+    Step();
+}
+
 TEST_F(BackgroundSaveTest, QueuedLoadsRunOneAfterAnotherAndAMissingFileGetsItsDefaultsWritten)
 {
     const auto storedProvider = Engine::MakeObject<ScriptedProvider>(std::string(R"({"Coins":5})"));

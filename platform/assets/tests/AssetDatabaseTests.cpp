@@ -1,5 +1,6 @@
 #include "AssetTestSupport.h"
 
+#include "platform/object/EnumRange.h"
 #include "platform/reflection/TypeBuilder.h"
 
 #include <algorithm>
@@ -91,6 +92,46 @@ public:
     }
 };
 
+enum class Rarity
+{
+    Common = 0,
+    Rare = 1,
+    Epic = 2,
+};
+
+// Bit flags: any combination is a value, so no range is declared.
+enum class Tags
+{
+    None = 0,
+    Sharp = 1,
+    Heavy = 2,
+    Shiny = 4,
+};
+
+class GradedDefinition : public ScriptableObject
+{
+public:
+    Rarity m_Rarity = Rarity::Rare;
+    Tags m_Tags = Tags::None;
+    std::vector<Rarity> m_Drops{Rarity::Common};
+
+    void ReadFields(const Json& fields, AssetLoadContext& context) override
+    {
+        context.Read(fields, "_Rarity", m_Rarity);
+        context.Read(fields, "_Tags", m_Tags);
+        context.Read(fields, "_Drops", m_Drops);
+    }
+};
+} // namespace AssetTests
+
+template <> struct Engine::EnumRange<AssetTests::Rarity>
+{
+    static constexpr AssetTests::Rarity First = AssetTests::Rarity::Common;
+    static constexpr AssetTests::Rarity Last = AssetTests::Rarity::Epic;
+};
+
+namespace AssetTests
+{
 class AbstractDefinition : public ScriptableObject
 {
 public:
@@ -110,6 +151,7 @@ protected:
         types.Register<ItemDefinition>("Tests.ItemDefinition").Base<ScriptableObject>().Factory();
         types.Register<WeaponDefinition>("Tests.WeaponDefinition").Base<ItemDefinition>().Factory();
         types.Register<ChestDefinition>("Tests.ChestDefinition").Base<ScriptableObject>().Factory();
+        types.Register<GradedDefinition>("Tests.GradedDefinition").Base<ScriptableObject>().Factory();
         types.Register<AbstractDefinition>("Tests.AbstractDefinition").Base<ScriptableObject>();
         types.Register<IReward>("Tests.IReward").AsInterface();
         types.Register<CoinReward>("Tests.CoinReward").Interface<IReward>().Interface<IAssetFieldReader>().Factory();
@@ -212,6 +254,44 @@ TEST_F(AssetDatabaseTest, BadFieldNamesFileAndFieldAndSkipsOnlyThatAsset)
         EXPECT_EQ(local.Find("Bad"), nullptr);
         ASSERT_TRUE(local.Get<ItemDefinition>("Good"));
         EXPECT_EQ(local.Get<ItemDefinition>("Good")->m_Damage, 9);
+        local.Clear();
+    }
+}
+
+TEST_F(AssetDatabaseTest, EnumNumbersOutsideTheirRangeAreRefusedAndKeepTheOldValue)
+{
+    struct Case
+    {
+        const char* fields;
+        Rarity rarity;
+        Tags tags;
+        std::vector<Rarity> drops;
+        const char* error; // empty: none
+    };
+    const Case cases[] = {
+        {R"("_Rarity": 2)", Rarity::Epic, Tags::None, {Rarity::Common}, ""},
+        {R"("_Rarity": 3)", Rarity::Rare, Tags::None, {Rarity::Common}, "'_Rarity' is 3, which is no Rarity (0 to 2)"},
+        {R"("_Rarity": -1)", Rarity::Rare, Tags::None, {Rarity::Common}, "'_Rarity' is -1, which is no Rarity"},
+        {R"("_Tags": 6)", Rarity::Rare, static_cast<Tags>(6), {Rarity::Common}, ""},
+        {R"("_Drops": [2, 0])", Rarity::Rare, Tags::None, {Rarity::Epic, Rarity::Common}, ""},
+        {R"("_Drops": [2, 7])", Rarity::Rare, Tags::None, {Rarity::Common}, "'_Drops[1]' is 7, which is no Rarity"},
+    };
+    for (const auto& c : cases)
+    {
+        log.Sink().Clear();
+        TempFolder content;
+        AssetDatabase local(content.Path(), &types);
+        content.Write("Graded.json", std::string(R"({"$type": "Tests.GradedDefinition", )") + c.fields + "}");
+        local.LoadAll();
+        const auto graded = local.Get<GradedDefinition>("Graded");
+        ASSERT_TRUE(graded) << c.fields;
+        EXPECT_EQ(graded->m_Rarity, c.rarity) << c.fields;
+        EXPECT_EQ(graded->m_Tags, c.tags) << c.fields;
+        EXPECT_EQ(graded->m_Drops, c.drops) << c.fields;
+        if (*c.error != '\0')
+            EXPECT_TRUE(ErrorMentions({"Asset 'Graded.json'", c.error})) << c.fields;
+        else
+            EXPECT_TRUE(log.Errors().empty()) << c.fields;
         local.Clear();
     }
 }

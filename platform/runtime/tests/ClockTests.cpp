@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Clock.h"
@@ -27,6 +29,45 @@ TEST_F(ClockTest, ManualClockMovesOnlyWhenAdvanced)
     EXPECT_EQ(clock().MonotonicMilliseconds(), 1500);
     clock().Advance(-seconds(10));
     EXPECT_EQ(clock().MonotonicMilliseconds(), 1500);
+}
+
+TEST_F(ClockTest, ManualClockStopsAtTheLatestTimeItCanHoldInsteadOfWrappingAround)
+{
+    using namespace std::chrono;
+    struct Case
+    {
+        const char* name;
+        void (*advance)(ManualClock&);
+    };
+    const Case cases[] = {
+        {"nanoseconds", [](ManualClock& c) { c.Advance(nanoseconds::max()); }},
+        {"milliseconds", [](ManualClock& c) { c.AdvanceMilliseconds(std::numeric_limits<int64_t>::max()); }},
+        {"seconds", [](ManualClock& c) { c.AdvanceSeconds(1e300); }},
+        {"infinite seconds", [](ManualClock& c) { c.AdvanceSeconds(std::numeric_limits<double>::infinity()); }},
+        {"two halves",
+         [](ManualClock& c) {
+             c.Advance(nanoseconds::max() / 2 + nanoseconds(1));
+             c.Advance(nanoseconds::max() / 2 + nanoseconds(1));
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        log().Clear();
+        ManualClock manual;
+        c.advance(manual);
+        EXPECT_GT(manual.MonotonicMilliseconds(), 0) << c.name;
+        EXPECT_EQ(manual.Now(), system_clock::time_point::max()) << c.name;
+        EXPECT_TRUE(log().ContainsFragment("[ManualClock] Cannot advance")) << c.name;
+    }
+
+    // Near the end of the calendar the time stops at its last instant and the counter moves by as much.
+    log().Clear();
+    ManualClock late;
+    late.SetNow(system_clock::time_point::max() - seconds(1));
+    late.Advance(hours(1));
+    EXPECT_EQ(late.Now(), system_clock::time_point::max());
+    EXPECT_EQ(late.MonotonicMilliseconds(), 1000);
+    EXPECT_TRUE(log().ContainsFragment("[ManualClock] Cannot advance"));
 }
 
 TEST_F(ClockTest, StopwatchCountsWholeMillisecondsOfTheInstalledClock)

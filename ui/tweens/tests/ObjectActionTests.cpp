@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Rect.h"
@@ -366,6 +367,35 @@ TEST_F(ObjectActionTest, ACopyIsDeepAndAuthoredActionsLoad)
     auto preset = database->Get<TweenAnimationPreset>("Actions");
     auto sequence = preset->CreateSequence();
     EXPECT_FLOAT_EQ(sequence->Duration(), 2.25f); // both unbound: intervals of delay plus duration
+}
+
+TEST_F(ObjectActionTest, AnAuthoredEaseOutsideTheKnownOnesIsRefusedAndTheOldOneKept)
+{
+    struct Case
+    {
+        const char* fields;
+        EaseType type;
+        Engine::Ease ease;
+        const char* error; // empty: none
+    };
+    const Case cases[] = {
+        {R"({"_EaseType": 1, "_Ease": 35})", EaseType::Curve, Engine::Ease::InOutFlash, ""},
+        {R"({"_Ease": 36})", EaseType::Ease, Engine::Ease::OutQuad, "'_Ease' is 36, which is no Ease (0 to 35)"},
+        {R"({"_EaseType": 2})", EaseType::Ease, Engine::Ease::OutQuad, "'_EaseType' is 2, which is no EaseType"},
+    };
+    for (const auto& c : cases)
+    {
+        log().Clear();
+        Engine::AssetLoadContext context(*database, database->Types(), "Eased.json", nullptr);
+        EaseBundle ease(Engine::Ease::OutQuad);
+        ease.ReadFields(Engine::Json::parse(c.fields), context);
+        EXPECT_EQ(ease.GetEaseType(), c.type) << c.fields;
+        EXPECT_EQ(ease.EaseFunction(), c.ease) << c.fields;
+        if (*c.error != '\0')
+            EXPECT_TRUE(log().ContainsFragment(c.error)) << c.fields;
+        else
+            EXPECT_TRUE(log().Messages(Engine::LogLevel::Error).empty()) << c.fields;
+    }
 }
 
 } // namespace ObjectActionTests

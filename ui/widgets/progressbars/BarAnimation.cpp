@@ -59,12 +59,11 @@ void ReadTiming(const Engine::Json& fields, Engine::AssetLoadContext& context, c
 {
     ReadSeconds(fields, context, "Duration", owner, duration);
     ReadSeconds(fields, context, "Delay", owner, delay);
-    Engine::Ease read = ease;
-    if (!context.Read(fields, "Ease", read))
+    int64_t raw = 0;
+    if (!context.Read(fields, "Ease", raw))
         return;
-    const auto raw = static_cast<int64_t>(read);
-    if (raw >= 0 && raw <= static_cast<int64_t>(Engine::Ease::InOutFlash))
-        ease = read;
+    if (Engine::IsValidEnumValue<Engine::Ease>(raw))
+        ease = static_cast<Engine::Ease>(raw);
     else
         ENGINE_LOG_ERROR("Unknown Ease " + std::to_string(raw) + " on " + owner + ", keeping " +
                          std::to_string(static_cast<int64_t>(ease)));
