@@ -1,31 +1,23 @@
 #include "bench/AllocationCounter.h"
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 
 #include <openssl/crypto.h>
+
+#include "platform/testing/AllocationCounter.h"
 
 namespace
 {
 
-std::atomic<uint64_t> allocations{0};
-
-void* Allocate(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-
 void* CryptoAllocate(std::size_t size, const char* /*file*/, int /*line*/)
 {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    Engine::AllocationCounter::Add();
     return std::malloc(size);
 }
 
 void* CryptoReallocate(void* pointer, std::size_t size, const char* /*file*/, int /*line*/)
 {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    Engine::AllocationCounter::Add();
     return std::realloc(pointer, size);
 }
 
@@ -36,36 +28,10 @@ const bool cryptoCounted = CRYPTO_set_mem_functions(&CryptoAllocate, &CryptoReal
 
 } // namespace
 
-void* operator new(std::size_t size)
-{
-    if (void* pointer = Allocate(size))
-        return pointer;
-    throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size)
-{
-    if (void* pointer = Allocate(size))
-        return pointer;
-    throw std::bad_alloc();
-}
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-
-void operator delete(void* pointer) noexcept { std::free(pointer); }
-
-void operator delete[](void* pointer) noexcept { std::free(pointer); }
-
-void operator delete(void* pointer, std::size_t) noexcept { std::free(pointer); }
-
-void operator delete[](void* pointer, std::size_t) noexcept { std::free(pointer); }
-
 namespace Bench
 {
 
-uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+uint64_t AllocationCount() { return static_cast<uint64_t>(Engine::AllocationCounter::Count()); }
 
 bool CountsCryptoAllocations() { return cryptoCounted; }
 

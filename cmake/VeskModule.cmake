@@ -49,6 +49,8 @@ function(vesk_module name)
 
   # Shared test support of the module (fixtures), linked into its tests only.
   file(GLOB_RECURSE support CONFIGURE_DEPENDS "${root}/testing/*.cpp")
+  # The allocation counter replaces the global operator new: it has an object library of its own (see below).
+  list(FILTER support EXCLUDE REGEX "/testing/AllocationCounter\\.cpp$")
   if(support AND VESK_BUILD_TESTS)
     # A module's test support may build on the support of the modules below it.
     get_property(lower_testing_libraries GLOBAL PROPERTY VESK_TESTING_LIBRARIES)
@@ -81,5 +83,20 @@ function(vesk_module name)
     endif()
     vesk_use_test_pch(${target})
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  endforeach()
+endfunction()
+
+# vesk_count_allocations(<targets...>)
+# Links the allocation counter (platform/testing/AllocationCounter), which replaces the global operator new, into
+# exactly the executables named: linked into every test it would change the allocator of all of them.
+function(vesk_count_allocations)
+  if(NOT TARGET vesk_allocation_counter)
+    add_library(vesk_allocation_counter OBJECT "${CMAKE_SOURCE_DIR}/platform/testing/AllocationCounter.cpp")
+    target_include_directories(vesk_allocation_counter PUBLIC "${CMAKE_SOURCE_DIR}")
+  endif()
+  foreach(target IN LISTS ARGN)
+    if(TARGET ${target})
+      target_link_libraries(${target} PRIVATE vesk_allocation_counter)
+    endif()
   endforeach()
 endfunction()

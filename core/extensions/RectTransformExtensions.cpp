@@ -1,6 +1,7 @@
 #include "core/extensions/RectTransformExtensions.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "core/extensions/SceneNode.h"
 #include "platform/render/Camera.h"
@@ -27,37 +28,26 @@ struct AnchorPair
     Vector2 max;
 };
 
+// The points of the three-by-three grid that the point presets of both kinds name, in the presets' order.
+constexpr Vector2 GRID_POINTS[] = {
+    {0, 1},    {0.5f, 1},    {1, 1},    // top
+    {0, 0.5f}, {0.5f, 0.5f}, {1, 0.5f}, // middle
+    {0, 0},    {0.5f, 0},    {1, 0},    // bottom
+};
+constexpr int GRID_POINT_COUNT = static_cast<int>(std::size(GRID_POINTS));
+static_assert(static_cast<int>(AnchorPresets::BottomRight) + 1 == GRID_POINT_COUNT);
+static_assert(static_cast<int>(PivotPresets::BottomRight) + 1 == GRID_POINT_COUNT);
+
 bool AnchorsOf(AnchorPresets preset, AnchorPair& anchors)
 {
+    const int index = static_cast<int>(preset);
+    if (index >= 0 && index < GRID_POINT_COUNT)
+    {
+        anchors = {GRID_POINTS[index], GRID_POINTS[index]};
+        return true;
+    }
     switch (preset)
     {
-    case AnchorPresets::TopLeft:
-        anchors = {{0, 1}, {0, 1}};
-        return true;
-    case AnchorPresets::TopCenter:
-        anchors = {{0.5f, 1}, {0.5f, 1}};
-        return true;
-    case AnchorPresets::TopRight:
-        anchors = {{1, 1}, {1, 1}};
-        return true;
-    case AnchorPresets::MiddleLeft:
-        anchors = {{0, 0.5f}, {0, 0.5f}};
-        return true;
-    case AnchorPresets::MiddleCenter:
-        anchors = {{0.5f, 0.5f}, {0.5f, 0.5f}};
-        return true;
-    case AnchorPresets::MiddleRight:
-        anchors = {{1, 0.5f}, {1, 0.5f}};
-        return true;
-    case AnchorPresets::BottomLeft:
-        anchors = {{0, 0}, {0, 0}};
-        return true;
-    case AnchorPresets::BottonCenter:
-        anchors = {{0.5f, 0}, {0.5f, 0}};
-        return true;
-    case AnchorPresets::BottomRight:
-        anchors = {{1, 0}, {1, 0}};
-        return true;
     case AnchorPresets::VertStretchLeft:
         anchors = {{0, 0}, {0, 1}};
         return true;
@@ -87,38 +77,11 @@ bool AnchorsOf(AnchorPresets preset, AnchorPair& anchors)
 
 bool PivotOf(PivotPresets preset, Vector2& pivot)
 {
-    switch (preset)
-    {
-    case PivotPresets::TopLeft:
-        pivot = {0, 1};
-        return true;
-    case PivotPresets::TopCenter:
-        pivot = {0.5f, 1};
-        return true;
-    case PivotPresets::TopRight:
-        pivot = {1, 1};
-        return true;
-    case PivotPresets::MiddleLeft:
-        pivot = {0, 0.5f};
-        return true;
-    case PivotPresets::MiddleCenter:
-        pivot = {0.5f, 0.5f};
-        return true;
-    case PivotPresets::MiddleRight:
-        pivot = {1, 0.5f};
-        return true;
-    case PivotPresets::BottomLeft:
-        pivot = {0, 0};
-        return true;
-    case PivotPresets::BottomCenter:
-        pivot = {0.5f, 0};
-        return true;
-    case PivotPresets::BottomRight:
-        pivot = {1, 0};
-        return true;
-    default:
+    const int index = static_cast<int>(preset);
+    if (index < 0 || index >= GRID_POINT_COUNT)
         return false;
-    }
+    pivot = GRID_POINTS[index];
+    return true;
 }
 
 Engine::Ptr<Engine::Camera> ScreenRectCamera(RectTransform& t)

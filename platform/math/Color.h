@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/math/Components.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector4.h"
 
@@ -59,39 +60,9 @@ struct Color
     static constexpr Color clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
 
     /// Channel by index 0..3 (r, g, b, a); throws IndexOutOfRangeException otherwise.
-    constexpr float operator[](int index) const
-    {
-        switch (index)
-        {
-        case 0:
-            return r;
-        case 1:
-            return g;
-        case 2:
-            return b;
-        case 3:
-            return a;
-        default:
-            throw IndexOutOfRangeException("Invalid Color index(" + std::to_string(index) + ")!");
-        }
-    }
+    constexpr float operator[](int index) const { return At(*this, index); }
     /// Writable channel by index 0..3; throws IndexOutOfRangeException otherwise.
-    constexpr float& operator[](int index)
-    {
-        switch (index)
-        {
-        case 0:
-            return r;
-        case 1:
-            return g;
-        case 2:
-            return b;
-        case 3:
-            return a;
-        default:
-            throw IndexOutOfRangeException("Invalid Color index(" + std::to_string(index) + ")!");
-        }
-    }
+    constexpr float& operator[](int index) { return At(*this, index); }
 
     /// Perceived brightness 0.299 r + 0.587 g + 0.114 b.
     constexpr float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
@@ -211,6 +182,14 @@ struct Color
     friend constexpr bool operator==(Color x, Color y) { return Vector4(x) == Vector4(y); }
     /// Negation of the approximate `==`.
     friend constexpr bool operator!=(Color x, Color y) { return !(x == y); }
+
+private:
+    // The component both indexers answer.
+    template <class Self> static constexpr auto At(Self& self, int index) -> decltype((self.r))
+    {
+        return Detail::ComponentAt<&Color::r, &Color::g, &Color::b, &Color::a>(
+            self, index, [index] { return "Invalid Color index(" + std::to_string(index) + ")!"; });
+    }
 };
 
 } // namespace Engine

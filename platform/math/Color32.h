@@ -2,6 +2,7 @@
 
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/math/Color.h"
+#include "platform/math/Components.h"
 #include "platform/math/Mathf.h"
 
 #include <fmt/format.h>
@@ -35,39 +36,9 @@ struct Color32
     constexpr operator Color() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
     /// Byte by index 0..3 (r, g, b, a); throws IndexOutOfRangeException otherwise.
-    constexpr uint8_t operator[](int index) const
-    {
-        switch (index)
-        {
-        case 0:
-            return r;
-        case 1:
-            return g;
-        case 2:
-            return b;
-        case 3:
-            return a;
-        default:
-            throw IndexOutOfRangeException("Invalid Color32 index(" + std::to_string(index) + ")!");
-        }
-    }
+    constexpr uint8_t operator[](int index) const { return At(*this, index); }
     /// Writable byte by index 0..3; throws IndexOutOfRangeException otherwise.
-    constexpr uint8_t& operator[](int index)
-    {
-        switch (index)
-        {
-        case 0:
-            return r;
-        case 1:
-            return g;
-        case 2:
-            return b;
-        case 3:
-            return a;
-        default:
-            throw IndexOutOfRangeException("Invalid Color32 index(" + std::to_string(index) + ")!");
-        }
-    }
+    constexpr uint8_t& operator[](int index) { return At(*this, index); }
 
     /// Per-channel interpolation, t limited to 0..1; the result is truncated to a byte.
     static Color32 Lerp(Color32 from, Color32 to, float t) { return LerpUnclamped(from, to, Mathf::Clamp01(t)); }
@@ -84,6 +55,13 @@ struct Color32
     friend constexpr bool operator==(Color32 x, Color32 y) = default;
 
 private:
+    // The component both indexers answer.
+    template <class Self> static constexpr auto At(Self& self, int index) -> decltype((self.r))
+    {
+        return Detail::ComponentAt<&Color32::r, &Color32::g, &Color32::b, &Color32::a>(
+            self, index, [index] { return "Invalid Color32 index(" + std::to_string(index) + ")!"; });
+    }
+
     static uint8_t ToByte(float channel)
     {
         // NaN becomes 0 through the saturating helper rather than an undefined cast.

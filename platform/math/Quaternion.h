@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/math/Components.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector3.h"
 
@@ -38,39 +39,9 @@ struct Quaternion
     static constexpr Quaternion identity() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
 
     /// Component by index 0..3 (x, y, z, w); throws IndexOutOfRangeException otherwise.
-    constexpr float operator[](int index) const
-    {
-        switch (index)
-        {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        case 3:
-            return w;
-        default:
-            throw IndexOutOfRangeException("Invalid Quaternion index!");
-        }
-    }
+    constexpr float operator[](int index) const { return At(*this, index); }
     /// Writable component by index 0..3; throws IndexOutOfRangeException otherwise.
-    constexpr float& operator[](int index)
-    {
-        switch (index)
-        {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        case 3:
-            return w;
-        default:
-            throw IndexOutOfRangeException("Invalid Quaternion index!");
-        }
-    }
+    constexpr float& operator[](int index) { return At(*this, index); }
     /// Sets all four components.
     constexpr void Set(float newX, float newY, float newZ, float newW)
     {
@@ -218,6 +189,13 @@ struct Quaternion
     friend constexpr bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }
 
 private:
+    // The component both indexers answer.
+    template <class Self> static constexpr auto At(Self& self, int index) -> decltype((self.x))
+    {
+        return Detail::ComponentAt<&Quaternion::x, &Quaternion::y, &Quaternion::z, &Quaternion::w>(
+            self, index, [] { return "Invalid Quaternion index!"; });
+    }
+
     // Below this |cos x| the pitch is taken as exactly +-90 degrees when reading Euler angles.
     static constexpr float kGimbalCosine = 0.0001f;
     static constexpr bool IsEqualUsingDot(float dot) { return dot > 1.0f - kEpsilon; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/math/Components.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/SmoothDamp.h"
 
@@ -48,31 +49,9 @@ struct Vector2
     static constexpr Vector2 negativeInfinity() { return {Mathf::NegativeInfinity, Mathf::NegativeInfinity}; }
 
     /// Component by index 0..1; throws IndexOutOfRangeException otherwise.
-    constexpr float operator[](int index) const
-    {
-        switch (index)
-        {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        default:
-            throw IndexOutOfRangeException("Invalid Vector2 index!");
-        }
-    }
+    constexpr float operator[](int index) const { return At(*this, index); }
     /// Writable component by index 0..1; throws IndexOutOfRangeException otherwise.
-    constexpr float& operator[](int index)
-    {
-        switch (index)
-        {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        default:
-            throw IndexOutOfRangeException("Invalid Vector2 index!");
-        }
-    }
+    constexpr float& operator[](int index) { return At(*this, index); }
     /// Sets both components.
     constexpr void Set(float newX, float newY)
     {
@@ -211,6 +190,13 @@ struct Vector2
     }
     /// Negation of the approximate `==`.
     friend constexpr bool operator!=(Vector2 a, Vector2 b) { return !(a == b); }
+
+private:
+    // The component both indexers answer.
+    template <class Self> static constexpr auto At(Self& self, int index) -> decltype((self.x))
+    {
+        return Detail::ComponentAt<&Vector2::x, &Vector2::y>(self, index, [] { return "Invalid Vector2 index!"; });
+    }
 };
 
 inline Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/math/Components.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector2.h"
 #include "platform/text/IntegerMath.h"
@@ -42,31 +43,9 @@ struct Vector2Int
     static constexpr Vector2Int right() { return {1, 0}; }
 
     /// Component by index 0..1; throws IndexOutOfRangeException otherwise.
-    constexpr int32_t operator[](int index) const
-    {
-        switch (index)
-        {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        default:
-            throw IndexOutOfRangeException("Invalid Vector2Int index addressed: " + std::to_string(index) + "!");
-        }
-    }
+    constexpr int32_t operator[](int index) const { return At(*this, index); }
     /// Writable component by index 0..1; throws IndexOutOfRangeException otherwise.
-    constexpr int32_t& operator[](int index)
-    {
-        switch (index)
-        {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        default:
-            throw IndexOutOfRangeException("Invalid Vector2Int index addressed: " + std::to_string(index) + "!");
-        }
-    }
+    constexpr int32_t& operator[](int index) { return At(*this, index); }
     /// Sets both components.
     constexpr void Set(int32_t newX, int32_t newY)
     {
@@ -126,6 +105,13 @@ struct Vector2Int
     friend constexpr bool operator==(Vector2Int a, Vector2Int b) = default;
 
 private:
+    // The component both indexers answer.
+    template <class Self> static constexpr auto At(Self& self, int index) -> decltype((self.x))
+    {
+        return Detail::ComponentAt<&Vector2Int::x, &Vector2Int::y>(
+            self, index, [index] { return "Invalid Vector2Int index addressed: " + std::to_string(index) + "!"; });
+    }
+
     // Short names for the wrapping arithmetic the operators use.
     static constexpr int32_t Add(int32_t a, int32_t b) { return WrappingAdd(a, b); }
     static constexpr int32_t Sub(int32_t a, int32_t b) { return WrappingSub(a, b); }

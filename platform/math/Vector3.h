@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/math/Components.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/SmoothDamp.h"
 #include "platform/math/Vector2.h"
@@ -64,35 +65,9 @@ struct Vector3
     }
 
     /// Component by index 0..2; throws IndexOutOfRangeException otherwise.
-    constexpr float operator[](int index) const
-    {
-        switch (index)
-        {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        default:
-            throw IndexOutOfRangeException("Invalid Vector3 index!");
-        }
-    }
+    constexpr float operator[](int index) const { return At(*this, index); }
     /// Writable component by index 0..2; throws IndexOutOfRangeException otherwise.
-    constexpr float& operator[](int index)
-    {
-        switch (index)
-        {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        default:
-            throw IndexOutOfRangeException("Invalid Vector3 index!");
-        }
-    }
+    constexpr float& operator[](int index) { return At(*this, index); }
     /// Sets all three components.
     constexpr void Set(float newX, float newY, float newZ)
     {
@@ -250,6 +225,14 @@ struct Vector3
     }
     /// Negation of the approximate `==`.
     friend constexpr bool operator!=(Vector3 a, Vector3 b) { return !(a == b); }
+
+private:
+    // The component both indexers answer.
+    template <class Self> static constexpr auto At(Self& self, int index) -> decltype((self.x))
+    {
+        return Detail::ComponentAt<&Vector3::x, &Vector3::y, &Vector3::z>(self, index,
+                                                                          [] { return "Invalid Vector3 index!"; });
+    }
 };
 
 inline Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVelocity, float smoothTime,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/math/Components.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector2Int.h"
 #include "platform/math/Vector3.h"
@@ -53,35 +54,9 @@ struct Vector3Int
     static constexpr Vector3Int back() { return {0, 0, -1}; }
 
     /// Component by index 0..2; throws IndexOutOfRangeException otherwise.
-    constexpr int32_t operator[](int index) const
-    {
-        switch (index)
-        {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        default:
-            throw IndexOutOfRangeException("Invalid Vector3Int index addressed: " + std::to_string(index) + "!");
-        }
-    }
+    constexpr int32_t operator[](int index) const { return At(*this, index); }
     /// Writable component by index 0..2; throws IndexOutOfRangeException otherwise.
-    constexpr int32_t& operator[](int index)
-    {
-        switch (index)
-        {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        default:
-            throw IndexOutOfRangeException("Invalid Vector3Int index addressed: " + std::to_string(index) + "!");
-        }
-    }
+    constexpr int32_t& operator[](int index) { return At(*this, index); }
     /// Sets all three components.
     constexpr void Set(int32_t newX, int32_t newY, int32_t newZ)
     {
@@ -168,6 +143,13 @@ struct Vector3Int
     friend constexpr bool operator==(Vector3Int a, Vector3Int b) = default;
 
 private:
+    // The component both indexers answer.
+    template <class Self> static constexpr auto At(Self& self, int index) -> decltype((self.x))
+    {
+        return Detail::ComponentAt<&Vector3Int::x, &Vector3Int::y, &Vector3Int::z>(
+            self, index, [index] { return "Invalid Vector3Int index addressed: " + std::to_string(index) + "!"; });
+    }
+
     // Short names for the wrapping arithmetic the operators use.
     static constexpr int32_t Add(int32_t a, int32_t b) { return WrappingAdd(a, b); }
     static constexpr int32_t Sub(int32_t a, int32_t b) { return WrappingSub(a, b); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/math/Components.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -61,39 +62,9 @@ struct Vector4
     }
 
     /// Component by index 0..3; throws IndexOutOfRangeException otherwise.
-    constexpr float operator[](int index) const
-    {
-        switch (index)
-        {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        case 3:
-            return w;
-        default:
-            throw IndexOutOfRangeException("Invalid Vector4 index!");
-        }
-    }
+    constexpr float operator[](int index) const { return At(*this, index); }
     /// Writable component by index 0..3; throws IndexOutOfRangeException otherwise.
-    constexpr float& operator[](int index)
-    {
-        switch (index)
-        {
-        case 0:
-            return x;
-        case 1:
-            return y;
-        case 2:
-            return z;
-        case 3:
-            return w;
-        default:
-            throw IndexOutOfRangeException("Invalid Vector4 index!");
-        }
-    }
+    constexpr float& operator[](int index) { return At(*this, index); }
     /// Sets all four components.
     constexpr void Set(float newX, float newY, float newZ, float newW)
     {
@@ -199,6 +170,14 @@ struct Vector4
     friend constexpr bool operator==(Vector4 a, Vector4 b) { return (a - b).sqrMagnitude() < kEpsilon * kEpsilon; }
     /// Negation of the approximate `==`.
     friend constexpr bool operator!=(Vector4 a, Vector4 b) { return !(a == b); }
+
+private:
+    // The component both indexers answer.
+    template <class Self> static constexpr auto At(Self& self, int index) -> decltype((self.x))
+    {
+        return Detail::ComponentAt<&Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w>(
+            self, index, [] { return "Invalid Vector4 index!"; });
+    }
 };
 
 } // namespace Engine

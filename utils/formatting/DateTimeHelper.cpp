@@ -1,21 +1,17 @@
 #include "utils/formatting/DateTimeHelper.h"
 
-#include <cmath>
-
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/NumericConversion.h"
+#include "platform/time/TimeSpan.h"
 #include "utils/math/OutOfRange.h"
 
 namespace Vesk::Utils::Helpers::DateTimeHelper
 {
 namespace
 {
-constexpr int64_t TICKS_PER_MILLISECOND = 10'000;
-constexpr int64_t TICKS_PER_SECOND = 10'000'000;
-constexpr int64_t TICKS_PER_MINUTE = 60 * TICKS_PER_SECOND;
-constexpr int64_t TICKS_PER_HOUR = 60 * TICKS_PER_MINUTE;
-constexpr int64_t TICKS_PER_DAY = 24 * TICKS_PER_HOUR;
+using Engine::TimeSpans::TICKS_PER_MILLISECOND;
+using Engine::TimeSpans::TICKS_PER_SECOND;
 // The range of a date-time relative to 1970: 0001-01-01 up to the end of 9999-12-31.
 constexpr int64_t MIN_EPOCH_TICKS = -621'355'968'000'000'000;
 constexpr int64_t MAX_EPOCH_TICKS = 2'534'023'007'999'999'999;
@@ -23,26 +19,17 @@ constexpr int64_t MAX_EPOCH_TICKS = 2'534'023'007'999'999'999;
 std::string D2(int32_t value) { return Engine::FormatInvariant(value, "D2"); }
 std::string D1(int32_t value) { return Engine::FormatInvariant(value, "D1"); }
 
-TimeSpan FromTicks(int64_t ticks) { return TimeSpan(ticks); }
+using Engine::TimeSpans::FromTicks;
 
 TimeSpan FromSecondsFloat(float secs) { return FromSeconds(static_cast<double>(secs)); }
 } // namespace
 
-int32_t Days(TimeSpan span) { return static_cast<int32_t>(span.count() / TICKS_PER_DAY); }
-int32_t Hours(TimeSpan span) { return static_cast<int32_t>((span.count() / TICKS_PER_HOUR) % 24); }
-int32_t Minutes(TimeSpan span) { return static_cast<int32_t>((span.count() / TICKS_PER_MINUTE) % 60); }
-int32_t Seconds(TimeSpan span) { return static_cast<int32_t>((span.count() / TICKS_PER_SECOND) % 60); }
-
-TimeSpan FromSeconds(double seconds)
-{
-    if (std::isnan(seconds))
-        throw Engine::ArgumentException("TimeSpan does not accept floating point Not-a-Number values.");
-    const double milliseconds = seconds * 1000.0 + (seconds >= 0.0 ? 0.5 : -0.5);
-    constexpr double LIMIT = 922'337'203'685'477.0; // the largest whole milliseconds a tick count holds
-    if (!(std::fabs(milliseconds) <= LIMIT))
-        throw Engine::OverflowException("TimeSpan overflowed because the duration is too long.");
-    return TimeSpan(static_cast<int64_t>(milliseconds) * TICKS_PER_MILLISECOND);
-}
+// The engine's span operations, under the names this helper has always offered.
+int32_t Days(TimeSpan span) { return Engine::TimeSpans::Days(span); }
+int32_t Hours(TimeSpan span) { return Engine::TimeSpans::Hours(span); }
+int32_t Minutes(TimeSpan span) { return Engine::TimeSpans::Minutes(span); }
+int32_t Seconds(TimeSpan span) { return Engine::TimeSpans::Seconds(span); }
+TimeSpan FromSeconds(double seconds) { return Engine::TimeSpans::FromSeconds(seconds); }
 
 std::string TimeSpanToString(TimeSpan span, std::string_view divider)
 {

@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/time/TimeSpan.h"
+
 namespace Vesk::Utils::Helpers
 {
 
-/// A duration in ticks of 100 ns (a span's Days, Hours, Minutes and Seconds are read from it).
-using TimeSpan = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+/// A duration in ticks of 100 ns: the engine's span (a span's Days, Hours, Minutes and Seconds are read from it).
+using TimeSpan = Engine::TimeSpan;
 /// A date-time as its clock value in ticks from 1970-01-01 00:00:00; no time-zone kind is attached, so
 /// differences use the clock values as they stand.
 using DateTime = std::chrono::time_point<std::chrono::system_clock, TimeSpan>;

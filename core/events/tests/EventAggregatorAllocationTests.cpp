@@ -1,29 +1,10 @@
-// Triggers must not allocate: this test binary counts every allocation made through operator new.
-// GCC pairs inlined allocator calls with the replaced functions below and flags the malloc/free pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
+// Triggers must not allocate: this test binary counts every allocation made through
+// operator new (platform/testing/AllocationCounter).
 
 #include <gtest/gtest.h>
 
 #include "core/events/EventAggregator.h"
-
-namespace
-{
-std::atomic<long> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "platform/testing/AllocationCounter.h"
 
 namespace EventAggregatorAllocationTests
 {
@@ -79,12 +60,12 @@ TEST(EventAggregatorAllocationTest, TriggersOfEveryKindAllocateNothing)
         for (int round = 0; round < 50; ++round)
         {
             aggregator.RegisterOnce(EventHandler<Tick>::Bind(&counters[0], &Counter::OnTick));
-            const long start = g_allocations.load();
+            const long start = Engine::AllocationCounter::Count();
             aggregator.Trigger(tick); // also removes the run-once registration
             aggregator.Trigger(hit);
             aggregator.Trigger(criticalAsHit); // under its own type, found through the erased lists
             aggregator.TriggerAs<Hit>(critical);
-            triggerAllocations += g_allocations.load() - start;
+            triggerAllocations += Engine::AllocationCounter::Count() - start;
         }
     };
     triggerAll(); // first uses make the flags entries

@@ -1,31 +1,13 @@
-// Lookups and frames must not allocate: this test binary counts every allocation made through operator new.
-// GCC pairs inlined allocator calls with the replaced functions below and flags the malloc/free pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// Lookups and frames must not allocate: this test binary counts every allocation made through
+// operator new (platform/testing/AllocationCounter).
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/globalmanager/AEndOfFrameHandler.h"
 #include "core/testing/GameTestSupport.h"
-
-namespace
-{
-std::atomic<long> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "platform/testing/AllocationCounter.h"
 
 namespace
 {
@@ -74,7 +56,7 @@ TEST_F(LookupAllocationTest, LookupsOfPresentAndMissingServicesAllocateNothing)
     AGame::RegisterService<IRegistered>(Engine::MakeObject<Registered>());
     AGame::Service<NeverRegistered>(); // first use assigns the type's slot
 
-    const long before = g_allocations.load();
+    const long before = Engine::AllocationCounter::Count();
     for (int round = 0; round < 100; ++round)
     {
         Engine::Ptr<IRegistered> found = AGame::Service<IRegistered>();
@@ -85,7 +67,7 @@ TEST_F(LookupAllocationTest, LookupsOfPresentAndMissingServicesAllocateNothing)
         EXPECT_NE(found, nullptr);
         EXPECT_EQ(missing, nullptr);
     }
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(Engine::AllocationCounter::Count() - before, 0);
 }
 
 TEST_F(LookupAllocationTest, FramesWithHandlersAndEndOfFrameCallablesAllocateNothing)
@@ -101,9 +83,9 @@ TEST_F(LookupAllocationTest, FramesWithHandlersAndEndOfFrameCallablesAllocateNot
     root->RegisterEndOfFrameHandler(endOfFrame);
     Step(3); // the lists and the callable holder reach their size
 
-    const long before = g_allocations.load();
+    const long before = Engine::AllocationCounter::Count();
     Step(20);
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(Engine::AllocationCounter::Count() - before, 0);
     EXPECT_EQ(queuers.front()->fired, 23);
     EXPECT_EQ(endOfFrame->calls, 23);
 }

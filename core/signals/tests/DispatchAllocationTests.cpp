@@ -1,32 +1,14 @@
-// Dispatches must not allocate: this test binary counts every allocation made through operator new.
-// GCC pairs inlined allocator calls with the replaced functions below and flags the malloc/free pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// Dispatches must not allocate: this test binary counts every allocation made through
+// operator new (platform/testing/AllocationCounter).
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 
 #include <gtest/gtest.h>
 
 #include "core/signals/SafeSignal.h"
 #include "core/weak/WeakEvent.h"
 #include "platform/signals/Signal.h"
-
-namespace
-{
-std::atomic<long> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "platform/testing/AllocationCounter.h"
 
 namespace DispatchAllocationTests
 {
@@ -46,10 +28,10 @@ public:
 long AllocationsOf(const std::function<void()>& dispatch)
 {
     dispatch();
-    const long before = g_allocations.load();
+    const long before = Engine::AllocationCounter::Count();
     for (int round = 0; round < 10; ++round)
         dispatch();
-    return g_allocations.load() - before;
+    return Engine::AllocationCounter::Count() - before;
 }
 
 class DispatchAllocationTest : public testing::TestWithParam<int>

@@ -1,10 +1,5 @@
-// Steady frames must not allocate: this test binary counts every allocation made through operator new.
-// GCC pairs inlined allocator calls with the replaced functions below and flags the malloc/free pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
+// Steady frames must not allocate: this test binary counts every allocation made through
+// operator new (platform/testing/AllocationCounter).
 
 #include <gtest/gtest.h>
 
@@ -12,21 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/testing/EngineFixture.h"
-
-namespace
-{
-std::atomic<long> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "platform/testing/AllocationCounter.h"
 
 namespace FrameAllocationTests
 {
@@ -72,9 +53,9 @@ TEST_F(FrameAllocationTest, FramesWithComponentsAndPendingRoutineWaitsAllocateNo
     }
     Step(2); // starts and first growth out of the way
 
-    const long before = g_allocations.load();
+    const long before = Engine::AllocationCounter::Count();
     Step(10);
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(Engine::AllocationCounter::Count() - before, 0);
     EXPECT_EQ(runtime().RunningCoroutineCount(), 600);
 }
 

@@ -1,37 +1,18 @@
 // Waiting must not allocate beyond the coroutine frame: this test binary counts every allocation made
-// through operator new.
-// GCC pairs inlined allocator calls with the replaced functions below and flags the malloc/free pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// through operator new (platform/testing/AllocationCounter).
 
 #include "platform/tasks/BlockPool.h"
 #include "platform/tasks/FrameWaits.h"
 #include "platform/tasks/ManualFrameScheduler.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskCompletionSource.h"
+#include "platform/testing/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <new>
 #include <vector>
-
-namespace
-{
-std::atomic<long> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 using namespace Engine;
 
@@ -57,10 +38,10 @@ long AllocationsOf(int times, const std::function<void()>& action)
 {
     for (int run = 0; run < times; ++run)
         action();
-    const long before = g_allocations.load();
+    const long before = Engine::AllocationCounter::Count();
     for (int run = 0; run < times; ++run)
         action();
-    return g_allocations.load() - before;
+    return Engine::AllocationCounter::Count() - before;
 }
 
 class TaskAllocationTest : public ::testing::Test
