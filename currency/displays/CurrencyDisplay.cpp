@@ -55,6 +55,16 @@ void CurrencyDisplay::SetValueText(const std::string& text)
                                                                                     fullText, true);
 }
 
+void CurrencyDisplay::SetValueAndTotalParameters(const std::string& valueText, const std::string& totalText) const
+{
+    const Engine::Ptr<Engine::LocalizeStringEvent> localized = LocalizedValueText();
+    if (!localized)
+        return;
+    using Localization::LocalizeStringEventExtensions::SetParameterValue;
+    SetParameterValue<std::string>(*localized, VALUE_PARAMETER, valueText, false);
+    SetParameterValue<std::string>(*localized, TOTAL_VALUE_PARAMETER, totalText, true);
+}
+
 std::string CurrencyDisplay::FormatValue(const AmountPtr& amount) const
 {
     if (m_CurrencyFormatter)

@@ -33,6 +33,8 @@ public:
 
     /// The parameter of the localized text that receives the value.
     static constexpr const char* VALUE_PARAMETER = "VALUE";
+    /// The parameter of the localized text that receives a total (the displays that show one).
+    static constexpr const char* TOTAL_VALUE_PARAMETER = "TOTAL_VALUE";
 
     CurrencyDisplay();
 
@@ -109,6 +111,8 @@ public:
 protected:
     /// The localized text, when set and alive.
     Engine::Ptr<Engine::LocalizeStringEvent> LocalizedValueText() const;
+    /// Gives the localized text (when set) "VALUE" and "TOTAL_VALUE", refreshing it once.
+    void SetValueAndTotalParameters(const std::string& valueText, const std::string& totalText) const;
 
     LabelField m_ValueText;
     Engine::Weak<Engine::LocalizeStringEvent> m_LocalizedValueText;

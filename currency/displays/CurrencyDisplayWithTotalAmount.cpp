@@ -58,12 +58,7 @@ void CurrencyDisplayWithTotalAmount::UpdateTextWithTotal(const AmountPtr& totalA
     default:
         throw Engine::ArgumentOutOfRangeException("_TotalAmountOrder");
     }
-    if (const Engine::Ptr<Engine::LocalizeStringEvent> localized = LocalizedValueText())
-    {
-        using Localization::LocalizeStringEventExtensions::SetParameterValue;
-        SetParameterValue<std::string>(*localized, VALUE_PARAMETER, currentText, false);
-        SetParameterValue<std::string>(*localized, TOTAL_VALUE_PARAMETER, totalText, true);
-    }
+    SetValueAndTotalParameters(currentText, totalText);
     UpdateAmountCheckToggle(totalAmount);
 }
 

@@ -28,9 +28,6 @@ enum class CurrencyDisplayTotalAmountOrder
 class CurrencyDisplayWithTotalAmount : public CurrencyDisplay
 {
 public:
-    /// The localized text's parameter that receives the total.
-    static constexpr const char* TOTAL_VALUE_PARAMETER = "TOTAL_VALUE";
-
     ~CurrencyDisplayWithTotalAmount() override;
 
     /// Computes the total and shows both numbers.

@@ -26,12 +26,7 @@ void CurrencyDisplayRegen::SetValueText(const std::string& text)
         if (timerView->TimerID() != regenDefinition->RegenTimerID())
             timerView->SetTimerID(regenDefinition->RegenTimerID());
     }
-    if (const Engine::Ptr<Engine::LocalizeStringEvent> localized = LocalizedValueText())
-    {
-        using Localization::LocalizeStringEventExtensions::SetParameterValue;
-        SetParameterValue<std::string>(*localized, VALUE_PARAMETER, valueText, false);
-        SetParameterValue<std::string>(*localized, TOTAL_VALUE_PARAMETER, totalText, true);
-    }
+    SetValueAndTotalParameters(valueText, totalText);
 }
 
 Engine::Ptr<Timer::SimpleTimerView> CurrencyDisplayRegen::TimerView() const

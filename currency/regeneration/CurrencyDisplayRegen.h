@@ -18,9 +18,6 @@ namespace Vesk::CurrencySystem
 class CurrencyDisplayRegen : public View::CurrencyDisplay
 {
 public:
-    /// The parameter of the localized text that receives the cap.
-    static constexpr const char* TOTAL_VALUE_PARAMETER = "TOTAL_VALUE";
-
     /// For a regenerating currency shows the amount and the cap in force (`text` is not used); else the plain
     /// display's text.
     void SetValueText(const std::string& text) override;
