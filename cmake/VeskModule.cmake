@@ -28,7 +28,9 @@ function(vesk_use_test_pch target)
 endfunction()
 
 # vesk_module(<folder> DEPENDS <libs...>)
-# One static library per top-level folder, made only when the folder has sources.
+# One library per top-level folder, made only when the folder has sources: static, or shared with
+# VESK_SHARED_LIBRARIES (the sanitizer build, whose statically linked test executables ran to ~700 MB each).
+# Test support stays static either way: it links GoogleTest's static library, which must exist once per executable.
 # Every `tests/` folder inside it becomes one GoogleTest executable, named after its path
 # (platform/signals/tests -> platform_signals_tests), so each area builds and runs on its own.
 function(vesk_module name)
@@ -43,7 +45,11 @@ function(vesk_module name)
   if(NOT sources)
     return()
   endif()
-  add_library(${name} STATIC ${sources})
+  if(VESK_SHARED_LIBRARIES)
+    add_library(${name} SHARED ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 
