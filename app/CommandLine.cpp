@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "platform/text/NumericConversion.h"
+#include "platform/time/DateTime.h"
+#include "platform/time/DateTimeText.h"
 
 namespace Cogfront
 {
@@ -31,6 +33,23 @@ bool TryParseSeconds(std::string_view text, double& value)
     return error == std::errc() && end == text.data() + text.size() && std::isfinite(value) && value >= 0.0;
 }
 
+// A UTC time ("Z"): a local or unmarked one would hang on the machine's zone, which the fixed clock leaves out.
+bool TryParseClockStart(std::string_view text, std::chrono::system_clock::time_point& start)
+{
+    using std::chrono::system_clock;
+    start = system_clock::time_point();
+    Engine::DateTime moment;
+    if (!Engine::DateTimeText::TryParseIso(text, moment) || moment.Kind() != Engine::DateTimeKind::Utc)
+        return false;
+    const Engine::TimeSpan sinceEpoch(moment.Ticks() - Engine::DateTime::UNIX_EPOCH_TICKS);
+    // The system clock holds fewer years than the calendar: refused rather than wrapped.
+    if (sinceEpoch < std::chrono::duration_cast<Engine::TimeSpan>(system_clock::duration::min()) ||
+        sinceEpoch > std::chrono::duration_cast<Engine::TimeSpan>(system_clock::duration::max()))
+        return false;
+    start = system_clock::time_point(std::chrono::duration_cast<system_clock::duration>(sinceEpoch));
+    return true;
+}
+
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 } // namespace
@@ -53,7 +72,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments)
             continue;
         }
         bool known = argument == "--content" || argument == "--save-dir" || argument == "--setup" ||
-                     argument == "--frames" || argument == "--seconds" || argument == "--reboot-after";
+                     argument == "--frames" || argument == "--seconds" || argument == "--reboot-after" ||
+                     argument == "--clock";
         if (!known)
         {
             parsed.Error = "unknown option " + Quoted(argument);
@@ -78,6 +98,17 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments)
         }
         else if (argument == "--setup")
             options.SetupKey = std::string(value);
+        else if (argument == "--clock")
+        {
+            std::chrono::system_clock::time_point start;
+            if (!TryParseClockStart(value, start))
+            {
+                parsed.Error =
+                    "--clock takes a date and time in UTC such as 2024-01-01T12:00:00Z, not " + Quoted(value);
+                return parsed;
+            }
+            options.ClockStart = start;
+        }
         else if (argument == "--seconds")
         {
             double seconds = 0.0;
@@ -100,6 +131,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments)
             (argument == "--frames" ? options.Frames : options.RebootAfterFrames) = count;
         }
     }
+    if (options.RealTime && options.ClockStart)
+        parsed.Error = "--clock and --realtime cannot go together: a real-time run measures the machine's clock";
     return parsed;
 }
 
@@ -118,6 +151,9 @@ std::string UsageText()
            "  --reboot-after N  soft-reboot N frames after start-up has finished and start again; quit once\n"
            "                 that start-up is over (with --frames: once the frames have run)\n"
            "  --realtime     measure frames on the wall clock and sleep to the target frame rate\n"
+           "  --clock TIME   for tests: start the clock at TIME, a UTC date and time such as\n"
+           "                 2024-01-01T12:00:00Z, and move it only by the fixed frame time, local time\n"
+           "                 being UTC (default: the machine's clock; not with --realtime)\n"
            "  --help         show this text\n";
 }
 

@@ -2,6 +2,7 @@
 
 // The executable's options: the command line read into values, or a usage error.
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -31,6 +32,9 @@ struct CommandLineOptions
     std::optional<int> RebootAfterFrames;
     /// --realtime: measure frames on the wall clock and sleep to the target frame rate.
     bool RealTime = false;
+    /// --clock: the UTC time the session's clock starts at, moved only by the fixed frame time (so that runs over
+    /// one save folder are a known time apart); none for the machine's clock.
+    std::optional<std::chrono::system_clock::time_point> ClockStart;
     /// --help or -h: show the usage text and do nothing else.
     bool ShowHelp = false;
 };
@@ -45,7 +49,9 @@ struct ParsedCommandLine
 };
 
 /// Reads the arguments after the program name. Counts are whole numbers from 0 to the int range, without a sign;
-/// seconds are finite and not negative. The last of a repeated option wins; --help ends the reading.
+/// seconds are finite and not negative; a clock time is an ISO date and time in UTC ("Z") that the system clock can
+/// hold, and cannot go with --realtime (which runs on the machine's clock). The last of a repeated option wins; --help
+/// ends the reading.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 
 /// The --help text.

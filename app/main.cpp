@@ -1,5 +1,6 @@
 // Cogfront: the game's executable. Loads the authored content, boots the root object and the loader in its first
 // scene and runs the engine headless on a fixed frame time until start-up is over, or for exactly --frames frames.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/scene/GameObject.h"
@@ -139,6 +141,31 @@ void UseSaveFolder(const std::filesystem::path& folder)
     Engine::Application::SetPersistentDataPath(folder.string());
 }
 
+// A clock that starts at `start` (UTC, local time the same) and moves only when the frames are stepped.
+std::shared_ptr<Engine::ManualClock> InstallFixedClock(std::chrono::system_clock::time_point start)
+{
+    auto clock = std::make_shared<Engine::ManualClock>();
+    clock->SetNow(start);
+    clock->SetLocalUtcOffset(std::chrono::minutes(0));
+    Engine::Clock::SetCurrent(clock);
+    return clock;
+}
+
+// Runs stepped frames as Runtime::RunUntilQuit does; a fixed clock is moved on by the frame delta before each frame.
+int RunSteppedFrames(Engine::Runtime& runtime, int maxFrames, Engine::ManualClock* fixedClock)
+{
+    if (!fixedClock)
+        return runtime.RunUntilQuit(maxFrames);
+    int frames = 0;
+    while (!runtime.IsShutDown() && frames < maxFrames)
+    {
+        fixedClock->AdvanceSeconds(runtime.frameDelta());
+        runtime.RunFrame();
+        ++frames;
+    }
+    return frames;
+}
+
 bool StartupFinished() { return AGame::IsLoaded() && !AGame::IsServiceRegistered<Vesk::Loader::IGameLoader>(); }
 
 // The error that ended the loader's start-up routine, or empty: a loader that failed stays registered.
@@ -237,6 +264,11 @@ int main(int argc, char** argv)
     if (options.SaveFolder)
         UseSaveFolder(std::filesystem::absolute(*options.SaveFolder));
 
+    // Installed before the runtime, which reads its start on the clock.
+    std::shared_ptr<Engine::ManualClock> fixedClock;
+    if (options.ClockStart)
+        fixedClock = InstallFixedClock(*options.ClockStart);
+
     RegisterTypes(Engine::TypeRegistry::Global(), Engine::RebootRegistry::Global());
     Engine::Runtime runtime;
     Engine::AttachPlatformServices(runtime);
@@ -282,7 +314,7 @@ int main(int argc, char** argv)
         WatchStartup(options.RebootAfterFrames.value_or(-1), !options.Frames.has_value());
 
     int limit = Cogfront::FrameLimit(options, runtime.frameDelta());
-    int ran = options.RealTime ? runtime.RunRealTime(limit) : runtime.RunUntilQuit(limit);
+    int ran = options.RealTime ? runtime.RunRealTime(limit) : RunSteppedFrames(runtime, limit, fixedClock.get());
     std::string startupError = quitWatch.IsCompletedSuccessfully() ? quitWatch.Result() : std::string();
     bool started = quitWatch.IsCompletedSuccessfully() && startupError.empty();
     // Nothing asked to quit within the limit: quit now (quit handlers, then destruction).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -70,6 +71,24 @@ TEST(CommandLine, ReadsTextOptionsAndFlags)
     EXPECT_FALSE(defaults.Options.RealTime);
 }
 
+TEST(CommandLine, ReadsTheClockStartAsAUtcInstant)
+{
+    using namespace std::chrono;
+    EXPECT_FALSE(ParseCommandLine({}).Options.ClockStart.has_value());
+    const std::vector<std::string_view> arguments = {"--clock", "2024-03-01T12:30:15.5Z"};
+    Cogfront::ParsedCommandLine parsed = ParseCommandLine(arguments);
+    ASSERT_EQ(parsed.Error, "");
+    ASSERT_TRUE(parsed.Options.ClockStart.has_value());
+    EXPECT_EQ(*parsed.Options.ClockStart,
+              sys_days(year(2024) / March / 1) + hours(12) + minutes(30) + seconds(15) + milliseconds(500));
+
+    // The first and last seconds the system clock holds are the edges of what is accepted.
+    const std::vector<std::string_view> earliest = {"--clock", "1677-09-21T00:12:44Z"};
+    const std::vector<std::string_view> latest = {"--clock", "2262-04-11T23:47:16Z"};
+    EXPECT_EQ(ParseCommandLine(earliest).Error, "");
+    EXPECT_EQ(ParseCommandLine(latest).Error, "");
+}
+
 TEST(CommandLine, HelpEndsTheReadingBeforeLaterMistakes)
 {
     const std::vector<std::string_view> arguments = {"--frames", "3", "-h", "--frames", "inf", "--bogus"};
@@ -111,6 +130,15 @@ TEST(CommandLine, RefusesBadValuesWithAClearError)
         {{"--setup"}, "--setup needs a value"},
         {{"--save-dir"}, "--save-dir needs a value"},
         {{"--save-dir", ""}, "--save-dir needs a folder"},
+        {{"--clock"}, "--clock needs a value"},
+        {{"--clock", "2024-03-01T12:00:00"}, "'2024-03-01T12:00:00'"},
+        {{"--clock", "2024-03-01T12:00:00+01:00"}, "'2024-03-01T12:00:00+01:00'"},
+        {{"--clock", "2024-02-30T12:00:00Z"}, "'2024-02-30T12:00:00Z'"},
+        {{"--clock", "yesterday"}, "'yesterday'"},
+        {{"--clock", "1677-09-21T00:12:43Z"}, "'1677-09-21T00:12:43Z'"},
+        {{"--clock", "2262-04-11T23:47:17Z"}, "'2262-04-11T23:47:17Z'"},
+        {{"--clock", "2024-03-01T12:00:00Z", "--realtime"}, "--clock and --realtime cannot go together"},
+        {{"--realtime", "--clock", "2024-03-01T12:00:00Z"}, "--clock and --realtime cannot go together"},
         {{"--fast"}, "unknown option '--fast'"},
         {{"7"}, "unknown option '7'"},
     };
