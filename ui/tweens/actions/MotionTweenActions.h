@@ -1,0 +1,176 @@
+#pragma once
+
+// The moves, jumps, punches and shakes of object actions, one template each over the target and its shortcut.
+
+#include <type_traits>
+#include <utility>
+
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/object/TypeName.h"
+#include "ui/tweens/actions/ATweenObjectAction.h"
+#include "ui/tweens/actions/ActionFields.h"
+#include "ui/tweens/actions/PositionTargetType.h"
+#include "ui/tweens/actions/ShortcutTweenAction.h"
+
+namespace Vesk::Tweens
+{
+
+/// Moves to the end value of `EndField`, or to the `_Target` object's `Current` value at build time:
+/// `Tween(target, end, duration, snapping)`.
+template <class TSelf, class T, class EndField, auto Current, auto Tween>
+class PositionTweenAction : public TweenObjectAction<TSelf, T>, public EndField
+{
+public:
+    PositionTargetType m_TargetType = PositionTargetType::Value;
+    Engine::Weak<T> m_Target{};
+    bool m_Snapping = false;
+
+    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<T>& target) override
+    {
+        using V = std::remove_cvref_t<decltype(Current(*target))>;
+        V end{};
+        if (!PositionTargets::ResolveEndValue(m_TargetType, EndValue(), m_Target, Current, end,
+                                              Engine::TypeName<TSelf>().c_str()))
+            return nullptr;
+        return Tween(target, end, this->Duration(), m_Snapping);
+    }
+
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
+    {
+        ATweenObjectAction<>::ReadFields(fields, context);
+        ActionFields::ReadValue(fields, "_TargetType", m_TargetType, context);
+        ActionFields::ReadField<EndField>(*this, fields, context);
+        ActionFields::ReadValue(fields, "_Snapping", m_Snapping, context);
+    }
+
+protected:
+    PositionTweenAction() = default;
+    PositionTweenAction(const PositionTweenAction&) = default;
+
+private:
+    // An authored vector of more axes than the moved one gives its x and y.
+    auto EndValue() const
+    {
+        using V = std::remove_cvref_t<decltype(Current(std::declval<const T&>()))>;
+        const auto& authored = ActionFields::FieldOf<EndField>(*this);
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(authored)>, V>)
+            return authored;
+        else
+            return V(authored.x, authored.y);
+    }
+};
+
+/// Moves by the end value from the target's `Current` value when the tween is built.
+template <class TSelf, class T, class V, auto Current, auto Tween>
+class RelativeMoveTweenAction
+    : public FieldsTweenAction<TSelf, T, ActionFields::EndValueField<V>, ActionFields::SnappingField>
+{
+public:
+    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<T>& target) override
+    {
+        return Tween(target, Current(*target) + this->m_EndValue, this->Duration(), this->m_Snapping);
+    }
+
+protected:
+    RelativeMoveTweenAction() = default;
+    RelativeMoveTweenAction(const RelativeMoveTweenAction&) = default;
+};
+
+/// Jumps to the end value: `Tween(target, end, power, jumps, duration, snapping)`.
+template <class TSelf, class T, class V, auto Tween> class JumpTweenAction : public TweenObjectAction<TSelf, T>
+{
+public:
+    V m_EndValue{};
+    float m_JumpPower = 0.0f;
+    int m_NumJumps = 0;
+    bool m_Snapping = false;
+
+    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<T>& target) override
+    {
+        return Tween(target, m_EndValue, m_JumpPower, m_NumJumps, this->Duration(), m_Snapping);
+    }
+
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
+    {
+        ATweenObjectAction<>::ReadFields(fields, context);
+        ActionFields::ReadValue(fields, "_EndValue", m_EndValue, context);
+        ActionFields::ReadValue(fields, "_JumpPower", m_JumpPower, context);
+        ActionFields::ReadValue(fields, "_NumJumps", m_NumJumps, context);
+        ActionFields::ReadValue(fields, "_Snapping", m_Snapping, context);
+    }
+
+protected:
+    JumpTweenAction() = default;
+    JumpTweenAction(const JumpTweenAction&) = default;
+};
+
+/// Punches by the vector and back: `Tween(target, punch, duration, vibrato, elasticity, extra fields...)`.
+template <class TSelf, class T, class V, auto Tween, class... Extra>
+class PunchTweenAction : public TweenObjectAction<TSelf, T>, public Extra...
+{
+public:
+    V m_Punch{};
+    int m_Vibrato = 10;
+    float m_Elasticity = 1.0f;
+
+    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<T>& target) override
+    {
+        return Tween(target, m_Punch, this->Duration(), m_Vibrato, m_Elasticity,
+                     ActionFields::FieldOf<Extra>(*this)...);
+    }
+
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
+    {
+        ATweenObjectAction<>::ReadFields(fields, context);
+        ActionFields::ReadValue(fields, "_Punch", m_Punch, context);
+        ActionFields::ReadValue(fields, "_Vibrato", m_Vibrato, context);
+        ActionFields::ReadValue(fields, "_Elasticity", m_Elasticity, context);
+        (ActionFields::ReadField<Extra>(*this, fields, context), ...);
+    }
+
+protected:
+    PunchTweenAction() = default;
+    PunchTweenAction(const PunchTweenAction&) = default;
+};
+
+/// Shakes around where it is: `Tween(target, duration, strength, vibrato, randomness, extra fields..., fade out)`.
+template <class TSelf, class T, class V, auto Tween, class... Extra>
+class ShakeTweenAction : public TweenObjectAction<TSelf, T>, public Extra...
+{
+public:
+    V m_Strength = DefaultStrength();
+    int m_Vibrato = 10;
+    float m_Randomness = 90.0f;
+    bool m_FadeOut = true;
+
+    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<T>& target) override
+    {
+        return Tween(target, this->Duration(), m_Strength, m_Vibrato, m_Randomness,
+                     ActionFields::FieldOf<Extra>(*this)..., m_FadeOut);
+    }
+
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
+    {
+        ATweenObjectAction<>::ReadFields(fields, context);
+        ActionFields::ReadValue(fields, "_Strength", m_Strength, context);
+        ActionFields::ReadValue(fields, "_Vibrato", m_Vibrato, context);
+        ActionFields::ReadValue(fields, "_Randomness", m_Randomness, context);
+        ActionFields::ReadValue(fields, "_FadeOut", m_FadeOut, context);
+        (ActionFields::ReadField<Extra>(*this, fields, context), ...);
+    }
+
+protected:
+    ShakeTweenAction() = default;
+    ShakeTweenAction(const ShakeTweenAction&) = default;
+
+private:
+    static V DefaultStrength()
+    {
+        if constexpr (std::is_same_v<V, float>)
+            return 3.0f;
+        else
+            return V(3.0f, 3.0f, 3.0f);
+    }
+};
+
+} // namespace Vesk::Tweens
