@@ -68,6 +68,16 @@ void ReadValue(const Engine::Json& fields, std::string_view key, V& out, Engine:
         StateControls::AuthoredValueReader::Read(fields, key, out, context);
 }
 
+/// Reads each key's field into the value after it, in order.
+template <class V, class... Rest>
+void ReadValues(const Engine::Json& fields, Engine::AssetLoadContext& context, std::string_view key, V& out,
+                Rest&... rest)
+{
+    ReadValue(fields, key, out, context);
+    if constexpr (sizeof...(Rest) > 0)
+        ReadValues(fields, context, rest...);
+}
+
 /// The key and member of one authored field held by `Holder`.
 template <class Holder, class V> struct AuthoredField
 {

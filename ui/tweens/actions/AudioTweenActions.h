@@ -16,16 +16,14 @@ namespace Vesk::Tweens
 
 /// Fades the volume of an audio source.
 class AudioSourceFadeTweenAction final
-    : public ShortcutTweenAction<AudioSourceFadeTweenAction, Engine::AudioSource,
-                                 Shortcut<Engine::AudioSource>(&Engine::Tweens::DOFade),
-                                 ActionFields::EndValueField<float>>
+    : public EndValueTweenAction<AudioSourceFadeTweenAction, Engine::AudioSource, float,
+                                 Shortcut<Engine::AudioSource>(&Engine::Tweens::DOFade)>
 {
 };
 
 /// Changes the pitch of an audio source.
 class AudioSourcePitchTweenAction final
-    : public ShortcutTweenAction<AudioSourcePitchTweenAction, Engine::AudioSource, &Engine::Tweens::DOPitch,
-                                 ActionFields::EndValueField<float>>
+    : public EndValueTweenAction<AudioSourcePitchTweenAction, Engine::AudioSource, float, &Engine::Tweens::DOPitch>
 {
 };
 

@@ -14,39 +14,33 @@ namespace Vesk::Tweens
 
 /// Changes the aspect ratio.
 class CameraAspectTweenAction final
-    : public ShortcutTweenAction<CameraAspectTweenAction, Engine::Camera, &Engine::Tweens::DOAspect,
-                                 ActionFields::EndValueField<float>>
+    : public EndValueTweenAction<CameraAspectTweenAction, Engine::Camera, float, &Engine::Tweens::DOAspect>
 {
 };
 
 class CameraFarClipPlaneTweenAction final
-    : public ShortcutTweenAction<CameraFarClipPlaneTweenAction, Engine::Camera, &Engine::Tweens::DOFarClipPlane,
-                                 ActionFields::EndValueField<float>>
+    : public EndValueTweenAction<CameraFarClipPlaneTweenAction, Engine::Camera, float, &Engine::Tweens::DOFarClipPlane>
 {
 };
 
 class CameraFieldOfViewTweenAction final
-    : public ShortcutTweenAction<CameraFieldOfViewTweenAction, Engine::Camera, &Engine::Tweens::DOFieldOfView,
-                                 ActionFields::EndValueField<float>>
+    : public EndValueTweenAction<CameraFieldOfViewTweenAction, Engine::Camera, float, &Engine::Tweens::DOFieldOfView>
 {
 };
 
-class CameraNearClipPlaneTweenAction final
-    : public ShortcutTweenAction<CameraNearClipPlaneTweenAction, Engine::Camera, &Engine::Tweens::DONearClipPlane,
-                                 ActionFields::EndValueField<float>>
+class CameraNearClipPlaneTweenAction final : public EndValueTweenAction<CameraNearClipPlaneTweenAction, Engine::Camera,
+                                                                        float, &Engine::Tweens::DONearClipPlane>
 {
 };
 
 class CameraOrthoSizeTweenAction final
-    : public ShortcutTweenAction<CameraOrthoSizeTweenAction, Engine::Camera, &Engine::Tweens::DOOrthoSize,
-                                 ActionFields::EndValueField<float>>
+    : public EndValueTweenAction<CameraOrthoSizeTweenAction, Engine::Camera, float, &Engine::Tweens::DOOrthoSize>
 {
 };
 
 /// Changes the background colour.
-class CameraColorTweenAction final
-    : public ShortcutTweenAction<CameraColorTweenAction, Engine::Camera,
-                                 Shortcut<Engine::Camera>(&Engine::Tweens::DOColor), ActionFields::EndColorField>
+class CameraColorTweenAction final : public EndColorTweenAction<CameraColorTweenAction, Engine::Camera,
+                                                                Shortcut<Engine::Camera>(&Engine::Tweens::DOColor)>
 {
 };
 

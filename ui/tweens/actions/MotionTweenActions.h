@@ -43,10 +43,6 @@ public:
         ActionFields::ReadValue(fields, "_Snapping", m_Snapping, context);
     }
 
-protected:
-    PositionTweenAction() = default;
-    PositionTweenAction(const PositionTweenAction&) = default;
-
 private:
     // An authored vector of more axes than the moved one gives its x and y.
     auto EndValue() const
@@ -70,10 +66,6 @@ public:
     {
         return Tween(target, Current(*target) + this->m_EndValue, this->Duration(), this->m_Snapping);
     }
-
-protected:
-    RelativeMoveTweenAction() = default;
-    RelativeMoveTweenAction(const RelativeMoveTweenAction&) = default;
 };
 
 /// Jumps to the end value: `Tween(target, end, power, jumps, duration, snapping)`.
@@ -93,15 +85,9 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
     {
         ATweenObjectAction<>::ReadFields(fields, context);
-        ActionFields::ReadValue(fields, "_EndValue", m_EndValue, context);
-        ActionFields::ReadValue(fields, "_JumpPower", m_JumpPower, context);
-        ActionFields::ReadValue(fields, "_NumJumps", m_NumJumps, context);
-        ActionFields::ReadValue(fields, "_Snapping", m_Snapping, context);
+        ActionFields::ReadValues(fields, context, "_EndValue", m_EndValue, "_JumpPower", m_JumpPower, "_NumJumps",
+                                 m_NumJumps, "_Snapping", m_Snapping);
     }
-
-protected:
-    JumpTweenAction() = default;
-    JumpTweenAction(const JumpTweenAction&) = default;
 };
 
 /// Punches by the vector and back: `Tween(target, punch, duration, vibrato, elasticity, extra fields...)`.
@@ -122,15 +108,10 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
     {
         ATweenObjectAction<>::ReadFields(fields, context);
-        ActionFields::ReadValue(fields, "_Punch", m_Punch, context);
-        ActionFields::ReadValue(fields, "_Vibrato", m_Vibrato, context);
-        ActionFields::ReadValue(fields, "_Elasticity", m_Elasticity, context);
+        ActionFields::ReadValues(fields, context, "_Punch", m_Punch, "_Vibrato", m_Vibrato, "_Elasticity",
+                                 m_Elasticity);
         (ActionFields::ReadField<Extra>(*this, fields, context), ...);
     }
-
-protected:
-    PunchTweenAction() = default;
-    PunchTweenAction(const PunchTweenAction&) = default;
 };
 
 /// Shakes around where it is: `Tween(target, duration, strength, vibrato, randomness, extra fields..., fade out)`.
@@ -152,16 +133,10 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
     {
         ATweenObjectAction<>::ReadFields(fields, context);
-        ActionFields::ReadValue(fields, "_Strength", m_Strength, context);
-        ActionFields::ReadValue(fields, "_Vibrato", m_Vibrato, context);
-        ActionFields::ReadValue(fields, "_Randomness", m_Randomness, context);
-        ActionFields::ReadValue(fields, "_FadeOut", m_FadeOut, context);
+        ActionFields::ReadValues(fields, context, "_Strength", m_Strength, "_Vibrato", m_Vibrato, "_Randomness",
+                                 m_Randomness, "_FadeOut", m_FadeOut);
         (ActionFields::ReadField<Extra>(*this, fields, context), ...);
     }
-
-protected:
-    ShakeTweenAction() = default;
-    ShakeTweenAction(const ShakeTweenAction&) = default;
 
 private:
     static V DefaultStrength()

@@ -61,14 +61,14 @@ class RectTransformRelativeMoveAnchorPosYTweenAction final
 };
 
 class RectTransformAnchorMinTweenAction final
-    : public ShortcutTweenAction<RectTransformAnchorMinTweenAction, Engine::RectTransform, &Engine::Tweens::DOAnchorMin,
-                                 ActionFields::EndValueField<Engine::Vector2>, ActionFields::SnappingField>
+    : public SnappingTweenAction<RectTransformAnchorMinTweenAction, Engine::RectTransform, Engine::Vector2,
+                                 &Engine::Tweens::DOAnchorMin>
 {
 };
 
 class RectTransformAnchorMaxTweenAction final
-    : public ShortcutTweenAction<RectTransformAnchorMaxTweenAction, Engine::RectTransform, &Engine::Tweens::DOAnchorMax,
-                                 ActionFields::EndValueField<Engine::Vector2>, ActionFields::SnappingField>
+    : public SnappingTweenAction<RectTransformAnchorMaxTweenAction, Engine::RectTransform, Engine::Vector2,
+                                 &Engine::Tweens::DOAnchorMax>
 {
 };
 
@@ -79,20 +79,20 @@ class RectTransformJumpAnchorPosTweenAction final
 };
 
 class RectTransformPivotTweenAction final
-    : public ShortcutTweenAction<RectTransformPivotTweenAction, Engine::RectTransform, &Engine::Tweens::DOPivot,
-                                 ActionFields::EndValueField<Engine::Vector2>>
+    : public EndValueTweenAction<RectTransformPivotTweenAction, Engine::RectTransform, Engine::Vector2,
+                                 &Engine::Tweens::DOPivot>
 {
 };
 
 class RectTransformPivotXTweenAction final
-    : public ShortcutTweenAction<RectTransformPivotXTweenAction, Engine::RectTransform, &Engine::Tweens::DOPivotX,
-                                 ActionFields::EndValueField<float>>
+    : public EndValueTweenAction<RectTransformPivotXTweenAction, Engine::RectTransform, float,
+                                 &Engine::Tweens::DOPivotX>
 {
 };
 
 class RectTransformPivotYTweenAction final
-    : public ShortcutTweenAction<RectTransformPivotYTweenAction, Engine::RectTransform, &Engine::Tweens::DOPivotY,
-                                 ActionFields::EndValueField<float>>
+    : public EndValueTweenAction<RectTransformPivotYTweenAction, Engine::RectTransform, float,
+                                 &Engine::Tweens::DOPivotY>
 {
 };
 
@@ -109,8 +109,8 @@ class RectTransformShakeAnchorPosTweenAction final
 };
 
 class RectTransformSizeDeltaTweenAction final
-    : public ShortcutTweenAction<RectTransformSizeDeltaTweenAction, Engine::RectTransform, &Engine::Tweens::DOSizeDelta,
-                                 ActionFields::EndValueField<Engine::Vector2>, ActionFields::SnappingField>
+    : public SnappingTweenAction<RectTransformSizeDeltaTweenAction, Engine::RectTransform, Engine::Vector2,
+                                 &Engine::Tweens::DOSizeDelta>
 {
 };
 

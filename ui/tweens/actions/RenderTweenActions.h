@@ -20,23 +20,20 @@ namespace Vesk::Tweens
 
 /// Changes the colour of a sprite renderer.
 class SpriteRendererColorTweenAction final
-    : public ShortcutTweenAction<SpriteRendererColorTweenAction, Engine::SpriteRenderer,
-                                 Shortcut<Engine::SpriteRenderer>(&Engine::Tweens::DOColor),
-                                 ActionFields::EndColorField>
+    : public EndColorTweenAction<SpriteRendererColorTweenAction, Engine::SpriteRenderer,
+                                 Shortcut<Engine::SpriteRenderer>(&Engine::Tweens::DOColor)>
 {
 };
 
 class SpriteRendererBlendableColorTweenAction final
-    : public ShortcutTweenAction<SpriteRendererBlendableColorTweenAction, Engine::SpriteRenderer,
-                                 Shortcut<Engine::SpriteRenderer>(&Engine::Tweens::DOBlendableColor),
-                                 ActionFields::EndColorField>
+    : public EndColorTweenAction<SpriteRendererBlendableColorTweenAction, Engine::SpriteRenderer,
+                                 Shortcut<Engine::SpriteRenderer>(&Engine::Tweens::DOBlendableColor)>
 {
 };
 
 class SpriteRendererFadeTweenAction final
-    : public ShortcutTweenAction<SpriteRendererFadeTweenAction, Engine::SpriteRenderer,
-                                 Shortcut<Engine::SpriteRenderer>(&Engine::Tweens::DOFade),
-                                 ActionFields::EndValueField<float>>
+    : public EndValueTweenAction<SpriteRendererFadeTweenAction, Engine::SpriteRenderer, float,
+                                 Shortcut<Engine::SpriteRenderer>(&Engine::Tweens::DOFade)>
 {
 };
 
@@ -50,30 +47,26 @@ class SpriteRendererGradientColorTweenAction final
 };
 
 /// Changes the colour of a light.
-class LightColorTweenAction final
-    : public ShortcutTweenAction<LightColorTweenAction, Engine::Light,
-                                 Shortcut<Engine::Light>(&Engine::Tweens::DOColor), ActionFields::EndColorField>
+class LightColorTweenAction final : public EndColorTweenAction<LightColorTweenAction, Engine::Light,
+                                                               Shortcut<Engine::Light>(&Engine::Tweens::DOColor)>
 {
 };
 
 class LightBlendableColorTweenAction final
-    : public ShortcutTweenAction<LightBlendableColorTweenAction, Engine::Light,
-                                 Shortcut<Engine::Light>(&Engine::Tweens::DOBlendableColor),
-                                 ActionFields::EndColorField>
+    : public EndColorTweenAction<LightBlendableColorTweenAction, Engine::Light,
+                                 Shortcut<Engine::Light>(&Engine::Tweens::DOBlendableColor)>
 {
 };
 
 /// Changes the intensity of a light.
 class LightIntensityTweenAction final
-    : public ShortcutTweenAction<LightIntensityTweenAction, Engine::Light, &Engine::Tweens::DOIntensity,
-                                 ActionFields::EndValueField<float>>
+    : public EndValueTweenAction<LightIntensityTweenAction, Engine::Light, float, &Engine::Tweens::DOIntensity>
 {
 };
 
 /// Changes the shadow strength of a light.
-class LightShadowStrengthTweenAction final
-    : public ShortcutTweenAction<LightShadowStrengthTweenAction, Engine::Light, &Engine::Tweens::DOShadowStrength,
-                                 ActionFields::EndValueField<float>>
+class LightShadowStrengthTweenAction final : public EndValueTweenAction<LightShadowStrengthTweenAction, Engine::Light,
+                                                                        float, &Engine::Tweens::DOShadowStrength>
 {
 };
 
@@ -115,8 +108,7 @@ public:
 
 /// Changes how long a trail lasts.
 class TrailRendererTimeTweenAction final
-    : public ShortcutTweenAction<TrailRendererTimeTweenAction, Engine::TrailRenderer, &Engine::Tweens::DOTime,
-                                 ActionFields::EndValueField<float>>
+    : public EndValueTweenAction<TrailRendererTimeTweenAction, Engine::TrailRenderer, float, &Engine::Tweens::DOTime>
 {
 };
 

@@ -9,14 +9,13 @@
 #include "ui/tweens/actions/PropertyTweens.h"
 #include "ui/tweens/actions/ShortcutTweenAction.h"
 #include "ui/tweens/actions/TextTweenAction.h"
+#include "ui/tweens/actions/UiTweenActions.h"
 
 namespace Vesk::Tweens
 {
 
 /// Changes the label colour.
-class RichTextColorTweenAction final
-    : public ShortcutTweenAction<RichTextColorTweenAction, Engine::RichTextLabel,
-                                 Shortcut<Engine::Graphic>(&Engine::Tweens::DOColor), ActionFields::EndColorField>
+class RichTextColorTweenAction final : public UiColorAction<RichTextColorTweenAction, Engine::RichTextLabel>
 {
 };
 
@@ -48,9 +47,7 @@ class RichTextGlowColorTweenAction final
 };
 
 /// Fades the label alpha.
-class RichTextFadeTweenAction final
-    : public ShortcutTweenAction<RichTextFadeTweenAction, Engine::RichTextLabel,
-                                 Shortcut<Engine::Graphic>(&Engine::Tweens::DOFade), ActionFields::EndValueField<float>>
+class RichTextFadeTweenAction final : public UiFadeAction<RichTextFadeTweenAction, Engine::RichTextLabel>
 {
 };
 
@@ -63,8 +60,7 @@ public:
 };
 
 class RichTextFontSizeTweenAction final
-    : public ShortcutTweenAction<RichTextFontSizeTweenAction, Engine::RichTextLabel, &Engine::Tweens::DOFontSize,
-                                 ActionFields::EndValueField<float>>
+    : public EndValueTweenAction<RichTextFontSizeTweenAction, Engine::RichTextLabel, float, &Engine::Tweens::DOFontSize>
 {
 };
 

@@ -26,10 +26,6 @@ public:
         ATweenObjectAction<>::ReadFields(fields, context);
         (ActionFields::ReadField<Fields>(*this, fields, context), ...);
     }
-
-protected:
-    FieldsTweenAction() = default;
-    FieldsTweenAction(const FieldsTweenAction&) = default;
 };
 
 /// An action on T whose tween is `Tween(target, main field, duration, extra fields...)`.
@@ -42,10 +38,19 @@ public:
         return Tween(target, ActionFields::FieldOf<Main>(*this), this->Duration(),
                      ActionFields::FieldOf<Extra>(*this)...);
     }
-
-protected:
-    ShortcutTweenAction() = default;
-    ShortcutTweenAction(const ShortcutTweenAction&) = default;
 };
+
+/// Tweens a value of T to `m_EndValue`.
+template <class TSelf, class T, class V, auto Tween>
+using EndValueTweenAction = ShortcutTweenAction<TSelf, T, Tween, ActionFields::EndValueField<V>>;
+
+/// Tweens a value of T to `m_EndValue`, whole numbers when `m_Snapping`.
+template <class TSelf, class T, class V, auto Tween>
+using SnappingTweenAction =
+    ShortcutTweenAction<TSelf, T, Tween, ActionFields::EndValueField<V>, ActionFields::SnappingField>;
+
+/// Tweens a colour of T to `m_EndColor`.
+template <class TSelf, class T, auto Tween>
+using EndColorTweenAction = ShortcutTweenAction<TSelf, T, Tween, ActionFields::EndColorField>;
 
 } // namespace Vesk::Tweens

@@ -33,15 +33,9 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
     {
         ATweenObjectAction<>::ReadFields(fields, context);
-        ActionFields::ReadValue(fields, "_EndText", m_EndText, context);
-        ActionFields::ReadValue(fields, "_RichTextEnabled", m_RichTextEnabled, context);
-        ActionFields::ReadValue(fields, "_ScrambleMode", m_ScrambleMode, context);
-        ActionFields::ReadValue(fields, "_ScrambleChars", m_ScrambleChars, context);
+        ActionFields::ReadValues(fields, context, "_EndText", m_EndText, "_RichTextEnabled", m_RichTextEnabled,
+                                 "_ScrambleMode", m_ScrambleMode, "_ScrambleChars", m_ScrambleChars);
     }
-
-protected:
-    TextTweenAction() = default;
-    TextTweenAction(const TextTweenAction&) = default;
 };
 
 } // namespace Vesk::Tweens

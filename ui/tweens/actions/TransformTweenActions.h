@@ -44,27 +44,26 @@ class TransformMoveZTweenAction final
 };
 
 /// Moves the local position.
-class TransformLocalMoveTweenAction final
-    : public ShortcutTweenAction<TransformLocalMoveTweenAction, Engine::Transform, &Engine::Tweens::DOLocalMove,
-                                 ActionFields::EndValueField<Engine::Vector3>, ActionFields::SnappingField>
+class TransformLocalMoveTweenAction final : public SnappingTweenAction<TransformLocalMoveTweenAction, Engine::Transform,
+                                                                       Engine::Vector3, &Engine::Tweens::DOLocalMove>
 {
 };
 
 class TransformLocalMoveXTweenAction final
-    : public ShortcutTweenAction<TransformLocalMoveXTweenAction, Engine::Transform, &Engine::Tweens::DOLocalMoveX,
-                                 ActionFields::EndValueField<float>, ActionFields::SnappingField>
+    : public SnappingTweenAction<TransformLocalMoveXTweenAction, Engine::Transform, float,
+                                 &Engine::Tweens::DOLocalMoveX>
 {
 };
 
 class TransformLocalMoveYTweenAction final
-    : public ShortcutTweenAction<TransformLocalMoveYTweenAction, Engine::Transform, &Engine::Tweens::DOLocalMoveY,
-                                 ActionFields::EndValueField<float>, ActionFields::SnappingField>
+    : public SnappingTweenAction<TransformLocalMoveYTweenAction, Engine::Transform, float,
+                                 &Engine::Tweens::DOLocalMoveY>
 {
 };
 
 class TransformLocalMoveZTweenAction final
-    : public ShortcutTweenAction<TransformLocalMoveZTweenAction, Engine::Transform, &Engine::Tweens::DOLocalMoveZ,
-                                 ActionFields::EndValueField<float>, ActionFields::SnappingField>
+    : public SnappingTweenAction<TransformLocalMoveZTweenAction, Engine::Transform, float,
+                                 &Engine::Tweens::DOLocalMoveZ>
 {
 };
 
@@ -95,27 +94,23 @@ class TransformRelativeMoveZTweenAction final
 
 /// Scales the local scale.
 class TransformScaleTweenAction final
-    : public ShortcutTweenAction<TransformScaleTweenAction, Engine::Transform,
-                                 Shortcut<Engine::Transform, Engine::Vector3>(&Engine::Tweens::DOScale),
-                                 ActionFields::EndValueField<Engine::Vector3>>
+    : public EndValueTweenAction<TransformScaleTweenAction, Engine::Transform, Engine::Vector3,
+                                 Shortcut<Engine::Transform, Engine::Vector3>(&Engine::Tweens::DOScale)>
 {
 };
 
 class TransformScaleXTweenAction final
-    : public ShortcutTweenAction<TransformScaleXTweenAction, Engine::Transform, &Engine::Tweens::DOScaleX,
-                                 ActionFields::EndValueField<float>>
+    : public EndValueTweenAction<TransformScaleXTweenAction, Engine::Transform, float, &Engine::Tweens::DOScaleX>
 {
 };
 
 class TransformScaleYTweenAction final
-    : public ShortcutTweenAction<TransformScaleYTweenAction, Engine::Transform, &Engine::Tweens::DOScaleY,
-                                 ActionFields::EndValueField<float>>
+    : public EndValueTweenAction<TransformScaleYTweenAction, Engine::Transform, float, &Engine::Tweens::DOScaleY>
 {
 };
 
 class TransformScaleZTweenAction final
-    : public ShortcutTweenAction<TransformScaleZTweenAction, Engine::Transform, &Engine::Tweens::DOScaleZ,
-                                 ActionFields::EndValueField<float>>
+    : public EndValueTweenAction<TransformScaleZTweenAction, Engine::Transform, float, &Engine::Tweens::DOScaleZ>
 {
 };
 
@@ -217,23 +212,21 @@ class TransformShakeScaleTweenAction final
 
 /// Moves the world position by the vector, adding up with other moves.
 class TransformBlendableMoveByTweenAction final
-    : public ShortcutTweenAction<TransformBlendableMoveByTweenAction, Engine::Transform,
-                                 &Engine::Tweens::DOBlendableMoveBy, ActionFields::EndValueField<Engine::Vector3>,
-                                 ActionFields::SnappingField>
+    : public SnappingTweenAction<TransformBlendableMoveByTweenAction, Engine::Transform, Engine::Vector3,
+                                 &Engine::Tweens::DOBlendableMoveBy>
 {
 };
 
 class TransformBlendableLocalMoveByTweenAction final
-    : public ShortcutTweenAction<TransformBlendableLocalMoveByTweenAction, Engine::Transform,
-                                 &Engine::Tweens::DOBlendableLocalMoveBy, ActionFields::EndValueField<Engine::Vector3>,
-                                 ActionFields::SnappingField>
+    : public SnappingTweenAction<TransformBlendableLocalMoveByTweenAction, Engine::Transform, Engine::Vector3,
+                                 &Engine::Tweens::DOBlendableLocalMoveBy>
 {
 };
 
 /// A blendable move of the local position by the vector (the same tween as the blendable local move).
 class TransformPathTweenAction final
-    : public ShortcutTweenAction<TransformPathTweenAction, Engine::Transform, &Engine::Tweens::DOBlendableLocalMoveBy,
-                                 ActionFields::EndValueField<Engine::Vector3>, ActionFields::SnappingField>
+    : public SnappingTweenAction<TransformPathTweenAction, Engine::Transform, Engine::Vector3,
+                                 &Engine::Tweens::DOBlendableLocalMoveBy>
 {
 };
 
@@ -262,8 +255,8 @@ public:
 
 /// A blendable change of the local scale by the vector.
 class TransformLocalPathTweenAction final
-    : public ShortcutTweenAction<TransformLocalPathTweenAction, Engine::Transform, &Engine::Tweens::DOBlendableScaleBy,
-                                 ActionFields::EndValueField<Engine::Vector3>>
+    : public EndValueTweenAction<TransformLocalPathTweenAction, Engine::Transform, Engine::Vector3,
+                                 &Engine::Tweens::DOBlendableScaleBy>
 {
 };
 

@@ -19,70 +19,59 @@
 namespace Vesk::Tweens
 {
 
+/// The colour, blendable colour and fade of a UI graphic of kind T (images, texts and labels are graphics).
+template <class TSelf, class T>
+using UiColorAction = EndColorTweenAction<TSelf, T, Shortcut<Engine::Graphic>(&Engine::Tweens::DOColor)>;
+template <class TSelf, class T>
+using UiBlendableColorAction =
+    EndColorTweenAction<TSelf, T, Shortcut<Engine::Graphic>(&Engine::Tweens::DOBlendableColor)>;
+template <class TSelf, class T>
+using UiFadeAction = EndValueTweenAction<TSelf, T, float, Shortcut<Engine::Graphic>(&Engine::Tweens::DOFade)>;
+
 /// Changes the colour of a UI graphic.
-class GraphicColorTweenAction final
-    : public ShortcutTweenAction<GraphicColorTweenAction, Engine::Graphic,
-                                 Shortcut<Engine::Graphic>(&Engine::Tweens::DOColor), ActionFields::EndColorField>
+class GraphicColorTweenAction final : public UiColorAction<GraphicColorTweenAction, Engine::Graphic>
 {
 };
 
 class GraphicBlendableColorTweenAction final
-    : public ShortcutTweenAction<GraphicBlendableColorTweenAction, Engine::Graphic,
-                                 Shortcut<Engine::Graphic>(&Engine::Tweens::DOBlendableColor),
-                                 ActionFields::EndColorField>
+    : public UiBlendableColorAction<GraphicBlendableColorTweenAction, Engine::Graphic>
 {
 };
 
-class GraphicFadeTweenAction final
-    : public ShortcutTweenAction<GraphicFadeTweenAction, Engine::Graphic,
-                                 Shortcut<Engine::Graphic>(&Engine::Tweens::DOFade), ActionFields::EndValueField<float>>
+class GraphicFadeTweenAction final : public UiFadeAction<GraphicFadeTweenAction, Engine::Graphic>
 {
 };
 
 /// Changes the colour of an image.
-class ImageColorTweenAction final
-    : public ShortcutTweenAction<ImageColorTweenAction, Engine::Image,
-                                 Shortcut<Engine::Graphic>(&Engine::Tweens::DOColor), ActionFields::EndColorField>
+class ImageColorTweenAction final : public UiColorAction<ImageColorTweenAction, Engine::Image>
 {
 };
 
 class ImageBlendableColorTweenAction final
-    : public ShortcutTweenAction<ImageBlendableColorTweenAction, Engine::Image,
-                                 Shortcut<Engine::Graphic>(&Engine::Tweens::DOBlendableColor),
-                                 ActionFields::EndColorField>
+    : public UiBlendableColorAction<ImageBlendableColorTweenAction, Engine::Image>
 {
 };
 
-class ImageFadeTweenAction final
-    : public ShortcutTweenAction<ImageFadeTweenAction, Engine::Image,
-                                 Shortcut<Engine::Graphic>(&Engine::Tweens::DOFade), ActionFields::EndValueField<float>>
+class ImageFadeTweenAction final : public UiFadeAction<ImageFadeTweenAction, Engine::Image>
 {
 };
 
 /// Changes the colour of a text.
-class TextColorTweenAction final
-    : public ShortcutTweenAction<TextColorTweenAction, Engine::Text,
-                                 Shortcut<Engine::Graphic>(&Engine::Tweens::DOColor), ActionFields::EndColorField>
+class TextColorTweenAction final : public UiColorAction<TextColorTweenAction, Engine::Text>
 {
 };
 
-class TextBlendableColorTweenAction final
-    : public ShortcutTweenAction<TextBlendableColorTweenAction, Engine::Text,
-                                 Shortcut<Engine::Graphic>(&Engine::Tweens::DOBlendableColor),
-                                 ActionFields::EndColorField>
+class TextBlendableColorTweenAction final : public UiBlendableColorAction<TextBlendableColorTweenAction, Engine::Text>
 {
 };
 
-class TextFadeTweenAction final
-    : public ShortcutTweenAction<TextFadeTweenAction, Engine::Text, Shortcut<Engine::Graphic>(&Engine::Tweens::DOFade),
-                                 ActionFields::EndValueField<float>>
+class TextFadeTweenAction final : public UiFadeAction<TextFadeTweenAction, Engine::Text>
 {
 };
 
 /// Fills the image.
 class ImageFillAmountTweenAction final
-    : public ShortcutTweenAction<ImageFillAmountTweenAction, Engine::Image, &Engine::Tweens::DOFillAmount,
-                                 ActionFields::EndValueField<float>>
+    : public EndValueTweenAction<ImageFillAmountTweenAction, Engine::Image, float, &Engine::Tweens::DOFillAmount>
 {
 };
 
@@ -102,9 +91,8 @@ class TextTextTweenAction final : public TextTweenAction<TextTextTweenAction, En
 
 /// Fades the group alpha.
 class CanvasGroupFadeTweenAction final
-    : public ShortcutTweenAction<CanvasGroupFadeTweenAction, Engine::CanvasGroup,
-                                 Shortcut<Engine::CanvasGroup>(&Engine::Tweens::DOFade),
-                                 ActionFields::EndValueField<float>>
+    : public EndValueTweenAction<CanvasGroupFadeTweenAction, Engine::CanvasGroup, float,
+                                 Shortcut<Engine::CanvasGroup>(&Engine::Tweens::DOFade)>
 {
 };
 
@@ -163,8 +151,7 @@ class ScrollRectVerticalNormalizedPosTweenAction final
 
 /// Moves the slider value.
 class SliderValueTweenAction final
-    : public ShortcutTweenAction<SliderValueTweenAction, Engine::Slider, &Engine::Tweens::DOValue,
-                                 ActionFields::EndValueField<float>, ActionFields::SnappingField>
+    : public SnappingTweenAction<SliderValueTweenAction, Engine::Slider, float, &Engine::Tweens::DOValue>
 {
 };
 
