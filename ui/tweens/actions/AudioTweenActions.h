@@ -16,14 +16,13 @@ namespace Vesk::Tweens
 
 /// Fades the volume of an audio source.
 class AudioSourceFadeTweenAction final
-    : public EndValueTweenAction<AudioSourceFadeTweenAction, Engine::AudioSource, float,
-                                 Shortcut<Engine::AudioSource>(&Engine::Tweens::DOFade)>
+    : public EndValueTweenAction<AudioSourceFadeTweenAction, Shortcut<Engine::AudioSource>(&Engine::Tweens::DOFade)>
 {
 };
 
 /// Changes the pitch of an audio source.
 class AudioSourcePitchTweenAction final
-    : public EndValueTweenAction<AudioSourcePitchTweenAction, Engine::AudioSource, float, &Engine::Tweens::DOPitch>
+    : public EndValueTweenAction<AudioSourcePitchTweenAction, &Engine::Tweens::DOPitch>
 {
 };
 

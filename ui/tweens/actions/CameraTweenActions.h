@@ -13,34 +13,33 @@ namespace Vesk::Tweens
 {
 
 /// Changes the aspect ratio.
-class CameraAspectTweenAction final
-    : public EndValueTweenAction<CameraAspectTweenAction, Engine::Camera, float, &Engine::Tweens::DOAspect>
+class CameraAspectTweenAction final : public EndValueTweenAction<CameraAspectTweenAction, &Engine::Tweens::DOAspect>
 {
 };
 
 class CameraFarClipPlaneTweenAction final
-    : public EndValueTweenAction<CameraFarClipPlaneTweenAction, Engine::Camera, float, &Engine::Tweens::DOFarClipPlane>
+    : public EndValueTweenAction<CameraFarClipPlaneTweenAction, &Engine::Tweens::DOFarClipPlane>
 {
 };
 
 class CameraFieldOfViewTweenAction final
-    : public EndValueTweenAction<CameraFieldOfViewTweenAction, Engine::Camera, float, &Engine::Tweens::DOFieldOfView>
+    : public EndValueTweenAction<CameraFieldOfViewTweenAction, &Engine::Tweens::DOFieldOfView>
 {
 };
 
-class CameraNearClipPlaneTweenAction final : public EndValueTweenAction<CameraNearClipPlaneTweenAction, Engine::Camera,
-                                                                        float, &Engine::Tweens::DONearClipPlane>
+class CameraNearClipPlaneTweenAction final
+    : public EndValueTweenAction<CameraNearClipPlaneTweenAction, &Engine::Tweens::DONearClipPlane>
 {
 };
 
 class CameraOrthoSizeTweenAction final
-    : public EndValueTweenAction<CameraOrthoSizeTweenAction, Engine::Camera, float, &Engine::Tweens::DOOrthoSize>
+    : public EndValueTweenAction<CameraOrthoSizeTweenAction, &Engine::Tweens::DOOrthoSize>
 {
 };
 
 /// Changes the background colour.
-class CameraColorTweenAction final : public EndColorTweenAction<CameraColorTweenAction, Engine::Camera,
-                                                                Shortcut<Engine::Camera>(&Engine::Tweens::DOColor)>
+class CameraColorTweenAction final
+    : public EndColorTweenAction<CameraColorTweenAction, Shortcut<Engine::Camera>(&Engine::Tweens::DOColor)>
 {
 };
 

@@ -61,14 +61,12 @@ class RectTransformRelativeMoveAnchorPosYTweenAction final
 };
 
 class RectTransformAnchorMinTweenAction final
-    : public SnappingTweenAction<RectTransformAnchorMinTweenAction, Engine::RectTransform, Engine::Vector2,
-                                 &Engine::Tweens::DOAnchorMin>
+    : public SnappingTweenAction<RectTransformAnchorMinTweenAction, &Engine::Tweens::DOAnchorMin>
 {
 };
 
 class RectTransformAnchorMaxTweenAction final
-    : public SnappingTweenAction<RectTransformAnchorMaxTweenAction, Engine::RectTransform, Engine::Vector2,
-                                 &Engine::Tweens::DOAnchorMax>
+    : public SnappingTweenAction<RectTransformAnchorMaxTweenAction, &Engine::Tweens::DOAnchorMax>
 {
 };
 
@@ -79,20 +77,17 @@ class RectTransformJumpAnchorPosTweenAction final
 };
 
 class RectTransformPivotTweenAction final
-    : public EndValueTweenAction<RectTransformPivotTweenAction, Engine::RectTransform, Engine::Vector2,
-                                 &Engine::Tweens::DOPivot>
+    : public EndValueTweenAction<RectTransformPivotTweenAction, &Engine::Tweens::DOPivot>
 {
 };
 
 class RectTransformPivotXTweenAction final
-    : public EndValueTweenAction<RectTransformPivotXTweenAction, Engine::RectTransform, float,
-                                 &Engine::Tweens::DOPivotX>
+    : public EndValueTweenAction<RectTransformPivotXTweenAction, &Engine::Tweens::DOPivotX>
 {
 };
 
 class RectTransformPivotYTweenAction final
-    : public EndValueTweenAction<RectTransformPivotYTweenAction, Engine::RectTransform, float,
-                                 &Engine::Tweens::DOPivotY>
+    : public EndValueTweenAction<RectTransformPivotYTweenAction, &Engine::Tweens::DOPivotY>
 {
 };
 
@@ -109,8 +104,7 @@ class RectTransformShakeAnchorPosTweenAction final
 };
 
 class RectTransformSizeDeltaTweenAction final
-    : public SnappingTweenAction<RectTransformSizeDeltaTweenAction, Engine::RectTransform, Engine::Vector2,
-                                 &Engine::Tweens::DOSizeDelta>
+    : public SnappingTweenAction<RectTransformSizeDeltaTweenAction, &Engine::Tweens::DOSizeDelta>
 {
 };
 

@@ -20,19 +20,19 @@ namespace Vesk::Tweens
 
 /// Changes the colour of a sprite renderer.
 class SpriteRendererColorTweenAction final
-    : public EndColorTweenAction<SpriteRendererColorTweenAction, Engine::SpriteRenderer,
+    : public EndColorTweenAction<SpriteRendererColorTweenAction,
                                  Shortcut<Engine::SpriteRenderer>(&Engine::Tweens::DOColor)>
 {
 };
 
 class SpriteRendererBlendableColorTweenAction final
-    : public EndColorTweenAction<SpriteRendererBlendableColorTweenAction, Engine::SpriteRenderer,
+    : public EndColorTweenAction<SpriteRendererBlendableColorTweenAction,
                                  Shortcut<Engine::SpriteRenderer>(&Engine::Tweens::DOBlendableColor)>
 {
 };
 
 class SpriteRendererFadeTweenAction final
-    : public EndValueTweenAction<SpriteRendererFadeTweenAction, Engine::SpriteRenderer, float,
+    : public EndValueTweenAction<SpriteRendererFadeTweenAction,
                                  Shortcut<Engine::SpriteRenderer>(&Engine::Tweens::DOFade)>
 {
 };
@@ -47,26 +47,26 @@ class SpriteRendererGradientColorTweenAction final
 };
 
 /// Changes the colour of a light.
-class LightColorTweenAction final : public EndColorTweenAction<LightColorTweenAction, Engine::Light,
-                                                               Shortcut<Engine::Light>(&Engine::Tweens::DOColor)>
+class LightColorTweenAction final
+    : public EndColorTweenAction<LightColorTweenAction, Shortcut<Engine::Light>(&Engine::Tweens::DOColor)>
 {
 };
 
 class LightBlendableColorTweenAction final
-    : public EndColorTweenAction<LightBlendableColorTweenAction, Engine::Light,
+    : public EndColorTweenAction<LightBlendableColorTweenAction,
                                  Shortcut<Engine::Light>(&Engine::Tweens::DOBlendableColor)>
 {
 };
 
 /// Changes the intensity of a light.
 class LightIntensityTweenAction final
-    : public EndValueTweenAction<LightIntensityTweenAction, Engine::Light, float, &Engine::Tweens::DOIntensity>
+    : public EndValueTweenAction<LightIntensityTweenAction, &Engine::Tweens::DOIntensity>
 {
 };
 
 /// Changes the shadow strength of a light.
-class LightShadowStrengthTweenAction final : public EndValueTweenAction<LightShadowStrengthTweenAction, Engine::Light,
-                                                                        float, &Engine::Tweens::DOShadowStrength>
+class LightShadowStrengthTweenAction final
+    : public EndValueTweenAction<LightShadowStrengthTweenAction, &Engine::Tweens::DOShadowStrength>
 {
 };
 
@@ -108,7 +108,7 @@ public:
 
 /// Changes how long a trail lasts.
 class TrailRendererTimeTweenAction final
-    : public EndValueTweenAction<TrailRendererTimeTweenAction, Engine::TrailRenderer, float, &Engine::Tweens::DOTime>
+    : public EndValueTweenAction<TrailRendererTimeTweenAction, &Engine::Tweens::DOTime>
 {
 };
 

@@ -60,7 +60,7 @@ public:
 };
 
 class RichTextFontSizeTweenAction final
-    : public EndValueTweenAction<RichTextFontSizeTweenAction, Engine::RichTextLabel, float, &Engine::Tweens::DOFontSize>
+    : public EndValueTweenAction<RichTextFontSizeTweenAction, &Engine::Tweens::DOFontSize, Engine::RichTextLabel>
 {
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "platform/assets/AssetLoadContext.h"
 #include "ui/tweens/actions/ATweenObjectAction.h"
 #include "ui/tweens/actions/ActionFields.h"
@@ -40,17 +42,29 @@ public:
     }
 };
 
-/// Tweens a value of T to `m_EndValue`.
-template <class TSelf, class T, class V, auto Tween>
-using EndValueTweenAction = ShortcutTweenAction<TSelf, T, Tween, ActionFields::EndValueField<V>>;
+/// The target kind and end value type of a shortcut tween `Result (*)(const Ptr<Target>&, Value, ...)`.
+template <class Tween> struct ShortcutSignature;
+template <class Result, class Target, class Value, class... Rest>
+struct ShortcutSignature<Result (*)(const Engine::Ptr<Target>&, Value, Rest...)>
+{
+    using TargetType = Target;
+    using ValueType = std::remove_cvref_t<Value>;
+};
 
-/// Tweens a value of T to `m_EndValue`, whole numbers when `m_Snapping`.
-template <class TSelf, class T, class V, auto Tween>
-using SnappingTweenAction =
-    ShortcutTweenAction<TSelf, T, Tween, ActionFields::EndValueField<V>, ActionFields::SnappingField>;
+template <auto Tween> using ShortcutTarget = typename ShortcutSignature<decltype(Tween)>::TargetType;
+template <auto Tween> using ShortcutValue = typename ShortcutSignature<decltype(Tween)>::ValueType;
 
-/// Tweens a colour of T to `m_EndColor`.
-template <class TSelf, class T, auto Tween>
+/// Tweens a value of T (what the shortcut tweens unless given) to `m_EndValue`.
+template <class TSelf, auto Tween, class T = ShortcutTarget<Tween>>
+using EndValueTweenAction = ShortcutTweenAction<TSelf, T, Tween, ActionFields::EndValueField<ShortcutValue<Tween>>>;
+
+/// The same, whole numbers when `m_Snapping`.
+template <class TSelf, auto Tween, class T = ShortcutTarget<Tween>>
+using SnappingTweenAction = ShortcutTweenAction<TSelf, T, Tween, ActionFields::EndValueField<ShortcutValue<Tween>>,
+                                                ActionFields::SnappingField>;
+
+/// Tweens a colour of T (what the shortcut tweens unless given) to `m_EndColor`.
+template <class TSelf, auto Tween, class T = ShortcutTarget<Tween>>
 using EndColorTweenAction = ShortcutTweenAction<TSelf, T, Tween, ActionFields::EndColorField>;
 
 } // namespace Vesk::Tweens

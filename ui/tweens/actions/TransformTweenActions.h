@@ -44,26 +44,23 @@ class TransformMoveZTweenAction final
 };
 
 /// Moves the local position.
-class TransformLocalMoveTweenAction final : public SnappingTweenAction<TransformLocalMoveTweenAction, Engine::Transform,
-                                                                       Engine::Vector3, &Engine::Tweens::DOLocalMove>
+class TransformLocalMoveTweenAction final
+    : public SnappingTweenAction<TransformLocalMoveTweenAction, &Engine::Tweens::DOLocalMove>
 {
 };
 
 class TransformLocalMoveXTweenAction final
-    : public SnappingTweenAction<TransformLocalMoveXTweenAction, Engine::Transform, float,
-                                 &Engine::Tweens::DOLocalMoveX>
+    : public SnappingTweenAction<TransformLocalMoveXTweenAction, &Engine::Tweens::DOLocalMoveX>
 {
 };
 
 class TransformLocalMoveYTweenAction final
-    : public SnappingTweenAction<TransformLocalMoveYTweenAction, Engine::Transform, float,
-                                 &Engine::Tweens::DOLocalMoveY>
+    : public SnappingTweenAction<TransformLocalMoveYTweenAction, &Engine::Tweens::DOLocalMoveY>
 {
 };
 
 class TransformLocalMoveZTweenAction final
-    : public SnappingTweenAction<TransformLocalMoveZTweenAction, Engine::Transform, float,
-                                 &Engine::Tweens::DOLocalMoveZ>
+    : public SnappingTweenAction<TransformLocalMoveZTweenAction, &Engine::Tweens::DOLocalMoveZ>
 {
 };
 
@@ -94,23 +91,23 @@ class TransformRelativeMoveZTweenAction final
 
 /// Scales the local scale.
 class TransformScaleTweenAction final
-    : public EndValueTweenAction<TransformScaleTweenAction, Engine::Transform, Engine::Vector3,
+    : public EndValueTweenAction<TransformScaleTweenAction,
                                  Shortcut<Engine::Transform, Engine::Vector3>(&Engine::Tweens::DOScale)>
 {
 };
 
 class TransformScaleXTweenAction final
-    : public EndValueTweenAction<TransformScaleXTweenAction, Engine::Transform, float, &Engine::Tweens::DOScaleX>
+    : public EndValueTweenAction<TransformScaleXTweenAction, &Engine::Tweens::DOScaleX>
 {
 };
 
 class TransformScaleYTweenAction final
-    : public EndValueTweenAction<TransformScaleYTweenAction, Engine::Transform, float, &Engine::Tweens::DOScaleY>
+    : public EndValueTweenAction<TransformScaleYTweenAction, &Engine::Tweens::DOScaleY>
 {
 };
 
 class TransformScaleZTweenAction final
-    : public EndValueTweenAction<TransformScaleZTweenAction, Engine::Transform, float, &Engine::Tweens::DOScaleZ>
+    : public EndValueTweenAction<TransformScaleZTweenAction, &Engine::Tweens::DOScaleZ>
 {
 };
 
@@ -212,21 +209,18 @@ class TransformShakeScaleTweenAction final
 
 /// Moves the world position by the vector, adding up with other moves.
 class TransformBlendableMoveByTweenAction final
-    : public SnappingTweenAction<TransformBlendableMoveByTweenAction, Engine::Transform, Engine::Vector3,
-                                 &Engine::Tweens::DOBlendableMoveBy>
+    : public SnappingTweenAction<TransformBlendableMoveByTweenAction, &Engine::Tweens::DOBlendableMoveBy>
 {
 };
 
 class TransformBlendableLocalMoveByTweenAction final
-    : public SnappingTweenAction<TransformBlendableLocalMoveByTweenAction, Engine::Transform, Engine::Vector3,
-                                 &Engine::Tweens::DOBlendableLocalMoveBy>
+    : public SnappingTweenAction<TransformBlendableLocalMoveByTweenAction, &Engine::Tweens::DOBlendableLocalMoveBy>
 {
 };
 
 /// A blendable move of the local position by the vector (the same tween as the blendable local move).
 class TransformPathTweenAction final
-    : public SnappingTweenAction<TransformPathTweenAction, Engine::Transform, Engine::Vector3,
-                                 &Engine::Tweens::DOBlendableLocalMoveBy>
+    : public SnappingTweenAction<TransformPathTweenAction, &Engine::Tweens::DOBlendableLocalMoveBy>
 {
 };
 
@@ -255,8 +249,7 @@ public:
 
 /// A blendable change of the local scale by the vector.
 class TransformLocalPathTweenAction final
-    : public EndValueTweenAction<TransformLocalPathTweenAction, Engine::Transform, Engine::Vector3,
-                                 &Engine::Tweens::DOBlendableScaleBy>
+    : public EndValueTweenAction<TransformLocalPathTweenAction, &Engine::Tweens::DOBlendableScaleBy>
 {
 };
 

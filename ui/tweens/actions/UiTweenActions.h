@@ -21,12 +21,12 @@ namespace Vesk::Tweens
 
 /// The colour, blendable colour and fade of a UI graphic of kind T (images, texts and labels are graphics).
 template <class TSelf, class T>
-using UiColorAction = EndColorTweenAction<TSelf, T, Shortcut<Engine::Graphic>(&Engine::Tweens::DOColor)>;
+using UiColorAction = EndColorTweenAction<TSelf, Shortcut<Engine::Graphic>(&Engine::Tweens::DOColor), T>;
 template <class TSelf, class T>
 using UiBlendableColorAction =
-    EndColorTweenAction<TSelf, T, Shortcut<Engine::Graphic>(&Engine::Tweens::DOBlendableColor)>;
+    EndColorTweenAction<TSelf, Shortcut<Engine::Graphic>(&Engine::Tweens::DOBlendableColor), T>;
 template <class TSelf, class T>
-using UiFadeAction = EndValueTweenAction<TSelf, T, float, Shortcut<Engine::Graphic>(&Engine::Tweens::DOFade)>;
+using UiFadeAction = EndValueTweenAction<TSelf, Shortcut<Engine::Graphic>(&Engine::Tweens::DOFade), T>;
 
 /// Changes the colour of a UI graphic.
 class GraphicColorTweenAction final : public UiColorAction<GraphicColorTweenAction, Engine::Graphic>
@@ -71,7 +71,7 @@ class TextFadeTweenAction final : public UiFadeAction<TextFadeTweenAction, Engin
 
 /// Fills the image.
 class ImageFillAmountTweenAction final
-    : public EndValueTweenAction<ImageFillAmountTweenAction, Engine::Image, float, &Engine::Tweens::DOFillAmount>
+    : public EndValueTweenAction<ImageFillAmountTweenAction, &Engine::Tweens::DOFillAmount>
 {
 };
 
@@ -91,8 +91,7 @@ class TextTextTweenAction final : public TextTweenAction<TextTextTweenAction, En
 
 /// Fades the group alpha.
 class CanvasGroupFadeTweenAction final
-    : public EndValueTweenAction<CanvasGroupFadeTweenAction, Engine::CanvasGroup, float,
-                                 Shortcut<Engine::CanvasGroup>(&Engine::Tweens::DOFade)>
+    : public EndValueTweenAction<CanvasGroupFadeTweenAction, Shortcut<Engine::CanvasGroup>(&Engine::Tweens::DOFade)>
 {
 };
 
@@ -150,8 +149,7 @@ class ScrollRectVerticalNormalizedPosTweenAction final
 };
 
 /// Moves the slider value.
-class SliderValueTweenAction final
-    : public SnappingTweenAction<SliderValueTweenAction, Engine::Slider, float, &Engine::Tweens::DOValue>
+class SliderValueTweenAction final : public SnappingTweenAction<SliderValueTweenAction, &Engine::Tweens::DOValue>
 {
 };
 
