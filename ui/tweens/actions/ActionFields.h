@@ -15,6 +15,7 @@
 #include "platform/math/Vector4.h"
 #include "platform/tween/TweenOptions.h"
 #include "ui/statecontrols/AuthoredValueReader.h"
+#include "ui/tweens/actions/PositionTargetType.h"
 
 namespace Vesk::Tweens::ActionFields
 {
@@ -156,6 +157,13 @@ struct EndCharacterCountField
     int m_EndCharacterCount = 0;
     static constexpr AuthoredField<EndCharacterCountField, int> Authored{"_EndCharacterCount",
                                                                          &EndCharacterCountField::m_EndCharacterCount};
+};
+
+struct TargetTypeField
+{
+    PositionTargetType m_TargetType = PositionTargetType::Value;
+    static constexpr AuthoredField<TargetTypeField, PositionTargetType> Authored{"_TargetType",
+                                                                                 &TargetTypeField::m_TargetType};
 };
 
 struct SnappingField

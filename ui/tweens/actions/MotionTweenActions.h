@@ -9,7 +9,6 @@
 #include "platform/object/TypeName.h"
 #include "ui/tweens/actions/ATweenObjectAction.h"
 #include "ui/tweens/actions/ActionFields.h"
-#include "ui/tweens/actions/PositionTargetType.h"
 #include "ui/tweens/actions/ShortcutTweenAction.h"
 
 namespace Vesk::Tweens
@@ -18,41 +17,33 @@ namespace Vesk::Tweens
 /// Moves to the end value of `EndField`, or to the `_Target` object's `Current` value at build time:
 /// `Tween(target, end, duration, snapping)`.
 template <class TSelf, class T, class EndField, auto Current, auto Tween>
-class PositionTweenAction : public TweenObjectAction<TSelf, T>, public EndField
+class PositionTweenAction
+    : public FieldsTweenAction<TSelf, T, ActionFields::TargetTypeField, EndField, ActionFields::SnappingField>
 {
+    using Moved = std::remove_cvref_t<decltype(Current(std::declval<const T&>()))>;
+
 public:
-    PositionTargetType m_TargetType = PositionTargetType::Value;
+    /// Read at build time when the target type is `Transform` (made in code).
     Engine::Weak<T> m_Target{};
-    bool m_Snapping = false;
 
     Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<T>& target) override
     {
-        using V = std::remove_cvref_t<decltype(Current(*target))>;
-        V end{};
-        if (!PositionTargets::ResolveEndValue(m_TargetType, EndValue(), m_Target, Current, end,
+        Moved end{};
+        if (!PositionTargets::ResolveEndValue(this->m_TargetType, EndValue(), m_Target, Current, end,
                                               Engine::TypeName<TSelf>().c_str()))
             return nullptr;
-        return Tween(target, end, this->Duration(), m_Snapping);
-    }
-
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
-    {
-        ATweenObjectAction<>::ReadFields(fields, context);
-        ActionFields::ReadValue(fields, "_TargetType", m_TargetType, context);
-        ActionFields::ReadField<EndField>(*this, fields, context);
-        ActionFields::ReadValue(fields, "_Snapping", m_Snapping, context);
+        return Tween(target, end, this->Duration(), this->m_Snapping);
     }
 
 private:
     // An authored vector of more axes than the moved one gives its x and y.
-    auto EndValue() const
+    Moved EndValue() const
     {
-        using V = std::remove_cvref_t<decltype(Current(std::declval<const T&>()))>;
         const auto& authored = ActionFields::FieldOf<EndField>(*this);
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(authored)>, V>)
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(authored)>, Moved>)
             return authored;
         else
-            return V(authored.x, authored.y);
+            return Moved(authored.x, authored.y);
     }
 };
 
