@@ -1,33 +1,10 @@
 #include "ui/tweens/actions/AudioTweenActions.h"
 
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/tween/AudioTweens.h"
 #include "ui/statecontrols/AuthoredValueReader.h"
 
 namespace Vesk::Tweens
 {
-
-Engine::Ptr<Engine::Tween> AudioSourceFadeTweenAction::GetTween(const Engine::Ptr<Engine::AudioSource>& target)
-{
-    return Engine::Tweens::DOFade(target, m_EndValue, Duration());
-}
-
-void AudioSourceFadeTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
-{
-    ATweenObjectAction<>::ReadFields(fields, context);
-    StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);
-}
-
-Engine::Ptr<Engine::Tween> AudioSourcePitchTweenAction::GetTween(const Engine::Ptr<Engine::AudioSource>& target)
-{
-    return Engine::Tweens::DOPitch(target, m_EndValue, Duration());
-}
-
-void AudioSourcePitchTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
-{
-    ATweenObjectAction<>::ReadFields(fields, context);
-    StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);
-}
 
 Engine::Ptr<Engine::Tween> AudioMixerSetFloatTweenAction::GetTween(const Engine::Ptr<Engine::AudioMixer>& target)
 {

@@ -6,29 +6,24 @@
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/tween/AudioTweens.h"
 #include "ui/tweens/actions/ATweenObjectAction.h"
+#include "ui/tweens/actions/ActionFields.h"
+#include "ui/tweens/actions/ShortcutTweenAction.h"
 
 namespace Vesk::Tweens
 {
 
 /// Fades the volume of an audio source.
-class AudioSourceFadeTweenAction final : public TweenObjectAction<AudioSourceFadeTweenAction, Engine::AudioSource>
+class AudioSourceFadeTweenAction final
+    : public EndValueTweenAction<AudioSourceFadeTweenAction, Shortcut<Engine::AudioSource>(&Engine::Tweens::DOFade)>
 {
-public:
-    float m_EndValue = 0.0f;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::AudioSource>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Changes the pitch of an audio source.
-class AudioSourcePitchTweenAction final : public TweenObjectAction<AudioSourcePitchTweenAction, Engine::AudioSource>
+class AudioSourcePitchTweenAction final
+    : public EndValueTweenAction<AudioSourcePitchTweenAction, &Engine::Tweens::DOPitch>
 {
-public:
-    float m_EndValue = 0.0f;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::AudioSource>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Moves an exposed parameter of an audio mixer.

@@ -2,111 +2,68 @@
 
 // Object actions on cameras.
 
-#include "platform/math/Color.h"
-#include "platform/math/Rect.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Camera.h"
-#include "ui/tweens/actions/ATweenObjectAction.h"
+#include "platform/tween/CameraTweens.h"
+#include "ui/tweens/actions/ActionFields.h"
+#include "ui/tweens/actions/MotionTweenActions.h"
+#include "ui/tweens/actions/ShortcutTweenAction.h"
 
 namespace Vesk::Tweens
 {
 
 /// Changes the aspect ratio.
-class CameraAspectTweenAction final : public TweenObjectAction<CameraAspectTweenAction, Engine::Camera>
+class CameraAspectTweenAction final : public EndValueTweenAction<CameraAspectTweenAction, &Engine::Tweens::DOAspect>
 {
-public:
-    float m_EndValue = 0.0f;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Camera>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class CameraFarClipPlaneTweenAction final : public TweenObjectAction<CameraFarClipPlaneTweenAction, Engine::Camera>
+class CameraFarClipPlaneTweenAction final
+    : public EndValueTweenAction<CameraFarClipPlaneTweenAction, &Engine::Tweens::DOFarClipPlane>
 {
-public:
-    float m_EndValue = 0.0f;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Camera>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class CameraFieldOfViewTweenAction final : public TweenObjectAction<CameraFieldOfViewTweenAction, Engine::Camera>
+class CameraFieldOfViewTweenAction final
+    : public EndValueTweenAction<CameraFieldOfViewTweenAction, &Engine::Tweens::DOFieldOfView>
 {
-public:
-    float m_EndValue = 0.0f;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Camera>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class CameraNearClipPlaneTweenAction final : public TweenObjectAction<CameraNearClipPlaneTweenAction, Engine::Camera>
+class CameraNearClipPlaneTweenAction final
+    : public EndValueTweenAction<CameraNearClipPlaneTweenAction, &Engine::Tweens::DONearClipPlane>
 {
-public:
-    float m_EndValue = 0.0f;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Camera>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class CameraOrthoSizeTweenAction final : public TweenObjectAction<CameraOrthoSizeTweenAction, Engine::Camera>
+class CameraOrthoSizeTweenAction final
+    : public EndValueTweenAction<CameraOrthoSizeTweenAction, &Engine::Tweens::DOOrthoSize>
 {
-public:
-    float m_EndValue = 0.0f;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Camera>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Changes the background colour.
-class CameraColorTweenAction final : public TweenObjectAction<CameraColorTweenAction, Engine::Camera>
+class CameraColorTweenAction final
+    : public EndColorTweenAction<CameraColorTweenAction, Shortcut<Engine::Camera>(&Engine::Tweens::DOColor)>
 {
-public:
-    Engine::Color m_EndColor = Engine::Color::white();
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Camera>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class CameraPixelRectTweenAction final : public TweenObjectAction<CameraPixelRectTweenAction, Engine::Camera>
+class CameraPixelRectTweenAction final
+    : public ShortcutTweenAction<CameraPixelRectTweenAction, Engine::Camera, &Engine::Tweens::DOPixelRect,
+                                 ActionFields::RectField>
 {
-public:
-    Engine::Rect m_Rect{};
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Camera>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class CameraRectTweenAction final : public TweenObjectAction<CameraRectTweenAction, Engine::Camera>
+class CameraRectTweenAction final : public ShortcutTweenAction<CameraRectTweenAction, Engine::Camera,
+                                                               &Engine::Tweens::DORect, ActionFields::RectField>
 {
-public:
-    Engine::Rect m_Rect{};
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Camera>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class CameraShakePositionTweenAction final : public TweenObjectAction<CameraShakePositionTweenAction, Engine::Camera>
+class CameraShakePositionTweenAction final
+    : public ShakeTweenAction<CameraShakePositionTweenAction, Engine::Camera, Engine::Vector3,
+                              Shortcut<Engine::Camera>(&Engine::Tweens::DOShakePosition)>
 {
-public:
-    Engine::Vector3 m_Strength = Engine::Vector3(3.0f, 3.0f, 3.0f);
-    int m_Vibrato = 10;
-    float m_Randomness = 90.0f;
-    bool m_FadeOut = true;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Camera>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class CameraShakeRotationTweenAction final : public TweenObjectAction<CameraShakeRotationTweenAction, Engine::Camera>
+class CameraShakeRotationTweenAction final
+    : public ShakeTweenAction<CameraShakeRotationTweenAction, Engine::Camera, Engine::Vector3,
+                              Shortcut<Engine::Camera>(&Engine::Tweens::DOShakeRotation)>
 {
-public:
-    Engine::Vector3 m_Strength = Engine::Vector3(3.0f, 3.0f, 3.0f);
-    int m_Vibrato = 10;
-    float m_Randomness = 90.0f;
-    bool m_FadeOut = true;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Camera>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 } // namespace Vesk::Tweens

@@ -6,210 +6,123 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/tween/RectTransformTweens.h"
 #include "ui/tweens/actions/ATweenObjectAction.h"
-#include "ui/tweens/actions/PositionTargetType.h"
+#include "ui/tweens/actions/ActionFields.h"
+#include "ui/tweens/actions/MotionTweenActions.h"
+#include "ui/tweens/actions/PropertyTweens.h"
+#include "ui/tweens/actions/ShortcutTweenAction.h"
 
 namespace Vesk::Tweens
 {
 
 /// Moves the anchored position (x and y of the end value, or the target rectangle's).
 class RectTransformAnchorPosTweenAction final
-    : public TweenObjectAction<RectTransformAnchorPosTweenAction, Engine::RectTransform>
+    : public PositionTweenAction<
+          RectTransformAnchorPosTweenAction, Engine::RectTransform, ActionFields::EndValueField<Engine::Vector3>,
+          PropertyTweens::Value<&Engine::RectTransform::anchoredPosition>{}, &Engine::Tweens::DOAnchorPos>
 {
-public:
-    PositionTargetType m_TargetType = PositionTargetType::Value;
-    Engine::Vector3 m_EndValue{};
-    Engine::Weak<Engine::RectTransform> m_Target{};
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::RectTransform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class RectTransformAnchorPosXTweenAction final
-    : public TweenObjectAction<RectTransformAnchorPosXTweenAction, Engine::RectTransform>
+    : public PositionTweenAction<
+          RectTransformAnchorPosXTweenAction, Engine::RectTransform, ActionFields::EndXValueField,
+          PropertyTweens::Value<&Engine::RectTransform::anchoredPosition, 0>{}, &Engine::Tweens::DOAnchorPosX>
 {
-public:
-    PositionTargetType m_TargetType = PositionTargetType::Value;
-    float m_EndXValue = 0.0f;
-    Engine::Weak<Engine::RectTransform> m_Target{};
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::RectTransform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class RectTransformAnchorPosYTweenAction final
-    : public TweenObjectAction<RectTransformAnchorPosYTweenAction, Engine::RectTransform>
+    : public PositionTweenAction<
+          RectTransformAnchorPosYTweenAction, Engine::RectTransform, ActionFields::EndYValueField,
+          PropertyTweens::Value<&Engine::RectTransform::anchoredPosition, 1>{}, &Engine::Tweens::DOAnchorPosY>
 {
-public:
-    PositionTargetType m_TargetType = PositionTargetType::Value;
-    float m_EndYValue = 0.0f;
-    Engine::Weak<Engine::RectTransform> m_Target{};
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::RectTransform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Moves the anchored position by the offset from where it is when the tween is built.
 class RectTransformRelativeMoveAnchorPosTweenAction final
-    : public TweenObjectAction<RectTransformRelativeMoveAnchorPosTweenAction, Engine::RectTransform>
+    : public RelativeMoveTweenAction<RectTransformRelativeMoveAnchorPosTweenAction, Engine::RectTransform,
+                                     Engine::Vector2, PropertyTweens::Value<&Engine::RectTransform::anchoredPosition>{},
+                                     &Engine::Tweens::DOAnchorPos>
 {
-public:
-    Engine::Vector2 m_EndValue{};
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::RectTransform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class RectTransformRelativeMoveAnchorPosXTweenAction final
-    : public TweenObjectAction<RectTransformRelativeMoveAnchorPosXTweenAction, Engine::RectTransform>
+    : public RelativeMoveTweenAction<RectTransformRelativeMoveAnchorPosXTweenAction, Engine::RectTransform, float,
+                                     PropertyTweens::Value<&Engine::RectTransform::anchoredPosition, 0>{},
+                                     &Engine::Tweens::DOAnchorPosX>
 {
-public:
-    float m_EndValue = 0.0f;
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::RectTransform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class RectTransformRelativeMoveAnchorPosYTweenAction final
-    : public TweenObjectAction<RectTransformRelativeMoveAnchorPosYTweenAction, Engine::RectTransform>
+    : public RelativeMoveTweenAction<RectTransformRelativeMoveAnchorPosYTweenAction, Engine::RectTransform, float,
+                                     PropertyTweens::Value<&Engine::RectTransform::anchoredPosition, 1>{},
+                                     &Engine::Tweens::DOAnchorPosY>
 {
-public:
-    float m_EndValue = 0.0f;
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::RectTransform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class RectTransformAnchorMinTweenAction final
-    : public TweenObjectAction<RectTransformAnchorMinTweenAction, Engine::RectTransform>
+    : public SnappingTweenAction<RectTransformAnchorMinTweenAction, &Engine::Tweens::DOAnchorMin>
 {
-public:
-    Engine::Vector2 m_EndValue{};
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::RectTransform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class RectTransformAnchorMaxTweenAction final
-    : public TweenObjectAction<RectTransformAnchorMaxTweenAction, Engine::RectTransform>
+    : public SnappingTweenAction<RectTransformAnchorMaxTweenAction, &Engine::Tweens::DOAnchorMax>
 {
-public:
-    Engine::Vector2 m_EndValue{};
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::RectTransform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class RectTransformJumpAnchorPosTweenAction final
-    : public TweenObjectAction<RectTransformJumpAnchorPosTweenAction, Engine::RectTransform>
+    : public JumpTweenAction<RectTransformJumpAnchorPosTweenAction, Engine::RectTransform, Engine::Vector2,
+                             &Engine::Tweens::DOJumpAnchorPos>
 {
-public:
-    Engine::Vector2 m_EndValue{};
-    float m_JumpPower = 0.0f;
-    int m_NumJumps = 0;
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::RectTransform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class RectTransformPivotTweenAction final
-    : public TweenObjectAction<RectTransformPivotTweenAction, Engine::RectTransform>
+    : public EndValueTweenAction<RectTransformPivotTweenAction, &Engine::Tweens::DOPivot>
 {
-public:
-    Engine::Vector2 m_EndValue{};
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::RectTransform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class RectTransformPivotXTweenAction final
-    : public TweenObjectAction<RectTransformPivotXTweenAction, Engine::RectTransform>
+    : public EndValueTweenAction<RectTransformPivotXTweenAction, &Engine::Tweens::DOPivotX>
 {
-public:
-    float m_EndValue = 0.0f;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::RectTransform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class RectTransformPivotYTweenAction final
-    : public TweenObjectAction<RectTransformPivotYTweenAction, Engine::RectTransform>
+    : public EndValueTweenAction<RectTransformPivotYTweenAction, &Engine::Tweens::DOPivotY>
 {
-public:
-    float m_EndValue = 0.0f;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::RectTransform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class RectTransformPunchAnchorPosTweenAction final
-    : public TweenObjectAction<RectTransformPunchAnchorPosTweenAction, Engine::RectTransform>
+    : public PunchTweenAction<RectTransformPunchAnchorPosTweenAction, Engine::RectTransform, Engine::Vector2,
+                              &Engine::Tweens::DOPunchAnchorPos, ActionFields::SnappingField>
 {
-public:
-    Engine::Vector2 m_Punch{};
-    int m_Vibrato = 10;
-    float m_Elasticity = 1.0f;
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::RectTransform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class RectTransformShakeAnchorPosTweenAction final
-    : public TweenObjectAction<RectTransformShakeAnchorPosTweenAction, Engine::RectTransform>
+    : public ShakeTweenAction<RectTransformShakeAnchorPosTweenAction, Engine::RectTransform, float,
+                              &Engine::Tweens::DOShakeAnchorPos, ActionFields::SnappingField>
 {
-public:
-    float m_Strength = 3.0f;
-    int m_Vibrato = 10;
-    float m_Randomness = 90.0f;
-    bool m_FadeOut = true;
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::RectTransform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class RectTransformSizeDeltaTweenAction final
-    : public TweenObjectAction<RectTransformSizeDeltaTweenAction, Engine::RectTransform>
+    : public SnappingTweenAction<RectTransformSizeDeltaTweenAction, &Engine::Tweens::DOSizeDelta>
 {
-public:
-    Engine::Vector2 m_EndValue{};
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::RectTransform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Changes the x of the size delta, the y left as it is.
 class RectTransformSizeDeltaWidthTweenAction final
-    : public TweenObjectAction<RectTransformSizeDeltaWidthTweenAction, Engine::RectTransform>
+    : public ShortcutTweenAction<
+          RectTransformSizeDeltaWidthTweenAction, Engine::RectTransform,
+          PropertyTweens::Component<&Engine::RectTransform::sizeDelta, &Engine::RectTransform::SetSizeDelta, 0>{},
+          ActionFields::EndValueField<float>, ActionFields::SnappingField>
 {
-public:
-    float m_EndValue = 0.0f;
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::RectTransform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class RectTransformSizeDeltaHeightTweenAction final
-    : public TweenObjectAction<RectTransformSizeDeltaHeightTweenAction, Engine::RectTransform>
+    : public ShortcutTweenAction<
+          RectTransformSizeDeltaHeightTweenAction, Engine::RectTransform,
+          PropertyTweens::Component<&Engine::RectTransform::sizeDelta, &Engine::RectTransform::SetSizeDelta, 1>{},
+          ActionFields::EndValueField<float>, ActionFields::SnappingField>
 {
-public:
-    float m_EndValue = 0.0f;
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::RectTransform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Morphs the rectangle to the snapshot (no tween without one).

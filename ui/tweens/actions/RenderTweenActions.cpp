@@ -14,96 +14,6 @@
 namespace Vesk::Tweens
 {
 
-Engine::Ptr<Engine::Tween> SpriteRendererColorTweenAction::GetTween(const Engine::Ptr<Engine::SpriteRenderer>& target)
-{
-    return Engine::Tweens::DOColor(target, m_EndColor, Duration());
-}
-
-void SpriteRendererColorTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
-{
-    ATweenObjectAction<>::ReadFields(fields, context);
-    StateControls::AuthoredValueReader::Read(fields, "_EndColor", m_EndColor, context);
-}
-
-Engine::Ptr<Engine::Tween>
-SpriteRendererBlendableColorTweenAction::GetTween(const Engine::Ptr<Engine::SpriteRenderer>& target)
-{
-    return Engine::Tweens::DOBlendableColor(target, m_EndColor, Duration());
-}
-
-void SpriteRendererBlendableColorTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
-{
-    ATweenObjectAction<>::ReadFields(fields, context);
-    StateControls::AuthoredValueReader::Read(fields, "_EndColor", m_EndColor, context);
-}
-
-Engine::Ptr<Engine::Tween> SpriteRendererFadeTweenAction::GetTween(const Engine::Ptr<Engine::SpriteRenderer>& target)
-{
-    return Engine::Tweens::DOFade(target, m_EndValue, Duration());
-}
-
-void SpriteRendererFadeTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
-{
-    ATweenObjectAction<>::ReadFields(fields, context);
-    StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);
-}
-
-Engine::Ptr<Engine::Tween>
-SpriteRendererGradientColorTweenAction::GetTween(const Engine::Ptr<Engine::SpriteRenderer>& target)
-{
-    return PropertyTweens::ThroughGradient(target, m_Gradient, Duration());
-}
-
-void SpriteRendererGradientColorTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
-{
-    ATweenObjectAction<>::ReadFields(fields, context);
-    ActionFields::ReadOwned(fields, "_Gradient", m_Gradient, context);
-}
-
-Engine::Ptr<Engine::Tween> LightColorTweenAction::GetTween(const Engine::Ptr<Engine::Light>& target)
-{
-    return Engine::Tweens::DOColor(target, m_EndColor, Duration());
-}
-
-void LightColorTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
-{
-    ATweenObjectAction<>::ReadFields(fields, context);
-    StateControls::AuthoredValueReader::Read(fields, "_EndColor", m_EndColor, context);
-}
-
-Engine::Ptr<Engine::Tween> LightBlendableColorTweenAction::GetTween(const Engine::Ptr<Engine::Light>& target)
-{
-    return Engine::Tweens::DOBlendableColor(target, m_EndColor, Duration());
-}
-
-void LightBlendableColorTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
-{
-    ATweenObjectAction<>::ReadFields(fields, context);
-    StateControls::AuthoredValueReader::Read(fields, "_EndColor", m_EndColor, context);
-}
-
-Engine::Ptr<Engine::Tween> LightIntensityTweenAction::GetTween(const Engine::Ptr<Engine::Light>& target)
-{
-    return Engine::Tweens::DOIntensity(target, m_EndValue, Duration());
-}
-
-void LightIntensityTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
-{
-    ATweenObjectAction<>::ReadFields(fields, context);
-    StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);
-}
-
-Engine::Ptr<Engine::Tween> LightShadowStrengthTweenAction::GetTween(const Engine::Ptr<Engine::Light>& target)
-{
-    return Engine::Tweens::DOShadowStrength(target, m_EndValue, Duration());
-}
-
-void LightShadowStrengthTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
-{
-    ATweenObjectAction<>::ReadFields(fields, context);
-    StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);
-}
-
 Engine::Ptr<Engine::Tween> LineRendererColorTweenAction::GetTween(const Engine::Ptr<Engine::LineRenderer>& target)
 {
     return Engine::Tweens::DOColor(target, m_StartColorA, m_StartColorB, m_EndColorA, m_EndColorB, Duration());
@@ -147,17 +57,6 @@ void TrailRendererResizeTweenAction::ReadFields(const Engine::Json& fields, Engi
     ATweenObjectAction<>::ReadFields(fields, context);
     StateControls::AuthoredValueReader::Read(fields, "_ToStartWidth", m_ToStartWidth, context);
     StateControls::AuthoredValueReader::Read(fields, "_ToEndWidth", m_ToEndWidth, context);
-}
-
-Engine::Ptr<Engine::Tween> TrailRendererTimeTweenAction::GetTween(const Engine::Ptr<Engine::TrailRenderer>& target)
-{
-    return Engine::Tweens::DOTime(target, m_EndValue, Duration());
-}
-
-void TrailRendererTimeTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
-{
-    ATweenObjectAction<>::ReadFields(fields, context);
-    StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);
 }
 
 Engine::Ptr<Engine::Tween> RendererTextureOffsetTweenAction::GetTween(const Engine::Ptr<Engine::Renderer>& target)

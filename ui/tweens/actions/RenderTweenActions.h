@@ -9,90 +9,65 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/StrokeRenderer.h"
+#include "platform/tween/RenderTweens.h"
 #include "ui/tweens/actions/ATweenObjectAction.h"
+#include "ui/tweens/actions/ActionFields.h"
+#include "ui/tweens/actions/PropertyTweens.h"
+#include "ui/tweens/actions/ShortcutTweenAction.h"
 
 namespace Vesk::Tweens
 {
 
 /// Changes the colour of a sprite renderer.
 class SpriteRendererColorTweenAction final
-    : public TweenObjectAction<SpriteRendererColorTweenAction, Engine::SpriteRenderer>
+    : public EndColorTweenAction<SpriteRendererColorTweenAction,
+                                 Shortcut<Engine::SpriteRenderer>(&Engine::Tweens::DOColor)>
 {
-public:
-    Engine::Color m_EndColor = Engine::Color::white();
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::SpriteRenderer>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class SpriteRendererBlendableColorTweenAction final
-    : public TweenObjectAction<SpriteRendererBlendableColorTweenAction, Engine::SpriteRenderer>
+    : public EndColorTweenAction<SpriteRendererBlendableColorTweenAction,
+                                 Shortcut<Engine::SpriteRenderer>(&Engine::Tweens::DOBlendableColor)>
 {
-public:
-    Engine::Color m_EndColor = Engine::Color::white();
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::SpriteRenderer>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class SpriteRendererFadeTweenAction final
-    : public TweenObjectAction<SpriteRendererFadeTweenAction, Engine::SpriteRenderer>
+    : public EndValueTweenAction<SpriteRendererFadeTweenAction,
+                                 Shortcut<Engine::SpriteRenderer>(&Engine::Tweens::DOFade)>
 {
-public:
-    float m_EndValue = 0.0f;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::SpriteRenderer>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Colours the sprite renderer through the gradient over the duration (no tween without a gradient).
 class SpriteRendererGradientColorTweenAction final
-    : public TweenObjectAction<SpriteRendererGradientColorTweenAction, Engine::SpriteRenderer>
+    : public ShortcutTweenAction<
+          SpriteRendererGradientColorTweenAction, Engine::SpriteRenderer,
+          &PropertyTweens::ThroughGradient<Engine::SpriteRenderer, DataStructures::Gradients::GradientMultiKey1D>,
+          ActionFields::GradientField>
 {
-public:
-    Engine::Ptr<DataStructures::Gradients::GradientMultiKey1D> m_Gradient{};
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::SpriteRenderer>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Changes the colour of a light.
-class LightColorTweenAction final : public TweenObjectAction<LightColorTweenAction, Engine::Light>
+class LightColorTweenAction final
+    : public EndColorTweenAction<LightColorTweenAction, Shortcut<Engine::Light>(&Engine::Tweens::DOColor)>
 {
-public:
-    Engine::Color m_EndColor = Engine::Color::white();
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Light>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class LightBlendableColorTweenAction final : public TweenObjectAction<LightBlendableColorTweenAction, Engine::Light>
+class LightBlendableColorTweenAction final
+    : public EndColorTweenAction<LightBlendableColorTweenAction,
+                                 Shortcut<Engine::Light>(&Engine::Tweens::DOBlendableColor)>
 {
-public:
-    Engine::Color m_EndColor = Engine::Color::white();
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Light>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Changes the intensity of a light.
-class LightIntensityTweenAction final : public TweenObjectAction<LightIntensityTweenAction, Engine::Light>
+class LightIntensityTweenAction final
+    : public EndValueTweenAction<LightIntensityTweenAction, &Engine::Tweens::DOIntensity>
 {
-public:
-    float m_EndValue = 0.0f;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Light>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Changes the shadow strength of a light.
-class LightShadowStrengthTweenAction final : public TweenObjectAction<LightShadowStrengthTweenAction, Engine::Light>
+class LightShadowStrengthTweenAction final
+    : public EndValueTweenAction<LightShadowStrengthTweenAction, &Engine::Tweens::DOShadowStrength>
 {
-public:
-    float m_EndValue = 0.0f;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Light>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Changes the line's colour pair from (start A, start B) to (end A, end B).
@@ -132,13 +107,9 @@ public:
 };
 
 /// Changes how long a trail lasts.
-class TrailRendererTimeTweenAction final : public TweenObjectAction<TrailRendererTimeTweenAction, Engine::TrailRenderer>
+class TrailRendererTimeTweenAction final
+    : public EndValueTweenAction<TrailRendererTimeTweenAction, &Engine::Tweens::DOTime>
 {
-public:
-    float m_EndValue = 0.0f;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::TrailRenderer>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Moves the main texture offset of a renderer's material (its own instance unless the shared one is asked for);

@@ -2,187 +2,113 @@
 
 // Object actions on transforms.
 
-#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Transform.h"
+#include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenOptions.h"
 #include "ui/tweens/actions/ATweenObjectAction.h"
+#include "ui/tweens/actions/ActionFields.h"
+#include "ui/tweens/actions/MotionTweenActions.h"
 #include "ui/tweens/actions/PositionTargetType.h"
+#include "ui/tweens/actions/PropertyTweens.h"
+#include "ui/tweens/actions/ShortcutTweenAction.h"
 
 namespace Vesk::Tweens
 {
 
 /// Moves the world position to the end value (or to the target object's position at build time).
-class TransformMoveTweenAction final : public TweenObjectAction<TransformMoveTweenAction, Engine::Transform>
+class TransformMoveTweenAction final
+    : public PositionTweenAction<TransformMoveTweenAction, Engine::Transform,
+                                 ActionFields::EndValueField<Engine::Vector3>,
+                                 PropertyTweens::Value<&Engine::Transform::position>{}, &Engine::Tweens::DOMove>
 {
-public:
-    PositionTargetType m_TargetType = PositionTargetType::Value;
-    Engine::Vector3 m_EndValue{};
-    Engine::Weak<Engine::Transform> m_Target{};
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// One axis of the world position.
-class TransformMoveXTweenAction final : public TweenObjectAction<TransformMoveXTweenAction, Engine::Transform>
+class TransformMoveXTweenAction final
+    : public PositionTweenAction<TransformMoveXTweenAction, Engine::Transform, ActionFields::EndValueField<float>,
+                                 PropertyTweens::Value<&Engine::Transform::position, 0>{}, &Engine::Tweens::DOMoveX>
 {
-public:
-    PositionTargetType m_TargetType = PositionTargetType::Value;
-    float m_EndValue = 0.0f;
-    Engine::Weak<Engine::Transform> m_Target{};
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformMoveYTweenAction final : public TweenObjectAction<TransformMoveYTweenAction, Engine::Transform>
+class TransformMoveYTweenAction final
+    : public PositionTweenAction<TransformMoveYTweenAction, Engine::Transform, ActionFields::EndValueField<float>,
+                                 PropertyTweens::Value<&Engine::Transform::position, 1>{}, &Engine::Tweens::DOMoveY>
 {
-public:
-    PositionTargetType m_TargetType = PositionTargetType::Value;
-    float m_EndValue = 0.0f;
-    Engine::Weak<Engine::Transform> m_Target{};
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformMoveZTweenAction final : public TweenObjectAction<TransformMoveZTweenAction, Engine::Transform>
+class TransformMoveZTweenAction final
+    : public PositionTweenAction<TransformMoveZTweenAction, Engine::Transform, ActionFields::EndValueField<float>,
+                                 PropertyTweens::Value<&Engine::Transform::position, 2>{}, &Engine::Tweens::DOMoveZ>
 {
-public:
-    PositionTargetType m_TargetType = PositionTargetType::Value;
-    float m_EndValue = 0.0f;
-    Engine::Weak<Engine::Transform> m_Target{};
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Moves the local position.
-class TransformLocalMoveTweenAction final : public TweenObjectAction<TransformLocalMoveTweenAction, Engine::Transform>
+class TransformLocalMoveTweenAction final
+    : public SnappingTweenAction<TransformLocalMoveTweenAction, &Engine::Tweens::DOLocalMove>
 {
-public:
-    Engine::Vector3 m_EndValue{};
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformLocalMoveXTweenAction final : public TweenObjectAction<TransformLocalMoveXTweenAction, Engine::Transform>
+class TransformLocalMoveXTweenAction final
+    : public SnappingTweenAction<TransformLocalMoveXTweenAction, &Engine::Tweens::DOLocalMoveX>
 {
-public:
-    float m_EndValue = 0.0f;
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformLocalMoveYTweenAction final : public TweenObjectAction<TransformLocalMoveYTweenAction, Engine::Transform>
+class TransformLocalMoveYTweenAction final
+    : public SnappingTweenAction<TransformLocalMoveYTweenAction, &Engine::Tweens::DOLocalMoveY>
 {
-public:
-    float m_EndValue = 0.0f;
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformLocalMoveZTweenAction final : public TweenObjectAction<TransformLocalMoveZTweenAction, Engine::Transform>
+class TransformLocalMoveZTweenAction final
+    : public SnappingTweenAction<TransformLocalMoveZTweenAction, &Engine::Tweens::DOLocalMoveZ>
 {
-public:
-    float m_EndValue = 0.0f;
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Moves the world position by the offset from where it is when the tween is built.
 class TransformRelativeMoveTweenAction final
-    : public TweenObjectAction<TransformRelativeMoveTweenAction, Engine::Transform>
+    : public RelativeMoveTweenAction<TransformRelativeMoveTweenAction, Engine::Transform, Engine::Vector3,
+                                     PropertyTweens::Value<&Engine::Transform::position>{}, &Engine::Tweens::DOMove>
 {
-public:
-    Engine::Vector3 m_EndValue{};
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class TransformRelativeMoveXTweenAction final
-    : public TweenObjectAction<TransformRelativeMoveXTweenAction, Engine::Transform>
+    : public RelativeMoveTweenAction<TransformRelativeMoveXTweenAction, Engine::Transform, float,
+                                     PropertyTweens::Value<&Engine::Transform::position, 0>{}, &Engine::Tweens::DOMoveX>
 {
-public:
-    float m_EndValue = 0.0f;
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class TransformRelativeMoveYTweenAction final
-    : public TweenObjectAction<TransformRelativeMoveYTweenAction, Engine::Transform>
+    : public RelativeMoveTweenAction<TransformRelativeMoveYTweenAction, Engine::Transform, float,
+                                     PropertyTweens::Value<&Engine::Transform::position, 1>{}, &Engine::Tweens::DOMoveY>
 {
-public:
-    float m_EndValue = 0.0f;
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class TransformRelativeMoveZTweenAction final
-    : public TweenObjectAction<TransformRelativeMoveZTweenAction, Engine::Transform>
+    : public RelativeMoveTweenAction<TransformRelativeMoveZTweenAction, Engine::Transform, float,
+                                     PropertyTweens::Value<&Engine::Transform::position, 2>{}, &Engine::Tweens::DOMoveZ>
 {
-public:
-    float m_EndValue = 0.0f;
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Scales the local scale.
-class TransformScaleTweenAction final : public TweenObjectAction<TransformScaleTweenAction, Engine::Transform>
+class TransformScaleTweenAction final
+    : public EndValueTweenAction<TransformScaleTweenAction,
+                                 Shortcut<Engine::Transform, Engine::Vector3>(&Engine::Tweens::DOScale)>
 {
-public:
-    Engine::Vector3 m_EndValue{};
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformScaleXTweenAction final : public TweenObjectAction<TransformScaleXTweenAction, Engine::Transform>
+class TransformScaleXTweenAction final
+    : public EndValueTweenAction<TransformScaleXTweenAction, &Engine::Tweens::DOScaleX>
 {
-public:
-    float m_EndValue = 0.0f;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformScaleYTweenAction final : public TweenObjectAction<TransformScaleYTweenAction, Engine::Transform>
+class TransformScaleYTweenAction final
+    : public EndValueTweenAction<TransformScaleYTweenAction, &Engine::Tweens::DOScaleY>
 {
-public:
-    float m_EndValue = 0.0f;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformScaleZTweenAction final : public TweenObjectAction<TransformScaleZTweenAction, Engine::Transform>
+class TransformScaleZTweenAction final
+    : public EndValueTweenAction<TransformScaleZTweenAction, &Engine::Tweens::DOScaleZ>
 {
-public:
-    float m_EndValue = 0.0f;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Jumps the world position to the end value.
@@ -200,58 +126,34 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformLocalJumpTweenAction final : public TweenObjectAction<TransformLocalJumpTweenAction, Engine::Transform>
+class TransformLocalJumpTweenAction final : public JumpTweenAction<TransformLocalJumpTweenAction, Engine::Transform,
+                                                                   Engine::Vector3, &Engine::Tweens::DOLocalJump>
 {
-public:
-    Engine::Vector3 m_EndValue{};
-    float m_JumpPower = 0.0f;
-    int m_NumJumps = 0;
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Turns the world rotation to the angles.
-class TransformRotateTweenAction final : public TweenObjectAction<TransformRotateTweenAction, Engine::Transform>
+class TransformRotateTweenAction final
+    : public ShortcutTweenAction<TransformRotateTweenAction, Engine::Transform, &Engine::Tweens::DORotate,
+                                 ActionFields::EndValueField<Engine::Vector3>, ActionFields::RotateModeField>
 {
-public:
-    Engine::Vector3 m_EndValue{};
-    Engine::RotateMode m_RotateMode = Engine::RotateMode::Fast;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class TransformRotateQuaternionTweenAction final
-    : public TweenObjectAction<TransformRotateQuaternionTweenAction, Engine::Transform>
+    : public ShortcutTweenAction<TransformRotateQuaternionTweenAction, Engine::Transform,
+                                 &Engine::Tweens::DORotateQuaternion, ActionFields::EndRotationField>
 {
-public:
-    Engine::Quaternion m_EndValue = Engine::Quaternion::identity();
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class TransformLocalRotateTweenAction final
-    : public TweenObjectAction<TransformLocalRotateTweenAction, Engine::Transform>
+    : public ShortcutTweenAction<TransformLocalRotateTweenAction, Engine::Transform, &Engine::Tweens::DOLocalRotate,
+                                 ActionFields::EndValueField<Engine::Vector3>, ActionFields::RotateModeField>
 {
-public:
-    Engine::Vector3 m_EndValue{};
-    Engine::RotateMode m_RotateMode = Engine::RotateMode::Fast;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class TransformLocalRotateQuaternionTweenAction final
-    : public TweenObjectAction<TransformLocalRotateQuaternionTweenAction, Engine::Transform>
+    : public ShortcutTweenAction<TransformLocalRotateQuaternionTweenAction, Engine::Transform,
+                                 &Engine::Tweens::DOLocalRotateQuaternion, ActionFields::EndRotationField>
 {
-public:
-    Engine::Quaternion m_EndValue = Engine::Quaternion::identity();
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Turns to look at the point (or at the target object).
@@ -270,157 +172,85 @@ public:
 
 /// Punches the position and back.
 class TransformPunchPositionTweenAction final
-    : public TweenObjectAction<TransformPunchPositionTweenAction, Engine::Transform>
+    : public PunchTweenAction<TransformPunchPositionTweenAction, Engine::Transform, Engine::Vector3,
+                              &Engine::Tweens::DOPunchPosition, ActionFields::SnappingField>
 {
-public:
-    Engine::Vector3 m_Punch{};
-    int m_Vibrato = 10;
-    float m_Elasticity = 1.0f;
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class TransformPunchRotationTweenAction final
-    : public TweenObjectAction<TransformPunchRotationTweenAction, Engine::Transform>
+    : public PunchTweenAction<TransformPunchRotationTweenAction, Engine::Transform, Engine::Vector3,
+                              &Engine::Tweens::DOPunchRotation>
 {
-public:
-    Engine::Vector3 m_Punch{};
-    int m_Vibrato = 10;
-    float m_Elasticity = 1.0f;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformPunchScaleTweenAction final : public TweenObjectAction<TransformPunchScaleTweenAction, Engine::Transform>
+class TransformPunchScaleTweenAction final : public PunchTweenAction<TransformPunchScaleTweenAction, Engine::Transform,
+                                                                     Engine::Vector3, &Engine::Tweens::DOPunchScale>
 {
-public:
-    Engine::Vector3 m_Punch{};
-    int m_Vibrato = 10;
-    float m_Elasticity = 1.0f;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Shakes the position around where it is.
 class TransformShakePositionTweenAction final
-    : public TweenObjectAction<TransformShakePositionTweenAction, Engine::Transform>
+    : public ShakeTweenAction<TransformShakePositionTweenAction, Engine::Transform, Engine::Vector3,
+                              Shortcut<Engine::Transform>(&Engine::Tweens::DOShakePosition),
+                              ActionFields::SnappingField>
 {
-public:
-    Engine::Vector3 m_Strength = Engine::Vector3(3.0f, 3.0f, 3.0f);
-    int m_Vibrato = 10;
-    float m_Randomness = 90.0f;
-    bool m_FadeOut = true;
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class TransformShakeRotationTweenAction final
-    : public TweenObjectAction<TransformShakeRotationTweenAction, Engine::Transform>
+    : public ShakeTweenAction<TransformShakeRotationTweenAction, Engine::Transform, Engine::Vector3,
+                              Shortcut<Engine::Transform>(&Engine::Tweens::DOShakeRotation)>
 {
-public:
-    Engine::Vector3 m_Strength = Engine::Vector3(3.0f, 3.0f, 3.0f);
-    int m_Vibrato = 10;
-    float m_Randomness = 90.0f;
-    bool m_FadeOut = true;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
-class TransformShakeScaleTweenAction final : public TweenObjectAction<TransformShakeScaleTweenAction, Engine::Transform>
+class TransformShakeScaleTweenAction final
+    : public ShakeTweenAction<TransformShakeScaleTweenAction, Engine::Transform, float, &Engine::Tweens::DOShakeScale>
 {
-public:
-    float m_Strength = 3.0f;
-    int m_Vibrato = 10;
-    float m_Randomness = 90.0f;
-    bool m_FadeOut = true;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Moves the world position by the vector, adding up with other moves.
 class TransformBlendableMoveByTweenAction final
-    : public TweenObjectAction<TransformBlendableMoveByTweenAction, Engine::Transform>
+    : public SnappingTweenAction<TransformBlendableMoveByTweenAction, &Engine::Tweens::DOBlendableMoveBy>
 {
-public:
-    Engine::Vector3 m_EndValue{};
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class TransformBlendableLocalMoveByTweenAction final
-    : public TweenObjectAction<TransformBlendableLocalMoveByTweenAction, Engine::Transform>
+    : public SnappingTweenAction<TransformBlendableLocalMoveByTweenAction, &Engine::Tweens::DOBlendableLocalMoveBy>
 {
-public:
-    Engine::Vector3 m_EndValue{};
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// A blendable move of the local position by the vector (the same tween as the blendable local move).
-class TransformPathTweenAction final : public TweenObjectAction<TransformPathTweenAction, Engine::Transform>
+class TransformPathTweenAction final
+    : public SnappingTweenAction<TransformPathTweenAction, &Engine::Tweens::DOBlendableLocalMoveBy>
 {
-public:
-    Engine::Vector3 m_EndValue{};
-    bool m_Snapping = false;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class TransformBlendableRotateByTweenAction final
-    : public TweenObjectAction<TransformBlendableRotateByTweenAction, Engine::Transform>
+    : public ShortcutTweenAction<TransformBlendableRotateByTweenAction, Engine::Transform,
+                                 &Engine::Tweens::DOBlendableRotateBy, ActionFields::ByValueField<Engine::Vector3>,
+                                 ActionFields::RotateModeField>
 {
-public:
-    Engine::Vector3 m_ByValue{};
-    Engine::RotateMode m_RotateMode = Engine::RotateMode::Fast;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 class TransformBlendableLocalRotateByTweenAction final
-    : public TweenObjectAction<TransformBlendableLocalRotateByTweenAction, Engine::Transform>
+    : public ShortcutTweenAction<TransformBlendableLocalRotateByTweenAction, Engine::Transform,
+                                 &Engine::Tweens::DOBlendableLocalRotateBy, ActionFields::ByValueField<Engine::Vector3>,
+                                 ActionFields::RotateModeField>
 {
-public:
-    Engine::Vector3 m_ByValue{};
-    Engine::RotateMode m_RotateMode = Engine::RotateMode::Fast;
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Changes the local scale by the vector, adding up with other changes (scales never snap).
 class TransformBlendableScaleByTweenAction final
-    : public TweenObjectAction<TransformBlendableScaleByTweenAction, Engine::Transform>
+    : public FieldsTweenAction<TransformBlendableScaleByTweenAction, Engine::Transform,
+                               ActionFields::EndValueField<Engine::Vector3>, ActionFields::SnappingField>
 {
 public:
-    Engine::Vector3 m_EndValue{};
-    bool m_Snapping = false;
-
     Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// A blendable change of the local scale by the vector.
-class TransformLocalPathTweenAction final : public TweenObjectAction<TransformLocalPathTweenAction, Engine::Transform>
+class TransformLocalPathTweenAction final
+    : public EndValueTweenAction<TransformLocalPathTweenAction, &Engine::Tweens::DOBlendableScaleBy>
 {
-public:
-    Engine::Vector3 m_EndValue{};
-
-    Engine::Ptr<Engine::Tween> GetTween(const Engine::Ptr<Engine::Transform>& target) override;
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 } // namespace Vesk::Tweens
