@@ -417,18 +417,28 @@ void ADataStorage::EndBackgroundOperation()
     state.ThreadActive = false;
 }
 
-bool ADataStorage::WaitForBackgroundLoad() const
+bool ADataStorage::WaitForBackgroundLoad(std::string_view refusedAction) const
 {
     // The load's own steps (and its completion) may save: they must not wait for themselves.
     if (IsOnOwnWorkerThread())
         return true;
     BackgroundState& state = *_background;
     std::unique_lock lock(state.Mutex);
+    if (!state.LoadRunning)
+        return true;
+    lock.unlock();
+    OnWaitingForBackgroundLoad();
+    lock.lock();
     if (state.Changed.wait_for(lock, LOAD_WAIT_LIMIT, [&state] { return !state.LoadRunning; }))
         return true;
     lock.unlock();
-    VDEBUG_LOG_ERROR(LogInfo() + "The background load did not end - not saving a half-loaded file");
+    VDEBUG_LOG_ERROR(BackgroundLoadWaitError(refusedAction));
     return false;
+}
+
+std::string ADataStorage::BackgroundLoadWaitError(std::string_view refusedAction) const
+{
+    return LogInfo() + "The background load did not end - not " + std::string(refusedAction) + " a half-loaded file";
 }
 
 bool ADataStorage::IsOnOwnWorkerThread() const { return t_workerStorage == this; }
