@@ -408,13 +408,12 @@ bool ADataStorage::StartBackground(std::string_view refusal, std::function<void(
 void ADataStorage::EndBackgroundOperation()
 {
     BackgroundState& state = *_background;
-    {
-        std::lock_guard lock(state.Mutex);
-        state.WorkRunning = false;
-        state.LoadRunning = false;
-        state.Changed.notify_all();
-    }
+    std::lock_guard lock(state.Mutex);
+    state.WorkRunning = false;
+    state.LoadRunning = false;
+    // Before anyone woken here can start the next operation, which would otherwise be refused.
     state.ThreadActive = false;
+    state.Changed.notify_all();
 }
 
 bool ADataStorage::WaitForBackgroundLoad(std::string_view refusedAction) const

@@ -11,6 +11,8 @@
 #include "data/saving/JsonDataStorage.h"
 #include "data/saving/LoadingUtility.h"
 #include "data/testing/SaveTestSupport.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
 
 namespace Vesk::Saving::BackgroundSaveTests
 {
@@ -240,6 +242,28 @@ TEST_F(BackgroundSaveTest, QueuedLoadsRunOneAfterAnotherAndAMissingFileGetsItsDe
     EXPECT_EQ(finished, (std::vector<std::string>{"stored", "missing"}));
     EXPECT_EQ(stored->Data()->m_Coins, 5);
     EXPECT_EQ(missingProvider->Stored(), R"({"Coins":10})");
+    EXPECT_EQ(LoadingUtility::NumProcessesRunning(), 0);
+}
+
+TEST_F(BackgroundSaveTest, ALoadQueueWhoseDefaultSaveEndsWithoutARootGoesOnWithTheNextRoot)
+{
+    const auto provider = Engine::MakeObject<ScriptedProvider>();
+    const auto storage = Engine::MakeObject<ProgressStorage>("progress", provider, "", false);
+    Engine::DestroyImmediate(game->gameObject());
+    game.reset();
+    std::optional<std::thread::id> finishedOn;
+    const Engine::Ptr<JsonDataStorage<Progress>> base = storage;
+    LoadingUtility::Load(base, [&] { finishedOn = std::this_thread::get_id(); });
+    ASSERT_TRUE(storage->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
+    EXPECT_EQ(provider->Stored(), R"({"Coins":10})");
+    // The save's completion waits for a main thread to run on, and the queue for it.
+    EXPECT_FALSE(finishedOn.has_value());
+    EXPECT_EQ(LoadingUtility::NumProcessesRunning(), 1);
+    EXPECT_TRUE(WasLogged(Engine::LogLevel::Error, "[AGame] CallOnMainThread without a root object"));
+
+    CreateGame("NextGame");
+    Step();
+    EXPECT_EQ(finishedOn, mainThread);
     EXPECT_EQ(LoadingUtility::NumProcessesRunning(), 0);
 }
 
