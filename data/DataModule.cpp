@@ -38,6 +38,12 @@ void RegisterSavingTypes(Engine::TypeRegistry& types)
         .Base<Engine::MonoBehaviour>()
         .Interface<Engine::IAssetFieldReader>()
         .Factory();
+    // Named so that authored data can refer to the service; no factory, since the one instance is its own.
+    types.Register<Saving::Dirty::SavingManager>("Vesk.Saving.Dirty.SavingManager")
+        .Interface<Core::GlobalManager::IOnEndOfFrameHandler>()
+        .Interface<Core::GlobalManager::IApplicationPauseHandler>()
+        .Interface<Core::GlobalManager::IApplicationQuitHandler>()
+        .Interface<Core::GlobalManager::IUpdateHandler>();
 }
 
 } // namespace

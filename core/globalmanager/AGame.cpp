@@ -11,6 +11,7 @@
 #include "core/logging/LogHeader.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/scene/Lifetime.h"
@@ -33,6 +34,13 @@ std::mutex& InstanceLock()
 {
     static std::mutex lock;
     return lock;
+}
+
+// Main-thread callbacks queued while no root object exists, run by the next one (guarded by InstanceLock).
+MainThreadQueue& CallbacksWaitingForRoot()
+{
+    static MainThreadQueue waiting;
+    return waiting;
 }
 
 const AGame::ServiceMap& EmptyServiceMap()
@@ -66,17 +74,33 @@ AGame::AGame()
     SetCurrentInstance(this);
 }
 
-AGame::~AGame()
-{
-    std::lock_guard<std::mutex> guard(InstanceLock());
-    AGame* self = this;
-    _instance.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
-}
+AGame::~AGame() { ReleaseInstance(); }
 
 void AGame::SetCurrentInstance(AGame* instance)
 {
     std::lock_guard<std::mutex> guard(InstanceLock());
     _instance.store(instance, std::memory_order_release);
+    if (instance)
+        instance->_oneTimeUpdateCallbacks.TakeOver(CallbacksWaitingForRoot());
+}
+
+void AGame::ReleaseInstance()
+{
+    std::vector<MainThreadCallback> dropped;
+    {
+        std::lock_guard<std::mutex> guard(InstanceLock());
+        AGame* self = this;
+        _instance.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
+        // Callbacks queued for this root still carry work (a load's completion, a save's announcement).
+        if (IsQuitting())
+            dropped = _oneTimeUpdateCallbacks.TakeQueued();
+        else if (AGame* current = _instance.load(std::memory_order_acquire))
+            current->_oneTimeUpdateCallbacks.TakeOver(_oneTimeUpdateCallbacks);
+        else
+            CallbacksWaitingForRoot().TakeOver(_oneTimeUpdateCallbacks);
+    }
+    // Dropped outside the lock: a callable's captures may queue work of their own when released.
+    dropped.clear();
 }
 
 // ---- Registry ----
@@ -354,14 +378,26 @@ void AGame::CallOnMainThread(MainThreadCallback callback)
 {
     if (IsQuitting() || !callback)
         return;
-    if (IsMainThread())
+    // Before the first root has woken, the main thread is the engine's frame-loop thread.
+    const bool onMainThread = _mainThread.load(std::memory_order_acquire) == std::thread::id()
+                                  ? Engine::Runtime::Current() != nullptr && Engine::Runtime::IsMainThread()
+                                  : IsMainThread();
+    if (onMainThread)
     {
         callback();
         return;
     }
-    std::lock_guard<std::mutex> guard(InstanceLock());
-    if (AGame* instance = _instance.load(std::memory_order_acquire))
-        instance->_oneTimeUpdateCallbacks.Enqueue(std::move(callback));
+    {
+        std::lock_guard<std::mutex> guard(InstanceLock());
+        if (AGame* instance = _instance.load(std::memory_order_acquire))
+        {
+            instance->_oneTimeUpdateCallbacks.Enqueue(std::move(callback));
+            return;
+        }
+        // Dropping it could lose what it carries and leave waiting code hanging: the next root runs it.
+        CallbacksWaitingForRoot().Enqueue(std::move(callback));
+    }
+    VDEBUG_LOG_ERROR("[AGame] CallOnMainThread without a root object - the callback waits for the next one");
 }
 
 void AGame::AddEOFCallback(const EOFCallback& callback, const Engine::Object* linkedObject)
@@ -400,6 +436,11 @@ void AGame::ResetStaticState()
     _whenLoadedPromise.reset();
     _eofCallbacks.reset();
     _globalEventAggregator.reset();
+    std::vector<MainThreadCallback> dropped;
+    {
+        std::lock_guard<std::mutex> guard(InstanceLock());
+        dropped = CallbacksWaitingForRoot().TakeQueued();
+    }
 }
 
 void AGame::Reboot() { Reboot::GameRebootUtility::Reboot(); }
@@ -471,12 +512,8 @@ void AGame::Start() { _updateRoutine = StartCoroutine(UpdateRoutine()); }
 void AGame::OnDestroy()
 {
     VDEBUG_LOG_WARNING(LogHeader() + " Application is quitting!", this);
-    {
-        // Only this root's own reign ends here: a newer current root keeps its place.
-        std::lock_guard<std::mutex> guard(InstanceLock());
-        AGame* self = this;
-        _instance.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
-    }
+    // Only this root's own reign ends here: a newer current root keeps its place.
+    ReleaseInstance();
     _registry.Clear();
 }
 

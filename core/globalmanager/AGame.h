@@ -274,8 +274,12 @@ public:
     static Engine::Signal<>& GameBootingStarted();
     /// Whether the calling thread is the one that created the root object.
     static bool IsMainThread();
-    /// Runs `callback` on the main thread: at once when called there, else in the next frame after its
-    /// update handlers. Safe from any thread. Nothing while quitting; null is ignored.
+    /// Runs `callback` on the main thread: at once when called there (before the first root, the engine's
+    /// frame-loop thread), else in the next frame after its update handlers. Safe from any thread. Nothing
+    /// while quitting; null is ignored. With no root object the callback is kept, with the error
+    /// "[AGame] CallOnMainThread without a root object - the callback waits for the next one", and the next
+    /// root runs it in its first frame; so do callbacks a root leaves unrun when it is destroyed (they go to
+    /// the current root, else wait).
     static void CallOnMainThread(MainThreadCallback callback);
     /// Runs `callback` once at the coming end of frame, however often it is added before. Nothing while
     /// quitting. `linkedObject` has no effect.
@@ -299,7 +303,8 @@ public:
     const std::string& LogHeader() const;
 
     /// Back to process start-up for the statics that a soft reboot drops: the loaded promise and the
-    /// end-of-frame callback holder. For the soft reboot and tests.
+    /// end-of-frame callback holder; also drops the main-thread callbacks waiting for a root. For the soft
+    /// reboot and tests.
     static void ResetStaticState();
 
     /// The global event aggregator made by the base Initialize (null before).
@@ -533,6 +538,9 @@ private:
     static void DestroyInstance();
     static void DropEOFCallbacks();
     static void SetCurrentInstance(AGame* instance);
+    // Ends this root's reign when it is still the current one; its unrun main-thread callbacks go to the
+    // current root, else wait for the next (dropped while quitting).
+    void ReleaseInstance();
 
     Engine::Ptr<Vesk::Core::Versions::GameVersion> m_GameVersion;
     bool _isLoaded = false;

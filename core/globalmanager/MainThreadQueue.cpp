@@ -43,4 +43,26 @@ void MainThreadQueue::RunQueued(const Engine::Object* context)
     _runningOneTimeCallbacks = std::move(running);
 }
 
+std::vector<MainThreadQueue::Callback> MainThreadQueue::TakeQueued()
+{
+    std::lock_guard<std::mutex> guard(_oneTimeUpdateCallbacksLock);
+    std::vector<Callback> taken = std::move(_oneTimeUpdateCallbacks);
+    _oneTimeUpdateCallbacks.clear();
+    _hasOneTimeUpdateCallbacks.store(false, std::memory_order_release);
+    return taken;
+}
+
+void MainThreadQueue::TakeOver(MainThreadQueue& other)
+{
+    if (&other == this)
+        return;
+    std::vector<Callback> taken = other.TakeQueued();
+    if (taken.empty())
+        return;
+    std::lock_guard<std::mutex> guard(_oneTimeUpdateCallbacksLock);
+    for (Callback& callback : taken)
+        _oneTimeUpdateCallbacks.push_back(std::move(callback));
+    _hasOneTimeUpdateCallbacks.store(true, std::memory_order_release);
+}
+
 } // namespace Vesk::Core::GlobalManager

@@ -26,6 +26,12 @@ public:
     /// still run.
     void RunQueued(const Engine::Object* context);
 
+    /// Appends every callable queued on `other`, in its order, and empties it. Safe from any thread.
+    void TakeOver(MainThreadQueue& other);
+
+    /// Takes out every callable queued so far, in queue order (to drop them outside a caller's lock).
+    std::vector<Callback> TakeQueued();
+
 private:
     // Guards _oneTimeUpdateCallbacks; the hint lets the frame skip the lock when nothing is queued.
     std::mutex _oneTimeUpdateCallbacksLock;

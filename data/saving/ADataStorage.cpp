@@ -408,27 +408,36 @@ bool ADataStorage::StartBackground(std::string_view refusal, std::function<void(
 void ADataStorage::EndBackgroundOperation()
 {
     BackgroundState& state = *_background;
-    {
-        std::lock_guard lock(state.Mutex);
-        state.WorkRunning = false;
-        state.LoadRunning = false;
-        state.Changed.notify_all();
-    }
+    std::lock_guard lock(state.Mutex);
+    state.WorkRunning = false;
+    state.LoadRunning = false;
+    // Before anyone woken here can start the next operation, which would otherwise be refused.
     state.ThreadActive = false;
+    state.Changed.notify_all();
 }
 
-bool ADataStorage::WaitForBackgroundLoad() const
+bool ADataStorage::WaitForBackgroundLoad(std::string_view refusedAction) const
 {
     // The load's own steps (and its completion) may save: they must not wait for themselves.
     if (IsOnOwnWorkerThread())
         return true;
     BackgroundState& state = *_background;
     std::unique_lock lock(state.Mutex);
+    if (!state.LoadRunning)
+        return true;
+    lock.unlock();
+    OnWaitingForBackgroundLoad();
+    lock.lock();
     if (state.Changed.wait_for(lock, LOAD_WAIT_LIMIT, [&state] { return !state.LoadRunning; }))
         return true;
     lock.unlock();
-    VDEBUG_LOG_ERROR(LogInfo() + "The background load did not end - not saving a half-loaded file");
+    VDEBUG_LOG_ERROR(BackgroundLoadWaitError(refusedAction));
     return false;
+}
+
+std::string ADataStorage::BackgroundLoadWaitError(std::string_view refusedAction) const
+{
+    return LogInfo() + "The background load did not end - not " + std::string(refusedAction) + " a half-loaded file";
 }
 
 bool ADataStorage::IsOnOwnWorkerThread() const { return t_workerStorage == this; }

@@ -173,9 +173,12 @@ protected:
     /// StartBackgroundOperation for a load: until `work` has returned, saves wait for it (WaitForBackgroundLoad).
     bool StartBackgroundLoad(std::string_view refusal, std::function<void()> work, std::function<void()> completion);
     /// Waits (at most LOAD_WAIT_LIMIT) until no background load of this storage runs; at once on the load's own
-    /// thread. False, with the error "<header>The background load did not end - not saving a half-loaded file", when
-    /// the load did not end in time.
-    bool WaitForBackgroundLoad() const;
+    /// thread. False, with the error BackgroundLoadWaitError(refusedAction) logged, when the load did not end in time.
+    bool WaitForBackgroundLoad(std::string_view refusedAction = "saving") const;
+    /// "<header>The background load did not end - not <refusedAction> a half-loaded file".
+    std::string BackgroundLoadWaitError(std::string_view refusedAction) const;
+    /// Called on a thread that has to wait for a background load, just before it waits (nothing here).
+    virtual void OnWaitingForBackgroundLoad() const {}
     /// True on the thread of this storage's background operation.
     bool IsOnOwnWorkerThread() const;
     /// Waits (at most `timeout`) until no background operation of this storage runs or holds the storage; true when

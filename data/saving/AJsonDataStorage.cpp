@@ -12,6 +12,7 @@
 #include "data/serialization/JsonSerializer.h"
 #include "data/serialization/JsonTypeNameSerializationBinder.h"
 #include "data/serialization/converters/EngineValueConverters.h"
+#include "platform/diagnostics/Exceptions.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -91,6 +92,12 @@ AJsonDataStorage::AJsonDataStorage(std::string uniqueSaveID,
     : ADataStorage(std::move(uniqueSaveID), std::move(provider), kluc, std::move(extension))
 {
     GlobalJsonSerializer();
+}
+
+void AJsonDataStorage::WaitForBackgroundLoadToExport() const
+{
+    if (!WaitForBackgroundLoad(EXPORT_REFUSED))
+        throw Engine::TimeoutException(BackgroundLoadWaitError(EXPORT_REFUSED));
 }
 
 std::shared_ptr<Serialization::JsonSerializer> AJsonDataStorage::GlobalJsonSerializer()

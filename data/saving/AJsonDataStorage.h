@@ -81,10 +81,12 @@ public:
     static void OnSerializationError(Serialization::JsonErrorEventArgs& args);
 
     /// The save object's text (indented when asked), encrypted when locked unless disableEncryption; nothing is
-    /// written.
+    /// written. During a background load it waits for the load as a save does; TimeoutException (logged) when the
+    /// load does not end in time.
     virtual std::string ExternalSaveData(bool disableEncryption = false, bool indented = false) = 0;
-    /// Reads a text from outside into the save object (decrypted first when locked unless disableEncryption);
-    /// false when it cannot be decrypted or read whole. Nothing is written.
+    /// Reads a text from outside into the save object (decrypted first when locked unless disableEncryption), after
+    /// any background load, so that the load never overwrites it; false when it cannot be decrypted or read whole, or
+    /// when the load does not end in time (logged). Nothing is written.
     virtual bool ExternalLoadData(std::string_view data, bool overrideExisting = true,
                                   bool disableEncryption = false) = 0;
     /// Marks the save object as changed.
@@ -94,6 +96,14 @@ public:
     const std::shared_ptr<ScriptableObjectDictionary>& CustomDictionary() const { return _customDictionary; }
 
 protected:
+    /// The refused actions of the waits of ExternalSaveData and ExternalLoadData (BackgroundLoadWaitError).
+    static constexpr std::string_view EXPORT_REFUSED = "exporting";
+    static constexpr std::string_view IMPORT_REFUSED = "importing into";
+
+    /// WaitForBackgroundLoad before a text is handed out: TimeoutException (logged) when the load does not end in
+    /// time, so that a half-loaded object is never exported.
+    void WaitForBackgroundLoadToExport() const;
+
     /// The storage of ADataStorage, after which the shared serializer is built when missing
     /// (InvalidOperationException before global data has loaded).
     AJsonDataStorage(std::string uniqueSaveID, std::string_view kluc, std::string extension = "dat");

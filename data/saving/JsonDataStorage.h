@@ -168,6 +168,7 @@ public:
 
     std::string ExternalSaveData(bool disableEncryption = false, bool indented = false) override
     {
+        WaitForBackgroundLoadToExport();
         std::string text = SerializeSaveObject(indented, nullptr);
         return IsLocked() && !disableEncryption ? EncryptText(text) : text;
     }
@@ -175,6 +176,8 @@ public:
     /// On a text that cannot be decrypted logs "<header>Unable to Decrypt file" and answers false, changing nothing.
     bool ExternalLoadData(std::string_view data, bool overrideExisting = true, bool disableEncryption = false) override
     {
+        if (!WaitForBackgroundLoad(IMPORT_REFUSED))
+            return false;
         if (!IsLocked() || disableEncryption)
             return ParseData(data, overrideExisting);
         std::string text;

@@ -1,6 +1,5 @@
 #include "data/testing/SaveTestSupport.h"
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -146,13 +145,6 @@ bool ScriptedProvider::WaitUntilReadHeld()
 {
     std::unique_lock lock(_mutex);
     return _changed.wait_for(lock, BACKGROUND_TIMEOUT, [this] { return _readHeld; });
-}
-
-bool ScriptedProvider::WaitForWrite(std::chrono::milliseconds timeout)
-{
-    std::unique_lock lock(_mutex);
-    return _changed.wait_for(lock, timeout,
-                             [this] { return std::find(_journal.begin(), _journal.end(), "save") != _journal.end(); });
 }
 
 bool ScriptedProvider::Disposed() const

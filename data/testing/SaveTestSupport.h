@@ -64,8 +64,6 @@ public:
     bool WaitUntilWriteHeld();
     /// Waits until a read is held; false after the timeout.
     bool WaitUntilReadHeld();
-    /// Waits (at most timeout) until a write has begun; false when none did.
-    bool WaitForWrite(std::chrono::milliseconds timeout);
     /// True once Dispose was called.
     bool Disposed() const;
 

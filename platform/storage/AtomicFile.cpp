@@ -2,9 +2,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <set>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -34,12 +37,103 @@ bool Injected(AtomicWriteStep step)
     return Injector() && Injector()(step);
 }
 
+// A temporary file is named "<target>" + TEMPORARY_MARK + "<process id>-<counter>", both in plain decimal.
+constexpr std::string_view TEMPORARY_MARK = ".tmp-";
+
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path)
 {
     static std::atomic<uint64_t> counter{0};
     std::filesystem::path temporary = path;
-    temporary += fmt::format(".tmp-{}-{}", static_cast<long>(::getpid()), counter.fetch_add(1));
+    temporary += fmt::format("{}{}-{}", TEMPORARY_MARK, static_cast<long>(::getpid()), counter.fetch_add(1));
     return temporary;
+}
+
+// The temporaries this process is writing now: a concurrent write of the same target must not remove them.
+struct WritesInFlight
+{
+    std::mutex Mutex;
+    std::set<std::filesystem::path> Paths;
+};
+
+WritesInFlight& InFlight()
+{
+    static WritesInFlight inFlight;
+    return inFlight;
+}
+
+class InFlightEntry
+{
+public:
+    explicit InFlightEntry(std::filesystem::path path) : _path(std::move(path))
+    {
+        std::lock_guard lock(InFlight().Mutex);
+        InFlight().Paths.insert(_path);
+    }
+    ~InFlightEntry()
+    {
+        std::lock_guard lock(InFlight().Mutex);
+        InFlight().Paths.erase(_path);
+    }
+    InFlightEntry(const InFlightEntry&) = delete;
+    InFlightEntry& operator=(const InFlightEntry&) = delete;
+
+private:
+    std::filesystem::path _path;
+};
+
+// A decimal number exactly as fmt writes it: digits only, no sign, no leading zero.
+template <class N> bool ParseDecimal(std::string_view text, N& value)
+{
+    if (text.empty() || (text.size() > 1 && text.front() == '0'))
+        return false;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return failure == std::errc() && end == text.data() + text.size();
+}
+
+// The process id of a temporary of `targetName`, when `fileName` is exactly one.
+bool TryGetTemporaryWriter(std::string_view fileName, std::string_view targetName, pid_t& writer)
+{
+    if (fileName.size() <= targetName.size() + TEMPORARY_MARK.size() || !fileName.starts_with(targetName))
+        return false;
+    std::string_view rest = fileName.substr(targetName.size());
+    if (!rest.starts_with(TEMPORARY_MARK))
+        return false;
+    rest.remove_prefix(TEMPORARY_MARK.size());
+    const size_t dash = rest.find('-');
+    uint64_t counter = 0;
+    return dash != std::string_view::npos && ParseDecimal(rest.substr(0, dash), writer) && writer > 0 &&
+           ParseDecimal(rest.substr(dash + 1), counter);
+}
+
+bool ProcessIsAlive(pid_t process) { return ::kill(process, 0) == 0 || errno == EPERM; }
+
+// Removes the temporaries a crashed write of `path` left behind: only regular files named exactly as this writer
+// names them, not being written by this process and not owned by a process that still runs. Best effort.
+void RemoveStaleTemporaries(const std::filesystem::path& path)
+{
+    const std::string targetName = path.filename().string();
+    if (targetName.empty())
+        return;
+    const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error)
+        return;
+    const pid_t self = ::getpid();
+    for (const std::filesystem::directory_entry& entry : entries)
+    {
+        pid_t writer = 0;
+        if (!TryGetTemporaryWriter(entry.path().filename().string(), targetName, writer))
+            continue;
+        if (entry.is_symlink(error) || !entry.is_regular_file(error))
+            continue;
+        // An id of this process may be an earlier one's, reused: only the writes in flight are this run's own.
+        if (writer != self && ProcessIsAlive(writer))
+            continue;
+        std::lock_guard lock(InFlight().Mutex);
+        if (InFlight().Paths.count(entry.path()) == 0)
+            std::filesystem::remove(entry.path(), error);
+    }
 }
 
 // Flushes the folder entry of a rename to disk; best effort, since some file systems refuse it.
@@ -55,7 +149,9 @@ void SyncFolder(const std::filesystem::path& folder)
 bool WriteAtomically(const std::filesystem::path& path, const char* data, size_t size, std::string& error)
 {
     error.clear();
+    RemoveStaleTemporaries(path);
     const std::filesystem::path temporary = TemporaryPathFor(path);
+    const InFlightEntry inFlight(temporary);
     auto fail = [&](AtomicWriteStep step, int errorNumber, bool injected) {
         error = fmt::format("Could not write '{}': {}: {}", path.string(), AtomicFile::StepDescription(step),
                             injected ? "injected failure" : std::strerror(errorNumber));

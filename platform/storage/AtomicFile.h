@@ -22,7 +22,9 @@ enum class AtomicWriteStep
 };
 
 /// Writes whole files so that readers see either the old content or the new, never a mix: on any failure the old
-/// file stays as it was and the temporary file is removed. The parent folder must exist.
+/// file stays as it was and the temporary file is removed. The parent folder must exist. Each write first removes
+/// the temporary files of the same target that a crashed process left behind (those of running processes and of
+/// this process's writes in flight stay); no other file is touched.
 class AtomicFile
 {
 public:

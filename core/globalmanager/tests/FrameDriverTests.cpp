@@ -167,6 +167,29 @@ TEST_F(FrameDriverTest, CallOnMainThreadOnTheMainThreadRunsInsideTheCall)
     EXPECT_FALSE(workerIsMain);
 }
 
+TEST_F(FrameDriverTest, CallablesQueuedWithoutARootOrLeftByADestroyedOneRunInTheNextRootsFirstFrame)
+{
+    std::thread([] { AGame::CallOnMainThread([] { JournalCallback("left by the root"); }); }).join();
+    Engine::DestroyImmediate(root->gameObject());
+    root.reset();
+    game.reset();
+    std::thread([] { AGame::CallOnMainThread([] { JournalCallback("queued without a root"); }); }).join();
+    AGame::CallOnMainThread([] { JournalCallback("on the main thread"); });
+    Step(1);
+    EXPECT_THAT(Journal(), ElementsAre("on the main thread"));
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error,
+                          "[AGame] CallOnMainThread without a root object - the callback waits for the next one"),
+              1);
+
+    Journal().clear();
+    root = CreateGame("NextGame");
+    Step(1);
+    EXPECT_THAT(Journal(), ElementsAre("left by the root", "queued without a root"));
+    Journal().clear();
+    Step(1);
+    EXPECT_THAT(Journal(), IsEmpty());
+}
+
 TEST_F(FrameDriverTest, CallablesQueuedFromManyThreadsAllRunInTheNextFrame)
 {
     std::atomic<int> ran{0};

@@ -245,7 +245,10 @@ bool DataContainerStorage::Save()
 
 bool DataContainerStorage::SaveAsync(SaveCompletion callback)
 {
-    // The worker writes the items as they stand: the pending texts are taken here, on the main thread.
+    // The worker writes the items as they stand: the pending texts are taken here, on the main thread, into the
+    // list a background load leaves.
+    if (!WaitForBackgroundLoad())
+        return false;
     if (!IsDisposed() && !IsOnOwnWorkerThread())
     {
         if (!IsLoaded())
@@ -257,6 +260,7 @@ bool DataContainerStorage::SaveAsync(SaveCompletion callback)
 
 std::string DataContainerStorage::ExternalSaveData(bool disableEncryption, bool indented)
 {
+    WaitForBackgroundLoadToExport();
     if (!IsDisposed() && !IsOnOwnWorkerThread())
     {
         if (!IsLoaded())

@@ -66,9 +66,11 @@ public:
     /// Reads the file first when it has not been read, takes the text of every dirty container into its item, then
     /// writes the file; false when disposed. A container whose text cannot be produced is logged and stays dirty.
     bool Save() override;
-    /// Takes the pending texts on the calling thread, then writes in the background.
+    /// Takes the pending texts on the calling thread (after a background load, as Save waits for it), then writes
+    /// in the background; false when that load does not end in time.
     bool SaveAsync(SaveCompletion callback = {}) override;
-    /// The items' text after taking the pending texts (reading the file first when it has not been read).
+    /// The items' text after taking the pending texts (reading the file first when it has not been read, waiting
+    /// for a background load as a save does).
     std::string ExternalSaveData(bool disableEncryption = false, bool indented = false) override;
     /// Starts a new, empty item list; the registered containers lose their items.
     void WriteDefaults() override;

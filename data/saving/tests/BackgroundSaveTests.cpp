@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -9,6 +11,8 @@
 #include "data/saving/JsonDataStorage.h"
 #include "data/saving/LoadingUtility.h"
 #include "data/testing/SaveTestSupport.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
 
 namespace Vesk::Saving::BackgroundSaveTests
 {
@@ -36,6 +40,19 @@ class ProgressStorage final : public JsonDataStorage<Progress>
 public:
     using JsonDataStorage<Progress>::JsonDataStorage;
     using ADataStorage::WaitForBackgroundOperation;
+
+    // Told when a caller is about to wait for a background load.
+    void SetWaitingForLoad(std::function<void()> hook) { _waitingForLoad = std::move(hook); }
+
+protected:
+    void OnWaitingForBackgroundLoad() const override
+    {
+        if (_waitingForLoad)
+            _waitingForLoad();
+    }
+
+private:
+    std::function<void()> _waitingForLoad;
 };
 
 class BackgroundSaveTest : public Testing::SaveFixture
@@ -150,24 +167,47 @@ TEST_F(BackgroundSaveTest, DisposingWaitsForTheBackgroundWorkAndAStorageWithoutO
     EXPECT_TRUE(unowned.Save()); // the refused start left nothing running
 }
 
-TEST_F(BackgroundSaveTest, ASaveDuringABackgroundLoadWaitsForItInsteadOfWritingTheDefaults)
+TEST_F(BackgroundSaveTest, ASaveAnExportAndAnImportDuringABackgroundLoadWaitForIt)
 {
-    const auto provider = Engine::MakeObject<ScriptedProvider>(std::string(R"({"Coins":77})"));
-    const auto storage = Engine::MakeObject<ProgressStorage>("progress", provider, "", false);
-    provider->HoldReads();
-    ASSERT_TRUE(storage->LoadAsync({}));
-    ASSERT_TRUE(provider->WaitUntilReadHeld());
-    // A save that does not wait writes at once; one that waits lets the load go on after a short while.
-    std::thread releaser([&] {
-        provider->WaitForWrite(std::chrono::milliseconds(200));
+    struct Case
+    {
+        const char* Name;
+        std::function<void(ProgressStorage&)> Act;
+        std::optional<std::string> Stored;
+        int Coins;
+    };
+    const std::vector<Case> cases = {
+        // Not waiting would write the defaults over the stored text.
+        {"save", [](ProgressStorage& storage) { EXPECT_TRUE(storage.Save()); }, R"({"Coins":77})", 77},
+        // Not waiting would hand out the defaults.
+        {"export", [](ProgressStorage& storage) { EXPECT_EQ(storage.ExternalSaveData(), R"({"Coins":77})"); },
+         R"({"Coins":77})", 77},
+        // Not waiting would let the load overwrite what was imported.
+        {"import", [](ProgressStorage& storage) { EXPECT_TRUE(storage.ExternalLoadData(R"({"Coins":5})")); },
+         R"({"Coins":77})", 5},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.Name);
+        const auto provider = Engine::MakeObject<ScriptedProvider>(std::string(R"({"Coins":77})"));
+        const auto storage = Engine::MakeObject<ProgressStorage>("progress", provider, "", false);
+        provider->HoldReads();
+        ASSERT_TRUE(storage->LoadAsync({}));
+        ASSERT_TRUE(provider->WaitUntilReadHeld());
+        int waits = 0;
+        // The held load goes on only once the caller has decided to wait for it.
+        storage->SetWaitingForLoad([&] {
+            ++waits;
+            provider->Release();
+        });
+        test.Act(*storage);
         provider->Release();
-    });
-    EXPECT_TRUE(storage->Save());
-    releaser.join();
-    EXPECT_EQ(provider->Stored(), R"({"Coins":77})");
-    EXPECT_EQ(storage->Data()->m_Coins, 77);
-    ASSERT_TRUE(storage->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
-    Step();
+        EXPECT_EQ(waits, 1);
+        ASSERT_TRUE(storage->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
+        EXPECT_EQ(provider->Stored(), test.Stored);
+        EXPECT_EQ(storage->Data()->m_Coins, test.Coins);
+        Step();
+    }
 }
 
 TEST_F(BackgroundSaveTest, QueuedLoadsRunOneAfterAnotherAndAMissingFileGetsItsDefaultsWritten)
@@ -202,6 +242,28 @@ TEST_F(BackgroundSaveTest, QueuedLoadsRunOneAfterAnotherAndAMissingFileGetsItsDe
     EXPECT_EQ(finished, (std::vector<std::string>{"stored", "missing"}));
     EXPECT_EQ(stored->Data()->m_Coins, 5);
     EXPECT_EQ(missingProvider->Stored(), R"({"Coins":10})");
+    EXPECT_EQ(LoadingUtility::NumProcessesRunning(), 0);
+}
+
+TEST_F(BackgroundSaveTest, ALoadQueueWhoseDefaultSaveEndsWithoutARootGoesOnWithTheNextRoot)
+{
+    const auto provider = Engine::MakeObject<ScriptedProvider>();
+    const auto storage = Engine::MakeObject<ProgressStorage>("progress", provider, "", false);
+    Engine::DestroyImmediate(game->gameObject());
+    game.reset();
+    std::optional<std::thread::id> finishedOn;
+    const Engine::Ptr<JsonDataStorage<Progress>> base = storage;
+    LoadingUtility::Load(base, [&] { finishedOn = std::this_thread::get_id(); });
+    ASSERT_TRUE(storage->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
+    EXPECT_EQ(provider->Stored(), R"({"Coins":10})");
+    // The save's completion waits for a main thread to run on, and the queue for it.
+    EXPECT_FALSE(finishedOn.has_value());
+    EXPECT_EQ(LoadingUtility::NumProcessesRunning(), 1);
+    EXPECT_TRUE(WasLogged(Engine::LogLevel::Error, "[AGame] CallOnMainThread without a root object"));
+
+    CreateGame("NextGame");
+    Step();
+    EXPECT_EQ(finishedOn, mainThread);
     EXPECT_EQ(LoadingUtility::NumProcessesRunning(), 0);
 }
 

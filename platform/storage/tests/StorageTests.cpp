@@ -11,6 +11,8 @@
 #include <random>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/diagnostics/Exceptions.h"
@@ -106,6 +108,58 @@ TEST_F(StorageTest, FailedWriteAtAnyStepLeavesTheOldFileAndNoTemporary)
             AtomicFile::WriteAllText(target, "x");
         },
         IOException);
+}
+
+TEST_F(StorageTest, AWriteRemovesOnlyTheTemporariesACrashedWriteOfTheSameTargetLeft)
+{
+    // Above the kernel's largest process id: no process has it.
+    const std::string crashed = std::to_string(4194305);
+    const std::string running = std::to_string(::getppid());
+    const std::string self = std::to_string(::getpid());
+    struct Case
+    {
+        std::string Name;
+        bool Removed;
+    };
+    const std::vector<Case> cases = {
+        {"save.dat.tmp-" + crashed + "-0", true},
+        {"save.dat.tmp-" + crashed + "-17", true},
+        // An earlier process with this process's id, whose write is not in flight now.
+        {"save.dat.tmp-" + self + "-99999", true},
+        {"save.dat.tmp-" + running + "-3", false},
+        {"save.bkp", false},
+        {"save.bkp.1", false},
+        {"save.dat.bkp", false},
+        {"save.dat.tmp-" + crashed + "-5.bkp", false},
+        {"save.dat.tmp-" + crashed + "-", false},
+        {"save.dat.tmp--5", false},
+        {"save.dat.tmp-0" + crashed + "-5", false},
+        {"save.dat.tmp-" + crashed + "-05", false},
+        {"save.dat.tmp-+" + crashed + "-5", false},
+        {"save.dat.tmp-" + crashed, false},
+        {"save.dat.tmp-0-5", false},
+        {"xsave.dat.tmp-" + crashed + "-1", false},
+        {"other.dat.tmp-" + crashed + "-1", false},
+        {"save.da.tmp-" + crashed + "-1", false},
+    };
+    const auto target = Path("save.dat");
+    WriteRaw(target, "old content");
+    for (const Case& entry : cases)
+        WriteRaw(Path(entry.Name), "left over");
+    // A folder or a link of that name is not a temporary this writer made.
+    const std::string folderName = "save.dat.tmp-" + crashed + "-7";
+    const std::string linkName = "save.dat.tmp-" + crashed + "-8";
+    std::filesystem::create_directory(Path(folderName));
+    std::filesystem::create_symlink(Path("save.bkp"), Path(linkName));
+
+    AtomicFile::WriteAllText(target, "new content");
+
+    EXPECT_EQ(Read(target), "new content");
+    for (const Case& entry : cases)
+        EXPECT_EQ(std::filesystem::exists(Path(entry.Name)), !entry.Removed) << entry.Name;
+    EXPECT_TRUE(std::filesystem::is_directory(Path(folderName)));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path(linkName)));
+    EXPECT_EQ(Read(Path("save.bkp")), "left over");
 }
 
 TEST_F(StorageTest, WriteBelowARegularFileFailsWithTheSystemReason)

@@ -26,6 +26,22 @@ using Dirty::DirtyFlag;
 using Engine::Json;
 using Engine::LogLevel;
 
+// A storage over a scripted provider that says when a caller is about to wait for its background load.
+class HeldStorage final : public DataContainerStorage
+{
+public:
+    HeldStorage(Engine::Ptr<Testing::ScriptedProvider> provider, std::function<void()> waitingForLoad)
+        : DataContainerStorage("held", provider, "", false), _waitingForLoad(std::move(waitingForLoad))
+    {
+    }
+
+protected:
+    void OnWaitingForBackgroundLoad() const override { _waitingForLoad(); }
+
+private:
+    std::function<void()> _waitingForLoad;
+};
+
 class DataContainerTest : public Testing::DataContainerFixture
 {
 protected:
@@ -323,6 +339,52 @@ TEST_F(DataContainerTest, ABackgroundLoadBindsTheItemsOnTheMainThread)
     Step();
     ASSERT_NE(a->ItemSO(), nullptr);
     EXPECT_EQ(a->GetValue(), 10);
+}
+
+TEST_F(DataContainerTest, AnExportAndABackgroundSaveDuringABackgroundLoadTakeThePendingTextsIntoTheLoadedItems)
+{
+    const std::string expected = R"({"D":{"a":"10","b":"3"}})";
+    struct Case
+    {
+        const char* Name;
+        std::function<void(HeldStorage&, const Testing::ScriptedProvider&)> Act;
+    };
+    const std::vector<Case> cases = {
+        {"export", [&](HeldStorage& storage,
+                       const Testing::ScriptedProvider&) { EXPECT_EQ(storage.ExternalSaveData(), expected); }},
+        {"background save",
+         [&](HeldStorage& storage, const Testing::ScriptedProvider& provider) {
+             ASSERT_TRUE(storage.SaveAsync());
+             ASSERT_TRUE(storage.WaitForBackgroundOperation(Testing::BACKGROUND_TIMEOUT));
+             EXPECT_EQ(provider.Stored(), expected);
+         }},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.Name);
+        const auto provider = Engine::MakeObject<Testing::ScriptedProvider>(std::string(R"({"D":{"a":"10"}})"));
+        int waits = 0;
+        const auto storage = Engine::MakeObject<HeldStorage>(provider, [&] {
+            ++waits;
+            provider->Release();
+        });
+        const auto b = Engine::MakeObject<PersistentIntVariable>();
+        b->SetSaveID("b");
+        ASSERT_TRUE(storage->AddPersistentDataContainer(b));
+        b->SetValue(3, DirtyFlag::Manual);
+        provider->HoldReads();
+        ASSERT_TRUE(storage->LoadAsync());
+        ASSERT_TRUE(provider->WaitUntilReadHeld());
+        test.Act(*storage, *provider);
+        provider->Release();
+        EXPECT_EQ(waits, 1);
+        // The file was read once, by the background load.
+        const std::vector<std::string> journal = provider->Journal();
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "load"), 1);
+        ASSERT_TRUE(storage->WaitForBackgroundOperation(Testing::BACKGROUND_TIMEOUT));
+        Step();
+        storage->Dispose();
+    }
 }
 
 } // namespace

@@ -4,15 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreModule.h"
 #include "data/DataModule.h"
 #include "data/saving/dirty/AJsonSaveObjectDirty.h"
 #include "data/saving/dirty/JsonDataStorageDirty.h"
 #include "data/saving/dirty/SavingManager.h"
 #include "data/testing/SaveTestSupport.h"
+#include "platform/PlatformModule.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/runtime/Time.h"
+#include "utils/UtilsModule.h"
 
 namespace Vesk::Saving::Dirty::SavingManagerTests
 {
@@ -301,6 +304,32 @@ TEST_F(SavingManagerTest, ASoftRebootMakesTheManagerAnew)
     const Engine::Ptr<SavingManager> after = SavingManager::Instance();
     EXPECT_NE(after, before);
     EXPECT_TRUE(AGame::IsServiceRegisteredWith<SavingManager>(after));
+}
+
+TEST(SavingManagerRegistrationTest, TheManagerIsNamedWithItsFrameHandlersButNotMadeFromData)
+{
+    Engine::TypeRegistry types;
+    Engine::RebootRegistry reboots;
+    Engine::RegisterPlatformTypes(types);
+    Vesk::Core::RegisterCoreModule(types, reboots);
+    Vesk::Utils::RegisterUtilsModule(types, reboots);
+    Vesk::Data::RegisterDataModule(types, reboots);
+
+    const Engine::TypeInfo* info = types.Find("Vesk.Saving.Dirty.SavingManager");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info, types.Find<SavingManager>());
+    using namespace Core::GlobalManager;
+    EXPECT_TRUE((types.IsAssignableFrom<IOnEndOfFrameHandler, SavingManager>()));
+    EXPECT_TRUE((types.IsAssignableFrom<IApplicationPauseHandler, SavingManager>()));
+    EXPECT_TRUE((types.IsAssignableFrom<IApplicationQuitHandler, SavingManager>()));
+    EXPECT_TRUE((types.IsAssignableFrom<IUpdateHandler, SavingManager>()));
+    // The process has one manager: data naming it never makes a second one.
+    Engine::Ptr<Core::GlobalManager::IUpdateHandler> made;
+    std::string error;
+    EXPECT_FALSE(types.TryCreate("Vesk.Saving.Dirty.SavingManager", made, error));
+    EXPECT_EQ(made, nullptr);
+    for (const std::string& problem : types.Validate())
+        EXPECT_EQ(problem.find("SavingManager"), std::string::npos) << problem;
 }
 
 } // namespace
