@@ -253,12 +253,13 @@ private:
                !_customEasing && _delayElapsed >= _delay;
     }
 
-    // Asks for the lines a frame of this tween reads (its frame fields and what a subclass keeps next), so that a
-    // walk over many tweens overlaps their memory waits instead of meeting them one by one.
-    void PrefetchFrame() const
+    // Asks for the lines a frame of this tween reads, so that a walk over many tweens overlaps their memory waits
+    // instead of meeting them one by one: a sequence's plain frame of a child reads only the child's last fields
+    // and what a subclass keeps next; a frame of the manager's walk (`whole`) reads the rest of the tween too.
+    void PrefetchFrame(bool whole = false) const
     {
         constexpr std::ptrdiff_t Line = 64;
-        const char* line = reinterpret_cast<const char*>(&_loopDuration);
+        const char* line = whole ? reinterpret_cast<const char*>(this) : reinterpret_cast<const char*>(&_active);
         const char* last = reinterpret_cast<const char*>(&_elapsed) + Line;
         for (; line < last; line += Line)
             __builtin_prefetch(line);
