@@ -348,8 +348,10 @@ bool Sequence::Visit(float position, bool forward, bool withCallbacks)
     float reached = position;
     _lastPosition = position;
     const size_t count = _timeline.size();
-    // The children to move are asked for first, so that their memory waits overlap.
-    for (size_t step = 0; step < count && step < MaxPrefetchedEntries; ++step)
+    // The children to move of a long timeline are asked for first, so that their memory waits overlap; a short
+    // one's are asked for by the walk over the roots (or sit in the caches), and asking again only costs.
+    const bool prefetch = count > MaxPrefetchedEntries;
+    for (size_t step = 0; prefetch && step < MaxPrefetchedEntries; ++step)
     {
         const Entry& entry = _timeline[forward ? step : count - 1 - step];
         if (entry.tween != nullptr && !AtRest(entry, position))
@@ -357,7 +359,7 @@ bool Sequence::Visit(float position, bool forward, bool withCallbacks)
     }
     for (size_t step = 0; step < count; ++step)
     {
-        if (step + MaxPrefetchedEntries < count)
+        if (prefetch && step + MaxPrefetchedEntries < count)
         {
             const Entry& ahead =
                 _timeline[forward ? step + MaxPrefetchedEntries : count - 1 - step - MaxPrefetchedEntries];

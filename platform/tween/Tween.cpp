@@ -397,6 +397,28 @@ void Tween::AdvanceBy(float step)
         KillInternal();
 }
 
+bool Tween::MoveWithinCurrentLoop(float elapsed, bool withCallbacks)
+{
+    // The common frame of `MoveTo` for a looping tween: no loop crossed, so nothing restarts and nothing ends.
+    const float loopDuration = _loopDuration;
+    const double time = elapsed;
+    if (!(loopDuration > 0.0f) || _loopIndex >= MaxLoopsCheckedByBounds ||
+        time < static_cast<double>(loopDuration) * _loopIndex ||
+        time >= static_cast<double>(loopDuration) * (_loopIndex + 1))
+        return false;
+    float position = elapsed - loopDuration * static_cast<float>(_loopIndex);
+    if (position < 0.0f)
+        position = 0.0f;
+    else if (position > loopDuration)
+        position = loopDuration;
+    _elapsed = elapsed;
+    _completedLoops = _loopIndex;
+    RenderLoop(_loopIndex, position, withCallbacks);
+    if (_active)
+        _complete = false;
+    return true;
+}
+
 void Tween::MoveToTime(float time, bool withCallbacks)
 {
     if (!(time > 0.0f))

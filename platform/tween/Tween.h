@@ -214,8 +214,10 @@ private:
     // The common move, kept short: a started tween of one loop to a time between its start and its end.
     bool MoveWithinLoop(float elapsed, bool withCallbacks)
     {
-        if (!_started || _loops != 1 || !(elapsed >= 0.0f) || !(elapsed < _fullDuration))
+        if (!_started || !(elapsed >= 0.0f) || !(elapsed < _fullDuration))
             return false;
+        if (_loops != 1)
+            return MoveWithinCurrentLoop(elapsed, withCallbacks);
         _elapsed = elapsed;
         _completedLoops = 0;
         _complete = false;
@@ -251,18 +253,21 @@ private:
                !_customEasing && _delayElapsed >= _delay;
     }
 
-    // Asks for the lines a frame of this tween reads (its frame fields and what a subclass keeps next), so that a
-    // walk over many tweens overlaps their memory waits instead of meeting them one by one.
-    void PrefetchFrame() const
+    // Asks for the lines a frame of this tween reads, so that a walk over many tweens overlaps their memory waits
+    // instead of meeting them one by one: a sequence's plain frame of a child reads only the child's last fields
+    // and what a subclass keeps next; a frame of the manager's walk (`whole`) reads the rest of the tween too.
+    void PrefetchFrame(bool whole = false) const
     {
         constexpr std::ptrdiff_t Line = 64;
-        const char* line = reinterpret_cast<const char*>(&_loopDuration);
+        const char* line = whole ? reinterpret_cast<const char*>(this) : reinterpret_cast<const char*>(&_active);
         const char* last = reinterpret_cast<const char*>(&_elapsed) + Line;
         for (; line < last; line += Line)
             __builtin_prefetch(line);
         __builtin_prefetch(last);
     }
 
+    // The same for a tween of several loops that stays in the loop of its last move.
+    bool MoveWithinCurrentLoop(float elapsed, bool withCallbacks);
     void AdvanceBy(float step);
     // Moves to `time` seconds counted from before the delay (the time a sequence places a child at).
     void MoveToTime(float time, bool withCallbacks);
@@ -286,22 +291,29 @@ private:
     Extras& GetExtras();
     void FireOwn(std::function<void()> Extras::* slot);
 
-    // What a frame reads (the plain frame only `_elapsed`, last, beside a value tween's setter and values).
+    // The manager's bookkeeping: its list and the place in it; what only rare frames read.
+    int _list = -1;
+    uint32_t _slot = 0;
+    PlainRender _plainRender = nullptr;
+    std::unique_ptr<Link> _link;
+    std::unique_ptr<Extras> _extras;
+
+    // The settings a frame reads.
     float _loopDuration = 0.0f;
     float _inverseLoopDuration = 0.0f;
     float _fullDuration = 0.0f;
     float _delay = 0.0f;
-    float _delayElapsed = 0.0f;
     float _timeScale = 1.0f;
     float _easeOvershootOrAmplitude = StandardEaseParameter;
     float _easePeriod = StandardEaseParameter;
     int _loops = 1;
-    int _loopIndex = 0;
-    int _completedLoops = 0;
     Ease _ease = Ease::Unset;
     Ease _resolvedEase = Ease::Linear;
     LoopType _loopType = LoopType::Restart;
     UpdateTiming _timing = UpdateTiming::Normal;
+
+    // What every frame checks or writes, last, beside what a subclass keeps first (a value tween's setter): a
+    // sequence's plain frame of a child touches only these lines of it (the manager's plain frame only `_elapsed`).
     bool _active = true;
     bool _playing = true;
     bool _started = false;
@@ -311,19 +323,13 @@ private:
     bool _ignoreTimeScale = false;
     bool _hasTarget = false;
     bool _customEasing = false;
-    // A sequence: the manager's walk asks for its tree's memory ahead (kept among the flags, out of the way of
-    // the float tweens' frame fields).
+    // A sequence: the manager's walk asks for its tree's memory ahead.
     bool _isSequence = false;
-
-    // The manager's bookkeeping: its list and the place in it.
-    int _list = -1;
-    uint32_t _slot = 0;
-    PlainRender _plainRender = nullptr;
-    std::unique_ptr<Link> _link;
-    std::unique_ptr<Extras> _extras;
-
+    float _delayElapsed = 0.0f;
+    int _loopIndex = 0;
+    int _completedLoops = 0;
     // Counts changes of what a frame reads (settings, play state, kill): a sequence's copy of a child's frame
-    // settings holds while the count it was made at still stands. Beside the elapsed time a frame writes.
+    // settings holds while the count it was made at still stands.
     uint32_t _settingsVersion = 0;
     float _elapsed = 0.0f;
 };

@@ -63,7 +63,7 @@ struct TweenManager::TweenList
                 continue;
             // The first stage reads nothing of the tween; the later ones read what the first asked for.
             if (stage == 0)
-                tween->PrefetchFrame();
+                tween->PrefetchFrame(true);
             else
                 Sequence::PrefetchTree(static_cast<const Sequence&>(*tween), stage);
         }

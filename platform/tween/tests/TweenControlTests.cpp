@@ -50,6 +50,44 @@ TEST_F(TweenTest, LoopTypesEndWhereTheyShould)
     }
 }
 
+TEST_F(TweenTest, FramesInsideALoopLandWhereAJumpToTheSameTimeDoes)
+{
+    // A frame that stays in its loop takes a shorter path than a jump: both must agree, loop ends crossed included.
+    using Maker = Ptr<Tween> (*)(float* target, LoopType type);
+    const Maker makers[] = {
+        [](float* target, LoopType type) -> Ptr<Tween> {
+            auto tween = Tweens::To([target] { return *target; }, [target](float v) { *target = v; }, 1.0f, 0.35f);
+            tween->SetEase(Ease::OutQuad).SetLoops(4, type);
+            return tween;
+        },
+        [](float* target, LoopType type) -> Ptr<Tween> {
+            auto sequence = Tweens::NewSequence();
+            sequence->Append(Tweens::To([target] { return *target; }, [target](float v) { *target = v; }, 1.0f, 0.35f))
+                .SetLoops(4, type);
+            return sequence;
+        },
+    };
+    for (Maker make : makers)
+        for (LoopType type : {LoopType::Restart, LoopType::Yoyo, LoopType::Incremental})
+        {
+            float stepped = 0.0f;
+            float jumped = 0.0f;
+            Ptr<Tween> frames = make(&stepped, type);
+            Ptr<Tween> jumps = make(&jumped, type);
+            jumps->Pause();
+            for (int frame = 0; frame < 13; ++frame)
+            {
+                Step(1);
+                jumps->Goto(frames->Elapsed());
+                EXPECT_EQ(stepped, jumped) << static_cast<int>(type) << " frame " << frame;
+                EXPECT_EQ(frames->Elapsed(false), jumps->Elapsed(false))
+                    << static_cast<int>(type) << " frame " << frame;
+                EXPECT_EQ(frames->CompletedLoops(), jumps->CompletedLoops()) << static_cast<int>(type);
+            }
+            TweenManager::KillAll();
+        }
+}
+
 TEST_F(TweenTest, DelayIsNotPartOfTheLoopedDuration)
 {
     auto tween = TweenValue(1.0f, 1.0f);
