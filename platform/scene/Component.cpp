@@ -37,6 +37,8 @@ const std::string& Component::tag() const { return _owner ? _owner->tag() : kUnt
 
 bool Component::CompareTag(const std::string& tagName) const { return tag() == tagName; }
 
+bool Component::IsBeingDestroyed() const { return _destroying || (_owner != nullptr && _owner->IsBeingDestroyed()); }
+
 void Component::Activate()
 {
     if (!IsAlive())

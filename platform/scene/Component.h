@@ -57,6 +57,8 @@ public:
 
     /// True once Awake has run for this component.
     bool IsAwake() const { return _awoken; }
+    /// True from the start of the destruction of the component or its object on (OnDisable and OnDestroy included).
+    bool IsBeingDestroyed() const;
 
 protected:
     /// Engine hook: the object became active for the first time with this component on it.

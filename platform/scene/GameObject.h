@@ -49,6 +49,8 @@ public:
     bool activeInHierarchy() const { return _activeInHierarchy; }
     /// Sets the own active flag; activation runs Awake / OnEnable, deactivation OnDisable and ends routines.
     void SetActive(bool value);
+    /// True from the start of the object's destruction on (while its behaviours are told they go, too).
+    bool IsBeingDestroyed() const { return _destroying; }
 
     /// Layer number 0..31.
     int layer() const { return _layer; }

@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/EnabledSet.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
@@ -18,14 +19,7 @@ namespace Engine
 
 namespace
 {
-// Enabled canvases in order of enabling; each removes itself when disabled or freed.
-std::vector<Canvas*>& EnabledCanvases()
-{
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
-
-void Forget(Canvas* canvas) { std::erase(EnabledCanvases(), canvas); }
+using Enabled = Detail::EnabledSet<Canvas>;
 
 // Writes only real changes, so a canvas at rest does not mark its tree changed every frame.
 void PlaceRoot(RectTransform& rect, Vector2 size, Vector3 position, Quaternion rotation, float scale)
@@ -41,24 +35,23 @@ void PlaceRoot(RectTransform& rect, Vector2 size, Vector3 position, Quaternion r
 }
 } // namespace
 
-Canvas::~Canvas() { Forget(this); }
+Canvas::~Canvas() { Enabled::Leave(this); }
 
 void Canvas::EngineEnable()
 {
-    Forget(this);
-    EnabledCanvases().push_back(this);
+    Enabled::Enter(this);
     // Placed at once, so pointer rays in the frame it appears find its elements where they will be drawn.
     if (isRootCanvas())
         UpdateRootPlacement();
 }
 
-void Canvas::EngineDisable() { Forget(this); }
+void Canvas::EngineDisable() { Enabled::Leave(this); }
 
 std::vector<Ptr<Canvas>> Canvas::enabledCanvases()
 {
     std::vector<Ptr<Canvas>> canvases;
-    canvases.reserve(EnabledCanvases().size());
-    for (Canvas* canvas : EnabledCanvases())
+    canvases.reserve(Enabled::All().size());
+    for (Canvas* canvas : Enabled::All())
         canvases.push_back(canvas->SharedAs<Canvas>());
     return canvases;
 }

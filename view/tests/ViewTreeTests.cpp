@@ -75,6 +75,11 @@ protected:
     void SetUp() override
     {
         ViewFixture::SetUp();
+        BuildTree();
+    }
+
+    void BuildTree()
+    {
         auto prefab = Engine::Prefab::FromFiller("Window", [](const Engine::Ptr<Engine::GameObject>& root) {
             root->AddComponent<RecordingParent>();
             auto panel = Engine::GameObject::Create("Panel", root->transform());
@@ -159,6 +164,58 @@ TEST_F(ViewTreeFixture, ADestroyedParentHidesItsChildrenOnceAndLetsThemGo)
     EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Item:show"), 0); // never shown again on the way out
     EXPECT_EQ(item->ParentView(), nullptr);
     EXPECT_TRUE(window->ChildViews().empty());
+}
+
+TEST_F(ViewTreeFixture, AParentViewDestroyedAloneHandsItsChildrenToTheNextParentUp)
+{
+    const auto children = panel->ChildViews(); // the hidden one first: the item moved last on its own wake-up
+    Journal().clear();
+    Engine::Destroy(panel);
+    Step();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Hidden:unlinked", "Item:unlinked", "Hidden:linked:Window",
+                                                   "Item:linked:Window"}))
+        << "never hidden on the way";
+    EXPECT_EQ(item->ParentView(), window);
+    EXPECT_EQ(hidden->ParentView(), window);
+    EXPECT_EQ(window->ChildViews(), children);
+    EXPECT_TRUE(item->IsVisible());
+    EXPECT_FALSE(hidden->IsVisible());
+
+    Journal().clear();
+    window->SetEnabled(false);
+    hidden->gameObject()->SetActive(true);
+    window->SetEnabled(true);
+    // Waking up, the hidden one found the window on its own and moved last.
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Item:hide", "Item:show", "Hidden:show"}));
+}
+
+TEST_F(ViewTreeFixture, HandedOverChildrenShowAsTheyWouldWithoutTheParentThatWent)
+{
+    struct Case
+    {
+        const char* name;
+        bool windowEnabled;
+        bool panelEnabled;
+        bool destroyWindow; // else the panel
+        bool itemVisible;
+    };
+    const Case cases[] = {
+        {"a hidden panel goes", true, false, false, true},
+        {"under a hidden window", false, true, false, false},
+        {"the window goes: the panel becomes a root", true, true, true, true},
+        {"a hidden root goes", false, true, true, true},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        BuildTree();
+        window->SetEnabled(test.windowEnabled);
+        panel->SetEnabled(test.panelEnabled);
+        Engine::DestroyImmediate(test.destroyWindow ? window : panel);
+        EXPECT_EQ(item->ParentView(), test.destroyWindow ? panel : window);
+        EXPECT_EQ(panel->ParentView(), nullptr);
+        EXPECT_EQ(item->IsVisible(), test.itemVisible);
+    }
 }
 
 TEST_F(ViewTreeFixture, AnIdentifierReportsItsViewsShowingAndHiding)

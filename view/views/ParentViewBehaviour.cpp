@@ -24,12 +24,44 @@ void ParentViewBehaviour::Awake()
     LinkChildViews();
 }
 
+void ParentViewBehaviour::OnDisable()
+{
+    // Handed over before this view hides, so a child that stays visible never hides and shows again.
+    if (IsBeingDestroyed())
+        HandOverStayingChildren();
+    ABaseViewBehaviour::OnDisable();
+}
+
 void ParentViewBehaviour::OnDestroy()
 {
+    HandOverStayingChildren(); // those of a view that was disabled already
     ABaseViewBehaviour::OnDestroy();
     for (const Engine::Ptr<ABaseViewBehaviour>& child : ChildViews())
         child->DetachFromDyingParent();
     _childViews.clear();
+}
+
+void ParentViewBehaviour::HandOverStayingChildren()
+{
+    Engine::Ptr<ParentViewBehaviour> next = ParentView();
+    while (next != nullptr && (!next->IsAlive() || next->IsBeingDestroyed()))
+        next = next->ParentView();
+    std::vector<Engine::Ptr<ABaseViewBehaviour>> staying;
+    for (const Engine::Ptr<ABaseViewBehaviour>& child : ChildViews())
+        if (child->IsAlive() && !child->IsBeingDestroyed())
+        {
+            RemoveChildView(child.get());
+            child->DetachFromDyingParent();
+            staying.push_back(child);
+        }
+    // All are let go before any is linked again, so a child's hooks never find the others half moved.
+    for (const Engine::Ptr<ABaseViewBehaviour>& child : staying)
+    {
+        if (next != nullptr)
+            child->LinkToParent(next);
+        else
+            child->RefreshVisibility();
+    }
 }
 
 void ParentViewBehaviour::LinkChildViews()

@@ -8,7 +8,8 @@ namespace Vesk::View
 {
 
 /// A view behaviour that is itself the parent of child view behaviours: when created it links the view behaviours
-/// below it whose nearest parent it is, and it shows and hides them with itself.
+/// below it whose nearest parent it is, and it shows and hides them with itself. When it goes away on its own, its
+/// children that stay move to the next parent view up (or become roots), showing as they would there.
 class ParentViewBehaviour : public ABaseViewBehaviour
 {
 public:
@@ -24,7 +25,9 @@ protected:
 
     /// Links itself to its parent view, then links its child views.
     void Awake() override;
-    /// Hides itself and its children, then lets the children go.
+    /// On the way to destruction, first hands its staying children over (before it hides).
+    void OnDisable() override;
+    /// Hands its staying children over, hides itself and the children going with it, then lets those go.
     void OnDestroy() override;
 
     /// Links every view behaviour below whose nearest parent view this is.
@@ -40,6 +43,8 @@ private:
     void RemoveChildView(const ABaseViewBehaviour* child);
     // Tells the children that this view was shown or hidden.
     void NotifyChildren(bool shown);
+    // Moves the children that are not going away themselves under the nearest parent view up that stays.
+    void HandOverStayingChildren();
 
     std::vector<Engine::Weak<ABaseViewBehaviour>> _childViews;
 };

@@ -168,6 +168,51 @@ TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject)
     EXPECT_THAT(Journal(), ElementsAre("Holder.Awake", "Holder.OnEnable", "Holder.OnDisable", "Holder.OnDestroy"));
 }
 
+// Notes in its OnDisable and OnDestroy whether its destruction, and its object's, had begun.
+class DestructionProbe : public MonoBehaviour
+{
+protected:
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* call)
+    {
+        Journal().push_back(std::string(call) + (IsBeingDestroyed() ? " going" : " staying") +
+                            (gameObjectRaw()->IsBeingDestroyed() ? " with its object" : ""));
+    }
+};
+
+TEST_F(LifecycleTest, AComponentKnowsWhenItsOrItsObjectsDestructionHasBegun)
+{
+    struct Case
+    {
+        const char* name;
+        void (*act)(const Ptr<DestructionProbe>&);
+        std::vector<std::string> notes;
+    };
+    const Case cases[] = {
+        {"deactivated",
+         [](const Ptr<DestructionProbe>& probe) { probe->gameObject()->SetActive(false); },
+         {"OnDisable staying"}},
+        {"component destroyed",
+         [](const Ptr<DestructionProbe>& probe) { DestroyImmediate(probe); },
+         {"OnDisable going", "OnDestroy going"}},
+        {"object destroyed",
+         [](const Ptr<DestructionProbe>& probe) { DestroyImmediate(probe->gameObject()); },
+         {"OnDisable going with its object", "OnDestroy going with its object"}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        auto probe = GameObject::Create("Probe")->AddComponent<DestructionProbe>();
+        EXPECT_FALSE(probe->IsBeingDestroyed());
+        Journal().clear();
+        test.act(probe);
+        EXPECT_EQ(Journal(), test.notes);
+    }
+}
+
 TEST_F(LifecycleTest, DestroyingTheTransformIsRefused)
 {
     auto object = GameObject::Create("Holder");

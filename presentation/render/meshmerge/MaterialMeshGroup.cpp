@@ -74,6 +74,15 @@ bool MaterialMeshGroup::EnqueueMeshRemoval(MergedMeshID mergedMeshID)
     return true;
 }
 
+void MaterialMeshGroup::ForgetSource(const Engine::Ptr<SubMeshDetail>& detail)
+{
+    if (!SubMeshInfoDictionary)
+        return;
+    const auto found = SubMeshInfoDictionary->find(detail->MergedMeshID.ID());
+    if (found != SubMeshInfoDictionary->end() && found->second == detail)
+        SubMeshInfoDictionary->erase(found);
+}
+
 Engine::Ptr<SubMeshContainer> MaterialMeshGroup::GetNewMaterialGroupContainer()
 {
     return std::make_shared<SubMeshContainer>(ContainerFactory(_parentTransform, _material));
@@ -122,12 +131,12 @@ void MaterialMeshGroup::Apply(const std::optional<Engine::Matrix4x4>& containerW
         }
         if (!accepted)
         {
-            // Refused when queued; an empty container is the last try, so this never opens containers forever.
+            // Refused when queued, or the factory's container has no mesh; an empty container is the last try, so
+            // this never opens containers forever.
             ENGINE_LOGF_ERROR("[MaterialMeshGroup] Source {} fits no container ({} vertices)",
                               entry.SubMeshDetail->MergedMeshID.ToString(), entry.SubMeshDetail->VertexCount);
-            continue;
+            ForgetSource(entry.SubMeshDetail);
         }
-        ApplyMergeAction(entry.Filter, onMergeAction);
     }
 
     const bool anyUpdate = std::any_of(updaters.begin(), updaters.end(),
@@ -138,12 +147,32 @@ void MaterialMeshGroup::Apply(const std::optional<Engine::Matrix4x4>& containerW
         MeshArrays arrays;
         for (auto& updater : updaters)
         {
-            updater.ApplyUpdate(containerWorldToLocal, &arrays);
+            try
+            {
+                updater.ApplyUpdate(containerWorldToLocal, &arrays);
+            }
+            catch (const Engine::ArgumentException& error)
+            {
+                const auto dropped = updater.DropSources();
+                ENGINE_LOGF_ERROR("[MaterialMeshGroup] Container {} was not rewritten: {}; its {} sources are dropped",
+                                  updater.TargetContainer()->ID(), error.what(), dropped.size());
+                for (const auto& detail : dropped)
+                    ForgetSource(detail);
+            }
             arrays.Reset();
         }
     }
-    SubMeshAdditions.clear();
+    // Only sources that reached a container take the action, so none is hidden or destroyed for nothing; the queue
+    // is emptied first, so a bad action cannot leave merged sources queued again.
+    std::vector<EnqueuedMesh> placed;
+    placed.swap(SubMeshAdditions);
     _dirtyFlag = false;
+    for (const auto& entry : placed)
+        if (entry.SubMeshDetail->IsMerged)
+            ApplyMergeAction(entry.Filter, onMergeAction);
+    placed.clear();
+    if (SubMeshAdditions.empty())
+        SubMeshAdditions.swap(placed); // the queue keeps its room
 }
 
 } // namespace Vesk::Render::MeshMerge

@@ -48,13 +48,18 @@ public:
     void RegisterEnqueuedMesh(EnqueuedMesh enqueuedMesh, uint32_t subMeshID);
     /// Marks the source for removal at the next apply; false when the group does not hold it.
     bool EnqueueMeshRemoval(MergedMeshID mergedMeshID);
-    /// Places the queued sources first-fit and rewrites the containers that gain or lose sources.
+    /// Places the queued sources first-fit and rewrites the containers that gain or lose sources. A container whose
+    /// mesh is gone or lacks its sources' data is logged and emptied: its sources are dropped as not merged, and the
+    /// other containers are rewritten as usual.
     void Apply(const std::optional<Engine::Matrix4x4>& containerWorldToLocal = std::nullopt,
                OnMergeAction onMergeAction = OnMergeAction::None);
     Engine::Ptr<SubMeshContainer> GetNewMaterialGroupContainer();
     uint32_t GetNewMeshID() { return ++_currentSubMeshID; }
 
 private:
+    // Takes a source that reached no container out of the lookup, so that its removal answers false.
+    void ForgetSource(const Engine::Ptr<SubMeshDetail>& detail);
+
     uint16_t _id;
     Engine::Ptr<Engine::Material> _material;
     Engine::Ptr<Engine::Transform> _parentTransform;

@@ -15,7 +15,7 @@ SubMeshContainer::SubMeshContainer(Engine::Ptr<Engine::MeshFilter> meshFilter)
 
 Engine::Ptr<Engine::Mesh> SubMeshContainer::MergedMesh() const
 {
-    return _meshFilter == nullptr ? nullptr : _meshFilter->sharedMesh();
+    return Engine::IsAlive(_meshFilter) ? _meshFilter->sharedMesh() : nullptr;
 }
 
 void SubMeshContainer::AddValues(int vertCount, int triCount, int meshCount)

@@ -30,7 +30,7 @@ public:
 
     uint16_t ID() const { return _id; }
     const Engine::Ptr<Engine::MeshFilter>& MeshFilter() const { return _meshFilter; }
-    /// The container's mesh (the filter's shared mesh).
+    /// The container's mesh (the filter's shared mesh); none once the filter is destroyed.
     Engine::Ptr<Engine::Mesh> MergedMesh() const;
 
     int VertexCount = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/diagnostics/Exceptions.h"
 #include "platform/render/Mesh.h"
 #include "presentation/render/meshmerge/MeshArrays.h"
 #include "presentation/render/meshmerge/SubMeshContainer.h"
@@ -14,31 +15,53 @@ namespace Vesk::Render::MeshMerge
 SubMeshContainerUpdater::SubMeshContainerUpdater(Engine::Ptr<SubMeshContainer> targetContainer)
     : _targetContainer(std::move(targetContainer))
 {
-    if (!_targetContainer->SubMeshInfos)
-        return;
-    for (const auto& detail : *_targetContainer->SubMeshInfos)
+    if (_targetContainer->SubMeshInfos)
+        for (const auto& detail : *_targetContainer->SubMeshInfos)
+        {
+            if (detail->IsMarkedForDeletion())
+            {
+                _removingVertexCount += detail->VertexCount;
+                _removingIndexCount += detail->IndexCount;
+                _removingMeshCount += 1;
+                _hasMeshesToRemove = true;
+                _needsUpdate = true;
+            }
+            else
+            {
+                _currentVertexCount += detail->VertexCount;
+                _currentIndexCount += detail->IndexCount;
+                _currentMeshCount += 1;
+            }
+        }
+    // A container that lost its data takes nothing new and is rewritten, so that its sources are dropped.
+    const bool holdsItsSources = HoldsItsSources();
+    _takesSources = holdsItsSources && _targetContainer->MergedMesh() != nullptr;
+    if (!holdsItsSources)
+        _needsUpdate = true;
+}
+
+bool SubMeshContainerUpdater::HoldsItsSources() const
+{
+    const auto& infos = _targetContainer->SubMeshInfos;
+    if (!infos || infos->empty())
+        return true;
+    const auto mesh = _targetContainer->MergedMesh();
+    if (mesh == nullptr)
+        return false;
+    int vertexEnd = 0;
+    int indexEnd = 0;
+    for (const auto& detail : *infos)
     {
-        if (detail->IsMarkedForDeletion())
-        {
-            _removingVertexCount += detail->VertexCount;
-            _removingIndexCount += detail->IndexCount;
-            _removingMeshCount += 1;
-            _hasMeshesToRemove = true;
-            _needsUpdate = true;
-        }
-        else
-        {
-            _currentVertexCount += detail->VertexCount;
-            _currentIndexCount += detail->IndexCount;
-            _currentMeshCount += 1;
-        }
+        vertexEnd = std::max(vertexEnd, detail->VertexStart + detail->VertexCount);
+        indexEnd = std::max(indexEnd, detail->IndexStart + detail->IndexCount);
     }
+    return vertexEnd <= mesh->vertexCount() && indexEnd <= mesh->GetIndexCount(0);
 }
 
 bool SubMeshContainerUpdater::TryToAddNewMesh(const EnqueuedMesh& newMesh)
 {
     const auto& detail = *newMesh.SubMeshDetail;
-    if (detail.VertexCount + _currentVertexCount > kMaxVertexCount)
+    if (detail.VertexCount + _currentVertexCount > kMaxVertexCount || !_takesSources)
         return false;
     if (!_additions)
         _additions.emplace();
@@ -55,6 +78,11 @@ void SubMeshContainerUpdater::ApplyUpdate(const std::optional<Engine::Matrix4x4>
 {
     if (!_needsUpdate)
         return;
+    // Read before anything changes, so a container that lost its data never has it read or compacted.
+    if (!HoldsItsSources())
+        throw Engine::ArgumentException(_targetContainer->MergedMesh() == nullptr
+                                            ? "The container has no mesh"
+                                            : "The container mesh lacks the data of its sources");
     std::optional<MeshArrays> ownArrays;
     if (meshArrays == nullptr)
         meshArrays = &ownArrays.emplace(_currentVertexCount, _currentIndexCount, _currentMeshCount);
@@ -95,6 +123,37 @@ void SubMeshContainerUpdater::ApplyUpdate(const std::optional<Engine::Matrix4x4>
     _targetContainer->SetValues(vertexCount, indexCount, arrays.MeshOffset);
     _additions.reset();
     _needsUpdate = false;
+}
+
+std::vector<Engine::Ptr<SubMeshDetail>> SubMeshContainerUpdater::DropSources()
+{
+    std::vector<Engine::Ptr<SubMeshDetail>> dropped;
+    const auto drop = [&dropped](const Engine::Ptr<SubMeshDetail>& detail) {
+        detail->IsMerged = false;
+        if (detail->IsMarkedForDeletion())
+            detail->IsReleased = true; // its removal is done
+        else
+            dropped.push_back(detail);
+    };
+    if (auto& infos = _targetContainer->SubMeshInfos)
+    {
+        for (const auto& detail : *infos)
+            drop(detail);
+        infos->clear();
+    }
+    if (_additions)
+        for (const auto& addition : *_additions)
+            if (std::find(dropped.begin(), dropped.end(), addition.SubMeshDetail) == dropped.end())
+                drop(addition.SubMeshDetail);
+    if (const auto mesh = _targetContainer->MergedMesh(); mesh != nullptr && mesh->vertexCount() > 0)
+        mesh->Clear();
+    _targetContainer->SetValues(0, 0, 0);
+    _additions.reset();
+    _currentVertexCount = _currentIndexCount = _currentMeshCount = 0;
+    _removingVertexCount = _removingIndexCount = _removingMeshCount = 0;
+    _hasMeshesToRemove = false;
+    _needsUpdate = false;
+    return dropped;
 }
 
 void SubMeshContainerUpdater::CopyExistingMeshes(MeshArrays& arrays)

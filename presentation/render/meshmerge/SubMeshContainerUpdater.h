@@ -12,6 +12,7 @@ namespace Vesk::Render::MeshMerge
 
 class MeshArrays;
 class SubMeshContainer;
+class SubMeshDetail;
 
 /// The plan of one container during one apply: what stays, what leaves and what joins it.
 class SubMeshContainerUpdater
@@ -22,10 +23,17 @@ public:
 
     explicit SubMeshContainerUpdater(Engine::Ptr<SubMeshContainer> targetContainer);
 
-    /// Takes the source when it fits beside what the container will hold.
+    /// Takes the source when it fits beside what the container will hold; a container without a mesh, or one whose
+    /// mesh lacks its sources' data, takes none.
     bool TryToAddNewMesh(const EnqueuedMesh& newMesh);
-    /// Rewrites the container mesh when it gains or loses sources.
+    /// Rewrites the container mesh when it gains or loses sources; an argument error when its mesh is gone or lacks
+    /// the data of its sources (a container in that state is always rewritten, so that the caller drops them).
     void ApplyUpdate(const std::optional<Engine::Matrix4x4>& worldToLocalMatrix, MeshArrays* meshArrays);
+    /// Empties the container after a failed update: its mesh is cleared and every source it held or was to take
+    /// leaves it unmerged. Answers the sources that were not being removed.
+    std::vector<Engine::Ptr<SubMeshDetail>> DropSources();
+    /// The container this plan is for.
+    const Engine::Ptr<SubMeshContainer>& TargetContainer() const { return _targetContainer; }
     /// Reads the container mesh into the arrays, moving the kept sources down over the removed ones.
     void CopyExistingMeshes(MeshArrays& meshArrays);
     /// Appends one source.
@@ -41,6 +49,8 @@ public:
     bool NeedsUpdate() const { return _needsUpdate; }
 
 private:
+    // True when the container mesh holds the data range of every source listed in it.
+    bool HoldsItsSources() const;
     // True when the update only removes sources from a filled mesh, so its lists can be compacted in place.
     bool CompactsInPlace() const;
     // Moves the kept sources after the first removed one down in the arrays, then releases the removed ones.
@@ -58,6 +68,7 @@ private:
     int _removingMeshCount = 0;
     bool _hasMeshesToRemove = false;
     bool _needsUpdate = false;
+    bool _takesSources = false;
 };
 
 } // namespace Vesk::Render::MeshMerge

@@ -16,6 +16,9 @@ class ASelectableTransition : public Engine::Object, public Engine::IAssetFieldR
 public:
     /// Shows `state`; `instant` skips any animation.
     virtual void DoStateTransition(SelectionState state, bool instant) = 0;
+    /// Stops a running animation where it is, without completing it (its selectable's data is going away); nothing
+    /// by default.
+    virtual void StopTransition() {}
 
     /// Reads nothing by default.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;

@@ -11,6 +11,12 @@ void EnhancedSelectableAdditionalData::DoStateTransition(SelectionState state, b
         CustomTransition->DoStateTransition(state, instant);
 }
 
+void EnhancedSelectableAdditionalData::OnDestroy()
+{
+    if (CustomTransition != nullptr)
+        CustomTransition->StopTransition();
+}
+
 void EnhancedSelectableAdditionalData::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     context.ReadPolymorphic(fields, "_CustomTransition", CustomTransition);

@@ -19,6 +19,11 @@ public:
 
     /// Reads "_CustomTransition" ({"$type": ..., fields...}).
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
+protected:
+    /// Stops the custom transition's running animation, which would otherwise go on without its data. Disabling
+    /// stops nothing: the selectable goes on handing its states to disabled data.
+    void OnDestroy() override;
 };
 
 } // namespace Vesk::CustomUI

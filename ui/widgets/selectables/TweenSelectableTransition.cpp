@@ -10,8 +10,7 @@ void TweenSelectableTransition::DoStateTransition(SelectionState state, bool ins
 {
     if (Preset == nullptr)
         return;
-    if (_tweener != nullptr)
-        _tweener->Kill(false);
+    StopTransition();
     _tweener = Preset->CreateSequence(state, References.get());
     if (_tweener == nullptr)
         return;
@@ -22,6 +21,14 @@ void TweenSelectableTransition::DoStateTransition(SelectionState state, bool ins
         _tweener->Kill(false);
         _tweener = nullptr;
     }
+}
+
+void TweenSelectableTransition::StopTransition()
+{
+    if (_tweener == nullptr)
+        return;
+    _tweener->Kill(false);
+    _tweener = nullptr;
 }
 
 Tweens::TweenReferencesDictionary TweenSelectableTransition::GetReferencesDictionary() const

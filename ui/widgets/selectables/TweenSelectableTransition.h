@@ -23,6 +23,8 @@ public:
     /// Kills the running animation without completing it and plays the one of `state`; `instant` completes it at
     /// once (with callbacks) and forgets it.
     void DoStateTransition(SelectionState state, bool instant) override;
+    /// Kills the running animation without completing it and forgets it.
+    void StopTransition() override;
     /// The running animation; none when none runs.
     const Engine::Ptr<Engine::Sequence>& Tweener() const { return _tweener; }
 

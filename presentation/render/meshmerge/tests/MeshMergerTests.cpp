@@ -9,6 +9,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/scene/Transform.h"
 #include "platform/testing/EngineFixture.h"
 #include "presentation/render/meshmerge/MaterialMeshGroup.h"
@@ -211,6 +212,86 @@ TEST_F(MeshMergerTest, RemovalWhileTheAdditionIsPendingDropsIt)
     merger->Apply();
     EXPECT_EQ(Group()->SubMeshContainers.at(0)->MergedMesh()->vertexCount(), 3);
     EXPECT_TRUE(merger->EnqueueMeshRemoval(kept));
+}
+
+TEST_F(MeshMergerTest, AContainerThatLostItsMeshDataDropsItsSourcesAndNoOther)
+{
+    struct Case
+    {
+        const char* name;
+        void (*breakContainer)(const Ptr<SubMeshContainer>&);
+        bool removeOne; // else nothing is queued for the broken container
+    };
+    const Case cases[] = {
+        {"mesh set to none", [](const Ptr<SubMeshContainer>& c) { c->MeshFilter()->SetSharedMesh(nullptr); }, true},
+        {"object destroyed", [](const Ptr<SubMeshContainer>& c) { DestroyImmediate(c->MeshFilter()->gameObject()); },
+         true},
+        {"mesh emptied", [](const Ptr<SubMeshContainer>& c) { c->MergedMesh()->Clear(); }, true},
+        {"nothing queued there", [](const Ptr<SubMeshContainer>& c) { c->MeshFilter()->SetSharedMesh(nullptr); },
+         false},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        MakeMerger();
+        log().Clear();
+        const auto first = Add(Strip(3));
+        const auto second = Add(Strip(6, 10.0f));
+        const auto other = Add(Strip(65530, 100.0f)); // fits only a container of its own
+        merger->Apply();
+        ASSERT_EQ(ContainerVertexCounts(), (std::vector<int>{9, 65530}));
+        const auto broken = Group()->SubMeshContainers.at(0);
+        const auto kept = Group()->SubMeshContainers.at(1);
+        test.breakContainer(broken);
+
+        if (test.removeOne)
+        {
+            EXPECT_TRUE(merger->EnqueueMeshRemoval(first));
+        }
+        const auto added = Add(Strip(3, 70000.0f));
+        merger->Apply();
+        EXPECT_TRUE(log().ContainsFragment("Container " + std::to_string(broken->ID()) + " was not rewritten"));
+        EXPECT_FALSE(merger->EnqueueMeshRemoval(first)) << "dropped or removed";
+        EXPECT_FALSE(merger->EnqueueMeshRemoval(second)) << "reported as not merged";
+        EXPECT_EQ(broken->VertexCount, 0);
+        EXPECT_TRUE(broken->SubMeshInfos->empty());
+        if (const auto mesh = broken->MergedMesh())
+        {
+            EXPECT_EQ(mesh->vertexCount(), 0);
+        }
+
+        // The source queued with the failure, and one queued again, land where a mesh holds them.
+        const auto again = Add(Strip(6, 80000.0f));
+        merger->Apply();
+        int merged = 0;
+        for (const auto& container : Group()->SubMeshContainers)
+            if (const auto mesh = container->MergedMesh())
+            {
+                EXPECT_EQ(mesh->vertexCount(), container->VertexCount);
+                merged += mesh->vertexCount();
+            }
+        EXPECT_EQ(merged, 65530 + 3 + 6);
+        EXPECT_EQ(kept->MergedMesh()->vertices()[0].x, 100.0f) << "the other container kept its data";
+        EXPECT_TRUE(merger->EnqueueMeshRemoval(other));
+        EXPECT_TRUE(merger->EnqueueMeshRemoval(added));
+        EXPECT_TRUE(merger->EnqueueMeshRemoval(again));
+    }
+}
+
+TEST_F(MeshMergerTest, AContainerMadeWithoutAMeshTakesNoSourceAndTheSourceKeepsItsRenderer)
+{
+    auto source = GameObject::Create("Source");
+    auto filter = source->AddComponent<MeshFilter>();
+    filter->SetSharedMesh(Strip(3));
+    source->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    const auto id = merger->EnqueueFilter(filter);
+    Group()->ContainerFactory = [](const Ptr<Transform>& parent, const Ptr<Material>&) {
+        return GameObject::Create("Bare", parent)->AddComponent<MeshFilter>();
+    };
+    merger->Apply(Vesk::Render::OnMergeAction::DisableRenderer);
+    EXPECT_TRUE(log().ContainsFragment("fits no container"));
+    EXPECT_FALSE(merger->EnqueueMeshRemoval(id));
+    EXPECT_TRUE(source->GetComponent<MeshRenderer>()->enabled()) << "still the only one drawing it";
 }
 
 TEST_F(MeshMergerTest, SourcesMissingChannelsArePaddedInPlace)

@@ -192,6 +192,40 @@ TEST_F(TweenTransitionTest, ANewStateKillsTheRunningAnimationWithoutCompletingIt
     EXPECT_FLOAT_EQ(X(), 0.0f);
 }
 
+TEST_F(TweenTransitionTest, TheRunningAnimationStopsWithItsDataComponent)
+{
+    struct Case
+    {
+        const char* name;
+        bool wholeObject;
+    };
+    for (const Case& test : {Case{"the data alone", false}, Case{"its object", true}})
+    {
+        SCOPED_TRACE(test.name);
+        mover->SetLocalPosition(Vector3::zero());
+        auto data = GameObject::Create("Pressable")->AddComponent<EnhancedSelectableAdditionalData>();
+        auto custom = MakeObject<TweenSelectableTransition>();
+        custom->Preset = transition.Preset;
+        custom->References = transition.References;
+        data->CustomTransition = custom;
+        data->DoStateTransition(SelectionState::Pressed, false);
+        Step(16);
+        const auto running = custom->Tweener();
+        ASSERT_NE(running, nullptr);
+
+        if (test.wholeObject)
+            Destroy(data->gameObject());
+        else
+            Destroy(data);
+        Step();
+        EXPECT_FALSE(running->IsActive());
+        EXPECT_EQ(custom->Tweener(), nullptr);
+        const float reached = X();
+        Step(64);
+        EXPECT_FLOAT_EQ(X(), reached) << "left where it was when its data went";
+    }
+}
+
 TEST_F(TweenTransitionTest, WithoutAPresetNothingRunsAndAnUnknownStateLeavesNoBinding)
 {
     EXPECT_EQ(transition.GetReferencesDictionary().size(), 1u);
