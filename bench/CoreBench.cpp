@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "bench/BenchCounters.h"
+#include "bench/BenchGame.h"
 #include "core/globalmanager/AEndOfFrameHandler.h"
 #include "core/globalmanager/AGame.h"
 #include "core/globalmanager/DefaultGame.h"
@@ -14,6 +16,7 @@
 namespace
 {
 
+using Bench::BenchGame;
 using Vesk::Core::GlobalManager::AEndOfFrameHandler;
 using Vesk::Core::GlobalManager::AGame;
 using Vesk::Core::GlobalManager::DefaultGame;
@@ -44,30 +47,6 @@ class CountingEndOfFrame : public AEndOfFrameHandler
 public:
     void OnEndOfFrame() override { ++count; }
     int count = 0;
-};
-
-/// An engine with one root object in a scene, for the duration of a benchmark.
-class BenchGame
-{
-public:
-    BenchGame()
-    {
-        Engine::Logger::SetStderrEnabled(false);
-        runtime = std::make_unique<Engine::Runtime>();
-        Engine::SceneManager::CreateScene("Bench");
-        root = Engine::GameObject::Create("Game")->AddComponent<DefaultGame>();
-    }
-    ~BenchGame()
-    {
-        root.reset();
-        runtime.reset();
-        Engine::SceneManager::ResetForTests();
-        AGame::ResetStaticState();
-        Engine::Logger::SetStderrEnabled(true);
-    }
-
-    std::unique_ptr<Engine::Runtime> runtime;
-    Engine::Ptr<DefaultGame> root;
 };
 
 // Service<T>() of a registered interface key: one slot read and one shared-pointer copy, no allocation.
@@ -118,9 +97,7 @@ void BM_FrameWithHandlers(benchmark::State& state)
     for (auto _ : state)
         bench.runtime->RunFrame();
 
-    state.counters["ns_per_handler"] =
-        benchmark::Counter(static_cast<double>(kUpdateHandlers + kEndOfFrameHandlers),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_handler"] = Bench::PerItem(kUpdateHandlers + kEndOfFrameHandlers);
 }
 BENCHMARK(BM_FrameWithHandlers)->Unit(benchmark::kMicrosecond);
 

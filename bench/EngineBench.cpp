@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchCounters.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Coroutine.h"
@@ -76,12 +77,7 @@ public:
     static Engine::IEnumerator OneFrame() { co_yield nullptr; }
 };
 
-/// Seconds per item, shown with an SI prefix (e.g. "4.1n").
-benchmark::Counter PerItem(int items)
-{
-    return benchmark::Counter(static_cast<double>(items),
-                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+using Bench::PerItem;
 
 /// A running engine with one scene, for the duration of a benchmark.
 class BenchEngine

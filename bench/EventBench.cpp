@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/events/EventAggregator.h"
@@ -65,15 +66,15 @@ void BM_EventAggregatorTrigger(benchmark::State& state)
 }
 BENCHMARK(BM_EventAggregatorTrigger)->Arg(1)->Arg(10)->Arg(100);
 
-// The baseline: a plain loop over the same heap handlers through std::function, each given its own copy of the
-// value event as the aggregator gives it.
-void BM_EventPlainHandlerLoop(benchmark::State& state)
+// A plain loop making, through the callables `bind` makes of N heap handlers, the calls the aggregator makes: each
+// given its own copy of the value event as the aggregator gives it.
+template <class Bind> void RunPlainLoop(benchmark::State& state, Bind bind)
 {
     const auto handlerCount = static_cast<int>(state.range(0));
     const std::vector<std::unique_ptr<BenchHandler>> handlers = MakeHandlers(handlerCount);
-    std::vector<std::function<void(BenchEvent&)>> calls;
+    std::vector<std::invoke_result_t<Bind&, BenchHandler*>> calls;
     for (const auto& handler : handlers)
-        calls.emplace_back([target = handler.get()](BenchEvent& evt) { target->OnEvent(evt); });
+        calls.push_back(bind(handler.get()));
     BenchEvent evt;
     evt.Value = 1;
     for (auto _ : state)
@@ -87,29 +88,22 @@ void BM_EventPlainHandlerLoop(benchmark::State& state)
     }
     SetPerHandlerCounters(state, handlerCount);
 }
+
+// The baseline: the plain loop through std::function.
+void BM_EventPlainHandlerLoop(benchmark::State& state)
+{
+    RunPlainLoop(state, [](BenchHandler* target) {
+        return std::function<void(BenchEvent&)>([target](BenchEvent& evt) { target->OnEvent(evt); });
+    });
+}
 BENCHMARK(BM_EventPlainHandlerLoop)->Arg(1)->Arg(10)->Arg(100);
 
-// The same member-function calls the aggregator makes, through the same delegates, in a plain loop: what is
-// left of the gap to the loop above is the delegates' own cost.
+// The plain loop through the same delegates the aggregator calls: what is left of the gap to the loop above is
+// the delegates' own cost.
 void BM_EventPlainDelegateLoop(benchmark::State& state)
 {
-    const auto handlerCount = static_cast<int>(state.range(0));
-    const std::vector<std::unique_ptr<BenchHandler>> handlers = MakeHandlers(handlerCount);
-    std::vector<EventHandler<BenchEvent>> calls;
-    for (const auto& handler : handlers)
-        calls.push_back(EventHandler<BenchEvent>::Bind(handler.get(), &BenchHandler::OnEvent));
-    BenchEvent evt;
-    evt.Value = 1;
-    for (auto _ : state)
-    {
-        for (const auto& call : calls)
-        {
-            BenchEvent copy(evt);
-            call(copy);
-        }
-        benchmark::ClobberMemory();
-    }
-    SetPerHandlerCounters(state, handlerCount);
+    RunPlainLoop(state,
+                 [](BenchHandler* target) { return EventHandler<BenchEvent>::Bind(target, &BenchHandler::OnEvent); });
 }
 BENCHMARK(BM_EventPlainDelegateLoop)->Arg(1)->Arg(10)->Arg(100);
 

@@ -7,9 +7,12 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
+#include "bench/BenchCounters.h"
+#include "bench/BenchGame.h"
 #include "core/globalmanager/AEndOfFrameHandler.h"
 #include "core/globalmanager/AGame.h"
 #include "core/globalmanager/DefaultGame.h"
@@ -22,10 +25,14 @@
 namespace HandlerBench
 {
 
+using Bench::BenchGame;
 using Vesk::Core::GlobalManager::AEndOfFrameHandler;
 using Vesk::Core::GlobalManager::AGame;
 using Vesk::Core::GlobalManager::DefaultGame;
 using Vesk::Core::GlobalManager::IUpdateHandler;
+
+// Frames that start the root's frame routine.
+constexpr int kStartFrames = 2;
 
 class CountingUpdate : public Engine::Object, public IUpdateHandler
 {
@@ -55,35 +62,9 @@ public:
     std::vector<std::function<void()>> queued;
 };
 
-/// An engine with one root object in a scene, for the duration of a benchmark.
-class BenchGame
-{
-public:
-    BenchGame()
-    {
-        Engine::Logger::SetStderrEnabled(false);
-        runtime = std::make_unique<Engine::Runtime>();
-        Engine::SceneManager::CreateScene("Bench");
-        root = Engine::GameObject::Create("Game")->AddComponent<DefaultGame>();
-        runtime->RunFrames(2); // start the root's frame routine
-    }
-    ~BenchGame()
-    {
-        root.reset();
-        runtime.reset();
-        Engine::SceneManager::ResetForTests();
-        AGame::ResetStaticState();
-        Engine::Logger::SetStderrEnabled(true);
-    }
-
-    std::unique_ptr<Engine::Runtime> runtime;
-    Engine::Ptr<DefaultGame> root;
-};
-
 void PerItem(benchmark::State& state, std::size_t items, const char* name)
 {
-    state.counters[name] = benchmark::Counter(
-        static_cast<double>(items), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters[name] = Bench::PerItem(static_cast<double>(items));
 }
 
 std::vector<Engine::Ptr<IUpdateHandler>> MakeUpdateHandlers(std::size_t count)
@@ -113,55 +94,50 @@ std::vector<std::size_t> Identity(std::size_t count)
     return order;
 }
 
-// Up to 10,000 removals of update handlers at random positions of a list of N; between timed batches the
-// removed ones are added back (untimed), so every batch starts from N.
-void BM_RootRemoveUpdateHandler(benchmark::State& state)
+// Up to 10,000 removals by `remove` of the handlers at random positions of `handlers`; between timed batches
+// `add` puts the removed ones back (untimed), so every batch starts from all of them.
+template <class Remove, class Add>
+void RunRemovals(benchmark::State& state, const std::vector<Engine::Ptr<IUpdateHandler>>& handlers, Remove remove,
+                 Add add)
 {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    const std::size_t removals = std::min<std::size_t>(count, 10000);
-    BenchGame bench;
-    const auto handlers = MakeUpdateHandlers(count);
-    for (const auto& handler : handlers)
-        AGame::AddUpdateHandler(handler);
+    const std::size_t removals = std::min<std::size_t>(handlers.size(), 10000);
     std::mt19937 random(12345);
-    auto order = Identity(count);
+    auto order = Identity(handlers.size());
     for (auto _ : state)
     {
         state.PauseTiming();
         PickFront(order, removals, random);
         state.ResumeTiming();
         for (std::size_t index = 0; index < removals; ++index)
-            AGame::RemoveUpdateHandler(handlers[order[index]]);
+            remove(handlers[order[index]]);
         state.PauseTiming();
         for (std::size_t index = 0; index < removals; ++index)
-            AGame::AddUpdateHandler(handlers[order[index]]);
+            add(handlers[order[index]]);
         state.ResumeTiming();
     }
     PerItem(state, removals, "ns_per_removal");
 }
 
+// The removals of update handlers from the root's list of N.
+void BM_RootRemoveUpdateHandler(benchmark::State& state)
+{
+    BenchGame bench{kStartFrames};
+    const auto handlers = MakeUpdateHandlers(static_cast<std::size_t>(state.range(0)));
+    for (const auto& handler : handlers)
+        AGame::AddUpdateHandler(handler);
+    RunRemovals(
+        state, handlers, [](const Engine::Ptr<IUpdateHandler>& handler) { AGame::RemoveUpdateHandler(handler); },
+        [](const Engine::Ptr<IUpdateHandler>& handler) { AGame::AddUpdateHandler(handler); });
+}
+
 // Baseline: the same removals from an unordered_set of the same handlers.
 void BM_RootRemoveBaselineUnorderedSet(benchmark::State& state)
 {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    const std::size_t removals = std::min<std::size_t>(count, 10000);
-    const auto handlers = MakeUpdateHandlers(count);
+    const auto handlers = MakeUpdateHandlers(static_cast<std::size_t>(state.range(0)));
     std::unordered_set<Engine::Ptr<IUpdateHandler>> set(handlers.begin(), handlers.end());
-    std::mt19937 random(12345);
-    auto order = Identity(count);
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        PickFront(order, removals, random);
-        state.ResumeTiming();
-        for (std::size_t index = 0; index < removals; ++index)
-            set.erase(handlers[order[index]]);
-        state.PauseTiming();
-        for (std::size_t index = 0; index < removals; ++index)
-            set.insert(handlers[order[index]]);
-        state.ResumeTiming();
-    }
-    PerItem(state, removals, "ns_per_removal");
+    RunRemovals(
+        state, handlers, [&set](const Engine::Ptr<IUpdateHandler>& handler) { set.erase(handler); },
+        [&set](const Engine::Ptr<IUpdateHandler>& handler) { set.insert(handler); });
 }
 
 // One pass of a handler list over N update handlers (what the root runs every frame), per handler.
@@ -191,70 +167,57 @@ void BM_RootUpdatePassBaselineLoop(benchmark::State& state)
     PerItem(state, count, "ns_per_handler");
 }
 
-// One frame in which N distinct one-time end-of-frame callbacks (member functions of N objects) are
-// added and run.
-void BM_RootEOFCallbacks(benchmark::State& state)
+// One frame of `bench` in which N one-time end-of-frame calls, one per target as `make` builds it, are queued by
+// `queue` and run.
+template <class Make, class Queue>
+void RunEndOfFrameCalls(benchmark::State& state, BenchGame& bench, Make make, Queue queue)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
-    BenchGame bench;
     std::vector<Engine::Ptr<Target>> targets;
-    std::vector<AGame::EOFCallback> callbacks;
+    std::vector<std::invoke_result_t<Make&, const Engine::Ptr<Target>&>> calls;
     for (std::size_t index = 0; index < count; ++index)
     {
         targets.push_back(Engine::MakeObject<Target>());
-        callbacks.push_back(AGame::EOFCallback::Bind(targets.back(), &Target::Fire));
+        calls.push_back(make(targets.back()));
     }
     for (auto _ : state)
     {
-        for (const AGame::EOFCallback& callback : callbacks)
-            AGame::AddEOFCallback(callback);
+        for (const auto& call : calls)
+            queue(call);
         bench.runtime->RunFrame();
     }
     PerItem(state, count, "ns_per_callback");
+}
+
+// N distinct one-time end-of-frame callbacks (member functions of N objects) added and run.
+void BM_RootEOFCallbacks(benchmark::State& state)
+{
+    BenchGame bench{kStartFrames};
+    RunEndOfFrameCalls(
+        state, bench, [](const Engine::Ptr<Target>& target) { return AGame::EOFCallback::Bind(target, &Target::Fire); },
+        [](const AGame::EOFCallback& callback) { AGame::AddEOFCallback(callback); });
 }
 
 // The same with N lambdas, found again by their delegates' identity like member functions.
 void BM_RootEOFLambdaCallbacks(benchmark::State& state)
 {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    BenchGame bench;
-    std::vector<Engine::Ptr<Target>> targets;
-    std::vector<AGame::EOFCallback> callbacks;
-    for (std::size_t index = 0; index < count; ++index)
-    {
-        targets.push_back(Engine::MakeObject<Target>());
-        callbacks.push_back(AGame::EOFCallback([target = targets.back().get()] { target->Fire(); }));
-    }
-    for (auto _ : state)
-    {
-        for (const AGame::EOFCallback& callback : callbacks)
-            AGame::AddEOFCallback(callback);
-        bench.runtime->RunFrame();
-    }
-    PerItem(state, count, "ns_per_callback");
+    BenchGame bench{kStartFrames};
+    RunEndOfFrameCalls(
+        state, bench,
+        [](const Engine::Ptr<Target>& target) { return AGame::EOFCallback([raw = target.get()] { raw->Fire(); }); },
+        [](const AGame::EOFCallback& callback) { AGame::AddEOFCallback(callback); });
 }
 
 // Baseline: the same frame whose end-of-frame handler calls a vector of N std::function once.
 void BM_RootEOFBaselineFunctions(benchmark::State& state)
 {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    BenchGame bench;
+    BenchGame bench{kStartFrames};
     auto queue = Engine::MakeObject<FunctionQueue>();
     bench.root->RegisterEndOfFrameHandler(queue);
-    std::vector<Engine::Ptr<Target>> targets;
-    std::vector<std::function<void()>> functions;
-    for (std::size_t index = 0; index < count; ++index)
-    {
-        targets.push_back(Engine::MakeObject<Target>());
-        functions.emplace_back([target = targets.back().get()] { target->Fire(); });
-    }
-    for (auto _ : state)
-    {
-        for (const std::function<void()>& function : functions)
-            queue->queued.push_back(function);
-        bench.runtime->RunFrame();
-    }
-    PerItem(state, count, "ns_per_callback");
+    RunEndOfFrameCalls(
+        state, bench,
+        [](const Engine::Ptr<Target>& target) { return std::function<void()>([raw = target.get()] { raw->Fire(); }); },
+        [&queue](const std::function<void()>& function) { queue->queued.push_back(function); });
 }
 
 // Each framework row sits next to its baseline of the same size.

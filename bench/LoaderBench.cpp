@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/LayeredLoadGroups.h"
 #include "core/loader/ALoadItemDefinition.h"
 #include "core/loader/LoadGroupDefinition.h"
 #include "core/loader/LoadSetupDefinition.h"
@@ -42,33 +43,12 @@ constexpr int kDepth = kLayers * 2;
 
 Engine::Ptr<LoadSetupDefinition> MakeSetup()
 {
-    std::vector<Engine::Ptr<LoadGroupDefinition>> groups;
-    std::vector<Engine::Ptr<LoadGroupDefinition>> previousLayer;
-    for (int layer = 0; layer < kLayers; ++layer)
-    {
-        std::vector<Engine::Ptr<LoadGroupDefinition>> thisLayer;
-        for (int index = 0; index < kGroupsPerLayer; ++index)
-        {
-            std::vector<Engine::Ptr<ALoadItemDefinition>> items;
-            for (int item = 0; item < kItemsPerGroup; ++item)
-            {
-                auto definition = Engine::MakeObject<FrameItem>();
-                definition->SetName("Item" + std::to_string(groups.size() * kItemsPerGroup + item));
-                if (item % 2 == 1)
-                    definition->SetDependencies({items.back()});
-                items.push_back(definition);
-            }
-            auto group = Engine::MakeObject<LoadGroupDefinition>();
-            group->SetUniqueID("Group" + std::to_string(groups.size()));
-            group->SetLoadItems(std::move(items));
-            group->SetDependencies(previousLayer);
-            thisLayer.push_back(group);
-            groups.push_back(group);
-        }
-        previousLayer = thisLayer;
-    }
     auto setup = Engine::MakeObject<LoadSetupDefinition>();
-    setup->SetGroups(std::move(groups));
+    setup->SetGroups(Bench::MakeLayeredGroups({kLayers, kGroupsPerLayer, kItemsPerGroup}, [](int index) {
+        auto definition = Engine::MakeObject<FrameItem>();
+        definition->SetName("Item" + std::to_string(index));
+        return definition;
+    }));
     return setup;
 }
 

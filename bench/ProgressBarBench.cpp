@@ -2,6 +2,7 @@
 // next to a plain loop that writes the same eased values into the same displays; and a thousand bars given a new
 // value every frame, next to plain tweens of the tween library made as often.
 #include "bench/AllocationCounter.h"
+#include "bench/BenchCounters.h"
 #include "core/globalmanager/DefaultGame.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -134,8 +135,7 @@ template <class Bar> void CheckMoved(benchmark::State& state, const std::vector<
 
 void PerFrame(benchmark::State& state, std::size_t bars, uint64_t allocationsBefore)
 {
-    state.counters["ns_per_bar"] = benchmark::Counter(
-        static_cast<double>(bars), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_bar"] = Bench::PerItem(static_cast<double>(bars));
     state.counters["allocs_per_frame"] =
         static_cast<double>(Bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/LayeredLoadGroups.h"
 #include "core/globalmanager/AGame.h"
 #include "core/globalmanager/DefaultGame.h"
 #include "core/loader/ILoadable.h"
@@ -58,37 +59,16 @@ struct BenchSetup
 
     BenchSetup()
     {
-        std::vector<Engine::Ptr<LoadGroupDefinition>> groups;
-        std::vector<Engine::Ptr<LoadGroupDefinition>> previousLayer;
-        for (int layer = 0; layer < kLayers; ++layer)
-        {
-            std::vector<Engine::Ptr<LoadGroupDefinition>> thisLayer;
-            for (int index = 0; index < kGroupsPerLayer; ++index)
-            {
-                std::vector<Engine::Ptr<ALoadItemDefinition>> items;
-                for (int item = 0; item < kItemsPerGroup; ++item)
-                {
-                    auto definition = Engine::MakeObject<Vesk::Loader::SerializedLoadItemDefinition>();
-                    definition->SetUniqueID("Item" + std::to_string(Items.size()));
-                    definition->SetTarget(Engine::MakeObject<OneFrameLoadable>());
-                    if (item % 2 == 1)
-                        definition->SetDependencies({items.back()});
-                    items.push_back(definition);
-                    Items.push_back(definition);
-                }
-                auto group = Engine::MakeObject<LoadGroupDefinition>();
-                group->SetUniqueID("Group" + std::to_string(groups.size()));
-                group->SetLoadItems(std::move(items));
-                group->SetDependencies(previousLayer);
-                thisLayer.push_back(group);
-                groups.push_back(group);
-            }
-            previousLayer = thisLayer;
-        }
         Setup = Engine::MakeObject<LoadSetupDefinition>();
         Setup->SetUniqueID("BenchSetup");
         Setup->SetUnloadSceneOnComplete(false);
-        Setup->SetGroups(std::move(groups));
+        Setup->SetGroups(Bench::MakeLayeredGroups({kLayers, kGroupsPerLayer, kItemsPerGroup}, [this](int index) {
+            auto definition = Engine::MakeObject<Vesk::Loader::SerializedLoadItemDefinition>();
+            definition->SetUniqueID("Item" + std::to_string(index));
+            definition->SetTarget(Engine::MakeObject<OneFrameLoadable>());
+            Items.push_back(definition);
+            return definition;
+        }));
     }
 
     ~BenchSetup()

@@ -1,3 +1,4 @@
+#include "bench/BenchCounters.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tasks/FrameWaits.h"
@@ -129,8 +130,7 @@ BENCHMARK(BM_WhenAllOfTen);
 // Reports the measured time per frame divided by `count`: nanoseconds per pending wait.
 void CountPerWait(benchmark::State& state, std::int64_t count)
 {
-    state.counters["ns_per_wait"] = benchmark::Counter(
-        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_wait"] = Bench::PerItem(static_cast<double>(count));
 }
 
 // One engine frame with N task waits pending, none due: a third each of frame counts, scaled seconds and

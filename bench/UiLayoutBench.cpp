@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchCounters.h"
 #include "bench/AllocationCounter.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -51,11 +52,7 @@ public:
     std::vector<Engine::RectTransform*> rows;
 };
 
-benchmark::Counter PerChild(int children)
-{
-    return benchmark::Counter(static_cast<double>(children),
-                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+benchmark::Counter PerChild(int children) { return Bench::PerItem(children); }
 
 // One layout pass over the group and its children.
 void BM_VerticalLayoutPass(benchmark::State& state)

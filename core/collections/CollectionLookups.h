@@ -11,6 +11,33 @@
 #include "core/collections/CollectionDetail.h"
 #include "core/collections/CollectionKinds.h"
 
+namespace Vesk::Core::Utils::CollectionDetail
+{
+
+// The getter forms of TryGetFirst and TryGetLast: false with the default when an argument is null (then the
+// source is not walked), else resultGetter of the first element passing predicate in the order `walk(elements,
+// visit)` offers them to `visit`, which answers true on the match and ends the walk.
+template <class S, class P, class G, class TResult, class Walk>
+bool TryGetPassing(const S& source, const P& predicate, const G& resultGetter, TResult& resultValue, Walk walk)
+{
+    resultValue = TResult();
+    if constexpr (IsNullLiteral<P> || IsNullLiteral<G>)
+        return false;
+    else
+    {
+        if (IsNullSource(source) || IsNullCallable(predicate) || IsNullCallable(resultGetter))
+            return false;
+        return walk(Access<S>::Get(source), [&](const auto& element) {
+            if (!std::invoke(predicate, element))
+                return false;
+            resultValue = std::invoke(resultGetter, element);
+            return true;
+        });
+    }
+}
+
+} // namespace Vesk::Core::Utils::CollectionDetail
+
 namespace Vesk::Core::Utils::CollectionUtils
 {
 
@@ -39,24 +66,13 @@ template <class S, class V> bool TryGetIndexOf(const S& source, const V& value, 
 template <class S, class P, class G, class TResult>
 bool TryGetFirst(const S& source, const P& predicate, const G& resultGetter, TResult& resultValue)
 {
-    resultValue = TResult();
-    if constexpr (CollectionDetail::IsNullLiteral<P> || CollectionDetail::IsNullLiteral<G>)
-        return false;
-    else
-    {
-        if (CollectionDetail::IsNullSource(source) || CollectionDetail::IsNullCallable(predicate) ||
-            CollectionDetail::IsNullCallable(resultGetter))
-            return false;
-        for (const auto& element : CollectionDetail::Access<S>::Get(source))
-        {
-            if (std::invoke(predicate, element))
-            {
-                resultValue = std::invoke(resultGetter, element);
-                return true;
-            }
-        }
-        return false;
-    }
+    return CollectionDetail::TryGetPassing(source, predicate, resultGetter, resultValue,
+                                           [](const auto& elements, const auto& visit) {
+                                               for (const auto& element : elements)
+                                                   if (visit(element))
+                                                       return true;
+                                               return false;
+                                           });
 }
 
 /// The first element passing predicate, in walk order; false with the default when there is none or
@@ -98,26 +114,13 @@ template <class TResult, class S, class P> bool TryGetFirstT(const S& source, co
 template <class L, class P, class G, class TResult>
 bool TryGetLast(const L& source, const P& predicate, const G& resultGetter, TResult& resultValue)
 {
-    resultValue = TResult();
-    if constexpr (CollectionDetail::IsNullLiteral<P> || CollectionDetail::IsNullLiteral<G>)
-        return false;
-    else
-    {
-        if (CollectionDetail::IsNullSource(source) || CollectionDetail::IsNullCallable(predicate) ||
-            CollectionDetail::IsNullCallable(resultGetter))
+    return CollectionDetail::TryGetPassing(
+        source, predicate, resultGetter, resultValue, [](const auto& list, const auto& visit) {
+            for (auto index = static_cast<std::ptrdiff_t>(std::ranges::size(list)) - 1; index >= 0; --index)
+                if (visit(list[static_cast<std::size_t>(index)]))
+                    return true;
             return false;
-        const auto& list = CollectionDetail::Access<L>::Get(source);
-        for (auto index = static_cast<std::ptrdiff_t>(std::ranges::size(list)) - 1; index >= 0; --index)
-        {
-            const auto& element = list[static_cast<std::size_t>(index)];
-            if (std::invoke(predicate, element))
-            {
-                resultValue = std::invoke(resultGetter, element);
-                return true;
-            }
-        }
-        return false;
-    }
+        });
 }
 
 /// The passing element with the highest index, searched from the end of the list; false with the default

@@ -68,6 +68,22 @@ Engine::Generator<const Engine::TypeInfo*> ScanVisibleTypes(const Engine::TypeRe
     }
 }
 
+// The first type of a non-empty list narrowed by `step(candidate, type)` with each type in turn; null for a null
+// or empty list, a null element, or a step that answers null.
+template <class Step> const Engine::TypeInfo* FoldTypes(const std::vector<const Engine::TypeInfo*>* types, Step step)
+{
+    if (types == nullptr || types->empty())
+        return nullptr;
+    const Engine::TypeInfo* candidate = types->front();
+    for (const Engine::TypeInfo* type : *types)
+    {
+        if (type == nullptr || candidate == nullptr)
+            return nullptr;
+        candidate = step(candidate, type);
+    }
+    return candidate;
+}
+
 } // namespace
 
 bool ReflectionHelper::IsNonUserAssembly(const Engine::ModuleInfo& assembly)
@@ -234,40 +250,24 @@ std::vector<const Engine::ModuleInfo*> ReflectionHelper::AttributeScanModules(co
 const Engine::TypeInfo* ReflectionHelper::GetCommonBaseType(const std::vector<const Engine::TypeInfo*>* types,
                                                             const Engine::TypeRegistry& registry)
 {
-    if (types == nullptr || types->empty())
-        return nullptr;
-    const Engine::TypeInfo* candidate = types->front();
-    for (const Engine::TypeInfo* type : *types)
-    {
-        if (type == nullptr || candidate == nullptr)
-            return nullptr;
-        while (!registry.IsAssignableFrom(candidate->Type, type->Type))
+    return FoldTypes(types, [&registry](const Engine::TypeInfo* candidate, const Engine::TypeInfo* type) {
+        while (candidate != nullptr && !registry.IsAssignableFrom(candidate->Type, type->Type))
         {
             std::optional<std::type_index> base = candidate->BaseType();
             candidate = base ? registry.Find(*base) : nullptr;
-            if (candidate == nullptr)
-                return nullptr;
         }
-    }
-    return candidate;
+        return candidate;
+    });
 }
 
 const Engine::TypeInfo* ReflectionHelper::GetMostSpecificType(const std::vector<const Engine::TypeInfo*>* types,
                                                               const Engine::TypeRegistry& registry)
 {
-    if (types == nullptr || types->empty())
-        return nullptr;
-    const Engine::TypeInfo* candidate = types->front();
-    for (const Engine::TypeInfo* type : *types)
-    {
-        if (type == nullptr || candidate == nullptr)
-            return nullptr;
+    return FoldTypes(types, [&registry](const Engine::TypeInfo* candidate, const Engine::TypeInfo* type) {
         if (registry.IsAssignableFrom(candidate->Type, type->Type))
-            candidate = type;
-        else if (!registry.IsAssignableFrom(type->Type, candidate->Type))
-            return nullptr;
-    }
-    return candidate;
+            return type;
+        return registry.IsAssignableFrom(type->Type, candidate->Type) ? candidate : nullptr;
+    });
 }
 
 } // namespace Vesk::Core::Utils

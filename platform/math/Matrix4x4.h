@@ -3,6 +3,7 @@
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
+#include "platform/math/RotationMatrix.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
 
@@ -165,28 +166,17 @@ struct Matrix4x4
     /// Rotation by q (q assumed unit length).
     static constexpr Matrix4x4 Rotate(Quaternion q)
     {
-        float x2 = q.x * 2.0f;
-        float y2 = q.y * 2.0f;
-        float z2 = q.z * 2.0f;
-        float xx = q.x * x2;
-        float yy = q.y * y2;
-        float zz = q.z * z2;
-        float xy = q.x * y2;
-        float xz = q.x * z2;
-        float yz = q.y * z2;
-        float wx = q.w * x2;
-        float wy = q.w * y2;
-        float wz = q.w * z2;
+        const Detail::RotationMatrix r = Detail::RotationMatrixOf(q.x, q.y, q.z, q.w);
         Matrix4x4 m;
-        m.m00 = 1.0f - (yy + zz);
-        m.m10 = xy + wz;
-        m.m20 = xz - wy;
-        m.m01 = xy - wz;
-        m.m11 = 1.0f - (xx + zz);
-        m.m21 = yz + wx;
-        m.m02 = xz + wy;
-        m.m12 = yz - wx;
-        m.m22 = 1.0f - (xx + yy);
+        m.m00 = r.m00;
+        m.m10 = r.m10;
+        m.m20 = r.m20;
+        m.m01 = r.m01;
+        m.m11 = r.m11;
+        m.m21 = r.m21;
+        m.m02 = r.m02;
+        m.m12 = r.m12;
+        m.m22 = r.m22;
         m.m33 = 1.0f;
         return m;
     }

@@ -3,6 +3,7 @@
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/math/Components.h"
 #include "platform/math/Mathf.h"
+#include "platform/math/RotationMatrix.h"
 #include "platform/math/Vector3.h"
 
 #include <fmt/format.h>
@@ -164,21 +165,10 @@ struct Quaternion
     /// point rotated by rotation (rotation assumed unit length).
     friend constexpr Vector3 operator*(Quaternion rotation, Vector3 point)
     {
-        float x2 = rotation.x * 2.0f;
-        float y2 = rotation.y * 2.0f;
-        float z2 = rotation.z * 2.0f;
-        float xx = rotation.x * x2;
-        float yy = rotation.y * y2;
-        float zz = rotation.z * z2;
-        float xy = rotation.x * y2;
-        float xz = rotation.x * z2;
-        float yz = rotation.y * z2;
-        float wx = rotation.w * x2;
-        float wy = rotation.w * y2;
-        float wz = rotation.w * z2;
-        return {(1.0f - (yy + zz)) * point.x + (xy - wz) * point.y + (xz + wy) * point.z,
-                (xy + wz) * point.x + (1.0f - (xx + zz)) * point.y + (yz - wx) * point.z,
-                (xz - wy) * point.x + (yz + wx) * point.y + (1.0f - (xx + yy)) * point.z};
+        const Detail::RotationMatrix m = Detail::RotationMatrixOf(rotation.x, rotation.y, rotation.z, rotation.w);
+        return {m.m00 * point.x + m.m01 * point.y + m.m02 * point.z,
+                m.m10 * point.x + m.m11 * point.y + m.m12 * point.z,
+                m.m20 * point.x + m.m21 * point.y + m.m22 * point.z};
     }
     /// Composes in place: *this = *this * rhs.
     constexpr Quaternion& operator*=(Quaternion rhs) { return *this = *this * rhs; }

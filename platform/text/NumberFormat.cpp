@@ -33,6 +33,32 @@ struct DecimalNumber
     int Scale = 0;
 };
 
+/// The digits of a decimal before and after its point (the first empty when there are none).
+struct PointSplit
+{
+    std::string IntegerDigits;
+    std::string FractionDigits;
+};
+
+PointSplit SplitAtPoint(const DecimalNumber& number)
+{
+    const std::string& digits = number.Digits;
+    PointSplit split;
+    if (number.Scale > 0)
+    {
+        const size_t kept = std::min(digits.size(), static_cast<size_t>(number.Scale));
+        split.IntegerDigits = digits.substr(0, kept);
+        split.IntegerDigits.append(static_cast<size_t>(number.Scale) - kept, '0');
+        split.FractionDigits = digits.substr(kept);
+    }
+    else
+    {
+        split.FractionDigits.assign(static_cast<size_t>(-number.Scale), '0');
+        split.FractionDigits += digits;
+    }
+    return split;
+}
+
 void TrimTrailingZeros(DecimalNumber& number)
 {
     while (!number.Digits.empty() && number.Digits.back() == '0')
@@ -321,22 +347,7 @@ std::string ApplyCustomPattern(DecimalNumber number, std::string_view pattern)
         break;
     }
 
-    // Split the rounded digits at the decimal point.
-    const auto& digits = number.Digits;
-    std::string integerDigits;
-    std::string fractionDigits;
-    if (number.Scale > 0)
-    {
-        const size_t kept = std::min(digits.size(), static_cast<size_t>(number.Scale));
-        integerDigits = digits.substr(0, kept);
-        integerDigits.append(static_cast<size_t>(number.Scale) - kept, '0');
-        fractionDigits = digits.substr(kept);
-    }
-    else
-    {
-        fractionDigits.assign(static_cast<size_t>(-number.Scale), '0');
-        fractionDigits += digits;
-    }
+    auto [integerDigits, fractionDigits] = SplitAtPoint(number);
     const int integerPlaces = layout.DecimalPos;
     const int minIntegerDigits = layout.FirstZero < layout.DecimalPos ? layout.DecimalPos - layout.FirstZero : 0;
     const int minFractionDigits = layout.LastZero > layout.DecimalPos ? layout.LastZero - layout.DecimalPos : 0;
@@ -492,21 +503,9 @@ std::string ExponentText(DecimalNumber number, int precision, char exponentChar)
 std::string FixedText(DecimalNumber number, int decimals, bool grouping)
 {
     RoundAtDigit(number, number.Scale + decimals);
-    std::string integerDigits = "0";
-    std::string fractionDigits;
-    const auto& digits = number.Digits;
-    if (number.Scale > 0)
-    {
-        const size_t kept = std::min(digits.size(), static_cast<size_t>(number.Scale));
-        integerDigits = digits.substr(0, kept);
-        integerDigits.append(static_cast<size_t>(number.Scale) - kept, '0');
-        fractionDigits = digits.substr(kept);
-    }
-    else
-    {
-        fractionDigits.assign(static_cast<size_t>(-number.Scale), '0');
-        fractionDigits += digits;
-    }
+    auto [integerDigits, fractionDigits] = SplitAtPoint(number);
+    if (integerDigits.empty())
+        integerDigits = "0";
     fractionDigits.resize(static_cast<size_t>(decimals), '0');
     std::string text = number.Negative ? "-" : "";
     text += grouping ? Grouped(integerDigits) : integerDigits;

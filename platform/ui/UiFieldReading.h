@@ -1,6 +1,6 @@
 #pragma once
 
-// Authored UI fields that are enumerations: a number outside the enumeration is reported and the field kept.
+// Authored UI fields with a range (enumerations, durations): a number outside it is reported and the field kept.
 
 #include <cstdint>
 #include <string>
@@ -25,6 +25,22 @@ template <class E> bool ReadEnum(AssetLoadContext& context, const Json& fields, 
         return false;
     }
     out = static_cast<E>(raw);
+    return true;
+}
+
+/// Reads `key` into `out` when it holds 0 or more; any other number is reported as a non-fatal error on the field
+/// and leaves `out` as it was. True when `out` was set.
+inline bool ReadNonNegative(AssetLoadContext& context, const Json& fields, std::string_view key, float& out)
+{
+    float value = out;
+    if (!context.Read(fields, key, value))
+        return false;
+    if (!(value >= 0.0f))
+    {
+        context.NonFatalError(key, "is negative; keeping " + std::to_string(out));
+        return false;
+    }
+    out = value;
     return true;
 }
 

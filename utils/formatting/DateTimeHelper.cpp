@@ -19,9 +19,18 @@ constexpr int64_t MAX_EPOCH_TICKS = 2'534'023'007'999'999'999;
 std::string D2(int32_t value) { return Engine::FormatInvariant(value, "D2"); }
 std::string D1(int32_t value) { return Engine::FormatInvariant(value, "D1"); }
 
-using Engine::TimeSpans::FromTicks;
+// The span of an amount of time given in seconds (float or double) or in ticks.
+TimeSpan SpanOf(float secs) { return FromSeconds(static_cast<double>(secs)); }
+TimeSpan SpanOf(double secs) { return FromSeconds(secs); }
+TimeSpan SpanOf(int64_t ticks) { return Engine::TimeSpans::FromTicks(ticks); }
 
-TimeSpan FromSecondsFloat(float secs) { return FromSeconds(static_cast<double>(secs)); }
+using SpanFormat = std::string (*)(TimeSpan, std::string_view);
+
+// An amount of time written by one of the span forms: the seconds and ticks forms of each are this.
+template <SpanFormat format, class Amount> std::string Written(Amount amount, std::string_view divider)
+{
+    return format(SpanOf(amount), divider);
+}
 } // namespace
 
 // The engine's span operations, under the names this helper has always offered.
@@ -39,15 +48,9 @@ std::string TimeSpanToString(TimeSpan span, std::string_view divider)
     text.append("m").append(divider).append(D2(Seconds(span))).append("s");
     return text;
 }
-std::string TimeToString(float secs, std::string_view divider)
-{
-    return TimeSpanToString(FromSecondsFloat(secs), divider);
-}
-std::string TimeToString(double secs, std::string_view divider) { return TimeSpanToString(FromSeconds(secs), divider); }
-std::string TicksToString(int64_t ticks, std::string_view divider)
-{
-    return TimeSpanToString(FromTicks(ticks), divider);
-}
+std::string TimeToString(float secs, std::string_view divider) { return Written<TimeSpanToString>(secs, divider); }
+std::string TimeToString(double secs, std::string_view divider) { return Written<TimeSpanToString>(secs, divider); }
+std::string TicksToString(int64_t ticks, std::string_view divider) { return Written<TimeSpanToString>(ticks, divider); }
 
 std::string TimeSpanToStringRelevantValues(TimeSpan span, std::string_view divider)
 {
@@ -69,15 +72,15 @@ std::string TimeSpanToStringRelevantValues(TimeSpan span, std::string_view divid
 }
 std::string TimeToStringRelevantValues(float secs, std::string_view divider)
 {
-    return TimeSpanToStringRelevantValues(FromSecondsFloat(secs), divider);
+    return Written<TimeSpanToStringRelevantValues>(secs, divider);
 }
 std::string TimeToStringRelevantValues(double secs, std::string_view divider)
 {
-    return TimeSpanToStringRelevantValues(FromSeconds(secs), divider);
+    return Written<TimeSpanToStringRelevantValues>(secs, divider);
 }
 std::string TicksToStringRelevantValues(int64_t ticks, std::string_view divider)
 {
-    return TimeSpanToStringRelevantValues(FromTicks(ticks), divider);
+    return Written<TimeSpanToStringRelevantValues>(ticks, divider);
 }
 
 std::string TimeSpanToStringHighest2(TimeSpan span, std::string_view divider)
@@ -92,15 +95,15 @@ std::string TimeSpanToStringHighest2(TimeSpan span, std::string_view divider)
 }
 std::string TimeToStringHighest2(float secs, std::string_view divider)
 {
-    return TimeSpanToStringHighest2(FromSecondsFloat(secs), divider);
+    return Written<TimeSpanToStringHighest2>(secs, divider);
 }
 std::string TimeToStringHighest2(double secs, std::string_view divider)
 {
-    return TimeSpanToStringHighest2(FromSeconds(secs), divider);
+    return Written<TimeSpanToStringHighest2>(secs, divider);
 }
 std::string TicksToStringHighest2(int64_t ticks, std::string_view divider)
 {
-    return TimeSpanToStringHighest2(FromTicks(ticks), divider);
+    return Written<TimeSpanToStringHighest2>(ticks, divider);
 }
 
 std::string TimeSpanToStringHighestOne(TimeSpan span, std::string_view /*divider*/)
@@ -115,15 +118,15 @@ std::string TimeSpanToStringHighestOne(TimeSpan span, std::string_view /*divider
 }
 std::string TimeToStringHighestOne(float secs, std::string_view divider)
 {
-    return TimeSpanToStringHighestOne(FromSecondsFloat(secs), divider);
+    return Written<TimeSpanToStringHighestOne>(secs, divider);
 }
 std::string TimeToStringHighestOne(double secs, std::string_view divider)
 {
-    return TimeSpanToStringHighestOne(FromSeconds(secs), divider);
+    return Written<TimeSpanToStringHighestOne>(secs, divider);
 }
 std::string TicksToStringHighestOne(int64_t ticks, std::string_view divider)
 {
-    return TimeSpanToStringHighestOne(FromTicks(ticks), divider);
+    return Written<TimeSpanToStringHighestOne>(ticks, divider);
 }
 
 std::string TimeSpanToIntervalDigital(TimeSpan span, std::string_view divider)
@@ -149,15 +152,15 @@ std::string TimeSpanToIntervalDigital(TimeSpan span, std::string_view divider)
 }
 std::string TimeToIntervalDigital(float secs, std::string_view divider)
 {
-    return TimeSpanToIntervalDigital(FromSecondsFloat(secs), divider);
+    return Written<TimeSpanToIntervalDigital>(secs, divider);
 }
 std::string TimeToIntervalDigital(double secs, std::string_view divider)
 {
-    return TimeSpanToIntervalDigital(FromSeconds(secs), divider);
+    return Written<TimeSpanToIntervalDigital>(secs, divider);
 }
 std::string TicksToIntervalDigital(int64_t ticks, std::string_view divider)
 {
-    return TimeSpanToIntervalDigital(FromTicks(ticks), divider);
+    return Written<TimeSpanToIntervalDigital>(ticks, divider);
 }
 
 std::string ToFormattedString(TimeSpan span, TimeDisplayFormat format, std::string_view divider)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globalmanager/EOFCallbacks.h"
+#include "core/globalmanager/tests/JournalingTarget.h"
 
 namespace EOFCallbacksTests
 {
@@ -16,24 +17,7 @@ using ::testing::IsEmpty;
 using Vesk::Core::GlobalManager::AGame;
 using Callback = AGame::EOFCallback;
 
-/// A callback target that journals its name and can run an action when called.
-class Target : public Engine::Object
-{
-public:
-    Target(std::string name, std::vector<std::string>& journal) : _name(std::move(name)), _journal(&journal) {}
-    void Fire()
-    {
-        _journal->push_back(_name);
-        if (Action)
-            Action();
-    }
-
-    std::function<void()> Action;
-
-private:
-    std::string _name;
-    std::vector<std::string>* _journal;
-};
+using Target = GlobalManagerTests::JournalingTarget;
 
 std::vector<std::string>* g_functionJournal = nullptr;
 void JournalFunction() { g_functionJournal->push_back("function"); }
@@ -45,7 +29,7 @@ protected:
     void TearDown() override { g_functionJournal = nullptr; }
 
     Engine::Ptr<Target> Make(const std::string& name) { return Engine::MakeObject<Target>(name, journal); }
-    static Callback Of(const Engine::Ptr<Target>& target) { return Callback::Bind(target, &Target::Fire); }
+    static Callback Of(const Engine::Ptr<Target>& target) { return Callback::Bind(target, &Target::Call); }
     Callback Lambda(const std::string& name)
     {
         return Callback([this, name] { journal.push_back(name); });
@@ -119,7 +103,7 @@ TEST_F(EOFCallbacksTest, TheSameCallableAddedTwiceRunsOnce)
     };
     const Case cases[] = {
         {"bound twice", Of(target), Of(target), {"target"}},
-        {"bound strongly and weakly", Of(target), Callback::BindWeak(target, &Target::Fire), {"target"}},
+        {"bound strongly and weakly", Of(target), Callback::BindWeak(target, &Target::Call), {"target"}},
         {"a free function twice", Callback(&JournalFunction), Callback(&JournalFunction), {"function"}},
         {"copies of one lambda", lambda, lambda, {"lambda"}},
         {"two lambdas of the same code", Lambda("same code"), Lambda("same code"), {"same code", "same code"}},

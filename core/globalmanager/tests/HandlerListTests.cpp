@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globalmanager/HandlerList.h"
+#include "core/globalmanager/tests/JournalingTarget.h"
 
 namespace HandlerListTests
 {
@@ -18,24 +19,7 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using Vesk::Core::GlobalManager::HandlerList;
 
-/// A handler that journals its name and can run an action when called.
-class Handler : public Engine::Object
-{
-public:
-    Handler(std::string name, std::vector<std::string>& journal) : _name(std::move(name)), _journal(&journal) {}
-    void Call()
-    {
-        _journal->push_back(_name);
-        if (Action)
-            Action();
-    }
-
-    std::function<void()> Action;
-
-private:
-    std::string _name;
-    std::vector<std::string>* _journal;
-};
+using Handler = GlobalManagerTests::JournalingTarget;
 
 class HandlerListTest : public ::testing::Test
 {

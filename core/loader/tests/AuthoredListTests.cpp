@@ -1,43 +1,17 @@
-#include <fstream>
-
 #include "LoaderTestSupport.h"
-#include "core/definitions/DefinitionTypes.h"
-#include "core/loader/LoaderTypes.h"
 #include "platform/assets/AssetDatabase.h"
-#include "platform/reflection/TypeBuilder.h"
 
 namespace LoaderAuthoredListTests
 {
 
-using LoaderTests::LoaderFixture;
+using LoaderTests::AuthoredLoaderFixture;
 using LoaderTests::TestLoadItem;
 using Vesk::Loader::ALoadItemDefinition;
 using Vesk::Loader::LoadGroupDefinition;
 using Vesk::Loader::LoadSetupDefinition;
 
-class AuthoredListTest : public LoaderFixture
+class AuthoredListTest : public AuthoredLoaderFixture
 {
-protected:
-    void SetUp() override
-    {
-        LoaderFixture::SetUp();
-        Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
-        Vesk::Core::Data::RegisterDefinitionTypes(types);
-        Vesk::Loader::RegisterLoaderTypes(types);
-        types.Register<TestLoadItem>("Tests.TestLoadItem").Base<ALoadItemDefinition>().Factory();
-        root = dataFolder() / "content";
-        std::filesystem::create_directories(root);
-    }
-    void TearDown() override
-    {
-        database.reset();
-        LoaderFixture::TearDown();
-    }
-
-    void Write(const std::string& path, const std::string& text) { std::ofstream(root / path) << text; }
-
-    std::filesystem::path root;
-    std::unique_ptr<Engine::AssetDatabase> database;
 };
 
 TEST_F(AuthoredListTest, GapsInGroupsAndItemsAreReportedOnceAtLoadAndLeftOut)

@@ -1,8 +1,4 @@
-#include <fstream>
-
 #include "FinalizerTestSupport.h"
-#include "core/definitions/DefinitionTypes.h"
-#include "core/loader/LoaderTypes.h"
 #include "core/loader/SequentialLoadFinalizer.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/reflection/TypeBuilder.h"
@@ -67,36 +63,18 @@ TEST_F(LoaderFixture, SequentialFinalizerFailsWithANestedFailureAndTriesNoFurthe
 
 // ---- Authored data ----
 
-class LoaderDataTest : public LoaderFixture
+class LoaderDataTest : public AuthoredLoaderFixture
 {
 protected:
     void SetUp() override
     {
-        LoaderFixture::SetUp();
-        Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
-        Vesk::Core::Data::RegisterDefinitionTypes(types);
-        Vesk::Loader::RegisterLoaderTypes(types);
-        types.Register<TestLoadItem>("Tests.TestLoadItem").Base<ALoadItemDefinition>().Factory();
-        types.Register<AnswerFinalizer>("Tests.AnswerFinalizer")
+        AuthoredLoaderFixture::SetUp();
+        Engine::TypeRegistry::Global()
+            .Register<AnswerFinalizer>("Tests.AnswerFinalizer")
             .Interface<ILoadFinalizer>()
             .Interface<Engine::IAssetFieldReader>()
             .Factory();
-        root = dataFolder() / "content";
     }
-    void TearDown() override
-    {
-        database.reset();
-        LoaderFixture::TearDown();
-    }
-
-    void Write(const std::string& path, const std::string& text)
-    {
-        std::filesystem::create_directories((root / path).parent_path());
-        std::ofstream(root / path) << text;
-    }
-
-    std::filesystem::path root;
-    std::unique_ptr<Engine::AssetDatabase> database;
 };
 
 TEST_F(LoaderDataTest, ASetupReadsItsGroupsItemsAndInlineFinalizers)

@@ -4,18 +4,26 @@
 // builds setups in code and breaks their reference cycles afterwards.
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/definitions/DefinitionTypes.h"
 #include "core/loader/ALoadItemDefinition.h"
 #include "core/loader/LoadGroupDefinition.h"
 #include "core/loader/LoadSetupDefinition.h"
+#include "core/loader/LoaderTypes.h"
 #include "core/loader/LoaderUtils.h"
+#include "core/testing/LoadDefinitionSupport.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/testing/EngineFixture.h"
 
@@ -86,13 +94,7 @@ protected:
 
     void TearDown() override
     {
-        // Items may depend on each other in a cycle: drop the references so nothing leaks.
-        for (const auto& item : items)
-            item->SetDependencies({});
-        for (const auto& group : groups)
-            group->SetDependencies({});
-        items.clear();
-        groups.clear();
+        LoaderTesting::BreakDependencies(items, groups);
         Engine::PreferenceStore::ResetGlobal();
         Engine::EngineFixture::TearDown();
     }
@@ -112,22 +114,14 @@ protected:
     Engine::Ptr<LoadGroupDefinition> Group(const std::string& name,
                                            std::vector<Engine::Ptr<ALoadItemDefinition>> entries)
     {
-        auto group = Engine::MakeObject<LoadGroupDefinition>();
-        group->SetName(name);
-        group->SetUniqueID(name);
-        group->SetLoadItems(std::move(entries));
-        groups.push_back(group);
-        return group;
+        groups.push_back(LoaderTesting::MakeGroup(name, std::move(entries)));
+        return groups.back();
     }
 
     /// A setup of `entries`.
     static Engine::Ptr<LoadSetupDefinition> Setup(std::vector<Engine::Ptr<LoadGroupDefinition>> entries)
     {
-        auto setup = Engine::MakeObject<LoadSetupDefinition>();
-        setup->SetName("Setup");
-        setup->SetUniqueID("Setup");
-        setup->SetGroups(std::move(entries));
-        return setup;
+        return LoaderTesting::MakeSetup(std::move(entries));
     }
 
     /// Records the start signal of every item into the journal as "signal:<name>".
@@ -183,6 +177,37 @@ protected:
 
     std::vector<Engine::Ptr<TestLoadItem>> items;
     std::vector<Engine::Ptr<LoadGroupDefinition>> groups;
+};
+
+/// A loader fixture whose definitions come from authored files: the definition and loader types and the test
+/// item registered, and files written below `root`, read by `database` when the test makes one.
+class AuthoredLoaderFixture : public LoaderFixture
+{
+protected:
+    void SetUp() override
+    {
+        LoaderFixture::SetUp();
+        Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
+        Vesk::Core::Data::RegisterDefinitionTypes(types);
+        Vesk::Loader::RegisterLoaderTypes(types);
+        types.Register<TestLoadItem>("Tests.TestLoadItem").Base<ALoadItemDefinition>().Factory();
+        root = dataFolder() / "content";
+    }
+    void TearDown() override
+    {
+        database.reset();
+        LoaderFixture::TearDown();
+    }
+
+    /// Writes `text` to the file `path` below root, making its folders.
+    void Write(const std::string& path, const std::string& text)
+    {
+        std::filesystem::create_directories((root / path).parent_path());
+        std::ofstream(root / path) << text;
+    }
+
+    std::filesystem::path root;
+    std::unique_ptr<Engine::AssetDatabase> database;
 };
 
 } // namespace LoaderTests

@@ -13,6 +13,7 @@
 #include "currency/model/CurrencySkin.h"
 #include "currency/model/ICurrencyManager.h"
 #include "currency/model/Wallet.h"
+#include "currency/testing/CurrencyTestSupport.h"
 #include "platform/localization/Locale.h"
 #include "platform/localization/LocalizationService.h"
 #include "platform/localization/StringTable.h"
@@ -27,15 +28,7 @@ using namespace Vesk::CurrencySystem;
 using Engine::Ptr;
 using Vesk::Saving::Dirty::DirtyFlag;
 
-template <class D> Ptr<D> MakeCurrency(const std::string& id, typename D::ValueType initial = {})
-{
-    auto currency = Engine::MakeObject<D>();
-    currency->SetSaveID(id);
-    currency->SetName(id);
-    currency->SetInitialAmount(initial);
-    currency->SetCurrencySkin(Engine::MakeObject<CurrencySkin>());
-    return currency;
-}
+using CurrencyTesting::MakeCurrency;
 
 /// Points a toggleable label field at `label`, switched as told.
 inline void Use(Vesk::Utils::ToggleableField<Engine::Weak<Engine::Text>>& field, const Ptr<Engine::Text>& label,

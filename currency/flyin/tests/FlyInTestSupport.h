@@ -16,6 +16,7 @@
 #include "currency/model/CurrencyDefinitionInt.h"
 #include "currency/model/CurrencySkin.h"
 #include "currency/model/Wallet.h"
+#include "currency/testing/CurrencyTestSupport.h"
 #include "data/DataModule.h"
 #include "data/testing/DataContainerTestSupport.h"
 #include "platform/assets/Prefab.h"
@@ -35,15 +36,7 @@ using Engine::GameObject;
 using Engine::Ptr;
 using Vesk::CurrencyFlyIn::CurrencyChunk;
 
-template <class D> Ptr<D> MakeCurrency(const std::string& id, typename D::ValueType initial = {})
-{
-    auto currency = Engine::MakeObject<D>();
-    currency->SetSaveID(id);
-    currency->SetName(id);
-    currency->SetInitialAmount(initial);
-    currency->SetCurrencySkin(Engine::MakeObject<Vesk::CurrencySystem::CurrencySkin>());
-    return currency;
-}
+using CurrencyTesting::MakeCurrency;
 
 // A chunk: a UI rect with its icon and amount label (or, with `rect` false, a plain object).
 inline Ptr<Engine::Prefab> ChunkTemplate(const std::string& name, bool rect = true)

@@ -16,6 +16,7 @@
 #include "currency/model/Wallet.h"
 #include "currency/model/WalletChangesMirroring.h"
 #include "currency/model/WalletExtensionMethods.h"
+#include "currency/testing/CurrencyTestSupport.h"
 #include "data/definitiontranslation/SavedDefinition.h"
 #include "data/spritesheets/SpriteSheetDefinition.h"
 #include "platform/assets/AssetDatabase.h"
@@ -40,15 +41,7 @@ using Vesk::VisualPresets::ColorVisualID;
 using Vesk::VisualPresets::SpriteNameVisualID;
 using Vesk::VisualPresets::SpriteSheetVisualID;
 
-template <class D> Ptr<D> MakeCurrency(const std::string& id, typename D::ValueType initial = {})
-{
-    auto currency = Engine::MakeObject<D>();
-    currency->SetSaveID(id);
-    currency->SetName(id);
-    currency->SetInitialAmount(initial);
-    currency->SetCurrencySkin(Engine::MakeObject<CurrencySkin>());
-    return currency;
-}
+using CurrencyTesting::MakeCurrency;
 
 // A handler that records what it was offered and answers as told.
 class RecordingHandler final : public ICurrencyAnimatedChangeHandler<int32_t>

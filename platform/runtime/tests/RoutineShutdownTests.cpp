@@ -12,73 +12,16 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/testing/LoadRoutineChain.h"
 
 using namespace Engine;
 
 namespace RoutineShutdownTesting
 {
 
-// What the routines of a test did: frames destroyed, and bodies that went on past their last wait.
-struct Probe
-{
-    int Destroyed = 0;
-    int Resumed = 0;
-};
-
-// Counts the destruction of the coroutine frame holding it.
-struct FrameGuard
-{
-    Probe* Owner;
-    ~FrameGuard() { ++Owner->Destroyed; }
-};
-
-// A load item as the loader has them: others wait for Done, and the routine loading it keeps it alive.
-struct Item
-{
-    TaskCompletionSource<> Done;
-    std::vector<std::shared_ptr<Item>> Dependencies;
-};
-
-bool NeverTrue() { return false; }
-
-Task<> LoadItem(std::shared_ptr<Item> item, Probe* probe)
-{
-    FrameGuard guard{probe};
-    std::vector<Task<>> dependencies;
-    for (const std::shared_ptr<Item>& dependency : item->Dependencies)
-        dependencies.push_back(dependency->Done.Task());
-    Task<> dependenciesDone = Tasks::WhenAll(std::move(dependencies));
-    co_await dependenciesDone;
-    std::function<bool()> never = NeverTrue;
-    Task<> content = Tasks::WaitUntil(never);
-    co_await content;
-    ++probe->Resumed;
-    item->Done.TrySetResult();
-}
-
-Task<> LoadAll(std::vector<std::shared_ptr<Item>> items, Probe* probe)
-{
-    FrameGuard guard{probe};
-    std::vector<Task<>> loads;
-    for (const std::shared_ptr<Item>& item : items)
-        loads.push_back(LoadItem(item, probe));
-    Task<> loaded = Tasks::WhenAll(std::move(loads));
-    co_await loaded;
-    ++probe->Resumed;
-}
-
-// Four frames waiting on each other the way the game's start-up does while its loader loads: this one,
-// LoadAll, and an item routine for each of two items, the second depending on the first.
-Task<> StartUp(Probe* probe)
-{
-    FrameGuard guard{probe};
-    auto first = std::make_shared<Item>();
-    auto second = std::make_shared<Item>();
-    second->Dependencies.push_back(first);
-    Task<> load = LoadAll({first, second}, probe);
-    co_await load;
-    ++probe->Resumed;
-}
+using LoadRoutineChain::FrameGuard;
+using LoadRoutineChain::Probe;
+using LoadRoutineChain::StartUp;
 
 // The platform's part of a soft reboot: a frame, the reboot entries, then the first scene again (held, so
 // that the load is still going when the game quits).

@@ -5,6 +5,7 @@
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskCombinators.h"
 #include "platform/tasks/TaskCompletionSource.h"
+#include "platform/testing/LoadRoutineChain.h"
 
 #include <gtest/gtest.h>
 
@@ -20,67 +21,9 @@ using namespace Engine;
 namespace RoutineScopeTesting
 {
 
-// What the routines of a test did: frames destroyed, and bodies that went on past a wait.
-struct Probe
-{
-    int Destroyed = 0;
-    int Resumed = 0;
-};
-
-// Counts the destruction of the coroutine frame holding it.
-struct FrameGuard
-{
-    Probe* Owner;
-    ~FrameGuard() { ++Owner->Destroyed; }
-};
-
-// A load item as the loader has them: others wait for Done, and the routine loading it keeps it alive.
-struct Item
-{
-    TaskCompletionSource<> Done;
-    std::vector<std::shared_ptr<Item>> Dependencies;
-    int ContentFrames = 0;
-};
-
-Task<> LoadItem(std::shared_ptr<Item> item, Probe* probe)
-{
-    FrameGuard guard{probe};
-    std::vector<Task<>> dependencies;
-    for (const std::shared_ptr<Item>& dependency : item->Dependencies)
-        dependencies.push_back(dependency->Done.Task());
-    Task<> dependenciesDone = Tasks::WhenAll(std::move(dependencies));
-    co_await dependenciesDone;
-    Task<> content = Tasks::DelayFrame(item->ContentFrames);
-    co_await content;
-    ++probe->Resumed;
-    item->Done.TrySetResult();
-}
-
-Task<> LoadAll(std::vector<std::shared_ptr<Item>> items, Probe* probe)
-{
-    FrameGuard guard{probe};
-    std::vector<Task<>> loads;
-    for (const std::shared_ptr<Item>& item : items)
-        loads.push_back(LoadItem(item, probe));
-    Task<> loaded = Tasks::WhenAll(std::move(loads));
-    co_await loaded;
-    ++probe->Resumed;
-}
-
-// Four frames: this one, LoadAll and an item routine for each of two items, the second depending on the first.
-// Once the first item's frame wait is dropped, the second item's frame, through its item, keeps the first
-// item's source alive: the rest wait on each other for ever.
-Task<> StartUp(int contentFrames, Probe* probe)
-{
-    FrameGuard guard{probe};
-    auto first = std::make_shared<Item>();
-    auto second = std::make_shared<Item>();
-    first->ContentFrames = contentFrames;
-    second->Dependencies.push_back(first);
-    Task<> load = LoadAll({first, second}, probe);
-    co_await load;
-    ++probe->Resumed;
-}
+using LoadRoutineChain::FrameGuard;
+using LoadRoutineChain::Probe;
+using LoadRoutineChain::StartUp;
 
 Task<> AwaitThenCount(Task<> task, Probe* probe)
 {
@@ -182,7 +125,7 @@ TEST_F(RoutineScopeTest, StoppingTheSchedulerDestroysACycleOfWaitingRoutinesWith
         Scheduler.emplace();
         SetCurrentFrameScheduler(&*Scheduler);
         Probe probe;
-        Task<> startUp = StartUp(c.ContentFrames, &probe);
+        Task<> startUp = StartUp(&probe, c.ContentFrames);
         startUp.Forget();
         Scheduler->Step(1.0 / 60.0);
         EXPECT_EQ(Scope().Count(), 4);

@@ -204,14 +204,7 @@ void AutoScroller::OnDestroy() { CancelScroll(); }
 void AutoScroller::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     Engine::UiFieldReading::ReadEnum(context, fields, "ease", ease, Engine::Ease::InOutFlash);
-    float time = tweenTime;
-    if (context.Read(fields, "tweenTime", time))
-    {
-        if (time >= 0.0f)
-            tweenTime = time;
-        else
-            context.NonFatalError("tweenTime", "is negative; keeping " + std::to_string(tweenTime));
-    }
+    Engine::UiFieldReading::ReadNonNegative(context, fields, "tweenTime", tweenTime);
     context.Read(fields, "scaleTimeByDistance", scaleTimeByDistance);
     // A rate of 0 or less is reported when a scroll would use it.
     context.Read(fields, "distancePerGivenTime", distancePerGivenTime);

@@ -102,14 +102,7 @@ void RadialLayoutRotator::ReadFields(const Engine::Json& fields, Engine::AssetLo
                                      RotationEaseType::AnimationCurve);
     Engine::UiFieldReading::ReadEnum(context, fields, "_RotationEase", m_RotationEase, Engine::Ease::InOutFlash);
     context.Read(fields, "_Clockwise", m_Clockwise);
-    float duration = m_SpinDuration;
-    if (context.Read(fields, "_SpinDuration", duration))
-    {
-        if (duration >= 0.0f)
-            m_SpinDuration = duration;
-        else
-            context.NonFatalError("_SpinDuration", "is negative; keeping " + std::to_string(m_SpinDuration));
-    }
+    Engine::UiFieldReading::ReadNonNegative(context, fields, "_SpinDuration", m_SpinDuration);
     context.Read(fields, "_SpinRotations", m_SpinRotations);
     context.Read(fields, "_AngleSafeZone", m_AngleSafeZone);
     context.Read(fields, "_IgnoreTimeScale", m_IgnoreTimeScale);

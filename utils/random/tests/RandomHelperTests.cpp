@@ -14,7 +14,7 @@
 #include "utils/random/RandomExtensionMethods.h"
 #include "utils/random/RandomHelper.h"
 #include "utils/random/RandomXS.h"
-#include "utils/random/tests/ScriptedRandom.h"
+#include "utils/testing/ScriptedRandom.h"
 
 namespace Vesk::Utils::Tests
 {
@@ -23,6 +23,7 @@ namespace
 namespace RandomHelper = Helpers::Random::RandomHelper;
 using Helpers::Random::IRandom;
 using Helpers::Random::RandomXS;
+using Testing::ScriptedRandom;
 
 // Restores the shared default source after each test.
 class RandomHelperTest : public Engine::LogCaptureTest

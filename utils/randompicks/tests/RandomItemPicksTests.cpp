@@ -8,13 +8,13 @@
 #include "platform/sequence/Seq.h"
 #include "utils/random/RandomHelper.h"
 #include "utils/randompicks/RandomItemPicks.h"
-#include "utils/randompicks/tests/ScriptedSource.h"
+#include "utils/testing/ScriptedRandom.h"
 
 namespace
 {
 
 namespace RandomHelper = Vesk::Utils::Helpers::Random::RandomHelper;
-using Vesk::Utils::Tests::ScriptedSource;
+using Vesk::Utils::Testing::ScriptedRandom;
 using Strings = std::vector<std::string>;
 using Bounds = std::vector<std::pair<int32_t, int32_t>>;
 
@@ -25,8 +25,8 @@ protected:
     void SetUp() override { RandomHelper::SetGlobalRng(global); }
     void TearDown() override { RandomHelper::SetGlobalRng(nullptr); }
 
-    std::shared_ptr<ScriptedSource> source = std::make_shared<ScriptedSource>();
-    std::shared_ptr<ScriptedSource> global = std::make_shared<ScriptedSource>();
+    std::shared_ptr<ScriptedRandom> source = ScriptedRandom::MakeAsScripted();
+    std::shared_ptr<ScriptedRandom> global = ScriptedRandom::MakeAsScripted();
     Strings abc{"a", "b", "c"};
 };
 

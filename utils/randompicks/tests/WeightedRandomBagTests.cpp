@@ -5,18 +5,18 @@
 #include <vector>
 
 #include "utils/randompicks/WeightedRandomBag.h"
-#include "utils/randompicks/tests/ScriptedSource.h"
+#include "utils/testing/ScriptedRandom.h"
 
 namespace
 {
 
 using Vesk::Utils::Helpers::Random::WeightedRandomBag;
-using Vesk::Utils::Tests::ScriptedSource;
+using Vesk::Utils::Testing::ScriptedRandom;
 using Bag = WeightedRandomBag<std::string>;
 
 struct BagWithSource
 {
-    std::shared_ptr<ScriptedSource> source = std::make_shared<ScriptedSource>();
+    std::shared_ptr<ScriptedRandom> source = ScriptedRandom::MakeAsScripted();
     std::shared_ptr<Bag> bag = std::make_shared<Bag>(source);
 };
 
@@ -136,7 +136,7 @@ TEST(WeightedRandomBag, TryRemoveEntryRemovesTheEarlierOfTwo)
     EXPECT_FALSE(twice.bag->TryRemoveEntry("zz"));
     EXPECT_EQ(twice.bag->Count(), 2);
 
-    WeightedRandomBag<std::shared_ptr<int>> pointers(std::make_shared<ScriptedSource>());
+    WeightedRandomBag<std::shared_ptr<int>> pointers(ScriptedRandom::MakeAsScripted());
     pointers.AddEntry(nullptr, 1.0f);
     EXPECT_TRUE(pointers.TryRemoveEntry(nullptr));
 }
@@ -154,7 +154,7 @@ TEST(WeightedRandomBag, AMissingSourceIsMadeAtTheFirstPickAndKept)
 
 TEST(WeightedRandomBag, ConstructorsAndRangesAddInOrder)
 {
-    auto source = std::make_shared<ScriptedSource>();
+    auto source = ScriptedRandom::MakeAsScripted();
     std::vector<int> values{1, 2, 3, 4};
     WeightedRandomBag<int> local(
         source, values, [](const int& v) { return static_cast<float>(v); }, [](const int& v) { return v != 3; });
@@ -179,7 +179,7 @@ TEST(WeightedRandomBag, GenerateFromSkipsMissingWrappersAndFilteredItems)
     std::vector<std::shared_ptr<Record>> records{std::make_shared<Record>(Record{"x", 1.0f}), nullptr,
                                                  std::make_shared<Record>(Record{"locked", 5.0f}),
                                                  std::make_shared<Record>(Record{"y", 2.0f})};
-    auto source = std::make_shared<ScriptedSource>();
+    auto source = ScriptedRandom::MakeAsScripted();
     auto bag = Bag::GenerateFrom<std::shared_ptr<Record>>(
         source, records, [](const std::shared_ptr<Record>& r) { return r->id; },
         [](const std::shared_ptr<Record>& r) { return r->frequency; },

@@ -21,6 +21,7 @@
 #include "platform/testing/EngineFixture.h"
 #include "utils/UtilsModule.h"
 #include "utils/random/StandaloneEngineRandom.h"
+#include "utils/testing/ScriptedRandom.h"
 #include "utils/wordgenerator/MultiGenerationSet.h"
 #include "utils/wordgenerator/RandomNumberSet.h"
 #include "utils/wordgenerator/SyllableSet.h"
@@ -35,42 +36,7 @@ using Engine::MakeObject;
 using Engine::Ptr;
 using Json = Engine::Json;
 
-// Answers from scripts and writes each draw into a journal: "f" for a float, "i" for an integer.
-class ScriptedDraws : public Helpers::Random::IRandom
-{
-public:
-    std::deque<float> floats;
-    std::deque<int32_t> ints;
-    std::string journal;
-
-    float Next() override { return TakeFloat(); }
-    bool NextBool() override { return NextInt(0, 2) == 1; }
-    int32_t NextInt() override { return NextInt(0, 2147483647); }
-    int32_t NextInt(int32_t max) override { return NextInt(0, max); }
-    int32_t NextInt(int32_t min, int32_t) override
-    {
-        journal += 'i';
-        if (ints.empty())
-            return min;
-        const int32_t value = ints.front();
-        ints.pop_front();
-        return value;
-    }
-    float NextFloat() override { return TakeFloat(); }
-    float NextFloat(float max) override { return TakeFloat() * max; }
-    float NextFloat(float min, float max) override { return min + (max - min) * TakeFloat(); }
-
-private:
-    float TakeFloat()
-    {
-        journal += 'f';
-        if (floats.empty())
-            return 0.0f;
-        const float value = floats.front();
-        floats.pop_front();
-        return value;
-    }
-};
+using ScriptedDraws = Testing::ScriptedRandom;
 
 // A set that answers fixed parts in turn and counts the calls.
 class FixedParts : public AWordGenerationSet
@@ -248,11 +214,11 @@ TEST(SyllableSet, ParseSplitsAtEverySpaceAndAnEmptySetGivesNothing)
     EXPECT_EQ(set->m_Syllables, (std::vector<std::string>{"ka", "ro", "", "mi"}));
 
     auto draws = std::make_shared<ScriptedDraws>();
-    draws->ints = {1};
+    draws->Ints = {1};
     EXPECT_EQ(set->GetRandomWordPart(draws), "ro");
     for (bool minimize : {false, true})
         EXPECT_EQ(Syllables({}, minimize)->GetRandomWordPart(draws), "");
-    EXPECT_EQ(draws->journal, "i");
+    EXPECT_EQ(draws->DrawKinds, "i");
 }
 
 TEST(WordGeneratorRule, EachUnitDrawsAsDocumented)
@@ -265,10 +231,10 @@ TEST(WordGeneratorRule, EachUnitDrawsAsDocumented)
     rule.m_Units = {Unit(first, 0.0f), nullptr, Unit(first), Unit(nullptr), Unit(second), Unit(second)};
     auto draws = std::make_shared<ScriptedDraws>();
     // unused unit; used "Ka" (no symbol: first part); set-less unit; "7" with symbol 1; "Ro" without (0.9 >= 0.5).
-    draws->floats = {0.3f, 0.0f, 0.1f, 0.0f, 0.0f, 0.2f, 0.0f, 0.9f};
-    draws->ints = {1};
+    draws->Floats = {0.3f, 0.0f, 0.1f, 0.0f, 0.0f, 0.2f, 0.0f, 0.9f};
+    draws->Ints = {1};
     EXPECT_EQ(rule.GenerateRandomOutput(draws), "Ka·7Ro");
-    EXPECT_EQ(draws->journal, "ffffffiff");
+    EXPECT_EQ(draws->DrawKinds, "ffffffiff");
 }
 
 TEST(WordGeneratorRule, SymbolsGoOnlyBetweenPartsThatStartWithADigitOrACapital)
@@ -281,7 +247,7 @@ TEST(WordGeneratorRule, SymbolsGoOnlyBetweenPartsThatStartWithADigitOrACapital)
     auto draws = std::make_shared<ScriptedDraws>();
     // No symbols authored: nothing to insert and no integer drawn.
     EXPECT_EQ(rule.GenerateRandomOutput(draws), "RokaRo");
-    EXPECT_EQ(draws->journal.find('i'), std::string::npos);
+    EXPECT_EQ(draws->DrawKinds.find('i'), std::string::npos);
 
     rule.m_SpecialSymbols = {U'_'};
     EXPECT_EQ(rule.GenerateRandomOutput(draws), "Roka_Ro");
@@ -415,7 +381,7 @@ TEST_F(WordGeneratorTest, AMultiSetPicksAUsableSubsetByWeight)
     Ptr<MultiGenerationSet> multi = Loaded<MultiGenerationSet>("Multi");
     ASSERT_NE(multi, nullptr);
     auto draws = std::make_shared<ScriptedDraws>();
-    draws->floats = {0.2f, 0.3f};
+    draws->Floats = {0.2f, 0.3f};
     EXPECT_EQ(multi->GetRandomWordPart(draws), "a");
     EXPECT_EQ(multi->GetRandomWordPart(draws), "b");
 

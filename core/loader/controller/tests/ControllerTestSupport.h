@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/testing/GameTestSupport.h"
+#include "core/testing/LoadDefinitionSupport.h"
 #include "core/loader/ILoadFinalizer.h"
 #include "core/loader/ILoadable.h"
 #include "core/loader/LoadGroupDefinition.h"
@@ -110,12 +111,7 @@ protected:
 
     void TearDown() override
     {
-        for (const auto& item : items)
-            item->SetDependencies({});
-        for (const auto& group : groups)
-            group->SetDependencies({});
-        items.clear();
-        groups.clear();
+        LoaderTesting::BreakDependencies(items, groups);
         Engine::PreferenceStore::ResetGlobal();
         GameTests::GameFixture::TearDown();
     }
@@ -146,22 +142,15 @@ protected:
     Engine::Ptr<LoadGroupDefinition> Group(const std::string& name,
                                            std::vector<Engine::Ptr<ALoadItemDefinition>> entries)
     {
-        auto group = Engine::MakeObject<LoadGroupDefinition>();
-        group->SetName(name);
-        group->SetUniqueID(name);
-        group->SetLoadItems(std::move(entries));
-        groups.push_back(group);
-        return group;
+        groups.push_back(LoaderTesting::MakeGroup(name, std::move(entries)));
+        return groups.back();
     }
 
     /// A setup of `entries`, keeping its scene when the test does not say otherwise.
     static Engine::Ptr<LoadSetupDefinition> Setup(std::vector<Engine::Ptr<LoadGroupDefinition>> entries,
                                                   bool unloadScene = false)
     {
-        auto setup = Engine::MakeObject<LoadSetupDefinition>();
-        setup->SetName("Setup");
-        setup->SetUniqueID("Setup");
-        setup->SetGroups(std::move(entries));
+        auto setup = LoaderTesting::MakeSetup(std::move(entries));
         setup->SetUnloadSceneOnComplete(unloadScene);
         return setup;
     }
