@@ -307,8 +307,7 @@ int main(int argc, char** argv)
     AGame::GameBootingStarted().AddListener(
         Engine::Signal<>::Callback([] { ENGINE_LOG_INFO("[Cogfront] Root object booting"); }));
     Engine::SceneManager::LoadScene(0);
-    auto heartbeat = Engine::MakeObject<Cogfront::FrameHeartbeat>();
-    AGame::AddUpdateHandler(heartbeat);
+    auto heartbeat = Cogfront::FrameHeartbeat::InstallOnEveryRoot();
     // With --frames the run lasts exactly that long; without, it ends once start-up is over.
     Engine::Task<std::string> quitWatch =
         WatchStartup(options.RebootAfterFrames.value_or(-1), !options.Frames.has_value());

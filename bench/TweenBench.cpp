@@ -208,10 +208,10 @@ BENCHMARK(BM_TweenUpdateBaselineSetters)->Arg(1000)->Unit(benchmark::kMicrosecon
 BENCHMARK(BM_TweenUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TweenUpdateBaselineLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TweenUpdateBaselineSetters)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// Nested sequences share the plain loop rows of the same size above (a second registration would run them twice
+// under one name).
 BENCHMARK(BM_NestedSequenceUpdate)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TweenUpdateBaselineLoop)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NestedSequenceUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TweenUpdateBaselineLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KillByTarget)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KillByTargetBaselineScan)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -32,6 +32,8 @@ const std::string kManagersSceneName(BaseLoaderController::MANAGERS_SCENE_NAME);
 
 } // namespace
 
+std::uint64_t BaseLoaderController::_rebootGeneration = 0;
+
 void BaseLoaderController::Start() { RunStartupRoutine().Forget(); }
 
 Engine::Task<> BaseLoaderController::RunStartupRoutine()
@@ -75,6 +77,9 @@ Engine::Task<> BaseLoaderController::StartupRoutine()
     Engine::Ptr<BaseLoaderController> self = SharedAs<BaseLoaderController>();
     Engine::Ptr<IGameLoader> loader = self;
     std::string header = "[" + Engine::TypeName(typeid(*this)) + "] ";
+    // After a soft reboot the rest of this start-up would act on the next game's root and scenes.
+    const std::uint64_t generation = _rebootGeneration;
+    auto rebooted = [generation] { return generation != _rebootGeneration; };
 
     AGame::RegisterService<IGameLoader>(loader);
     _loadTime.reset();
@@ -102,6 +107,8 @@ Engine::Task<> BaseLoaderController::StartupRoutine()
     root->transform()->SetAsFirstSibling();
 
     co_await OnLoadStarting();
+    if (rebooted())
+        co_return;
 
     setup->Initialize();
     _currentLoadCompletedWeight = 0.0f;
@@ -111,7 +118,11 @@ Engine::Task<> BaseLoaderController::StartupRoutine()
 
     co_await setup->Load();
     setup->Terminate();
+    if (rebooted())
+        co_return;
     co_await OnLoadEnding();
+    if (rebooted())
+        co_return;
 
     _loadTime = static_cast<float>(stopwatch.ElapsedMilliseconds());
     stopwatch.Stop();
@@ -121,6 +132,8 @@ Engine::Task<> BaseLoaderController::StartupRoutine()
 
     if (Engine::Ptr<ILoadFinalizer> finalizer = ResolveLoadFinalizer())
         co_await finalizer->TryFinalizeLoad();
+    if (rebooted())
+        co_return;
     _loadFinalizedSignal.Dispatch();
 
     Engine::Application::SetRunInBackground(setup->ApplicationRunInBackground());
@@ -139,6 +152,8 @@ Engine::Task<> BaseLoaderController::StartupRoutine()
             Engine::Ptr<Engine::AsyncOperation> unload = Engine::SceneManager::UnloadSceneAsync(ownScene);
             if (unload)
                 co_await unload;
+            if (rebooted())
+                co_return;
         }
     }
 
@@ -160,6 +175,7 @@ float BaseLoaderController::GetLoadingProgress() const
 
 Engine::Task<> BaseLoaderController::OnRebootGame()
 {
+    ++_rebootGeneration;
     Engine::Ptr<Engine::AsyncOperation> unload = Engine::SceneManager::UnloadSceneAsync(MANAGERS_SCENE_NAME);
     if (unload)
         co_await unload;
@@ -167,15 +183,18 @@ Engine::Task<> BaseLoaderController::OnRebootGame()
 
 void BaseLoaderController::ReportCrashReportProgress()
 {
-    CrashReportProgressRoutine(SharedAs<BaseLoaderController>()).Forget();
+    CrashReportProgressRoutine(SharedAs<BaseLoaderController>(), _rebootGeneration).Forget();
 }
 
-Engine::Task<> BaseLoaderController::CrashReportProgressRoutine(Engine::Weak<BaseLoaderController> controller)
+Engine::Task<> BaseLoaderController::CrashReportProgressRoutine(Engine::Weak<BaseLoaderController> controller,
+                                                                std::uint64_t generation)
 {
     float last = 0.0f;
     while (!AGame::IsLoaded())
     {
         co_await Engine::Tasks::NextFrame();
+        if (generation != _rebootGeneration)
+            co_return; // the game it reported for has been torn down
         Engine::Ptr<BaseLoaderController> reporter = controller.lock();
         if (!reporter)
             co_return; // the controller is gone for good: nothing will report again

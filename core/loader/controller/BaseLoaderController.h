@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
@@ -49,7 +50,9 @@ public:
     /// error alone; empty while the routine runs and once it has finished.
     const std::string& StartupError() const { return _startupError; }
 
-    /// Unloads the "Managers" scene and waits for it (run by the soft reboot in its managers phase).
+    /// Unloads the "Managers" scene and waits for it (run by the soft reboot in its managers phase). The start-up
+    /// and progress routines of every controller started before stop at their next step: they belong to the game
+    /// being torn down.
     static Engine::Task<> OnRebootGame();
 
 protected:
@@ -84,7 +87,8 @@ private:
     // The error that ended the routine, told by the load item whose content failed with it, if any.
     std::string DescribeStartupFailure(const std::exception_ptr& failure) const;
     // Copies the progress into the crash key each frame until the game is loaded or the controller is gone.
-    static Engine::Task<> CrashReportProgressRoutine(Engine::Weak<BaseLoaderController> controller);
+    static Engine::Task<> CrashReportProgressRoutine(Engine::Weak<BaseLoaderController> controller,
+                                                     std::uint64_t generation);
     float CalculateTotalLoadWeight() const;
     void OnLoadStarted(Engine::Ptr<ALoadItemDefinition> item);
     void OnLoadCompleted(Engine::Ptr<ALoadItemDefinition> item);
@@ -98,6 +102,9 @@ private:
     std::string _startupError;
     Engine::Signal<> _loadCompletedSignal;
     Engine::Signal<> _loadFinalizedSignal;
+
+    // Counts the soft reboots; a routine started under an older count stops.
+    static std::uint64_t _rebootGeneration;
 };
 
 } // namespace Vesk::Loader

@@ -344,5 +344,30 @@ TEST_F(BaseLoaderControllerTest, RebootMarkUnloadsTheManagersScene)
     EXPECT_FALSE(SceneManager::GetSceneByName("Managers").IsValid());
 }
 
+TEST_F(BaseLoaderControllerTest, ARebootMidwayStopsTheStartupAndProgressRoutinesOfTheOldGame)
+{
+    auto slow = Item("Slow", 12, 1.0f, {0.05f, 0.2f, 0.4f, 0.6f, 0.8f});
+    auto setup = Setup({Group("G", {slow})});
+    auto finalizer = Engine::MakeObject<RecordingFinalizer>();
+    setup->SetFinalizer(finalizer);
+    auto controller = CreateController<JournalingController>(setup);
+    JournalControllerSignals(*controller);
+    Step(3);
+    ASSERT_EQ(slow->CurrentState(), Vesk::Loader::LoadItemState::Loading);
+
+    Engine::Task<> reboot = BaseLoaderController::OnRebootGame();
+    for (int frame = 0; frame < 5 && !reboot.IsCompleted(); ++frame)
+        Step();
+    ASSERT_TRUE(reboot.IsCompletedSuccessfully());
+    Engine::CrashReporting::Reset();
+    Journal().clear();
+    Step(30); // the old load item runs out meanwhile
+
+    EXPECT_EQ(slow->CurrentState(), Vesk::Loader::LoadItemState::Completed);
+    EXPECT_EQ(Journal(), std::vector<std::string>{}); // no hook, signal or finalizer of the torn-down game
+    EXPECT_EQ(CrashReporting::Key("LoadingProgress"), "");
+    EXPECT_EQ(CrashReporting::Key("Loading"), "");
+}
+
 } // namespace
 } // namespace ControllerTests
