@@ -42,7 +42,7 @@ AssetLoadContext::AssetLoadContext(AssetDatabase& database, const TypeRegistry& 
                                    const Ptr<ScriptableObject>& asset)
     : _database(database), _types(types), _filePath(std::move(filePath)), _asset(asset)
 {
-    _scopes.push_back({"", Weak<void>(asset)});
+    _scopes.push_back({"", Weak<void>(asset), {}});
 }
 
 void AssetLoadContext::Error(std::string_view field, std::string_view message)
@@ -303,7 +303,7 @@ bool AssetLoadContext::ReadObject(const Json& fields, std::string_view key,
         return false;
     }
     int errorsBefore = _errorCount;
-    _scopes.push_back({FieldPath(key), _scopes.back().Holder});
+    _scopes.push_back({FieldPath(key), _scopes.back().Holder, _scopes.back().Alive});
     CheckedRead(*value, false, {}, [&] { read(*value); });
     _scopes.pop_back();
     return _errorCount == errorsBefore;
@@ -323,12 +323,33 @@ bool AssetLoadContext::ReadArray(const Json& fields, std::string_view key,
     int errorsBefore = _errorCount;
     for (size_t i = 0; i < value->size(); ++i)
     {
-        _scopes.push_back({FieldPath(std::string(key) + "[" + std::to_string(i) + "]"), _scopes.back().Holder});
+        _scopes.push_back(
+            {FieldPath(std::string(key) + "[" + std::to_string(i) + "]"), _scopes.back().Holder, _scopes.back().Alive});
         const Json& element = (*value)[i];
         CheckedRead(element, false, {}, [&] { read(element, static_cast<int>(i)); });
         _scopes.pop_back();
     }
     return _errorCount == errorsBefore;
+}
+
+void AssetLoadContext::ReadGuarded(std::function<bool()> alive, const std::function<void()>& read)
+{
+    Scope scope = _scopes.back();
+    if (scope.Alive && alive)
+        alive = [outer = std::move(scope.Alive), inner = std::move(alive)] { return outer() && inner(); };
+    if (alive)
+        scope.Alive = std::move(alive);
+    _scopes.push_back(std::move(scope));
+    try
+    {
+        read();
+    }
+    catch (...)
+    {
+        _scopes.pop_back();
+        throw;
+    }
+    _scopes.pop_back();
 }
 
 Ptr<ScriptableObject> AssetLoadContext::ResolveKey(const std::string& key) const { return _database.Find(key); }
@@ -379,6 +400,12 @@ bool AssetLoadContext::CheckReferenceType(std::string_view key, const std::strin
 void AssetLoadContext::Remember(std::string field, std::string refKey, Ptr<ScriptableObject> target,
                                 std::function<void()> clear)
 {
+    if (const Scope& scope = _scopes.back(); scope.Alive)
+        clear = [holder = scope.Holder, alive = scope.Alive, inner = std::move(clear)] {
+            // The holder first: `alive` may look at a member of it.
+            if (holder.lock() && alive())
+                inner();
+        };
     if (auto asset = _asset.lock())
         asset->_referenceClearers.push_back(clear);
     _references.push_back({std::move(field), std::move(refKey), std::move(target), std::move(clear)});
@@ -443,7 +470,7 @@ bool AssetLoadContext::CreatePolymorphic(const Json& value, std::string_view key
     if (reader != nullptr)
     {
         int errorsBefore = _errorCount;
-        _scopes.push_back({FieldPath(key), Weak<void>(made)});
+        _scopes.push_back({FieldPath(key), Weak<void>(made), {}});
         ReadFieldsOf(*reader, value);
         _scopes.pop_back();
         if (_errorCount != errorsBefore)

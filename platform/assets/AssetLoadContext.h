@@ -66,6 +66,10 @@ public:
                       std::initializer_list<std::string_view> consumed = {});
     /// Marks `key` of `fields` as read, for a reader that takes the value without the typed readers.
     void MarkRead(const Json& fields, std::string_view key);
+    /// Runs `read` for fields whose places belong to something the holder may replace or drop (an element of a
+    /// list): what they remember is reset on unload only while `alive` answers true. `alive` is asked only while
+    /// the holder lives.
+    void ReadGuarded(std::function<bool()> alive, const std::function<void()>& read);
 
     /// Reads a JSON bool.
     bool Read(const Json& fields, std::string_view key, bool& out);
@@ -195,6 +199,8 @@ private:
     {
         std::string Prefix;
         Weak<void> Holder;
+        // Whether the places read in this scope still exist; none when the holder alone decides.
+        std::function<bool()> Alive;
     };
 
     // A JSON object being read whose keys nobody took are reported once it is done.

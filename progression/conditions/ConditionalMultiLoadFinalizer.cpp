@@ -35,8 +35,12 @@ void ConditionalMultiLoadFinalizer::ReadFields(const Engine::Json& fields, Engin
                 return;
             }
             auto record = Engine::MakeObject<Record>();
-            context.ReadPolymorphic(element, "_Condition", record->m_Condition);
-            context.ReadPolymorphic(element, "_Finalizer", record->m_Finalizer);
+            // The list may be replaced later: unloading must not write into a record that is gone.
+            context.ReadGuarded([weak = Engine::Weak<Record>(record)] { return !weak.expired(); },
+                                [&] {
+                                    context.ReadPolymorphic(element, "_Condition", record->m_Condition);
+                                    context.ReadPolymorphic(element, "_Finalizer", record->m_Finalizer);
+                                });
             records.push_back(std::move(record));
         });
     if (read)

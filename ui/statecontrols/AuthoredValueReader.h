@@ -54,7 +54,8 @@ void Read(const Engine::Json& fields, std::string_view key, T& out, Engine::Asse
 }
 
 /// Reads the JSON array fields[key] into `out`, one element in place at a time through its ReadFields (the list is
-/// sized first, so what an element's fields remember about it stays where it is).
+/// sized first, so what an element's fields remember about it stays where it is; once the list is replaced or
+/// grows past that size, unloading leaves its elements alone).
 template <class T>
 void ReadList(const Engine::Json& fields, std::string_view key, std::vector<T>& out, Engine::AssetLoadContext& context)
 {
@@ -68,8 +69,13 @@ void ReadList(const Engine::Json& fields, std::string_view key, std::vector<T>& 
     out.reserve(found->size());
     context.ReadArray(fields, key, [&out, &context](const Engine::Json& element, int) {
         out.emplace_back();
-        if (element.is_object())
-            out.back().ReadFields(element, context);
+        if (!element.is_object())
+            return;
+        // Unloading resets what the element remembered only while the list still holds it where it was read.
+        const T* place = &out.back();
+        const size_t index = out.size() - 1;
+        context.ReadGuarded([&out, place, index] { return index < out.size() && &out[index] == place; },
+                            [&] { out.back().ReadFields(element, context); });
     });
 }
 
@@ -87,7 +93,9 @@ void ReadObjectList(const Engine::Json& fields, std::string_view key, std::vecto
                 return;
             }
             read.push_back(std::make_shared<T>());
-            read.back()->ReadFields(element, context);
+            // A bad array or a later replacement drops the element: unloading must not write into it then.
+            context.ReadGuarded([weak = std::weak_ptr<T>(read.back())] { return !weak.expired(); },
+                                [&] { read.back()->ReadFields(element, context); });
         }))
         return;
     out = std::move(read);

@@ -138,6 +138,48 @@ public:
     virtual void Use() = 0;
 };
 
+// A slot held by value in its shelf's list.
+struct ShelfSlot
+{
+    Ptr<ItemDefinition> m_Item;
+};
+
+// A box shared from its shelf's list.
+class ShelfBox : public Object
+{
+public:
+    Ptr<ItemDefinition> m_Item;
+};
+
+// Reads list elements in place, as list readers of the game do.
+class ShelfDefinition : public ScriptableObject
+{
+public:
+    std::vector<ShelfSlot> m_Slots;
+    std::vector<Ptr<ShelfBox>> m_Boxes;
+
+    void ReadFields(const Json& fields, AssetLoadContext& context) override
+    {
+        if (auto found = fields.find("_Slots"); found != fields.end() && found->is_array())
+            m_Slots.reserve(found->size());
+        context.ReadArray(fields, "_Slots", [&](const Json& element, int index) {
+            m_Slots.emplace_back();
+            const ShelfSlot* place = &m_Slots.back();
+            context.ReadGuarded(
+                [this, place, index] {
+                    return static_cast<size_t>(index) < m_Slots.size() && &m_Slots[index] == place;
+                },
+                [&] { context.ReadReference(element, "_Item", m_Slots.back().m_Item); });
+        });
+        context.ReadArray(fields, "_Boxes", [&](const Json& element, int) {
+            auto box = MakeObject<ShelfBox>();
+            context.ReadGuarded([weak = Weak<ShelfBox>(box)] { return !weak.expired(); },
+                                [&] { context.ReadReference(element, "_Item", box->m_Item); });
+            m_Boxes.push_back(box);
+        });
+    }
+};
+
 class AssetDatabaseTest : public ::testing::Test
 {
 protected:
@@ -151,6 +193,7 @@ protected:
         types.Register<ItemDefinition>("Tests.ItemDefinition").Base<ScriptableObject>().Factory();
         types.Register<WeaponDefinition>("Tests.WeaponDefinition").Base<ItemDefinition>().Factory();
         types.Register<ChestDefinition>("Tests.ChestDefinition").Base<ScriptableObject>().Factory();
+        types.Register<ShelfDefinition>("Tests.ShelfDefinition").Base<ScriptableObject>().Factory();
         types.Register<GradedDefinition>("Tests.GradedDefinition").Base<ScriptableObject>().Factory();
         types.Register<AbstractDefinition>("Tests.AbstractDefinition").Base<ScriptableObject>();
         types.Register<IReward>("Tests.IReward").AsInterface();
@@ -582,4 +625,31 @@ TEST_F(AssetDatabaseTest, AssetsReferringToEachOtherAreFreedOnUnload)
     ASSERT_EQ(database.Get<ChestDefinition>("A")->m_Next, database.Find("B"));
     database.Clear();
     EXPECT_TRUE(a.expired());
+}
+
+TEST_F(AssetDatabaseTest, UnloadResetsListElementsOnlyWhileTheirListStillHoldsThem)
+{
+    const char* shelf = R"({"$type": "Tests.ShelfDefinition", "_Slots": [{"_Item": {"$ref": "Sword"}}],
+                            "_Boxes": [{"_Item": {"$ref": "Sword"}}]})";
+    folder.Write("Sword.json", R"({"$type": "Tests.ItemDefinition"})");
+    folder.Write("Kept.json", shelf);
+    folder.Write("Moved.json", shelf);
+    database.LoadAll();
+    auto sword = database.Get<ItemDefinition>("Sword");
+    auto kept = database.Get<ShelfDefinition>("Kept");
+    auto moved = database.Get<ShelfDefinition>("Moved");
+    ASSERT_TRUE(sword && kept && moved);
+    ASSERT_EQ(moved->m_Slots.at(0).m_Item, sword);
+    ASSERT_EQ(moved->m_Boxes.at(0)->m_Item, sword);
+    Ptr<ShelfBox> keptBox = kept->m_Boxes.at(0);
+
+    moved->m_Slots.reserve(moved->m_Slots.capacity() + 1); // the slots now live elsewhere
+    Weak<ShelfBox> droppedBox = moved->m_Boxes[0];
+    moved->m_Boxes.clear();
+    ASSERT_TRUE(droppedBox.expired());
+
+    database.Clear(); // a write into the old storage is a use after free
+    EXPECT_EQ(moved->m_Slots[0].m_Item, sword);
+    EXPECT_EQ(kept->m_Slots[0].m_Item, nullptr);
+    EXPECT_EQ(keptBox->m_Item, nullptr);
 }

@@ -186,6 +186,11 @@ TEST_F(ConditionTest, RecordsAreReadInlineFromASetup)
     ASSERT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_TRUE(task.Result());
     EXPECT_EQ(Journal(), (std::vector<std::string>{"evaluate:false", "asked:always"}));
+
+    // Records replaced after loading are gone; unloading must not write into them.
+    Engine::Weak<Record> replaced = conditional->ConditionalRecords()[0];
+    conditional->SetConditionalRecords({});
+    ASSERT_TRUE(replaced.expired());
     database.Clear();
 }
 
