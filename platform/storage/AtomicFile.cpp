@@ -49,10 +49,12 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path)
 }
 
 // The temporaries this process is writing now: a concurrent write of the same target must not remove them.
+// Leftovers come only from earlier processes, so each target's folder is looked through once per process.
 struct WritesInFlight
 {
     std::mutex Mutex;
     std::set<std::filesystem::path> Paths;
+    std::set<std::filesystem::path> CleanedTargets;
 };
 
 WritesInFlight& InFlight()
@@ -107,13 +109,19 @@ bool TryGetTemporaryWriter(std::string_view fileName, std::string_view targetNam
 
 bool ProcessIsAlive(pid_t process) { return ::kill(process, 0) == 0 || errno == EPERM; }
 
-// Removes the temporaries a crashed write of `path` left behind: only regular files named exactly as this writer
-// names them, not being written by this process and not owned by a process that still runs. Best effort.
+// Removes the temporaries a crashed write of `path` left behind, at its first write in this process: only regular
+// files named exactly as this writer names them, not being written by this process and not owned by a process that
+// still runs. Best effort.
 void RemoveStaleTemporaries(const std::filesystem::path& path)
 {
     const std::string targetName = path.filename().string();
     if (targetName.empty())
         return;
+    {
+        std::lock_guard lock(InFlight().Mutex);
+        if (!InFlight().CleanedTargets.insert(path).second)
+            return;
+    }
     const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
