@@ -6,6 +6,7 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/text/AsciiText.h"
 #include "platform/text/NumericConversion.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/DateTimeText.h"
@@ -16,11 +17,14 @@ namespace Cogfront
 namespace
 {
 
+// Every value is read exactly as given: white space around it is refused, never skipped.
+bool IsBare(std::string_view text) { return Engine::TrimAsciiWhiteSpace(text).size() == text.size(); }
+
 // A count is digits only: a sign, a fraction or an exponent is refused rather than read in part.
 bool TryParseCount(std::string_view text, int& value)
 {
     value = 0;
-    if (text.empty() || text.front() == '-')
+    if (text.empty() || !IsBare(text) || text.front() == '-')
         return false;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
@@ -29,6 +33,8 @@ bool TryParseCount(std::string_view text, int& value)
 bool TryParseSeconds(std::string_view text, double& value)
 {
     value = 0.0;
+    if (!IsBare(text))
+        return false;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() && std::isfinite(value) && value >= 0.0;
 }
@@ -39,13 +45,11 @@ bool TryParseClockStart(std::string_view text, std::chrono::system_clock::time_p
     using std::chrono::system_clock;
     start = system_clock::time_point();
     Engine::DateTime moment;
-    if (!Engine::DateTimeText::TryParseIso(text, moment) || moment.Kind() != Engine::DateTimeKind::Utc)
+    if (!IsBare(text) || !Engine::DateTimeText::TryParseIso(text, moment) ||
+        moment.Kind() != Engine::DateTimeKind::Utc || moment.Year() < kEarliestClockYear ||
+        moment.Year() > kLatestClockYear)
         return false;
     const Engine::TimeSpan sinceEpoch(moment.Ticks() - Engine::DateTime::UNIX_EPOCH_TICKS);
-    // The system clock holds fewer years than the calendar: refused rather than wrapped.
-    if (sinceEpoch < std::chrono::duration_cast<Engine::TimeSpan>(system_clock::duration::min()) ||
-        sinceEpoch > std::chrono::duration_cast<Engine::TimeSpan>(system_clock::duration::max()))
-        return false;
     start = system_clock::time_point(std::chrono::duration_cast<system_clock::duration>(sinceEpoch));
     return true;
 }
@@ -103,8 +107,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments)
             std::chrono::system_clock::time_point start;
             if (!TryParseClockStart(value, start))
             {
-                parsed.Error =
-                    "--clock takes a date and time in UTC such as 2024-01-01T12:00:00Z, not " + Quoted(value);
+                parsed.Error = "--clock takes a date and time in UTC such as 2024-01-01T12:00:00Z, of the years " +
+                               std::to_string(kEarliestClockYear) + " to " + std::to_string(kLatestClockYear) +
+                               ", not " + Quoted(value);
                 return parsed;
             }
             options.ClockStart = start;
@@ -152,8 +157,10 @@ std::string UsageText()
            "                 that start-up is over (with --frames: once the frames have run)\n"
            "  --realtime     measure frames on the wall clock and sleep to the target frame rate\n"
            "  --clock TIME   for tests: start the clock at TIME, a UTC date and time such as\n"
-           "                 2024-01-01T12:00:00Z, and move it only by the fixed frame time, local time\n"
-           "                 being UTC (default: the machine's clock; not with --realtime)\n"
+           "                 2024-01-01T12:00:00Z (years " +
+           std::to_string(kEarliestClockYear) + " to " + std::to_string(kLatestClockYear) +
+           "), and move it only by the fixed frame\n"
+           "                 time, local time being UTC (default: the machine's clock; not with --realtime)\n"
            "  --help         show this text\n";
 }
 

@@ -15,6 +15,11 @@ namespace Cogfront
 /// The load setup started without --setup.
 inline constexpr const char* kDefaultSetup = "loader/DemoLoadSetup";
 
+/// The years a --clock start may lie in. From 1970 on, the clock's counts stay positive; the system clock ends in
+/// April 2262, and from the end of 2260 on the longest run (2147483647 frames of 1/60 s, about 414 days) still fits.
+inline constexpr int kEarliestClockYear = 1970;
+inline constexpr int kLatestClockYear = 2260;
+
 /// What the command line asks for.
 struct CommandLineOptions
 {
@@ -49,9 +54,9 @@ struct ParsedCommandLine
 };
 
 /// Reads the arguments after the program name. Counts are whole numbers from 0 to the int range, without a sign;
-/// seconds are finite and not negative; a clock time is an ISO date and time in UTC ("Z") that the system clock can
-/// hold, and cannot go with --realtime (which runs on the machine's clock). The last of a repeated option wins; --help
-/// ends the reading.
+/// seconds are finite and not negative; a clock time is an ISO date and time in UTC ("Z") of the years
+/// kEarliestClockYear to kLatestClockYear, and cannot go with --realtime (which runs on the machine's clock). No value
+/// of these may have white space around it. The last of a repeated option wins; --help ends the reading.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 
 /// The --help text.

@@ -82,11 +82,15 @@ TEST(CommandLine, ReadsTheClockStartAsAUtcInstant)
     EXPECT_EQ(*parsed.Options.ClockStart,
               sys_days(year(2024) / March / 1) + hours(12) + minutes(30) + seconds(15) + milliseconds(500));
 
-    // The first and last seconds the system clock holds are the edges of what is accepted.
-    const std::vector<std::string_view> earliest = {"--clock", "1677-09-21T00:12:44Z"};
-    const std::vector<std::string_view> latest = {"--clock", "2262-04-11T23:47:16Z"};
-    EXPECT_EQ(ParseCommandLine(earliest).Error, "");
-    EXPECT_EQ(ParseCommandLine(latest).Error, "");
+    // The first instant of 1970 and the last of 2260 are the edges of what is accepted.
+    const std::vector<std::string_view> earliest = {"--clock", "1970-01-01T00:00:00Z"};
+    const std::vector<std::string_view> latest = {"--clock", "2260-12-31T23:59:59.9999999Z"};
+    Cogfront::ParsedCommandLine first = ParseCommandLine(earliest);
+    Cogfront::ParsedCommandLine last = ParseCommandLine(latest);
+    ASSERT_EQ(first.Error, "");
+    ASSERT_EQ(last.Error, "");
+    EXPECT_EQ(*first.Options.ClockStart, system_clock::time_point());
+    EXPECT_EQ(*last.Options.ClockStart, sys_days(year(2261) / January / 1) - nanoseconds(100));
 }
 
 TEST(CommandLine, HelpEndsTheReadingBeforeLaterMistakes)
@@ -135,8 +139,19 @@ TEST(CommandLine, RefusesBadValuesWithAClearError)
         {{"--clock", "2024-03-01T12:00:00+01:00"}, "'2024-03-01T12:00:00+01:00'"},
         {{"--clock", "2024-02-30T12:00:00Z"}, "'2024-02-30T12:00:00Z'"},
         {{"--clock", "yesterday"}, "'yesterday'"},
-        {{"--clock", "1677-09-21T00:12:43Z"}, "'1677-09-21T00:12:43Z'"},
-        {{"--clock", "2262-04-11T23:47:17Z"}, "'2262-04-11T23:47:17Z'"},
+        {{"--clock", "1969-12-31T23:59:59Z"}, "of the years 1970 to 2260, not '1969-12-31T23:59:59Z'"},
+        {{"--clock", "1677-09-21T00:12:44Z"}, "'1677-09-21T00:12:44Z'"},
+        {{"--clock", "2261-01-01T00:00:00Z"}, "'2261-01-01T00:00:00Z'"},
+        {{"--clock", "2262-04-11T23:47:16Z"}, "'2262-04-11T23:47:16Z'"},
+        {{"--clock", "9999-12-31T23:59:59Z"}, "'9999-12-31T23:59:59Z'"},
+        // No value is read past white space around it, whatever it is.
+        {{"--clock", " 2024-01-01T12:00:00Z"}, "' 2024-01-01T12:00:00Z'"},
+        {{"--clock", "2024-01-01T12:00:00Z\n"}, "'2024-01-01T12:00:00Z\n'"},
+        {{"--frames", " 5"}, "' 5'"},
+        {{"--frames", "5\t"}, "'5\t'"},
+        {{"--reboot-after", " 3"}, "' 3'"},
+        {{"--seconds", " 2.5"}, "' 2.5'"},
+        {{"--seconds", "2.5 "}, "'2.5 '"},
         {{"--clock", "2024-03-01T12:00:00Z", "--realtime"}, "--clock and --realtime cannot go together"},
         {{"--realtime", "--clock", "2024-03-01T12:00:00Z"}, "--clock and --realtime cannot go together"},
         {{"--fast"}, "unknown option '--fast'"},

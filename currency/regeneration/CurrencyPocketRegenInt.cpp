@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
 
 #include "currency/model/CurrencyArithmetic.h"
+#include "platform/diagnostics/Log.h"
+#include "platform/object/TypeName.h"
 #include "progression/timers/TimerUtils.h"
 
 namespace Vesk::CurrencySystem
@@ -26,6 +29,17 @@ int32_t AddSteps(int32_t value, int32_t increment, int64_t steps, int32_t cap)
 {
     const __int128 reached = static_cast<__int128>(value) + static_cast<__int128>(increment) * steps;
     return static_cast<int32_t>(std::min<__int128>(reached, cap));
+}
+
+// The time from empty to the cap at the values in force: its steps (at least one) of one interval each, held at the
+// longest span. Only for a currency that regenerates.
+Engine::TimeSpan FullRefill(const CurrencyDefinitionRegenInt& definition)
+{
+    const int64_t increment = definition.RegenIncrement();
+    const int64_t steps =
+        std::max<int64_t>(1, (static_cast<int64_t>(definition.RegenMax()) + increment - 1) / increment);
+    const __int128 ticks = static_cast<__int128>(steps) * definition.RegenInterval().count();
+    return Engine::TimeSpan(static_cast<int64_t>(std::min<__int128>(ticks, Engine::TimeSpans::MaxValue.count())));
 }
 } // namespace
 
@@ -53,6 +67,14 @@ void CurrencyPocketRegenInt::Initialize()
     _regenTimer = Engine::MakeObject<Timer::TimerHandler>(RegenTimerID());
     // Enabling picks up the timer's saved state; its report comes before listening, so it adds nothing twice.
     _regenTimer->Enable();
+    // A clock that was wrong once saved a time far ahead: waiting for it would stop the refill for good.
+    if (SavedTimeIsTooFarAhead())
+    {
+        ENGINE_LOG_WARNING("[" + Engine::TypeName(typeid(*this)) + "] The saved refill time of '" +
+                           _regenDefinition->UniqueID() +
+                           "' lies more than one full refill ahead of now: its refill restarts from now");
+        StopRegen();
+    }
     _regenTimer->SignalOnTimerStateChange().AddListener(
         Engine::Signal<Timer::TimerState>::Callback::Bind(this, &CurrencyPocketRegenInt::OnTimerStateChanged));
     // The game was closed while refilling and the step's time has passed.
@@ -60,6 +82,17 @@ void CurrencyPocketRegenInt::Initialize()
         TryRegenerate();
     if (!_regenTimer->IsRunning() && Value() < RegenMax() && _regenDefinition->CanRegenerate())
         StartRegen(GetCurrentDateTime());
+}
+
+bool CurrencyPocketRegenInt::SavedTimeIsTooFarAhead() const
+{
+    if (!_regenDefinition || !_regenTimer || !_regenDefinition->CanRegenerate())
+        return false;
+    const Engine::DateTime now = GetCurrentDateTime();
+    Engine::TimeSpan ahead = _regenTimer->IsRunning() ? _regenTimer->GetRemainingTimeSpan() : Engine::TimeSpans::Zero;
+    if (const std::optional<Engine::DateTime> start = RegenStartTime())
+        ahead = std::max(ahead, *start - now);
+    return ahead > FullRefill(*_regenDefinition);
 }
 
 void CurrencyPocketRegenInt::OnTimerStateChanged(Timer::TimerState state)

@@ -24,7 +24,8 @@ public:
     ~CurrencyPocketRegenInt() override;
 
     /// A pocket over the record: its timer followed, the steps missed while closed added, and a step started when
-    /// the value is below the cap.
+    /// the value is below the cap. A saved start or step end more than one full refill (empty to the cap) ahead of
+    /// now is dropped with a warning, and the refill starts again from now.
     static Engine::Ptr<CurrencyPocketRegenInt> Create(Engine::Ptr<CurrencyDefinitionRegenInt> definition,
                                                       Engine::Ptr<CurrencyPocketRegenIntSO> pocketSO,
                                                       SaveObjectRef saveObject);
@@ -64,6 +65,8 @@ public:
 private:
     void Initialize();
     void OnTimerStateChanged(Timer::TimerState state);
+    // The saved start or the timer's end lies more than one full refill (empty to the cap) ahead of now.
+    bool SavedTimeIsTooFarAhead() const;
     bool IsRefilling() const;
     int32_t RegenMax() const;
 

@@ -49,9 +49,15 @@ void ManualClock::Advance(std::chrono::nanoseconds amount)
     nanoseconds step = amount;
     if (step > nanoseconds::max() - _monotonic)
         step = nanoseconds::max() - _monotonic;
-    const system_clock::duration nowRoom = system_clock::time_point::max() - _now;
-    if (std::chrono::duration_cast<system_clock::duration>(step) > nowRoom)
-        step = std::chrono::duration_cast<nanoseconds>(nowRoom);
+    // The time's room is counted only from the epoch on: max - now would overflow for a time before it, which has
+    // more room than any step.
+    const system_clock::rep nowCount = _now.time_since_epoch().count();
+    if (nowCount >= 0)
+    {
+        const system_clock::duration nowRoom(system_clock::duration::max().count() - nowCount);
+        if (std::chrono::duration_cast<system_clock::duration>(step) > nowRoom)
+            step = std::chrono::duration_cast<nanoseconds>(nowRoom);
+    }
     if (step != amount)
         ENGINE_LOG_ERROR("[ManualClock] Cannot advance by " + std::to_string(amount.count()) +
                          " ns: the clock stops at the latest time it can hold");

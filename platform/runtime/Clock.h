@@ -53,7 +53,7 @@ public:
     /// The set local offset.
     std::chrono::minutes LocalUtcOffset() const override { return _offset; }
 
-    /// Sets the UTC time without touching the monotonic counter.
+    /// Sets the UTC time (any the clock holds, one before 1970 too) without touching the monotonic counter.
     void SetNow(std::chrono::system_clock::time_point now) { _now = now; }
     /// Sets the local offset from UTC.
     void SetLocalUtcOffset(std::chrono::minutes offset) { _offset = offset; }

@@ -232,6 +232,54 @@ TEST_F(RegenerationTest, AClockSetBackBeforeTheStepStartGivesNoStepAndStartsAfre
     EXPECT_EQ(UntilNextStep(), TimeSpan(30min));
 }
 
+TEST_F(RegenerationTest, ASavedTimeMoreThanOneFullRefillAheadIsDroppedAndTheRefillRestartsFromNow)
+{
+    using std::chrono::system_clock;
+    const system_clock::time_point today = clock().Now();
+    struct Case
+    {
+        const char* name;
+        system_clock::time_point savedAt;
+        bool restarts;
+    };
+    // A full refill is 10 steps of 30 minutes; the step saved at `savedAt` ends 30 minutes later.
+    const Case cases[] = {
+        {"the step ends one full refill ahead", today + 4h + 30min, false},
+        {"just over one full refill ahead", today + 4h + 30min + 1s, true},
+        {"the date a clock before 1970 saturated to", system_clock::time_point::max(), true},
+    };
+    const std::string warning = "The saved refill time of 'energy' lies more than one full refill ahead of now";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        clock().SetNow(c.savedAt);
+        StartGame();
+        ASSERT_TRUE(Pocket()->RegenTimer()->IsRunning());
+        CloseGame();
+        log().Clear();
+        clock().SetNow(today);
+        StartGame();
+        EXPECT_EQ(Pocket()->Value(), 3);
+        EXPECT_EQ(log().ContainsFragment(warning), c.restarts);
+        if (c.restarts)
+        {
+            EXPECT_LE(UntilNextStep(), TimeSpan(30min));
+            EXPECT_GT(UntilNextStep(), TimeSpan(29min));
+            // The restarted refill is saved: the next start has nothing to drop, and its step adds one.
+            log().Clear();
+            Reopen(30min);
+            EXPECT_FALSE(log().ContainsFragment(warning));
+            EXPECT_EQ(Pocket()->Value(), 4);
+        }
+        else
+            EXPECT_GT(UntilNextStep(), TimeSpan(4h + 59min));
+        CloseGame();
+        // The next case starts on a fresh install.
+        for (const auto& file : std::filesystem::directory_iterator(SaveFolder()))
+            std::filesystem::remove_all(file.path());
+    }
+}
+
 TEST_F(RegenerationTest, TheInitialDepositIsRecordedFirstAndItsChangesAreAddedNeverBelowZero)
 {
     energy->SetInitialAmount(0);

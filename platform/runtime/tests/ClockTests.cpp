@@ -70,6 +70,31 @@ TEST_F(ClockTest, ManualClockStopsAtTheLatestTimeItCanHoldInsteadOfWrappingAroun
     EXPECT_TRUE(log().ContainsFragment("[ManualClock] Cannot advance"));
 }
 
+TEST_F(ClockTest, ManualClockBeforeTheEpochAdvancesByTheWholeAmount)
+{
+    using namespace std::chrono;
+    struct Case
+    {
+        system_clock::time_point start;
+        nanoseconds amount;
+    };
+    const system_clock::time_point lastSecondOf1969 = sys_days(year(1970) / January / 1) - seconds(1);
+    const Case cases[] = {
+        {lastSecondOf1969, hours(1)},
+        {lastSecondOf1969, nanoseconds::max()},
+        {system_clock::time_point::min(), nanoseconds::max()},
+    };
+    for (const Case& c : cases)
+    {
+        ManualClock manual;
+        manual.SetNow(c.start);
+        manual.Advance(c.amount);
+        EXPECT_EQ(manual.Now(), c.start + c.amount) << c.start.time_since_epoch().count();
+        EXPECT_EQ(manual.MonotonicMilliseconds(), duration_cast<milliseconds>(c.amount).count());
+    }
+    EXPECT_FALSE(log().ContainsFragment("[ManualClock] Cannot advance"));
+}
+
 TEST_F(ClockTest, StopwatchCountsWholeMillisecondsOfTheInstalledClock)
 {
     Stopwatch stopwatch = Stopwatch::StartNew();
