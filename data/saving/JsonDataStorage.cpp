@@ -90,6 +90,22 @@ void CompleteOnMainThread(SaveCompletion callback, Engine::Ptr<ISavableObject> s
 
 void CallOnMainThread(std::function<void()> action) { Core::GlobalManager::AGame::CallOnMainThread(std::move(action)); }
 
+void AddRootBootingListener(const RootBootingListener& listener)
+{
+    Core::GlobalManager::AGame::GameBootingStarted().AddListener(listener);
+}
+
+void RemoveRootBootingListener(const RootBootingListener& listener)
+{
+    Core::GlobalManager::AGame::GameBootingStarted().RemoveListener(listener);
+}
+
+void LogPendingWriteFailure(const ADataStorage& storage, const std::exception& error)
+{
+    VDEBUG_LOG_ERROR(storage.LogInfo() + "Could not write what was pending when joining the saving manager: " +
+                     Engine::DescribeException(error));
+}
+
 const Serialization::JsonSerializer& EngineJsonUtility()
 {
     static const Serialization::JsonSerializer writer = [] {

@@ -15,6 +15,7 @@
 #include "data/saving/ScriptableObjectDictionary.h"
 #include "data/serialization/JsonSerializer.h"
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/signals/Delegate.h"
 
 namespace Vesk::Saving
 {
@@ -65,6 +66,14 @@ private:
 void CompleteOnMainThread(SaveCompletion callback, Engine::Ptr<ISavableObject> saveObject);
 /// Runs `action` on the main thread (AGame::CallOnMainThread).
 void CallOnMainThread(std::function<void()> action);
+/// A listener of the booting of each new root object.
+using RootBootingListener = Engine::Delegate<void()>;
+/// Adds a listener of AGame::GameBootingStarted (unless an equal one is there).
+void AddRootBootingListener(const RootBootingListener& listener);
+/// Removes it.
+void RemoveRootBootingListener(const RootBootingListener& listener);
+/// Logs "<header>Could not write what was pending when joining the saving manager: <error>".
+void LogPendingWriteFailure(const ADataStorage& storage, const std::exception& error);
 /// The longest part of a save text that a log line carries, in characters.
 inline constexpr size_t LOGGED_TEXT_LENGTH = 256;
 /// The text as a log line carries it: whole when short, else its start and its full length.
