@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -370,6 +371,34 @@ TEST_F(CurrencyManagerTest, AFileWithoutUsableBalancesIsReportedAndTheLastGoodCo
     EXPECT_TRUE(Logged(Engine::LogLevel::Error).empty());
     manager->CurrencyDS()->Save();
     EXPECT_EQ(FileText().find(ruby), std::string(R"({"GlobalW":{"CItms":[)").size());
+}
+
+TEST_F(CurrencyManagerTest, ANegativeSavedBalanceIsTakenWithOneWarningPerCurrency)
+{
+    const Vesk::DataStructures::Protected::SDouble dustBalance(-0.25);
+    const std::string file = R"({"GlobalW":{"CItms":[{"$type":"_CInt","id":"gold","V":)" +
+                             std::to_string(Vesk::DataStructures::Protected::SInt(-50).ProtectedValue()) +
+                             R"(},{"$type":"_CInt","id":"gems","V":)" +
+                             std::to_string(Vesk::DataStructures::Protected::SInt(INT32_MIN).ProtectedValue()) +
+                             R"(},{"$type":"_CDbl","id":"dust","P1":)" + std::to_string(dustBalance.P1()) +
+                             R"(,"P2":)" + std::to_string(dustBalance.P2()) + R"(,"S":)" +
+                             (dustBalance.Side() ? "true" : "false") + "}]}}";
+    for (const bool setToZero : {false, true})
+    {
+        SCOPED_TRACE(setToZero ? "set to zero" : "kept");
+        StoreFile(file);
+        log().Clear();
+        StartManager(false, setToZero);
+        EXPECT_EQ(Balance(gold), setToZero ? 0 : -50);
+        EXPECT_EQ(Balance(gems), setToZero ? 0 : INT32_MIN);
+        EXPECT_DOUBLE_EQ(manager->GetCurrencyPocket<double>(dust)->Value(), setToZero ? 0.0 : -0.25);
+        EXPECT_EQ(Logged(Engine::LogLevel::Warning),
+                  (std::vector<std::string>{
+                      "[Wallet] The saved balance of 'gold' in wallet 'Global' is negative: -50",
+                      "[Wallet] The saved balance of 'gems' in wallet 'Global' is negative: -2147483648",
+                      "[Wallet] The saved balance of 'dust' in wallet 'Global' is negative: -0.25"}));
+        DestroyManager();
+    }
 }
 
 TEST_F(CurrencyManagerTest, AMismatchedOrDamagedRecordIsConvertedAndTheWalletStillComesUp)
