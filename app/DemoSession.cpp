@@ -158,7 +158,7 @@ std::string Balances(ICurrencyManager& manager, const Ptr<CurrencyDefinitionInt>
 
 } // namespace
 
-Engine::Task<> PlayDemoSession()
+Engine::Task<> PlayDemoSession(std::shared_ptr<SessionReport> report)
 {
     Ptr<ICurrencyManager> manager;
     if (!Vesk::Core::GlobalManager::AGame::TryGetService<ICurrencyManager>(manager))
@@ -216,8 +216,11 @@ Engine::Task<> PlayDemoSession()
     if (storage && !storage->IsDirty())
         ENGINE_LOGF_INFO("[Cogfront] Balances saved: {}", Balances(*manager, gold, gems, screen));
     else
+    {
         ENGINE_LOGF_ERROR("[Cogfront] Balances not saved at the end of the frame: {}",
                           Balances(*manager, gold, gems, screen));
+        report->LastSaveFailed = true;
+    }
 }
 
 } // namespace Cogfront

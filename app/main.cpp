@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -180,9 +181,9 @@ std::string StartupError()
 bool StartupEnded() { return StartupFinished() || !StartupError().empty(); }
 
 // The main screen's session; quits after it when `quitWhenDone`.
-Engine::Task<> PlaySessionThenQuit(bool quitWhenDone)
+Engine::Task<> PlaySessionThenQuit(bool quitWhenDone, std::shared_ptr<Cogfront::SessionReport> report)
 {
-    Engine::Task<> session = Cogfront::PlayDemoSession();
+    Engine::Task<> session = Cogfront::PlayDemoSession(std::move(report));
     co_await session;
     if (quitWhenDone)
         Engine::Application::Quit();
@@ -193,7 +194,8 @@ Engine::Task<> PlaySessionThenQuit(bool quitWhenDone)
 // later and completes after the second start-up. Then plays the session, quitting after it when `quitWhenDone`;
 // otherwise the frame limit ends the run. Answers the error that ended a start-up (read before quitting, which closes
 // the service registry), or empty.
-Engine::Task<std::string> WatchStartup(int rebootAfterFrames, bool quitWhenDone)
+Engine::Task<std::string> WatchStartup(int rebootAfterFrames, bool quitWhenDone,
+                                       std::shared_ptr<Cogfront::SessionReport> session)
 {
     std::function<bool()> started = StartupEnded;
     Engine::Task<> firstStart = Engine::Tasks::WaitUntil(started);
@@ -228,7 +230,7 @@ Engine::Task<std::string> WatchStartup(int rebootAfterFrames, bool quitWhenDone)
         ENGINE_LOG_INFO("[Cogfront] Start-up after the soft reboot finished");
     }
     // The start-up is over whatever the session does: a run cut short by --frames still started.
-    PlaySessionThenQuit(quitWhenDone).Forget();
+    PlaySessionThenQuit(quitWhenDone, std::move(session)).Forget();
     co_return std::string();
 }
 
@@ -309,8 +311,9 @@ int main(int argc, char** argv)
     Engine::SceneManager::LoadScene(0);
     auto heartbeat = Cogfront::FrameHeartbeat::InstallOnEveryRoot();
     // With --frames the run lasts exactly that long; without, it ends once start-up is over.
+    auto session = std::make_shared<Cogfront::SessionReport>();
     Engine::Task<std::string> quitWatch =
-        WatchStartup(options.RebootAfterFrames.value_or(-1), !options.Frames.has_value());
+        WatchStartup(options.RebootAfterFrames.value_or(-1), !options.Frames.has_value(), session);
 
     int limit = Cogfront::FrameLimit(options, runtime.frameDelta());
     int ran = options.RealTime ? runtime.RunRealTime(limit) : RunSteppedFrames(runtime, limit, fixedClock.get());
@@ -335,5 +338,10 @@ int main(int argc, char** argv)
                      report->FinalizerResult.has_value() ? (*report->FinalizerResult ? "true" : "false") : "none");
     if (contentFailed)
         ENGINE_LOGF_ERROR("[Cogfront] Start-up finished, but the content in '{}' had errors", contentFolder.string());
+    if (session->LastSaveFailed && !contentFailed)
+    {
+        ENGINE_LOG_ERROR("[Cogfront] The session's last save failed: its balances are not on disk");
+        return 4;
+    }
     return contentFailed ? 3 : 0;
 }

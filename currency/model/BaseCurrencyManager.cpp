@@ -48,6 +48,7 @@ void BaseCurrencyManager::Initialize()
     _currencyDS = Engine::MakeObject<CurrencyDataStorage>(m_DataStorageSaveName,
                                                           Saving::SaveSettings::CURRENCY_MANAGER_PASSWORD, true, "dat");
     _saveObject = _currencyDS->Data();
+    _currencyDS->SetKnownCurrencyIDs(KnownCurrencyIDs());
     if (!m_UseAsyncLoad)
     {
         _currencyDS->Load(true);
@@ -62,6 +63,21 @@ void BaseCurrencyManager::Initialize()
                 self->CompleteLoad();
         });
     });
+}
+
+std::vector<std::string> BaseCurrencyManager::KnownCurrencyIDs() const
+{
+    std::vector<std::string> ids;
+    for (const DefinitionPtr& definition : m_CurrencyDefinitions)
+        if (definition && !definition->UniqueID().empty())
+            ids.push_back(definition->UniqueID());
+    // A record of a retired identifier becomes one of its currency at the migration.
+    if (const Engine::Ptr<CurrencyDefinitionsTranslator> translator = CurrencyDefinitionsTranslator::Instance())
+        for (const auto& preset : translator->MigrationPresets())
+            if (preset && preset->Definition() &&
+                std::find(ids.begin(), ids.end(), preset->Definition()->UniqueID()) != ids.end())
+                ids.push_back(preset->OriginalID());
+    return ids;
 }
 
 void BaseCurrencyManager::CompleteLoad()

@@ -71,6 +71,8 @@ protected:
     Wallet& Global() override;
 
 private:
+    // The currencies whose records make the file's balances usable, and the identifiers migrated to them.
+    std::vector<std::string> KnownCurrencyIDs() const;
     void CompleteLoad();
     void TryMigrateCurrencies();
     CurrencySO::CustomWallet* FindCustomWallet(const std::string& walletID);

@@ -1,9 +1,11 @@
 #include "currency/model/CurrencyDataStorage.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/diagnostics/Log.h"
 #include "platform/io/FileText.h"
+#include "platform/json/Json.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace Vesk::CurrencySystem
@@ -20,12 +22,107 @@ std::string CurrencyDataStorage::LastGoodCopyPath() const
     return GetFilePath(SaveID(), "last." + SaveFileExtension());
 }
 
+namespace
+{
+
+// The record list of a wallet record, or null when it has none.
+const Engine::Json* RecordsOf(const Engine::Json& walletRecord)
+{
+    if (!walletRecord.is_object())
+        return nullptr;
+    const auto records = walletRecord.find("CItms");
+    return records != walletRecord.end() && records->is_array() ? &*records : nullptr;
+}
+
+const Engine::Json& MemberOf(const Engine::Json& object, const char* name)
+{
+    static const Engine::Json none;
+    if (!object.is_object())
+        return none;
+    const auto member = object.find(name);
+    return member != object.end() ? *member : none;
+}
+
+// Compares the records of one wallet as stored with what the object read from them would write: every stored
+// record must be there, with every member it is written with.
+std::string CompareRecords(const Engine::Json& stored, const Engine::Json* written, const std::string& walletName)
+{
+    const Engine::Json* storedRecords = RecordsOf(stored);
+    if (storedRecords == nullptr)
+        return {};
+    if (written == nullptr || written->size() != storedRecords->size())
+        return "records of wallet '" + walletName + "' were left out";
+    for (size_t index = 0; index < storedRecords->size(); ++index)
+    {
+        const Engine::Json& record = (*storedRecords)[index];
+        const Engine::Json& read = (*written)[index];
+        if (!record.is_object() || !read.is_object())
+            continue;
+        for (const auto& [name, value] : read.items())
+            if (!record.contains(name))
+                return "record " + std::to_string(index) + " of wallet '" + walletName + "' has no '" + name + "'";
+    }
+    return {};
+}
+
+} // namespace
+
 bool CurrencyDataStorage::ParseData(std::string_view data, bool overrideExisting)
 {
-    const bool parsed = Base::ParseData(data, overrideExisting);
+    const bool parsed = ReadBalances(data, overrideExisting);
     _parsed = parsed;
     _parsedText = parsed ? std::string(data) : std::string();
     return parsed;
+}
+
+bool CurrencyDataStorage::ReadBalances(std::string_view data, bool overrideExisting)
+{
+    if (!Base::ParseData(data, overrideExisting))
+        return false;
+    const std::string reason = UnusableReason(data);
+    if (reason.empty())
+        return true;
+    ENGINE_LOG_ERROR(LogInfo() + "The save file holds no usable balances: " + reason);
+    return false;
+}
+
+std::string CurrencyDataStorage::UnusableReason(std::string_view data)
+{
+    Engine::Json stored;
+    std::string parseError;
+    if (!Engine::TryParseJson(data, stored, parseError))
+        return parseError;
+    const Engine::Json written = Engine::ParseJson(SerializeSaveObject(false, nullptr));
+
+    const Engine::Json& global = MemberOf(stored, "GlobalW");
+    std::string reason = CompareRecords(global, RecordsOf(MemberOf(written, "GlobalW")), "Global");
+    const Engine::Json& storedCustom = MemberOf(stored, "CustomWs");
+    const Engine::Json& writtenCustom = MemberOf(written, "CustomWs");
+    if (reason.empty() && storedCustom.is_array())
+        for (size_t index = 0; index < storedCustom.size() && reason.empty(); ++index)
+        {
+            const Engine::Json& entry = storedCustom[index];
+            const Engine::Json* writtenRecords = writtenCustom.is_array() && index < writtenCustom.size()
+                                                     ? RecordsOf(MemberOf(writtenCustom[index], "WData"))
+                                                     : nullptr;
+            const Engine::Json& walletID = MemberOf(entry, "WID");
+            reason = CompareRecords(MemberOf(entry, "WData"), writtenRecords,
+                                    walletID.is_string() ? walletID.get<std::string>() : std::to_string(index));
+        }
+    if (!reason.empty() || _knownCurrencyIDs.empty())
+        return reason;
+    // The global wallet holds a record of every currency once it has been written.
+    const Engine::Json* globalRecords = RecordsOf(global);
+    if (globalRecords == nullptr || globalRecords->empty())
+        return "the global wallet lists no records";
+    for (const Engine::Json& record : *globalRecords)
+    {
+        const Engine::Json& id = MemberOf(record, "id");
+        if (id.is_string() && std::find(_knownCurrencyIDs.begin(), _knownCurrencyIDs.end(), id.get<std::string>()) !=
+                                  _knownCurrencyIDs.end())
+            return {};
+    }
+    return "no record of the global wallet is of a known currency";
 }
 
 void CurrencyDataStorage::OnLoaded()
@@ -63,7 +160,7 @@ void CurrencyDataStorage::RestoreLastGoodCopy()
     if (Engine::TryReadAllText(LastGoodCopyPath(), stored, readError) && DecryptText(stored, text))
     {
         WriteDefaults();
-        if (Base::ParseData(text, true))
+        if (ReadBalances(text, true))
         {
             ENGINE_LOG_WARNING(LogInfo() +
                                "The save file could not be read - restored the last good copy (the unreadable file "

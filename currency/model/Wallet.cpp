@@ -183,6 +183,7 @@ Wallet::PocketPtr Wallet::InitCurrencyPocket(const DefinitionPtr& definition,
             const Engine::Ptr<ACurrencyPocketSO>& record = (*records)[index];
             if (!record || record->CurrencyID() != id)
                 continue;
+            WarnIfSavedNegative(*record);
             pocket = definition->CanInitializeFrom(record.get())
                          ? definition->InitCurrencyPocket(record, _saveObjectDirty.Reference())
                          : ConvertMismatchedRecord(definition, index);
@@ -313,6 +314,28 @@ bool Wallet::TryHandleCurrencyAnimatedChange(ACurrencyPocket<double>& pocket,
                                              const CurrencyAnimatedChange<double>& change)
 {
     return HandOut(change, pocket);
+}
+
+void Wallet::WarnIfSavedNegative(const ACurrencyPocketSO& record) const
+{
+    // Each record is read once, when its currency's pocket is made: one warning per currency.
+    std::string shown;
+    if (const auto* whole = dynamic_cast<const CurrencyPocketIntSO*>(&record))
+    {
+        if (whole->Value().Value() >= 0)
+            return;
+        shown = std::to_string(whole->Value().Value());
+    }
+    else if (const auto* fractional = dynamic_cast<const CurrencyPocketDoubleSO*>(&record))
+    {
+        if (!(fractional->Value().Value() < 0.0))
+            return;
+        shown = Utils::GenericCurrencyUtility<>::FormatNumber<double>(fractional->Value().Value(), false);
+    }
+    else
+        return;
+    ENGINE_LOG_WARNING(LOG_HEADER + "The saved balance of '" + record.CurrencyID() + "' in wallet '" + _walletID +
+                       "' is negative: " + shown);
 }
 
 void Wallet::LogNegativeCost(const DefinitionPtr& definition, const std::string& amount)

@@ -408,6 +408,8 @@ private:
     PocketPtr ConvertMismatchedRecord(const DefinitionPtr& definition, size_t index);
     void ResetNegative(const PocketPtr& pocket);
     void ResetIfLoaded(const PocketPtr& pocket, bool newlyCreated);
+    // A negative balance read from the save is taken (the reset rule aside), but not silently.
+    void WarnIfSavedNegative(const ACurrencyPocketSO& record) const;
 
     std::string _walletID;
     PocketInitializedEvent _onPocketInitializedEvent;

@@ -30,7 +30,8 @@ class IPersistenceProvider;
 /// and write sequences, and the background operations of its subclasses.
 ///
 /// Loading never fails outright: a missing, undecryptable or unparsable text leaves the object at its defaults
-/// (plus whatever could be read) and keeps a backup of the stored text; a text that could not be read at all is
+/// (plus whatever could be read) and keeps a backup of the stored text, as does an empty one or one whose reading
+/// left a record out; a text that could not be read at all is
 /// kept, and the next write backs it up before replacing it. Writes and misuse are not caught.
 ///
 /// Threads: one background save or load at a time per storage (on a new thread of its own). Provider and cipher
@@ -135,7 +136,7 @@ protected:
     virtual void Dispose(bool disposing);
     /// Called at the end of every load.
     virtual void OnLoaded() = 0;
-    /// Turns a text into the save object; false when it could not be read whole.
+    /// Turns a text into the save object; false when it could not be read whole (an empty text never can).
     virtual bool ParseData(std::string_view data, bool overrideExisting) = 0;
     /// Writes a text (encrypted when locked) as the storage's newest one.
     virtual void SaveData(std::string_view data);

@@ -78,7 +78,7 @@ public:
 
 protected:
     /// Overwrites the existing object from the text, or (without overrideExisting) a fresh one at its defaults.
-    /// False, with the failure logged, when the text cannot be read whole.
+    /// False, with the failure logged, when the text is empty or cannot be read whole.
     bool ParseData(std::string_view data, bool overrideExisting = true) override
     {
         if (!overrideExisting || !SaveObject)
@@ -91,7 +91,10 @@ protected:
                 Subscribe();
         }
         if (data.empty())
-            return true;
+        {
+            JsonDataStorageDetail::LogEmptyText(*this);
+            return false;
+        }
         try
         {
             JsonDataStorageDetail::EngineJsonUtility().Populate(data, *SaveObject);

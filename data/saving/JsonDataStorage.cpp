@@ -10,6 +10,20 @@
 
 namespace Vesk::Saving::JsonDataStorageDetail
 {
+namespace
+{
+thread_local LeftOutRecordsScope* t_leftOutScope = nullptr;
+} // namespace
+
+LeftOutRecordsScope::LeftOutRecordsScope() : _outer(t_leftOutScope) { t_leftOutScope = this; }
+
+LeftOutRecordsScope::~LeftOutRecordsScope() { t_leftOutScope = _outer; }
+
+void LeftOutRecordsScope::CountLeftOut()
+{
+    if (t_leftOutScope != nullptr)
+        ++t_leftOutScope->_count;
+}
 
 Serialization::JsonCallOptions CallOptions(const ADataStorage& storage,
                                            const std::shared_ptr<ScriptableObjectDictionary>& dictionary, bool indented)
@@ -19,6 +33,11 @@ Serialization::JsonCallOptions CallOptions(const ADataStorage& storage,
         options.FormattingOverride = Serialization::Formatting::Indented;
     if (dictionary)
         options.WithState(dictionary);
+    // A failure that a handler let pass has left something of the text out of the object.
+    options.ErrorHandler = [](Serialization::JsonErrorEventArgs& args) {
+        if (args.ErrorContext.Handled)
+            LeftOutRecordsScope::CountLeftOut();
+    };
     if (AJsonDataStorage::WarnAboutMissingMember())
     {
         // Reported and skipped: the rest of the text still loads.
@@ -51,6 +70,18 @@ void LogPopulateFailure(const ADataStorage& storage, std::string_view data, cons
 
 void LogUnableToDecrypt(const ADataStorage& storage) { VDEBUG_LOG_ERROR(storage.LogInfo() + "Unable to Decrypt file"); }
 
+void LogEmptyText(const ADataStorage& storage)
+{
+    VDEBUG_LOG_ERROR(
+        fmt::format("{}The text of '{}' is empty - there is nothing to read", storage.LogInfo(), storage.SaveID()));
+}
+
+void LogLeftOutRecords(const ADataStorage& storage, int count)
+{
+    VDEBUG_LOG_ERROR(fmt::format("{}Reading '{}' left out {} record(s) that could not be read", storage.LogInfo(),
+                                 storage.SaveID(), count));
+}
+
 void CompleteOnMainThread(SaveCompletion callback, Engine::Ptr<ISavableObject> saveObject)
 {
     Core::GlobalManager::AGame::CallOnMainThread(
@@ -58,6 +89,22 @@ void CompleteOnMainThread(SaveCompletion callback, Engine::Ptr<ISavableObject> s
 }
 
 void CallOnMainThread(std::function<void()> action) { Core::GlobalManager::AGame::CallOnMainThread(std::move(action)); }
+
+void AddRootBootingListener(const RootBootingListener& listener)
+{
+    Core::GlobalManager::AGame::GameBootingStarted().AddListener(listener);
+}
+
+void RemoveRootBootingListener(const RootBootingListener& listener)
+{
+    Core::GlobalManager::AGame::GameBootingStarted().RemoveListener(listener);
+}
+
+void LogPendingWriteFailure(const ADataStorage& storage, const std::exception& error)
+{
+    VDEBUG_LOG_ERROR(storage.LogInfo() + "Could not write what was pending when joining the saving manager: " +
+                     Engine::DescribeException(error));
+}
 
 const Serialization::JsonSerializer& EngineJsonUtility()
 {

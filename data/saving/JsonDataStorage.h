@@ -15,6 +15,7 @@
 #include "data/saving/ScriptableObjectDictionary.h"
 #include "data/serialization/JsonSerializer.h"
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/signals/Delegate.h"
 
 namespace Vesk::Saving
 {
@@ -37,10 +38,42 @@ CallOptions(const ADataStorage& storage, const std::shared_ptr<ScriptableObjectD
 void LogPopulateFailure(const ADataStorage& storage, std::string_view data, const std::exception& error);
 /// Logs "<header>Unable to Decrypt file" for a text from outside.
 void LogUnableToDecrypt(const ADataStorage& storage);
+/// Logs an empty text that was to be read: no storage writes one, so nothing in it can be used.
+void LogEmptyText(const ADataStorage& storage);
+/// Logs a text whose reading left out `count` records (a list item whose type name no longer resolves).
+void LogLeftOutRecords(const ADataStorage& storage, int count);
+
+/// Counts, while it lives, the records that the storage reads on this thread leave out (a failure that an error
+/// handler let pass); scopes nest, each counting its own reads.
+class LeftOutRecordsScope
+{
+public:
+    LeftOutRecordsScope();
+    ~LeftOutRecordsScope();
+    LeftOutRecordsScope(const LeftOutRecordsScope&) = delete;
+    LeftOutRecordsScope& operator=(const LeftOutRecordsScope&) = delete;
+
+    /// The records left out so far.
+    int Count() const { return _count; }
+    /// Counts one record left out in the innermost scope of this thread (nothing without one).
+    static void CountLeftOut();
+
+private:
+    int _count = 0;
+    LeftOutRecordsScope* _outer = nullptr;
+};
 /// Runs `callback` with `saveObject` on the main thread (nothing while the application quits).
 void CompleteOnMainThread(SaveCompletion callback, Engine::Ptr<ISavableObject> saveObject);
 /// Runs `action` on the main thread (AGame::CallOnMainThread).
 void CallOnMainThread(std::function<void()> action);
+/// A listener of the booting of each new root object.
+using RootBootingListener = Engine::Delegate<void()>;
+/// Adds a listener of AGame::GameBootingStarted (unless an equal one is there).
+void AddRootBootingListener(const RootBootingListener& listener);
+/// Removes it.
+void RemoveRootBootingListener(const RootBootingListener& listener);
+/// Logs "<header>Could not write what was pending when joining the saving manager: <error>".
+void LogPendingWriteFailure(const ADataStorage& storage, const std::exception& error);
 /// The longest part of a save text that a log line carries, in characters.
 inline constexpr size_t LOGGED_TEXT_LENGTH = 256;
 /// The text as a log line carries it: whole when short, else its start and its full length.
@@ -229,8 +262,8 @@ protected:
 
     /// Without overrideExisting the object is replaced by a fresh one at its defaults; with it a missing object is
     /// created and an existing one kept (members the text does not name keep their values). Then the object is
-    /// populated from a non-empty text. A text that cannot be read whole logs the failure and answers false; the
-    /// object keeps what was read before the failure.
+    /// populated from the text. An empty text, a text that cannot be read whole and one whose reading left out a
+    /// record log the failure and answer false; the object keeps what was read.
     bool ParseData(std::string_view data, bool overrideExisting = true) override
     {
         if (!overrideExisting)
@@ -245,13 +278,21 @@ protected:
         else if (!SaveObject)
             WriteDefaults();
         if (data.empty())
-            return true;
+        {
+            JsonDataStorageDetail::LogEmptyText(*this);
+            return false;
+        }
         const Engine::Ptr<Serialization::JsonSerializer> serializer = SerializerInUse();
         std::lock_guard lock(SaveObject->SyncRoot());
         try
         {
+            JsonDataStorageDetail::LeftOutRecordsScope leftOut;
             DeserializeObject(data, *SaveObject, *serializer);
-            return true;
+            if (leftOut.Count() == 0)
+                return true;
+            // The next write would lose those records for good: the load keeps the stored text first.
+            JsonDataStorageDetail::LogLeftOutRecords(*this, leftOut.Count());
+            return false;
         }
         catch (const std::exception& error)
         {

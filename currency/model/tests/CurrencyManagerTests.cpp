@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "currency/model/CurrencyDefinitionInt.h"
 #include "currency/model/CurrencyDefinitionsTranslator.h"
 #include "data/DataModule.h"
+#include "data/encryption/Aes.h"
+#include "data/encryption/Crypt.h"
 #include "data/encryption/SaveSettings.h"
 #include "data/globaldata/GlobalData.h"
 #include "data/testing/DataContainerTestSupport.h"
@@ -302,6 +306,99 @@ TEST_F(CurrencyManagerTest, AnUnreadableFileFallsBackToTheLastGoodCopyAndKeepsTh
     StartManager();
     EXPECT_EQ(Balance(gold), 100);
     EXPECT_EQ(ReadSaveFile("_CRC.bkp"), "still not a currency file");
+}
+
+TEST_F(CurrencyManagerTest, AFileWithoutUsableBalancesIsReportedAndTheLastGoodCopyIsReadAndKept)
+{
+    StartManager();
+    manager->AddCurrency<int32_t>(gold, 400, DirtyFlag::Immediate);
+    DestroyManager();
+    NextRun();
+    StartManager(); // keeps the file as the last good copy
+    DestroyManager();
+    const std::optional<std::string> lastGood = ReadSaveFile("_CRC.last.dat");
+    ASSERT_TRUE(lastGood.has_value());
+
+    struct Unusable
+    {
+        const char* name;
+        std::string text;
+        const char* error;
+    };
+    const std::string goldRecord = R"({"$type":"_CInt","id":"gold","V":)" +
+                                   std::to_string(Vesk::DataStructures::Protected::SInt(7).ProtectedValue()) + "}";
+    const std::vector<Unusable> cases = {
+        {"the empty text", "", "The text of '_CRC' is empty"},
+        {"an empty object", "{}", "the global wallet lists no records"},
+        {"a record without its value", R"({"GlobalW":{"CItms":[{"$type":"_CInt","id":"gold"}]}})",
+         "record 0 of wallet 'Global' has no 'V'"},
+        {"no item list", R"({"GlobalW":{"CItms":null}})", "the global wallet lists no records"},
+        {"an empty item list", R"({"GlobalW":{"CItms":[]}})", "the global wallet lists no records"},
+        {"an unknown type marker", R"({"GlobalW":{"CItms":[{"$type":"_CGone","id":"gems","V":1},)" + goldRecord + "]}}",
+         "left out 1 record(s)"},
+        {"a custom wallet record left out",
+         R"({"GlobalW":{"CItms":[)" + goldRecord +
+             R"(]},"CustomWs":[{"WID":"event","WData":{"CItms":[{"$type":"_CGone"}]}}]})",
+         "left out 1 record(s)"},
+        {"only currencies without a definition", R"({"GlobalW":{"CItms":[{"$type":"_CInt","id":"ruby","V":1}]}})",
+         "no record of the global wallet is of a known currency"},
+    };
+    Vesk::Saving::Crypt<Vesk::Saving::Aes> cipher(Vesk::Saving::SaveSettings::CURRENCY_MANAGER_PASSWORD,
+                                                  Vesk::Saving::SaveSettings::SALT);
+    for (const Unusable& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        const std::string stored = cipher.Encrypt(test.text);
+        WriteSaveFile("_CRC.dat", stored);
+        NextRun();
+        StartManager();
+        EXPECT_TRUE(WasLogged(Engine::LogLevel::Error, test.error));
+        EXPECT_TRUE(WasLogged(Engine::LogLevel::Warning, "restored the last good copy"));
+        EXPECT_EQ(Balance(gold), 500);
+        EXPECT_EQ(ReadSaveFile("_CRC.bkp"), stored);
+        EXPECT_EQ(ReadSaveFile("_CRC.last.dat"), lastGood);
+        DestroyManager();
+        std::filesystem::remove(SaveFolder() / "_CRC.bkp");
+        log().Clear();
+    }
+
+    // A record of a currency without a definition beside a usable one is read, kept and written back untouched.
+    const std::string ruby = R"({"$type":"_CInt","id":"ruby","V":1})";
+    WriteSaveFile("_CRC.dat", cipher.Encrypt(R"({"GlobalW":{"CItms":[)" + ruby + "," + goldRecord + "]}}"));
+    NextRun();
+    StartManager();
+    EXPECT_EQ(Balance(gold), 7);
+    EXPECT_TRUE(Logged(Engine::LogLevel::Error).empty());
+    manager->CurrencyDS()->Save();
+    EXPECT_EQ(FileText().find(ruby), std::string(R"({"GlobalW":{"CItms":[)").size());
+}
+
+TEST_F(CurrencyManagerTest, ANegativeSavedBalanceIsTakenWithOneWarningPerCurrency)
+{
+    const Vesk::DataStructures::Protected::SDouble dustBalance(-0.25);
+    const std::string file = R"({"GlobalW":{"CItms":[{"$type":"_CInt","id":"gold","V":)" +
+                             std::to_string(Vesk::DataStructures::Protected::SInt(-50).ProtectedValue()) +
+                             R"(},{"$type":"_CInt","id":"gems","V":)" +
+                             std::to_string(Vesk::DataStructures::Protected::SInt(INT32_MIN).ProtectedValue()) +
+                             R"(},{"$type":"_CDbl","id":"dust","P1":)" + std::to_string(dustBalance.P1()) +
+                             R"(,"P2":)" + std::to_string(dustBalance.P2()) + R"(,"S":)" +
+                             (dustBalance.Side() ? "true" : "false") + "}]}}";
+    for (const bool setToZero : {false, true})
+    {
+        SCOPED_TRACE(setToZero ? "set to zero" : "kept");
+        StoreFile(file);
+        log().Clear();
+        StartManager(false, setToZero);
+        EXPECT_EQ(Balance(gold), setToZero ? 0 : -50);
+        EXPECT_EQ(Balance(gems), setToZero ? 0 : INT32_MIN);
+        EXPECT_DOUBLE_EQ(manager->GetCurrencyPocket<double>(dust)->Value(), setToZero ? 0.0 : -0.25);
+        EXPECT_EQ(Logged(Engine::LogLevel::Warning),
+                  (std::vector<std::string>{
+                      "[Wallet] The saved balance of 'gold' in wallet 'Global' is negative: -50",
+                      "[Wallet] The saved balance of 'gems' in wallet 'Global' is negative: -2147483648",
+                      "[Wallet] The saved balance of 'dust' in wallet 'Global' is negative: -0.25"}));
+        DestroyManager();
+    }
 }
 
 TEST_F(CurrencyManagerTest, AMismatchedOrDamagedRecordIsConvertedAndTheWalletStillComesUp)

@@ -311,6 +311,17 @@ TEST_F(RegenerationTest, TheRecordKeepsItsMarkerDepositAndStartTimeInTheCurrency
     EXPECT_TRUE(Engine::Json::parse(text)["GlobalW"]["CItms"][0]["T"].is_null());
 }
 
+TEST_F(RegenerationTest, ANegativeSavedAmountIsTakenWithAWarning)
+{
+    StartGame();
+    manager->SetCurrency<int32_t>(energy, -4, DirtyFlag::Immediate);
+    log().Clear();
+    Reopen(0min);
+    EXPECT_EQ(Pocket()->Value(), -4);
+    EXPECT_EQ(Logged(Engine::LogLevel::Warning),
+              (std::vector<std::string>{"[Wallet] The saved balance of 'energy' in wallet 'Global' is negative: -4"}));
+}
+
 TEST_F(RegenerationTest, TheCountdownTicksEverySecondWhileShownForTheControllersRegeneratingCurrencyOnly)
 {
     StartGame();

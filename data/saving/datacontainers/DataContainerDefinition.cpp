@@ -1,14 +1,11 @@
 #include "data/saving/datacontainers/DataContainerDefinition.h"
 
-#include <algorithm>
 #include <exception>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "data/encryption/SaveSettings.h"
 #include "data/saving/datacontainers/DataContainerStorage.h"
-#include "data/saving/dirty/SavingManager.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
 
@@ -29,19 +26,6 @@ std::string& Password()
 {
     static std::string password(SaveSettings::DATA_CONTAINER_PASSWORD);
     return password;
-}
-
-// A soft reboot makes a new saving manager, which does not know the storages kept in the table.
-void HandBackToSavingManager(const Engine::Ptr<DataContainerStorage>& storage)
-{
-    const std::vector<Dirty::IDataStorageDirty*>& followed = Dirty::SavingManager::Instance()->DataStorages();
-    Dirty::IDataStorageDirty* self = storage.get();
-    if (std::find(followed.begin(), followed.end(), self) != followed.end())
-        return;
-    Dirty::SavingManager::AddDataStorage(self);
-    // Its saving time was told to the old manager: write what is pending now rather than never.
-    if (storage->IsDirty())
-        storage->Save();
 }
 
 template <class E>
@@ -70,7 +54,8 @@ Engine::Ptr<DataContainerStorage> DataContainerDefinition::ContainerStorage()
     if (const auto found = table.find(m_UniqueFilePath); found != table.end() && !found->second->IsDisposed())
     {
         _dataContainerStorage = found->second;
-        HandBackToSavingManager(_dataContainerStorage);
+        // One kept in the table across a soft reboot is taken up by the new saving manager.
+        _dataContainerStorage->RejoinSavingManager();
         return _dataContainerStorage;
     }
     _dataContainerStorage = Engine::MakeObject<DataContainerStorage>(

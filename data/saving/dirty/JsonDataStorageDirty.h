@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -22,7 +24,8 @@ inline constexpr const char* DIRTY_BEFORE_INITIALIZED =
 /// The dirty-tracked storage of one save object of type T (an ASaveObjectDirty): the object's urgency becomes the
 /// storage's saving time, which the SavingManager follows from the end of the storage's creation until its disposal.
 /// Every write clears the urgency, unless the object was marked again after the written snapshot was taken (a
-/// change during a background save stays pending).
+/// change during a background save stays pending). A storage kept across a soft reboot, which makes a new manager,
+/// joins the new one (RejoinSavingManager) when a new root object boots and when its saving time next changes.
 template <class T> class JsonDataStorageDirty : public JsonDataStorage<T>, public IDataStorageDirty
 {
     static_assert(std::is_base_of_v<ASaveObjectDirty, T>, "a dirty-tracked storage keeps an ASaveObjectDirty");
@@ -78,6 +81,7 @@ public:
 
     ~JsonDataStorageDirty() override
     {
+        StopFollowingNewRoots();
         // The manager keeps storages without owning them: a storage dropped undisposed leaves it here.
         if (_isInitialized && !this->IsDisposed())
             SavingManager::ForgetDataStorage(this);
@@ -128,12 +132,32 @@ public:
     /// SetDirty(OnApplicationPause).
     void SetAsDirty() override { SetDirty(DirtyFlag::OnApplicationPause); }
 
+    /// Makes the saving manager of this session follow the storage, when the one it joined is gone (a soft reboot
+    /// makes a new manager, which does not know the storages kept across it). True when it had to join; what was
+    /// pending is then written at once, as the manager that is gone would have done. Main thread only; write errors
+    /// reach the caller, the saving time staying with the new manager.
+    bool RejoinSavingManager()
+    {
+        if (!_isInitialized || this->IsDisposed() || !JoinSavingManagerIfLeft())
+            return false;
+        if (_currentSavingTime != SavingTime::None)
+        {
+            // The new manager learns the saving time first, so that a failing write is tried again at its time.
+            _onSavingTimeChangeEvent.Dispatch(this, SavingTime::None);
+            this->Save();
+        }
+        return true;
+    }
+
 protected:
     /// Leaves the manager (when disposing), then the disposal of JsonDataStorage.
     void Dispose(bool disposing) override
     {
         if (disposing)
+        {
             SavingManager::RemoveDataStorage(this);
+            StopFollowingNewRoots();
+        }
         Base::Dispose(disposing);
     }
 
@@ -176,8 +200,51 @@ private:
             throw Engine::InvalidOperationException(DIRTY_BEFORE_INITIALIZED);
         _serverSync = serverSync;
         this->SaveObject->AddDirtyFlagChangeListener(DirtyChangeHandler());
-        SavingManager::AddDataStorage(this);
+        JoinSavingManagerIfLeft();
+        FollowNewRoots();
         _isInitialized = true;
+    }
+
+    // Joins the manager of this session unless it is the one the storage joined; true when it joined.
+    bool JoinSavingManagerIfLeft()
+    {
+        const Engine::Ptr<SavingManager> current = SavingManager::Instance();
+        if (_joinedManager.lock() == current)
+            return false;
+        SavingManager::AddDataStorage(this);
+        _joinedManager = current;
+        return true;
+    }
+
+    // Every new root object (the one a soft reboot starts too) has the storage rejoin the manager. The listener
+    // holds the storage weakly: one dropped while the root boots is skipped.
+    void FollowNewRoots()
+    {
+        _rootListenerTarget = std::make_shared<JsonDataStorageDirty*>(this);
+        _rootListener = JsonDataStorageDetail::RootBootingListener(
+            [target = std::weak_ptr<JsonDataStorageDirty*>(_rootListenerTarget)] {
+                const std::shared_ptr<JsonDataStorageDirty*> storage = target.lock();
+                if (!storage)
+                    return;
+                // The root is booting: a failing write must not stop it (the saving time stays pending).
+                try
+                {
+                    (*storage)->RejoinSavingManager();
+                }
+                catch (const std::exception& error)
+                {
+                    JsonDataStorageDetail::LogPendingWriteFailure(**storage, error);
+                }
+            });
+        JsonDataStorageDetail::AddRootBootingListener(_rootListener);
+    }
+
+    void StopFollowingNewRoots()
+    {
+        if (!_rootListenerTarget)
+            return;
+        JsonDataStorageDetail::RemoveRootBootingListener(_rootListener);
+        _rootListenerTarget.reset();
     }
 
     typename ISaveObjectDirty::DirtyChangeListener DirtyChangeHandler()
@@ -206,8 +273,16 @@ private:
     {
         if (!this->SaveObject)
             return;
-        const SavingTime previous = _currentSavingTime;
-        switch (this->SaveObject->DirtyFlagValue())
+        const DirtyFlag flag = this->SaveObject->DirtyFlagValue();
+        if (flag == DirtyFlag::Immediate)
+        {
+            // The write clears the urgency, which comes back here as NoChange.
+            this->Save();
+            return;
+        }
+        // A manager made since (a soft reboot) knows nothing of this storage's saving time yet.
+        const SavingTime previous = JoinSavingManagerIfLeft() ? SavingTime::None : _currentSavingTime;
+        switch (flag)
         {
         case DirtyFlag::NoChange:
             _currentSavingTime = SavingTime::None;
@@ -223,10 +298,6 @@ private:
         case DirtyFlag::OnEndOfFrame:
             _currentSavingTime = SavingTime::EndOfFrame;
             break;
-        case DirtyFlag::Immediate:
-            // The write clears the urgency, which comes back here as NoChange.
-            this->Save();
-            return;
         default:
             throw Engine::ArgumentOutOfRangeException("The dirty flag is not one of DirtyFlag's values",
                                                       "DirtyFlagValue");
@@ -245,6 +316,9 @@ private:
     bool _serverSync = false;
     Engine::Signal<IDataStorageDirty*, SavingTime> _onSavingTimeChangeEvent;
     SavingTime _currentSavingTime = SavingTime::None;
+    Engine::Weak<SavingManager> _joinedManager;
+    std::shared_ptr<JsonDataStorageDirty*> _rootListenerTarget;
+    JsonDataStorageDetail::RootBootingListener _rootListener;
 };
 
 } // namespace Vesk::Saving::Dirty

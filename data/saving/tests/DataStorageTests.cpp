@@ -140,6 +140,7 @@ TEST_F(DataStorageTest, UnreadableStoredTextsAreBackedUpAndTheNextSaveReplacesTh
          "Failed to deserialize following JSON string when loading 'progress'", 10},
         {"a member of the wrong kind", Encrypted(R"({"Coins":7,"Name":[1]})"),
          "Failed to deserialize following JSON string when loading 'progress'", 7},
+        {"an empty text", Encrypted(""), "The text of 'progress' is empty", 10},
     };
     for (size_t index = 0; index < cases.size(); ++index)
     {
@@ -166,6 +167,19 @@ TEST_F(DataStorageTest, UnreadableStoredTextsAreBackedUpAndTheNextSaveReplacesTh
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(SaveFolder()), {}),
                   static_cast<std::ptrdiff_t>(index + 2));
     }
+}
+
+TEST_F(DataStorageTest, AnEmptyObjectIsASaveOfTheDefaultsButAnEmptyFileIsNot)
+{
+    WriteSaveFile("progress.dat", Encrypted("{}"));
+    EXPECT_EQ(MakeStorage()->Data()->m_Coins, 10);
+    EXPECT_TRUE(log().Entries().empty());
+    EXPECT_FALSE(ReadSaveFile("progress.bkp").has_value());
+
+    const auto provider = Engine::MakeObject<ScriptedProvider>(std::string());
+    Engine::MakeObject<JSDataStorage<Progress>>("plain", provider, "");
+    EXPECT_TRUE(WasLogged(LogLevel::Error, "The text of 'plain' is empty"));
+    EXPECT_EQ(provider->Backups(), (std::vector<std::string>{""}));
 }
 
 TEST_F(DataStorageTest, AParseFailureLogsOnlyTheStartOfALongText)

@@ -15,6 +15,8 @@
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/runtime/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
 #include "utils/UtilsModule.h"
 
 namespace Vesk::Saving::Dirty::SavingManagerTests
@@ -304,6 +306,43 @@ TEST_F(SavingManagerTest, ASoftRebootMakesTheManagerAnew)
     const Engine::Ptr<SavingManager> after = SavingManager::Instance();
     EXPECT_NE(after, before);
     EXPECT_TRUE(AGame::IsServiceRegisteredWith<SavingManager>(after));
+}
+
+TEST_F(SavingManagerTest, StoragesKeptAcrossASoftRebootAreFollowedByTheNewManager)
+{
+    StartGame();
+    const Saved pending = MakeWallet("pending");
+    const Saved later = MakeWallet("later");
+    pending.Storage->SetDirty(DirtyFlag::WithinOneSecond);
+    later.Storage->SetDirty(DirtyFlag::Manual);
+
+    // The soft reboot: the root goes, the saving manager is made anew, a new root boots.
+    Engine::DestroyImmediate(root->gameObject());
+    root.reset();
+    SavingManager::ClearInstance();
+    StartGame();
+    EXPECT_EQ(pending.Provider->Saves(), 1) << "what the manager that is gone had pending is written";
+    EXPECT_EQ(later.Provider->Saves(), 0) << "a manual mark waits for its owner";
+    EXPECT_EQ(SavingManager::Instance()->DataStorages(),
+              (std::vector<IDataStorageDirty*>{pending.Storage.get(), later.Storage.get()}));
+
+    later.Storage->SetDirty(DirtyFlag::OnEndOfFrame);
+    Step();
+    EXPECT_EQ(later.Provider->Saves(), 1);
+    pending.Storage->SetDirty(DirtyFlag::OnApplicationPause);
+    root->SimulateQuit();
+    EXPECT_EQ(pending.Provider->Saves(), 2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"disposed later", "disposed pending"}));
+}
+
+TEST_F(SavingManagerTest, AChangeMadeAfterTheManagerWasMadeAnewIsWrittenBeforeAnyNewRoot)
+{
+    StartGame();
+    const Saved wallet = MakeWallet("wallet");
+    SavingManager::ClearInstance();
+    wallet.Storage->SetDirty(DirtyFlag::OnEndOfFrame);
+    Step();
+    EXPECT_EQ(wallet.Provider->Saves(), 1);
 }
 
 TEST(SavingManagerRegistrationTest, TheManagerIsNamedWithItsFrameHandlersButNotMadeFromData)
