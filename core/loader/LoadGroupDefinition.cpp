@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/logging/Debug.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/object/TypeName.h"
 #include "platform/sequence/Generator.h"
@@ -24,6 +25,7 @@ Engine::Generator<Engine::Ptr<ALoadItemDefinition>> ValidItemsOf(Engine::Ptr<con
         {
             VDEBUG_LOG_ERROR_FORMAT("Load item at index {0} in group '{1}' is null", static_cast<int>(index),
                                     group->UniqueID());
+            Engine::AssetDatabase::ReportContentError(*group);
             continue;
         }
         if (item->IsValid())
@@ -34,6 +36,7 @@ Engine::Generator<Engine::Ptr<ALoadItemDefinition>> ValidItemsOf(Engine::Ptr<con
         VDEBUG_LOG_ERROR_FORMAT("[{0}] Load item at index {1} '{2}' in group '{3}' is not valid",
                                 Engine::TypeName(typeid(*group)), static_cast<int>(index), item->Name(),
                                 group->UniqueID());
+        Engine::AssetDatabase::ReportContentError(*item);
     }
 }
 
@@ -71,6 +74,7 @@ Engine::Task<> LoadGroupDefinition::Load()
             // Waiting for a group that was never initialised would never end.
             VDEBUG_LOG_ERROR("Load group '" + UniqueID() + "' depends on group '" + dependency->UniqueID() +
                              "', which is not initialised; it starts without waiting for it");
+            Engine::AssetDatabase::ReportContentError(*this);
             continue;
         }
         dependencyWaits.push_back(dependency->_completionSource->Task());

@@ -47,6 +47,7 @@ AssetDatabase::~AssetDatabase()
     // No hooks here (the process may be shutting down), but cycles between assets must still be broken.
     for (auto& asset : _assets)
     {
+        asset->_database = nullptr;
         asset->ReleaseReferences();
         asset->MarkDestroyed();
     }
@@ -333,6 +334,7 @@ std::vector<Ptr<ScriptableObject>> AssetDatabase::LoadFiles(const std::vector<st
             continue;
         }
         _assets.push_back(pending.Asset);
+        pending.Asset->_database = this;
         _byPath[pending.Path] = pending.Asset;
         if (!pending.Asset->AssetGuid().empty())
             _byGuid[pending.Asset->AssetGuid()] = pending.Asset;
@@ -396,6 +398,7 @@ bool AssetDatabase::Add(const Ptr<ScriptableObject>& asset, std::string path, st
     }
     asset->_assetPath = path;
     asset->_assetGuid = guid;
+    asset->_database = this;
     _assets.push_back(asset);
     if (!path.empty())
         _byPath[path] = asset;
@@ -408,6 +411,7 @@ bool AssetDatabase::Add(const Ptr<ScriptableObject>& asset, std::string path, st
 
 void AssetDatabase::Forget(const Ptr<ScriptableObject>& asset)
 {
+    asset->_database = nullptr;
     std::erase(_assets, asset);
     std::erase_if(_byPath, [&](const auto& entry) { return entry.second == asset; });
     std::erase_if(_byGuid, [&](const auto& entry) { return entry.second == asset; });
@@ -418,6 +422,12 @@ void AssetDatabase::MarkFailed(const std::string& relativePath)
 {
     if (std::find(_failedFiles.begin(), _failedFiles.end(), relativePath) == _failedFiles.end())
         _failedFiles.push_back(relativePath);
+}
+
+void AssetDatabase::ReportContentError(const ScriptableObject& asset)
+{
+    if (asset._database != nullptr && !asset.AssetPath().empty())
+        asset._database->MarkFailed(asset.AssetPath());
 }
 
 bool AssetDatabase::Unload(const Ptr<ScriptableObject>& asset)
@@ -454,6 +464,7 @@ void AssetDatabase::Clear()
         }
     for (auto& asset : assets)
     {
+        asset->_database = nullptr;
         asset->ReleaseReferences();
         asset->MarkDestroyed();
     }

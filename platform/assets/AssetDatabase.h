@@ -23,8 +23,9 @@ class TypeRegistry;
 /// References between assets ({"$ref": "<guid or path>"}) may point anywhere in the same load or at assets loaded
 /// before. A file that cannot be read, names an unknown type or has a bad field is logged with its path and skipped;
 /// the others load normally. A file that loads with an error (a reference left empty, a "_UniqueID" already taken)
-/// counts as failed too (`FailedFiles`). A key that the type does not read is logged as a warning, once per file
-/// and key. Main thread only.
+/// counts as failed too (`FailedFiles`), and so does one whose content is found wrong later, by the code that uses
+/// the asset (`ReportContentError`). A key that the type does not read is logged as a warning, once per file and
+/// key. Main thread only.
 class AssetDatabase
 {
 public:
@@ -82,8 +83,12 @@ public:
     /// How many assets are loaded.
     int Count() const { return static_cast<int>(_assets.size()); }
     /// The files (paths relative to the root, in load order) whose last load reported an error: those skipped and
-    /// those that loaded with an error. Emptied by `Clear`.
+    /// those that loaded with an error; then those reported by `ReportContentError`. Emptied by `Clear`.
     const std::vector<std::string>& FailedFiles() const { return _failedFiles; }
+    /// Counts the file of `asset` as failed for an error in its authored content that the code using it found after
+    /// the load and has logged (a dependency cycle of the loader, a template that cannot be instantiated as
+    /// authored). The asset stays loaded. Nothing for an asset that no database loaded, or one unloaded since.
+    static void ReportContentError(const ScriptableObject& asset);
 
     /// Disables, releases and destroys one asset and forgets it. False when it was not loaded here.
     bool Unload(const Ptr<ScriptableObject>& asset);

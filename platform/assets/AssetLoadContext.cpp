@@ -98,10 +98,23 @@ void AssetLoadContext::ReportUnknownFields(const FieldSet& set)
         if (key == "$type" || key == "$ref" || set.Read.count(key) != 0 ||
             std::find(set.Consumed.begin(), set.Consumed.end(), key) != set.Consumed.end())
             continue;
-        std::string field = FieldPath(key);
-        if (_database._unknownFieldsWarned.emplace(_filePath, field).second)
-            ENGINE_LOGF_WARNING("[AssetDatabase] Asset '{}': unknown field '{}' is ignored", _filePath, field);
+        WarnUnknownField(FieldPath(key));
     }
+}
+
+void AssetLoadContext::WarnUnknownField(const std::string& field)
+{
+    if (_database._unknownFieldsWarned.emplace(_filePath, field).second)
+        ENGINE_LOGF_WARNING("[AssetDatabase] Asset '{}': unknown field '{}' is ignored", _filePath, field);
+}
+
+void AssetLoadContext::CheckReferenceKeys(const Json& reference, std::string_view key)
+{
+    if (!reference.is_object())
+        return;
+    for (const auto& [name, value] : reference.items())
+        if (name != "$ref")
+            WarnUnknownField(FieldPath(key) + "." + name);
 }
 
 void AssetLoadContext::ReadFieldsOf(IAssetFieldReader& reader, const Json& fields,
@@ -374,6 +387,7 @@ AssetLoadContext::ReferenceResult AssetLoadContext::ResolveReferenceValue(const 
         Error(key, "must be a reference {\"$ref\": \"<guid or path>\"} with a non-empty key");
         return ReferenceResult::Bad;
     }
+    CheckReferenceKeys(value, key);
     refKey = ref->get<std::string>();
     target = _database.FindForLoad(refKey);
     if (!target)

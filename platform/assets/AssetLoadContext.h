@@ -130,6 +130,9 @@ public:
 
     /// The loaded asset for a "$ref" key (GUID, or path relative to the root with or without ".json"), or null.
     Ptr<ScriptableObject> ResolveKey(const std::string& key) const;
+    /// Warns, as about unknown fields, about each key of the reference object `reference` (read from `key`) other
+    /// than "$ref": a reference reads nothing else.
+    void CheckReferenceKeys(const Json& reference, std::string_view key);
 
     /// One reference read from this asset, kept so that the database can report references to assets that then
     /// failed to load.
@@ -216,6 +219,8 @@ private:
     template <class F>
     void CheckedRead(const Json& object, bool always, std::initializer_list<std::string_view> consumed, F&& read);
     void ReportUnknownFields(const FieldSet& set);
+    // Warns about the full field path `field`, once per database, file and field.
+    void WarnUnknownField(const std::string& field);
 
     AssetDatabase& _database;
     const TypeRegistry& _types;

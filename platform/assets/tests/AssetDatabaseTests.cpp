@@ -552,6 +552,8 @@ TEST_F(AssetDatabaseTest, KeysNoReaderTookAreWarnedOncePerFileAndKey)
         {R"({"$type": "Tests.ChestDefinition", "_Reward": {"$type": "Tests.CoinReward", "_Amont": 3}})",
          {"_Reward._Amont"}},
         {R"({"$type": "Tests.ChestDefinition", "_Item": [], "_Loot": [], "_Nxet": null})", {"_Item", "_Nxet"}},
+        // A reference reads nothing beside "$ref"; it still resolves.
+        {R"({"$type": "Tests.ChestDefinition", "_Next": {"$ref": "X", "_Amount": 3}})", {"_Next._Amount"}},
     };
     for (const auto& c : cases)
     {
@@ -571,6 +573,39 @@ TEST_F(AssetDatabaseTest, KeysNoReaderTookAreWarnedOncePerFileAndKey)
         EXPECT_TRUE(local.FailedFiles().empty()) << c.text;
         local.Clear();
     }
+}
+
+TEST_F(AssetDatabaseTest, AContentErrorFoundAfterTheLoadCountsTheFileInTheAssetsDatabase)
+{
+    folder.Write("A.json", R"({"$type": "Tests.ItemDefinition"})");
+    folder.Write("B.json", R"({"$type": "Tests.ItemDefinition"})");
+    ASSERT_EQ(database.LoadAll(), 2);
+    ASSERT_TRUE(database.FailedFiles().empty());
+    auto b = database.Find("B");
+    AssetDatabase::ReportContentError(*b);
+    AssetDatabase::ReportContentError(*b);
+    auto added = MakeObject<ItemDefinition>();
+    ASSERT_TRUE(database.Add(added, "code/Added.json"));
+    AssetDatabase::ReportContentError(*added);
+    EXPECT_EQ(database.FailedFiles(), (std::vector<std::string>{"B.json", "code/Added.json"}));
+    EXPECT_EQ(database.Find("B"), b);
+
+    // Counted nowhere: an asset of no database, one unloaded since, one whose database is gone.
+    AssetDatabase::ReportContentError(*MakeObject<ItemDefinition>());
+    auto a = database.Find("A");
+    ASSERT_TRUE(database.Unload(a));
+    AssetDatabase::ReportContentError(*a);
+    EXPECT_EQ(database.FailedFiles().size(), 2u);
+    Ptr<ScriptableObject> orphan;
+    {
+        TempFolder content;
+        content.Write("C.json", R"({"$type": "Tests.ItemDefinition"})");
+        AssetDatabase local(content.Path(), &types);
+        ASSERT_EQ(local.LoadAll(), 1);
+        orphan = local.Find("C");
+    }
+    AssetDatabase::ReportContentError(*orphan);
+    EXPECT_EQ(database.FailedFiles().size(), 2u);
 }
 
 TEST_F(AssetDatabaseTest, FindAssetsListsEveryAssetOfATypeInLoadOrder)
