@@ -273,10 +273,12 @@ protected:
         return JsonDataStorageUtils::PreloadStringValue(data, propertyName);
     }
 
-    /// Populates target from data (the caller holds the object's lock).
+    /// Populates target from data (the caller holds the object's lock). A text that breaks off or turns invalid
+    /// populates what was read before the failure, then throws.
     virtual void DeserializeObject(std::string_view data, T& target, const Serialization::JsonSerializer& serializer)
     {
-        serializer.Populate(data, target, JsonDataStorageDetail::CallOptions(*this, CustomDictionary(), false));
+        serializer.PopulatePartially(data, target,
+                                     JsonDataStorageDetail::CallOptions(*this, CustomDictionary(), false));
     }
 
     /// Subscribes the storage's Save and SaveAsync to the new object's save requests.

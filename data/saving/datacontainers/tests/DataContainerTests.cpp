@@ -261,6 +261,20 @@ TEST_F(DataContainerTest, UnreadableFilesAndItemsLoseNothingThatCanBeRead)
     }
 }
 
+TEST_F(DataContainerTest, ACutOffFileKeepsTheItemsReadBeforeTheCutAndTheNextSaveWritesThem)
+{
+    StoreBox(R"({"D":{"a":"12","b":)");
+    const std::optional<std::string> stored = ReadSaveFile("box.dat");
+    const auto definition = MakeDefinition("box");
+    const auto a = MakeVariable<PersistentIntVariable>(definition, "a");
+    const auto c = MakeVariable<PersistentIntVariable>(definition, "c");
+    EXPECT_EQ(a->GetValue(), 12);
+    EXPECT_TRUE(WasLogged(LogLevel::Error, "Failed to deserialize following JSON string when loading 'box'"));
+    c->SetValue(7, DirtyFlag::Immediate);
+    EXPECT_EQ(ContainerText("box"), R"({"D":{"a":"12","c":"7"}})");
+    EXPECT_EQ(ReadSaveFile("box.bkp"), stored);
+}
+
 TEST_F(DataContainerTest, QuittingWritesEveryPendingValueAlsoAManualOne)
 {
     const auto definition = MakeDefinition("box");
