@@ -39,7 +39,7 @@ void LogPopulateFailure(const ADataStorage& storage, std::string_view data, cons
 void LogUnableToDecrypt(const ADataStorage& storage);
 /// Runs `callback` with `saveObject` on the main thread (nothing while the application quits).
 void CompleteOnMainThread(SaveCompletion callback, Engine::Ptr<ISavableObject> saveObject);
-/// Runs `action` on the main thread (AGame::CallOnMainThread).
+/// Runs `action` on the main thread (ADataStorage::CallOnMainThread: after the work of a background operation).
 void CallOnMainThread(std::function<void()> action);
 /// The longest part of a save text that a log line carries, in characters.
 inline constexpr size_t LOGGED_TEXT_LENGTH = 256;
