@@ -1,6 +1,7 @@
 #include "platform/json/Json.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -66,6 +67,131 @@ std::string ReasonOf(const nlohmann::json::exception& exception)
     return bracket != std::string::npos ? message.substr(bracket + 2) : message;
 }
 
+// Builds the value of a text event by event, so that what was read before a failure is kept.
+class PartialTreeBuilder
+{
+public:
+    explicit PartialTreeBuilder(std::string_view text) : _text(text) {}
+
+    bool null() { return Add(Json(nullptr)); }
+    bool boolean(bool value) { return Add(Json(value)); }
+    bool number_integer(Json::number_integer_t value) { return AddNumber(Json(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return AddNumber(Json(value)); }
+    bool number_float(Json::number_float_t value, const Json::string_t& /*text*/) { return AddNumber(Json(value)); }
+    bool string(Json::string_t& value) { return Add(Json(std::move(value))); }
+    bool binary(Json::binary_t& value) { return Add(Json::binary(std::move(value))); }
+    bool start_object(std::size_t /*elements*/) { return Open(Json::object()); }
+    bool start_array(std::size_t /*elements*/) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(Json::string_t& name)
+    {
+        CommitNumber();
+        _key = std::move(name);
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string& /*lastToken*/, const nlohmann::detail::exception& error)
+    {
+        // A number the text ends in may be the start of a longer one.
+        if (!EndsInNumber())
+            CommitNumber();
+        const auto* parseError = dynamic_cast<const nlohmann::detail::parse_error*>(&error);
+        // `byte` is the 1-based index of the last character read, the one that broke the parse.
+        const size_t byte = parseError != nullptr ? parseError->byte : position;
+        FailingOffset = byte > 0 ? byte - 1 : 0;
+        Reason = ReasonOf(error);
+        return false;
+    }
+
+    // Called once the whole text was read.
+    void Finish() { CommitNumber(); }
+
+    Json Root;
+    size_t FailingOffset = 0;
+    std::string Reason;
+
+private:
+    bool EndsInNumber() const
+    {
+        if (!_hasNumber || _text.empty())
+            return false;
+        const char last = _text.back();
+        return (last >= '0' && last <= '9') || last == '.' || last == 'e' || last == 'E' || last == '+' || last == '-';
+    }
+
+    // Every value goes where the parser is: the root, the end of the open array, or the member of the last key.
+    Json& Insert(Json value)
+    {
+        if (_open.empty())
+        {
+            Root = std::move(value);
+            return Root;
+        }
+        Json& parent = *_open.back();
+        if (parent.is_array())
+        {
+            parent.push_back(std::move(value));
+            return parent.back();
+        }
+        Json& member = parent[_key];
+        member = std::move(value);
+        return member;
+    }
+    bool Add(Json value)
+    {
+        CommitNumber();
+        Insert(std::move(value));
+        return true;
+    }
+    bool AddNumber(Json value)
+    {
+        CommitNumber();
+        _number = std::move(value);
+        _hasNumber = true;
+        return true;
+    }
+    void CommitNumber()
+    {
+        if (!_hasNumber)
+            return;
+        _hasNumber = false;
+        Insert(std::move(_number));
+    }
+    bool Open(Json container)
+    {
+        CommitNumber();
+        _open.push_back(&Insert(std::move(container)));
+        return true;
+    }
+    bool Close()
+    {
+        CommitNumber();
+        _open.pop_back();
+        return true;
+    }
+
+    std::string_view _text;
+    // The open containers, outermost first; only the innermost one grows, so the others stay in place.
+    std::vector<Json*> _open;
+    std::string _key;
+    // The last number read, kept back until the next event shows it was not cut off.
+    Json _number;
+    bool _hasNumber = false;
+};
+
+// What the text holds up to its failure (null when nothing), and the failure's reason and place.
+Json ReadPartially(std::string_view text, std::string& reason, size_t& failingOffset, bool& whole)
+{
+    PartialTreeBuilder builder(text);
+    // The parser reports its errors to the builder instead of throwing them.
+    whole = Json::sax_parse(text.begin(), text.end(), &builder);
+    if (whole)
+        builder.Finish();
+    reason = std::move(builder.Reason);
+    failingOffset = builder.FailingOffset;
+    return std::move(builder.Root);
+}
+
 } // namespace
 
 TextPosition PositionAtOffset(std::string_view text, size_t byteOffset)
@@ -114,6 +240,29 @@ bool TryParseJson(std::string_view text, Json& out, std::string& error, std::str
         out = Json();
         error = fmt::format("Invalid JSON in '{}': {}", sourceName, ReasonOf(exception));
     }
+    return false;
+}
+
+bool TryParseJsonPartially(std::string_view text, Json& out, std::string& error, std::string_view sourceName,
+                           int maxDepth)
+{
+    error.clear();
+    std::string reason;
+    size_t failingOffset = 0;
+    bool whole = false;
+    size_t tooDeepAt = 0;
+    if (!CheckDepth(text, maxDepth, tooDeepAt))
+    {
+        // What comes before the bracket that opens one level too many is read as a text cut off there.
+        out = ReadPartially(text.substr(0, tooDeepAt), reason, failingOffset, whole);
+        error = PositionedError(text, tooDeepAt, sourceName,
+                                fmt::format("nesting is deeper than the limit of {} levels", maxDepth));
+        return false;
+    }
+    out = ReadPartially(text, reason, failingOffset, whole);
+    if (whole)
+        return true;
+    error = PositionedError(text, failingOffset, sourceName, reason);
     return false;
 }
 

@@ -37,6 +37,13 @@ TextPosition PositionAtOffset(std::string_view text, size_t byteOffset);
 bool TryParseJson(std::string_view text, Json& out, std::string& error,
                   std::string_view sourceName = DEFAULT_JSON_SOURCE, int maxDepth = DEFAULT_JSON_MAX_DEPTH);
 
+/// Parses text as far as it is JSON. When it reads whole, as TryParseJson. Otherwise error is TryParseJson's and out
+/// holds what was read before the failure (null when nothing was): open arrays and objects are closed, a member whose
+/// value is missing is left out, and so is a number that runs into the end of the text, which may have been cut
+/// short. Nesting deeper than maxDepth fails at the bracket that opens one level too many.
+bool TryParseJsonPartially(std::string_view text, Json& out, std::string& error,
+                           std::string_view sourceName = DEFAULT_JSON_SOURCE, int maxDepth = DEFAULT_JSON_MAX_DEPTH);
+
 /// Parses text, or throws JsonException with the message TryParseJson gives.
 Json ParseJson(std::string_view text, std::string_view sourceName = DEFAULT_JSON_SOURCE,
                int maxDepth = DEFAULT_JSON_MAX_DEPTH);

@@ -16,8 +16,8 @@ namespace
 
 using Dirty::DirtyFlag;
 
-// Finds the item identifiers that repeat inside the top-level member "D" of a text that has already parsed: the
-// parsed tree keeps one member per name, so repeats are only seen in the text itself.
+// Finds the item identifiers that repeat inside the top-level member "D" of a text, up to where it stops being JSON:
+// the parsed tree keeps one member per name, so repeats are only seen in the text itself.
 class RepeatedItemScan
 {
 public:
@@ -354,13 +354,13 @@ void DataContainerStorage::Dispose(bool disposing)
 void DataContainerStorage::DeserializeObject(std::string_view data, DataContainerStorageSO& target,
                                              const Serialization::JsonSerializer& serializer)
 {
-    const Engine::Json json = serializer.Parse(data);
     RepeatedItemScan scan;
     Engine::Json::sax_parse(data.begin(), data.end(), &scan);
     for (const std::string& itemID : scan.Repeated)
         VDEBUG_LOG_WARNING(LogInfo() + "The item '" + itemID +
                            "' appears more than once in the file: its later text is used");
-    serializer.PopulateFromJson(json, target, JsonDataStorageDetail::CallOptions(*this, CustomDictionary(), false));
+    // A file cut off or damaged keeps the items read before the damage.
+    serializer.PopulatePartially(data, target, JsonDataStorageDetail::CallOptions(*this, CustomDictionary(), false));
 }
 
 IPersistentDataContainer::DirtyChangeEventDelegate DataContainerStorage::DirtyHandler()

@@ -122,6 +122,51 @@ TEST(JsonParseTest, ThrowingFormsRaiseJsonExceptionWithTheSameMessage)
     EXPECT_EQ(ParseJson("[1]"), Json::array({1}));
 }
 
+TEST(JsonParseTest, APartialParseKeepsWhatWasReadBeforeTheFailure)
+{
+    struct Case
+    {
+        std::string Text;
+        std::string Kept; // as compact text; "null" when nothing was read
+    };
+    const Case cases[] = {
+        {R"({"D":{"a":"12","b":)", R"({"D":{"a":"12"}})"},
+        {R"({"a":1,"b":[true,null,{"c":"x")", R"({"a":1,"b":[true,null,{"c":"x"}]})"},
+        {R"({"a":"x","n":12)", R"({"a":"x"})"}, // the number may have been longer
+        {"[1,2", "[1]"},
+        {"[1,2 ", "[1,2]"},
+        {"[1.5,", "[1.5]"},
+        {R"({"a":"cut)", "{}"},
+        {R"({"a":1,"a":2,)", R"({"a":2})"},
+        {R"({"a":1} [2])", R"({"a":1})"},
+        {"xyz", "null"},
+        {"", "null"},
+    };
+    for (const auto& test : cases)
+    {
+        Json out = 5;
+        std::string error;
+        EXPECT_FALSE(TryParseJsonPartially(test.Text, out, error, "level.json")) << test.Text;
+        EXPECT_EQ(ToJsonText(out), test.Kept) << test.Text;
+        EXPECT_EQ(error, ParseError(test.Text)) << test.Text;
+    }
+
+    const std::string whole = R"({"z":1,"a":[true,null,"x",-2.5e3],"m":{"n":18446744073709551615}})";
+    Json out;
+    std::string error = "stale";
+    ASSERT_TRUE(TryParseJsonPartially(whole, out, error));
+    EXPECT_TRUE(error.empty());
+    EXPECT_EQ(ToJsonText(out), ToJsonText(ParseJson(whole)));
+    ASSERT_TRUE(TryParseJsonPartially("42", out, error));
+    EXPECT_EQ(out, 42);
+
+    // Too deep: what comes before the bracket of one level too many is kept.
+    const std::string deep = "[[1],[[[2]]]]";
+    EXPECT_FALSE(TryParseJsonPartially(deep, out, error, "level.json", 2));
+    EXPECT_EQ(ToJsonText(out), "[[1],[]]");
+    EXPECT_EQ(error, ParseError(deep, "level.json", 2));
+}
+
 TEST(JsonFileTest, FileErrorsNameThePath)
 {
     TempFolder folder;

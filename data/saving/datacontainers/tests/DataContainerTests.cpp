@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +42,26 @@ protected:
 
 private:
     std::function<void()> _waitingForLoad;
+};
+
+// A storage over a scripted provider that runs a hook at the end of each load, on the loading thread.
+class HookedLoadStorage final : public DataContainerStorage
+{
+public:
+    HookedLoadStorage(Engine::Ptr<Testing::ScriptedProvider> provider, std::function<void()> loaded)
+        : DataContainerStorage("hooked", provider, "", false), _loaded(std::move(loaded))
+    {
+    }
+
+protected:
+    void OnLoaded() override
+    {
+        DataContainerStorage::OnLoaded();
+        _loaded();
+    }
+
+private:
+    std::function<void()> _loaded;
 };
 
 class DataContainerTest : public Testing::DataContainerFixture
@@ -261,6 +283,20 @@ TEST_F(DataContainerTest, UnreadableFilesAndItemsLoseNothingThatCanBeRead)
     }
 }
 
+TEST_F(DataContainerTest, ACutOffFileKeepsTheItemsReadBeforeTheCutAndTheNextSaveWritesThem)
+{
+    StoreBox(R"({"D":{"a":"12","b":)");
+    const std::optional<std::string> stored = ReadSaveFile("box.dat");
+    const auto definition = MakeDefinition("box");
+    const auto a = MakeVariable<PersistentIntVariable>(definition, "a");
+    const auto c = MakeVariable<PersistentIntVariable>(definition, "c");
+    EXPECT_EQ(a->GetValue(), 12);
+    EXPECT_TRUE(WasLogged(LogLevel::Error, "Failed to deserialize following JSON string when loading 'box'"));
+    c->SetValue(7, DirtyFlag::Immediate);
+    EXPECT_EQ(ContainerText("box"), R"({"D":{"a":"12","c":"7"}})");
+    EXPECT_EQ(ReadSaveFile("box.bkp"), stored);
+}
+
 TEST_F(DataContainerTest, QuittingWritesEveryPendingValueAlsoAManualOne)
 {
     const auto definition = MakeDefinition("box");
@@ -339,6 +375,41 @@ TEST_F(DataContainerTest, ABackgroundLoadBindsTheItemsOnTheMainThread)
     Step();
     ASSERT_NE(a->ItemSO(), nullptr);
     EXPECT_EQ(a->GetValue(), 10);
+}
+
+TEST_F(DataContainerTest, ABackgroundLoadBindsItsItemsOnlyOnceTheNextOperationIsAccepted)
+{
+    const auto provider = Engine::MakeObject<Testing::ScriptedProvider>(std::string(R"({"D":{"a":"10"}})"));
+    std::promise<void> loaded;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> loads = 0;
+    // The background load holds its worker after binding was asked for, before the operation ends.
+    const auto storage = Engine::MakeObject<HookedLoadStorage>(provider, [&] {
+        if (loads++ > 0)
+            return;
+        loaded.set_value();
+        released.wait_for(Testing::BACKGROUND_TIMEOUT);
+    });
+    const auto a = Engine::MakeObject<PersistentIntVariable>();
+    a->SetSaveID("a");
+    ASSERT_TRUE(storage->AddPersistentDataContainer(a));
+    ASSERT_TRUE(storage->LoadAsync());
+    ASSERT_EQ(loaded.get_future().wait_for(Testing::BACKGROUND_TIMEOUT), std::future_status::ready);
+    Step(3);
+    EXPECT_EQ(a->ItemSO(), nullptr) << "bound while the load still runs";
+
+    release.set_value();
+    ASSERT_TRUE(storage->WaitForBackgroundOperation(Testing::BACKGROUND_TIMEOUT));
+    Step();
+    ASSERT_NE(a->ItemSO(), nullptr);
+    EXPECT_EQ(a->GetValue(), 10);
+    a->SetValue(11, DirtyFlag::Manual);
+    EXPECT_TRUE(storage->SaveAsync());
+    ASSERT_TRUE(storage->WaitForBackgroundOperation(Testing::BACKGROUND_TIMEOUT));
+    Step();
+    EXPECT_EQ(provider->Stored(), R"({"D":{"a":"11"}})");
+    storage->Dispose();
 }
 
 TEST_F(DataContainerTest, AnExportAndABackgroundSaveDuringABackgroundLoadTakeThePendingTextsIntoTheLoadedItems)
