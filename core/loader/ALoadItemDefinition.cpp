@@ -225,7 +225,7 @@ std::vector<Engine::Ptr<ALoadItemDefinition>> ALoadItemDefinition::SortingDepend
 void ALoadItemDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     ALoaderDefinition::ReadFields(fields, context);
-    context.Read(fields, "_LoadWeight", m_LoadWeight);
+    context.ReadNonNegative(fields, "_LoadWeight", m_LoadWeight);
     context.Read(fields, "_FakeLoadingTime", m_FakeLoadingTime);
     context.Read(fields, "_FakeLoadingTimeDuration", m_FakeLoadingTimeDuration);
     context.ReadReferenceList(fields, "_Dependencies", m_Dependencies);

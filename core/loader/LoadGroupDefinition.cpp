@@ -129,7 +129,8 @@ void LoadGroupDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLo
         }))
         m_RequiredDefines = std::move(defines);
     // Authored gaps are reported once here, not on every walk of the items.
-    context.ReadReferenceList(fields, "_LoadItems", m_LoadItems, Engine::AssetLoadContext::EmptyEntries::Drop);
+    if (!context.RejectNull(fields, "_LoadItems", "an array of references"))
+        context.ReadReferenceList(fields, "_LoadItems", m_LoadItems, Engine::AssetLoadContext::EmptyEntries::Drop);
     context.ReadReferenceList(fields, "_Dependencies", m_Dependencies);
     context.Read(fields, "_Disabled", m_Disabled);
     context.Read(fields, "_IsCurrentlyDisabledByDefines", m_IsCurrentlyDisabledByDefines);

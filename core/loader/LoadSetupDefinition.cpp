@@ -507,7 +507,8 @@ void LoadSetupDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLo
     context.Read(fields, "_UnloadSceneOnComplete", m_UnloadSceneOnComplete);
     context.ReadPolymorphic(fields, "_Finalizer", m_Finalizer);
     // Authored gaps are reported once here, not on every walk of the groups.
-    context.ReadReferenceList(fields, "_Groups", m_Groups, Engine::AssetLoadContext::EmptyEntries::Drop);
+    if (!context.RejectNull(fields, "_Groups", "an array of references"))
+        context.ReadReferenceList(fields, "_Groups", m_Groups, Engine::AssetLoadContext::EmptyEntries::Drop);
 }
 
 } // namespace Vesk::Loader

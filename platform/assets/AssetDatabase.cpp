@@ -3,13 +3,12 @@
 #include "platform/assets/AssetCreationMenuAttribute.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Log.h"
+#include "platform/io/FileText.h"
 #include "platform/reflection/TypeBuilder.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 
 namespace Engine
 {
@@ -155,18 +154,26 @@ Ptr<ScriptableObject> AssetDatabase::Load(const std::string& relativePath)
 
 bool AssetDatabase::Prepare(const std::string& relativePath, Pending& pending)
 {
-    std::ifstream file(_root / relativePath, std::ios::binary);
-    if (!file)
+    const std::filesystem::path file = _root / relativePath;
+    std::error_code sizeError;
+    if (const uintmax_t size = std::filesystem::file_size(file, sizeError); !sizeError && size > MAX_CONTENT_FILE_BYTES)
+    {
+        ENGINE_LOGF_ERROR("[AssetDatabase] Asset '{}' is {} bytes, more than the {} bytes ({} MB) a content file may "
+                          "hold; skipped",
+                          relativePath, size, MAX_CONTENT_FILE_BYTES, MAX_CONTENT_FILE_BYTES / (1024 * 1024));
+        return false;
+    }
+    std::string text;
+    std::string readError;
+    if (!TryReadAllText(file, text, readError))
     {
         ENGINE_LOGF_ERROR("[AssetDatabase] Asset '{}' could not be read; skipped", relativePath);
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
 
     Json document;
     std::string parseError;
-    if (!TryParseJson(text.str(), document, parseError, relativePath))
+    if (!TryParseJson(text, document, parseError, relativePath))
     {
         ENGINE_LOGF_ERROR("[AssetDatabase] Asset '{}' is not valid JSON: {}; skipped", relativePath, parseError);
         return false;
@@ -249,6 +256,7 @@ bool AssetDatabase::Prepare(const std::string& relativePath, Pending& pending)
     pending.Path = relativePath;
     pending.Asset = std::move(asset);
     pending.Document = std::move(document);
+    pending.Text = std::move(text);
     pending.UniqueID = std::move(uniqueID);
     return true;
 }
@@ -288,6 +296,7 @@ std::vector<Ptr<ScriptableObject>> AssetDatabase::LoadFiles(const std::vector<st
     for (auto& pending : batch)
     {
         auto context = std::make_unique<AssetLoadContext>(*this, *_types, pending.Path, pending.Asset);
+        context->SetSourceText(pending.Text);
         try
         {
             context->ReadFieldsOf(*pending.Asset, pending.Document, {"name", "guid", "_UniqueID"});
@@ -316,8 +325,8 @@ std::vector<Ptr<ScriptableObject>> AssetDatabase::LoadFiles(const std::vector<st
         {
             if (!reference.Target || failed.count(reference.Target.get()) == 0)
                 continue;
-            ENGINE_LOGF_ERROR("[AssetDatabase] Asset '{}': field '{}' refers to '{}', which failed to load",
-                              batch[i].Path, reference.Field, reference.Key);
+            ENGINE_LOGF_ERROR("[AssetDatabase] Asset '{}': field '{}' refers to '{}', which failed to load{}",
+                              batch[i].Path, reference.Field, reference.Key, contexts[i]->LineNote(reference.Field));
             reference.Clear();
             MarkFailed(batch[i].Path);
         }

@@ -3,6 +3,7 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/json/Json.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -16,12 +17,17 @@ namespace Engine
 class AssetLoadContext;
 class TypeRegistry;
 
+/// The largest content file the database reads (16 MB): a parsed file takes some twenty times its size in memory,
+/// so a larger one is refused before it is read.
+inline constexpr uintmax_t MAX_CONTENT_FILE_BYTES = 16u * 1024u * 1024u;
+
 /// The authored definition assets: every `*.json` file under a root folder (default "content"), one asset each.
 /// A file is an object with "$type" (a registered `ScriptableObject` type, resolved only through the type
 /// registry), an optional "name" (default: the file's stem), an optional "guid", an optional "_UniqueID" (the
 /// definition's identifier, unique across the database) and the type's own fields.
 /// References between assets ({"$ref": "<guid or path>"}) may point anywhere in the same load or at assets loaded
-/// before. A file that cannot be read, names an unknown type or has a bad field is logged with its path and skipped;
+/// before. A file that cannot be read, is larger than `MAX_CONTENT_FILE_BYTES`, is not UTF-8, names an unknown type or
+/// has a bad field is logged with its path (and the line, where it can be told) and skipped;
 /// the others load normally. A file that loads with an error (a reference left empty, a "_UniqueID" already taken)
 /// counts as failed too (`FailedFiles`), and so does one whose content is found wrong later, by the code that uses
 /// the asset (`ReportContentError`). A key that the type does not read is logged as a warning, once per file and
@@ -108,6 +114,8 @@ private:
         std::string Path;
         Ptr<ScriptableObject> Asset;
         Json Document;
+        // The file's text, kept while the fields are read so that messages can name lines.
+        std::string Text;
         std::string UniqueID;
     };
 

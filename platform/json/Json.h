@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,8 +33,14 @@ struct TextPosition
 /// The line and column of a byte offset in a text.
 TextPosition PositionAtOffset(std::string_view text, size_t byteOffset);
 
+/// Where the member or element a field path names ("_Stats._Speed", "_Items[2].x") begins in a JSON text: its key,
+/// or the element itself for an index. When only the start of the path exists, the deepest part that does; none
+/// when not even the first part exists. Walks the text once; meant for error messages, not for reading values.
+std::optional<TextPosition> FindFieldPosition(std::string_view text, std::string_view fieldPath);
+
 /// Parses text into out. On failure out is null and error reads
-/// "Invalid JSON in '<sourceName>' at line L, column C: <reason>". Nesting deeper than maxDepth is an error.
+/// "Invalid JSON in '<sourceName>' at line L, column C: <reason>". Nesting deeper than maxDepth is an error; so is
+/// text in UTF-16 or UTF-32 (by byte-order mark or by the zero bytes of its first character), which must be UTF-8.
 bool TryParseJson(std::string_view text, Json& out, std::string& error,
                   std::string_view sourceName = DEFAULT_JSON_SOURCE, int maxDepth = DEFAULT_JSON_MAX_DEPTH);
 

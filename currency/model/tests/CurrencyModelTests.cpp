@@ -232,13 +232,59 @@ TEST_F(CurrencyModelTest, AnAuthoredSkinStaysWithItsDefinitionWhenTheAssetsLetGo
     const auto definition = Engine::MakeObject<CurrencyDefinitionInt>();
     {
         Engine::AssetLoadContext context(database, types, "currency/Gold.json", definition);
-        context.ReadFieldsOf(*definition, Engine::ParseJson(R"({"_CurrencySkin": {"$ref": "currency/Skin"}})"));
+        context.ReadFieldsOf(*definition,
+                             Engine::ParseJson(R"({"_UniqueID": "gold", "_CurrencySkin": {"$ref": "currency/Skin"}})"));
         EXPECT_EQ(context.ErrorCount() + context.NonFatalErrorCount(), 0);
     }
     EXPECT_EQ(definition->CurrencySkin(), skin);
     // Letting go writes through the field the reference was read into, long after the read.
     definition->ReleaseReferences();
     EXPECT_EQ(definition->CurrencySkin(), skin);
+}
+
+TEST_F(CurrencyModelTest, AuthoredValuesThatWouldLoseTheBalanceOrTheSkinAreReported)
+{
+    Engine::TypeRegistry types;
+    Engine::AssetDatabase database("unused", &types);
+    const auto skin = Engine::MakeObject<CurrencySkin>();
+    ASSERT_TRUE(database.Add(skin, "currency/Skin.json"));
+    ASSERT_TRUE(database.Add(gems, "currency/Gems.json"));
+    struct Case
+    {
+        const char* fields;
+        int errors;   // fail the asset
+        int nonFatal; // keep it; its file counts as failed
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"("_UniqueID": "gold", "_InitialAmount": null)", 1, 0,
+         "field '_InitialAmount' must be an integer, found null"},
+        {R"("_InitialAmount": 5)", 1, 0, "field '_UniqueID' is missing; a currency needs an identifier"},
+        {R"("_UniqueID": "", "_InitialAmount": 5)", 1, 0, "field '_UniqueID' is empty; a currency needs an identifier"},
+        {R"("_UniqueID": null)", 1, 0, "field '_UniqueID' must be a string, found null"},
+        {R"("_UniqueID": "gold", "_CurrencySkin": {"$ref": "currency/Gems"})", 0, 1,
+         "field '_CurrencySkin' refers to 'currency/Gems' of type CurrencyDefinitionInt, expected ICurrencySkin; left "
+         "empty"},
+        {R"("_UniqueID": "gold", "_InitialAmount": 7, "_CurrencySkin": {"$ref": "currency/Skin"})", 0, 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        log().Clear();
+        const auto definition = Engine::MakeObject<CurrencyDefinitionInt>();
+        Engine::AssetLoadContext context(database, types, "currency/Gold.json", definition);
+        context.ReadFieldsOf(*definition, Engine::ParseJson(std::string("{") + c.fields + "}"));
+        EXPECT_EQ(context.ErrorCount(), c.errors) << c.fields;
+        EXPECT_EQ(context.NonFatalErrorCount(), c.nonFatal) << c.fields;
+        if (*c.message != '\0')
+        {
+            EXPECT_TRUE(Logged(LogLevel::Error, std::string("Asset 'currency/Gold.json': ") + c.message)) << c.fields;
+        }
+        EXPECT_EQ(definition->CurrencySkin(), c.errors + c.nonFatal == 0 ? skin : nullptr) << c.fields;
+    }
+    const auto dust = Engine::MakeObject<CurrencyDefinitionDouble>();
+    Engine::AssetLoadContext context(database, types, "currency/Dust.json", dust);
+    context.ReadFieldsOf(*dust, Engine::ParseJson(R"({"_UniqueID": "dust", "_InitialAmount": null})"));
+    EXPECT_TRUE(Logged(LogLevel::Error, "field '_InitialAmount' must be a number, found null"));
 }
 
 TEST_F(CurrencyModelTest, SkinDictionariesAreAuthoredByVisualIdAndBadPairsAreReported)
