@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "data/saving/dirty/DirtyRoutes.h"
 #include "data/saving/savetree/IPersistentSaveNode.h"
 #include "data/saving/savetree/SaveNodeRegistration.h"
 #include "data/serialization/JsonDescriptionFwd.h"
@@ -18,19 +21,25 @@ class APersistentSaveNode : public Engine::Object,
                             public SaveNodeRegistration::SaveNodeOwner<APersistentSaveNode>
 {
 public:
-    void AddDirtyFlagChangeListener(const DirtyFlagListener& listener) override { _onDirtyChangeEvent.Add(listener); }
-    void RemoveDirtyFlagChangeListener(const DirtyFlagListener& listener) override
+    ~APersistentSaveNode() override;
+
+    void AddDirtyFlagChangeListener(const DirtyFlagListener& listener) override;
+    void RemoveDirtyFlagChangeListener(const DirtyFlagListener& listener) override;
+    /// Calls every listener, in order, with the flag; nothing without listeners. When the request would only pass
+    /// from node to node up to a root and from there to a variable whose flag is already at least `flag` (every one
+    /// of them doing just that), it stops at once: nothing there would change or call anything.
+    void SetDirty(Dirty::DirtyFlag flag) final
     {
-        _onDirtyChangeEvent.Remove(listener);
+        if (_route.Version == Dirty::DirtyRoutes::Version() && _route.Flag != nullptr && *_route.Flag >= flag)
+            return;
+        SetDirtyOnRoute(flag);
     }
-    /// Calls every listener, in order, with the flag; nothing without listeners.
-    void SetDirty(Dirty::DirtyFlag flag) override { _onDirtyChangeEvent.Invoke(flag); }
     /// Empty here.
     void OnRegistered() override {}
     /// Empty here.
     void OnUnregistered() override {}
     /// Drops every listener; a subclass with children unregisters them first.
-    void Dispose() override { _onDirtyChangeEvent.Clear(); }
+    void Dispose() override;
 
     /// How many listener entries the node holds.
     int DirtyFlagChangeListenerCount() const { return static_cast<int>(_onDirtyChangeEvent.Load().Count()); }
@@ -41,7 +50,20 @@ protected:
     APersistentSaveNode() = default;
 
 private:
+    // Where this node's requests end, as found at a count of route changes: the flag of the variable they would
+    // reach, or null when they would do more than raise one flag (or reach none).
+    struct Route
+    {
+        uint64_t Version = 0;
+        const Dirty::DirtyFlag* Flag = nullptr;
+    };
+
+    void SetDirtyOnRoute(Dirty::DirtyFlag flag);
+    // The flag this node's requests end at (Route::Flag), read without calling any listener.
+    const Dirty::DirtyFlag* FindRouteFlag();
+
     Engine::ListenerSet<void(Dirty::DirtyFlag)> _onDirtyChangeEvent;
+    Route _route;
 };
 
 } // namespace Vesk::Saving::SaveTree

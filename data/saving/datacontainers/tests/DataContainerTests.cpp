@@ -5,11 +5,15 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/saving/datacontainers/DataContainerDefinition.h"
 #include "data/saving/datacontainers/DataContainerStorage.h"
+#include "data/saving/datacontainers/DataContainerStorageSO.h"
+#include "data/serialization/JsonSerializer.h"
 #include "data/saving/dirty/SavingManager.h"
 #include "data/testing/DataContainerTestSupport.h"
 #include "data/variables/persistent/PersistentDateTimeVariable.h"
@@ -456,6 +460,63 @@ TEST_F(DataContainerTest, AnExportAndABackgroundSaveDuringABackgroundLoadTakeThe
         Step();
         storage->Dispose();
     }
+}
+
+TEST_F(DataContainerTest, TheItemsAreWrittenAsTheTextOfTheirJsonObject)
+{
+    using Items = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    struct Case
+    {
+        const char* Name;
+        Items List;
+        const char* Text;
+    };
+    const std::vector<Case> cases = {
+        {"none", {}, R"({"D":{}})"},
+        {"texts to escape and none",
+         {{"a", "{\"Value\":1}"}, {"b", std::nullopt}, {"tab\tkey", "caf\xC3\xA9 \x01"}, {"bad", "\xC3\x28"}},
+         nullptr},
+        {"a repeated identifier: one member, at its first place, with its last text",
+         {{"a", "1"}, {"b", "2"}, {"a", "3"}},
+         R"({"D":{"a":"3","b":"2"}})"},
+    };
+    const auto serializer = AJsonDataStorage::GlobalJsonSerializer();
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.Name);
+        DataContainerStorageSO container;
+        for (const auto& [itemID, data] : test.List)
+            container.ItemSOs().push_back(Engine::MakeObject<DataContainerStorageItemSO>(itemID, data));
+        container.ItemSOs().push_back(nullptr);
+        const std::string text = serializer->Serialize(container);
+        EXPECT_EQ(text, Engine::ToJsonText(serializer->ToJson(container)));
+        if (test.Text != nullptr)
+        {
+            EXPECT_EQ(text, test.Text);
+        }
+    }
+}
+
+TEST_F(DataContainerTest, AVariableBoundBeforeABackgroundLoadThatFoundNoFileIsWrittenIntoTheNewItems)
+{
+    const auto provider = Engine::MakeObject<Testing::ScriptedProvider>(std::string(R"({"D":{"a":"1"}})"));
+    const auto storage = Engine::MakeObject<DataContainerStorage>("rebound", provider, "", true);
+    const auto a = Engine::MakeObject<PersistentIntVariable>();
+    a->SetSaveID("a");
+    ASSERT_TRUE(storage->AddPersistentDataContainer(a));
+    ASSERT_NE(a->ItemSO(), nullptr);
+    provider->DeleteData();
+    ASSERT_TRUE(storage->LoadAsync());
+    ASSERT_TRUE(storage->WaitForBackgroundOperation(Testing::BACKGROUND_TIMEOUT));
+    // Before the load binds its items on the main thread, a registration finds the new, empty list.
+    const auto b = Engine::MakeObject<PersistentIntVariable>();
+    b->SetSaveID("b");
+    ASSERT_TRUE(storage->AddPersistentDataContainer(b));
+    a->SetValue(5, DirtyFlag::Manual);
+    ASSERT_TRUE(storage->Save());
+    EXPECT_EQ(provider->Stored(), R"({"D":{"a":"5"}})");
+    Step();
+    storage->Dispose();
 }
 
 } // namespace
