@@ -14,8 +14,6 @@ namespace
 {
 // Loops crossed in one step that a sequence still plays through one by one; beyond, it jumps.
 constexpr int MaxLoopsPlayedPerStep = 256;
-// Below this many loops a loop's bounds are exact in double precision and agree with the division's floor.
-constexpr int MaxLoopsCheckedByBounds = 1 << 28;
 
 float NonNegative(float value) { return value > 0.0f && std::isfinite(value) ? value : 0.0f; }
 } // namespace

@@ -246,11 +246,21 @@ private:
             return;
         AdvanceBy(step);
     }
-    // Whether the next frames are plain moves within one started loop, with nothing to call on the way.
+    // Below this many loops a loop's bounds are exact in double precision and agree with the division's floor.
+    static constexpr int MaxLoopsCheckedByBounds = 1 << 28;
+
+    // Whether the next frames are plain moves within the started loop of the last move, with nothing to call on
+    // the way: the only loop, or one of several whose render needs no loop count (incremental value loops after
+    // the first add their change).
     bool RunsPlain() const
     {
-        return _plainRender != nullptr && _active && _playing && _started && !_complete && _loops == 1 &&
-               !_customEasing && _delayElapsed >= _delay;
+        if (_plainRender == nullptr || !_active || !_playing || !_started || _complete || _customEasing ||
+            _delayElapsed < _delay)
+            return false;
+        if (_loops == 1)
+            return true;
+        return _loopDuration > 0.0f && _completedLoops == _loopIndex && _loopIndex < MaxLoopsCheckedByBounds &&
+               (_loopType != LoopType::Incremental || _loopIndex == 0 || _isSequence);
     }
 
     // Asks for the lines a frame of this tween reads, so that a walk over many tweens overlaps their memory waits

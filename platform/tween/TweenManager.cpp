@@ -2,6 +2,9 @@
 
 #include "platform/diagnostics/CallbackGuard.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <type_traits>
 #include <unordered_map>
 
@@ -24,39 +27,72 @@ constexpr size_t MinSlotsPrefetched = 1024;
 // list is compacted after a walk; a walk only reads slots by index, so tweens added meanwhile wait for the next.
 struct TweenManager::TweenList
 {
-    // A tween's frame settings, kept densely beside its slot while its frames are plain moves within a started
-    // loop: such a frame reads these and then only the tween's elapsed time, values and setter. Any change of
-    // the tween's settings or play state clears the copy; the next full frame makes it again.
+    // A tween's frame settings, kept densely beside its slot while its frames are plain moves within the started
+    // loop of its last move: such a frame reads these and then only the tween's elapsed time, values and setter.
+    // Any change of the tween's settings or play state clears the copy; the next full frame makes it again.
     struct PlainFrame
     {
-        // With a float tween's setter, driven from here; else `render`; neither: the full path.
+        // With a float tween's setter, driven from here; else `render`; neither: the full path. The moves stay
+        // plain up to (not including) the elapsed time `values.fullDuration`.
         FloatFrame values;
+        const std::function<void(float)>* setter = nullptr;
         Tween::PlainRender render = nullptr;
         // A copy of the tween's, written back every frame.
         float elapsed = 0.0f;
         float timeScale = 0.0f;
         bool ignoreTimeScale = false;
+        // The time scale is 1: the frame's step is the walk's.
+        bool unitTimeScale = false;
         bool hasTarget = false;
-        // A tween on the full path whose frames read more than its own fields: asked for ahead of the walk.
+        // A tween whose frames read more than its own fields (a sequence): asked for ahead of the walk.
         bool prefetch = false;
+        // One loop of several, its bounds in `loops`; a yoyo loop played backwards is `mirrored`.
+        bool looping = false;
+        bool mirrored = false;
+    };
+    static_assert(sizeof(PlainFrame) <= 64, "a plain frame fits one cache line");
+    // Where a loop of several starts and ends, for the plain frame of the same slot that is `looping`.
+    struct LoopBounds
+    {
+        // The least elapsed time inside the loop, and its start and length as the move's own check finds them.
+        float from = 0.0f;
+        float start = 0.0f;
+        float duration = 0.0f;
+
+        // The eased fraction at `elapsed`, as the tween's own move within one of several loops finds it.
+        float EasedAt(const PlainFrame& frame, float elapsed) const
+        {
+            float position = elapsed - start;
+            if (position < 0.0f)
+                position = 0.0f;
+            else if (position > duration)
+                position = duration;
+            float fraction = position / duration;
+            if (frame.mirrored)
+                fraction = 1.0f - fraction;
+            return frame.values.EasedAtFractionOrLinear(fraction);
+        }
     };
 
     std::vector<Ptr<Tween>> items;
     // One per slot of `items`.
     std::vector<PlainFrame> frames;
+    std::vector<LoopBounds> loops;
     int dropped = 0;
     // Sequences met by the last walk.
     int prefetching = 0;
     bool walking = false;
 
-    // Asks for the memory of the tweens some slots ahead of `i`, stage by stage: the nearer a slot, the later
+    // Asks for the memory of the sequences some slots ahead of `i`, stage by stage: the nearer a slot, the later
     // its stage, so that each stage finds what the one before asked for already there.
     void PrefetchAhead(size_t i, size_t count) const
     {
         for (int stage = 0; stage < PrefetchStages; ++stage)
         {
             const size_t ahead = i + static_cast<size_t>(PrefetchStages - stage) * PrefetchStride;
-            if (ahead >= count || !frames[ahead].prefetch)
+            if (ahead >= count)
+                continue;
+            if (!frames[ahead].prefetch)
                 continue;
             const Tween* tween = items[ahead].get();
             if (tween == nullptr)
@@ -69,10 +105,11 @@ struct TweenManager::TweenList
         }
     }
 
-    // Writes `tween`'s frame settings to `frame` in place. A tween on the full path (a sequence, every frame)
-    // only clears `render`, which the walk reads before anything else of the frame.
-    static void StorePlainFrame(PlainFrame& frame, const Tween& tween)
+    // Writes the frame settings of the tween in slot `slot`. A tween on the full path only clears `render`, which
+    // the walk reads before anything else of the frame.
+    void StorePlainFrame(size_t slot, const Tween& tween)
     {
+        PlainFrame& frame = frames[slot];
         if (!tween.RunsPlain())
         {
             frame.render = nullptr;
@@ -84,11 +121,35 @@ struct TweenManager::TweenList
         frame.elapsed = tween._elapsed;
         frame.timeScale = tween._timeScale;
         frame.ignoreTimeScale = tween._ignoreTimeScale;
+        frame.unitTimeScale = tween._timeScale == 1.0f;
         frame.hasTarget = tween._hasTarget;
+        frame.prefetch = tween._isSequence;
         frame.values.CopyTiming(tween);
+        if (tween._loops != 1)
+        {
+            // The loop's bounds as the tween's own check finds them in double precision, as the floats that
+            // compare the same.
+            const double duration = tween._loopDuration;
+            LoopBounds& bounds = loops[slot];
+            bounds.from = FloatAtLeast(duration * tween._loopIndex);
+            bounds.start = tween._loopDuration * static_cast<float>(tween._loopIndex);
+            bounds.duration = tween._loopDuration;
+            frame.values.fullDuration =
+                std::min(frame.values.fullDuration, FloatAtLeast(duration * (tween._loopIndex + 1)));
+            frame.looping = true;
+            frame.mirrored = tween._loopType == LoopType::Yoyo && tween._loopIndex % 2 == 1;
+        }
         // The common float tween without snapping: its lerp and setter are called from the walk itself.
         if (const auto* floatTween = dynamic_cast<const FloatTweener*>(&tween))
-            frame.values.CopyValues(*floatTween);
+            frame.setter = frame.values.CopyValues(*floatTween);
+    }
+
+    // The least float not below `value`: a float compares to it as to `value`.
+    static float FloatAtLeast(double value)
+    {
+        float rounded = static_cast<float>(value);
+        return static_cast<double>(rounded) < value ? std::nextafter(rounded, std::numeric_limits<float>::infinity())
+                                                    : rounded;
     }
 };
 
@@ -143,11 +204,13 @@ void TweenManager::Compact(TweenList& list, bool always)
             list.items[kept] = std::move(tween);
             list.items[kept]->_slot = static_cast<uint32_t>(kept);
             list.frames[kept] = list.frames[i];
+            list.loops[kept] = list.loops[i];
         }
         ++kept;
     }
     list.items.resize(kept);
     list.frames.resize(kept);
+    list.loops.resize(kept);
     list.dropped = 0;
 }
 
@@ -183,6 +246,8 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
     const int listIndex = static_cast<int>(timing);
     const size_t count = list.items.size();
     int prefetching = 0;
+    // The steps of the tweens of time scale 1, scaled and unscaled.
+    const float unitSteps[2] = {Tween::FrameStep(deltaTime, 1.0f), Tween::FrameStep(unscaledDeltaTime, 1.0f)};
     // Two forms of the walk: the one that asks ahead for sequences' memory only where the last walk met any and
     // the list is too long to stay in the caches, so that lists of plain tweens and short lists pay nothing.
     auto walk = [&](auto prefetch) {
@@ -197,19 +262,43 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
             {
                 if (frame.render != nullptr && (!frame.hasTarget || !tween->TargetLost()))
                 {
-                    float elapsed =
-                        frame.elapsed +
-                        Tween::FrameStep(frame.ignoreTimeScale ? unscaledDeltaTime : deltaTime, frame.timeScale);
-                    if (elapsed < frame.values.fullDuration)
+                    const float elapsed =
+                        frame.elapsed + (frame.unitTimeScale
+                                             ? unitSteps[frame.ignoreTimeScale ? 1 : 0]
+                                             : Tween::FrameStep(frame.ignoreTimeScale ? unscaledDeltaTime : deltaTime,
+                                                                frame.timeScale));
+                    // `frame` is not read after a setter or render: what it does may move the frames.
+                    if (!frame.looping)
+                    {
+                        if (elapsed < frame.values.fullDuration)
+                        {
+                            frame.elapsed = elapsed;
+                            tween->_elapsed = elapsed;
+                            if (frame.setter != nullptr)
+                                frame.values.Write(*frame.setter, frame.values.EasedAt(elapsed));
+                            else
+                            {
+                                prefetching += frame.prefetch ? 1 : 0;
+                                frame.render(*tween, frame.values.EasedAtOrLinear(elapsed));
+                            }
+                            continue;
+                        }
+                    }
+                    else if (elapsed < frame.values.fullDuration && elapsed >= list.loops[i].from)
                     {
                         frame.elapsed = elapsed;
                         tween->_elapsed = elapsed;
-                        float eased = frame.values.EasedAt(elapsed);
-                        // `frame` is not read after the call: what the setter does may move the frames.
-                        if (frame.values.setter != nullptr)
-                            frame.values.Write(eased);
+                        const float eased = list.loops[i].EasedAt(frame, elapsed);
+                        if (frame.setter != nullptr)
+                            frame.values.Write(*frame.setter, eased);
                         else
+                        {
+                            prefetching += frame.prefetch ? 1 : 0;
                             frame.render(*tween, eased);
+                        }
+                        // As a move within one of several loops leaves it.
+                        if (tween->_active)
+                            tween->_complete = false;
                         continue;
                     }
                 }
@@ -218,7 +307,7 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
                 tween->Advance(deltaTime, unscaledDeltaTime);
                 if (tween->_list == listIndex && tween->_slot == i)
                 {
-                    TweenList::StorePlainFrame(list.frames[i], *tween);
+                    list.StorePlainFrame(i, *tween);
                     prefetching += tween->_isSequence ? 1 : 0;
                 }
             }
@@ -356,6 +445,7 @@ void TweenManager::Add(const Ptr<Tween>& tween)
     tween->_slot = static_cast<uint32_t>(list.items.size());
     list.items.push_back(tween);
     list.frames.emplace_back();
+    list.loops.emplace_back();
     Reindex(*tween);
 }
 
@@ -446,6 +536,7 @@ void TweenManager::MoveToTiming(Tween& tween, UpdateTiming timing)
     tween._slot = static_cast<uint32_t>(to.items.size());
     to.items.push_back(std::move(held));
     to.frames.emplace_back();
+    to.loops.emplace_back();
 }
 
 namespace Tweens
