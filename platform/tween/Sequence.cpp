@@ -18,7 +18,10 @@ constexpr int MaxLoopsWithInnerTimes = 64;
 constexpr size_t MaxPrefetchedEntries = 8;
 // Levels of nested sequences one walk of a tree goes through; deeper ones walk their own.
 constexpr int MaxWalkDepth = 16;
-constexpr size_t CacheLine = 64;
+// What a frame reads of a child from its last tween fields on: a value tween's setter after them, a sequence's
+// timeline, stops and position.
+constexpr std::ptrdiff_t ValueFrameBytes = 64;
+constexpr std::ptrdiff_t SequenceFrameBytes = 96;
 
 float NonNegative(float value) { return value > 0.0f && std::isfinite(value) ? value : 0.0f; }
 
@@ -246,23 +249,6 @@ void Sequence::LayOutTree()
     }
 }
 
-void Sequence::PrefetchTree(const Sequence& sequence, int stage)
-{
-    const size_t entries = std::min(sequence._treeEntries.size(), MaxPrefetchedEntries);
-    if (stage == 1)
-    {
-        const auto* first = reinterpret_cast<const char*>(sequence._treeEntries.data());
-        for (const char* line = first; line < first + entries * sizeof(Entry); line += CacheLine)
-            __builtin_prefetch(line);
-        if (!sequence._treeTimes.empty())
-            __builtin_prefetch(sequence._treeTimes.data());
-        return;
-    }
-    for (size_t i = 0; i < entries; ++i)
-        if (const Tween* child = sequence._treeEntries[i].tween)
-            child->PrefetchFrame();
-}
-
 void Sequence::DetachTree()
 {
     if (_treeEntries.empty())
@@ -319,7 +305,7 @@ void Sequence::CollectTimes(float offset, std::vector<float>& times) const
 inline void Sequence::PrefetchChild(const Entry& entry, float position)
 {
     if (entry.tween != nullptr && !AtRest(entry, position))
-        entry.tween->PrefetchFrame();
+        entry.tween->PrefetchFrame(entry.isSequence ? SequenceFrameBytes : ValueFrameBytes);
 }
 
 inline bool Sequence::PlainElapsed(const Entry& entry, float position, float& elapsed)

@@ -130,8 +130,6 @@ private:
     void CollectTree(std::vector<Sequence*>& tree);
     // Drops the nested sequences' views of this sequence's arrays.
     void DetachTree();
-    // Asks for a root's memory: its tree's timeline (stage 1), then the tweens on it (stage 2).
-    static void PrefetchTree(const Sequence& sequence, int stage);
     // The start of a render: finds the position for `easedFraction`. A render that meets nothing on its way
     // answers true, with what a visit does first done, for the caller to walk the items at `position`; else it
     // renders the sequence through its stops.

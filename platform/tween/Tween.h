@@ -264,16 +264,14 @@ private:
     }
 
     // Asks for the lines a frame of this tween reads, so that a walk over many tweens overlaps their memory waits
-    // instead of meeting them one by one: a sequence's plain frame of a child reads only the child's last fields
-    // and what a subclass keeps next; a frame of the manager's walk (`whole`) reads the rest of the tween too.
-    void PrefetchFrame(bool whole = false) const
+    // instead of meeting them one by one: its last fields and the first `bytes` from them on (a value tween's
+    // setter, a sequence's timeline and position).
+    void PrefetchFrame(std::ptrdiff_t bytes) const
     {
-        constexpr std::ptrdiff_t Line = 64;
-        const char* line = whole ? reinterpret_cast<const char*>(this) : reinterpret_cast<const char*>(&_active);
-        const char* last = reinterpret_cast<const char*>(&_elapsed) + Line;
-        for (; line < last; line += Line)
-            __builtin_prefetch(line);
-        __builtin_prefetch(last);
+        const char* first = reinterpret_cast<const char*>(&_active);
+        for (std::ptrdiff_t offset = 0; offset < bytes; offset += 64)
+            __builtin_prefetch(first + offset);
+        __builtin_prefetch(first + bytes - 1);
     }
 
     // The same for a tween of several loops that stays in the loop of its last move.

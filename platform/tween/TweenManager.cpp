@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <type_traits>
 #include <unordered_map>
 
 namespace Engine
@@ -16,11 +15,6 @@ namespace
 constexpr int TimingCount = 4;
 // Rounds of KillAll for tweens that kill callbacks make on the way.
 constexpr int MaxKillAllRounds = 16;
-// The stages a walk asks ahead for a tween's memory in, and the slots between them.
-constexpr int PrefetchStages = 3;
-constexpr size_t PrefetchStride = 2;
-// Below this many slots a list's tweens stay in the caches from frame to frame: asking ahead only costs.
-constexpr size_t MinSlotsPrefetched = 1024;
 } // namespace
 
 // The root tweens of one timing, in the order they were made. Killed and moved tweens leave their slot until the
@@ -44,8 +38,6 @@ struct TweenManager::TweenList
         // The time scale is 1: the frame's step is the walk's.
         bool unitTimeScale = false;
         bool hasTarget = false;
-        // A tween whose frames read more than its own fields (a sequence): asked for ahead of the walk.
-        bool prefetch = false;
         // One loop of several, its bounds in `loops`; a yoyo loop played backwards is `mirrored`.
         bool looping = false;
         bool mirrored = false;
@@ -79,31 +71,7 @@ struct TweenManager::TweenList
     std::vector<PlainFrame> frames;
     std::vector<LoopBounds> loops;
     int dropped = 0;
-    // Sequences met by the last walk.
-    int prefetching = 0;
     bool walking = false;
-
-    // Asks for the memory of the sequences some slots ahead of `i`, stage by stage: the nearer a slot, the later
-    // its stage, so that each stage finds what the one before asked for already there.
-    void PrefetchAhead(size_t i, size_t count) const
-    {
-        for (int stage = 0; stage < PrefetchStages; ++stage)
-        {
-            const size_t ahead = i + static_cast<size_t>(PrefetchStages - stage) * PrefetchStride;
-            if (ahead >= count)
-                continue;
-            if (!frames[ahead].prefetch)
-                continue;
-            const Tween* tween = items[ahead].get();
-            if (tween == nullptr)
-                continue;
-            // The first stage reads nothing of the tween; the later ones read what the first asked for.
-            if (stage == 0)
-                tween->PrefetchFrame(true);
-            else
-                Sequence::PrefetchTree(static_cast<const Sequence&>(*tween), stage);
-        }
-    }
 
     // Writes the frame settings of the tween in slot `slot`. A tween on the full path only clears `render`, which
     // the walk reads before anything else of the frame.
@@ -113,7 +81,6 @@ struct TweenManager::TweenList
         if (!tween.RunsPlain())
         {
             frame.render = nullptr;
-            frame.prefetch = tween._isSequence;
             return;
         }
         frame = PlainFrame{};
@@ -123,7 +90,6 @@ struct TweenManager::TweenList
         frame.ignoreTimeScale = tween._ignoreTimeScale;
         frame.unitTimeScale = tween._timeScale == 1.0f;
         frame.hasTarget = tween._hasTarget;
-        frame.prefetch = tween._isSequence;
         frame.values.CopyTiming(tween);
         if (tween._loops != 1)
         {
@@ -245,85 +211,64 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
     ++state.busy;
     const int listIndex = static_cast<int>(timing);
     const size_t count = list.items.size();
-    int prefetching = 0;
     // The steps of the tweens of time scale 1, scaled and unscaled.
     const float unitSteps[2] = {Tween::FrameStep(deltaTime, 1.0f), Tween::FrameStep(unscaledDeltaTime, 1.0f)};
-    // Two forms of the walk: the one that asks ahead for sequences' memory only where the last walk met any and
-    // the list is too long to stay in the caches, so that lists of plain tweens and short lists pay nothing.
-    auto walk = [&](auto prefetch) {
-        for (size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < count; ++i)
+    {
+        // Slots by index throughout: a callback or setter may add tweens, which moves both arrays.
+        Tween* tween = list.items[i].get();
+        TweenList::PlainFrame& frame = list.frames[i];
+        try
         {
-            if constexpr (decltype(prefetch)::value)
-                list.PrefetchAhead(i, count);
-            // Slots by index throughout: a callback or setter may add tweens, which moves both arrays.
-            Tween* tween = list.items[i].get();
-            TweenList::PlainFrame& frame = list.frames[i];
-            try
+            if (frame.render != nullptr && (!frame.hasTarget || !tween->TargetLost()))
             {
-                if (frame.render != nullptr && (!frame.hasTarget || !tween->TargetLost()))
+                const float elapsed =
+                    frame.elapsed +
+                    (frame.unitTimeScale
+                         ? unitSteps[frame.ignoreTimeScale ? 1 : 0]
+                         : Tween::FrameStep(frame.ignoreTimeScale ? unscaledDeltaTime : deltaTime, frame.timeScale));
+                // `frame` is not read after a setter or render: what it does may move the frames.
+                if (!frame.looping)
                 {
-                    const float elapsed =
-                        frame.elapsed + (frame.unitTimeScale
-                                             ? unitSteps[frame.ignoreTimeScale ? 1 : 0]
-                                             : Tween::FrameStep(frame.ignoreTimeScale ? unscaledDeltaTime : deltaTime,
-                                                                frame.timeScale));
-                    // `frame` is not read after a setter or render: what it does may move the frames.
-                    if (!frame.looping)
-                    {
-                        if (elapsed < frame.values.fullDuration)
-                        {
-                            frame.elapsed = elapsed;
-                            tween->_elapsed = elapsed;
-                            if (frame.setter != nullptr)
-                                frame.values.Write(*frame.setter, frame.values.EasedAt(elapsed));
-                            else
-                            {
-                                prefetching += frame.prefetch ? 1 : 0;
-                                frame.render(*tween, frame.values.EasedAtOrLinear(elapsed));
-                            }
-                            continue;
-                        }
-                    }
-                    else if (elapsed < frame.values.fullDuration && elapsed >= list.loops[i].from)
+                    if (elapsed < frame.values.fullDuration)
                     {
                         frame.elapsed = elapsed;
                         tween->_elapsed = elapsed;
-                        const float eased = list.loops[i].EasedAt(frame, elapsed);
                         if (frame.setter != nullptr)
-                            frame.values.Write(*frame.setter, eased);
+                            frame.values.Write(*frame.setter, frame.values.EasedAt(elapsed));
                         else
-                        {
-                            prefetching += frame.prefetch ? 1 : 0;
-                            frame.render(*tween, eased);
-                        }
-                        // As a move within one of several loops leaves it.
-                        if (tween->_active)
-                            tween->_complete = false;
+                            frame.render(*tween, frame.values.EasedAtOrLinear(elapsed));
                         continue;
                     }
                 }
-                if (tween == nullptr || !tween->_active || !tween->_playing)
-                    continue;
-                tween->Advance(deltaTime, unscaledDeltaTime);
-                if (tween->_list == listIndex && tween->_slot == i)
+                else if (elapsed < frame.values.fullDuration && elapsed >= list.loops[i].from)
                 {
-                    list.StorePlainFrame(i, *tween);
-                    prefetching += tween->_isSequence ? 1 : 0;
+                    frame.elapsed = elapsed;
+                    tween->_elapsed = elapsed;
+                    const float eased = list.loops[i].EasedAt(frame, elapsed);
+                    if (frame.setter != nullptr)
+                        frame.values.Write(*frame.setter, eased);
+                    else
+                        frame.render(*tween, eased);
+                    // As a move within one of several loops leaves it.
+                    if (tween->_active)
+                        tween->_complete = false;
+                    continue;
                 }
             }
-            catch (...)
-            {
-                // A setter or getter that throws would throw every frame: the tween is dropped.
-                Detail::LogCurrentException();
-                tween->KillInternal();
-            }
+            if (tween == nullptr || !tween->_active || !tween->_playing)
+                continue;
+            tween->Advance(deltaTime, unscaledDeltaTime);
+            if (tween->_list == listIndex && tween->_slot == i)
+                list.StorePlainFrame(i, *tween);
         }
-    };
-    if (list.prefetching > 0 && count >= MinSlotsPrefetched)
-        walk(std::true_type{});
-    else
-        walk(std::false_type{});
-    list.prefetching = prefetching;
+        catch (...)
+        {
+            // A setter or getter that throws would throw every frame: the tween is dropped.
+            Detail::LogCurrentException();
+            tween->KillInternal();
+        }
+    }
     --state.busy;
     list.walking = false;
     CompactAll(true);
