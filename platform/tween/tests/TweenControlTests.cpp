@@ -17,6 +17,12 @@ Task<> AwaitEnd(Ptr<Tween> tween, int* resumed)
     co_await end;
     ++*resumed;
 }
+
+// A tween of `target` from its value to 1 over 0.35 s.
+Ptr<FloatTweener> TweenOf(float* target)
+{
+    return Tweens::To([target] { return *target; }, [target](float v) { *target = v; }, 1.0f, 0.35f);
+}
 } // namespace TweenControlTestSupport
 
 using namespace TweenControlTestSupport;
@@ -53,33 +59,45 @@ TEST_F(TweenTest, LoopTypesEndWhereTheyShould)
 TEST_F(TweenTest, FramesInsideALoopLandWhereAJumpToTheSameTimeDoes)
 {
     // A frame that stays in its loop takes a shorter path than a jump: both must agree, loop ends crossed included.
-    using Maker = Ptr<Tween> (*)(float* target, LoopType type);
+    // The nested tree's frames walk the tree as one timeline, its jumps visit each sequence in turn.
+    using Maker = Ptr<Tween> (*)(float* targets, LoopType type);
     const Maker makers[] = {
-        [](float* target, LoopType type) -> Ptr<Tween> {
-            auto tween = Tweens::To([target] { return *target; }, [target](float v) { *target = v; }, 1.0f, 0.35f);
+        [](float* targets, LoopType type) -> Ptr<Tween> {
+            auto tween = TweenOf(targets);
             tween->SetEase(Ease::OutQuad).SetLoops(4, type);
             return tween;
         },
-        [](float* target, LoopType type) -> Ptr<Tween> {
+        [](float* targets, LoopType type) -> Ptr<Tween> {
             auto sequence = Tweens::NewSequence();
-            sequence->Append(Tweens::To([target] { return *target; }, [target](float v) { *target = v; }, 1.0f, 0.35f))
-                .SetLoops(4, type);
+            sequence->Append(TweenOf(targets)).SetLoops(4, type);
             return sequence;
+        },
+        [](float* targets, LoopType type) -> Ptr<Tween> {
+            Ptr<FloatTweener> tweens[] = {TweenOf(targets), TweenOf(targets + 1), TweenOf(targets + 2)};
+            for (const auto& tween : tweens)
+                tween->SetEase(Ease::OutQuad);
+            auto inner = Tweens::NewSequence();
+            inner->Append(tweens[0]).AppendCallback([] {});
+            auto outer = Tweens::NewSequence();
+            outer->Append(inner).Join(tweens[1]).Append(tweens[2]).SetLoops(4, type);
+            return outer;
         },
     };
     for (Maker make : makers)
         for (LoopType type : {LoopType::Restart, LoopType::Yoyo, LoopType::Incremental})
         {
-            float stepped = 0.0f;
-            float jumped = 0.0f;
-            Ptr<Tween> frames = make(&stepped, type);
-            Ptr<Tween> jumps = make(&jumped, type);
+            float stepped[3] = {};
+            float jumped[3] = {};
+            Ptr<Tween> frames = make(stepped, type);
+            Ptr<Tween> jumps = make(jumped, type);
             jumps->Pause();
             for (int frame = 0; frame < 13; ++frame)
             {
                 Step(1);
                 jumps->Goto(frames->Elapsed());
-                EXPECT_EQ(stepped, jumped) << static_cast<int>(type) << " frame " << frame;
+                for (int target = 0; target < 3; ++target)
+                    EXPECT_EQ(stepped[target], jumped[target])
+                        << static_cast<int>(type) << " frame " << frame << " target " << target;
                 EXPECT_EQ(frames->Elapsed(false), jumps->Elapsed(false))
                     << static_cast<int>(type) << " frame " << frame;
                 EXPECT_EQ(frames->CompletedLoops(), jumps->CompletedLoops()) << static_cast<int>(type);
