@@ -15,6 +15,10 @@ namespace
 constexpr int TimingCount = 4;
 // Rounds of KillAll for tweens that kill callbacks make on the way.
 constexpr int MaxKillAllRounds = 16;
+// Below this many slots a list's tweens stay in the caches from frame to frame: asking ahead only costs.
+constexpr size_t MinSlotsPrefetched = 1024;
+// How many slots ahead a long list's walk asks for the setter of a float tween's plain frame.
+constexpr size_t PrefetchDistance = 16;
 } // namespace
 
 // The root tweens of one timing, in the order they were made. Killed and moved tweens leave their slot until the
@@ -213,8 +217,17 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
     const size_t count = list.items.size();
     // The steps of the tweens of time scale 1, scaled and unscaled.
     const float unitSteps[2] = {Tween::FrameStep(deltaTime, 1.0f), Tween::FrameStep(unscaledDeltaTime, 1.0f)};
+    const size_t prefetchUntil = count >= MinSlotsPrefetched ? count - PrefetchDistance : 0;
     for (size_t i = 0; i < count; ++i)
     {
+        // The tweens of a long list lie anywhere in memory: the setter a plain frame calls (which holds what it
+        // writes to) is asked for some slots ahead, so that the walk does not wait for it.
+        if (i < prefetchUntil)
+            if (const auto* setter = reinterpret_cast<const char*>(list.frames[i + PrefetchDistance].setter))
+            {
+                __builtin_prefetch(setter);
+                __builtin_prefetch(setter + sizeof(std::function<void(float)>) - 1);
+            }
         // Slots by index throughout: a callback or setter may add tweens, which moves both arrays.
         Tween* tween = list.items[i].get();
         TweenList::PlainFrame& frame = list.frames[i];
