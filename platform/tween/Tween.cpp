@@ -210,14 +210,15 @@ float Tween::FullDuration() const
 
 float Tween::Elapsed(bool includeLoops) const
 {
+    const float elapsed = _list >= 0 ? TweenManager::ElapsedOf(*this) : _elapsed;
     if (includeLoops)
-        return _elapsed;
+        return elapsed;
     float loopDuration = LoopDuration();
     if (loopDuration <= 0.0f)
         return 0.0f;
     if (_complete)
         return loopDuration;
-    return _elapsed - loopDuration * static_cast<float>(_loopIndex);
+    return elapsed - loopDuration * static_cast<float>(_loopIndex);
 }
 
 void Tween::Pause()

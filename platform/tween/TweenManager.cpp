@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 namespace Engine
 {
@@ -35,7 +36,8 @@ struct TweenManager::TweenList
         FloatFrame values;
         const std::function<void(float)>* setter = nullptr;
         Tween::PlainRender render = nullptr;
-        // A copy of the tween's, written back every frame.
+        // The tween's elapsed time: written back every frame, but by the common float tween's frame only when
+        // the tween's is asked for or the frame goes.
         float elapsed = 0.0f;
         float timeScale = 0.0f;
         bool ignoreTimeScale = false;
@@ -45,6 +47,9 @@ struct TweenManager::TweenList
         // One loop of several, its bounds in `loops`; a yoyo loop played backwards is `mirrored`.
         bool looping = false;
         bool mirrored = false;
+        // A float tween with a setter, of time scale 1, without target, in its only loop: 1 + the index of its
+        // step in the walk's (scaled, unscaled); 0 for any other.
+        uint8_t unitFloatStep = 0;
     };
     static_assert(sizeof(PlainFrame) <= 64, "a plain frame fits one cache line");
     // Where a loop of several starts and ends, for the plain frame of the same slot that is `looping`.
@@ -76,6 +81,8 @@ struct TweenManager::TweenList
     std::vector<LoopBounds> loops;
     int dropped = 0;
     bool walking = false;
+    // The tweens moved to another timing during the walk, by the slot they left.
+    std::vector<std::pair<size_t, Tween*>> movedAway;
 
     // Writes the frame settings of the tween in slot `slot`. A tween on the full path only clears `render`, which
     // the walk reads before anything else of the frame.
@@ -112,6 +119,28 @@ struct TweenManager::TweenList
         // The common float tween without snapping: its lerp and setter are called from the walk itself.
         if (const auto* floatTween = dynamic_cast<const FloatTweener*>(&tween))
             frame.setter = frame.values.CopyValues(*floatTween);
+        if (frame.setter != nullptr && frame.unitTimeScale && !frame.hasTarget && !frame.looping)
+            frame.unitFloatStep = frame.ignoreTimeScale ? 2 : 1;
+    }
+
+    // The tween that was in slot `slot` when the walk met it: the slot's, or the one moved away from it since.
+    Tween* TweenOfSlot(size_t slot) const
+    {
+        if (Tween* tween = items[slot].get())
+            return tween;
+        for (const auto& [from, tween] : movedAway)
+            if (from == slot)
+                return tween;
+        return nullptr;
+    }
+
+    // The tween's frame goes back to the full path, which reads the elapsed time the frame kept.
+    void DropPlainFrame(Tween& tween)
+    {
+        PlainFrame& frame = frames[tween._slot];
+        if (frame.render != nullptr)
+            tween._elapsed = frame.elapsed;
+        frame = {};
     }
 
     // The least float not below `value`: a float compares to it as to `value`.
@@ -229,46 +258,66 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
                 __builtin_prefetch(setter + sizeof(std::function<void(float)>) - 1);
             }
         // Slots by index throughout: a callback or setter may add tweens, which moves both arrays.
-        Tween* tween = list.items[i].get();
         TweenList::PlainFrame& frame = list.frames[i];
+        Tween* tween = nullptr;
         try
         {
-            if (frame.render != nullptr && (!frame.hasTarget || !tween->TargetLost()))
+            if (frame.unitFloatStep != 0)
             {
-                const float elapsed =
-                    frame.elapsed +
-                    (frame.unitTimeScale
-                         ? unitSteps[frame.ignoreTimeScale ? 1 : 0]
-                         : Tween::FrameStep(frame.ignoreTimeScale ? unscaledDeltaTime : deltaTime, frame.timeScale));
-                // `frame` is not read after a setter or render: what it does may move the frames.
-                if (!frame.looping)
-                {
-                    if (elapsed < frame.values.fullDuration)
-                    {
-                        frame.elapsed = elapsed;
-                        tween->_elapsed = elapsed;
-                        if (frame.setter != nullptr)
-                            frame.values.Write(*frame.setter, frame.values.EasedAt(elapsed));
-                        else
-                            frame.render(*tween, frame.values.EasedAtOrLinear(elapsed));
-                        continue;
-                    }
-                }
-                else if (elapsed < frame.values.fullDuration && elapsed >= list.loops[i].from)
+                // The common float tween, all its frame checks made when the frame was stored; the frame keeps
+                // its elapsed time, given to the tween when asked for and when the frame goes.
+                const float elapsed = frame.elapsed + unitSteps[frame.unitFloatStep - 1];
+                if (elapsed < frame.values.fullDuration)
                 {
                     frame.elapsed = elapsed;
-                    tween->_elapsed = elapsed;
-                    const float eased = list.loops[i].EasedAt(frame, elapsed);
-                    if (frame.setter != nullptr)
-                        frame.values.Write(*frame.setter, eased);
-                    else
-                        frame.render(*tween, eased);
-                    // As a move within one of several loops leaves it.
-                    if (tween->_active)
-                        tween->_complete = false;
+                    frame.values.Write(*frame.setter, frame.values.EasedAt(elapsed));
                     continue;
                 }
             }
+            else if (frame.render != nullptr)
+            {
+                tween = list.items[i].get();
+                if (!frame.hasTarget || !tween->TargetLost())
+                {
+                    const float elapsed =
+                        frame.elapsed + (frame.unitTimeScale
+                                             ? unitSteps[frame.ignoreTimeScale ? 1 : 0]
+                                             : Tween::FrameStep(frame.ignoreTimeScale ? unscaledDeltaTime : deltaTime,
+                                                                frame.timeScale));
+                    // `frame` is not read after a setter or render: what it does may move the frames.
+                    if (!frame.looping)
+                    {
+                        if (elapsed < frame.values.fullDuration)
+                        {
+                            frame.elapsed = elapsed;
+                            tween->_elapsed = elapsed;
+                            if (frame.setter != nullptr)
+                                frame.values.Write(*frame.setter, frame.values.EasedAt(elapsed));
+                            else
+                                frame.render(*tween, frame.values.EasedAtOrLinear(elapsed));
+                            continue;
+                        }
+                    }
+                    else if (elapsed < frame.values.fullDuration && elapsed >= list.loops[i].from)
+                    {
+                        frame.elapsed = elapsed;
+                        tween->_elapsed = elapsed;
+                        const float eased = list.loops[i].EasedAt(frame, elapsed);
+                        if (frame.setter != nullptr)
+                            frame.values.Write(*frame.setter, eased);
+                        else
+                            frame.render(*tween, eased);
+                        // As a move within one of several loops leaves it.
+                        if (tween->_active)
+                            tween->_complete = false;
+                        continue;
+                    }
+                }
+            }
+            // The full path moves the tween from its own elapsed time, and its frame is made again after.
+            tween = list.items[i].get();
+            if (frame.render != nullptr)
+                list.DropPlainFrame(*tween);
             if (tween == nullptr || !tween->_active || !tween->_playing)
                 continue;
             tween->Advance(deltaTime, unscaledDeltaTime);
@@ -279,11 +328,15 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
         {
             // A setter or getter that throws would throw every frame: the tween is dropped.
             Detail::LogCurrentException();
-            tween->KillInternal();
+            if (tween == nullptr)
+                tween = list.TweenOfSlot(i);
+            if (tween != nullptr)
+                tween->KillInternal();
         }
     }
     --state.busy;
     list.walking = false;
+    list.movedAway.clear();
     CompactAll(true);
 }
 
@@ -442,13 +495,24 @@ void TweenManager::Forget(Tween& tween)
         return;
     TweenList& list = State().lists[tween._list];
     ++list.dropped;
-    list.frames[tween._slot] = {};
+    list.DropPlainFrame(tween);
 }
 
 void TweenManager::SettingsChanged(Tween& tween)
 {
     if (tween._list >= 0)
-        State().lists[tween._list].frames[tween._slot] = {};
+        State().lists[tween._list].DropPlainFrame(tween);
+}
+
+float TweenManager::ElapsedOf(const Tween& tween)
+{
+    if (tween._list >= 0)
+    {
+        const TweenList::PlainFrame& frame = State().lists[tween._list].frames[tween._slot];
+        if (frame.render != nullptr)
+            return frame.elapsed;
+    }
+    return tween._elapsed;
 }
 
 void TweenManager::Unregister(Tween& tween)
@@ -487,7 +551,9 @@ void TweenManager::MoveToTiming(Tween& tween, UpdateTiming timing)
     TweenList& from = state.lists[tween._list];
     // The walk of the old list meets an empty slot; the new list's walk meets it from its next update on.
     Ptr<Tween> held = std::move(from.items[tween._slot]);
-    from.frames[tween._slot] = {};
+    from.DropPlainFrame(tween);
+    if (from.walking)
+        from.movedAway.emplace_back(tween._slot, &tween);
     ++from.dropped;
     TweenList& to = state.lists[static_cast<int>(timing)];
     tween._list = static_cast<int>(timing);

@@ -419,6 +419,78 @@ TEST_F(TweenTest, ASetterThatThrowsIsLoggedAndDroppedWhileTheOthersGoOn)
     EXPECT_TRUE(log().ContainsFragment("broken setter"));
 }
 
+TEST_F(TweenTest, ASetterThatThrowsOnALaterFrameIsDroppedEvenAfterMovingItsTween)
+{
+    // From the second frame on a running float tween's setter is called from the manager's own walk.
+    struct Case
+    {
+        const char* name;
+        bool movesItsTween;
+    };
+    for (const Case& c : {Case{"throws", false}, Case{"moves its tween to late timing, then throws", true}})
+    {
+        value = 0.0f;
+        int writes = 0;
+        Ptr<FloatTweener> throwing;
+        throwing = Tweens::To([] { return 0.0f; },
+                              [&](float) {
+                                  if (++writes < 3)
+                                      return;
+                                  if (c.movesItsTween)
+                                      throwing->SetUpdate(UpdateTiming::Late);
+                                  throw std::runtime_error("broken setter");
+                              },
+                              1.0f, 1.0f);
+        auto fine = TweenValue(1.0f, 1.0f);
+        fine->SetEase(Ease::Linear);
+        Step(4);
+        TweenManager::LateUpdate(Frame, Frame);
+        EXPECT_EQ(writes, 3) << c.name;
+        EXPECT_FALSE(throwing->IsActive()) << c.name;
+        EXPECT_NEAR(value, 0.4f, 1e-5f) << c.name;
+        EXPECT_TRUE(log().ContainsFragment("broken setter")) << c.name;
+        throwing.reset();
+        TweenManager::KillAll();
+    }
+}
+
+TEST_F(TweenTest, ARunningTweensElapsedTimeFollowsItsFrames)
+{
+    // A running float tween's frames keep its elapsed time beside the manager's walk: every way of asking for it,
+    // or of changing the tween, must see the time the frames reached.
+    struct Case
+    {
+        const char* name;
+        std::function<void(FloatTweener&)> change;
+        float elapsedAfterTwoMoreFrames;
+    };
+    const Case cases[] = {
+        {"nothing", [](FloatTweener&) {}, 0.5f},
+        {"pause", [](FloatTweener& t) { t.Pause(); }, 0.3f},
+        {"late timing", [](FloatTweener& t) { t.SetUpdate(UpdateTiming::Late); }, 0.3f},
+        {"time scale", [](FloatTweener& t) { t.SetTimeScale(2.0f); }, 0.7f},
+        {"kill", [](FloatTweener& t) { t.Kill(); }, 0.3f},
+    };
+    for (const Case& c : cases)
+    {
+        auto tween = TweenValue(3.0f, 1.0f);
+        tween->SetEase(Ease::Linear);
+        Step(3);
+        EXPECT_NEAR(tween->Elapsed(), 0.3f, 1e-5f) << c.name;
+        EXPECT_NEAR(tween->Elapsed(false), 0.3f, 1e-5f) << c.name;
+        c.change(*tween);
+        EXPECT_NEAR(tween->Elapsed(), 0.3f, 1e-5f) << c.name;
+        Step(2);
+        EXPECT_NEAR(tween->Elapsed(), c.elapsedAfterTwoMoreFrames, 1e-5f) << c.name;
+        TweenManager::KillAll();
+    }
+    // The frame that ends a tween leaves it at its full length.
+    auto ending = TweenValue(3.0f, 0.35f);
+    Step(4);
+    EXPECT_FALSE(ending->IsActive());
+    EXPECT_EQ(ending->Elapsed(), 0.35f);
+}
+
 TEST_F(TweenTest, CallbacksThatThrowAreLoggedAndTheTweenCarriesOn)
 {
     auto tween = TweenValue(1.0f, 0.2f);
