@@ -92,14 +92,21 @@ private:
     // (it cannot change after that): a visit walks this array and touches a child only when it has to move it.
     struct Entry
     {
+        // What a visit reads of every entry first: where the child lies and where it was left.
         float at = 0.0f;
         float end = 0.0f;
+        Rest rest = Rest::AtStart;
+        // The child is a float tween or a nested sequence (either may get `plain`).
+        bool isFloat = false;
+        bool isSequence = false;
+        // What `plain` drives: valid while the child's settings version is `plainVersion`; else the full path.
+        Plain plainKind = Plain::None;
+        uint32_t plainVersion = 0;
         // The child, owned by its item; none for a callback.
         Tween* tween = nullptr;
         // A float or sequence child's frame settings, copied while its frames are plain moves within its one
         // loop (as the manager's dense frames do for tweens outside sequences): a float child's setter is then
-        // called from the visit, a sequence child rendered without its own checks. Valid while `plainKind` says
-        // so and the child's settings version is `plainVersion`; else the full path.
+        // called from the visit, a sequence child rendered without its own checks.
         FloatFrame plain;
         // The child's delay: its start, counted from its place.
         float childStart = 0.0f;
@@ -107,12 +114,6 @@ private:
         // start or end.
         float plainFrom = 0.0f;
         float plainUntil = 0.0f;
-        uint32_t plainVersion = 0;
-        Rest rest = Rest::AtStart;
-        // The child is a float tween or a nested sequence (either may get `plain`).
-        bool isFloat = false;
-        bool isSequence = false;
-        Plain plainKind = Plain::None;
     };
 
     void CheckBuildable() const;
