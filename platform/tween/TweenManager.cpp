@@ -246,17 +246,8 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
     const size_t count = list.items.size();
     // The steps of the tweens of time scale 1, scaled and unscaled.
     const float unitSteps[2] = {Tween::FrameStep(deltaTime, 1.0f), Tween::FrameStep(unscaledDeltaTime, 1.0f)};
-    const size_t prefetchUntil = count >= MinSlotsPrefetched ? count - PrefetchDistance : 0;
-    for (size_t i = 0; i < count; ++i)
-    {
-        // The tweens of a long list lie anywhere in memory: the setter a plain frame calls (which holds what it
-        // writes to) is asked for some slots ahead, so that the walk does not wait for it.
-        if (i < prefetchUntil)
-            if (const auto* setter = reinterpret_cast<const char*>(list.frames[i + PrefetchDistance].setter))
-            {
-                __builtin_prefetch(setter);
-                __builtin_prefetch(setter + sizeof(std::function<void(float)>) - 1);
-            }
+    // One slot of the walk.
+    auto walkSlot = [&](size_t i) __attribute__((always_inline)) {
         // Slots by index throughout: a callback or setter may add tweens, which moves both arrays.
         TweenList::PlainFrame& frame = list.frames[i];
         Tween* tween = nullptr;
@@ -271,7 +262,7 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
                 {
                     frame.elapsed = elapsed;
                     frame.values.Write(*frame.setter, frame.values.EasedAt(elapsed));
-                    continue;
+                    return;
                 }
             }
             else if (frame.render != nullptr)
@@ -295,7 +286,7 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
                                 frame.values.Write(*frame.setter, frame.values.EasedAt(elapsed));
                             else
                                 frame.render(*tween, frame.values.EasedAtOrLinear(elapsed));
-                            continue;
+                            return;
                         }
                     }
                     else if (elapsed < frame.values.fullDuration && elapsed >= list.loops[i].from)
@@ -310,7 +301,7 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
                         // As a move within one of several loops leaves it.
                         if (tween->_active)
                             tween->_complete = false;
-                        continue;
+                        return;
                     }
                 }
             }
@@ -319,7 +310,7 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
             if (frame.render != nullptr)
                 list.DropPlainFrame(*tween);
             if (tween == nullptr || !tween->_active || !tween->_playing)
-                continue;
+                return;
             tween->Advance(deltaTime, unscaledDeltaTime);
             if (tween->_list == listIndex && tween->_slot == i)
                 list.StorePlainFrame(i, *tween);
@@ -333,7 +324,22 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
             if (tween != nullptr)
                 tween->KillInternal();
         }
+    };
+    // The tweens of a long list lie anywhere in memory: the setter a plain frame calls (which holds what it writes
+    // to) is asked for some slots ahead, so that the walk does not wait for it.
+    const size_t prefetchUntil = count >= MinSlotsPrefetched ? count - PrefetchDistance : 0;
+    size_t i = 0;
+    for (; i < prefetchUntil; ++i)
+    {
+        if (const auto* setter = reinterpret_cast<const char*>(list.frames[i + PrefetchDistance].setter))
+        {
+            __builtin_prefetch(setter);
+            __builtin_prefetch(setter + sizeof(std::function<void(float)>) - 1);
+        }
+        walkSlot(i);
     }
+    for (; i < count; ++i)
+        walkSlot(i);
     --state.busy;
     list.walking = false;
     list.movedAway.clear();
