@@ -50,11 +50,6 @@ Sequence::Sequence()
     _isSequence = true;
 }
 
-void Sequence::RenderPlain(Tween& sequence, float easedFraction)
-{
-    static_cast<Sequence&>(sequence).Render(easedFraction, 0, true);
-}
-
 Sequence::~Sequence() { DetachTree(); }
 
 void Sequence::CheckBuildable() const
@@ -387,47 +382,7 @@ inline bool Sequence::EnterRender(float easedFraction, bool withCallbacks, float
     return false;
 }
 
-void Sequence::Render(float easedFraction, int, bool withCallbacks)
-{
-    float position = 0.0f;
-    bool forward = true;
-    if (EnterRender(easedFraction, withCallbacks, position, forward))
-        WalkTree(position, forward, withCallbacks);
-}
-
-void Sequence::RenderThroughStops(float position, float from, bool forward, bool withCallbacks)
-{
-    const uint32_t generation = _generation;
-    // Stop at every time on the way, so that what lies between is reached in order.
-    if (forward)
-    {
-        for (auto it = std::upper_bound(_times.begin(), _times.end(), from); it != _times.end() && *it < position; ++it)
-            if (!Visit(*it, true, true) || generation != _generation)
-                return;
-    }
-    else
-    {
-        auto it = std::lower_bound(_times.begin(), _times.end(), from);
-        while (it != _times.begin())
-        {
-            --it;
-            if (*it <= position)
-                break;
-            if (!Visit(*it, false, true) || generation != _generation)
-                return;
-        }
-    }
-    Visit(position, forward, withCallbacks);
-}
-
-void Sequence::FindStops(float from)
-{
-    _stopAfter = static_cast<uint32_t>(std::upper_bound(_times.begin(), _times.end(), from) - _times.begin());
-    _stopAtOrAfter = static_cast<uint32_t>(std::lower_bound(_times.begin(), _times.end(), from) - _times.begin());
-    _stopsFrom = from;
-}
-
-void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
+[[gnu::always_inline]] inline void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
 {
     // The level under way is held in locals; the levels above it wait on a stack, each with the entry of its
     // nested sequence that the visit above finishes once the nested one's visit is over.
@@ -539,6 +494,51 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
         if (!sequence->_active || generation != sequence->_generation)
             next = stop;
     }
+}
+
+void Sequence::Render(float easedFraction, int, bool withCallbacks)
+{
+    float position = 0.0f;
+    bool forward = true;
+    if (EnterRender(easedFraction, withCallbacks, position, forward))
+        WalkTree(position, forward, withCallbacks);
+}
+
+void Sequence::RenderPlain(Tween& sequence, float easedFraction)
+{
+    static_cast<Sequence&>(sequence).Render(easedFraction, 0, true);
+}
+
+void Sequence::RenderThroughStops(float position, float from, bool forward, bool withCallbacks)
+{
+    const uint32_t generation = _generation;
+    // Stop at every time on the way, so that what lies between is reached in order.
+    if (forward)
+    {
+        for (auto it = std::upper_bound(_times.begin(), _times.end(), from); it != _times.end() && *it < position; ++it)
+            if (!Visit(*it, true, true) || generation != _generation)
+                return;
+    }
+    else
+    {
+        auto it = std::lower_bound(_times.begin(), _times.end(), from);
+        while (it != _times.begin())
+        {
+            --it;
+            if (*it <= position)
+                break;
+            if (!Visit(*it, false, true) || generation != _generation)
+                return;
+        }
+    }
+    Visit(position, forward, withCallbacks);
+}
+
+void Sequence::FindStops(float from)
+{
+    _stopAfter = static_cast<uint32_t>(std::upper_bound(_times.begin(), _times.end(), from) - _times.begin());
+    _stopAtOrAfter = static_cast<uint32_t>(std::lower_bound(_times.begin(), _times.end(), from) - _times.begin());
+    _stopsFrom = from;
 }
 
 bool Sequence::Visit(float position, bool forward, bool withCallbacks)
