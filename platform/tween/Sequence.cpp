@@ -419,8 +419,7 @@ inline bool Sequence::EnterRender(float easedFraction, bool withCallbacks, float
         position = at;
         generation = entered._generation;
         // The children to move of a long timeline are asked for first, so that their memory waits overlap; a
-        // short one's are asked for by the walk over the roots (or sit in the caches), and asking again only
-        // costs.
+        // short one's come with the rest of the tree's memory, and asking for them only costs.
         prefetch = count > static_cast<std::ptrdiff_t>(MaxPrefetchedEntries);
         for (std::ptrdiff_t step = 0; prefetch && step < static_cast<std::ptrdiff_t>(MaxPrefetchedEntries); ++step)
             PrefetchChild(entries[next + step * stride], at);
@@ -551,7 +550,7 @@ bool Sequence::Visit(float position, bool forward, bool withCallbacks)
     _lastPosition = position;
     const size_t count = _timeline.size();
     // The children to move of a long timeline are asked for first, so that their memory waits overlap; a short
-    // one's are asked for by the walk over the roots (or sit in the caches), and asking again only costs.
+    // one's come with the rest of the tree's memory, and asking for them only costs.
     const bool prefetch = count > MaxPrefetchedEntries;
     for (size_t step = 0; prefetch && step < MaxPrefetchedEntries; ++step)
         PrefetchChild(_timeline[forward ? step : count - 1 - step], position);

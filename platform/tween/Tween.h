@@ -321,7 +321,8 @@ private:
     UpdateTiming _timing = UpdateTiming::Normal;
 
     // What every frame checks or writes, last, beside what a subclass keeps first (a value tween's setter): a
-    // sequence's plain frame of a child touches only these lines of it (the manager's plain frame only `_elapsed`).
+    // sequence's plain frame of a child touches only these lines of it (the manager's plain frame of a float tween
+    // only its setter, the frame keeping `_elapsed`).
     bool _active = true;
     bool _playing = true;
     bool _started = false;

@@ -307,9 +307,11 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
             }
             // The full path moves the tween from its own elapsed time, and its frame is made again after.
             tween = list.items[i].get();
+            if (tween == nullptr)
+                return;
             if (frame.render != nullptr)
                 list.DropPlainFrame(*tween);
-            if (tween == nullptr || !tween->_active || !tween->_playing)
+            if (!tween->_active || !tween->_playing)
                 return;
             tween->Advance(deltaTime, unscaledDeltaTime);
             if (tween->_list == listIndex && tween->_slot == i)
