@@ -8,7 +8,8 @@
 // shifted to where its vertices land, in two containers (one holds at most 65,534 vertices). Then every fourth
 // source, 50 in all, is removed and applied: each container is compacted in place, every kept source after its first
 // removed one moved down in all four lists with its indices shifted by how far its vertices moved, and the lists cut
-// to the kept data. Untimed: an idle apply is checked and the other 150 sources are removed and applied.
+// to the kept data. Besides, it keeps a record of where each source lies, and each container mesh checks the indices it
+// is given. Untimed: an idle apply is checked and the other 150 sources are removed and applied.
 //
 // Baseline (four lists kept from run to run, cleared at its start): the same four lists written by plain loops, every
 // source's indices shifted, positions moved, uvs times one plus zero and normals moved and normalised appended, then
