@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/diagnostics/Log.h"
 
 namespace Engine
@@ -227,12 +231,27 @@ bool Mesh::FitsSubMesh(const std::vector<int>& triangles, int subMesh) const
         Refuse(std::to_string(triangles.size()) + " indices do not make whole triangles.");
         return false;
     }
-    // One unsigned compare per index and no branch (a negative index wraps above the count), so the scan of a large
-    // mesh runs at memory speed; the first index outside is looked for only when there is one.
+    // One unsigned compare per index and no branch (a negative index wraps above the count), four at a time where the
+    // processor has four-wide integers, so the scan of a large mesh runs at memory speed; the first index outside is
+    // looked for only when there is one.
     const auto count = static_cast<unsigned>(vertexCount());
     unsigned anyOutside = 0;
-    for (const int index : triangles)
-        anyOutside |= static_cast<unsigned>(static_cast<unsigned>(index) >= count);
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Signed compares against 0 and the last vertex give the unsigned test, as a vertex count fits an int.
+    const __m128i lastVertex = _mm_set1_epi32(vertexCount() - 1);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i outside = zero;
+    for (; i + 4 <= triangles.size(); i += 4)
+    {
+        const __m128i indices = _mm_loadu_si128(reinterpret_cast<const __m128i*>(triangles.data() + i));
+        outside =
+            _mm_or_si128(outside, _mm_or_si128(_mm_cmplt_epi32(indices, zero), _mm_cmpgt_epi32(indices, lastVertex)));
+    }
+    anyOutside = static_cast<unsigned>(_mm_movemask_epi8(outside));
+#endif
+    for (; i < triangles.size(); ++i)
+        anyOutside |= static_cast<unsigned>(static_cast<unsigned>(triangles[i]) >= count);
     if (anyOutside != 0)
     {
         const auto outside = std::find_if(triangles.begin(), triangles.end(),

@@ -1,3 +1,4 @@
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -129,6 +130,28 @@ TEST_F(MeshTest, ANegativeIndexIsRefusedLikeOneBeyondTheVertices)
     EXPECT_EQ(log().Messages(LogLevel::Error).size(), 4u);
     EXPECT_TRUE(log().ContainsFragment("index -1 names no vertex (it has 4)"));
     EXPECT_TRUE(log().ContainsFragment("index 4 names no vertex (it has 4)"));
+}
+
+// The indices are checked four at a time: a bad one is found in every place of a group and in the tail.
+TEST_F(MeshTest, ABadIndexIsFoundWhereverItSits)
+{
+    const auto mesh = Quad();
+    for (const int bad : {-1, 4, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+        for (size_t place = 0; place < 12; ++place)
+        {
+            std::vector<int> indices{0, 1, 2, 3, 2, 1, 0, 3, 1, 2, 3, 0};
+            indices[place] = bad;
+            mesh->SetTriangles(indices, 0);
+            EXPECT_EQ(mesh->GetTriangles(0), (std::vector<int>{0, 1, 2})) << bad << " at " << place;
+        }
+    EXPECT_EQ(log().Messages(LogLevel::Error).size(), 48u);
+    mesh->SetTriangles({3, 3, 3, 2, 1, 0, 0, 1, 2, 3, 3, 3}, 0);
+    EXPECT_EQ(mesh->GetTriangles(0).size(), 12u);
+
+    const auto empty = Mesh::CreateAsset("Empty");
+    empty->SetTriangles({0, 0, 0, 0, 0, 0}, 0);
+    EXPECT_TRUE(empty->GetTriangles(0).empty());
+    EXPECT_TRUE(log().ContainsFragment("index 0 names no vertex (it has 0)"));
 }
 
 TEST_F(MeshTest, MovedListsAreTakenAndRefusedOnesStayWithTheCaller)

@@ -12,6 +12,64 @@
 namespace Vesk::Render::MeshMerge
 {
 
+namespace
+{
+// Moves the lists the merger writes out of the mesh into the arrays without a copy; the mesh is left cleared.
+void TakeMeshLists(Engine::Mesh& mesh, MeshArrays& arrays)
+{
+    Engine::MeshData data;
+    mesh.TakeData(data);
+    arrays.Vertices.swap(data.vertices);
+    arrays.Normals.swap(data.normals);
+    arrays.Color32.swap(data.colors32);
+    arrays.Uvs.swap(data.uvs[0]);
+    arrays.EmptyUvs2().swap(data.uvs[1]);
+    arrays.EmptyUvs3().swap(data.uvs[2]);
+    arrays.Triangles.swap(data.subMeshes.front());
+}
+
+// Moves the lists into the mesh, which hands its former storage back for the next container.
+void WriteMeshLists(Engine::Mesh& mesh, MeshArrays& arrays)
+{
+    if (mesh.vertexCount() > 0)
+        mesh.Clear();
+    mesh.SetVertices(std::move(arrays.Vertices));
+    mesh.SetNormals(std::move(arrays.Normals));
+    if (!arrays.Color32.empty())
+        mesh.SetColors(std::move(arrays.Color32));
+    mesh.SetUVs(0, std::move(arrays.Uvs));
+    if (arrays.IsUV2Set())
+        mesh.SetUVs(1, std::move(arrays.Uvs2()));
+    if (arrays.IsUV3Set())
+        mesh.SetUVs(2, std::move(arrays.Uvs3()));
+    mesh.SetTriangles(std::move(arrays.Triangles), 0);
+}
+
+// The lengths of the lists taken from a mesh, so that a failed append can hand the mesh back what it held.
+struct TakenLengths
+{
+    explicit TakenLengths(MeshArrays& arrays)
+        : vertices(arrays.Vertices.size()), normals(arrays.Normals.size()), uvs(arrays.Uvs.size()),
+          uvs2(arrays.EmptyUvs2().size()), uvs3(arrays.EmptyUvs3().size()), colors(arrays.Color32.size()),
+          indices(arrays.Triangles.size())
+    {
+    }
+
+    void CutBack(MeshArrays& arrays) const
+    {
+        arrays.Vertices.resize(vertices);
+        arrays.Normals.resize(normals);
+        arrays.Uvs.resize(uvs);
+        arrays.EmptyUvs2().resize(uvs2);
+        arrays.EmptyUvs3().resize(uvs3);
+        arrays.Color32.resize(colors);
+        arrays.Triangles.resize(indices);
+    }
+
+    size_t vertices, normals, uvs, uvs2, uvs3, colors, indices;
+};
+} // namespace
+
 SubMeshContainerUpdater::SubMeshContainerUpdater(Engine::Ptr<SubMeshContainer> targetContainer)
     : _targetContainer(std::move(targetContainer))
 {
@@ -87,39 +145,43 @@ void SubMeshContainerUpdater::ApplyUpdate(const std::optional<Engine::Matrix4x4>
     if (meshArrays == nullptr)
         meshArrays = &ownArrays.emplace(_currentVertexCount, _currentIndexCount, _currentMeshCount);
     auto& arrays = *meshArrays;
-    // Room for what the container will hold (the removed sources are never read), sized for this container rather
-    // than the group's largest; a container compacted in place reuses the mesh's own storage instead.
-    if (!CompactsInPlace())
-        arrays.Reserve(_currentVertexCount, _currentIndexCount);
-
-    CopyExistingMeshes(arrays);
-    if (_additions && !_additions->empty())
+    const auto mesh = _targetContainer->MergedMesh();
+    if (AppendsInPlace())
     {
-        if (!_targetContainer->SubMeshInfos)
-            _targetContainer->SubMeshInfos.emplace().reserve(_additions->size());
-        for (const auto& addition : *_additions)
-            AddMeshToContainer(addition, arrays, worldToLocalMatrix);
+        // The mesh's own lists grow where they are: no copy of what it holds and no new storage once it has room. A
+        // failed append hands the mesh back what it held.
+        TakeMeshLists(*mesh, arrays);
+        const TakenLengths taken(arrays);
+        try
+        {
+            arrays.Reserve(_currentVertexCount, _currentIndexCount);
+            arrays.VertexOffset = static_cast<int>(arrays.Vertices.size());
+            arrays.TriangleOffset = static_cast<int>(arrays.Triangles.size());
+            arrays.MeshOffset =
+                _targetContainer->SubMeshInfos ? static_cast<int>(_targetContainer->SubMeshInfos->size()) : 0;
+            AddAdditions(arrays, worldToLocalMatrix);
+        }
+        catch (...)
+        {
+            taken.CutBack(arrays);
+            WriteMeshLists(*mesh, arrays);
+            throw;
+        }
+    }
+    else
+    {
+        // Room for what the container will hold (the removed sources are never read), sized for this container
+        // rather than the group's largest; a container compacted in place reuses the mesh's own storage instead.
+        if (!CompactsInPlace())
+            arrays.Reserve(_currentVertexCount, _currentIndexCount);
+        CopyExistingMeshes(arrays);
+        AddAdditions(arrays, worldToLocalMatrix);
     }
 
     const auto vertexCount = static_cast<int>(arrays.Vertices.size());
     const auto indexCount = static_cast<int>(arrays.Triangles.size());
-    const auto mesh = _targetContainer->MergedMesh();
     if (mesh != nullptr)
-    {
-        if (mesh->vertexCount() > 0)
-            mesh->Clear();
-        // The lists move into the mesh, which hands its former storage back for the next container.
-        mesh->SetVertices(std::move(arrays.Vertices));
-        mesh->SetNormals(std::move(arrays.Normals));
-        if (!arrays.Color32.empty())
-            mesh->SetColors(std::move(arrays.Color32));
-        mesh->SetUVs(0, std::move(arrays.Uvs));
-        if (arrays.IsUV2Set())
-            mesh->SetUVs(1, std::move(arrays.Uvs2()));
-        if (arrays.IsUV3Set())
-            mesh->SetUVs(2, std::move(arrays.Uvs3()));
-        mesh->SetTriangles(std::move(arrays.Triangles), 0);
-    }
+        WriteMeshLists(*mesh, arrays);
     _targetContainer->SetValues(vertexCount, indexCount, arrays.MeshOffset);
     _additions.reset();
     _needsUpdate = false;
@@ -167,15 +229,7 @@ void SubMeshContainerUpdater::CopyExistingMeshes(MeshArrays& arrays)
         // Nothing between here and the rewrite can fail once the moves are checked, so the mesh's own lists are
         // compacted where they are: no copy and no new storage.
         MeshArrays::CheckKeptMovesDownwards(*infos);
-        Engine::MeshData data;
-        mesh->TakeData(data);
-        arrays.Vertices.swap(data.vertices);
-        arrays.Normals.swap(data.normals);
-        arrays.Color32.swap(data.colors32);
-        arrays.Uvs.swap(data.uvs[0]);
-        arrays.EmptyUvs2().swap(data.uvs[1]);
-        arrays.EmptyUvs3().swap(data.uvs[2]);
-        arrays.Triangles.swap(data.subMeshes.front());
+        TakeMeshLists(*mesh, arrays);
         CompactExistingMeshes(arrays);
         return;
     }
@@ -205,6 +259,26 @@ bool SubMeshContainerUpdater::CompactsInPlace() const
     const auto mesh = _targetContainer->MergedMesh();
     return _hasMeshesToRemove && infos && !infos->empty() && mesh != nullptr && mesh->vertexCount() > 0 &&
            mesh->subMeshCount() > 0 && (!_additions || _additions->empty());
+}
+
+bool SubMeshContainerUpdater::AppendsInPlace() const
+{
+    // Only additions, onto a mesh that holds exactly what would be copied: its sources' data, or nothing at all.
+    const auto& infos = _targetContainer->SubMeshInfos;
+    const auto mesh = _targetContainer->MergedMesh();
+    return !_hasMeshesToRemove && _additions && !_additions->empty() && mesh != nullptr && mesh->subMeshCount() > 0 &&
+           ((infos && !infos->empty()) || mesh->vertexCount() == 0);
+}
+
+void SubMeshContainerUpdater::AddAdditions(MeshArrays& arrays,
+                                           const std::optional<Engine::Matrix4x4>& containerWorldToLocal)
+{
+    if (!_additions || _additions->empty())
+        return;
+    if (!_targetContainer->SubMeshInfos)
+        _targetContainer->SubMeshInfos.emplace().reserve(_additions->size());
+    for (const auto& addition : *_additions)
+        AddMeshToContainer(addition, arrays, containerWorldToLocal);
 }
 
 void SubMeshContainerUpdater::CompactExistingMeshes(MeshArrays& arrays)

@@ -53,6 +53,11 @@ private:
     bool HoldsItsSources() const;
     // True when the update only removes sources from a filled mesh, so its lists can be compacted in place.
     bool CompactsInPlace() const;
+    // True when the update only adds sources to a mesh holding its sources' data or nothing, so its lists can grow in
+    // place.
+    bool AppendsInPlace() const;
+    // Appends every source the container takes.
+    void AddAdditions(MeshArrays& arrays, const std::optional<Engine::Matrix4x4>& containerWorldToLocal);
     // Moves the kept sources after the first removed one down in the arrays, then releases the removed ones.
     void CompactExistingMeshes(MeshArrays& arrays);
     // Drops the removed sources from the container's list and cuts the arrays to the kept data.

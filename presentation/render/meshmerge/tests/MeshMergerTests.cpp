@@ -1,7 +1,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <optional>
+#include <span>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,6 +26,7 @@
 #include "presentation/render/meshmerge/MeshMerger.h"
 #include "presentation/render/meshmerge/SubMeshContainer.h"
 #include "presentation/render/meshmerge/SubMeshDetail.h"
+#include "presentation/render/meshmodification/IMeshModification.h"
 
 namespace MeshMergerTestSupport
 {
@@ -318,6 +323,130 @@ TEST_F(MeshMergerTest, SourcesMissingChannelsArePaddedInPlace)
     EXPECT_EQ(mesh->colors32()[0], (Color32{255, 255, 255, 255}));
     EXPECT_EQ(mesh->colors32()[3], (Color32{1, 2, 3, 4}));
     EXPECT_EQ(mesh->colors32()[8], (Color32{255, 255, 255, 255}));
+}
+
+// Every list the merger writes, compared byte for byte.
+template <class T> bool SameBytes(std::span<const T> a, std::span<const T> b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+::testing::AssertionResult SameMeshData(const Mesh& a, const Mesh& b)
+{
+    if (!SameBytes<Vector3>(a.vertices(), b.vertices()))
+        return ::testing::AssertionFailure() << "vertices differ";
+    if (!SameBytes<Vector3>(a.normals(), b.normals()))
+        return ::testing::AssertionFailure() << "normals differ";
+    if (!SameBytes<Color32>(a.colors32(), b.colors32()))
+        return ::testing::AssertionFailure() << "colours differ";
+    for (int channel = 0; channel < 3; ++channel)
+        if (!SameBytes(a.GetUVSpan(channel), b.GetUVSpan(channel)))
+            return ::testing::AssertionFailure() << "uv channel " << channel << " differs";
+    if (!SameBytes(a.GetIndexSpan(0), b.GetIndexSpan(0)))
+        return ::testing::AssertionFailure() << "indices differ";
+    return ::testing::AssertionSuccess();
+}
+
+// A container that only gains sources grows its mesh's own lists; the result is the one merging everything at once
+// gives, with the channels a later source lacks padded.
+TEST_F(MeshMergerTest, AddingInStepsGivesTheMeshAddingAtOnceGives)
+{
+    auto coloured = Strip(5, 10.0f);
+    coloured->SetColors(std::vector<Color32>(5, Color32{1, 2, 3, 4}));
+    const std::vector<Ptr<Mesh>> sources{Strip(6), coloured, Strip(3, 20.0f, false, false), Strip(9, 30.0f)};
+    const auto placement = [](size_t i) {
+        return Matrix4x4::TRS({static_cast<float>(i), 2, -1}, Quaternion::Euler(10.0f * static_cast<float>(i), 20, 30),
+                              {1, 2, 0.5f});
+    };
+    for (size_t i = 0; i < sources.size(); ++i)
+        merger->EnqueueMesh(material, sources[i], placement(i));
+    merger->Apply();
+    const auto atOnce = Group()->SubMeshContainers.at(0)->MergedMesh();
+
+    MakeMerger();
+    for (size_t i = 0; i < sources.size(); ++i)
+    {
+        merger->EnqueueMesh(material, sources[i], placement(i));
+        merger->Apply();
+    }
+    const auto container = Group()->SubMeshContainers.at(0);
+    ASSERT_EQ(Group()->SubMeshContainers.size(), 1u);
+    EXPECT_TRUE(SameMeshData(*container->MergedMesh(), *atOnce));
+    EXPECT_EQ(container->MergedMesh()->vertexCount(), 23);
+    EXPECT_EQ(container->MergedMesh()->colors32().size(), 23u);
+    EXPECT_EQ(container->MeshCount, 4);
+    const auto& infos = *container->SubMeshInfos;
+    ASSERT_EQ(infos.size(), 4u);
+    EXPECT_EQ(infos[3]->VertexStart, 14);
+    EXPECT_EQ(infos[3]->IndexStart, 12);
+    EXPECT_EQ(infos[3]->MeshIndex, 3);
+}
+
+// Appends its source, then fails.
+class FailingModification : public Vesk::Render::MeshModification::IMeshModification
+{
+public:
+    explicit FailingModification(bool argumentError) : _argumentError(argumentError) {}
+
+    int GetFinalVertexCount(const Mesh& mesh) const override { return mesh.vertexCount(); }
+    int GetFinalIndexCount(const Mesh& mesh) const override { return mesh.GetIndexCount(0); }
+    void Apply(const Ptr<Mesh>&, const Ptr<Mesh>&, std::optional<Matrix4x4>) override {}
+    void Apply(const Ptr<Mesh>&, std::optional<Matrix4x4>) override {}
+    void Apply(const Ptr<MeshFilter>&) override {}
+    void Reset(const Ptr<MeshFilter>&) override {}
+    void Apply(const Mesh& mesh, SubMeshDetail& detail, MeshArrays& arrays, const Matrix4x4& meshLocalToWorld,
+               const Matrix4x4& containerWorldToLocal) override
+    {
+        Apply(mesh, detail, arrays, containerWorldToLocal * meshLocalToWorld);
+    }
+    void Apply(const Mesh& mesh, SubMeshDetail& detail, MeshArrays& arrays, const Matrix4x4& meshTransform) override
+    {
+        arrays.AppendMesh(mesh, meshTransform, detail);
+        arrays.FillChannel(1, detail, {5, 5});
+        if (_argumentError)
+            throw ArgumentException("bad source");
+        throw std::runtime_error("out of room");
+    }
+
+private:
+    bool _argumentError;
+};
+
+// A source failing half-way through its append: an argument error drops the container's sources as before, any
+// other failure leaves the container mesh as it was.
+TEST_F(MeshMergerTest, AFailedAppendLeavesTheMeshAsItWasOrDropsTheContainer)
+{
+    for (const bool argumentError : {false, true})
+    {
+        SCOPED_TRACE(argumentError ? "argument error" : "other failure");
+        MakeMerger();
+        log().Clear();
+        auto coloured = Strip(3, 10.0f);
+        coloured->SetColors(std::vector<Color32>(3, Color32{1, 2, 3, 4}));
+        Add(Strip(6));
+        Add(coloured);
+        merger->Apply();
+        const auto container = Group()->SubMeshContainers.at(0);
+        const auto before = std::make_shared<Mesh>("Before");
+        before->CopyFrom(*container->MergedMesh());
+
+        Add(Strip(3, 20.0f, false, false));
+        merger->EnqueueMesh(material, Strip(3, 30.0f), Matrix4x4::identity(),
+                            std::make_shared<FailingModification>(argumentError));
+        if (argumentError)
+        {
+            merger->Apply();
+            EXPECT_TRUE(log().ContainsFragment("was not rewritten: bad source"));
+            EXPECT_EQ(container->MergedMesh()->vertexCount(), 0);
+            EXPECT_EQ(container->VertexCount, 0);
+        }
+        else
+        {
+            EXPECT_THROW(merger->Apply(), std::runtime_error);
+            EXPECT_TRUE(SameMeshData(*container->MergedMesh(), *before));
+            EXPECT_EQ(container->VertexCount, 9);
+        }
+    }
 }
 
 TEST_F(MeshMergerTest, FiltersMadeAtRunTimeOrWithoutRendererAreNotQueued)
