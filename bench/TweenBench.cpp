@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -108,12 +109,19 @@ void BM_TweenUpdateBaselineSetters(benchmark::State& state)
         state, [](float* value) { return std::function<void(float)>([value](float v) { *value = v; }); });
 }
 
+// How many times the nested sequences' callbacks ran, per frame.
+void CallbacksPerFrame(benchmark::State& state, const uint64_t& callbacks)
+{
+    state.counters["callbacks_per_frame"] = static_cast<double>(callbacks) / static_cast<double>(state.iterations());
+}
+
 // Sequences of three tweens, one of them inside a nested sequence, looping for ever; counted per tween.
 void BM_NestedSequenceUpdate(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
     TweenManager::KillAll();
     std::vector<float> values(count, 0.0f);
+    uint64_t callbacks = 0;
     auto tweenOf = [&](std::size_t i) {
         float* value = &values[i];
         auto tween = Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, 1.0f, 1.0f);
@@ -123,11 +131,79 @@ void BM_NestedSequenceUpdate(benchmark::State& state)
     for (std::size_t i = 0; i + 2 < count; i += 3)
     {
         auto inner = Tweens::NewSequence();
-        inner->Append(tweenOf(i)).AppendCallback([] {});
+        inner->Append(tweenOf(i)).AppendCallback([&callbacks] { ++callbacks; });
         auto outer = Tweens::NewSequence();
         outer->Append(inner).Join(tweenOf(i + 1)).Append(tweenOf(i + 2)).SetLoops(-1, LoopType::Yoyo);
     }
-    RunFrames(state, values);
+    TweenManager::Update(FrameDelta);
+    callbacks = 0;
+    uint64_t allocations = Bench::AllocationCount();
+    for (auto _ : state)
+    {
+        TweenManager::Update(FrameDelta);
+        benchmark::DoNotOptimize(values.data());
+    }
+    PerTween(state, values.size(), allocations);
+    CallbacksPerFrame(state, callbacks);
+    TweenManager::KillAll();
+}
+
+// The plain loop of the nested sequences' work: per three floats one yoyo timeline of two seconds; each float
+// written with the same ease while the timeline is within its second (and once more with its end or start value
+// when the timeline leaves it), the callback called through a std::function when the timeline passes its time
+// forwards (played backwards, the nested sequence does not call it).
+void BM_NestedSequenceBaselineLoop(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    constexpr float LoopLength = 2.0f;
+    // Where each float's tween lies on the timeline, and the callback's time.
+    constexpr float SpanStart[3] = {0.0f, 0.0f, 1.0f};
+    constexpr float CallbackAt = 1.0f;
+    struct Group
+    {
+        float* values;
+        double elapsed;
+        float position;
+        std::function<void()> callback;
+    };
+    std::vector<float> values(count, 0.0f);
+    uint64_t callbacks = 0;
+    std::vector<Group> groups;
+    for (std::size_t i = 0; i + 2 < count; i += 3)
+        groups.push_back({&values[i], 0.0, 0.0f, [&callbacks] { ++callbacks; }});
+    auto frame = [&] {
+        for (Group& group : groups)
+        {
+            group.elapsed += FrameDelta;
+            const double loops = std::floor(group.elapsed / LoopLength);
+            float position = static_cast<float>(group.elapsed - loops * LoopLength);
+            if (static_cast<int64_t>(loops) % 2 == 1)
+                position = LoopLength - position;
+            const float last = group.position;
+            group.position = position;
+            for (int k = 0; k < 3; ++k)
+            {
+                const float local = position - SpanStart[k];
+                const float lastLocal = last - SpanStart[k];
+                if ((local < 0.0f && lastLocal < 0.0f) || (local > 1.0f && lastLocal > 1.0f))
+                    continue;
+                const float fraction = local < 0.0f ? 0.0f : (local > 1.0f ? 1.0f : local);
+                group.values[k] = EvaluateEase(Ease::OutQuad, fraction);
+            }
+            if (last < CallbackAt && position >= CallbackAt)
+                group.callback();
+        }
+    };
+    frame();
+    callbacks = 0;
+    uint64_t allocations = Bench::AllocationCount();
+    for (auto _ : state)
+    {
+        frame();
+        benchmark::DoNotOptimize(values.data());
+    }
+    PerTween(state, count, allocations);
+    CallbacksPerFrame(state, callbacks);
 }
 
 class Target : public Object
@@ -208,10 +284,11 @@ BENCHMARK(BM_TweenUpdateBaselineSetters)->Arg(1000)->Unit(benchmark::kMicrosecon
 BENCHMARK(BM_TweenUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TweenUpdateBaselineLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TweenUpdateBaselineSetters)->Arg(10000)->Unit(benchmark::kMicrosecond);
-// Nested sequences share the plain loop rows of the same size above (a second registration would run them twice
-// under one name).
+// Nested sequences are compared with the plain loop rows of the same size above and with their own plain loop.
 BENCHMARK(BM_NestedSequenceUpdate)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NestedSequenceBaselineLoop)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NestedSequenceUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NestedSequenceBaselineLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KillByTarget)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KillByTargetBaselineScan)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
