@@ -89,9 +89,9 @@ protected:
         auto managerObject = GameObject::Create("Manager");
         managerObject->SetActive(false);
         manager = managerObject->AddComponent<TestPrerenderManager>();
-        manager->_RenderingCamera = camera;
-        manager->_TargetRoot = GameObject::Create("Target")->transform();
-        manager->_RenderTexture = std::make_shared<RenderTexture>(4, 4);
+        manager->m_RenderingCamera = camera;
+        manager->m_TargetRoot = GameObject::Create("Target")->transform();
+        manager->m_RenderTexture = std::make_shared<RenderTexture>(4, 4);
         managerObject->SetActive(true);
         Camera::SetRasterizer([this](Camera&, RenderTexture&) { clock().Advance(renderCost); });
     }
@@ -206,7 +206,7 @@ TEST_F(PrerenderManagerTest, AnInstanceSpawnedAfterItsReleaseIsNotRendered)
     EXPECT_EQ(camera->renderCount(), 0);
 
     // Forgotten before its spawn completes: the instance is despawned at once.
-    manager->_ReleaseQueueSize = 0;
+    manager->m_ReleaseQueueSize = 0;
     const auto forgotten = Visual("forgotten");
     manager->GetTexture(forgotten, requester);
     manager->TryReleaseTexture(forgotten, requester);
