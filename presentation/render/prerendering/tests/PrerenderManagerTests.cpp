@@ -14,6 +14,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/tasks/TaskCompletionSource.h"
 #include "presentation/render/prerendering/A2DPrerenderManager.h"
+#include "presentation/render/prerendering/A3DPrerenderManager.h"
 
 namespace PrerenderManagerTestSupport
 {
@@ -74,6 +75,26 @@ protected:
 
 private:
     Ptr<Transform> parentForSpawns;
+};
+
+// A perspective manager whose fit is called directly; spawning is not what it is about.
+class Test3DPrerenderManager final : public A3DPrerenderManager<TestVisual, TestInstance, Test3DPrerenderManager>
+{
+public:
+    using A3DPrerenderManager::ScaleToFitCamera;
+    Vector3 offset = Vector3::zero();
+
+protected:
+    Vector3 GetPrerenderOffsets(const Ptr<TestVisual>& /*provider*/, const Ptr<TestInstance>& /*instance*/) override
+    {
+        return offset;
+    }
+    Task<Ptr<TestInstance>> SpawnTemplate(Ptr<TestVisual> /*provider*/, Ptr<Transform> /*parent*/) override
+    {
+        return Task<Ptr<TestInstance>>::FromResult(nullptr);
+    }
+    void DespawnTemplate(const Ptr<TestInstance>& instance) override { Destroy(instance->gameObject()); }
+    std::string GetUniqueVisualID(const Ptr<TestVisual>& provider) override { return provider->id; }
 };
 
 class PrerenderManagerTest : public GameTests::GameFixture
@@ -226,6 +247,43 @@ TEST_F(PrerenderManagerTest, ZeroSizeBoundsFitAtTheOrigin)
     auto instance = manager->MakeInstance();
     manager->pendingSpawns.at(0).TrySetResult(instance);
     EXPECT_EQ(instance->transform()->localPosition(), Vector3::zero());
+}
+
+TEST_F(PrerenderManagerTest, APerspectiveFitMovesTheCameraBackUntilThePaddedInstanceFillsTheView)
+{
+    auto manager3D = GameObject::Create("Manager3D")->AddComponent<Test3DPrerenderManager>();
+    camera->SetOrthographic(false);
+    camera->SetFieldOfView(90.0f);
+    auto object = GameObject::Create("Instance");
+    object->transform()->SetPosition({5, 0, 0});
+    auto mesh = Mesh::CreateAsset("Cube");
+    mesh->SetVertices({{-1, -1, -1}, {1, 1, 1}});
+    object->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    object->AddComponent<MeshRenderer>();
+    auto instance = object->AddComponent<TestInstance>();
+
+    // size 2, tan(45°) = 1: distance = 1 + (padding + 1) × 1, behind the bounds' centre along the view.
+    struct Case
+    {
+        float padding;
+        Vector3 offset;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {0.1f, Vector3::zero(), {5, 0, -2.1f}},
+        {0.5f, {0, 1, 0}, {5, 1, -2.5f}},
+    };
+    for (const Case& item : cases)
+    {
+        manager3D->m_Padding = item.padding;
+        manager3D->offset = item.offset;
+        manager3D->ScaleToFitCamera(Visual("cube"), instance, camera);
+        const Vector3 position = camera->transform()->position();
+        EXPECT_NEAR(position.x, item.expected.x, 1e-5f) << item.padding;
+        EXPECT_NEAR(position.y, item.expected.y, 1e-5f) << item.padding;
+        EXPECT_NEAR(position.z, item.expected.z, 1e-5f) << item.padding;
+    }
+    EXPECT_EQ(object->transform()->position(), Vector3(5, 0, 0)) << "the camera moves, not the instance";
 }
 
 } // namespace PrerenderManagerTestSupport
