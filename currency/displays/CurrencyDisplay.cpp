@@ -11,18 +11,18 @@
 namespace Vesk::CurrencySystem::View
 {
 
-CurrencyDisplay::CurrencyDisplay() : _CurrentAmount(Engine::MakeObject<CurrencyAmountInt>()) {}
+CurrencyDisplay::CurrencyDisplay() : m_CurrentAmount(Engine::MakeObject<CurrencyAmountInt>()) {}
 
 Engine::Ptr<ABaseCurrencyDefinition> CurrencyDisplay::CurrencyDefinition() const
 {
-    return _CurrentAmount ? _CurrentAmount->CurrencyDefinition() : nullptr;
+    return m_CurrentAmount ? m_CurrentAmount->CurrencyDefinition() : nullptr;
 }
 
 void CurrencyDisplay::SetCurrencyDefinition(const Engine::Ptr<ABaseCurrencyDefinition>& definition)
 {
     if (!Engine::IsAlive(definition))
         return;
-    _CurrentAmount = definition->GetEmptyCurrencyAmount();
+    m_CurrentAmount = definition->GetEmptyCurrencyAmount();
     UpdateText();
     UpdateVisual();
 }
@@ -31,8 +31,8 @@ void CurrencyDisplay::SetAmount(const AmountPtr& amount)
 {
     if (!amount)
         return;
-    AmountPtr previous = std::move(_CurrentAmount);
-    _CurrentAmount = amount;
+    AmountPtr previous = std::move(m_CurrentAmount);
+    m_CurrentAmount = amount;
     UpdateText();
     UpdateVisual();
     _onCurrencyAmountChange.Dispatch(previous, amount);
@@ -44,7 +44,7 @@ void CurrencyDisplay::SetAmount(const Engine::Ptr<ACurrencyPocket<void>>& pocket
         SetAmount(pocket->DisplayCurrencyAmount());
 }
 
-void CurrencyDisplay::UpdateText() { SetValueText(FormatValue(_CurrentAmount)); }
+void CurrencyDisplay::UpdateText() { SetValueText(FormatValue(m_CurrentAmount)); }
 
 void CurrencyDisplay::SetValueText(const std::string& text)
 {

@@ -44,7 +44,7 @@ public:
     void SetCurrencyDefinition(const Engine::Ptr<ABaseCurrencyDefinition>& definition) override;
 
     /// The shown amount.
-    const AmountPtr& CurrentAmount() const { return _CurrentAmount; }
+    const AmountPtr& CurrentAmount() const { return m_CurrentAmount; }
     /// Shows the amount and raises `OnCurrencyAmountChange`; a missing amount is ignored.
     void SetAmount(const AmountPtr& amount);
     /// Shows the pocket's display value; a missing pocket is ignored.
@@ -54,7 +54,7 @@ public:
     requires std::is_arithmetic_v<T>
     bool TrySetAmount(T value)
     {
-        auto typed = std::dynamic_pointer_cast<ICurrencyAmount<T>>(_CurrentAmount);
+        auto typed = std::dynamic_pointer_cast<ICurrencyAmount<T>>(m_CurrentAmount);
         if (!typed)
             return false;
         SetAmount(AmountPtr(typed->CopyWithValue(value)));
@@ -120,7 +120,7 @@ protected:
     std::string m_Suffix;
     bool m_UseThousandsSeparator = true;
     Engine::Ptr<ABaseCurrencyFormatter> m_CurrencyFormatter;
-    AmountPtr _CurrentAmount;
+    AmountPtr m_CurrentAmount;
 
 private:
     AmountChangeEvent _onCurrencyAmountChange;

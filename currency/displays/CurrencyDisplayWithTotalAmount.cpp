@@ -41,11 +41,11 @@ void CurrencyDisplayWithTotalAmount::UpdateTextWithTotal(const AmountPtr& totalA
 {
     if (!totalAmount || !m_ShowTotalAmount)
     {
-        SetValueText(FormatValue(_CurrentAmount));
+        SetValueText(FormatValue(m_CurrentAmount));
         UpdateAmountCheckToggle(totalAmount);
         return;
     }
-    const std::string currentText = FormattedPrefix() + FormatValue(_CurrentAmount) + FormattedSuffix();
+    const std::string currentText = FormattedPrefix() + FormatValue(m_CurrentAmount) + FormattedSuffix();
     const std::string totalText = FormattedPrefix() + FormatValue(totalAmount) + FormattedSuffix();
     switch (m_TotalAmountOrder)
     {
@@ -124,7 +124,7 @@ void CurrencyDisplayWithTotalAmount::UpdateAmountCheckToggle(const AmountPtr& to
     if (!Engine::IsAlive(toggle) || !Engine::IsAlive(CurrencyDefinition()))
         return;
     // No total (no manager or pocket yet): the player cannot be shown to have it.
-    toggle->SetState(totalAmount && totalAmount->CompareTo(_CurrentAmount.get()) >= 0);
+    toggle->SetState(totalAmount && totalAmount->CompareTo(m_CurrentAmount.get()) >= 0);
 }
 
 void CurrencyDisplayWithTotalAmount::OnRealValueChange(ACurrencyPocket<>* pocket, const ICurrencyChange* change)

@@ -11,13 +11,13 @@ namespace Vesk::CurrencySystem
 void CurrencyDisplayRegen::SetValueText(const std::string& text)
 {
     const auto regenDefinition = std::dynamic_pointer_cast<CurrencyDefinitionRegenInt>(CurrencyDefinition());
-    if (!Engine::IsAlive(regenDefinition) || !_CurrentAmount)
+    if (!Engine::IsAlive(regenDefinition) || !m_CurrentAmount)
     {
         CurrencyDisplay::SetValueText(text);
         return;
     }
     const std::string valueText =
-        FormattedPrefix() + _CurrentAmount->GetFormattedValue(m_UseThousandsSeparator) + FormattedSuffix();
+        FormattedPrefix() + m_CurrentAmount->GetFormattedValue(m_UseThousandsSeparator) + FormattedSuffix();
     const std::string totalText = FormattedPrefix() + std::to_string(regenDefinition->RegenMax()) + FormattedSuffix();
     SetLabelText(m_ValueText, valueText + "/" + totalText);
     if (const Engine::Ptr<Timer::SimpleTimerView> timerView = TimerView())

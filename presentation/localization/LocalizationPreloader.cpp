@@ -12,13 +12,13 @@ namespace Vesk::Localization
 void LocalizationPreloader::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     constexpr auto last = Engine::PreloadBehavior::PreloadAllLocales;
-    Presentation::AuthoredEnum::ReadUpTo(fields, "_WebGLPreloadBehavior", last, _WebGLPreloadBehavior, context);
-    Presentation::AuthoredEnum::ReadUpTo(fields, "_MobilePreloadBehavior", last, _MobilePreloadBehavior, context);
+    Presentation::AuthoredEnum::ReadUpTo(fields, "_WebGLPreloadBehavior", last, m_WebGLPreloadBehavior, context);
+    Presentation::AuthoredEnum::ReadUpTo(fields, "_MobilePreloadBehavior", last, m_MobilePreloadBehavior, context);
 }
 
 Engine::Task<> LocalizationPreloader::Load(Loader::LoadProgressCallback progress)
 {
-    Engine::LocalizationService::SetPreloadBehavior(_MobilePreloadBehavior);
+    Engine::LocalizationService::SetPreloadBehavior(m_MobilePreloadBehavior);
     Engine::LocalizationService::SetInitializeSynchronously(false);
     const Engine::Ptr<Engine::LocalizationInitializationOperation> operation =
         Engine::LocalizationService::InitializationOperation();

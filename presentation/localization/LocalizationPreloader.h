@@ -22,9 +22,9 @@ public:
     Engine::Task<> Load(Loader::LoadProgressCallback progress) override;
 
     /// The behaviour used on the web (kept for authored data; this build does not use it).
-    Engine::PreloadBehavior _WebGLPreloadBehavior = Engine::PreloadBehavior::PreloadSelectedLocaleAndFallbacks;
+    Engine::PreloadBehavior m_WebGLPreloadBehavior = Engine::PreloadBehavior::PreloadSelectedLocaleAndFallbacks;
     /// The behaviour this build uses.
-    Engine::PreloadBehavior _MobilePreloadBehavior = Engine::PreloadBehavior::PreloadSelectedLocale;
+    Engine::PreloadBehavior m_MobilePreloadBehavior = Engine::PreloadBehavior::PreloadSelectedLocale;
 };
 
 } // namespace Vesk::Localization

@@ -15,8 +15,8 @@ namespace Vesk::Render
 
 void BoundsProvider::SetLocalBounds(const Engine::Bounds& bounds)
 {
-    _Center = bounds.center();
-    _Size = bounds.extents() * 2.0f;
+    m_Center = bounds.center();
+    m_Size = bounds.extents() * 2.0f;
     _globalBounds = ComputeGlobalBounds();
     BoundsChangedSignal.Dispatch();
 }

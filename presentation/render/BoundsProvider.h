@@ -13,13 +13,13 @@ namespace Vesk::Render
 class BoundsProvider : public Engine::MonoBehaviour
 {
 public:
-    Engine::Vector3 _Center = Engine::Vector3::zero();
-    Engine::Vector3 _Size = Engine::Vector3::zero();
+    Engine::Vector3 m_Center = Engine::Vector3::zero();
+    Engine::Vector3 m_Size = Engine::Vector3::zero();
     /// Raised when `LocalBounds` is set.
     Vesk::Core::Utils::SignalWithEOF<> BoundsChangedSignal;
 
     /// The box in the object's own space.
-    Engine::Bounds LocalBounds() const { return {_Center, _Size}; }
+    Engine::Bounds LocalBounds() const { return {m_Center, m_Size}; }
     /// Sets the box, computes the world box again and raises `BoundsChangedSignal`.
     void SetLocalBounds(const Engine::Bounds& bounds);
     /// The world box, computed on first use and again only when `LocalBounds` is set.

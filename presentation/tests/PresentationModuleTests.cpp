@@ -241,8 +241,8 @@ TEST_F(PresentationModuleTest, LocaleMetadataAndThePreloaderReadTheirAuthoredFor
         {
             const auto preloader = std::dynamic_pointer_cast<Vesk::Localization::LocalizationPreloader>(item);
             ASSERT_NE(preloader, nullptr);
-            EXPECT_EQ(preloader->_MobilePreloadBehavior, c.mobile);
-            EXPECT_EQ(preloader->_WebGLPreloadBehavior, Engine::PreloadBehavior::NoPreloading);
+            EXPECT_EQ(preloader->m_MobilePreloadBehavior, c.mobile);
+            EXPECT_EQ(preloader->m_WebGLPreloadBehavior, Engine::PreloadBehavior::NoPreloading);
         }
     }
     EXPECT_TRUE(Logged(Engine::LogLevel::Error, "_MobilePreloadBehavior' must be 0 to 3, but is 4"));

@@ -31,16 +31,16 @@ public:
     using Element = VisualSwitcherElement<TTarget, TVisualID>;
     using ElementList = std::vector<std::shared_ptr<Element>>;
 
-    ElementList& Elements() { return _Elements; }
-    const ElementList& Elements() const { return _Elements; }
+    ElementList& Elements() { return m_Elements; }
+    const ElementList& Elements() const { return m_Elements; }
     /// Appends an element.
     void AddElement(const std::shared_ptr<TTarget>& target, Engine::Ptr<TVisualID> visualId, bool enabled = true)
     {
-        _Elements.push_back(std::make_shared<Element>(target, std::move(visualId), enabled));
+        m_Elements.push_back(std::make_shared<Element>(target, std::move(visualId), enabled));
     }
 
-    int ElementsCount() const override { return static_cast<int>(_Elements.size()); }
-    void ClearElements() override { _Elements.clear(); }
+    int ElementsCount() const override { return static_cast<int>(m_Elements.size()); }
+    void ClearElements() override { m_Elements.clear(); }
 
     void TryApplyPreset(const std::shared_ptr<IVisualPreset<>>& preset) override
     {
@@ -52,7 +52,7 @@ public:
     /// it shows.
     void ApplyPreset(const IVisualPreset<TVisualID>& preset)
     {
-        const ElementList elements = _Elements;
+        const ElementList elements = m_Elements;
         for (const auto& element : elements)
         {
             if (element == nullptr || !element->Enabled() || element->VisualId() == nullptr)
@@ -83,7 +83,7 @@ public:
                 _readElements.push_back(made);
                 elements.push_back(std::move(made));
             }))
-            _Elements = std::move(elements);
+            m_Elements = std::move(elements);
     }
 
     /// Whether the object is a `TTarget`.
@@ -103,14 +103,14 @@ protected:
     template <class Self> std::shared_ptr<IVisualSwitcher> CopyAs() const
     {
         auto copy = std::make_shared<Self>();
-        copy->_Elements = _Elements;
+        copy->m_Elements = m_Elements;
         return copy;
     }
 
     /// Puts one value into one target; does nothing for a value or target it does not handle.
     virtual void ApplyValue(const std::shared_ptr<TTarget>& target, const Engine::Any& value) = 0;
 
-    ElementList _Elements;
+    ElementList m_Elements;
 
 private:
     // Every element read from authored data, kept for the reset of its id when the asset is unloaded.

@@ -10,8 +10,8 @@ namespace Vesk::VisualPresets
 
 VisualPresetBundle::VisualPresetBundle(const VisualPresetBundle& a, const VisualPresetBundle& b)
 {
-    AddPresets(a._Presets);
-    AddPresets(b._Presets);
+    AddPresets(a.m_Presets);
+    AddPresets(b.m_Presets);
 }
 
 void VisualPresetBundle::AddPresets(const std::vector<PresetPtr>& presets)
@@ -21,7 +21,7 @@ void VisualPresetBundle::AddPresets(const std::vector<PresetPtr>& presets)
     for (const auto& preset : presets)
     {
         if (preset != nullptr)
-            _Presets.push_back(preset);
+            m_Presets.push_back(preset);
     }
     Sort();
 }
@@ -29,7 +29,7 @@ void VisualPresetBundle::AddPresets(const std::vector<PresetPtr>& presets)
 std::vector<VisualPresetBundle::PresetPtr> VisualPresetBundle::EnumeratePresets() const
 {
     std::vector<PresetPtr> presets;
-    for (const auto& preset : _Presets)
+    for (const auto& preset : m_Presets)
     {
         if (preset != nullptr)
             presets.push_back(preset);
@@ -39,7 +39,7 @@ std::vector<VisualPresetBundle::PresetPtr> VisualPresetBundle::EnumeratePresets(
 
 bool VisualPresetBundle::TrySet(const Engine::Ptr<ABaseVisualID>& visualID, const Engine::Any& value)
 {
-    for (const auto& preset : _Presets)
+    for (const auto& preset : m_Presets)
     {
         if (preset != nullptr && preset->TrySet(visualID, value))
             return true;
@@ -49,14 +49,14 @@ bool VisualPresetBundle::TrySet(const Engine::Ptr<ABaseVisualID>& visualID, cons
 
 void VisualPresetBundle::TryMigratePresets(const std::vector<PresetPtr>& legacyPresets)
 {
-    LegacyMigration::MoveLegacyEntries(_Presets, legacyPresets);
+    LegacyMigration::MoveLegacyEntries(m_Presets, legacyPresets);
 }
 
 void VisualPresetBundle::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    if (!context.ReadPolymorphicList(fields, "_Presets", _Presets))
+    if (!context.ReadPolymorphicList(fields, "_Presets", m_Presets))
         return;
-    std::erase(_Presets, nullptr);
+    std::erase(m_Presets, nullptr);
     Sort();
 }
 
@@ -74,6 +74,6 @@ bool VisualPresetBundle::ReadBundle(const Engine::Json& fields, std::string_view
     return context.ReadPolymorphic(typed, key, out);
 }
 
-void VisualPresetBundle::Sort() { LegacyMigration::SortByOrder(_Presets); }
+void VisualPresetBundle::Sort() { LegacyMigration::SortByOrder(m_Presets); }
 
 } // namespace Vesk::VisualPresets

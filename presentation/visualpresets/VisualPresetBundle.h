@@ -36,7 +36,7 @@ public:
                            Engine::AssetLoadContext& context);
 
     /// The bundle's own list.
-    const std::vector<PresetPtr>& Presets() const { return _Presets; }
+    const std::vector<PresetPtr>& Presets() const { return m_Presets; }
     /// Appends the present entries, then sorts the whole list by `SortOrder` (stable).
     void AddPresets(const std::vector<PresetPtr>& presets);
     /// The presets to apply, in order.
@@ -45,7 +45,7 @@ public:
     /// The first preset of the own list that is a T.
     template <class T> bool TryGetPreset(std::shared_ptr<T>& preset) const
     {
-        for (const auto& entry : _Presets)
+        for (const auto& entry : m_Presets)
         {
             if (auto typed = std::dynamic_pointer_cast<T>(entry))
             {
@@ -66,7 +66,7 @@ public:
 protected:
     void Sort();
 
-    std::vector<PresetPtr> _Presets;
+    std::vector<PresetPtr> m_Presets;
 };
 
 } // namespace Vesk::VisualPresets

@@ -9,7 +9,7 @@ namespace Vesk::VisualPresets
 void VisualPresetDefinedBundle::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     VisualPresetBundle::ReadFields(fields, context);
-    context.ReadReferenceList(fields, "_Definitions", _Definitions);
+    context.ReadReferenceList(fields, "_Definitions", m_Definitions);
 }
 
 std::vector<VisualPresetBundle::PresetPtr> VisualPresetDefinedBundle::EnumeratePresets() const
@@ -24,7 +24,7 @@ void VisualPresetDefinedBundle::Collect(std::vector<PresetPtr>& presets,
                                         std::unordered_set<const VisualPresetBundle*>& visiting) const
 {
     visiting.insert(this);
-    for (const auto& definition : _Definitions)
+    for (const auto& definition : m_Definitions)
     {
         if (!Engine::IsAlive(definition) || definition->Bundle() == nullptr)
             continue;

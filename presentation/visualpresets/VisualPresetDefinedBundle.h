@@ -15,8 +15,8 @@ class VisualPresetDefinedBundle : public VisualPresetBundle
 public:
     using VisualPresetBundle::VisualPresetBundle;
 
-    std::vector<Engine::Ptr<VisualPresetDefinition>>& Definitions() { return _Definitions; }
-    const std::vector<Engine::Ptr<VisualPresetDefinition>>& Definitions() const { return _Definitions; }
+    std::vector<Engine::Ptr<VisualPresetDefinition>>& Definitions() { return m_Definitions; }
+    const std::vector<Engine::Ptr<VisualPresetDefinition>>& Definitions() const { return m_Definitions; }
 
     /// The presets of every set definition's bundle, in list order, then the own ones. A definition reached again
     /// through its own bundle is a cycle: it is logged and skipped there.
@@ -28,7 +28,7 @@ public:
 private:
     void Collect(std::vector<PresetPtr>& presets, std::unordered_set<const VisualPresetBundle*>& visiting) const;
 
-    std::vector<Engine::Ptr<VisualPresetDefinition>> _Definitions;
+    std::vector<Engine::Ptr<VisualPresetDefinition>> m_Definitions;
 };
 
 } // namespace Vesk::VisualPresets

@@ -11,15 +11,15 @@ namespace Vesk::VisualPresets
 
 void VisualSwitcherBundle::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    if (context.ReadPolymorphicList(fields, "_Switchers", _Switchers))
-        std::erase(_Switchers, nullptr);
+    if (context.ReadPolymorphicList(fields, "_Switchers", m_Switchers))
+        std::erase(m_Switchers, nullptr);
 }
 
 void VisualSwitcherBundle::ApplyPresets(const PresetPtr& preset) const
 {
     if (preset == nullptr)
         return;
-    const auto switchers = _Switchers;
+    const auto switchers = m_Switchers;
     for (const auto& switcher : switchers)
     {
         if (switcher != nullptr)
@@ -57,7 +57,7 @@ void VisualSwitcherBundle::ApplyPresets(const Engine::Ptr<VisualPresetDefinition
 
 void VisualSwitcherBundle::TryMigrateSwitchers(const std::vector<SwitcherPtr>& legacySwitchers)
 {
-    LegacyMigration::MoveLegacyEntries(_Switchers, legacySwitchers);
+    LegacyMigration::MoveLegacyEntries(m_Switchers, legacySwitchers);
 }
 
 } // namespace Vesk::VisualPresets

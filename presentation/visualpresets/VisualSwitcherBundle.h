@@ -21,8 +21,8 @@ public:
     using SwitcherPtr = std::shared_ptr<IVisualSwitcher>;
     using PresetPtr = VisualPresetBundle::PresetPtr;
 
-    std::vector<SwitcherPtr>& Switchers() { return _Switchers; }
-    const std::vector<SwitcherPtr>& Switchers() const { return _Switchers; }
+    std::vector<SwitcherPtr>& Switchers() { return m_Switchers; }
+    const std::vector<SwitcherPtr>& Switchers() const { return m_Switchers; }
 
     /// Every switcher, in order, is offered the preset (nothing for none).
     void ApplyPresets(const PresetPtr& preset) const;
@@ -43,7 +43,7 @@ public:
     void TryMigrateSwitchers(const std::vector<SwitcherPtr>& legacySwitchers);
 
 private:
-    std::vector<SwitcherPtr> _Switchers;
+    std::vector<SwitcherPtr> m_Switchers;
 };
 
 } // namespace Vesk::VisualPresets

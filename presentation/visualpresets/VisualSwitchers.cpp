@@ -195,7 +195,7 @@ void TemplateVisualSwitcher::ApplyValue(const std::shared_ptr<Engine::Transform>
     if (parentMissing || !Engine::IsAlive(objectTemplate))
     {
         std::string id;
-        for (const auto& element : _Elements)
+        for (const auto& element : m_Elements)
         {
             if (element != nullptr && element->Target() == target && element->VisualId() != nullptr)
             {

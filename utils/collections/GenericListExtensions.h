@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "utils/collections/ListHelper.h"
-#include "utils/math/ListExtensions.h"
+#include "utils/collections/ListExtensions.h"
 
 namespace Vesk::Utils::Helpers::ListExtensions
 {

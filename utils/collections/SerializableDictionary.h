@@ -81,7 +81,7 @@ public:
 
     /// Constructor 1: empty list, position map and lookup dictionary.
     SerializableDictionary()
-        : _List(std::make_shared<PairList>()), _keyIndexes(std::make_shared<KeyIndexMap>()),
+        : m_List(std::make_shared<PairList>()), _keyIndexes(std::make_shared<KeyIndexMap>()),
           _dict(std::make_shared<Dictionary>())
     {
     }
@@ -91,7 +91,7 @@ public:
     {
         if (other == nullptr)
             return;
-        _List = other->_List;
+        m_List = other->m_List;
         _keyIndexes = other->_keyIndexes;
         _dict = other->_dict;
         _keyCollision = other->_keyCollision;
@@ -107,7 +107,7 @@ public:
     SerializableDictionary(std::initializer_list<KeyValuePair> pairs) : SerializableDictionary()
     {
         for (const KeyValuePair& pair : pairs)
-            _List->emplace_back(pair.first, pair.second);
+            m_List->emplace_back(pair.first, pair.second);
         UpdateDictFromList();
     }
 
@@ -218,11 +218,11 @@ public:
         (*_dict)[key] = value;
         auto position = _keyIndexes->find(key);
         if (position != _keyIndexes->end())
-            (*_List)[static_cast<size_t>(position->second)] = SerializableKeyValuePair(key, std::move(value));
+            (*m_List)[static_cast<size_t>(position->second)] = SerializableKeyValuePair(key, std::move(value));
         else
         {
-            _List->emplace_back(key, std::move(value));
-            (*_keyIndexes)[key] = static_cast<int32_t>(_List->size()) - 1;
+            m_List->emplace_back(key, std::move(value));
+            (*_keyIndexes)[key] = static_cast<int32_t>(m_List->size()) - 1;
         }
     }
     /// Adds a new key (ignored for a missing one); ArgumentException for a present key, changing nothing.
@@ -233,8 +233,8 @@ public:
         if (!_dict->emplace(key, value).second)
             throw Engine::ArgumentException("An item with the same key has already been added. Key: " +
                                             DictionaryKeys::ToText(key));
-        _List->emplace_back(key, std::move(value));
-        (*_keyIndexes)[key] = static_cast<int32_t>(_List->size()) - 1;
+        m_List->emplace_back(key, std::move(value));
+        (*_keyIndexes)[key] = static_cast<int32_t>(m_List->size()) - 1;
     }
     /// Add of the pair's key and value.
     void Add(const KeyValuePair& pair) { Add(pair.first, pair.second); }
@@ -258,15 +258,15 @@ public:
     void Clear()
     {
         _dict->clear();
-        _List->clear();
+        m_List->clear();
         _keyIndexes->clear();
     }
     /// Removes the pairs whose key is missing or a destroyed engine object, together with their keys.
     void ClearNullKeys()
     {
-        for (int32_t i = static_cast<int32_t>(_List->size()) - 1; i >= 0; --i)
+        for (int32_t i = static_cast<int32_t>(m_List->size()) - 1; i >= 0; --i)
         {
-            const TKey key = (*_List)[static_cast<size_t>(i)].m_Key;
+            const TKey key = (*m_List)[static_cast<size_t>(i)].m_Key;
             if (!DictionaryKeys::IsMissingOrDestroyed(key))
                 continue;
             if (!DictionaryKeys::IsMissing(key))
@@ -286,8 +286,8 @@ public:
     /// resets the collision flag first. Returns this dictionary.
     SerializableDictionary* CopyValuesFrom(const Dictionary* dictionary)
     {
-        if (!_List)
-            _List = std::make_shared<PairList>();
+        if (!m_List)
+            m_List = std::make_shared<PairList>();
         if (!_keyIndexes)
             _keyIndexes = std::make_shared<KeyIndexMap>();
         if (!_dict)
@@ -295,7 +295,7 @@ public:
         _keyCollision = false;
         if (dictionary != nullptr)
             for (const auto& [key, value] : *dictionary)
-                _List->emplace_back(key, value);
+                m_List->emplace_back(key, value);
         UpdateDictFromList();
         return this;
     }
@@ -330,14 +330,14 @@ public:
                 pair.ReadFields(element, context);
                 loaded.push_back(std::move(pair));
             }))
-            *_List = std::move(loaded);
+            *m_List = std::move(loaded);
         OnAfterDeserialize();
     }
     /// The engine's saved form: {"_List": [{"_Key": ..., "_Value": ...}, ...]}.
     Engine::Json WriteSerializedJson() const
     {
         Engine::Json list = Engine::Json::array();
-        for (const SerializableKeyValuePair& pair : *_List)
+        for (const SerializableKeyValuePair& pair : *m_List)
             list.push_back(Engine::Json{{"_Key", pair.m_Key}, {"_Value", pair.m_Value}});
         return Engine::Json{{"_List", std::move(list)}};
     }
@@ -356,7 +356,7 @@ public:
                     value->get_to(pair.m_Value);
                 loaded.push_back(std::move(pair));
             }
-        *_List = std::move(loaded);
+        *m_List = std::move(loaded);
         OnAfterDeserialize();
     }
 
@@ -365,9 +365,9 @@ public:
     /// True when the last rebuild met a pair whose key was missing or already present.
     bool KeyCollision() const { return _keyCollision; }
     /// The saved pair list, in the order pairs were added.
-    const PairList& List() const { return *_List; }
+    const PairList& List() const { return *m_List; }
     /// The saved pair list as the engine's loader fills it; run OnAfterDeserialize after changing it.
-    PairList& List() { return *_List; }
+    PairList& List() { return *m_List; }
     /// The position in the list of each key's pair.
     const std::unordered_map<TKey, int32_t>& KeyIndexes() const { return *_keyIndexes; }
     /// The live lookup dictionary (edits made through it reach neither the list nor the position map).
@@ -404,9 +404,9 @@ private:
     // Rebuild: indexes the first pair of each key; a missing or repeated key sets the collision flag. Clears nothing.
     void UpdateDictFromList()
     {
-        for (size_t i = 0; i < _List->size(); ++i)
+        for (size_t i = 0; i < m_List->size(); ++i)
         {
-            const SerializableKeyValuePair& pair = (*_List)[i];
+            const SerializableKeyValuePair& pair = (*m_List)[i];
             if (DictionaryKeys::IsMissing(pair.m_Key) || _dict->find(pair.m_Key) != _dict->end())
             {
                 _keyCollision = true;
@@ -421,7 +421,7 @@ private:
     // map (not the later pairs' keys) keeps unindexed pairs from moving another key's position.
     void RemovePairAt(int32_t position)
     {
-        _List->erase(_List->begin() + position);
+        m_List->erase(m_List->begin() + position);
         for (auto& [key, index] : *_keyIndexes)
             if (index > position)
                 --index;
@@ -441,7 +441,7 @@ private:
     }
 
     // Shared with the dictionaries made by GetCopy (constructor 2).
-    Engine::Ptr<PairList> _List;
+    Engine::Ptr<PairList> m_List;
     Engine::Ptr<KeyIndexMap> _keyIndexes;
     Engine::Ptr<Dictionary> _dict;
     bool _keyCollision = false;

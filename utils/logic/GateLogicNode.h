@@ -5,7 +5,7 @@
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/json/Json.h"
 #include "platform/object/Object.h"
-#include "utils/generic/BaseLogicNode.h"
+#include "utils/logic/BaseLogicNode.h"
 #include "utils/logic/LogicGate.h"
 #include "utils/logic/LogicGates.h"
 

@@ -8,8 +8,8 @@
 
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/object/Object.h"
-#include "utils/generic/ILogicState.h"
-#include "utils/generic/LogicParams.h"
+#include "utils/logic/ILogicState.h"
+#include "utils/logic/LogicParams.h"
 #include "utils/logic/LogicGate.h"
 
 namespace Vesk::Utils::Logic::LogicGates

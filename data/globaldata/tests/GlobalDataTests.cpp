@@ -16,6 +16,7 @@
 #include "data/globaldata/GlobalDataCache.h"
 #include "data/globaldata/GlobalDataRecord.h"
 #include "data/globaldata/GlobalDataRuntimeLoader.h"
+#include "data/globaldata/GlobalDataSettings.h"
 #include "data/globaldata/IGlobalDataRegisteredCallback.h"
 #include "data/globaldata/RequireGlobalDataAttribute.h"
 #include "data/saving/AJsonDataStorage.h"
@@ -48,6 +49,11 @@ public:
     bool throwWhenRegistered = false;
 };
 
+// A settings asset: global data holds one, reached through its own Instance.
+class AudioSettings : public Vesk::Data::GlobalDataSettings<AudioSettings>
+{
+};
+
 // A base under which the records of its subclasses are registered too.
 class ShopBase : public Vesk::Core::Data::EnhancedScriptableObject
 {
@@ -67,6 +73,9 @@ protected:
         ContentFixture::SetUp();
         auto& types = Engine::TypeRegistry::Global();
         types.Register<GameSettings>("Tests.GameSettings").Base<Vesk::Core::Data::EnhancedScriptableObject>().Factory();
+        types.Register<AudioSettings>("Tests.AudioSettings")
+            .Base<Vesk::Core::Data::EnhancedScriptableObject>()
+            .Factory();
         types.Register<ShopBase>("Tests.ShopBase")
             .Base<Vesk::Core::Data::EnhancedScriptableObject>()
             .Attribute(Vesk::Data::RequireGlobalDataAttribute())
@@ -360,6 +369,17 @@ TEST_F(GlobalDataTest, RecordsDescribeThemselvesByTypeAndAsset)
     EXPECT_EQ(loaded->CompareTo(nullptr), 1);
     EXPECT_EQ(loaded->CompareTo(empty.get()), -1);
     EXPECT_EQ(empty->CompareTo(loaded.get()), 1);
+}
+
+TEST_F(GlobalDataTest, ASettingsAssetIsTheOneGlobalDataHoldsForItsClass)
+{
+    Write("Audio.json", R"({"$type": "Tests.AudioSettings", "guid": "g-audio"})");
+    LoadContent({Record(ClassRef<AudioSettings>(), "g-audio")});
+    Await(GlobalData::Instance()->Load(nullptr));
+
+    EXPECT_TRUE(AudioSettings::HasInstance());
+    EXPECT_EQ(AudioSettings::Instance(), database->Find("g-audio"));
+    EXPECT_EQ(GlobalData::Get<AudioSettings>(), AudioSettings::Instance());
 }
 
 } // namespace GlobalDataTests

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/values/MinMaxAttribute.h"
 #include "data/values/MinMaxPair.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/json/Json.h"
@@ -72,6 +73,13 @@ TEST(MinMaxPair, JsonFormNamesBothLimitsAndRejectsOtherValues)
     EXPECT_THROW(from_json(Engine::Json::parse(R"({"Min": 3, "Max": "far"})"), kept), Engine::JsonException);
     EXPECT_EQ(kept.Min, 1.0f);
     EXPECT_THROW(from_json(Engine::Json::array(), kept), Engine::JsonException);
+}
+
+TEST(MinMaxAttribute, CarriesTheLimitsItIsGiven)
+{
+    const MinMax::MinMaxAttribute limits(-1.5f, 4);
+    EXPECT_EQ(limits.Min, -1.5f);
+    EXPECT_EQ(limits.Max, 4.0f);
 }
 
 } // namespace

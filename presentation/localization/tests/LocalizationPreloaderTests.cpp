@@ -21,7 +21,7 @@ TEST_F(LocalizationPreloaderTest, ReportsProgressAfterEachWaitedFrameAndUsesTheM
     LocalizationService::AddLocale(MakeObject<Locale>("en"));
     LocalizationService::SetInitializeSynchronously(true);
     auto preloader = MakeObject<LocalizationPreloader>();
-    preloader->_MobilePreloadBehavior = PreloadBehavior::PreloadAllLocales;
+    preloader->m_MobilePreloadBehavior = PreloadBehavior::PreloadAllLocales;
     std::vector<float> progress;
     Task<> load = preloader->Load([&](float value) { progress.push_back(value); });
 

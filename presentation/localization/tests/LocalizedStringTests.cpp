@@ -19,6 +19,7 @@
 #include "platform/ui/FontAsset.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/RichTextLabel.h"
+#include "presentation/localization/ColoredLocalizedString.h"
 #include "presentation/localization/ConditionalLocalizedString.h"
 #include "presentation/localization/FilteredSystemLocaleSelector.h"
 #include "presentation/localization/LocalizeFont.h"
@@ -98,6 +99,17 @@ TEST_F(LocalizedStringTest, GetTermNamesKeyIdsThroughTheLoadedTableAndIsNoneWhen
     EXPECT_EQ(byId.Term(), "Menu/Play");
     LocalizedString unknownId(TableReference("Menu"), TableEntryReference(int64_t{99}));
     EXPECT_FALSE(unknownId.Term().has_value());
+}
+
+TEST_F(LocalizedStringTest, AColoredTextCarriesItsColoursBesideItsTerm)
+{
+    ColoredLocalizedString text(true, Color::red(), false, Color::blue());
+    text.SetTerm("Dialogs/Title");
+    EXPECT_EQ(text.Term(), "Dialogs/Title");
+    EXPECT_TRUE(text.UseColor());
+    EXPECT_EQ(text.Color(), Color::red());
+    EXPECT_FALSE(text.UseSecondaryColor());
+    EXPECT_EQ(text.SecondaryColor(), Color::blue());
 }
 
 TEST_F(LocalizedStringTest, EmptyReferencesGiveTheirSafeTexts)

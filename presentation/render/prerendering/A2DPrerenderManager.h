@@ -15,7 +15,7 @@ class A2DPrerenderManager : public APrerenderManager<TObjectProvider, TInstance,
 {
 public:
     /// Optional bounds added to the instance's own.
-    Engine::Ptr<BoundsProvider> _AdditiveBounds;
+    Engine::Ptr<BoundsProvider> m_AdditiveBounds;
 
 protected:
     void ScaleToFitCamera(const Engine::Ptr<TObjectProvider>& /*objectProvider*/,
@@ -24,12 +24,12 @@ protected:
         const auto transform = instance->transform();
         Engine::Bounds bounds;
         bool found = this->TryGetBounds(transform, bounds);
-        if (Engine::IsAlive(_AdditiveBounds))
+        if (Engine::IsAlive(m_AdditiveBounds))
         {
             if (found)
-                bounds.Encapsulate(_AdditiveBounds->Bounds());
+                bounds.Encapsulate(m_AdditiveBounds->Bounds());
             else
-                bounds = _AdditiveBounds->Bounds();
+                bounds = m_AdditiveBounds->Bounds();
             found = true;
         }
         if (!found || camera == nullptr)
@@ -47,7 +47,7 @@ protected:
             return;
         }
         auto position = camera->transform()->position() + (transform->position() - bounds.center()) * scale;
-        position.z = this->_TargetRoot != nullptr ? this->_TargetRoot->position().z : position.z;
+        position.z = this->m_TargetRoot != nullptr ? this->m_TargetRoot->position().z : position.z;
         transform->SetPosition(position);
         transform->SetLocalScale(transform->localScale() * scale);
     }

@@ -14,7 +14,7 @@ template <class TObjectProvider, class TInstance, class TService>
 class A3DPrerenderManager : public APrerenderManager<TObjectProvider, TInstance, TService>
 {
 public:
-    float _Padding = 0.1f;
+    float m_Padding = 0.1f;
 
 protected:
     /// An offset of the camera, in the camera's own axes (zero here).
@@ -37,7 +37,7 @@ protected:
         const auto extent = bounds.size();
         const float size = std::max({extent.x, extent.y, extent.z});
         const float halfFov = camera->fieldOfView() * 0.5f * Engine::Mathf::Deg2Rad;
-        const float distance = size / 2.0f + (_Padding + 1.0f) * size / (2.0f * std::tan(halfFov));
+        const float distance = size / 2.0f + (m_Padding + 1.0f) * size / (2.0f * std::tan(halfFov));
         const auto cameraTransform = camera->transform();
         const auto rotation = cameraTransform->rotation();
         cameraTransform->SetPosition(bounds.center() + rotation * GetPrerenderOffsets(objectProvider, instance) -

@@ -37,11 +37,11 @@ public:
     /// Frames between a render and the despawn of its instance.
     static constexpr int kDespawnDelayFrames = 5;
 
-    Engine::Ptr<Engine::Camera> _RenderingCamera;
-    Engine::Ptr<Engine::Transform> _TargetRoot;
-    Engine::Ptr<Engine::RenderTexture> _RenderTexture;
-    int _ReleaseQueueSize = 10;
-    float _FrameRenderBudget = 10.0f;
+    Engine::Ptr<Engine::Camera> m_RenderingCamera;
+    Engine::Ptr<Engine::Transform> m_TargetRoot;
+    Engine::Ptr<Engine::RenderTexture> m_RenderTexture;
+    int m_ReleaseQueueSize = 10;
+    float m_FrameRenderBudget = 10.0f;
 
     /// The token of the visual's texture (none for a missing provider); the first request spawns and renders.
     Engine::Ptr<Texture2DToken> GetTexture(const Engine::Ptr<TObjectProvider>& objectProvider,
@@ -137,10 +137,10 @@ protected:
     {
         Vesk::Core::AServiceManager<TService>::Awake();
         _disabledRoot = Engine::GameObject::Create("DisabledRoot");
-        if (Engine::IsAlive(_TargetRoot))
+        if (Engine::IsAlive(m_TargetRoot))
         {
-            _disabledRoot->transform()->SetParent(_TargetRoot->parent(), true);
-            _disabledRoot->transform()->SetPosition(_TargetRoot->position());
+            _disabledRoot->transform()->SetParent(m_TargetRoot->parent(), true);
+            _disabledRoot->transform()->SetPosition(m_TargetRoot->position());
         }
         _disabledRoot->SetActive(false);
     }
@@ -180,7 +180,7 @@ private:
             manager->DespawnTemplate(instance);
             co_return;
         }
-        manager->ScaleToFitCamera(provider, instance, manager->_RenderingCamera);
+        manager->ScaleToFitCamera(provider, instance, manager->m_RenderingCamera);
         data->Instance = instance;
         if (data->State == PrerenderState::Instancing)
         {
@@ -214,7 +214,7 @@ private:
         int64_t spent = 0;
         int64_t longest = 0;
         int rendered = 0;
-        while (!_renderQueue.empty() && (rendered == 0 || static_cast<float>(spent + longest) <= _FrameRenderBudget))
+        while (!_renderQueue.empty() && (rendered == 0 || static_cast<float>(spent + longest) <= m_FrameRenderBudget))
         {
             auto stopwatch = Engine::Stopwatch::StartNew();
             const std::string id = _renderQueue.front();
@@ -238,35 +238,35 @@ private:
         }
         auto& data = *found->second;
         const auto instance = data.Instance;
-        if (!Engine::IsAlive(instance) || !Engine::IsAlive(_RenderingCamera) || !Engine::IsAlive(_TargetRoot))
+        if (!Engine::IsAlive(instance) || !Engine::IsAlive(m_RenderingCamera) || !Engine::IsAlive(m_TargetRoot))
         {
             ENGINE_LOG_ERROR("[APrerenderManager] Cannot render item visual " + id);
             return;
         }
         std::vector<Engine::Ptr<Engine::Transform>> previous;
-        for (int index = 0; index < _TargetRoot->childCount(); ++index)
-            previous.push_back(_TargetRoot->GetChild(index));
+        for (int index = 0; index < m_TargetRoot->childCount(); ++index)
+            previous.push_back(m_TargetRoot->GetChild(index));
         for (const auto& child : previous)
             Engine::DestroyImmediate(child->gameObject());
-        instance->transform()->SetParent(_TargetRoot, false);
-        _RenderingCamera->SetTargetTexture(_RenderTexture);
-        const auto disablers = _TargetRoot->template GetComponentsInChildren<ObjectPrerenderDisabler>(true);
+        instance->transform()->SetParent(m_TargetRoot, false);
+        m_RenderingCamera->SetTargetTexture(m_RenderTexture);
+        const auto disablers = m_TargetRoot->template GetComponentsInChildren<ObjectPrerenderDisabler>(true);
         for (const auto& disabler : disablers)
             disabler->DisableObjects();
-        _RenderingCamera->Render();
+        m_RenderingCamera->Render();
         for (const auto& disabler : disablers)
             disabler->ReEnableObjects();
         instance->transform()->SetParent(_disabledRoot->transform(), false);
         _pendingDespawns.push_back({Engine::Time::frameCount() + kDespawnDelayFrames, instance});
         auto texture =
-            Vesk::Core::Utils::TextureUtils::ToTexture2D(_RenderTexture, Engine::TextureFormat::RGBA32, false, false);
+            Vesk::Core::Utils::TextureUtils::ToTexture2D(m_RenderTexture, Engine::TextureFormat::RGBA32, false, false);
         data.SetTexture(texture);
         data.State = PrerenderState::Ready;
     }
 
     void ProcessReleaseQueue()
     {
-        if (static_cast<int>(_releaseQueue.size()) <= _ReleaseQueueSize)
+        if (static_cast<int>(_releaseQueue.size()) <= m_ReleaseQueueSize)
             return;
         const std::string id = _releaseQueue.front();
         _releaseQueue.erase(_releaseQueue.begin());

@@ -7,14 +7,14 @@ namespace Vesk::Render::Prerendering
 
 void ObjectPrerenderDisabler::DisableObjects()
 {
-    for (const auto& object : _ObjectsToDisablePrerendering)
+    for (const auto& object : m_ObjectsToDisablePrerendering)
         if (Engine::IsAlive(object))
             object->SetActive(false);
 }
 
 void ObjectPrerenderDisabler::ReEnableObjects()
 {
-    for (const auto& object : _ObjectsToDisablePrerendering)
+    for (const auto& object : m_ObjectsToDisablePrerendering)
         if (Engine::IsAlive(object))
             object->SetActive(true);
 }

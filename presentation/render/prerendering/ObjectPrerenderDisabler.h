@@ -11,7 +11,7 @@ namespace Vesk::Render::Prerendering
 class ObjectPrerenderDisabler : public Engine::MonoBehaviour
 {
 public:
-    std::vector<Engine::Ptr<Engine::GameObject>> _ObjectsToDisablePrerendering;
+    std::vector<Engine::Ptr<Engine::GameObject>> m_ObjectsToDisablePrerendering;
 
     void DisableObjects();
     void ReEnableObjects();

@@ -1,6 +1,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "ui/statecontrols/MultiStatePresetBehaviour.h"
 #include "ui/statecontrols/MultiStateSceneObjectBehaviour.h"
+#include "ui/statecontrols/ValidateMultiStateBehaviourWithEnumAttribute.h"
 #include "ui/statecontrols/toggles/ToggleDrivers.h"
 #include "ui/statecontrols/toggles/ToggleGraphics.h"
 #include "ui/statecontrols/toggles/ToggleItems.h"
@@ -376,6 +378,24 @@ TEST_F(ToggleTest, DriversFollowTheirButtonAndVariableFromCreationToDestruction)
     variable->SetValue(true);
     button->Press();
     EXPECT_FALSE(toggle->State());
+}
+
+enum class DoorState
+{
+    Closed,
+    Open,
+    Broken,
+};
+
+TEST(ValidateMultiStateBehaviourWithEnumAttributeTest, NamesTheEnumerationAndTheNamesThatMayBeMissing)
+{
+    const ValidateMultiStateBehaviourWithEnumAttribute unset;
+    EXPECT_EQ(unset.EnumType, std::type_index(typeid(void)));
+    EXPECT_TRUE(unset.OptionalValues.empty());
+
+    const ValidateMultiStateBehaviourWithEnumAttribute doors{typeid(DoorState), {"Broken"}};
+    EXPECT_EQ(doors.EnumType, std::type_index(typeid(DoorState)));
+    EXPECT_EQ(doors.OptionalValues, std::vector<std::string>{"Broken"});
 }
 
 } // namespace StateControlTests

@@ -22,21 +22,21 @@ template <class T> class DynamicObjectList
 public:
     DynamicObjectList() = default;
     DynamicObjectList(Engine::Ptr<Engine::GameObject> objectTemplate, Engine::Ptr<Engine::Transform> parent)
-        : _Template(std::move(objectTemplate)), _ParentTransform(std::move(parent))
+        : m_Template(std::move(objectTemplate)), m_ParentTransform(std::move(parent))
     {
     }
     DynamicObjectList(Engine::Ptr<T> componentTemplate, Engine::Ptr<Engine::Transform> parent)
-        : _ComponentTemplate(std::move(componentTemplate)), _ParentTransform(std::move(parent))
+        : m_ComponentTemplate(std::move(componentTemplate)), m_ParentTransform(std::move(parent))
     {
     }
     virtual ~DynamicObjectList() = default;
     DynamicObjectList(const DynamicObjectList&) = delete;
     DynamicObjectList& operator=(const DynamicObjectList&) = delete;
 
-    const Engine::Ptr<Engine::GameObject>& Template() const { return _Template; }
-    const Engine::Ptr<T>& ComponentTemplate() const { return _ComponentTemplate; }
-    const Engine::Ptr<Engine::Transform>& ParentTransform() const { return _ParentTransform; }
-    void SetParentTransform(Engine::Ptr<Engine::Transform> parent) { _ParentTransform = std::move(parent); }
+    const Engine::Ptr<Engine::GameObject>& Template() const { return m_Template; }
+    const Engine::Ptr<T>& ComponentTemplate() const { return m_ComponentTemplate; }
+    const Engine::Ptr<Engine::Transform>& ParentTransform() const { return m_ParentTransform; }
+    void SetParentTransform(Engine::Ptr<Engine::Transform> parent) { m_ParentTransform = std::move(parent); }
     /// The items in creation order; empty before the first need.
     const std::vector<Engine::Ptr<T>>& Controllers() const
     {
@@ -92,7 +92,7 @@ public:
     /// Takes the parent's children whose T is not yet in the list, in child order; answers how many it added.
     int TryFindAndIncludeExistingObjects()
     {
-        if (!Engine::IsAlive(_ParentTransform))
+        if (!Engine::IsAlive(m_ParentTransform))
         {
             ENGINE_LOG_ERROR("[" + Engine::TypeName(typeid(*this)) + "] ParentTransform is not set");
             return 0;
@@ -100,9 +100,9 @@ public:
         if (!_controllers)
             _controllers.emplace();
         int added = 0;
-        for (int child = 0; child < _ParentTransform->childCount(); ++child)
+        for (int child = 0; child < m_ParentTransform->childCount(); ++child)
         {
-            auto item = _ParentTransform->GetChild(child)->template GetComponent<T>();
+            auto item = m_ParentTransform->GetChild(child)->template GetComponent<T>();
             if (item && std::find(_controllers->begin(), _controllers->end(), item) == _controllers->end())
             {
                 _controllers->push_back(std::move(item));
@@ -116,8 +116,8 @@ public:
     virtual void Dispose()
     {
         _controllers.reset();
-        _Template = nullptr;
-        _ParentTransform = nullptr;
+        m_Template = nullptr;
+        m_ParentTransform = nullptr;
     }
 
 protected:
@@ -125,8 +125,8 @@ protected:
     virtual Engine::Ptr<T> InstantiateNewObject()
     {
         Engine::Ptr<T> item;
-        const auto& original = _ComponentTemplate ? _ComponentTemplate->gameObject() : _Template;
-        if (auto copy = Engine::IsAlive(original) ? Engine::Instantiate(original, _ParentTransform) : nullptr)
+        const auto& original = m_ComponentTemplate ? m_ComponentTemplate->gameObject() : m_Template;
+        if (auto copy = Engine::IsAlive(original) ? Engine::Instantiate(original, m_ParentTransform) : nullptr)
             item = copy->template GetComponent<T>();
         if (!item)
             throw Engine::InvalidOperationException("There is no '" + Engine::TypeName(typeid(T)) +
@@ -144,9 +144,9 @@ private:
             item->gameObject()->SetActive(active);
     }
 
-    Engine::Ptr<Engine::GameObject> _Template;
-    Engine::Ptr<T> _ComponentTemplate;
-    Engine::Ptr<Engine::Transform> _ParentTransform;
+    Engine::Ptr<Engine::GameObject> m_Template;
+    Engine::Ptr<T> m_ComponentTemplate;
+    Engine::Ptr<Engine::Transform> m_ParentTransform;
     std::optional<std::vector<Engine::Ptr<T>>> _controllers;
 };
 

@@ -5,8 +5,8 @@ namespace Vesk::CustomUI
 
 void BasicProgressBarController::FIllColor(Engine::Color color)
 {
-    if (Engine::IsAlive(_ProgressBarDisplay))
-        _ProgressBarDisplay->SetFillColor(color);
+    if (Engine::IsAlive(m_ProgressBarDisplay))
+        m_ProgressBarDisplay->SetFillColor(color);
 }
 
 void BasicProgressBarController::Awake()
@@ -17,8 +17,8 @@ void BasicProgressBarController::Awake()
 
 void BasicProgressBarController::ProgressChanged(float delta)
 {
-    if (Engine::IsAlive(_ProgressBarDisplay))
-        _ProgressBarDisplay->SetFill(Progress());
+    if (Engine::IsAlive(m_ProgressBarDisplay))
+        m_ProgressBarDisplay->SetFill(Progress());
     AProgressBarController::ProgressChanged(delta);
 }
 

@@ -15,10 +15,10 @@ public:
     /// Colours the display's fill, when a display is set.
     void FIllColor(Engine::Color color) override;
 
-    const Engine::Ptr<ABasicProgressBarDisplay>& ProgressBarDisplay() const { return _ProgressBarDisplay; }
+    const Engine::Ptr<ABasicProgressBarDisplay>& ProgressBarDisplay() const { return m_ProgressBarDisplay; }
     void SetProgressBarDisplay(Engine::Ptr<ABasicProgressBarDisplay> display)
     {
-        _ProgressBarDisplay = std::move(display);
+        m_ProgressBarDisplay = std::move(display);
     }
 
 protected:
@@ -28,7 +28,7 @@ protected:
     void ProgressChanged(float delta) override;
 
 private:
-    Engine::Ptr<ABasicProgressBarDisplay> _ProgressBarDisplay;
+    Engine::Ptr<ABasicProgressBarDisplay> m_ProgressBarDisplay;
 };
 
 } // namespace Vesk::CustomUI

@@ -8,18 +8,18 @@ namespace Vesk::CustomUI
 
 void BasicProgressBarDisplay::SetFill(float fill)
 {
-    if (Engine::IsAlive(_FillImage))
-        _FillImage->SetFillAmount(fill);
-    if (Engine::IsAlive(_ScaledFilledImage))
-        _ScaledFilledImage->SetFillAmount(fill);
+    if (Engine::IsAlive(m_FillImage))
+        m_FillImage->SetFillAmount(fill);
+    if (Engine::IsAlive(m_ScaledFilledImage))
+        m_ScaledFilledImage->SetFillAmount(fill);
 }
 
 void BasicProgressBarDisplay::SetFillColor(Engine::Color color)
 {
-    if (Engine::IsAlive(_FillImage))
-        _FillImage->SetColor(color);
-    if (Engine::IsAlive(_ScaledFilledImage))
-        _ScaledFilledImage->SetColor(color);
+    if (Engine::IsAlive(m_FillImage))
+        m_FillImage->SetColor(color);
+    if (Engine::IsAlive(m_ScaledFilledImage))
+        m_ScaledFilledImage->SetColor(color);
 }
 
 } // namespace Vesk::CustomUI

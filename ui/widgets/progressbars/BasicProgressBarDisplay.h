@@ -15,10 +15,10 @@ namespace Vesk::CustomUI
 class BasicProgressBarDisplay : public ABasicProgressBarDisplay
 {
 public:
-    const Engine::Ptr<Engine::Image>& FillImage() const { return _FillImage; }
-    void SetFillImage(Engine::Ptr<Engine::Image> image) { _FillImage = std::move(image); }
-    const Engine::Ptr<Engine::SlicedFilledImage>& ScaledFilledImage() const { return _ScaledFilledImage; }
-    void SetScaledFilledImage(Engine::Ptr<Engine::SlicedFilledImage> image) { _ScaledFilledImage = std::move(image); }
+    const Engine::Ptr<Engine::Image>& FillImage() const { return m_FillImage; }
+    void SetFillImage(Engine::Ptr<Engine::Image> image) { m_FillImage = std::move(image); }
+    const Engine::Ptr<Engine::SlicedFilledImage>& ScaledFilledImage() const { return m_ScaledFilledImage; }
+    void SetScaledFilledImage(Engine::Ptr<Engine::SlicedFilledImage> image) { m_ScaledFilledImage = std::move(image); }
 
     /// The fill amount of each present image.
     void SetFill(float fill) override;
@@ -26,8 +26,8 @@ public:
     void SetFillColor(Engine::Color color) override;
 
 private:
-    Engine::Ptr<Engine::Image> _FillImage;
-    Engine::Ptr<Engine::SlicedFilledImage> _ScaledFilledImage;
+    Engine::Ptr<Engine::Image> m_FillImage;
+    Engine::Ptr<Engine::SlicedFilledImage> m_ScaledFilledImage;
 };
 
 } // namespace Vesk::CustomUI

@@ -35,17 +35,17 @@ void Colour(const Engine::Ptr<Engine::Image>& image, const Engine::Ptr<Engine::S
 }
 } // namespace
 
-void DeltaProgressBarView::SetMainFill(float fill) { Fill(_MainFillImage, _MainScaledFilledImage, fill); }
-float DeltaProgressBarView::GetMainFill() const { return FillOf(_MainFillImage, _MainScaledFilledImage); }
+void DeltaProgressBarView::SetMainFill(float fill) { Fill(m_MainFillImage, m_MainScaledFilledImage, fill); }
+float DeltaProgressBarView::GetMainFill() const { return FillOf(m_MainFillImage, m_MainScaledFilledImage); }
 void DeltaProgressBarView::SetMainFillColor(Engine::Color color)
 {
-    Colour(_MainFillImage, _MainScaledFilledImage, color);
+    Colour(m_MainFillImage, m_MainScaledFilledImage, color);
 }
-void DeltaProgressBarView::SetDeltaFill(float fill) { Fill(_DeltaFillImage, _DeltaScaledFilledImage, fill); }
-float DeltaProgressBarView::GetDeltaFill() const { return FillOf(_DeltaFillImage, _DeltaScaledFilledImage); }
+void DeltaProgressBarView::SetDeltaFill(float fill) { Fill(m_DeltaFillImage, m_DeltaScaledFilledImage, fill); }
+float DeltaProgressBarView::GetDeltaFill() const { return FillOf(m_DeltaFillImage, m_DeltaScaledFilledImage); }
 void DeltaProgressBarView::SetDeltaFillColor(Engine::Color color)
 {
-    Colour(_DeltaFillImage, _DeltaScaledFilledImage, color);
+    Colour(m_DeltaFillImage, m_DeltaScaledFilledImage, color);
 }
 
 } // namespace Vesk::CustomUI

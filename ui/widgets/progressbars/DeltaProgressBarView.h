@@ -23,26 +23,26 @@ public:
     float GetDeltaFill() const override;
     void SetDeltaFillColor(Engine::Color color) override;
 
-    const Engine::Ptr<Engine::Image>& MainFillImage() const { return _MainFillImage; }
-    void SetMainFillImage(Engine::Ptr<Engine::Image> image) { _MainFillImage = std::move(image); }
-    const Engine::Ptr<Engine::Image>& DeltaFillImage() const { return _DeltaFillImage; }
-    void SetDeltaFillImage(Engine::Ptr<Engine::Image> image) { _DeltaFillImage = std::move(image); }
-    const Engine::Ptr<Engine::SlicedFilledImage>& MainScaledFilledImage() const { return _MainScaledFilledImage; }
+    const Engine::Ptr<Engine::Image>& MainFillImage() const { return m_MainFillImage; }
+    void SetMainFillImage(Engine::Ptr<Engine::Image> image) { m_MainFillImage = std::move(image); }
+    const Engine::Ptr<Engine::Image>& DeltaFillImage() const { return m_DeltaFillImage; }
+    void SetDeltaFillImage(Engine::Ptr<Engine::Image> image) { m_DeltaFillImage = std::move(image); }
+    const Engine::Ptr<Engine::SlicedFilledImage>& MainScaledFilledImage() const { return m_MainScaledFilledImage; }
     void SetMainScaledFilledImage(Engine::Ptr<Engine::SlicedFilledImage> image)
     {
-        _MainScaledFilledImage = std::move(image);
+        m_MainScaledFilledImage = std::move(image);
     }
-    const Engine::Ptr<Engine::SlicedFilledImage>& DeltaScaledFilledImage() const { return _DeltaScaledFilledImage; }
+    const Engine::Ptr<Engine::SlicedFilledImage>& DeltaScaledFilledImage() const { return m_DeltaScaledFilledImage; }
     void SetDeltaScaledFilledImage(Engine::Ptr<Engine::SlicedFilledImage> image)
     {
-        _DeltaScaledFilledImage = std::move(image);
+        m_DeltaScaledFilledImage = std::move(image);
     }
 
 private:
-    Engine::Ptr<Engine::Image> _MainFillImage;
-    Engine::Ptr<Engine::Image> _DeltaFillImage;
-    Engine::Ptr<Engine::SlicedFilledImage> _MainScaledFilledImage;
-    Engine::Ptr<Engine::SlicedFilledImage> _DeltaScaledFilledImage;
+    Engine::Ptr<Engine::Image> m_MainFillImage;
+    Engine::Ptr<Engine::Image> m_DeltaFillImage;
+    Engine::Ptr<Engine::SlicedFilledImage> m_MainScaledFilledImage;
+    Engine::Ptr<Engine::SlicedFilledImage> m_DeltaScaledFilledImage;
 };
 
 } // namespace Vesk::CustomUI

@@ -7,12 +7,12 @@ namespace Vesk::CustomUI
 
 void SpriteBasicProgressBarDisplay::SetFill(float fill)
 {
-    SpriteBarFill::SetWidth(_FillSpriteRenderer, _MaxWidth, fill);
+    SpriteBarFill::SetWidth(m_FillSpriteRenderer, m_MaxWidth, fill);
 }
 
 void SpriteBasicProgressBarDisplay::SetFillColor(Engine::Color color)
 {
-    SpriteBarFill::SetColor(_FillSpriteRenderer, color);
+    SpriteBarFill::SetColor(m_FillSpriteRenderer, color);
 }
 
 bool SpriteBasicProgressBarDisplay::ValidatePivot(const Engine::Ptr<Engine::SpriteRenderer>& spriteRenderer)
@@ -22,7 +22,7 @@ bool SpriteBasicProgressBarDisplay::ValidatePivot(const Engine::Ptr<Engine::Spri
 
 void SpriteBasicProgressBarDisplay::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    SpriteBarFill::ReadMaxWidth(fields, context, "SpriteBasicProgressBarDisplay '" + Name() + "'", _MaxWidth);
+    SpriteBarFill::ReadMaxWidth(fields, context, "SpriteBasicProgressBarDisplay '" + Name() + "'", m_MaxWidth);
 }
 
 } // namespace Vesk::CustomUI

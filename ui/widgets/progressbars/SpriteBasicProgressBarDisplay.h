@@ -15,13 +15,13 @@ namespace Vesk::CustomUI
 class SpriteBasicProgressBarDisplay : public ABasicProgressBarDisplay, public Engine::IAssetFieldReader
 {
 public:
-    const Engine::Ptr<Engine::SpriteRenderer>& FillSpriteRenderer() const { return _FillSpriteRenderer; }
+    const Engine::Ptr<Engine::SpriteRenderer>& FillSpriteRenderer() const { return m_FillSpriteRenderer; }
     void SetFillSpriteRenderer(Engine::Ptr<Engine::SpriteRenderer> renderer)
     {
-        _FillSpriteRenderer = std::move(renderer);
+        m_FillSpriteRenderer = std::move(renderer);
     }
-    float MaxWidth() const { return _MaxWidth; }
-    void SetMaxWidth(float width) { _MaxWidth = width; }
+    float MaxWidth() const { return m_MaxWidth; }
+    void SetMaxWidth(float width) { m_MaxWidth = width; }
 
     void SetFill(float fill) override;
     void SetFillColor(Engine::Color color) override;
@@ -34,8 +34,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 private:
-    Engine::Ptr<Engine::SpriteRenderer> _FillSpriteRenderer;
-    float _MaxWidth = 1.0f;
+    Engine::Ptr<Engine::SpriteRenderer> m_FillSpriteRenderer;
+    float m_MaxWidth = 1.0f;
 };
 
 } // namespace Vesk::CustomUI

@@ -8,23 +8,23 @@ namespace Vesk::CustomUI
 void SpriteDeltaProgressBarView::SetMainFill(float fill)
 {
     _currentMainFill = fill;
-    SpriteBarFill::SetWidth(_MainFillRenderer, _MaxWidth, fill);
+    SpriteBarFill::SetWidth(m_MainFillRenderer, m_MaxWidth, fill);
 }
 
 void SpriteDeltaProgressBarView::SetMainFillColor(Engine::Color color)
 {
-    SpriteBarFill::SetColor(_MainFillRenderer, color);
+    SpriteBarFill::SetColor(m_MainFillRenderer, color);
 }
 
 void SpriteDeltaProgressBarView::SetDeltaFill(float fill)
 {
     _currentDeltaFill = fill;
-    SpriteBarFill::SetWidth(_DeltaFillRenderer, _MaxWidth, fill);
+    SpriteBarFill::SetWidth(m_DeltaFillRenderer, m_MaxWidth, fill);
 }
 
 void SpriteDeltaProgressBarView::SetDeltaFillColor(Engine::Color color)
 {
-    SpriteBarFill::SetColor(_DeltaFillRenderer, color);
+    SpriteBarFill::SetColor(m_DeltaFillRenderer, color);
 }
 
 bool SpriteDeltaProgressBarView::ValidatePivot(const Engine::Ptr<Engine::SpriteRenderer>& spriteRenderer)
@@ -34,7 +34,7 @@ bool SpriteDeltaProgressBarView::ValidatePivot(const Engine::Ptr<Engine::SpriteR
 
 void SpriteDeltaProgressBarView::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    SpriteBarFill::ReadMaxWidth(fields, context, "SpriteDeltaProgressBarView '" + Name() + "'", _MaxWidth);
+    SpriteBarFill::ReadMaxWidth(fields, context, "SpriteDeltaProgressBarView '" + Name() + "'", m_MaxWidth);
 }
 
 } // namespace Vesk::CustomUI

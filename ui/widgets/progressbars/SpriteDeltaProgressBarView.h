@@ -23,15 +23,15 @@ public:
     float GetDeltaFill() const override { return _currentDeltaFill; }
     void SetDeltaFillColor(Engine::Color color) override;
 
-    const Engine::Ptr<Engine::SpriteRenderer>& MainFillRenderer() const { return _MainFillRenderer; }
-    void SetMainFillRenderer(Engine::Ptr<Engine::SpriteRenderer> renderer) { _MainFillRenderer = std::move(renderer); }
-    const Engine::Ptr<Engine::SpriteRenderer>& DeltaFillRenderer() const { return _DeltaFillRenderer; }
+    const Engine::Ptr<Engine::SpriteRenderer>& MainFillRenderer() const { return m_MainFillRenderer; }
+    void SetMainFillRenderer(Engine::Ptr<Engine::SpriteRenderer> renderer) { m_MainFillRenderer = std::move(renderer); }
+    const Engine::Ptr<Engine::SpriteRenderer>& DeltaFillRenderer() const { return m_DeltaFillRenderer; }
     void SetDeltaFillRenderer(Engine::Ptr<Engine::SpriteRenderer> renderer)
     {
-        _DeltaFillRenderer = std::move(renderer);
+        m_DeltaFillRenderer = std::move(renderer);
     }
-    float MaxWidth() const { return _MaxWidth; }
-    void SetMaxWidth(float width) { _MaxWidth = width; }
+    float MaxWidth() const { return m_MaxWidth; }
+    void SetMaxWidth(float width) { m_MaxWidth = width; }
 
     /// The editor's check of a renderer's sprite; see `SpriteBasicProgressBarDisplay::ValidatePivot`.
     static bool ValidatePivot(const Engine::Ptr<Engine::SpriteRenderer>& spriteRenderer);
@@ -40,9 +40,9 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 private:
-    Engine::Ptr<Engine::SpriteRenderer> _MainFillRenderer;
-    Engine::Ptr<Engine::SpriteRenderer> _DeltaFillRenderer;
-    float _MaxWidth = 1.0f;
+    Engine::Ptr<Engine::SpriteRenderer> m_MainFillRenderer;
+    Engine::Ptr<Engine::SpriteRenderer> m_DeltaFillRenderer;
+    float m_MaxWidth = 1.0f;
     float _currentMainFill = 0.0f;
     float _currentDeltaFill = 0.0f;
 };

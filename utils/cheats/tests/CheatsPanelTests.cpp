@@ -6,6 +6,7 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "utils/cheats/CheatAttributes.h"
 #include "utils/cheats/CheatsGUIColorPreset.h"
 #include "utils/cheats/ui/CheatBaseButton.h"
 #include "utils/cheats/ui/CheatsBaseToggle.h"
@@ -191,6 +192,15 @@ TEST_F(CheatsPanelTest, TheOpenButtonRemovesItsObjectWhenItWakes)
     object->AddComponent<OpenCheatsButton>();
     Step(1);
     EXPECT_FALSE(object->IsAlive());
+}
+
+TEST(CheatAttributesTest, EachMarkCarriesTheSettingItIsGiven)
+{
+    const NumberRangeAttribute range(-2.5, 10);
+    EXPECT_EQ(range.Min, -2.5);
+    EXPECT_EQ(range.Max, 10.0);
+    EXPECT_EQ(IncrementAttribute(0.25).Increment, 0.25);
+    EXPECT_EQ(SortAttribute(-3).SortPriority, -3);
 }
 
 } // namespace CheatsPanelTestSupport

@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <queue>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/diagnostics/Exceptions.h"
 #include "utils/collections/ArrayHelper.h"
 #include "utils/collections/BatchListFilter.h"
 #include "utils/collections/CollectionHelper.h"
 #include "utils/collections/EnumHelper.h"
 #include "utils/collections/GenericListExtensions.h"
+#include "utils/collections/ListExtensions.h"
 #include "utils/collections/ListHelper.h"
 
 namespace Tests
@@ -204,6 +207,20 @@ TEST(CollectionHelper, ClearOrCreateNewEmptiesPresentCollectionsAndMakesMissingO
     EXPECT_TRUE(CollectionHelper::ClearOrCreateNew(queue)->empty());
     auto list = std::make_shared<std::vector<int>>(3, 1);
     EXPECT_TRUE(CollectionHelper::ClearOrCreateNew(list)->empty());
+}
+
+TEST(ListExtensionsTest, InvokeAllCallsInOrderAndStopsAtAnError)
+{
+    std::vector<int> calls;
+    std::vector<std::function<void()>> actions = {[&] { calls.push_back(1); }, nullptr, [&] { calls.push_back(2); }};
+    Vesk::Utils::Helpers::ListExtensions::InvokeAll(actions);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    Vesk::Utils::Helpers::ListExtensions::InvokeAll(nullptr);
+
+    actions.insert(actions.begin() + 1, [] { throw Engine::InvalidOperationException("stop"); });
+    calls.clear();
+    EXPECT_THROW(Vesk::Utils::Helpers::ListExtensions::InvokeAll(actions), Engine::InvalidOperationException);
+    EXPECT_EQ(calls, (std::vector<int>{1}));
 }
 
 } // namespace Tests

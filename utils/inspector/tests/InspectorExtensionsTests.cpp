@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/diagnostics/Exceptions.h"
@@ -5,6 +8,7 @@
 #include "utils/inspector/DrawerAttributes.h"
 #include "utils/inspector/EditorIconsUtils.h"
 #include "utils/inspector/GroupAttributes.h"
+#include "utils/inspector/HideInheritedMembersAttribute.h"
 #include "utils/inspector/InspectorColors.h"
 
 namespace InspectorExtensionsTestSupport
@@ -111,6 +115,14 @@ TEST(TableListAttributeTest, ScrollHeightAndPagingSettings)
     ExchangeableScriptTypeAttribute types("Types", true);
     EXPECT_EQ(types.CustomTypesGetter, "Types");
     EXPECT_TRUE(types.BaseTypeGetter.empty());
+}
+
+TEST(HideInheritedMembersAttributeTest, TheHiddenNamesAreThoseGivenUntilReplaced)
+{
+    Vesk::Utils::HideInheritedMembersAttribute hidden({"_Enabled", "_Name"});
+    EXPECT_EQ(hidden.MemberNames(), (std::vector<std::string>{"_Enabled", "_Name"}));
+    hidden.SetMemberNames({"_Tag"});
+    EXPECT_EQ(hidden.MemberNames(), std::vector<std::string>{"_Tag"});
 }
 
 } // namespace InspectorExtensionsTestSupport

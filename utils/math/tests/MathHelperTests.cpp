@@ -7,7 +7,6 @@
 
 #include "platform/diagnostics/Exceptions.h"
 #include "utils/math/ColorHelper.h"
-#include "utils/math/ListExtensions.h"
 #include "utils/math/MathHelper.h"
 
 namespace Vesk::Utils::Tests
@@ -254,20 +253,6 @@ TEST(ColorHelperTest, ParsesHexColoursAndRejectsShortText)
             EXPECT_EQ(std::string(exception.what()), "Invalid hex colour '" + std::string(bad) + "'");
         }
     }
-}
-
-TEST(ListExtensionsTest, InvokeAllCallsInOrderAndStopsAtAnError)
-{
-    std::vector<int> calls;
-    std::vector<std::function<void()>> actions = {[&] { calls.push_back(1); }, nullptr, [&] { calls.push_back(2); }};
-    Helpers::ListExtensions::InvokeAll(actions);
-    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
-    Helpers::ListExtensions::InvokeAll(nullptr);
-
-    actions.insert(actions.begin() + 1, [] { throw Engine::InvalidOperationException("stop"); });
-    calls.clear();
-    EXPECT_THROW(Helpers::ListExtensions::InvokeAll(actions), Engine::InvalidOperationException);
-    EXPECT_EQ(calls, (std::vector<int>{1}));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "utils/prioritylists/AFloatPriorityItem.h"
 #include "utils/prioritylists/AIntPriorityItem.h"
+#include "utils/prioritylists/IPriorityItem.h"
 #include "utils/prioritylists/IntPriorityList.h"
 #include "utils/prioritylists/IntPriorityListT.h"
 #include "utils/prioritylists/TempFloatPriorityListT.h"
@@ -269,6 +270,31 @@ TYPED_TEST(TempListTest, FillsFromACollectionAndDisposeEmptiesAtOnce)
     EXPECT_EQ((*list)[0].Item, 2);
     list->Dispose();
     EXPECT_EQ(list->Count(), 0);
+}
+
+/// An item that orders itself by its rank, against another rank or against a boxed one.
+class Rank final : public IPriorityItem<Rank>
+{
+public:
+    explicit Rank(int32_t value) : value(value) {}
+    int32_t CompareTo(const Rank& other) const override { return value < other.value ? -1 : value > other.value; }
+    int32_t CompareTo(const Engine::Any& obj) const override
+    {
+        int32_t other = 0;
+        return obj.TryGet(other) ? CompareTo(Rank(other)) : 0;
+    }
+
+    int32_t value;
+};
+
+TEST(PriorityItemTest, AnItemComparesWithItsOwnTypeAndThroughTheMarkerWithAnyValue)
+{
+    const Rank second(2);
+    EXPECT_LT(second.CompareTo(Rank(3)), 0);
+    EXPECT_EQ(second.CompareTo(Rank(2)), 0);
+    const IPriorityItem<>& marker = second;
+    EXPECT_GT(marker.CompareTo(Engine::Any(int32_t{1})), 0);
+    EXPECT_EQ(marker.CompareTo(Engine::Any(std::string("first"))), 0);
 }
 
 } // namespace PriorityListTestSupport

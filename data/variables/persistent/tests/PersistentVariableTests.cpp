@@ -8,12 +8,15 @@
 
 #include "data/saving/datacontainers/DataContainerStorage.h"
 #include "data/testing/DataContainerTestSupport.h"
+#include "data/serialization/JsonContractAttribute.h"
+#include "data/variables/persistent/APersistentVariable.h"
 #include "data/variables/persistent/PersistentDateTimeVariable.h"
 #include "data/variables/persistent/PersistentListVariables.h"
 #include "data/variables/persistent/PersistentStringVariable.h"
 #include "data/variables/persistent/PersistentStructVariables.h"
 #include "data/variables/persistent/PersistentVariableText.h"
 #include "data/variables/persistent/SavedVariablesExtensions.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/time/DateTime.h"
 
 namespace Vesk::DataStructures::Variables::PersistentVariables::PersistentVariableTests
@@ -26,6 +29,23 @@ using Engine::Json;
 using Engine::LogLevel;
 using Saving::Dirty::DirtyFlag;
 using Strings = std::vector<std::string>;
+
+// A saved object of the game, kept whole in one persistent variable.
+class Profile final : public Engine::Object
+{
+public:
+    std::string m_Name;
+    int32_t m_Level = 1;
+    static void DescribeJson(Serialization::JsonDescription<Profile>& json)
+    {
+        json.Member("Name", &Profile::m_Name);
+        json.Member("Level", &Profile::m_Level);
+    }
+};
+
+class PersistentProfileVariable final : public APersistentVariable<Profile>
+{
+};
 
 class PersistentVariableTest : public Saving::Testing::DataContainerFixture
 {
@@ -368,6 +388,30 @@ TEST_F(PersistentVariableTest, EveryKindReadsBackInTheNextRun)
     EXPECT_EQ(Make<PersistentIntListVariable>("ints")->GetValue()->GetList(), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(Make<PersistentStringListVariable>("names")->GetValue()->GetList(), (Strings{"a", "b;c"}));
     EXPECT_EQ(Make<PersistentDoubleListVariable>("doubles")->GetValue()->GetList(), (std::vector<double>{0.5}));
+}
+
+TEST_F(PersistentVariableTest, AnObjectVariableStartsFromANewObjectAndReadsItsMembersBackInTheNextRun)
+{
+    // The registry outlives the run: the next run finds the type registered.
+    Engine::TypeRegistry::Global()
+        .Register<Profile>("Tests.Profile")
+        .Factory()
+        .Attribute(Serialization::JsonContractAttribute::Of<Profile>());
+    {
+        const auto profile = Make<PersistentProfileVariable>("profile");
+        const auto fresh = profile->GetValue();
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_EQ(fresh->m_Level, 1);
+        fresh->m_Name = "Ada";
+        fresh->m_Level = 7;
+        profile->SetDirty(DirtyFlag::Manual);
+        NextRun();
+    }
+    definition = MakeDefinition("vars");
+    const auto read = Make<PersistentProfileVariable>("profile")->GetValue();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->m_Name, "Ada");
+    EXPECT_EQ(read->m_Level, 7);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/tasks/TaskCompletionSource.h"
 #include "presentation/render/prerendering/A2DPrerenderManager.h"
+#include "presentation/render/prerendering/A3DPrerenderManager.h"
 
 namespace PrerenderManagerTestSupport
 {
@@ -76,6 +77,26 @@ private:
     Ptr<Transform> parentForSpawns;
 };
 
+// A perspective manager whose fit is called directly; spawning is not what it is about.
+class Test3DPrerenderManager final : public A3DPrerenderManager<TestVisual, TestInstance, Test3DPrerenderManager>
+{
+public:
+    using A3DPrerenderManager::ScaleToFitCamera;
+    Vector3 offset = Vector3::zero();
+
+protected:
+    Vector3 GetPrerenderOffsets(const Ptr<TestVisual>& /*provider*/, const Ptr<TestInstance>& /*instance*/) override
+    {
+        return offset;
+    }
+    Task<Ptr<TestInstance>> SpawnTemplate(Ptr<TestVisual> /*provider*/, Ptr<Transform> /*parent*/) override
+    {
+        return Task<Ptr<TestInstance>>::FromResult(nullptr);
+    }
+    void DespawnTemplate(const Ptr<TestInstance>& instance) override { Destroy(instance->gameObject()); }
+    std::string GetUniqueVisualID(const Ptr<TestVisual>& provider) override { return provider->id; }
+};
+
 class PrerenderManagerTest : public GameTests::GameFixture
 {
 protected:
@@ -89,9 +110,9 @@ protected:
         auto managerObject = GameObject::Create("Manager");
         managerObject->SetActive(false);
         manager = managerObject->AddComponent<TestPrerenderManager>();
-        manager->_RenderingCamera = camera;
-        manager->_TargetRoot = GameObject::Create("Target")->transform();
-        manager->_RenderTexture = std::make_shared<RenderTexture>(4, 4);
+        manager->m_RenderingCamera = camera;
+        manager->m_TargetRoot = GameObject::Create("Target")->transform();
+        manager->m_RenderTexture = std::make_shared<RenderTexture>(4, 4);
         managerObject->SetActive(true);
         Camera::SetRasterizer([this](Camera&, RenderTexture&) { clock().Advance(renderCost); });
     }
@@ -206,7 +227,7 @@ TEST_F(PrerenderManagerTest, AnInstanceSpawnedAfterItsReleaseIsNotRendered)
     EXPECT_EQ(camera->renderCount(), 0);
 
     // Forgotten before its spawn completes: the instance is despawned at once.
-    manager->_ReleaseQueueSize = 0;
+    manager->m_ReleaseQueueSize = 0;
     const auto forgotten = Visual("forgotten");
     manager->GetTexture(forgotten, requester);
     manager->TryReleaseTexture(forgotten, requester);
@@ -226,6 +247,43 @@ TEST_F(PrerenderManagerTest, ZeroSizeBoundsFitAtTheOrigin)
     auto instance = manager->MakeInstance();
     manager->pendingSpawns.at(0).TrySetResult(instance);
     EXPECT_EQ(instance->transform()->localPosition(), Vector3::zero());
+}
+
+TEST_F(PrerenderManagerTest, APerspectiveFitMovesTheCameraBackUntilThePaddedInstanceFillsTheView)
+{
+    auto manager3D = GameObject::Create("Manager3D")->AddComponent<Test3DPrerenderManager>();
+    camera->SetOrthographic(false);
+    camera->SetFieldOfView(90.0f);
+    auto object = GameObject::Create("Instance");
+    object->transform()->SetPosition({5, 0, 0});
+    auto mesh = Mesh::CreateAsset("Cube");
+    mesh->SetVertices({{-1, -1, -1}, {1, 1, 1}});
+    object->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    object->AddComponent<MeshRenderer>();
+    auto instance = object->AddComponent<TestInstance>();
+
+    // size 2, tan(45°) = 1: distance = 1 + (padding + 1) × 1, behind the bounds' centre along the view.
+    struct Case
+    {
+        float padding;
+        Vector3 offset;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {0.1f, Vector3::zero(), {5, 0, -2.1f}},
+        {0.5f, {0, 1, 0}, {5, 1, -2.5f}},
+    };
+    for (const Case& item : cases)
+    {
+        manager3D->m_Padding = item.padding;
+        manager3D->offset = item.offset;
+        manager3D->ScaleToFitCamera(Visual("cube"), instance, camera);
+        const Vector3 position = camera->transform()->position();
+        EXPECT_NEAR(position.x, item.expected.x, 1e-5f) << item.padding;
+        EXPECT_NEAR(position.y, item.expected.y, 1e-5f) << item.padding;
+        EXPECT_NEAR(position.z, item.expected.z, 1e-5f) << item.padding;
+    }
+    EXPECT_EQ(object->transform()->position(), Vector3(5, 0, 0)) << "the camera moves, not the instance";
 }
 
 } // namespace PrerenderManagerTestSupport

@@ -5,7 +5,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/reflection/TypeRegistry.h"
-#include "utils/generic/SingleLogicNode.h"
+#include "utils/logic/SingleLogicNode.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "utils/generic/LogicParams.h"
+#include "utils/logic/LogicParams.h"
 
 namespace Vesk::Utils::Logic
 {

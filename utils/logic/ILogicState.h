@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/object/Object.h"
-#include "utils/generic/LogicParams.h"
+#include "utils/logic/LogicParams.h"
 
 namespace Vesk::Utils::Logic
 {

@@ -3,8 +3,8 @@
 #include <type_traits>
 
 #include "core/definitions/EnhancedScriptableObject.h"
-#include "utils/generic/ILogicState.h"
-#include "utils/generic/LogicParams.h"
+#include "utils/logic/ILogicState.h"
+#include "utils/logic/LogicParams.h"
 
 namespace Vesk::Utils::Logic
 {

@@ -6,7 +6,7 @@
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/json/Json.h"
 #include "platform/object/Object.h"
-#include "utils/generic/BaseLogicNode.h"
+#include "utils/logic/BaseLogicNode.h"
 
 namespace Vesk::Utils::Logic
 {
