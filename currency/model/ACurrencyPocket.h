@@ -189,13 +189,32 @@ protected:
     {
     }
 
-    /// Stores a new real value in the pocket and its record (under the save object's lock).
+    /// Stores a new real value in the pocket and its record (under the save object's lock while a background
+    /// operation may use the object).
     virtual void Store(T value) = 0;
 
     // The real-value halves of Add, Subtract and Set: the value and its record change; answers the delta.
     T StoreAdded(T value);
     T StoreSubtracted(T value);
     T StoreSet(T value);
+    // The same from the real value old, stored by store(newValue).
+    template <class StoreValue> static T StoreAddedTo(T old, T value, StoreValue&& store)
+    {
+        const T updated = CurrencyArithmetic::Add<T>(old, value);
+        store(updated);
+        return CurrencyArithmetic::Subtract<T>(updated, old);
+    }
+    template <class StoreValue> static T StoreSubtractedFrom(T old, T value, StoreValue&& store)
+    {
+        const T updated = CurrencyArithmetic::Subtract<T>(old, value);
+        store(updated);
+        return CurrencyArithmetic::Subtract<T>(updated, old);
+    }
+    template <class StoreValue> static T StoreSetFrom(T old, T value, StoreValue&& store)
+    {
+        store(value);
+        return CurrencyArithmetic::Subtract<T>(value, old);
+    }
     // The other half: the change of delta against the display value, raised on the real-change signal.
     Change RaiseChange(T changeDelta);
 
@@ -293,25 +312,17 @@ template <class T> CurrencyPocketChangeEntry<T> ACurrencyPocket<T>::Set(T value)
 
 template <class T> T ACurrencyPocket<T>::StoreAdded(T value)
 {
-    const T old = Value();
-    const T updated = CurrencyArithmetic::Add<T>(old, value);
-    Store(updated);
-    return CurrencyArithmetic::Subtract<T>(updated, old);
+    return StoreAddedTo(Value(), value, [this](T updated) { Store(updated); });
 }
 
 template <class T> T ACurrencyPocket<T>::StoreSubtracted(T value)
 {
-    const T old = Value();
-    const T updated = CurrencyArithmetic::Subtract<T>(old, value);
-    Store(updated);
-    return CurrencyArithmetic::Subtract<T>(updated, old);
+    return StoreSubtractedFrom(Value(), value, [this](T updated) { Store(updated); });
 }
 
 template <class T> T ACurrencyPocket<T>::StoreSet(T value)
 {
-    const T old = Value();
-    Store(value);
-    return CurrencyArithmetic::Subtract<T>(value, old);
+    return StoreSetFrom(Value(), value, [this](T updated) { Store(updated); });
 }
 
 template <class T> void ACurrencyPocket<T>::SetDisplayValue(T value)

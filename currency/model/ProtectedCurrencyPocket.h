@@ -40,13 +40,38 @@ protected:
             _value = _pocketSO->Value();
     }
 
-    void Store(T value) override
+    void Store(T value) override { StoreHeld(value, nullptr); }
+
+    // The real-value halves of a wallet's change that holds the pocket's save object (held, a Root of a link that
+    // SavesTo it) for the change; without one the pocket finds it.
+    T StoreAddedHeld(T value, const Saving::ASaveObject* held)
+    {
+        return this->StoreAddedTo(_value.Value(), value, [this, held](T updated) { StoreHeld(updated, held); });
+    }
+    T StoreSubtractedHeld(T value, const Saving::ASaveObject* held)
+    {
+        return this->StoreSubtractedFrom(_value.Value(), value, [this, held](T updated) { StoreHeld(updated, held); });
+    }
+    T StoreSetHeld(T value, const Saving::ASaveObject* held)
+    {
+        return this->StoreSetFrom(_value.Value(), value, [this, held](T updated) { StoreHeld(updated, held); });
+    }
+    /// True when link leads to the save object this pocket's record belongs to.
+    bool SavesTo(const SaveObjectLink& link) const { return this->_link.SameRoot(link); }
+
+    friend class Wallet;
+
+    void StoreHeld(T value, const Saving::ASaveObject* held)
     {
         _value = TProtected(value);
-        this->_link.Locked([this] {
+        const auto write = [this] {
             if (_pocketSO)
                 _pocketSO->SetValue(_value);
-        });
+        };
+        if (held != nullptr)
+            held->ChangeFromMainThread(write);
+        else
+            this->_link.ChangeRecords(write);
     }
 
     TProtected _value;

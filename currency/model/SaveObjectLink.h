@@ -1,6 +1,5 @@
 #pragma once
 
-#include <mutex>
 #include <utility>
 
 #include "data/saving/ASaveObject.h"
@@ -12,21 +11,35 @@ namespace Vesk::CurrencySystem
 {
 
 /// A non-owning link from a wallet or a pocket to the save object whose records it changes: marks it dirty, and runs
-/// changes of its records under its lock, since a background save of the storage may be writing them.
+/// changes of its records under its lock while a background operation of its storage may be reading or writing them
+/// (ASaveObject::ChangeFromMainThread). Main thread only.
 class SaveObjectLink
 {
 public:
     SaveObjectLink() = default;
     explicit SaveObjectLink(Engine::Weak<Saving::Dirty::ISaveObjectDirty> saveObject)
-        : _saveObject(std::move(saveObject)),
-          _syncRoot(std::dynamic_pointer_cast<Saving::ASaveObject>(_saveObject.lock()))
+        : _saveObject(std::move(saveObject))
     {
+        _linked = _saveObject.owner_before(Engine::Weak<Saving::Dirty::ISaveObjectDirty>()) ||
+                  Engine::Weak<Saving::Dirty::ISaveObjectDirty>().owner_before(_saveObject);
+        const Engine::Ptr<Saving::Dirty::ISaveObjectDirty> held = _saveObject.lock();
+        const Engine::Ptr<Saving::ASaveObject> root = std::dynamic_pointer_cast<Saving::ASaveObject>(held);
+        _syncRoot = root;
+        _root = root.get();
     }
 
     /// The save object, or none.
     Engine::Ptr<Saving::Dirty::ISaveObjectDirty> Lock() const { return _saveObject.lock(); }
     /// The weak reference.
     const Engine::Weak<Saving::Dirty::ISaveObjectDirty>& Reference() const { return _saveObject; }
+    /// The save object as its base, when it is one; only valid while the caller holds what Lock answered.
+    Saving::ASaveObject* Root() const { return _root; }
+    /// True when both links lead to the same save object, which is a save object base.
+    bool SameRoot(const SaveObjectLink& other) const
+    {
+        return _root != nullptr && _root == other._root && !_syncRoot.owner_before(other._syncRoot) &&
+               !other._syncRoot.owner_before(_syncRoot);
+    }
     /// Marks the save object (nothing without one).
     void SetDirty(Saving::Dirty::DirtyFlag flag) const
     {
@@ -44,16 +57,31 @@ public:
         else
             change();
     }
+    /// Runs change, which writes records of the save object, from the main thread: under the object's lock while a
+    /// background operation may use the object (without an object, just runs it).
+    template <class F> void ChangeRecords(F&& change) const
+    {
+        if (Engine::Ptr<Saving::ASaveObject> root = _syncRoot.lock())
+            root->ChangeFromMainThread(change);
+        else
+            change();
+    }
     /// Forgets the save object.
     void Reset()
     {
         _saveObject.reset();
         _syncRoot.reset();
+        _root = nullptr;
+        _linked = false;
     }
+    /// True when made with a save object and not Reset since (the object may be gone).
+    bool IsLinked() const { return _linked; }
 
 private:
     Engine::Weak<Saving::Dirty::ISaveObjectDirty> _saveObject;
     Engine::Weak<Saving::ASaveObject> _syncRoot;
+    Saving::ASaveObject* _root = nullptr;
+    bool _linked = false;
 };
 
 } // namespace Vesk::CurrencySystem

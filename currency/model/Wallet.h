@@ -12,6 +12,8 @@
 
 #include "currency/model/ACurrencyPocket.h"
 #include "currency/model/CurrencyDefinitionWithStartAmount.h"
+#include "currency/model/CurrencyPocketDouble.h"
+#include "currency/model/CurrencyPocketInt.h"
 #include "currency/model/ICurrencyAnimatedChangeHandler.h"
 #include "currency/model/IWalletData.h"
 #include "currency/model/SaveObjectLink.h"
@@ -152,7 +154,9 @@ public:
     {
         return ChangeAndApply<T>(
             definition, flag, [amount](ACurrencyPocket<T>& pocket) { return pocket.Add(amount); },
-            [amount](ACurrencyPocket<T>& pocket) { return pocket.StoreAdded(amount); });
+            [amount](PlainPocket<T>& pocket, const Saving::ASaveObject* held) {
+                return pocket.StoreAddedHeld(amount, held);
+            });
     }
     template <class T, class D>
     requires IsDefinitionRef<D>
@@ -165,7 +169,9 @@ public:
         }
         return ChangeAndApply<T>(
             definition, flag, [amount](ACurrencyPocket<T>& pocket) { return pocket.Subtract(amount); },
-            [amount](ACurrencyPocket<T>& pocket) { return pocket.StoreSubtracted(amount); });
+            [amount](PlainPocket<T>& pocket, const Saving::ASaveObject* held) {
+                return pocket.StoreSubtractedHeld(amount, held);
+            });
     }
     template <class T, class D>
     requires IsDefinitionRef<D>
@@ -173,7 +179,9 @@ public:
     {
         return ChangeAndApply<T>(
             definition, flag, [amount](ACurrencyPocket<T>& pocket) { return pocket.Set(amount); },
-            [amount](ACurrencyPocket<T>& pocket) { return pocket.StoreSet(amount); });
+            [amount](PlainPocket<T>& pocket, const Saving::ASaveObject* held) {
+                return pocket.StoreSetHeld(amount, held);
+            });
     }
     /// No real change, no signal, no dirty flag: applying the entry raises only the display value.
     template <class T> Entry<T> FakeAddCurrency(const DefinitionPtr& definition, T amount)
@@ -417,6 +425,9 @@ private:
         }
     };
     using PocketMap = std::unordered_map<std::string, PocketSlot>;
+    // The class of a plain pocket of T.
+    template <class T>
+    using PlainPocket = std::conditional_t<std::is_same_v<T, int32_t>, CurrencyPocketInt, CurrencyPocketDouble>;
 
     // Counts the balance operations under way: a Dispose from one of their listeners keeps the pockets alive until
     // the outermost ends, so that they need not hold their pocket.
@@ -491,8 +502,16 @@ private:
             return false;
         if (plain) [[likely]]
         {
-            const CurrencyChange<T> change = pocket->RaiseChange(store(*pocket));
-            _saveObjectDirty.SetDirty(flag);
+            // One reference to the save object for the whole change: the record is written and the object marked
+            // through it.
+            const Engine::Ptr<Saving::Dirty::ISaveObjectDirty> saveObject = _saveObjectDirty.Lock();
+            auto& plainPocket = static_cast<PlainPocket<T>&>(*pocket);
+            const Saving::ASaveObject* held =
+                saveObject && plainPocket.SavesTo(_saveObjectDirty) ? _saveObjectDirty.Root() : nullptr;
+            const CurrencyChange<T> change = pocket->RaiseChange(store(plainPocket, held));
+            // A listener that disposed the wallet has made it forget the save object: then nothing is marked.
+            if (saveObject && _saveObjectDirty.IsLinked())
+                saveObject->SetDirty(flag);
             pocket->ApplyChangeToDisplayValue(change);
             return true;
         }

@@ -10,6 +10,7 @@
 #include "data/encryption/DataStorageUtils.h"
 #include "data/persistence/FileSystemPersistenceProvider.h"
 #include "data/persistence/IPersistenceProvider.h"
+#include "data/saving/ASaveObject.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/object/TypeName.h"
 
@@ -378,10 +379,14 @@ bool ADataStorage::StartBackground(std::string_view refusal, std::function<void(
         state.LoadRunning = isLoad;
         state.WorkThread = {};
     }
+    // Marked before the thread starts, so that the starting thread's later changes of the object take its lock.
+    Engine::Ptr<ASaveObject> saveObject = BaseSaveObject();
+    if (saveObject)
+        saveObject->BeginBackgroundUse();
     try
     {
         self = SharedAs<ADataStorage>();
-        std::thread([self, background = _background, work = std::move(work),
+        std::thread([self, saveObject, background = _background, work = std::move(work),
                      completion = std::move(completion)]() mutable {
             t_workerStorage = self.get();
             {
@@ -401,9 +406,12 @@ bool ADataStorage::StartBackground(std::string_view refusal, std::function<void(
             mainThreadCalls.clear();
             if (completion)
                 RunLogged(header, "Completion of a background operation", completion);
+            if (saveObject)
+                saveObject->EndBackgroundUse();
             t_workerStorage = nullptr;
-            // The last reference goes back to the main thread, where storages are dropped.
-            Core::GlobalManager::AGame::CallOnMainThread([self = std::move(self)] {});
+            // The last references go back to the main thread, where storages are dropped.
+            Core::GlobalManager::AGame::CallOnMainThread(
+                [self = std::move(self), saveObject = std::move(saveObject)] {});
             std::lock_guard lock(background->Mutex);
             --background->Workers;
             background->Changed.notify_all();
@@ -411,6 +419,8 @@ bool ADataStorage::StartBackground(std::string_view refusal, std::function<void(
     }
     catch (...)
     {
+        if (saveObject)
+            saveObject->EndBackgroundUse();
         {
             std::lock_guard lock(state.Mutex);
             --state.Workers;
@@ -458,6 +468,8 @@ std::string ADataStorage::BackgroundLoadWaitError(std::string_view refusedAction
 {
     return LogInfo() + "The background load did not end - not " + std::string(refusedAction) + " a half-loaded file";
 }
+
+Engine::Ptr<ASaveObject> ADataStorage::BaseSaveObject() const { return nullptr; }
 
 bool ADataStorage::IsOnOwnWorkerThread() const { return t_workerStorage == this; }
 

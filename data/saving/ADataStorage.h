@@ -20,6 +20,8 @@
 namespace Vesk::Saving
 {
 
+class ASaveObject;
+
 namespace PersistenceProviders
 {
 class IPersistenceProvider;
@@ -111,6 +113,8 @@ public:
     bool SaveAsync(SaveCompletion callback) override = 0;
     /// Resets the save object to its defaults (creating it when missing).
     virtual void WriteDefaults() = 0;
+    /// The save object, or none (here: none); a background operation marks it in use while it runs.
+    virtual Engine::Ptr<ASaveObject> BaseSaveObject() const;
 
     /// The log header: "[" + the storage's class name + "] (" + save identifier + ") ".
     std::string LogInfo() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 
 #include "data/saving/ISaveObject.h"
@@ -48,10 +49,32 @@ public:
     /// load of the object may run.
     std::recursive_mutex& SyncRoot() const { return _syncRoot; }
 
+    /// Runs change, which writes members of the object, from the thread that starts its storage's background
+    /// operations (the main thread; a background operation chained from another one counts as started by it): under
+    /// SyncRoot while such an operation may read or write the object, directly while none does, since then no other
+    /// thread touches the object and only this thread could start one.
+    template <class F> void ChangeFromMainThread(F&& change) const
+    {
+        // Acquire: whatever the last operation did to the object comes before this change.
+        if (_backgroundUses.load(std::memory_order_acquire) == 0) [[likely]]
+        {
+            change();
+            return;
+        }
+        std::lock_guard lock(_syncRoot);
+        change();
+    }
+    /// A background operation of the storage starts using the object; called before its thread starts.
+    void BeginBackgroundUse() { _backgroundUses.fetch_add(1, std::memory_order_relaxed); }
+    /// The operation is done with the object (its work and completion have run).
+    void EndBackgroundUse() { _backgroundUses.fetch_sub(1, std::memory_order_release); }
+
 private:
     Engine::Signal<> _saveEvent;
     Engine::Signal<SaveCompletion> _asyncSaveEvent;
     mutable std::recursive_mutex _syncRoot;
+    // Background operations using the object now.
+    std::atomic<int> _backgroundUses{0};
 };
 
 } // namespace Vesk::Saving

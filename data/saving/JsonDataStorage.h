@@ -152,7 +152,7 @@ public:
     /// The save object (null once disposed).
     const Engine::Ptr<T>& Data() const { return SaveObject; }
     /// The save object as its base.
-    virtual Engine::Ptr<ASaveObject> BaseSaveObject() const { return SaveObject; }
+    Engine::Ptr<ASaveObject> BaseSaveObject() const override { return SaveObject; }
     /// The storage's own serializer, or null when it uses the shared one.
     const Engine::Ptr<Serialization::JsonSerializer>& JsonSerializer() const { return _jsonSerializer; }
 

@@ -217,6 +217,31 @@ TEST_F(CurrencyManagerTest, ARestartOverTheSameFolderReadsEveryBalanceBack)
         << "a custom wallet makes its pocket with the starting amount";
 }
 
+TEST_F(CurrencyManagerTest, BalancesChangedWhileABackgroundSaveRunsAreWrittenByTheNextSave)
+{
+    StartManager();
+    const Ptr<Wallet>& wallet = manager->GlobalWallet();
+    ASSERT_TRUE(manager->CurrencyDS()->SaveAsync({}));
+    // The storage's thread writes the records out while the main thread changes them.
+    for (int change = 0; change < 200; ++change)
+    {
+        wallet->AddCurrency<int32_t>(gold, 2, DirtyFlag::Manual);
+        wallet->AddCurrency<int32_t>(gems, 1, change % 2 == 0 ? DirtyFlag::Manual : DirtyFlag::OnApplicationPause);
+        wallet->AddCurrency<double>(dust, 0.5, DirtyFlag::Manual);
+    }
+    ASSERT_TRUE(manager->CurrencyDS()->WaitForBackgroundWork(Vesk::Saving::Testing::BACKGROUND_TIMEOUT));
+    Step(1);
+    wallet->SpendCurrency<int32_t>(gold, 50, DirtyFlag::Manual);
+    EXPECT_TRUE(manager->CurrencyDS()->Save());
+    DestroyManager();
+    NextRun();
+
+    StartManager();
+    EXPECT_EQ(Balance(gold), 100 + 400 - 50);
+    EXPECT_EQ(Balance(gems), 5 + 200);
+    EXPECT_DOUBLE_EQ(manager->GetCurrencyPocket<double>(dust)->Value(), 100.5);
+}
+
 TEST_F(CurrencyManagerTest, MigrationMergesOrRenamesRetiredIdentifiers)
 {
     struct Case

@@ -16,12 +16,21 @@ void ASaveObjectDirty::RemoveDirtyFlagChangeListener(const DirtyChangeListener& 
 void ASaveObjectDirty::SetDirty(DirtyFlag flag)
 {
     if (flag > DirtyFlag::NoChange)
-        _dirtyMarks.fetch_add(1, std::memory_order_acq_rel);
+        CountMark();
     const DirtyFlag previous = DirtyFlagValue();
     if (flag <= previous)
         return;
     SetDirtyFlagValue(flag);
     _onDirtyChangeEvent.Dispatch(this, previous);
+}
+
+void ASaveObjectDirty::CountMarkOfOtherThread()
+{
+    const void* expected = nullptr;
+    if (_marker.compare_exchange_strong(expected, Engine::ListenerSetDetail::ThisThread(), std::memory_order_relaxed))
+        _markerMarks.store(_markerMarks.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+    else
+        _otherMarks.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void ASaveObjectDirty::ClearDirty()

@@ -5,6 +5,7 @@
 
 #include "data/saving/ASaveObject.h"
 #include "data/saving/dirty/ISaveObjectDirty.h"
+#include "platform/signals/ListenerSet.h"
 #include "platform/signals/Signal.h"
 
 namespace Vesk::Saving::Dirty
@@ -30,15 +31,32 @@ public:
 
     /// How often the object has been marked (every SetDirty above NoChange, also one that does not raise the
     /// urgency): a background save tells by it whether a change came after its snapshot.
-    uint64_t DirtyMarks() const { return _dirtyMarks.load(std::memory_order_acquire); }
+    uint64_t DirtyMarks() const
+    {
+        return _markerMarks.load(std::memory_order_acquire) + _otherMarks.load(std::memory_order_acquire);
+    }
 
 protected:
     /// Stores the urgency.
     virtual void SetDirtyFlagValue(DirtyFlag flag) = 0;
 
 private:
+    // Counts a mark: the thread that marked first (the main thread) counts alone in its own counter, without a
+    // locked instruction; the others share the second.
+    void CountMark()
+    {
+        if (_marker.load(std::memory_order_relaxed) == Engine::ListenerSetDetail::ThisThread()) [[likely]]
+            _markerMarks.store(_markerMarks.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+        else
+            CountMarkOfOtherThread();
+    }
+    void CountMarkOfOtherThread();
+
     Engine::Signal<ISaveObjectDirty*, DirtyFlag> _onDirtyChangeEvent;
-    std::atomic<uint64_t> _dirtyMarks{0};
+    std::atomic<const void*> _marker{nullptr};
+    // Written by the marker's thread only.
+    std::atomic<uint64_t> _markerMarks{0};
+    std::atomic<uint64_t> _otherMarks{0};
 };
 
 } // namespace Vesk::Saving::Dirty

@@ -154,6 +154,49 @@ TEST_F(BackgroundSaveTest, TheMainThreadHearsOfABackgroundWriteOnlyOnceTheNextOp
     EXPECT_FALSE(WasLogged(Engine::LogLevel::Warning, "Calling SaveAsync while another async save is running!"));
 }
 
+TEST_F(BackgroundSaveTest, AChangeFromTheMainThreadTakesTheObjectsLockOnlyWhileABackgroundOperationUsesIt)
+{
+    const auto provider = Engine::MakeObject<ScriptedProvider>();
+    const auto storage = Engine::MakeObject<ProgressStorage>("progress", provider, "");
+    Progress& progress = *storage->Data();
+    // Changes the coins; answers whether that ran under the object's lock, as another thread finds it.
+    const auto changeLocked = [&progress](int coins) {
+        bool locked = false;
+        progress.ChangeFromMainThread([&] {
+            locked = std::async(std::launch::async, [&progress] {
+                         std::unique_lock lock(progress.SyncRoot(), std::try_to_lock);
+                         return !lock.owns_lock();
+                     }).get();
+            progress.m_Coins = coins;
+        });
+        return locked;
+    };
+    EXPECT_FALSE(changeLocked(1));
+
+    provider->HoldWrites();
+    ASSERT_TRUE(storage->SaveAsync({}));
+    ASSERT_TRUE(provider->WaitUntilWriteHeld());
+    EXPECT_TRUE(changeLocked(2)) << "while a background save runs";
+    provider->Release();
+    ASSERT_TRUE(storage->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
+    EXPECT_FALSE(changeLocked(3)) << "once it is over";
+    Step();
+    EXPECT_EQ(provider->Stored(), R"({"Coins":1})");
+
+    // A save that a load's completion starts on the load's thread is counted before the load lets go.
+    provider->HoldWrites();
+    ASSERT_TRUE(storage->LoadAsync([&storage](const Engine::Ptr<ISavableObject>&) { storage->SaveAsync({}); }));
+    ASSERT_TRUE(provider->WaitUntilWriteHeld());
+    EXPECT_TRUE(changeLocked(4)) << "while the chained save runs";
+    provider->Release();
+    ASSERT_TRUE(storage->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
+    EXPECT_FALSE(changeLocked(5));
+    Step();
+    EXPECT_EQ(provider->Stored(), R"({"Coins":1})") << "the load read what the first save stored";
+    EXPECT_TRUE(storage->Save());
+    EXPECT_EQ(provider->Stored(), R"({"Coins":5})");
+}
+
 TEST_F(BackgroundSaveTest, ABackgroundLoadCompletesOnItsOwnThread)
 {
     const auto provider = Engine::MakeObject<ScriptedProvider>(std::string(R"({"Coins":77})"));

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/CoreModule.h"
@@ -224,6 +225,30 @@ TEST_F(SavingManagerTest, AChangeDuringABackgroundSaveIsNotMarkedCleanUnwritten)
         EXPECT_EQ(wallet.Provider->Stored(), changeDuringSave ? R"({"Gold":2})" : R"({"Gold":1})");
         EXPECT_FALSE(wallet.Storage->IsDirty());
         wallet.Storage->Dispose();
+    }
+}
+
+TEST_F(SavingManagerTest, EveryMarkIsCountedWhicheverThreadMakesIt)
+{
+    for (const bool mainThreadFirst : {true, false})
+    {
+        SCOPED_TRACE(mainThreadFirst ? "the main thread marks first" : "another thread marks first");
+        const auto saveObject = Engine::MakeObject<Wallet>();
+        const auto markElsewhere = [&saveObject] {
+            std::thread([&saveObject] {
+                saveObject->SetDirty(DirtyFlag::Manual);
+                saveObject->SetDirty(DirtyFlag::NoChange);
+                saveObject->SetDirty(DirtyFlag::OnApplicationPause);
+            }).join();
+        };
+        if (!mainThreadFirst)
+            markElsewhere();
+        saveObject->SetDirty(DirtyFlag::Manual);
+        saveObject->SetDirty(DirtyFlag::Manual);
+        if (mainThreadFirst)
+            markElsewhere();
+        EXPECT_EQ(saveObject->DirtyMarks(), 4u) << "NoChange is no mark";
+        EXPECT_EQ(saveObject->DirtyFlagValue(), DirtyFlag::OnApplicationPause);
     }
 }
 
