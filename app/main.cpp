@@ -368,9 +368,10 @@ int main(int argc, char** argv)
         }
         return 1;
     }
-    VDEBUG_LOG(fmt::format(
-        "[Cogfront] Load time {} ms{}, finalizer result {}", report->LoadTime.value_or(0.0f), report->LoadFrames,
-        report->FinalizerResult.has_value() ? (*report->FinalizerResult ? "true" : "false") : "none"));
+    VDEBUG_LOG(
+        Vesk::Core::LogHeader::Make("Cogfront") +
+        fmt::format("Load time {} ms{}, finalizer result {}", report->LoadTime.value_or(0.0f), report->LoadFrames,
+                    report->FinalizerResult.has_value() ? (*report->FinalizerResult ? "true" : "false") : "none"));
     if (contentFailed)
         VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::Make("Cogfront") +
                          fmt::format("Start-up finished, but the content in '{}' had errors", contentFolder.string()));
