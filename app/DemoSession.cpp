@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "core/globalmanager/AGame.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "currency/displays/CurrencyDisplay.h"
 #include "currency/displays/GlobalCurrencyController.h"
 #include "currency/displays/PurchaseWithCurrencyButton.h"
@@ -18,7 +20,6 @@
 #include "currency/model/ICurrencyManager.h"
 #include "currency/regeneration/CurrencyDisplayRegen.h"
 #include "platform/assets/Prefab.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/tasks/FrameWaits.h"
@@ -163,7 +164,8 @@ Engine::Task<> PlayDemoSession(std::shared_ptr<SessionReport> report)
     Ptr<ICurrencyManager> manager;
     if (!Vesk::Core::GlobalManager::AGame::TryGetService<ICurrencyManager>(manager))
     {
-        ENGINE_LOG_ERROR("[Cogfront] No currency manager after start-up: no session played");
+        VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::Make("Cogfront") +
+                         "No currency manager after start-up: no session played");
         co_return;
     }
     const Ptr<CurrencyDefinitionInt> gold = FindCurrency(*manager, "gold");
@@ -171,42 +173,51 @@ Engine::Task<> PlayDemoSession(std::shared_ptr<SessionReport> report)
     const Ptr<CurrencyDefinitionInt> energy = FindCurrency(*manager, "energy");
     if (!gold)
     {
-        ENGINE_LOG_ERROR("[Cogfront] The currency manager holds no whole-number currency 'gold': no session played");
+        VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::Make("Cogfront") +
+                         "The currency manager holds no whole-number currency 'gold': no session played");
         co_return;
     }
     const MainScreen screen = BuildMainScreen(gold, energy);
-    ENGINE_LOGF_INFO("[Cogfront] Balances loaded: {}", Balances(*manager, gold, gems, screen));
+    VDEBUG_LOG(Vesk::Core::LogHeader::Make("Cogfront") +
+               fmt::format("Balances loaded: {}", Balances(*manager, gold, gems, screen)));
 
     // The reward flies in from the middle of the screen; the display counts up as its chunks land.
     manager->AddCurrencySilent<int32_t>(gold, kReward, DirtyFlag::OnEndOfFrame).Animate(Engine::Vector3{});
     const int32_t balance = Balance(*manager, gold);
-    ENGINE_LOGF_INFO("[Cogfront] Reward: +{} gold (balance {})", kReward, balance);
+    VDEBUG_LOG(Vesk::Core::LogHeader::Make("Cogfront") +
+               fmt::format("Reward: +{} gold (balance {})", kReward, balance));
     int frames = 0;
     std::function<bool()> landed = [&] { return ShownValue(screen.Gold) == balance || ++frames > kFlyInFrameLimit; };
     Engine::Task<> flyIn = Engine::Tasks::WaitUntil(landed);
     co_await flyIn;
     if (ShownValue(screen.Gold) == balance)
-        ENGINE_LOGF_INFO("[Cogfront] Gold display shows {} after the fly-in ({} frames)", Shown(screen.Gold), frames);
+        VDEBUG_LOG(Vesk::Core::LogHeader::Make("Cogfront") +
+                   fmt::format("Gold display shows {} after the fly-in ({} frames)", Shown(screen.Gold), frames));
     else
-        ENGINE_LOGF_ERROR("[Cogfront] Gold display shows {} instead of {} after {} frames", Shown(screen.Gold), balance,
-                          kFlyInFrameLimit);
+        VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::Make("Cogfront") +
+                         fmt::format("Gold display shows {} instead of {} after {} frames", Shown(screen.Gold), balance,
+                                     kFlyInFrameLimit));
 
     bool bought = false;
     screen.Offer->SignalOnPurchaseSuccess().AddListener(Engine::Signal<>::Callback([&bought] { bought = true; }));
     screen.OfferButton->Press();
     if (bought)
-        ENGINE_LOGF_INFO("[Cogfront] Purchase: -{} gold (balance {}, display shows {})", kOfferPrice,
-                         Balance(*manager, gold), Shown(screen.Gold));
+        VDEBUG_LOG(Vesk::Core::LogHeader::Make("Cogfront") +
+                   fmt::format("Purchase: -{} gold (balance {}, display shows {})", kOfferPrice,
+                               Balance(*manager, gold), Shown(screen.Gold)));
     else
-        ENGINE_LOGF_INFO("[Cogfront] Purchase refused: {} gold needed, {} held", kOfferPrice, Balance(*manager, gold));
+        VDEBUG_LOG(Vesk::Core::LogHeader::Make("Cogfront") +
+                   fmt::format("Purchase refused: {} gold needed, {} held", kOfferPrice, Balance(*manager, gold)));
 
     if (energy)
     {
         if (manager->TrySpendCurrency(*CurrencyAmount<>::CreateNew<int32_t>(energy, kEnergyUse),
                                       DirtyFlag::OnEndOfFrame))
-            ENGINE_LOGF_INFO("[Cogfront] Used {} energy ({} left, refilling)", kEnergyUse, Shown(screen.Energy));
+            VDEBUG_LOG(Vesk::Core::LogHeader::Make("Cogfront") +
+                       fmt::format("Used {} energy ({} left, refilling)", kEnergyUse, Shown(screen.Energy)));
         else
-            ENGINE_LOGF_INFO("[Cogfront] Not enough energy: {} needed, {} held", kEnergyUse, Shown(screen.Energy));
+            VDEBUG_LOG(Vesk::Core::LogHeader::Make("Cogfront") +
+                       fmt::format("Not enough energy: {} needed, {} held", kEnergyUse, Shown(screen.Energy)));
     }
 
     // The changes were marked for the end of the frame: the next frame begins after the write.
@@ -214,11 +225,13 @@ Engine::Task<> PlayDemoSession(std::shared_ptr<SessionReport> report)
     co_await written;
     const auto storage = manager->GetCurrencyDataStorage();
     if (storage && !storage->IsDirty())
-        ENGINE_LOGF_INFO("[Cogfront] Balances saved: {}", Balances(*manager, gold, gems, screen));
+        VDEBUG_LOG(Vesk::Core::LogHeader::Make("Cogfront") +
+                   fmt::format("Balances saved: {}", Balances(*manager, gold, gems, screen)));
     else
     {
-        ENGINE_LOGF_ERROR("[Cogfront] Balances not saved at the end of the frame: {}",
-                          Balances(*manager, gold, gems, screen));
+        VDEBUG_LOG_ERROR(
+            Vesk::Core::LogHeader::Make("Cogfront") +
+            fmt::format("Balances not saved at the end of the frame: {}", Balances(*manager, gold, gems, screen)));
         report->LastSaveFailed = true;
     }
 }

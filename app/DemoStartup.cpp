@@ -8,10 +8,11 @@
 #include "core/loader/ALoadableServiceManager.h"
 #include "core/loader/ILoadFinalizer.h"
 #include "core/loader/ILoadable.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/diagnostics/Exceptions.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/runtime/Time.h"
 #include "platform/tasks/FrameWaits.h"
@@ -60,13 +61,13 @@ std::string ItemFrames(const Vesk::Loader::ALoadItemDefinition& item)
 void LogItemStarted(Engine::Ptr<Vesk::Loader::ALoadItemDefinition> started)
 {
     ItemFrameMarks()[started.get()] = {FrameMark::Now(), std::nullopt};
-    ENGINE_LOGF_INFO("[Loader] Started '{}'", started->UniqueID());
+    VDEBUG_LOG(Vesk::Core::LogHeader::Make("Loader") + fmt::format("Started '{}'", started->UniqueID()));
 }
 
 void LogItemCompleted(Engine::Ptr<Vesk::Loader::ALoadItemDefinition> done)
 {
     ItemFrameMarks()[done.get()].Completed = FrameMark::Now();
-    ENGINE_LOGF_INFO("[Loader] Completed '{}'", done->UniqueID());
+    VDEBUG_LOG(Vesk::Core::LogHeader::Make("Loader") + fmt::format("Completed '{}'", done->UniqueID()));
 }
 
 } // namespace
@@ -139,7 +140,7 @@ public:
     /// Logs its label and answers "_Answer".
     Engine::Task<bool> TryFinalizeLoad() override
     {
-        ENGINE_LOGF_INFO("[DemoLoadFinalizer] '{}' answers {}", _label, _answer);
+        VDEBUG_LOG(Vesk::Core::LogHeader::For<DemoLoadFinalizer>() + fmt::format("'{}' answers {}", _label, _answer));
         return Engine::Task<bool>::FromResult(_answer);
     }
 
@@ -197,14 +198,16 @@ Engine::Task<> StartupController::OnLoadStarting()
 void StartupController::OnLoadCompleted()
 {
     for (const auto& item : Setup()->GetValidLoadItems())
-        ENGINE_LOGF_INFO("[Loader] '{}' took {} ms{}", item->UniqueID(), item->LoadTime(), ItemFrames(*item));
+        VDEBUG_LOG(Vesk::Core::LogHeader::Make("Loader") +
+                   fmt::format("'{}' took {} ms{}", item->UniqueID(), item->LoadTime(), ItemFrames(*item)));
     std::string frames = FrameMark::Now().Since(_loadStarted);
     if (_report)
     {
         _report->LoadTime = LoadTime();
         _report->LoadFrames = frames;
     }
-    ENGINE_LOGF_INFO("[Loader] Everything loaded in {} ms{}", LoadTime().value_or(0.0f), frames);
+    VDEBUG_LOG(Vesk::Core::LogHeader::Make("Loader") +
+               fmt::format("Everything loaded in {} ms{}", LoadTime().value_or(0.0f), frames));
     BaseLoaderController::OnLoadCompleted();
 }
 

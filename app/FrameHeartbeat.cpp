@@ -1,6 +1,7 @@
 #include "app/FrameHeartbeat.h"
 
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 
 namespace Cogfront
 {
@@ -34,7 +35,7 @@ void FrameHeartbeat::JoinCurrentRoot()
 void FrameHeartbeat::OnUpdate()
 {
     if (_frames++ == 0)
-        VDEBUG_LOG("[Cogfront] Frame routine running");
+        VDEBUG_LOG(Vesk::Core::LogHeader::Make("Cogfront") + "Frame routine running");
 }
 
 } // namespace Cogfront

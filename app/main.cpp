@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "app/CommandLine.h"
 #include "app/DemoSession.h"
 #include "app/DemoStartup.h"
@@ -24,11 +26,12 @@
 #include "core/loader/controller/IGameLoader.h"
 #include "core/loader/controller/LoaderDisplay.h"
 #include "core/loader/controller/LoaderDisplayHider.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "core/reboot/GameRebootUtility.h"
 #include "data/DataModule.h"
 #include "platform/PlatformModule.h"
 #include "platform/assets/AssetDatabase.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/runtime/Application.h"
@@ -93,10 +96,11 @@ Engine::Task<> LogLoadingPanelAfterItsUpdate(std::weak_ptr<Engine::RichTextLabel
     co_await Engine::Tasks::NextFrame();
     auto label = weakPercentage.lock();
     if (Engine::IsAlive(label))
-        ENGINE_LOGF_INFO("[Cogfront] Loading panel shows {}", label->text());
+        VDEBUG_LOG(Vesk::Core::LogHeader::Make("Cogfront") + fmt::format("Loading panel shows {}", label->text()));
     else
-        ENGINE_LOGF_INFO("[Cogfront] Loading panel closed showing {}, drawn before the last items completed",
-                         shownAtCompletion);
+        VDEBUG_LOG(
+            Vesk::Core::LogHeader::Make("Cogfront") +
+            fmt::format("Loading panel closed showing {}, drawn before the last items completed", shownAtCompletion));
 }
 
 // Scene 0: the root object, the loader with its display, and the display's hider.
@@ -207,7 +211,7 @@ Engine::Task<std::string> WatchStartup(int rebootAfterFrames, bool quitWhenDone,
         Engine::Application::Quit();
         co_return error;
     }
-    ENGINE_LOG_INFO("[Cogfront] Start-up finished");
+    VDEBUG_LOG(Vesk::Core::LogHeader::Make("Cogfront") + "Start-up finished");
     if (rebootAfterFrames >= 0)
     {
         Vesk::Core::GlobalManager::Reboot::GameRebootUtility::RequestAfterFrames(rebootAfterFrames);
@@ -216,7 +220,7 @@ Engine::Task<std::string> WatchStartup(int rebootAfterFrames, bool quitWhenDone,
         };
         Engine::Task<> rebootBegun = Engine::Tasks::WaitUntil(rebooting);
         co_await rebootBegun;
-        ENGINE_LOG_INFO("[Cogfront] Soft reboot running");
+        VDEBUG_LOG(Vesk::Core::LogHeader::Make("Cogfront") + "Soft reboot running");
         std::function<bool()> restarted = [] {
             return !Vesk::Core::GlobalManager::Reboot::GameRebootUtility::IsRebooting() && StartupEnded();
         };
@@ -228,7 +232,7 @@ Engine::Task<std::string> WatchStartup(int rebootAfterFrames, bool quitWhenDone,
             Engine::Application::Quit();
             co_return error;
         }
-        ENGINE_LOG_INFO("[Cogfront] Start-up after the soft reboot finished");
+        VDEBUG_LOG(Vesk::Core::LogHeader::Make("Cogfront") + "Start-up after the soft reboot finished");
     }
     // The start-up is over whatever the session does: a run cut short by --frames still started.
     PlaySessionThenQuit(quitWhenDone, std::move(session)).Forget();
@@ -275,7 +279,7 @@ int main(int argc, char** argv)
     RegisterTypes(Engine::TypeRegistry::Global(), Engine::RebootRegistry::Global());
     Engine::Runtime runtime;
     Engine::AttachPlatformServices(runtime);
-    ENGINE_LOG_INFO("Cogfront starting");
+    VDEBUG_LOG("Cogfront starting");
 
     Engine::AssetDatabase& database = Engine::AssetDatabase::Main();
     // The assets let go of what they hold while the modules' own statics are still alive, not at exit.
@@ -291,26 +295,29 @@ int main(int argc, char** argv)
     for (const std::string& failedPath : database.FailedFiles())
         if (database.FindByPath(failedPath))
             --loaded;
-    ENGINE_LOGF_INFO("[Cogfront] Loaded {} of {} content files from '{}'", loaded, files, contentFolder.string());
+    VDEBUG_LOG(Vesk::Core::LogHeader::Make("Cogfront") +
+               fmt::format("Loaded {} of {} content files from '{}'", loaded, files, contentFolder.string()));
     // Bad content still runs, so that one run shows every problem; the exit code reports it.
     bool contentFailed = loaded != files;
     // Files counted as failed from here on had errors that showed only once the game used them.
     const std::vector<std::string> failedWhileLoading = database.FailedFiles();
     if (contentFailed)
-        ENGINE_LOGF_ERROR("[Cogfront] {} content file(s) in '{}' failed to load (see the errors above)", files - loaded,
-                          contentFolder.string());
+        VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::Make("Cogfront") +
+                         fmt::format("{} content file(s) in '{}' failed to load (see the errors above)", files - loaded,
+                                     contentFolder.string()));
     auto setup = database.Get<Vesk::Loader::LoadSetupDefinition>(setupKey);
     if (!setup)
     {
-        ENGINE_LOGF_ERROR("[Cogfront] No load setup '{}' in '{}'", setupKey, contentFolder.string());
+        VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::Make("Cogfront") +
+                         fmt::format("No load setup '{}' in '{}'", setupKey, contentFolder.string()));
         runtime.Shutdown();
         return 3;
     }
 
     auto report = std::make_shared<Cogfront::StartupReport>();
     Engine::SceneManager::AddToBuildList("Boot", [setup, report](Engine::Scene&) { BuildBootScene(setup, report); });
-    AGame::GameBootingStarted().AddListener(
-        Engine::Signal<>::Callback([] { ENGINE_LOG_INFO("[Cogfront] Root object booting"); }));
+    AGame::GameBootingStarted().AddListener(Engine::Signal<>::Callback(
+        [] { VDEBUG_LOG(Vesk::Core::LogHeader::Make("Cogfront") + "Root object booting"); }));
     Engine::SceneManager::LoadScene(0);
     auto heartbeat = Cogfront::FrameHeartbeat::InstallOnEveryRoot();
     // With --frames the run lasts exactly that long; without, it ends once start-up is over.
@@ -326,8 +333,8 @@ int main(int argc, char** argv)
     runtime.Shutdown();
     Engine::SceneManager::ClearBuildList();
 
-    ENGINE_LOGF_INFO("Cogfront stopped after {} frames ({:.2f} s of game time, {} root updates)", ran, runtime.Time(),
-                     heartbeat->Frames());
+    VDEBUG_LOG(fmt::format("Cogfront stopped after {} frames ({:.2f} s of game time, {} root updates)", ran,
+                           runtime.Time(), heartbeat->Frames()));
     int failedLater = 0;
     std::string failedLaterNames;
     for (const std::string& failedPath : database.FailedFiles())
@@ -338,33 +345,40 @@ int main(int argc, char** argv)
         }
     if (failedLater > 0)
     {
-        ENGINE_LOGF_ERROR("[Cogfront] {} content file(s) in '{}' had errors found while the game used them: {}",
-                          failedLater, contentFolder.string(), failedLaterNames);
+        VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::Make("Cogfront") +
+                         fmt::format("{} content file(s) in '{}' had errors found while the game used them: {}",
+                                     failedLater, contentFolder.string(), failedLaterNames));
         contentFailed = true;
     }
     if (!started)
     {
         if (!startupError.empty())
-            ENGINE_LOGF_ERROR("[Cogfront] Start-up of '{}' failed: {}", setupKey, startupError);
+            VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::Make("Cogfront") +
+                             fmt::format("Start-up of '{}' failed: {}", setupKey, startupError));
         else
-            ENGINE_LOGF_ERROR("[Cogfront] Start-up of '{}' did not finish within {} frames", setupKey, limit);
+            VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::Make("Cogfront") +
+                             fmt::format("Start-up of '{}' did not finish within {} frames", setupKey, limit));
         // Content errors decide first: they are what to mend, and often why the start-up failed.
         if (contentFailed)
         {
-            ENGINE_LOGF_ERROR("[Cogfront] The content in '{}' had errors (see the errors above)",
-                              contentFolder.string());
+            VDEBUG_LOG_ERROR(
+                Vesk::Core::LogHeader::Make("Cogfront") +
+                fmt::format("The content in '{}' had errors (see the errors above)", contentFolder.string()));
             return 3;
         }
         return 1;
     }
-    ENGINE_LOGF_INFO("[Cogfront] Load time {} ms{}, finalizer result {}", report->LoadTime.value_or(0.0f),
-                     report->LoadFrames,
-                     report->FinalizerResult.has_value() ? (*report->FinalizerResult ? "true" : "false") : "none");
+    VDEBUG_LOG(
+        Vesk::Core::LogHeader::Make("Cogfront") +
+        fmt::format("Load time {} ms{}, finalizer result {}", report->LoadTime.value_or(0.0f), report->LoadFrames,
+                    report->FinalizerResult.has_value() ? (*report->FinalizerResult ? "true" : "false") : "none"));
     if (contentFailed)
-        ENGINE_LOGF_ERROR("[Cogfront] Start-up finished, but the content in '{}' had errors", contentFolder.string());
+        VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::Make("Cogfront") +
+                         fmt::format("Start-up finished, but the content in '{}' had errors", contentFolder.string()));
     if (session->LastSaveFailed && !contentFailed)
     {
-        ENGINE_LOG_ERROR("[Cogfront] The session's last save failed: its balances are not on disk");
+        VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::Make("Cogfront") +
+                         "The session's last save failed: its balances are not on disk");
         return 4;
     }
     return contentFailed ? 3 : 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/object/TypeName.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -145,7 +146,8 @@ void EventAggregator::ThrowDisposed() const
 
 void EventAggregator::LogCaught(const std::exception_ptr& error)
 {
-    VDEBUG_LOG_ERROR(std::string("[EventAggregator] Exception caught: ") + Engine::DescribeException(error));
+    VDEBUG_LOG_ERROR(Core::LogHeader::For<EventAggregator>() + std::string("Exception caught: ") +
+                     Engine::DescribeException(error));
 }
 
 } // namespace Vesk::Core::Events

@@ -336,10 +336,12 @@ Engine::Ptr<AGame> AGame::Instance()
     if (Engine::Application::isPlaying())
     {
         if (IsQuitting())
-            VDEBUG_LOG_WARNING("[AGame] Instance already destroyed on application quit. Won't create again - "
+            VDEBUG_LOG_WARNING(Core::LogHeader::For<AGame>() +
+                               "Instance already destroyed on application quit. Won't create again - "
                                "returning null.");
         else
-            VDEBUG_LOG_ERROR("[AGame] Instance called when uninitialized - Make sure AGame type component is in "
+            VDEBUG_LOG_ERROR(Core::LogHeader::For<AGame>() +
+                             "Instance called when uninitialized - Make sure AGame type component is in "
                              "first loaded scene");
     }
     return nullptr;
@@ -397,7 +399,8 @@ void AGame::CallOnMainThread(MainThreadCallback callback)
         // Dropping it could lose what it carries and leave waiting code hanging: the next root runs it.
         CallbacksWaitingForRoot().Enqueue(std::move(callback));
     }
-    VDEBUG_LOG_ERROR("[AGame] CallOnMainThread without a root object - the callback waits for the next one");
+    VDEBUG_LOG_ERROR(Core::LogHeader::For<AGame>() +
+                     "CallOnMainThread without a root object - the callback waits for the next one");
 }
 
 void AGame::AddEOFCallback(const EOFCallback& callback, const Engine::Object* linkedObject)

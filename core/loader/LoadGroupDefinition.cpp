@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/object/TypeName.h"
 #include "platform/sequence/Generator.h"
 #include "platform/tasks/TaskCombinators.h"
 
@@ -33,9 +33,9 @@ Engine::Generator<Engine::Ptr<ALoadItemDefinition>> ValidItemsOf(Engine::Ptr<con
             co_yield item;
             continue;
         }
-        VDEBUG_LOG_ERROR_FORMAT("[{0}] Load item at index {1} '{2}' in group '{3}' is not valid",
-                                Engine::TypeName(typeid(*group)), static_cast<int>(index), item->Name(),
-                                group->UniqueID());
+        VDEBUG_LOG_ERROR_FORMAT(Core::LogHeader::Of(*group) +
+                                    "Load item at index {0} '{1}' in group '{2}' is not valid",
+                                static_cast<int>(index), item->Name(), group->UniqueID());
         Engine::AssetDatabase::ReportContentError(*item);
     }
 }

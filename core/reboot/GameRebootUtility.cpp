@@ -6,6 +6,7 @@
 
 #include "core/globalmanager/AGame.h"
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "core/reboot/ClearOnRebootAttribute.h"
 #include "core/reboot/ExecuteOnRebootAttribute.h"
 #include "platform/diagnostics/Exceptions.h"
@@ -56,7 +57,8 @@ Engine::Task<void> GameRebootUtility::RebootAsync(const Engine::TypeRegistry& ty
     if (_isRebooting)
     {
         // A second reboot would tear down the scenes the first one is building.
-        VDEBUG_LOG_WARNING("[GameRebootUtility] Reboot requested while a reboot is already running - ignored");
+        VDEBUG_LOG_WARNING(Core::LogHeader::For<GameRebootUtility>() +
+                           "Reboot requested while a reboot is already running - ignored");
         return Engine::Task<void>::CompletedTask();
     }
     return RunReboot(&types, &reboots);

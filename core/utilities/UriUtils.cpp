@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Utf8.h"
 
@@ -55,7 +56,7 @@ UriUtils::ParameterMap UriUtils::DecodeParameters(std::string_view query)
         return parameters;
     if (query.size() > MAX_QUERY_LENGTH)
     {
-        VDEBUG_LOG_WARNING("[UriUtils] Query of " + Engine::ToInvariantString(query.size()) +
+        VDEBUG_LOG_WARNING(Core::LogHeader::For<UriUtils>() + "Query of " + Engine::ToInvariantString(query.size()) +
                            " bytes refused: longer than " + Engine::ToInvariantString(MAX_QUERY_LENGTH) + ".");
         return parameters;
     }
@@ -78,8 +79,8 @@ UriUtils::ParameterMap UriUtils::DecodeParameters(std::string_view query)
             continue;
         if (added == MAX_PARAMETER_COUNT)
         {
-            VDEBUG_LOG_WARNING("[UriUtils] Query holds more than " + Engine::ToInvariantString(MAX_PARAMETER_COUNT) +
-                               " parameters; the rest are dropped.");
+            VDEBUG_LOG_WARNING(Core::LogHeader::For<UriUtils>() + "Query holds more than " +
+                               Engine::ToInvariantString(MAX_PARAMETER_COUNT) + " parameters; the rest are dropped.");
             break;
         }
         std::string key = UnescapeDataString(piece.substr(0, equals));

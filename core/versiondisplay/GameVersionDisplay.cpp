@@ -4,6 +4,7 @@
 
 #include "core/globalmanager/AGame.h"
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "core/version/Version.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/scene/GameObject.h"
@@ -56,7 +57,8 @@ void GameVersionDisplay::SetVersion(const IVersion* version)
     const std::string text = shown.GetString(m_VersionFormat);
     if (!Engine::IsAlive(m_VersionText))
     {
-        VDEBUG_LOG_WARNING("[GameVersionDisplay] No text label to show the version " + text, this);
+        VDEBUG_LOG_WARNING(Core::LogHeader::For<GameVersionDisplay>() + "No text label to show the version " + text,
+                           this);
         return;
     }
     m_VersionText->SetText(text);

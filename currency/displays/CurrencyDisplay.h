@@ -3,9 +3,9 @@
 #include <string>
 #include <type_traits>
 
+#include "core/logging/Debug.h"
 #include "currency/displays/ABaseCurrencyDisplay.h"
 #include "currency/model/CurrencyAmount.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/signals/Signal.h"
 
 namespace Engine
@@ -66,7 +66,7 @@ public:
     void SetAmount(T value)
     {
         if (!TrySetAmount<T>(value))
-            ENGINE_LOG_ERROR("Failed to set amount!");
+            VDEBUG_LOG_ERROR("Failed to set amount!");
     }
     /// Shows a new amount of the currency.
     template <class T>

@@ -3,7 +3,8 @@
 #include <optional>
 
 #include "core/globalmanager/AGame.h"
-#include "platform/diagnostics/Log.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -15,7 +16,6 @@ namespace Vesk::CurrencySystem::View::CurrencyPocketExtensionMethods
 
 namespace
 {
-constexpr const char* LOG_PREFIX = "[CurrencyPocketExtensionMethods] ";
 
 std::optional<Engine::Vector3> WorldPositionOf(const Engine::Ptr<Engine::Transform>& transform)
 {
@@ -44,7 +44,8 @@ void AnimateFromWorld(IUpdateCurrencyDisplayValue& entry, std::optional<Engine::
     }
     if (!Engine::IsAlive(worldCamera))
     {
-        ENGINE_LOG_ERROR(std::string(LOG_PREFIX) + "AnimateFromWorldPos - no camera: animated without a start point");
+        VDEBUG_LOG_ERROR(Core::LogHeader::Make("CurrencyPocketExtensionMethods") +
+                         "AnimateFromWorldPos - no camera: animated without a start point");
         entry.Animate(std::nullopt, delay);
         return;
     }
@@ -83,7 +84,7 @@ void AnimateFromScreenPos(IUpdateCurrencyDisplayValue& entry, Engine::Vector3 sc
     if (!Core::GlobalManager::AGame::TryGetService<Vesk::View::WindowManager>(windowManager) ||
         !Engine::IsAlive(windowManager))
     {
-        ENGINE_LOG_ERROR(std::string(LOG_PREFIX) +
+        VDEBUG_LOG_ERROR(Core::LogHeader::Make("CurrencyPocketExtensionMethods") +
                          "AnimateFromScreenPos - no window manager: animated without a start point");
         entry.Animate(std::nullopt, delay);
         return;

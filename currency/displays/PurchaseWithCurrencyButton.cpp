@@ -1,9 +1,10 @@
 #include "currency/displays/PurchaseWithCurrencyButton.h"
 
 #include "core/globalmanager/AGame.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "currency/displays/CurrencyDisplay.h"
 #include "currency/model/ICurrencyManager.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/ui/Button.h"
 
 namespace Vesk::CurrencySystem::View
@@ -33,13 +34,13 @@ void PurchaseWithCurrencyButton::OnPurchaseClicked()
 {
     if (!m_PurchaseCost)
     {
-        ENGINE_LOG_ERROR("[PurchaseWithCurrencyButton] No purchase cost set - nothing bought");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<PurchaseWithCurrencyButton>() + "No purchase cost set - nothing bought");
         return;
     }
     Engine::Ptr<ICurrencyManager> manager;
     if (!Core::GlobalManager::AGame::TryGetService<ICurrencyManager>(manager) || !manager)
     {
-        ENGINE_LOG_WARNING("[PurchaseWithCurrencyButton] No currency manager - nothing bought");
+        VDEBUG_LOG_WARNING(Core::LogHeader::For<PurchaseWithCurrencyButton>() + "No currency manager - nothing bought");
         return;
     }
     // One call checks and spends, so a cost the wallet refuses (a negative one) is never reported as bought.

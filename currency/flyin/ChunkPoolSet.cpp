@@ -1,7 +1,8 @@
 #include "currency/flyin/ChunkPoolSet.h"
 
 #include "core/globalmanager/AGame.h"
-#include "platform/diagnostics/Log.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/scene/Lifetime.h"
 
 namespace Vesk::CurrencyFlyIn
@@ -36,7 +37,8 @@ Engine::Ptr<PooledObjects> ChunkPoolSet::FindOrCreate(const std::string& id, con
         return pool;
     if (!prefab)
     {
-        ENGINE_LOG_ERROR("[" + owner + "] No chunk template for the pool '" + id + "': its chunks are not shown");
+        VDEBUG_LOG_ERROR(Core::LogHeader::Make(owner) + "No chunk template for the pool '" + id +
+                         "': its chunks are not shown");
         return nullptr;
     }
     return _pools->CreatePool(id, prefab, size, true, parent);

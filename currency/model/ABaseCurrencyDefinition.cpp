@@ -1,8 +1,9 @@
 #include "currency/model/ABaseCurrencyDefinition.h"
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "currency/model/CurrencyDefinitionsTranslator.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/object/TypeName.h"
 #include "platform/text/AsciiText.h"
 
@@ -24,7 +25,7 @@ const ICurrencySkin* ABaseCurrencyDefinition::Skin() const
     if (m_CurrencySkin)
         return m_CurrencySkin.get();
     if (!_warnedMissingSkin.exchange(true))
-        ENGINE_LOG_WARNING("[" + Engine::TypeName(typeid(*this)) + "](" + Name() + ") Currency '" + UniqueID() +
+        VDEBUG_LOG_WARNING("[" + Engine::TypeName(typeid(*this)) + "](" + Name() + ") Currency '" + UniqueID() +
                            "' has no skin - using the skin defaults");
     return nullptr;
 }
@@ -100,8 +101,8 @@ Engine::Ptr<ABaseCurrencyDefinition> ABaseCurrencyDefinition::FromSaveID(const s
     const Engine::Ptr<CurrencyDefinitionsTranslator> translator = CurrencyDefinitionsTranslator::Instance();
     if (!translator)
     {
-        ENGINE_LOG_ERROR("[ABaseCurrencyDefinition] No CurrencyDefinitionsTranslator in global data - cannot find '" +
-                         saveID + "'");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<ABaseCurrencyDefinition>() +
+                         "No CurrencyDefinitionsTranslator in global data - cannot find '" + saveID + "'");
         return nullptr;
     }
     return translator->GetDefinition(saveID);

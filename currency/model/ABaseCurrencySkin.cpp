@@ -1,7 +1,7 @@
 #include "currency/model/ABaseCurrencySkin.h"
 
+#include "core/logging/Debug.h"
 #include "data/definitiontranslation/ASavedDefinition.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/object/TypeName.h"
 
 namespace Vesk::CurrencySystem
@@ -27,12 +27,12 @@ V FindOrDefault(const std::map<K, V>& map, const K& id, V fallback, const std::s
 {
     if (!Engine::IsAlive(id))
     {
-        ENGINE_LOG_WARNING(header + missingText);
+        VDEBUG_LOG_WARNING(header + missingText);
         return fallback;
     }
     if (auto found = map.find(id); found != map.end())
         return found->second;
-    ENGINE_LOG_WARNING(header + unmappedText);
+    VDEBUG_LOG_WARNING(header + unmappedText);
     return fallback;
 }
 } // namespace

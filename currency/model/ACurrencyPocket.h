@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "currency/model/ACurrencyDefinition.h"
 #include "currency/model/CurrencyAmount.h"
 #include "currency/model/CurrencyChange.h"
 #include "currency/model/ICurrencyAnimatedChangeHandler.h"
 #include "currency/model/IUpdateCurrencyDisplayValue.h"
 #include "currency/model/SaveObjectLink.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/object/Object.h"
-#include "platform/object/TypeName.h"
 #include "platform/signals/Signal.h"
 #include "utils/generic/Operator.h"
 
@@ -167,10 +167,9 @@ public:
             if (_currencyAnimatedChangeHandlers[index]->TryHandleCurrencyAnimatedChange(*this, change))
                 ++takers;
         if (takers > 1)
-            ENGINE_LOG_WARNING("[" + Engine::TypeName(typeid(*this)) + "] " + std::to_string(takers) +
-                               " handlers took the animated change of '" +
-                               (_definition ? _definition->UniqueID() : std::string()) +
-                               "': its display value moves more than once");
+            VDEBUG_LOG_WARNING(
+                Core::LogHeader::Of(*this) + std::to_string(takers) + " handlers took the animated change of '" +
+                (_definition ? _definition->UniqueID() : std::string()) + "': its display value moves more than once");
         return takers > 0;
     }
 

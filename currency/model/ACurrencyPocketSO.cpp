@@ -1,14 +1,15 @@
 #include "currency/model/ACurrencyPocketSO.h"
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "data/serialization/JsonSerializer.h"
-#include "platform/diagnostics/Log.h"
 
 namespace Vesk::CurrencySystem
 {
 
 void ACurrencyPocketSO::LogIncompatible(const std::string& className)
 {
-    ENGINE_LOG_ERROR("[" + className + "] Trying to override by incompatible ACurrencyPocketSO");
+    VDEBUG_LOG_ERROR(Core::LogHeader::Make(className) + "Trying to override by incompatible ACurrencyPocketSO");
 }
 
 void ACurrencyPocketSO::DescribeJson(Serialization::JsonDescription<ACurrencyPocketSO>& json)

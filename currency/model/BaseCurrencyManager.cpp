@@ -4,18 +4,18 @@
 #include <exception>
 #include <mutex>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "currency/model/CurrencyDefinitionsTranslator.h"
 #include "currency/model/CurrencyPocketDoubleSO.h"
 #include "currency/model/CurrencyPocketIntSO.h"
 #include "data/encryption/SaveSettings.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 
 namespace Vesk::CurrencySystem
 {
 namespace
 {
-const std::string LOG_HEADER = "[BaseCurrencyManager] ";
 constexpr const char* NOT_INITIALIZED = "Called when CurrencyManager is not yet initialized";
 
 // Both records of one kind: the new one takes the sum.
@@ -131,7 +131,8 @@ void BaseCurrencyManager::TryMigrateCurrencies()
 Wallet& BaseCurrencyManager::Global()
 {
     if (!_globalWallet)
-        throw Engine::InvalidOperationException(LOG_HEADER + "The global wallet does not exist before loading");
+        throw Engine::InvalidOperationException(Core::LogHeader::For<BaseCurrencyManager>() +
+                                                "The global wallet does not exist before loading");
     return *_globalWallet;
 }
 
@@ -264,7 +265,8 @@ void BaseCurrencyManager::OnDestroy()
             }
             catch (const std::exception& error)
             {
-                ENGINE_LOG_ERROR(LOG_HEADER + "Could not write the currency file: " + error.what());
+                VDEBUG_LOG_ERROR(Core::LogHeader::For<BaseCurrencyManager>() +
+                                 "Could not write the currency file: " + error.what());
             }
         }
         _currencyDS->Dispose();

@@ -4,11 +4,11 @@
 #include <string>
 #include <type_traits>
 
+#include "core/logging/Debug.h"
 #include "currency/model/ABaseCurrencyDefinition.h"
 #include "currency/model/CurrencyArithmetic.h"
 #include "currency/model/CurrencyUtilityBundles.h"
 #include "currency/model/ICurrencyAmount.h"
-#include "platform/diagnostics/Log.h"
 #include "utils/generic/Operator.h"
 #include "utils/math/MathHelper.h"
 
@@ -167,7 +167,7 @@ public:
         const auto* typed = dynamic_cast<const CurrencyAmount<T>*>(amount);
         if (typed == nullptr)
         {
-            ENGINE_LOG_ERROR("Attempted to compare incompatible currencies!");
+            VDEBUG_LOG_ERROR("Attempted to compare incompatible currencies!");
             return -1;
         }
         return Vesk::Utils::NumericUtils::Operator<>::CompareTo<T>(m_Value, typed->m_Value);
@@ -194,7 +194,7 @@ private:
     Engine::Ptr<CurrencyAmount<T>> New(T value) const { return CurrencyAmount<>::CreateNew<T>(m_Definition, value); }
     Engine::Ptr<CurrencyAmount<T>> Incompatible(const char* message) const
     {
-        ENGINE_LOG_ERROR(message);
+        VDEBUG_LOG_ERROR(message);
         return New(m_Value);
     }
 

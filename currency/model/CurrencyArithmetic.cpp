@@ -4,7 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "platform/diagnostics/Log.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/text/IntegerMath.h"
 
 namespace Vesk::CurrencySystem::CurrencyArithmetic
@@ -18,7 +19,7 @@ constexpr int32_t MIN = std::numeric_limits<int32_t>::min();
 int32_t Detail::Saturated(int64_t exact, const char* operation)
 {
     const int32_t limit = exact > 0 ? MAX : MIN;
-    ENGINE_LOG_ERROR(std::string("[CurrencyArithmetic] ") + operation +
+    VDEBUG_LOG_ERROR(Core::LogHeader::Make("CurrencyArithmetic") + operation +
                      " overflows the int range: " + std::to_string(exact) + " saturated to " + std::to_string(limit));
     return limit;
 }
@@ -35,14 +36,14 @@ int32_t SaturateWhole(double whole)
 {
     if (std::isnan(whole))
     {
-        ENGINE_LOG_ERROR("[CurrencyArithmetic] Multiply gave no number - using 0");
+        VDEBUG_LOG_ERROR(Core::LogHeader::Make("CurrencyArithmetic") + "Multiply gave no number - using 0");
         return 0;
     }
     if (whole > static_cast<double>(MAX) || whole < static_cast<double>(MIN))
     {
         const int32_t limit = whole > 0 ? MAX : MIN;
-        ENGINE_LOG_ERROR("[CurrencyArithmetic] Multiply overflows the int range - saturated to " +
-                         std::to_string(limit));
+        VDEBUG_LOG_ERROR(Core::LogHeader::Make("CurrencyArithmetic") +
+                         "Multiply overflows the int range - saturated to " + std::to_string(limit));
         return limit;
     }
     return static_cast<int32_t>(whole);

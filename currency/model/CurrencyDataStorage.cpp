@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/diagnostics/Log.h"
+#include "core/logging/Debug.h"
 #include "platform/io/FileText.h"
 #include "platform/json/Json.h"
 #include "platform/storage/AtomicFile.h"
@@ -82,7 +82,7 @@ bool CurrencyDataStorage::ReadBalances(std::string_view data, bool overrideExist
     const std::string reason = UnusableReason(data);
     if (reason.empty())
         return true;
-    ENGINE_LOG_ERROR(LogInfo() + "The save file holds no usable balances: " + reason);
+    VDEBUG_LOG_ERROR(LogInfo() + "The save file holds no usable balances: " + reason);
     return false;
 }
 
@@ -148,7 +148,7 @@ void CurrencyDataStorage::KeepLastGoodCopy(const std::string& text)
     }
     catch (const std::exception& error)
     {
-        ENGINE_LOG_WARNING(LogInfo() + "Could not keep the last good copy: " + error.what());
+        VDEBUG_LOG_WARNING(LogInfo() + "Could not keep the last good copy: " + error.what());
     }
 }
 
@@ -162,14 +162,14 @@ void CurrencyDataStorage::RestoreLastGoodCopy()
         WriteDefaults();
         if (ReadBalances(text, true))
         {
-            ENGINE_LOG_WARNING(LogInfo() +
+            VDEBUG_LOG_WARNING(LogInfo() +
                                "The save file could not be read - restored the last good copy (the unreadable file "
                                "is kept as a backup)");
             return;
         }
     }
     WriteDefaults();
-    ENGINE_LOG_ERROR(LogInfo() + "The save file could not be read and there is no readable copy - using defaults (the "
+    VDEBUG_LOG_ERROR(LogInfo() + "The save file could not be read and there is no readable copy - using defaults (the "
                                  "unreadable file is kept as a backup)");
 }
 

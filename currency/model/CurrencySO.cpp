@@ -3,16 +3,16 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "currency/model/CurrencyPocketDoubleSO.h"
 #include "currency/model/Wallet.h"
 #include "data/serialization/JsonSerializer.h"
-#include "platform/diagnostics/Log.h"
 
 namespace Vesk::CurrencySystem
 {
 namespace
 {
-const std::string LOG_HEADER = "[CurrencySO] ";
 
 void SanitizeWallet(BaseWalletData* walletData, const std::string& walletName)
 {
@@ -23,13 +23,14 @@ void SanitizeWallet(BaseWalletData* walletData, const std::string& walletName)
     std::erase_if(*records, [&](const Engine::Ptr<ACurrencyPocketSO>& record) {
         if (!record)
         {
-            ENGINE_LOG_ERROR(LOG_HEADER + "Dropping an empty record of wallet '" + walletName + "'");
+            VDEBUG_LOG_ERROR(Core::LogHeader::For<CurrencySO>() + "Dropping an empty record of wallet '" + walletName +
+                             "'");
             return true;
         }
         if (!seen.insert(record->CurrencyID()).second)
         {
-            ENGINE_LOG_ERROR(LOG_HEADER + "Wallet '" + walletName + "' holds a second record of currency '" +
-                             record->CurrencyID() + "' - keeping the first");
+            VDEBUG_LOG_ERROR(Core::LogHeader::For<CurrencySO>() + "Wallet '" + walletName +
+                             "' holds a second record of currency '" + record->CurrencyID() + "' - keeping the first");
             return true;
         }
         return false;
@@ -40,8 +41,8 @@ void SanitizeWallet(BaseWalletData* walletData, const std::string& walletName)
             DataStructures::Protected::SDouble value;
             if (!fractional->TryGetValue(value))
             {
-                ENGINE_LOG_ERROR(LOG_HEADER + "The saved value of '" + record->CurrencyID() + "' in wallet '" +
-                                 walletName + "' is damaged - setting it to 0");
+                VDEBUG_LOG_ERROR(Core::LogHeader::For<CurrencySO>() + "The saved value of '" + record->CurrencyID() +
+                                 "' in wallet '" + walletName + "' is damaged - setting it to 0");
                 fractional->SetValue(0.0);
             }
         }

@@ -5,6 +5,8 @@
 #include <limits>
 #include <typeinfo>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "currency/model/ACurrencyPocketSO.h"
 #include "currency/model/CurrencyPocketDouble.h"
 #include "currency/model/CurrencyPocketDoubleSO.h"
@@ -16,7 +18,6 @@ namespace Vesk::CurrencySystem
 {
 namespace
 {
-const std::string LOG_HEADER = "[Wallet] ";
 
 // A saved value as double, whatever the record's kind; false for a kind of record that holds no plain number.
 bool TryReadRecordValue(const ACurrencyPocketSO& record, double& value)
@@ -132,7 +133,8 @@ Wallet::PocketPtr Wallet::GetCurrencyPocket(const DefinitionPtr& definition)
 {
     if (!definition)
     {
-        ENGINE_LOG_ERROR(LOG_HEADER + "Trying to get currency pocket with 'null' currencyDefinition");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<Wallet>() +
+                         "Trying to get currency pocket with 'null' currencyDefinition");
         return nullptr;
     }
     // The map holds no empty id.
@@ -140,7 +142,7 @@ Wallet::PocketPtr Wallet::GetCurrencyPocket(const DefinitionPtr& definition)
         return slot->Pocket;
     if (definition->UniqueID().empty())
     {
-        ENGINE_LOG_ERROR(LOG_HEADER + "Trying to get currency pocket with 'null' or empty ID");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<Wallet>() + "Trying to get currency pocket with 'null' or empty ID");
         return nullptr;
     }
     return AutoCreatePockets ? InitCurrencyPocket(definition, nullptr) : nullptr;
@@ -173,12 +175,13 @@ bool Wallet::ContainsPocketForCurrency(const DefinitionPtr& definition) const
 {
     if (!definition)
     {
-        ENGINE_LOG_ERROR(LOG_HEADER + "Trying to get currency pocket with 'null' currencyDefinition");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<Wallet>() +
+                         "Trying to get currency pocket with 'null' currencyDefinition");
         return false;
     }
     if (definition->UniqueID().empty())
     {
-        ENGINE_LOG_ERROR(LOG_HEADER + "Trying to get currency pocket with 'null' or empty ID");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<Wallet>() + "Trying to get currency pocket with 'null' or empty ID");
         return false;
     }
     return _safePocketsDictionary.contains(definition->UniqueID());
@@ -192,7 +195,8 @@ Wallet::PocketPtr Wallet::InitCurrencyPocket(const DefinitionPtr& definition,
     const std::string id = definition->UniqueID();
     if (id.empty())
     {
-        ENGINE_LOG_ERROR(LOG_HEADER + ".InitCurrencyPocket() Currency definition has null or empty UniqueID");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<Wallet>() +
+                         ".InitCurrencyPocket() Currency definition has null or empty UniqueID");
         return nullptr;
     }
     PocketPtr pocket;
@@ -242,7 +246,7 @@ Wallet::PocketPtr Wallet::ConvertMismatchedRecord(const DefinitionPtr& definitio
     double saved = 0.0;
     const bool readable = TryReadRecordValue(*record, saved);
     // Stopping here would leave the wallet, and everything waiting for it, unmade: the value moves to the new kind.
-    ENGINE_LOG_ERROR("Currency type mismatch for '" + record->CurrencyID() + "'. Definition is " +
+    VDEBUG_LOG_ERROR("Currency type mismatch for '" + record->CurrencyID() + "'. Definition is " +
                      Engine::TypeName(typeid(*definition)) + ", SO is " + Engine::TypeName(typeid(*record)) +
                      (readable ? " - converting the saved value" : " - the saved value cannot be read, starting anew"));
     PocketPtr pocket = definition->CreateNewCurrencyPocket(_saveObjectDirty.Reference());
@@ -323,7 +327,8 @@ template <class T> bool Wallet::HandOut(const CurrencyAnimatedChange<T>& change,
         if (handlers[index]->TryHandleCurrencyAnimatedChange(pocket, change))
             ++takers;
     if (takers > 1)
-        ENGINE_LOG_WARNING(LOG_HEADER + std::to_string(takers) + " handlers took the animated change of '" +
+        VDEBUG_LOG_WARNING(Core::LogHeader::For<Wallet>() + std::to_string(takers) +
+                           " handlers took the animated change of '" +
                            (pocket.Definition() ? pocket.Definition()->UniqueID() : std::string()) +
                            "': its display value moves more than once");
     return takers > 0;
@@ -359,20 +364,20 @@ void Wallet::WarnIfSavedNegative(const ACurrencyPocketSO& record) const
     }
     else
         return;
-    ENGINE_LOG_WARNING(LOG_HEADER + "The saved balance of '" + record.CurrencyID() + "' in wallet '" + _walletID +
-                       "' is negative: " + shown);
+    VDEBUG_LOG_WARNING(Core::LogHeader::For<Wallet>() + "The saved balance of '" + record.CurrencyID() +
+                       "' in wallet '" + _walletID + "' is negative: " + shown);
 }
 
 void Wallet::LogNegativeCost(const ABaseCurrencyDefinition* definition, const std::string& amount)
 {
-    ENGINE_LOG_ERROR(LOG_HEADER + "Refusing the negative cost " + amount + " of '" +
+    VDEBUG_LOG_ERROR(Core::LogHeader::For<Wallet>() + "Refusing the negative cost " + amount + " of '" +
                      (definition ? definition->UniqueID() : std::string("null")) + "': it would add currency");
 }
 
 void Wallet::LogNotAvailable(const ABaseCurrencyDefinition* definition)
 {
-    ENGINE_LOG_ERROR(LOG_HEADER + "Currency with ID '" + (definition ? definition->UniqueID() : std::string("null")) +
-                     "' not available");
+    VDEBUG_LOG_ERROR(Core::LogHeader::For<Wallet>() + "Currency with ID '" +
+                     (definition ? definition->UniqueID() : std::string("null")) + "' not available");
 }
 
 namespace

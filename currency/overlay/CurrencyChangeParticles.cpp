@@ -1,6 +1,8 @@
 #include "currency/overlay/CurrencyChangeParticles.h"
 
 #include "core/globalmanager/AGame.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -68,7 +70,8 @@ void CurrencyChangeParticles::SpawnParticles(Engine::Vector3 screenPosition, int
     const auto canvas = windows ? windows->TopCanvas() : nullptr;
     if (!camera)
     {
-        ENGINE_LOG_WARNING("[CurrencyChangeParticles] No window camera to place the particles: none shown");
+        VDEBUG_LOG_WARNING(Core::LogHeader::For<CurrencyChangeParticles>() +
+                           "No window camera to place the particles: none shown");
         return;
     }
     screenPosition.z = canvas ? canvas->planeDistance() : 0.0f;

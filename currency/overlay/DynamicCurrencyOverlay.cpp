@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/globalmanager/AGame.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "currency/model/ICurrencyManager.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
@@ -162,15 +164,16 @@ Engine::Ptr<DynamicCurrencyOverlay::Item> DynamicCurrencyOverlay::AddOverlayItem
     {
         if (!m_OverlayItemTemplate)
         {
-            ENGINE_LOG_ERROR("[DynamicCurrencyOverlay] No item template: '" + definition->UniqueID() +
-                             "' is not shown");
+            VDEBUG_LOG_ERROR(Core::LogHeader::For<DynamicCurrencyOverlay>() + "No item template: '" +
+                             definition->UniqueID() + "' is not shown");
             return nullptr;
         }
         const auto made = Engine::Instantiate(m_OverlayItemTemplate, parent);
         item = made ? made->GetComponent<Item>() : nullptr;
         if (!item)
         {
-            ENGINE_LOG_ERROR("[DynamicCurrencyOverlay] The item template has no DynamicCurrencyOverlayItem");
+            VDEBUG_LOG_ERROR(Core::LogHeader::For<DynamicCurrencyOverlay>() +
+                             "The item template has no DynamicCurrencyOverlayItem");
             if (made)
                 Engine::Destroy(made);
             return nullptr;

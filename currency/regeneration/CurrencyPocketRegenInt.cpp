@@ -4,9 +4,9 @@
 #include <limits>
 #include <typeinfo>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "currency/model/CurrencyArithmetic.h"
-#include "platform/diagnostics/Log.h"
-#include "platform/object/TypeName.h"
 #include "progression/timers/TimerUtils.h"
 
 namespace Vesk::CurrencySystem
@@ -70,8 +70,7 @@ void CurrencyPocketRegenInt::Initialize()
     // A clock that was wrong once saved a time far ahead: waiting for it would stop the refill for good.
     if (SavedTimeIsTooFarAhead())
     {
-        ENGINE_LOG_WARNING("[" + Engine::TypeName(typeid(*this)) + "] The saved refill time of '" +
-                           _regenDefinition->UniqueID() +
+        VDEBUG_LOG_WARNING(Core::LogHeader::Of(*this) + "The saved refill time of '" + _regenDefinition->UniqueID() +
                            "' lies more than one full refill ahead of now: its refill restarts from now");
         StopRegen();
     }

@@ -1,6 +1,6 @@
 #include "currency/view/ABaseCurrencyFormatter.h"
 
-#include "platform/diagnostics/Log.h"
+#include "core/logging/Debug.h"
 #include "platform/object/TypeName.h"
 
 namespace Vesk::CurrencySystem
@@ -8,7 +8,7 @@ namespace Vesk::CurrencySystem
 
 std::string ABaseCurrencyFormatter::Unsupported(const ICurrencyAmount<>* amount)
 {
-    ENGINE_LOG_ERROR("Type " + (amount ? Engine::TypeName(typeid(*amount)) : std::string("null")) +
+    VDEBUG_LOG_ERROR("Type " + (amount ? Engine::TypeName(typeid(*amount)) : std::string("null")) +
                      " is not supported!");
     return {};
 }

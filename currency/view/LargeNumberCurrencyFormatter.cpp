@@ -1,8 +1,8 @@
 #include "currency/view/LargeNumberCurrencyFormatter.h"
 
+#include "core/logging/Debug.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
-#include "platform/diagnostics/Log.h"
 
 namespace Vesk::CurrencySystem
 {
@@ -15,7 +15,7 @@ std::string LargeNumberCurrencyFormatter::FormatValue(const ICurrencyAmount<>* a
         throw Engine::NotSupportedException("Unsupported ICurrencyAmount");
     if (!m_LargeNumberFormatterDefinition)
     {
-        ENGINE_LOG_ERROR("[LargeNumberCurrencyFormatter](" + Name() + ") Large number formatter not assigned!");
+        VDEBUG_LOG_ERROR("[LargeNumberCurrencyFormatter](" + Name() + ") Large number formatter not assigned!");
         return amount->GetFormattedValue(true);
     }
     if (whole != nullptr)
@@ -34,7 +34,7 @@ std::string CurrencyNumberFormatterDefinition::FormatValue(const ICurrencyAmount
 {
     if (!m_NumberFormatter)
     {
-        ENGINE_LOG_ERROR("Number formatter not assigned! (" + Name() + ")");
+        VDEBUG_LOG_ERROR("Number formatter not assigned! (" + Name() + ")");
         return {};
     }
     std::string text;

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/diagnostics/Log.h"
+#include "core/logging/Debug.h"
 #include "platform/json/Json.h"
 
 namespace Vesk::Data::DefinitionImport
@@ -45,7 +45,7 @@ Engine::Json AcceptedEntries(const Engine::Json& items, const std::string& logHe
         return nullptr;
     if (items.size() > MAX_ENTRIES)
     {
-        ENGINE_LOG_ERROR(fmt::format("{}Refused an object of {} definitions: at most {} are imported at once.",
+        VDEBUG_LOG_ERROR(fmt::format("{}Refused an object of {} definitions: at most {} are imported at once.",
                                      logHeader, items.size(), MAX_ENTRIES));
         return nullptr;
     }
@@ -57,13 +57,13 @@ Engine::Json AcceptedEntries(const Engine::Json& items, const std::string& logHe
             continue;
         if (id.empty() || id.size() > MAX_ID_LENGTH)
         {
-            ENGINE_LOG_ERROR(fmt::format("{}Left out a definition whose ID is {} bytes long: IDs have 1 to {} bytes.",
+            VDEBUG_LOG_ERROR(fmt::format("{}Left out a definition whose ID is {} bytes long: IDs have 1 to {} bytes.",
                                          logHeader, id.size(), MAX_ID_LENGTH));
             continue;
         }
         if (!HasAtMostValues(member.value(), MAX_ENTRY_VALUES))
         {
-            ENGINE_LOG_ERROR(fmt::format("{}Left out definition '{}': it holds more than {} JSON values.", logHeader,
+            VDEBUG_LOG_ERROR(fmt::format("{}Left out definition '{}': it holds more than {} JSON values.", logHeader,
                                          id, MAX_ENTRY_VALUES));
             continue;
         }
@@ -71,7 +71,7 @@ Engine::Json AcceptedEntries(const Engine::Json& items, const std::string& logHe
         if (const auto named = entry.find(UNIQUE_ID_KEY);
             named != entry.end() && !(named->is_string() && named->get_ref<const std::string&>() == id))
         {
-            ENGINE_LOG_ERROR(fmt::format("{}Definition '{}' names another {} ({}); its ID stays '{}'.", logHeader, id,
+            VDEBUG_LOG_ERROR(fmt::format("{}Definition '{}' names another {} ({}); its ID stays '{}'.", logHeader, id,
                                          UNIQUE_ID_KEY, Engine::ToJsonText(*named), id));
             entry.erase(UNIQUE_ID_KEY);
         }

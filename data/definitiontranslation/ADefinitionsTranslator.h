@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/logging/Debug.h"
 #include "data/definitions/ADefinitionsProvider.h"
 #include "data/definitiontranslation/DefinitionMigrationPreset.h"
 #include "data/definitiontranslation/DefinitionTranslationException.h"
@@ -25,7 +26,6 @@
 #include "data/definitiontranslation/ISavedDefinition.h"
 #include "data/definitiontranslation/TranslatedTypeConverter.h"
 #include "data/globaldata/GlobalDataInstance.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/text/AsciiText.h"
 
 namespace Vesk::Saving::DefinitionTranslation
@@ -181,11 +181,11 @@ private:
     static const std::string& SaveIDOf(const TDefinition& definition) { return definition.SaveID(); }
     static void LogEmptyEntry(std::size_t)
     {
-        ENGINE_LOG_ERROR("Definition is null in ADefinitionsTranslator<" + Engine::TypeName<TDefinition>() + ">");
+        VDEBUG_LOG_ERROR("Definition is null in ADefinitionsTranslator<" + Engine::TypeName<TDefinition>() + ">");
     }
     [[noreturn]] static void Fail(const std::string& message)
     {
-        ENGINE_LOG_ERROR(message);
+        VDEBUG_LOG_ERROR(message);
         throw DefinitionTranslationException(message);
     }
 
@@ -204,7 +204,7 @@ private:
         std::lock_guard lock(_mutex);
         if (const auto made = _invalidatedBySaveID.find(saveID); made != _invalidatedBySaveID.end())
             return made->second;
-        ENGINE_LOG_ERROR(this->LogHeader() + "GetDefinition - definition with id '" + saveID +
+        VDEBUG_LOG_ERROR(this->LogHeader() + "GetDefinition - definition with id '" + saveID +
                          "' not found. - Creating Invalidated instance");
         Engine::Ptr<TDefinition> placeholder = CreateInvalidatedDefinition(saveID);
         if (placeholder)

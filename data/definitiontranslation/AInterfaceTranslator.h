@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/logging/Debug.h"
 #include "core/logging/LogHeader.h"
 #include "data/definitiontranslation/IInterfaceTranslator.h"
 #include "data/definitiontranslation/ISavedDefinition.h"
@@ -15,7 +16,6 @@
 #include "data/saving/AJsonDataStorage.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
-#include "platform/diagnostics/Log.h"
 
 namespace Vesk::Saving::DefinitionTranslation
 {
@@ -55,7 +55,7 @@ public:
         Engine::Ptr<TDefinition> found;
         if (TryGetDefinition(saveID, found))
             return found;
-        ENGINE_LOG_ERROR(LogHeader() + "GetDefinition - definition with id '" + saveID + "' not found!");
+        VDEBUG_LOG_ERROR(LogHeader() + "GetDefinition - definition with id '" + saveID + "' not found!");
         return nullptr;
     }
     /// True with the first live definition that is a T and has that saved ID; false with null otherwise.

@@ -6,10 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "data/definitiontranslation/IDefinitionsTranslator.h"
 #include "data/serialization/DefinitionsConverterUtility.h"
 #include "data/serialization/JsonSerializer.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/json/Json.h"
 #include "platform/object/TypeName.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -78,7 +79,7 @@ public:
         }
         if (definition->SaveID().empty())
         {
-            ENGINE_LOG_ERROR(LogHeader() + "Definition '" + object->Name() +
+            VDEBUG_LOG_ERROR(LogHeader() + "Definition '" + object->Name() +
                              "' has null or empty SaveID - will not be saved!");
             writer = "";
             return;
@@ -97,7 +98,7 @@ public:
             if (const Engine::Ptr<IDefinitionsTranslator<T>> translator = _translator.lock())
                 definition = translator->GetDefinition(saveID);
             else
-                ENGINE_LOG_ERROR(LogHeader() + "The translator is gone; '" + saveID + "' is read as nothing.");
+                VDEBUG_LOG_ERROR(LogHeader() + "The translator is gone; '" + saveID + "' is read as nothing.");
         }
         if (!target.SetObject(definition))
             serializer.Fail(LogHeader() + "The definition '" + saveID + "' cannot be stored in a '" +
@@ -105,7 +106,10 @@ public:
     }
 
 private:
-    static std::string LogHeader() { return "[DefinitionsConverter<" + Engine::TypeName<T>() + ">] "; }
+    static std::string LogHeader()
+    {
+        return Core::LogHeader::Make("DefinitionsConverter<" + Engine::TypeName<T>() + ">");
+    }
 
     // The token's value as text, as a reader gives it: strings as they are, numbers and booleans in their invariant
     // form; objects and arrays have none.

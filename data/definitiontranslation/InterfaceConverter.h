@@ -4,9 +4,10 @@
 #include <string>
 #include <typeindex>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "data/definitiontranslation/IInterfaceTranslator.h"
 #include "data/serialization/JsonSerializer.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/json/Json.h"
 #include "platform/object/TypeName.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -45,7 +46,7 @@ public:
         {
             if (definition->SaveID().empty())
             {
-                ENGINE_LOG_ERROR(LogHeader() + "Definition '" + Engine::TypeName(typeid(*definition)) +
+                VDEBUG_LOG_ERROR(LogHeader() + "Definition '" + Engine::TypeName(typeid(*definition)) +
                                  "' has null or empty SaveID - will not be saved!");
                 writer = "";
             }
@@ -85,7 +86,8 @@ public:
 private:
     static std::string LogHeader()
     {
-        return "[InterfaceConverter<" + Engine::TypeName<TInterface>() + "," + Engine::TypeName<TDefinition>() + ">] ";
+        return Core::LogHeader::Make("InterfaceConverter<" + Engine::TypeName<TInterface>() + "," +
+                                     Engine::TypeName<TDefinition>() + ">");
     }
 
     Engine::Weak<IInterfaceTranslator<TInterface, TDefinition>> _translator;

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/logging/Debug.h"
 #include "data/globaldata/GlobalData.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/object/TypeName.h"
 #include "platform/reflection/TypeConverterRegistry.h"
 
@@ -35,7 +35,7 @@ public:
             Data::GlobalData::Get(typeid(ADefinitionsTranslator<TDef>)));
         if (!Engine::IsAlive(found))
         {
-            ENGINE_LOG_ERROR("Could not find translator for type " + Engine::TypeName<TDef>());
+            VDEBUG_LOG_ERROR("Could not find translator for type " + Engine::TypeName<TDef>());
             return nullptr;
         }
         std::lock_guard lock(Mutex());

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/logging/LogHeader.h"
 #include "data/encryption/Base64.h"
 #include "data/encryption/CryptographicException.h"
 #include "data/encryption/KeyDerivation.h"
@@ -136,7 +137,7 @@ public:
     /// The log header: "[Crypt<cipher>] ".
     static const std::string& LogHeader()
     {
-        static const std::string header = "[" + LogName() + "] ";
+        static const std::string header = Core::LogHeader::Make(LogName());
         return header;
     }
 

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "data/encryption/Aes.h"
 #include "data/encryption/Crypt.h"
 #include "data/encryption/SaveSettings.h"
@@ -24,7 +25,6 @@ namespace Vesk::Saving::DataStorageUtils
 namespace
 {
 
-constexpr const char* LOG_HEADER = "[DataStorageUtils] ";
 constexpr const char* OLD_BACKUP_FOLDER = "/_BKP_OLD_";
 
 // The part of a save-folder path below the folder, checked: appRelativePath is empty or begins with '/'.
@@ -83,7 +83,8 @@ std::string ReadStream(std::istream& stream)
 
 void MigrationWarning(const std::string& path, std::string_view outcome)
 {
-    VDEBUG_LOG_WARNING(fmt::format("{}TryToMigrate - File at '{}' {}", LOG_HEADER, path, outcome));
+    VDEBUG_LOG_WARNING(Core::LogHeader::Make("DataStorageUtils") +
+                       fmt::format("TryToMigrate - File at '{}' {}", path, outcome));
 }
 
 } // namespace
@@ -163,7 +164,8 @@ bool LoadData(const std::string& path, bool absolutePath, std::string& data)
     const std::string fullPath = SavePath(path, absolutePath);
     if (!StoredText::FileExists(fullPath))
     {
-        VDEBUG_LOG_ERROR(fmt::format("{}LoadData - File \"{}\" not found", LOG_HEADER, fullPath));
+        VDEBUG_LOG_ERROR(Core::LogHeader::Make("DataStorageUtils") +
+                         fmt::format("LoadData - File \"{}\" not found", fullPath));
         return false;
     }
     data = StoredText::ReadFile(fullPath);

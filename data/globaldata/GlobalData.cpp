@@ -5,11 +5,12 @@
 #include <memory>
 #include <system_error>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "core/reflection/TypeExtensions.h"
 #include "data/globaldata/RequireGlobalDataAttribute.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/assets/AssetDatabase.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/json/Json.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/tasks/TaskCombinators.h"
@@ -58,11 +59,7 @@ Engine::Ptr<GlobalData> GlobalData::Initialize()
     return registry;
 }
 
-const std::string& GlobalData::LogHeader()
-{
-    static const std::string header = "[GlobalData] ";
-    return header;
-}
+const std::string& GlobalData::LogHeader() { return Core::LogHeader::For<GlobalData>(); }
 
 bool GlobalData::IsRuntimeLoaded() { return State().isRuntimeLoaded.load(); }
 
@@ -179,7 +176,7 @@ void GlobalData::InitializeDictionary()
             continue;
         if (!record->Type())
         {
-            ENGINE_LOG_ERROR(LogHeader() + "Unable to find Type '" + record->BackingTypeName() + "'");
+            VDEBUG_LOG_ERROR(LogHeader() + "Unable to find Type '" + record->BackingTypeName() + "'");
             continue;
         }
         put(*record->Type(), record);

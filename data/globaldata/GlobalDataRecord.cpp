@@ -1,11 +1,11 @@
 #include "data/globaldata/GlobalDataRecord.h"
 
 #include "core/addressables/AssetReferenceExtensions.h"
+#include "core/logging/Debug.h"
 #include "data/globaldata/GlobalData.h"
 #include "data/globaldata/IGlobalDataRegisteredCallback.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/json/Json.h"
 #include "platform/object/TypeName.h"
 
@@ -16,8 +16,8 @@ namespace
 {
 void LogLoadFailure(const std::string& classRef, const std::exception_ptr& error)
 {
-    ENGINE_LOG_EXCEPTION(Engine::DescribeException(error));
-    ENGINE_LOG_ERROR(GlobalData::LogHeader() + "Failed to load asset for type '" + classRef +
+    VDEBUG_LOG_EXCEPTION(error);
+    VDEBUG_LOG_ERROR(GlobalData::LogHeader() + "Failed to load asset for type '" + classRef +
                      "' - load operation failed. An exception should be logged above this message.");
 }
 } // namespace
@@ -55,7 +55,7 @@ Engine::Ptr<Engine::ScriptableObject> GlobalDataRecord::RuntimeInstance()
     {
         if (!reference.IsValid())
         {
-            ENGINE_LOG_WARNING(GlobalData::LogHeader() + " " + TypeNameForLog() +
+            VDEBUG_LOG_WARNING(GlobalData::LogHeader() + " " + TypeNameForLog() +
                                " accessed before its loading started. Will load synchronously.");
             Engine::Task<Engine::Ptr<Engine::ScriptableObject>> load =
                 reference.LoadAssetAsync<Engine::ScriptableObject>();
@@ -65,7 +65,7 @@ Engine::Ptr<Engine::ScriptableObject> GlobalDataRecord::RuntimeInstance()
         }
         else
         {
-            ENGINE_LOG_WARNING(GlobalData::LogHeader() + " " + TypeNameForLog() +
+            VDEBUG_LOG_WARNING(GlobalData::LogHeader() + " " + TypeNameForLog() +
                                " accessed before its loading finished. Will finish loading synchronously.");
             reference.WaitForCompletion();
         }
@@ -117,7 +117,7 @@ Engine::Task<> GlobalDataRecord::LoadRoutine(Engine::Ptr<GlobalDataRecord> recor
             co_return;
         if (!reference.RuntimeKeyIsValid())
         {
-            ENGINE_LOG_ERROR(GlobalData::LogHeader() + "Failed to load asset for type '" + record->ClassRefForLog() +
+            VDEBUG_LOG_ERROR(GlobalData::LogHeader() + "Failed to load asset for type '" + record->ClassRefForLog() +
                              "' - runtime key not valid.");
             co_return;
         }

@@ -9,11 +9,12 @@
 #include <typeindex>
 #include <vector>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "data/serialization/DefinitionsConverterUtility.h"
 #include "data/serialization/JsonSerializer.h"
 #include "data/serialization/JsonUtils.h"
 #include "platform/assets/ScriptableObject.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/reflection/TypeRegistry.h"
 
 namespace Vesk::Utils
@@ -66,7 +67,7 @@ Engine::Json SerializeAssets(const Serialization::JsonSerializer& serializer,
 {
     if (!assetKeyGetter)
     {
-        ENGINE_LOG_ERROR("AssetKeyGetter parameter is null!");
+        VDEBUG_LOG_ERROR("AssetKeyGetter parameter is null!");
         return nullptr;
     }
     Engine::Json object = Engine::Json::object();
@@ -82,7 +83,7 @@ Engine::Json SerializeAssets(const Serialization::JsonSerializer& serializer,
         }
         catch (const std::exception& exception)
         {
-            ENGINE_LOG_EXCEPTION(Engine::DescribeException(exception));
+            VDEBUG_LOG_EXCEPTION(exception);
         }
     }
     return object;
@@ -117,7 +118,7 @@ void PopulateAsset(const Serialization::JsonSerializer& serializer, const Engine
             context.ResolveTypeName(typeName->is_string() ? typeName->template get<std::string>() : std::string());
         if (named.Type != std::type_index(typeid(*asset)))
         {
-            ENGINE_LOG_ERROR("[JsonAssetUtils] Asset '" + asset->Name() + "' is a '" +
+            VDEBUG_LOG_ERROR(Core::LogHeader::Make("JsonAssetUtils") + "Asset '" + asset->Name() + "' is a '" +
                              Engine::TypeName(typeid(*asset)) + "', not the '" + named.FullName +
                              "' the JSON names; it is left unchanged.");
             return;
@@ -171,7 +172,8 @@ void PopulateAssets(const Serialization::JsonSerializer& serializer, const Engin
         }
         catch (const std::exception& exception)
         {
-            ENGINE_LOG_ERROR("[JsonAssetUtils] '" + member.key() + "' was not read into asset '" + asset->Name() +
+            VDEBUG_LOG_ERROR(Core::LogHeader::Make("JsonAssetUtils") + "'" + member.key() +
+                             "' was not read into asset '" + asset->Name() +
                              "': " + Engine::DescribeException(exception));
         }
     }

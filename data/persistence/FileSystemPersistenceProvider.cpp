@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "data/persistence/BackupCopies.h"
 #include "data/persistence/StoredText.h"
 #include "platform/diagnostics/Exceptions.h"
@@ -154,7 +155,7 @@ void FileSystemPersistenceProvider::Dispose() { CloseCachedFile(); }
 
 std::string FileSystemPersistenceProvider::LogHeader() const
 {
-    return fmt::format("[FileSystemPersistenceProvider] ({}) ", _filePath);
+    return Core::LogHeader::For<FileSystemPersistenceProvider>() + "(" + _filePath + ") ";
 }
 
 void FileSystemPersistenceProvider::DeleteData(const std::string& filePath)

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "data/persistence/BackupCopies.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/runtime/Application.h"
@@ -77,7 +78,7 @@ void PlayerPrefsPersistenceProvider::SetFilePath(std::string filePath)
 
 std::string PlayerPrefsPersistenceProvider::LogHeader() const
 {
-    return fmt::format("[PlayerPrefsPersistenceProvider] ({})", _filePath);
+    return Core::LogHeader::For<PlayerPrefsPersistenceProvider>() + "(" + _filePath + ")";
 }
 
 void PlayerPrefsPersistenceProvider::DeleteData(const std::string& key)

@@ -7,12 +7,12 @@
 
 #include "core/globalmanager/AGame.h"
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "data/encryption/DataStorageUtils.h"
 #include "data/persistence/FileSystemPersistenceProvider.h"
 #include "data/persistence/IPersistenceProvider.h"
 #include "data/saving/ASaveObject.h"
 #include "platform/diagnostics/Exceptions.h"
-#include "platform/object/TypeName.h"
 
 namespace Vesk::Saving
 {
@@ -345,10 +345,7 @@ void ADataStorage::RaiseOnSaved()
     });
 }
 
-std::string ADataStorage::LogInfo() const
-{
-    return "[" + Engine::TypeName(typeid(*this)) + "] (" + _uniqueSaveID + ") ";
-}
+std::string ADataStorage::LogInfo() const { return Core::LogHeader::Of(*this) + "(" + _uniqueSaveID + ") "; }
 
 bool ADataStorage::StartBackgroundOperation(std::string_view refusal, std::function<void()> work,
                                             std::function<void()> completion)

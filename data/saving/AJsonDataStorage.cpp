@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "data/saving/IConverterProvider.h"
 #include "data/saving/IGlobalDataSource.h"
 #include "data/saving/ScriptableObjectConverter.h"
@@ -13,7 +15,6 @@
 #include "data/serialization/JsonTypeNameSerializationBinder.h"
 #include "data/serialization/converters/EngineValueConverters.h"
 #include "platform/diagnostics/Exceptions.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/reflection/TypeRegistry.h"
 
 namespace Vesk::Saving
@@ -207,13 +208,14 @@ void AJsonDataStorage::OnSerializationError(Serialization::JsonErrorEventArgs& a
         return;
     if (IgnoreMissingTypeInBinder())
     {
-        ENGINE_LOG_ERROR(fmt::format("{0}Unable to bind type - IGNORING. Path: {1} Msg: {2}", LOG_HEADER, error.Path,
-                                     error.Message()));
+        VDEBUG_LOG_ERROR(
+            Core::LogHeader::For<AJsonDataStorage>() +
+            fmt::format("Unable to bind type - IGNORING. Path: {0} Msg: {1}", error.Path, error.Message()));
         error.Handled = true;
     }
     else
-        ENGINE_LOG_ERROR(
-            fmt::format("{0}Unable to bind type. Path: {1} Msg: {2}", LOG_HEADER, error.Path, error.Message()));
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<AJsonDataStorage>() +
+                         fmt::format("Unable to bind type. Path: {0} Msg: {1}", error.Path, error.Message()));
 }
 
 } // namespace Vesk::Saving

@@ -33,8 +33,6 @@ class ScriptableObjectDictionary;
 class AJsonDataStorage : public ADataStorage, public IDataStorage
 {
 public:
-    /// The log header of this class.
-    static constexpr const char* LOG_HEADER = "[AJsonDataStorage] ";
     /// The message of a use before global data has loaded.
     static constexpr const char* GLOBAL_DATA_NOT_LOADED =
         "Global data not loaded!, Could not initialize Translator Converters! Consider using "

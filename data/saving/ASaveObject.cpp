@@ -1,7 +1,7 @@
 #include "data/saving/ASaveObject.h"
 
 #include "core/logging/Debug.h"
-#include "platform/object/TypeName.h"
+#include "core/logging/LogHeader.h"
 
 namespace Vesk::Saving
 {
@@ -29,7 +29,7 @@ bool ASaveObject::SaveAsync(SaveCompletion callback)
 {
     if (_asyncSaveEvent.Listener.Empty())
     {
-        VDEBUG_LOG_ERROR("[" + Engine::TypeName(typeid(*this)) + "] Async saving is not implemented!");
+        VDEBUG_LOG_ERROR(Core::LogHeader::Of(*this) + "Async saving is not implemented!");
         return false;
     }
     _asyncSaveEvent.Dispatch(std::move(callback));

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/diagnostics/Log.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/json/Json.h"
 
 namespace Vesk::Saving::JsonDataStorageUtils
@@ -96,7 +97,7 @@ Serialization::JsonCallOptions CallOptions(std::shared_ptr<ScriptableObjectDicti
             };
         else
             options.MissingMemberReporter = [](const Serialization::JsonSerializationException& exception) {
-                ENGINE_LOG_EXCEPTION(Engine::DescribeException(exception));
+                VDEBUG_LOG_EXCEPTION(exception);
             };
     }
     return options;
@@ -109,7 +110,7 @@ bool IsMissingMemberFailure(const std::exception& exception)
 
 void WarnMissingMember(const std::exception& exception)
 {
-    ENGINE_LOG_WARNING(fmt::format("{0}{1}", LOG_HEADER, exception.what()));
+    VDEBUG_LOG_WARNING(Core::LogHeader::Make("JsonDataStorageUtils") + exception.what());
 }
 
 } // namespace Detail

@@ -17,9 +17,6 @@
 namespace Vesk::Saving::JsonDataStorageUtils
 {
 
-/// The log header of these helpers.
-inline constexpr const char* LOG_HEADER = "[JsonDataStorageUtils] ";
-
 /// A fresh settings object of the shared form (`AJsonDataStorage::CreateJsonSerializerSettings`).
 Serialization::JsonSerializerSettings CreateSerializerSettings();
 /// The shared serializer.

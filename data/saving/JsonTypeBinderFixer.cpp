@@ -1,9 +1,9 @@
 #include "data/saving/JsonTypeBinderFixer.h"
 
+#include "core/logging/Debug.h"
 #include "data/saving/AJsonDataStorage.h"
 #include "data/serialization/JsonTypeNameSerializationBinder.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/json/JsonFields.h"
 
 namespace Vesk::Saving
@@ -51,7 +51,7 @@ void JsonTypeBinderFixer::Awake()
         }
         catch (const std::exception& exception)
         {
-            ENGINE_LOG_EXCEPTION(Engine::DescribeException(exception));
+            VDEBUG_LOG_EXCEPTION(exception);
         }
     }
 }

@@ -1,7 +1,8 @@
 #include "data/saving/ScriptableObjectConverter.h"
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "data/serialization/JsonSerializer.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/reflection/TypeRegistry.h"
 
 namespace Vesk::Saving
@@ -65,7 +66,8 @@ std::optional<std::string> ScriptableObjectConverter::ToGUID(const Engine::Ptr<E
         if (auto found = dictionary->ScriptableObjectToGuid.find(asset);
             found != dictionary->ScriptableObjectToGuid.end())
             return found->second;
-    ENGINE_LOG_ERROR("[ScriptableObjectConverter] ToGUID() - unable to translate ScriptableObject '" +
+    VDEBUG_LOG_ERROR(Core::LogHeader::For<ScriptableObjectConverter>() +
+                     "ToGUID() - unable to translate ScriptableObject '" +
                      (asset ? asset->Name() : std::string("null")) + "'");
     return std::nullopt;
 }
@@ -77,7 +79,8 @@ Engine::Ptr<Engine::ScriptableObject> ScriptableObjectConverter::FromGUID(const 
         if (auto found = dictionary->GuidToScriptableObject.find(*guid);
             found != dictionary->GuidToScriptableObject.end())
             return found->second;
-    ENGINE_LOG_ERROR("[ScriptableObjectConverter] FromGUID() - unable to translate GUID '" + guid.value_or("") + "'");
+    VDEBUG_LOG_ERROR(Core::LogHeader::For<ScriptableObjectConverter>() + "FromGUID() - unable to translate GUID '" +
+                     guid.value_or("") + "'");
     return nullptr;
 }
 

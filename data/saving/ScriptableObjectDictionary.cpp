@@ -1,24 +1,25 @@
 #include "data/saving/ScriptableObjectDictionary.h"
 
-#include "platform/diagnostics/Log.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 
 namespace Vesk::Saving
 {
 namespace
 {
-constexpr const char* LOG_HEADER = "[ScriptableObjectDictionary] ";
 
 // The checks AddEntry and AddMigrationEntry share; false (logged) when the pair cannot be listed.
 bool IsValidEntry(const std::string& guid, const Engine::Ptr<Engine::ScriptableObject>& asset)
 {
     if (!asset)
     {
-        ENGINE_LOG_ERROR(std::string(LOG_HEADER) + "AddEntry([2]) - scriptableObject is null!");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<ScriptableObjectDictionary>() +
+                         "AddEntry([2]) - scriptableObject is null!");
         return false;
     }
     if (guid.empty())
     {
-        ENGINE_LOG_ERROR(std::string(LOG_HEADER) + "AddEntry([2]) - guid is null or empty!");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<ScriptableObjectDictionary>() + "AddEntry([2]) - guid is null or empty!");
         return false;
     }
     return true;
@@ -37,7 +38,8 @@ void ScriptableObjectDictionary::AddEntry(const Engine::Ptr<Engine::ScriptableOb
 {
     if (!asset)
     {
-        ENGINE_LOG_ERROR(std::string(LOG_HEADER) + "AddEntry([1]) - scriptableObject is null!");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<ScriptableObjectDictionary>() +
+                         "AddEntry([1]) - scriptableObject is null!");
         return;
     }
     AddEntry(asset->Name(), asset);
@@ -50,7 +52,8 @@ void ScriptableObjectDictionary::AddMigrationEntry(const std::string& guid,
         return;
     if (!ScriptableObjectToGuid.contains(asset))
     {
-        ENGINE_LOG_ERROR(std::string(LOG_HEADER) + "Trying to add migration for SO that is not in dictionary");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<ScriptableObjectDictionary>() +
+                         "Trying to add migration for SO that is not in dictionary");
         return;
     }
     GuidToScriptableObject.try_emplace(guid, asset);

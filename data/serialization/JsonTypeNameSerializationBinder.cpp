@@ -2,11 +2,11 @@
 
 #include <mutex>
 
+#include "core/logging/Debug.h"
 #include "core/reflection/ReflectionHelper.h"
 #include "data/serialization/FormerJsonTypeNameAttribute.h"
 #include "data/serialization/JsonSerializationException.h"
 #include "data/serialization/JsonTypeNameAttribute.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/reflection/TypeRegistry.h"
 
 namespace Vesk::Serialization
@@ -50,8 +50,8 @@ void JsonTypeNameSerializationBinder::Scan(const Engine::TypeRegistry& types)
         }
         catch (const std::exception& exception)
         {
-            ENGINE_LOG_ERROR("ERROR Source:" + module.FullName + ", Msg:" + exception.what() + ", HelpLink: ");
-            ENGINE_LOG_ERROR(Engine::DescribeException(exception));
+            VDEBUG_LOG_ERROR("ERROR Source:" + module.FullName + ", Msg:" + exception.what() + ", HelpLink: ");
+            VDEBUG_LOG_ERROR(Engine::DescribeException(exception));
         }
     }
 }

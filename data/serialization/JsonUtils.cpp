@@ -2,8 +2,8 @@
 
 #include <cctype>
 
+#include "core/logging/Debug.h"
 #include "data/serialization/DefaultSerializationBinder.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/reflection/TypeRegistry.h"
 
 namespace Vesk::Utils::JsonUtils
@@ -17,7 +17,7 @@ std::string Reformat(std::string_view json, int indent)
     std::string error;
     if (!Engine::TryParseJson(json, parsed, error))
     {
-        ENGINE_LOG_EXCEPTION(Engine::DescribeException(Serialization::JsonReaderException(error)));
+        VDEBUG_LOG_EXCEPTION(Serialization::JsonReaderException(error));
         return std::string(json);
     }
     return Engine::ToJsonText(parsed, indent);
@@ -54,7 +54,7 @@ const Engine::TypeInfo* ResolveJsonTypeName(std::string_view text, const Seriali
     }
     catch (const std::exception& exception)
     {
-        ENGINE_LOG_EXCEPTION(Engine::DescribeException(exception));
+        VDEBUG_LOG_EXCEPTION(exception);
         return nullptr;
     }
 }

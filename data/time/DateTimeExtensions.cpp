@@ -1,7 +1,7 @@
 #include "data/time/DateTimeExtensions.h"
 
+#include "core/logging/Debug.h"
 #include "core/logging/LogHeader.h"
-#include "platform/diagnostics/Log.h"
 
 namespace Vesk::DataStructures::DateTimeExtensions
 {
@@ -25,7 +25,7 @@ bool IsInInterval(Engine::DateTime t, Engine::DateTime start, Engine::DateTime e
 {
     if (start > end)
     {
-        ENGINE_LOG_ERROR(Core::LogHeader::Make("DateTimeExtensions") + "Start time is after end time!");
+        VDEBUG_LOG_ERROR(Core::LogHeader::Make("DateTimeExtensions") + "Start time is after end time!");
         return false;
     }
     return start <= t && t <= end;

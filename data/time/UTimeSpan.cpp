@@ -1,10 +1,10 @@
 #include "data/time/UTimeSpan.h"
 
+#include "core/logging/Debug.h"
 #include "data/values/ValueJson.h"
 #include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/json/Json.h"
 
 namespace Vesk::DataStructures
@@ -62,7 +62,7 @@ bool UTimeSpan::ParseText()
 void UTimeSpan::OnAfterDeserialize()
 {
     if (!ParseText())
-        ENGINE_LOG_ERROR(Core::LogHeader::Make("UTimeSpan") + "'" + *m_TimeSpan +
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<UTimeSpan>() + "'" + *m_TimeSpan +
                          "' is no time span; it reads as 00:00:00.");
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "core/reflection/TypeExtensions.h"
 #include "data/tsv/TSVColumnNameAttribute.h"
 #include "platform/diagnostics/Exceptions.h"
@@ -19,7 +20,6 @@ namespace
 constexpr char CELL_SEPARATOR = '\t';
 // The platform's line break.
 constexpr const char* LINE_BREAK = "\n";
-constexpr const char* LOG_HEADER = "[TSVSerializer] ";
 
 bool TryGetExplicitColumnName(const Engine::MemberInfo& field, std::string& name)
 {
@@ -207,8 +207,9 @@ Table Read(std::string_view text, std::type_index type)
             }
             catch (const std::exception& error)
             {
-                VDEBUG_LOG_ERROR(std::string(LOG_HEADER) + "Line " + std::to_string(reader.LineNumber()) +
-                                 ", column '" + std::string(headers[column]) + "': " + error.what());
+                VDEBUG_LOG_ERROR(Core::LogHeader::Make("TSVSerializer") + "Line " +
+                                 std::to_string(reader.LineNumber()) + ", column '" + std::string(headers[column]) +
+                                 "': " + error.what());
                 throw;
             }
         }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/logging/Debug.h"
 #include "data/values/ValueJson.h"
 #include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/json/Json.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -92,7 +92,7 @@ void UType::OnAfterDeserialize(const Engine::TypeRegistry& registry)
     const Engine::TypeInfo* info = Resolve(m_ClassRef, registry);
     if (info == nullptr)
     {
-        ENGINE_LOG_WARNING(Core::LogHeader::Make("UType") + "'" + m_ClassRef +
+        VDEBUG_LOG_WARNING(Core::LogHeader::For<UType>() + "'" + m_ClassRef +
                            "' was referenced but class type was not found.");
         return;
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/logging/DebugLite.h"
+#include "core/logging/LogHeader.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/random/Random.h"
 #include "platform/text/Utf8.h"
@@ -16,7 +17,6 @@ namespace Vesk::Audio
 
 namespace
 {
-const std::string kHeader = "[PlaylistController] ";
 
 // A fade of a duration that is not a finite positive number lasts no time at all.
 float FadeDuration(const ITransitionParameters& transition)
@@ -81,7 +81,8 @@ void PlaylistController::PlaySong(std::string_view songName, const PlaybackOptio
             return;
         }
     }
-    VDEBUGLITE_LOG_ERROR(kHeader + "Song with name " + std::string(songName) + " not found in the playlist");
+    VDEBUGLITE_LOG_ERROR(Core::LogHeader::For<PlaylistController>() + "Song with name " + std::string(songName) +
+                         " not found in the playlist");
 }
 
 void PlaylistController::PlayNext(const PlaybackOptions& options)
@@ -194,7 +195,8 @@ void PlaylistController::Resume(const PlaybackOptions& options)
 bool PlaylistController::CheckInitialized(const char* action) const
 {
     if (!_isInitialized)
-        VDEBUGLITE_LOG_ERROR(kHeader + "Attempted to " + action + " a song on an uninitialized PlaylistController");
+        VDEBUGLITE_LOG_ERROR(Core::LogHeader::For<PlaylistController>() + "Attempted to " + action +
+                             " a song on an uninitialized PlaylistController");
     return _isInitialized;
 }
 
@@ -202,8 +204,8 @@ bool PlaylistController::CheckInRange(int index) const
 {
     const bool inRange = index >= 0 && index < static_cast<int>(m_Playlist.size());
     if (!inRange)
-        VDEBUGLITE_LOG_ERROR(kHeader + "Attempted to play song at index " + std::to_string(index) +
-                             " which is out of range");
+        VDEBUGLITE_LOG_ERROR(Core::LogHeader::For<PlaylistController>() + "Attempted to play song at index " +
+                             std::to_string(index) + " which is out of range");
     return inRange;
 }
 

@@ -3,16 +3,12 @@
 #include <algorithm>
 
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 
 namespace Vesk::Audio
 {
-
-namespace
-{
-const std::string kHeader = "[SoundEffectPlayer] - ";
-} // namespace
 
 const SoundEffectItem* SoundEffectPlayer::FindItem(std::string_view soundName) const
 {
@@ -29,7 +25,8 @@ bool SoundEffectPlayer::TryGetSoundItemParameters(const SoundEffectItem& item, S
             valid.push_back(&variation);
     if (valid.empty())
     {
-        VDEBUG_LOG_WARNING(kHeader + "Sound effect '" + item.m_Name + "' has no valid variations!");
+        VDEBUG_LOG_WARNING(Core::LogHeader::For<SoundEffectPlayer>() + "- Sound effect '" + item.m_Name +
+                           "' has no valid variations!");
         parameters = {};
         return false;
     }
@@ -60,7 +57,8 @@ std::optional<Guid> SoundEffectPlayer::PlaySound(std::string_view soundName, flo
     const SoundEffectItem* item = FindItem(soundName);
     if (item == nullptr)
     {
-        VDEBUG_LOG_WARNING(kHeader + "Valid sound effect with name '" + std::string(soundName) + "' not found!");
+        VDEBUG_LOG_WARNING(Core::LogHeader::For<SoundEffectPlayer>() + "- Valid sound effect with name '" +
+                           std::string(soundName) + "' not found!");
         return std::nullopt;
     }
     SoundParameters parameters;

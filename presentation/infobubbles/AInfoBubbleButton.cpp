@@ -1,7 +1,8 @@
 #include "presentation/infobubbles/AInfoBubbleButton.h"
 
 #include "core/globalmanager/AGame.h"
-#include "platform/diagnostics/Log.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "presentation/infobubbles/InfoBubbleManager.h"
 
 namespace Vesk::InfoBubbles
@@ -30,7 +31,7 @@ void AInfoBubbleButton::TryShowBubble()
     const auto manager = Core::GlobalManager::AGame::Service<InfoBubbleManager>();
     if (!Engine::IsAlive(manager.get()))
     {
-        ENGINE_LOG_WARNING("[AInfoBubbleButton] No InfoBubbleManager to show the bubble");
+        VDEBUG_LOG_WARNING(Core::LogHeader::For<AInfoBubbleButton>() + "No InfoBubbleManager to show the bubble");
         return;
     }
     const auto bubble = manager->ShowBubble(definition, BubbleRoot(), m_PreferredPlacement);

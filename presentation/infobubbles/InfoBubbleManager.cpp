@@ -1,8 +1,9 @@
 #include "presentation/infobubbles/InfoBubbleManager.h"
 
 #include "core/globalmanager/AGame.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/Prefab.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
@@ -36,7 +37,7 @@ void InfoBubbleManager::MoveViewsToTopUI(const Engine::Ptr<View::WindowManager>&
     if (!Engine::IsAlive(m_TopUIRoot.get()))
         return;
     if (windowManager == nullptr)
-        ENGINE_LOG_ERROR("[InfoBubbleManager] No window manager to hand the top UI views to");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<InfoBubbleManager>() + "No window manager to hand the top UI views to");
     else
     {
         // Handing a child over takes it out of the list being walked.
@@ -68,7 +69,7 @@ InfoBubbleManager::CreateNewBubble(const Engine::Ptr<IInfoBubbleDefinition>& def
     const auto bubbleTemplate = definition != nullptr ? definition->Template() : nullptr;
     if (!Engine::IsAlive(bubbleTemplate.get()))
     {
-        ENGINE_LOG_ERROR("[InfoBubbleManager] The bubble definition has no template");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<InfoBubbleManager>() + "The bubble definition has no template");
         return nullptr;
     }
     const auto instance = Engine::Instantiate(bubbleTemplate, m_BubblesRoot);
@@ -77,7 +78,7 @@ InfoBubbleManager::CreateNewBubble(const Engine::Ptr<IInfoBubbleDefinition>& def
     auto bubble = instance->GetComponent<AInfoBubbleController<>>();
     if (!Engine::IsAlive(bubble.get()))
     {
-        ENGINE_LOG_ERROR("[InfoBubbleManager] The bubble template '" + bubbleTemplate->Name() +
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<InfoBubbleManager>() + "The bubble template '" + bubbleTemplate->Name() +
                          "' holds no info-bubble controller");
         Engine::Destroy(instance);
         return nullptr;
@@ -112,7 +113,7 @@ InfoBubbleManager::ShowBubble(const Engine::Ptr<IInfoBubbleDefinition>& definiti
 {
     if (definition == nullptr || !Engine::IsAlive(targetTransform.get()))
     {
-        ENGINE_LOG_ERROR("[InfoBubbleManager] ShowBubble needs a definition and a target");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<InfoBubbleManager>() + "ShowBubble needs a definition and a target");
         return nullptr;
     }
     HideAllBubbles();
@@ -123,7 +124,7 @@ InfoBubbleManager::ShowBubble(const Engine::Ptr<IInfoBubbleDefinition>& definiti
     if (!Engine::IsAlive(canvas.get()) || canvas->renderMode() != Engine::RenderMode::ScreenSpaceCamera ||
         !Engine::IsAlive(canvasCamera.get()) || windowManager == nullptr)
     {
-        ENGINE_LOG_ERROR("Unable to translate position to window space");
+        VDEBUG_LOG_ERROR("Unable to translate position to window space");
         return nullptr;
     }
 
@@ -145,7 +146,7 @@ InfoBubbleManager::ShowBubble(const Engine::Ptr<IInfoBubbleDefinition>& definiti
     // A bubble that refused stays hidden: it is not handed out as shown.
     if (!bubble->ShowBubble(position, definition, _mainCamera.lock(), preferredPlacement))
     {
-        ENGINE_LOG_ERROR("[InfoBubbleManager] The bubble '" + bubble->gameObject()->Name() +
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<InfoBubbleManager>() + "The bubble '" + bubble->gameObject()->Name() +
                          "' cannot show the definition");
         return nullptr;
     }

@@ -1,8 +1,8 @@
 #include "presentation/localization/LocalizationPreloader.h"
 
+#include "core/logging/Debug.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/tasks/FrameWaits.h"
 #include "presentation/AuthoredEnum.h"
 
@@ -30,8 +30,8 @@ Engine::Task<> LocalizationPreloader::Load(Loader::LoadProgressCallback progress
     }
     if (operation->status() == Engine::AsyncOperationStatus::Failed)
     {
-        ENGINE_LOG_ERROR("Localization initialization failed! See exception below.");
-        ENGINE_LOG_ERROR(Engine::DescribeException(operation->operationException()));
+        VDEBUG_LOG_ERROR("Localization initialization failed! See exception below.");
+        VDEBUG_LOG_ERROR(Engine::DescribeException(operation->operationException()));
     }
 }
 

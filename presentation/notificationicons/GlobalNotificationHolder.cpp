@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/runtime/Time.h"
 #include "presentation/notificationicons/DynamicNotificationHolder.h"
 
@@ -158,8 +159,8 @@ const std::vector<GlobalNotificationHolder*>& GlobalNotificationHolder::ValidChi
         std::vector<const GlobalNotificationHolder*> path;
         if (child.get() == this || child->Reaches(this, path))
         {
-            ENGINE_LOG_ERROR("[GlobalNotificationHolder] '" + Name() + "' lists '" + child->Name() +
-                             "', which holds '" + Name() + "' again - that child is left out");
+            VDEBUG_LOG_ERROR(Core::LogHeader::For<GlobalNotificationHolder>() + "'" + Name() + "' lists '" +
+                             child->Name() + "', which holds '" + Name() + "' again - that child is left out");
             continue;
         }
         _validChildren.push_back(child.get());

@@ -4,8 +4,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "presentation/notificationicons/GlobalNotificationHolder.h"
 
 namespace Vesk::NotificationIcons
@@ -39,7 +40,7 @@ void NotificationIconsManager::Awake()
         if (std::ranges::find(m_GlobalNotificationHolders, holder) == m_GlobalNotificationHolders.end())
         {
             if (m_RequireAllHolders)
-                ENGINE_LOG_WARNING("[NotificationIconsManager] Holder '" + holder->Name() +
+                VDEBUG_LOG_WARNING(Core::LogHeader::For<NotificationIconsManager>() + "Holder '" + holder->Name() +
                                    "' is not listed in _GlobalNotificationHolders - initializing it as a child");
             holder->Initialize();
         }

@@ -1,7 +1,8 @@
 #include "presentation/visualpresets/VisualPresetDefinedBundle.h"
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 
 namespace Vesk::VisualPresets
 {
@@ -31,7 +32,7 @@ void VisualPresetDefinedBundle::Collect(std::vector<PresetPtr>& presets,
         const auto& bundle = definition->Bundle();
         if (visiting.contains(bundle.get()))
         {
-            ENGINE_LOG_ERROR("[VisualPresetDefinedBundle] Definition '" + definition->Name() +
+            VDEBUG_LOG_ERROR(Core::LogHeader::For<VisualPresetDefinedBundle>() + "Definition '" + definition->Name() +
                              "' includes itself - its presets are skipped there");
             continue;
         }

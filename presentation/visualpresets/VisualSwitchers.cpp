@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/Debug.h"
 #include "data/gradients/ColorGradient.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/assets/Prefab.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/localization/LocalizeStringEvent.h"
 #include "platform/math/Color.h"
 #include "platform/render/Material.h"
@@ -203,7 +203,7 @@ void TemplateVisualSwitcher::ApplyValue(const std::shared_ptr<Engine::Transform>
                 break;
             }
         }
-        ENGINE_LOG_WARNING(
+        VDEBUG_LOG_WARNING(
             fmt::format("TemplateVisualSwitcher: {} of ID {} is null!", parentMissing ? "Parent" : "Template", id));
         return;
     }

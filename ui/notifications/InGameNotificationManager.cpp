@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "core/globalmanager/AGame.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/scene/GameObject.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/scene/Lifetime.h"
 #include "ui/notifications/InGameNotificationView.h"
 #include "ui/notifications/IngameNotificationStacker.h"
@@ -103,8 +104,8 @@ Engine::Ptr<AInGameNotificationController> InGameNotificationManager::TakeContro
     auto controller = popUp->GetComponent<AInGameNotificationController>();
     if (!Engine::IsAlive(controller.get()))
     {
-        ENGINE_LOG_ERROR("[InGameNotificationManager] The notification template '" + popUp->Name() +
-                         "' holds no AInGameNotificationController");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<InGameNotificationManager>() + "The notification template '" +
+                         popUp->Name() + "' holds no AInGameNotificationController");
         Engine::Destroy(popUp);
         return nullptr;
     }

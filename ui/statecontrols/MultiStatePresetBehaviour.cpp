@@ -1,7 +1,8 @@
 #include "ui/statecontrols/MultiStatePresetBehaviour.h"
 
 #include "core/extensions/TransformExtensions.h"
-#include "platform/diagnostics/Log.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "ui/statecontrols/AuthoredValueReader.h"
 
 namespace Vesk::StateControls::StateChange
@@ -16,7 +17,7 @@ bool MultiStatePresetBehaviour::ApplyState(const std::string& stateID)
             preset.Apply();
             return true;
         }
-    ENGINE_LOG_ERROR("[MultiStateBehaviour] No state with ID '" + stateID + "' at object '" +
+    VDEBUG_LOG_ERROR(Core::LogHeader::Make("MultiStateBehaviour") + "No state with ID '" + stateID + "' at object '" +
                      Core::ExtensionMethods::TransformExtensions::GetPath(transform()) + "'");
     return false;
 }

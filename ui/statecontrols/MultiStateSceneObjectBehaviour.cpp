@@ -1,7 +1,8 @@
 #include "ui/statecontrols/MultiStateSceneObjectBehaviour.h"
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "ui/statecontrols/AuthoredValueReader.h"
 
 namespace Vesk::StateControls::StateChange
@@ -36,7 +37,8 @@ bool MultiStateSceneObjectBehaviour::ApplyState(const std::string& stateID)
         }
     if (chosen == nullptr)
     {
-        ENGINE_LOG_ERROR("[MultiStateBehaviour] No state with ID '" + stateID + "' at " + Name());
+        VDEBUG_LOG_ERROR(Core::LogHeader::Make("MultiStateBehaviour") + "No state with ID '" + stateID + "' at " +
+                         Name());
         return false;
     }
     for (const SceneObjectItem& item : m_StatePresets)

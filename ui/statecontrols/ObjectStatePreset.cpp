@@ -1,7 +1,7 @@
 #include "ui/statecontrols/ObjectStatePreset.h"
 
+#include "core/logging/Debug.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/json/Json.h"
 #include "ui/statecontrols/ListCopies.h"
 
@@ -35,7 +35,7 @@ void ObjectStatePreset::ApplyValues(const ValuePresetList& presets, const Engine
     {
         if (!preset)
         {
-            ENGINE_LOG_ERROR("Name: " + StateTargets::NameOf(target.get()) + ", Value preset is null!");
+            VDEBUG_LOG_ERROR("Name: " + StateTargets::NameOf(target.get()) + ", Value preset is null!");
             continue;
         }
         preset->ApplyTo(target);
@@ -53,7 +53,7 @@ void ObjectStatePreset::ApplyAll(const std::vector<Engine::Ptr<ObjectStatePreset
     {
         if (!preset)
         {
-            ENGINE_LOG_ERROR("Object preset is null!");
+            VDEBUG_LOG_ERROR("Object preset is null!");
             continue;
         }
         preset->Apply();

@@ -1,7 +1,8 @@
 #include "ui/tweens/TweenAnimationPreset.h"
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 
 namespace Vesk::Tweens
 {
@@ -12,7 +13,8 @@ Engine::Ptr<Engine::Sequence> TweenAnimationPreset::CreateSequence() const
         return nullptr;
     if (_building)
     {
-        ENGINE_LOG_ERROR("[TweenAnimationPreset] '" + Name() + "' includes itself; the inner copy is left out");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<TweenAnimationPreset>() + "'" + Name() +
+                         "' includes itself; the inner copy is left out");
         return nullptr;
     }
     _building = true;

@@ -1,7 +1,8 @@
 #include "ui/tweens/TweenObjectReference.h"
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/object/TypeName.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -12,7 +13,7 @@ void TweenObjectReference::SetTempValue(const Engine::Ptr<Engine::Object>& value
 {
     if (!value)
     {
-        ENGINE_LOG_WARNING("[TweenObjectReference] Value is null for type " + ValueTypeName());
+        VDEBUG_LOG_WARNING(Core::LogHeader::For<TweenObjectReference>() + "Value is null for type " + ValueTypeName());
         ClearTempValue();
         return;
     }
@@ -20,7 +21,7 @@ void TweenObjectReference::SetTempValue(const Engine::Ptr<Engine::Object>& value
     const auto& required = ValueType();
     if (!required || (*required != valueType && !Engine::TypeRegistry::Global().IsAssignableFrom(*required, valueType)))
     {
-        ENGINE_LOG_ERROR("[TweenObjectReference] " + Engine::TypeName(valueType) +
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<TweenObjectReference>() + Engine::TypeName(valueType) +
                          " is not compatible with the defined value type " + ValueTypeName());
         ClearTempValue();
         return;

@@ -1,7 +1,8 @@
 #include "ui/tweens/TweenObjectReferenceValueSet.h"
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "ui/statecontrols/AuthoredValueReader.h"
 
 namespace Vesk::Tweens
@@ -45,7 +46,7 @@ TweenReferencesDictionary TweenObjectReferenceValueSet::GetReferencesDictionary(
     TweenReferencesDictionary dictionary;
     for (const ReferencePreset& preset : m_Presets)
         if (!dictionary.emplace(preset.Reference(), preset.Value()).second)
-            ENGINE_LOG_ERROR("[TweenObjectReferenceValueSet] Reference '" +
+            VDEBUG_LOG_ERROR(Core::LogHeader::For<TweenObjectReferenceValueSet>() + "Reference '" +
                              (preset.Reference() ? preset.Reference()->Name() : std::string("None")) +
                              "' is listed more than once; the first binding is kept");
     return dictionary;

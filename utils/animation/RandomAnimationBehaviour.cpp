@@ -2,9 +2,10 @@
 
 #include <utility>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/random/Random.h"
 
 namespace Vesk::Utils
@@ -23,13 +24,13 @@ void RandomAnimationBehaviour::OnStateMachineEnter(Engine::Animator& animator, i
     Engine::StateMachineBehaviour::OnStateMachineEnter(animator, stateMachinePathHash);
     if (_parameterName.empty())
     {
-        ENGINE_LOG_ERROR("[RandomAnimationBehaviour] No parameter name: no animation picked");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<RandomAnimationBehaviour>() + "No parameter name: no animation picked");
         return;
     }
     if (_animationsCount < 1)
     {
-        ENGINE_LOG_ERROR("[RandomAnimationBehaviour] AnimationsCount " + std::to_string(_animationsCount) +
-                         " leaves nothing to pick for '" + _parameterName + "'");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<RandomAnimationBehaviour>() + "AnimationsCount " +
+                         std::to_string(_animationsCount) + " leaves nothing to pick for '" + _parameterName + "'");
         return;
     }
     animator.SetInteger(_parameterHash, Engine::Random::Range(0, _animationsCount));

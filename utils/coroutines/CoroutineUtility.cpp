@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "platform/diagnostics/Log.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 
 namespace Vesk::Utils::CoroutineUtils::CoroutineUtility
 {
@@ -12,7 +13,7 @@ Engine::Ptr<Engine::Coroutine> EnhancedStartCoroutine(const Engine::Ptr<Engine::
 {
     if (!Engine::IsAlive(component))
     {
-        ENGINE_LOG_ERROR("[CoroutineUtility] No component to run the routine on");
+        VDEBUG_LOG_ERROR(Core::LogHeader::Make("CoroutineUtility") + "No component to run the routine on");
         return nullptr;
     }
     return component->StartCoroutine(std::move(routine));

@@ -1,6 +1,7 @@
 #include "utils/defines/GlobalRuntimeDefines.h"
 
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
 
 namespace Vesk::Utils::RuntimeDefines
@@ -40,8 +41,8 @@ void GlobalRuntimeDefines::PlayModeStarted()
     Engine::Ptr<GlobalRuntimeDefines> current = Instance();
     if (current && current.get() != this)
     {
-        VDEBUG_LOG_WARNING("[GlobalRuntimeDefines] '" + Name() + "' is ignored: '" + current->Name() +
-                           "' already holds the runtime defines");
+        VDEBUG_LOG_WARNING(Core::LogHeader::For<GlobalRuntimeDefines>() + "'" + Name() + "' is ignored: '" +
+                           current->Name() + "' already holds the runtime defines");
         return;
     }
     InstanceSlot() = SharedAs<GlobalRuntimeDefines>();

@@ -1,9 +1,13 @@
 #include "utils/diagnostics/ConsoleLoggingManager.h"
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/diagnostics/Log.h"
 
 #include <mutex>
 #include <optional>
+
+#include <fmt/format.h>
 
 namespace Vesk::Debugging::Diagnostics
 {
@@ -154,8 +158,9 @@ void ConsoleLoggingManager::Awake()
     AServiceManager<ConsoleLoggingManager>::Awake();
     if (_maximumConsoleEntries < 1)
     {
-        ENGINE_LOGF_ERROR("[ConsoleLoggingManager] MaximumConsoleEntries must be at least 1, not {}; keeping {}",
-                          _maximumConsoleEntries, DefaultMaximumConsoleEntries);
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<ConsoleLoggingManager>() +
+                         fmt::format("MaximumConsoleEntries must be at least 1, not {}; keeping {}",
+                                     _maximumConsoleEntries, DefaultMaximumConsoleEntries));
         _maximumConsoleEntries = DefaultMaximumConsoleEntries;
     }
     // The buffer exists before the first message can arrive.

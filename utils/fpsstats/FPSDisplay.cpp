@@ -3,8 +3,9 @@
 #include <limits>
 #include <utility>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -72,8 +73,8 @@ void FPSDisplay::Awake()
     _fpsCounter = GetComponent<FPSCounter>();
     _textMesh = GetComponent<Engine::TextMesh>();
     if (_fpsCounter.expired() || _textMesh.expired())
-        ENGINE_LOG_ERROR("[FPSDisplay] No frame-rate counter or text mesh on '" + gameObject()->Name() +
-                         "': the frame rate is not shown");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<FPSDisplay>() + "No frame-rate counter or text mesh on '" +
+                         gameObject()->Name() + "': the frame rate is not shown");
     RefreshLayers();
 }
 

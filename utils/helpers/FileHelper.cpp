@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/io/FileText.h"
 #include "platform/storage/AtomicFile.h"
@@ -21,7 +22,7 @@ namespace Vesk::Utils::Helpers::FileHelper
 namespace
 {
 
-void LogError(const std::string& message) { VDEBUG_LOG_ERROR("[FileHelper] " + message); }
+void LogError(const std::string& message) { VDEBUG_LOG_ERROR(Core::LogHeader::Make("FileHelper") + message); }
 
 // Refuses paths no file can have, with the reason.
 bool IsUsable(const std::filesystem::path& path, std::string& reason)

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/runtime/Application.h"
 
@@ -16,8 +17,6 @@ namespace Vesk::Utils::StandardPaths
 {
 namespace
 {
-
-constexpr const char* LOG_HEADER = "[StandardPaths] ";
 
 std::atomic<bool>& IncludeCompanyNameSetting()
 {
@@ -65,9 +64,10 @@ std::string ProductFolder(const char* variable, const char* homeRelative)
     if (const char* home = AbsoluteVariable("HOME"))
         return EnsureFolder(AppendProductPath(std::string(home) + "/" + homeRelative));
     const std::string& fallback = Engine::Application::persistentDataPath();
-    VDEBUG_LOG_WARNING(fmt::format("{}Neither {} nor HOME names an absolute folder: using the persistent data folder "
+    VDEBUG_LOG_WARNING(Core::LogHeader::Make("StandardPaths") +
+                       fmt::format("Neither {} nor HOME names an absolute folder: using the persistent data folder "
                                    "'{}'",
-                                   LOG_HEADER, variable, fallback));
+                                   variable, fallback));
     return EnsureFolder(fallback);
 }
 

@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/Debug.h"
 #include "platform/android/AndroidJava.h"
 #include "platform/diagnostics/Exceptions.h"
-#include "platform/diagnostics/Log.h"
 
 namespace Vesk::Utils::AndroidToast
 {
@@ -16,7 +16,7 @@ namespace Vesk::Utils::AndroidToast
 namespace
 {
 
-void LogFailure(const std::string& error) { ENGINE_LOG_ERROR(fmt::format("[{0}] {1}", "AndroidToast", error)); }
+void LogFailure(const std::string& error) { VDEBUG_LOG_ERROR(fmt::format("[{0}] {1}", "AndroidToast", error)); }
 
 } // namespace
 

@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/Debug.h"
 #include "platform/android/AndroidJava.h"
 #include "platform/diagnostics/Exceptions.h"
-#include "platform/diagnostics/Log.h"
 
 namespace Vesk::Utils::GooglePlayGamesOnPC
 {
@@ -15,7 +15,7 @@ namespace Vesk::Utils::GooglePlayGamesOnPC
 namespace
 {
 
-void LogFailure(const std::string& error) { ENGINE_LOG_ERROR(fmt::format("[{0}] {1}", "GooglePlayGamesOnPC", error)); }
+void LogFailure(const std::string& error) { VDEBUG_LOG_ERROR(fmt::format("[{0}] {1}", "GooglePlayGamesOnPC", error)); }
 
 } // namespace
 

@@ -2,8 +2,9 @@
 
 #include <utility>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/runtime/Application.h"
 #include "platform/scene/GameObject.h"
 
@@ -93,7 +94,8 @@ void OpenWebsiteButton::Awake()
     Engine::Ptr<Engine::Button> button = GetComponent<Engine::Button>();
     if (!button)
     {
-        ENGINE_LOG_ERROR("[OpenWebsiteButton] No button on '" + gameObject()->Name() + "': clicks cannot open a URL");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<OpenWebsiteButton>() + "No button on '" + gameObject()->Name() +
+                         "': clicks cannot open a URL");
         return;
     }
     _button = button;
@@ -113,7 +115,7 @@ void OpenWebsiteButton::OnClick()
         return;
     if (!IsOpenableURL(url))
     {
-        ENGINE_LOG_ERROR("[OpenWebsiteButton] Not a URL, not opened: '" + Printable(url) + "'");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<OpenWebsiteButton>() + "Not a URL, not opened: '" + Printable(url) + "'");
         return;
     }
     Engine::Application::OpenURL(url);

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/diagnostics/Exceptions.h"
-#include "platform/diagnostics/Log.h"
 
 namespace Vesk::Utils::Pools
 {
@@ -27,7 +28,7 @@ bool ObjectPools::CreatePool(const std::string& objectID, const Engine::Ptr<Pool
 {
     if (!pool)
     {
-        ENGINE_LOG_ERROR("[ObjectPools] CreatePool - pool null (" + objectID + ")");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<ObjectPools>() + "CreatePool - pool null (" + objectID + ")");
         return false;
     }
     if (GetPool(objectID))

@@ -2,8 +2,9 @@
 
 #include <utility>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/diagnostics/Exceptions.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/scene/Lifetime.h"
 
 namespace Vesk::Utils::Pools
@@ -19,7 +20,7 @@ void PooledObjects::Initialize(std::string objectID, Engine::Ptr<Engine::Prefab>
     _parentTransform = std::move(parentTransform);
     if (count < 0)
     {
-        ENGINE_LOG_ERROR(Header() + "Initialize - count " + std::to_string(count) + " is negative, using 0");
+        VDEBUG_LOG_ERROR(Header() + "Initialize - count " + std::to_string(count) + " is negative, using 0");
         count = 0;
     }
     _objectPool.reserve(static_cast<size_t>(count));
@@ -106,7 +107,7 @@ void PooledObjects::Recycle(const Engine::Ptr<Engine::GameObject>& object)
         return;
     if (!Engine::IsAlive(object))
     {
-        ENGINE_LOG_WARNING(Header() + "Recycle - the object is missing or destroyed");
+        VDEBUG_LOG_WARNING(Header() + "Recycle - the object is missing or destroyed");
         return;
     }
     if (_recycleToParentTransform)
@@ -154,7 +155,7 @@ Engine::Ptr<Engine::GameObject> PooledObjects::GetNew(const Engine::Ptr<Engine::
 {
     if (_destroyed)
     {
-        ENGINE_LOG_ERROR(Header() + "TakeOut - the pool was destroyed and has no template left");
+        VDEBUG_LOG_ERROR(Header() + "TakeOut - the pool was destroyed and has no template left");
         return nullptr;
     }
     Engine::Ptr<Engine::GameObject> object = Engine::Instantiate(_prefab, parent);
@@ -179,6 +180,6 @@ Engine::Ptr<Engine::GameObject> PooledObjects::Finish(const Engine::Ptr<Engine::
     return object;
 }
 
-std::string PooledObjects::Header() const { return "[PooledObjects] (" + _objectID + ") "; }
+std::string PooledObjects::Header() const { return Core::LogHeader::For<PooledObjects>() + "(" + _objectID + ") "; }
 
 } // namespace Vesk::Utils::Pools

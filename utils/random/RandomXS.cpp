@@ -4,13 +4,13 @@
 #include <random>
 
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/diagnostics/Exceptions.h"
 
 namespace Vesk::Utils::Helpers::Random
 {
 namespace
 {
-constexpr const char* ZERO_SEED_WARNING = "[RandomXS] Seed must be non-zero, applying default seed";
 constexpr const char* MAX_NEGATIVE_MESSAGE = "max must be positive";
 constexpr const char* MIN_ABOVE_MAX_MESSAGE = "min must be less than or equal to max";
 
@@ -32,7 +32,7 @@ void RandomXS::InitState(uint32_t seed)
     _state = seed;
     if (_state == 0)
     {
-        VDEBUG_LOG_WARNING(ZERO_SEED_WARNING);
+        VDEBUG_LOG_WARNING(Core::LogHeader::For<RandomXS>() + "Seed must be non-zero, applying default seed");
         _state = DefaultSeed;
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/object/Object.h"
 #include "platform/object/TypeName.h"
 #include "platform/scene/FindObjects.h"
@@ -30,8 +31,9 @@ public:
     {
         if (_applicationIsQuitting)
         {
-            VDEBUG_LOG_WARNING_FORMAT("[Singleton] Instance '{0}' already destroyed on application quit. Won't create "
-                                      "again - returning null.",
+            VDEBUG_LOG_WARNING_FORMAT(Core::LogHeader::Make("Singleton") +
+                                          "Instance '{0}' already destroyed on application quit. Won't create "
+                                          "again - returning null.",
                                       Engine::TypeName<T>());
             return nullptr;
         }
@@ -42,7 +44,8 @@ public:
             _instance = found.empty() ? nullptr : found.front();
             if (found.size() > 1)
             {
-                VDEBUG_LOG_ERROR("[Singleton] Something went really wrong - there should never be more than 1 "
+                VDEBUG_LOG_ERROR(Core::LogHeader::Make("Singleton") +
+                                 "Something went really wrong - there should never be more than 1 "
                                  "singleton! Reopening the scene might fix it.");
                 return _instance;
             }
@@ -98,7 +101,8 @@ protected:
     void Awake() override
     {
         if (Engine::IsAlive(_instance))
-            VDEBUG_LOG_ERROR_FORMAT("[Singleton] An instance of \"{0}\" was already created", Engine::TypeName<T>());
+            VDEBUG_LOG_ERROR_FORMAT(Core::LogHeader::Make("Singleton") + "An instance of \"{0}\" was already created",
+                                    Engine::TypeName<T>());
         if (_instance)
         {
             // A replacement is not the end of the singleton: its destruction must not set the quitting state.

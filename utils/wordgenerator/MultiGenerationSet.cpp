@@ -1,6 +1,7 @@
 #include "utils/wordgenerator/MultiGenerationSet.h"
 
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "utils/randompicks/RandomItemPicks.h"
 #include "utils/wordgenerator/RecordListReader.h"
@@ -19,7 +20,8 @@ std::string MultiGenerationSet::GetRandomWordPart(const std::shared_ptr<Helpers:
 {
     if (_isDrawing)
     {
-        VDEBUG_LOG_ERROR("[MultiGenerationSet] '" + Name() + "' contains itself; that part stays empty");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<MultiGenerationSet>() + "'" + Name() +
+                         "' contains itself; that part stays empty");
         return {};
     }
     std::vector<Engine::Ptr<WordGenerationPreset>> usable;

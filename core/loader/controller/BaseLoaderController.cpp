@@ -7,9 +7,9 @@
 #include "core/globalmanager/AGame.h"
 #include "core/logging/CompositeFormat.h"
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/render/Screen.h"
-#include "platform/object/TypeName.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Stopwatch.h"
 #include "platform/scene/AsyncOperation.h"
@@ -53,7 +53,7 @@ Engine::Task<> BaseLoaderController::RunStartupRoutine()
     if (!failure)
         co_return;
     _startupError = DescribeStartupFailure(failure);
-    VDEBUG_LOG_ERROR("[" + Engine::TypeName(typeid(*this)) + "] Start-up failed: " + _startupError);
+    VDEBUG_LOG_ERROR(Core::LogHeader::Of(*this) + "Start-up failed: " + _startupError);
     std::rethrow_exception(failure);
 }
 
@@ -76,7 +76,7 @@ Engine::Task<> BaseLoaderController::StartupRoutine()
     // Keeps the controller's memory for the whole routine: step 18 destroys it and the routine goes on.
     Engine::Ptr<BaseLoaderController> self = SharedAs<BaseLoaderController>();
     Engine::Ptr<IGameLoader> loader = self;
-    std::string header = "[" + Engine::TypeName(typeid(*this)) + "] ";
+    std::string header = Core::LogHeader::Of(*this);
     // After a soft reboot the rest of this start-up would act on the next game's root and scenes.
     const std::uint64_t generation = _rebootGeneration;
     auto rebooted = [generation] { return generation != _rebootGeneration; };

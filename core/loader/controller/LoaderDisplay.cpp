@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/text/Rounding.h"
 
 namespace Vesk::Loader
@@ -17,7 +18,8 @@ void LoaderDisplay::Awake()
     if (!Engine::IsAlive(controller) || !Engine::IsAlive(slider))
     {
         // Without them there is nothing to show; the display stays idle instead of failing every frame.
-        VDEBUG_LOG_ERROR("[LoaderDisplay] '" + Name() + "' needs a loader controller and a progress slider");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<LoaderDisplay>() + "'" + Name() +
+                         "' needs a loader controller and a progress slider");
         return;
     }
     _configured = true;

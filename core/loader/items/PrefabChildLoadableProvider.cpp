@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/scene/Transform.h"
@@ -41,8 +42,8 @@ void PrefabChildLoadableProvider::Awake()
         Engine::Ptr<Engine::Transform> found = transform()->Find(path);
         if (!found)
         {
-            VDEBUG_LOG_ERROR("[PrefabChildLoadableProvider] Template '" + _authoredFile + "': no object at '" + path +
-                             "' below '" + Name() + "'");
+            VDEBUG_LOG_ERROR(Core::LogHeader::For<PrefabChildLoadableProvider>() + "Template '" + _authoredFile +
+                             "': no object at '" + path + "' below '" + Name() + "'");
             if (Engine::Ptr<Engine::ScriptableObject> authoredTemplate = _authoredTemplate.lock())
                 Engine::AssetDatabase::ReportContentError(*authoredTemplate);
             continue;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "data/saving/datacontainers/DataContainerStorageSO.h"
 #include "data/serialization/JsonSerializer.h"
 #include "platform/json/Json.h"
@@ -131,8 +132,8 @@ void DataContainerStorageItemListConverter::ReadJson(const Engine::Json& reader,
             data = member->get_ref<const std::string&>();
         else if (!member->is_null())
         {
-            VDEBUG_LOG_WARNING(std::string(LOG_HEADER) + "The item '" + member.key() +
-                               "' holds no string: its JSON text is kept as the item's text");
+            VDEBUG_LOG_WARNING(Core::LogHeader::For<DataContainerStorageItemListConverter>() + "The item '" +
+                               member.key() + "' holds no string: its JSON text is kept as the item's text");
             data = Engine::ToJsonText(*member);
         }
         if (auto found = existing.find(member.key()); found != existing.end())

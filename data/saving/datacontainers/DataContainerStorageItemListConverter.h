@@ -15,9 +15,6 @@ namespace Vesk::Saving::DataContainers
 class DataContainerStorageItemListConverter final : public Serialization::JsonConverter
 {
 public:
-    /// The log header of this class.
-    static constexpr const char* LOG_HEADER = "[DataContainerStorageItemListConverter] ";
-
     bool CanConvert(std::type_index objectType) const override;
     void WriteJson(Engine::Json& writer, const Serialization::JsonValueRef& value,
                    Serialization::JsonSerializationContext& serializer) const override;

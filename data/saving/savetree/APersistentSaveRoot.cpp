@@ -2,8 +2,8 @@
 
 #include "core/globalmanager/AGame.h"
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "data/serialization/JsonSerializer.h"
-#include "platform/object/TypeName.h"
 
 namespace Vesk::Saving::SaveTree
 {
@@ -12,7 +12,7 @@ int APersistentSaveRoot::PopReferenceCount()
 {
     int count = 0;
     if (!PopLink(count) && Core::GlobalManager::AGame::HasInstance())
-        VDEBUG_LOG_ERROR("[" + Engine::TypeName(typeid(*this)) + "] Popping when referenceCount == 0");
+        VDEBUG_LOG_ERROR(Core::LogHeader::Of(*this) + "Popping when referenceCount == 0");
     return count;
 }
 

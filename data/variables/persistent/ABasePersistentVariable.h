@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "data/saving/AJsonDataStorage.h"
 #include "data/saving/JsonDataStorageUtils.h"
 #include "data/saving/ScriptableObjectDictionary.h"
@@ -342,7 +343,7 @@ protected:
     }
 
     /// "[<type name>] (<save identifier>)", the start of the variable's log lines.
-    std::string LogInfo() const { return "[" + Engine::TypeName(typeid(*this)) + "] (" + m_SaveID + ")"; }
+    std::string LogInfo() const { return Core::LogHeader::Of(*this) + "(" + m_SaveID + ")"; }
 
     /// Whether the value holds this run's value; for subclasses that set it themselves.
     void SetIsValueValid(bool valid) { _isValueValid = valid; }

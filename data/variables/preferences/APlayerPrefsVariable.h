@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "data/variables/ASimpleVariable.h"
 #include "data/variables/IPersistentVariable.h"
 #include "data/variables/PersistentVariableLoadMode.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/json/Json.h"
-#include "platform/object/TypeName.h"
 #include "platform/runtime/Application.h"
 #include "platform/storage/PreferenceStore.h"
 
@@ -135,7 +135,7 @@ protected:
     }
 
     /// "[<class name>] (<store key>) ", the start of the variable's log lines and error messages.
-    std::string LogHeader() const { return "[" + Engine::TypeName(typeid(*this)) + "] (" + SaveID() + ") "; }
+    std::string LogHeader() const { return Core::LogHeader::Of(*this) + "(" + SaveID() + ") "; }
 
 private:
     template <class Set> void WriteEntryWith(const Set& set) const

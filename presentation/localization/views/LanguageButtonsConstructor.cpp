@@ -1,8 +1,9 @@
 #include "presentation/localization/views/LanguageButtonsConstructor.h"
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/assets/Prefab.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/localization/LocalizationService.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
@@ -52,7 +53,8 @@ std::vector<Engine::Ptr<LanguageButton>> LanguageButtonsConstructor::BuildButton
     _buttons.clear();
     if (!Engine::IsAlive(m_ButtonTemplate))
     {
-        ENGINE_LOG_ERROR("[LanguageButtonsConstructor] " + Name() + " has no _ButtonTemplate - no language buttons");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<LanguageButtonsConstructor>() + Name() +
+                         " has no _ButtonTemplate - no language buttons");
         return {};
     }
     const auto root = Root();
@@ -69,8 +71,8 @@ std::vector<Engine::Ptr<LanguageButton>> LanguageButtonsConstructor::BuildButton
         const auto button = instance->GetComponentInChildren<LanguageButton>(true);
         if (button == nullptr)
         {
-            ENGINE_LOG_ERROR("[LanguageButtonsConstructor] Template '" + m_ButtonTemplate->Name() +
-                             "' has no LanguageButton - no language buttons");
+            VDEBUG_LOG_ERROR(Core::LogHeader::For<LanguageButtonsConstructor>() + "Template '" +
+                             m_ButtonTemplate->Name() + "' has no LanguageButton - no language buttons");
             Engine::Destroy(instance);
             return built;
         }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/diagnostics/Exceptions.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -133,8 +136,10 @@ void MaterialMeshGroup::Apply(const std::optional<Engine::Matrix4x4>& containerW
         {
             // Refused when queued, or the factory's container has no mesh; an empty container is the last try, so
             // this never opens containers forever.
-            ENGINE_LOGF_ERROR("[MaterialMeshGroup] Source {} fits no container ({} vertices)",
-                              entry.SubMeshDetail->MergedMeshID.ToString(), entry.SubMeshDetail->VertexCount);
+            VDEBUG_LOG_ERROR(Core::LogHeader::For<MaterialMeshGroup>() +
+                             fmt::format("Source {} fits no container ({} vertices)",
+                                         entry.SubMeshDetail->MergedMeshID.ToString(),
+                                         entry.SubMeshDetail->VertexCount));
             ForgetSource(entry.SubMeshDetail);
         }
     }
@@ -154,8 +159,9 @@ void MaterialMeshGroup::Apply(const std::optional<Engine::Matrix4x4>& containerW
             catch (const Engine::ArgumentException& error)
             {
                 const auto dropped = updater.DropSources();
-                ENGINE_LOGF_ERROR("[MaterialMeshGroup] Container {} was not rewritten: {}; its {} sources are dropped",
-                                  updater.TargetContainer()->ID(), error.what(), dropped.size());
+                VDEBUG_LOG_ERROR(Core::LogHeader::For<MaterialMeshGroup>() +
+                                 fmt::format("Container {} was not rewritten: {}; its {} sources are dropped",
+                                             updater.TargetContainer()->ID(), error.what(), dropped.size()));
                 for (const auto& detail : dropped)
                     ForgetSource(detail);
             }

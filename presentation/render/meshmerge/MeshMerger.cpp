@@ -1,8 +1,11 @@
 #include "presentation/render/meshmerge/MeshMerger.h"
 
+#include <fmt/format.h>
+
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -49,8 +52,9 @@ bool FitsAContainer(const Engine::Mesh& mesh, const MeshModification::IMeshModif
     const int count = modification != nullptr ? modification->GetFinalVertexCount(mesh) : mesh.vertexCount();
     if (count <= SubMeshContainerUpdater::kMaxVertexCount)
         return true;
-    ENGINE_LOGF_ERROR("[MeshMerger] Mesh '{}' has {} vertices; a container holds at most {}", mesh.Name(), count,
-                      SubMeshContainerUpdater::kMaxVertexCount);
+    VDEBUG_LOG_ERROR(Core::LogHeader::For<MeshMerger>() +
+                     fmt::format("Mesh '{}' has {} vertices; a container holds at most {}", mesh.Name(), count,
+                                 SubMeshContainerUpdater::kMaxVertexCount));
     return false;
 }
 } // namespace
@@ -110,7 +114,7 @@ MergedMeshID MeshMerger::EnqueueMesh(const Engine::Ptr<Engine::Material>& materi
 {
     if (mesh == nullptr)
     {
-        ENGINE_LOG_ERROR("[MeshMerger] EnqueueMesh called without a mesh");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<MeshMerger>() + "EnqueueMesh called without a mesh");
         return MergedMeshID::GetInvalid();
     }
     if (mesh->vertexCount() > kMaxSourceVertexCount)
@@ -159,17 +163,17 @@ std::optional<std::vector<Engine::Ptr<Engine::MeshFilter>>>
 MeshMerger::GetMergedMeshForMaterial(const Engine::Ptr<Engine::Material>& material,
                                      std::optional<std::vector<Engine::Ptr<Engine::MeshFilter>>> destList)
 {
-    ENGINE_LOG_ERROR("searched " + (material != nullptr ? material->Name() : std::string()));
+    VDEBUG_LOG_ERROR("searched " + (material != nullptr ? material->Name() : std::string()));
     if (const auto group = FindGroup(material))
     {
-        ENGINE_LOG_ERROR("Found " + (group->Material() != nullptr ? group->Material()->Name() : std::string()));
-        ENGINE_LOG_ERROR("containers " + std::to_string(group->SubMeshContainers.size()));
+        VDEBUG_LOG_ERROR("Found " + (group->Material() != nullptr ? group->Material()->Name() : std::string()));
+        VDEBUG_LOG_ERROR("containers " + std::to_string(group->SubMeshContainers.size()));
         if (!destList)
             destList.emplace().reserve(group->SubMeshContainers.size());
         for (const auto& container : group->SubMeshContainers)
             destList->push_back(container->MeshFilter());
     }
-    ENGINE_LOG_ERROR("destList " + (destList ? std::to_string(destList->size()) : std::string()));
+    VDEBUG_LOG_ERROR("destList " + (destList ? std::to_string(destList->size()) : std::string()));
     return destList;
 }
 

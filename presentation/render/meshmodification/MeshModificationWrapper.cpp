@@ -1,6 +1,7 @@
 #include "presentation/render/meshmodification/MeshModificationWrapper.h"
 
-#include "platform/diagnostics/Log.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/scene/Lifetime.h"
@@ -24,7 +25,7 @@ void MeshModificationWrapper::SetModifiedMesh(const Engine::Ptr<Engine::Mesh>& m
 {
     if (!Engine::IsAlive(_meshFilter))
     {
-        ENGINE_LOG_ERROR("[MeshModificationWrapper] No mesh filter on " + Name());
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<MeshModificationWrapper>() + "No mesh filter on " + Name());
         return;
     }
     _meshFilter->SetSharedMesh(mesh);

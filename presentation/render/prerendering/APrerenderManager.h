@@ -5,9 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "core/services/AServiceManager.h"
 #include "core/utilities/TextureUtils.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/math/Bounds.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
@@ -233,14 +234,14 @@ private:
         const auto found = _currentTextureData.find(id);
         if (found == _currentTextureData.end())
         {
-            ENGINE_LOG_ERROR("Data for item visual " + id + " were not found!");
+            VDEBUG_LOG_ERROR("Data for item visual " + id + " were not found!");
             return;
         }
         auto& data = *found->second;
         const auto instance = data.Instance;
         if (!Engine::IsAlive(instance) || !Engine::IsAlive(m_RenderingCamera) || !Engine::IsAlive(m_TargetRoot))
         {
-            ENGINE_LOG_ERROR("[APrerenderManager] Cannot render item visual " + id);
+            VDEBUG_LOG_ERROR(Core::LogHeader::Make("APrerenderManager") + "Cannot render item visual " + id);
             return;
         }
         std::vector<Engine::Ptr<Engine::Transform>> previous;

@@ -1,7 +1,10 @@
 #include "ui/statecontrols/toggles/ObjectToggleStatePreset.h"
 
+#include <fmt/format.h>
+
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "ui/statecontrols/ListCopies.h"
 
 namespace Vesk::StateControls::Toggle
@@ -30,8 +33,9 @@ void ObjectToggleStatePreset::UpdateState() const
     {
         if (!presets[index])
         {
-            ENGINE_LOGF_ERROR("[ObjectToggleStatePreset] Value preset in '{}' at index {} is null!",
-                              StateTargets::NameOf(target.get()), index);
+            VDEBUG_LOG_ERROR(
+                Core::LogHeader::For<ObjectToggleStatePreset>() +
+                fmt::format("Value preset in '{}' at index {} is null!", StateTargets::NameOf(target.get()), index));
             continue;
         }
         presets[index]->ApplyTo(target);

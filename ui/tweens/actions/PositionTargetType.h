@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/diagnostics/Log.h"
+#include "core/logging/Debug.h"
 #include "platform/object/Object.h"
 #include "ui/EnumArguments.h"
 
@@ -38,7 +38,7 @@ bool ResolveEndValue(PositionTargetType type, const V& value, const Engine::Weak
             out = read(*live);
             return true;
         }
-        ENGINE_LOG_ERROR(std::string("[") + actionName + "] The target type is Transform, but no target is set");
+        VDEBUG_LOG_ERROR(std::string("[") + actionName + "] The target type is Transform, but no target is set");
         return false;
     }
     UI::EnumArguments::ThrowOutOfRange("_TargetType", static_cast<int>(type));

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "core/logging/Debug.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/scene/Lifetime.h"
 #include "ui/EnumArguments.h"
 #include "ui/statecontrols/AuthoredValueReader.h"
@@ -104,7 +104,7 @@ std::function<void()> ObjectReferenceStateTweenSegment::GetCallbackAction()
     {
         if (!preset)
         {
-            ENGINE_LOG_ERROR("Object preset is null!");
+            VDEBUG_LOG_ERROR("Object preset is null!");
             continue;
         }
         Engine::Ptr<Engine::Object> bound;

@@ -1,7 +1,7 @@
 #include "ui/tweens/segments/ObjectTweenSegments.h"
 
+#include "core/logging/Debug.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "ui/EnumArguments.h"
 
 namespace Vesk::Tweens
@@ -72,7 +72,7 @@ void ObjectReferenceTweenSegment::OnInvalidTarget(const Engine::Ptr<Engine::Sequ
     case InvalidTargetAction::Ignore:
         return;
     case InvalidTargetAction::LogError:
-        ENGINE_LOG_ERROR("Invalid target '" + (m_Target ? m_Target->Name() : std::string("Unknown")) +
+        VDEBUG_LOG_ERROR("Invalid target '" + (m_Target ? m_Target->Name() : std::string("Unknown")) +
                          "' in tween segment!");
         return;
     case InvalidTargetAction::ReplaceWithInterval:

@@ -4,9 +4,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/animation/Animation.h"
-#include "platform/diagnostics/Log.h"
-#include "platform/object/TypeName.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "ui/widgets/animation/AnimationClipDefinition.h"
 
@@ -105,8 +105,7 @@ private:
         Engine::Ptr<Engine::Animation> player = m_AnimationComponent.lock();
         if (!Engine::IsAlive(player))
         {
-            ENGINE_LOG_ERROR("[" + Engine::TypeName(typeid(*this)) + "] " + operation +
-                             " - AnimationComponent is not set");
+            VDEBUG_LOG_ERROR(Core::LogHeader::Of(*this) + operation + " - AnimationComponent is not set");
             return nullptr;
         }
         return player;
@@ -116,7 +115,7 @@ private:
     {
         if (anim != nullptr && anim->Clip() != nullptr)
             return true;
-        ENGINE_LOG_ERROR("[" + Engine::TypeName(typeid(*this)) + "] " + operation + " - " +
+        VDEBUG_LOG_ERROR(Core::LogHeader::Of(*this) + operation + " - " +
                          (anim == nullptr ? "animation is null" : "animation has no clip"));
         return false;
     }

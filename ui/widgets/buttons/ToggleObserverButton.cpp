@@ -1,6 +1,7 @@
 #include "ui/widgets/buttons/ToggleObserverButton.h"
 
-#include "platform/diagnostics/Log.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 
 namespace Vesk::CustomUI
 {
@@ -16,7 +17,7 @@ void ToggleObserverButton::Start()
     const auto button = Button.lock();
     if (!Engine::IsAlive(button))
     {
-        ENGINE_LOG_ERROR("[" + Name() + "] => ToggleObserverButton missing reference");
+        VDEBUG_LOG_ERROR(Core::LogHeader::Make(Name()) + "=> ToggleObserverButton missing reference");
         return;
     }
     button->onClick().AddListener(Listener());

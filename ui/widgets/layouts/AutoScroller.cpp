@@ -4,8 +4,9 @@
 #include <cmath>
 #include <memory>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -47,7 +48,7 @@ float AutoScroller::Duration(float dx, float dy, std::optional<float> given)
         if (!_distanceReported)
         {
             _distanceReported = true;
-            ENGINE_LOG_ERROR("[AutoScroller] distancePerGivenTime of '" + Name() +
+            VDEBUG_LOG_ERROR(Core::LogHeader::For<AutoScroller>() + "distancePerGivenTime of '" + Name() +
                              "' must be above 0; scrolling without scaling the time by distance");
         }
         return duration;
@@ -67,7 +68,8 @@ void AutoScroller::ScrollTo(Engine::Vector3 point, bool immediate, ScrollEndedCa
 {
     if (!Resolve())
     {
-        ENGINE_LOG_ERROR("[AutoScroller] '" + Name() + "' has no scroll view with a content to scroll");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<AutoScroller>() + "'" + Name() +
+                         "' has no scroll view with a content to scroll");
         return;
     }
     Engine::Ptr<Engine::ScrollRect> scroller = _scroller.lock();

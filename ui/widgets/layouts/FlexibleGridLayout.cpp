@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/UiFieldReading.h"
 
@@ -85,8 +86,8 @@ void FlexibleGridLayout::CalculateLayoutInputHorizontal()
     if (GetAlignmentOnAxis(1) != 0.0f && !_alignmentReported)
     {
         _alignmentReported = true;
-        ENGINE_LOG_WARNING("[FlexibleGridLayout] Only upper child alignments are supported; '" + Name() +
-                           "' is laid out top-aligned");
+        VDEBUG_LOG_WARNING(Core::LogHeader::For<FlexibleGridLayout>() + "Only upper child alignments are supported; '" +
+                           Name() + "' is laid out top-aligned");
     }
 
     const Engine::RectOffset& pad = padding();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/logging/Debug.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/math/Quaternion.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
@@ -27,7 +27,7 @@ void RadialLayoutRotator::RotateToSegment(int32_t index)
     Engine::Ptr<EnhancedRadialLayout> layout = RadialLayout();
     if (layout == nullptr || index < 0 || static_cast<size_t>(index) >= layout->Elements().size())
     {
-        ENGINE_LOG_ERROR(kIndexOutOfRange);
+        VDEBUG_LOG_ERROR(kIndexOutOfRange);
         return;
     }
     RotateToElement(*layout->Elements()[static_cast<size_t>(index)]);
@@ -38,7 +38,7 @@ void RadialLayoutRotator::RotateToSegment(const Engine::Ptr<RadialLayoutElement>
     Engine::Ptr<EnhancedRadialLayout> layout = RadialLayout();
     if (layout == nullptr || element == nullptr)
     {
-        ENGINE_LOG_ERROR(kIndexOutOfRange);
+        VDEBUG_LOG_ERROR(kIndexOutOfRange);
         return;
     }
     const auto& elements = layout->Elements();

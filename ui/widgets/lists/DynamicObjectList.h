@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/Prefab.h"
 #include "platform/diagnostics/Exceptions.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/object/TypeName.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -94,7 +95,7 @@ public:
     {
         if (!Engine::IsAlive(m_ParentTransform))
         {
-            ENGINE_LOG_ERROR("[" + Engine::TypeName(typeid(*this)) + "] ParentTransform is not set");
+            VDEBUG_LOG_ERROR(Core::LogHeader::Of(*this) + "ParentTransform is not set");
             return 0;
         }
         if (!_controllers)

@@ -1,7 +1,7 @@
 #include "ui/widgets/progress/ASpriteFillController.h"
 
+#include "core/logging/Debug.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/object/TypeName.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
@@ -50,7 +50,7 @@ void ASpriteFillController::Awake()
     const auto material = Engine::IsAlive(_spriteRenderer) ? _spriteRenderer->sharedMaterial() : nullptr;
     const std::string shader = material ? material->shaderName() : std::string();
     if (shader != ShaderFullName())
-        ENGINE_LOG_ERROR(Engine::TypeName(typeid(*this)) + " shader is not set to " + ShaderFullName());
+        VDEBUG_LOG_ERROR(Engine::TypeName(typeid(*this)) + " shader is not set to " + ShaderFullName());
     _isInitialized = true;
 }
 
@@ -89,7 +89,7 @@ float ASpriteFillController::GetMaterialProperty(int32_t propertyNameID) const
 bool ASpriteFillController::CheckInitialized(const std::string& error) const
 {
     if (!_isInitialized)
-        ENGINE_LOG_ERROR(error);
+        VDEBUG_LOG_ERROR(error);
     return _isInitialized;
 }
 

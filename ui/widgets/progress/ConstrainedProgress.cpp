@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/math/Vector2.h"
 #include "utils/math/MathHelper.h"
 
@@ -32,8 +33,8 @@ void ConstrainedProgress::ReadConstraint(const Engine::Json& fields, Engine::Ass
     if (std::isfinite(range.x) && std::isfinite(range.y) && range.x <= range.y)
         SetRange(range.x, range.y);
     else
-        ENGINE_LOG_ERROR("[" + logName + "] Invalid range on " + owner + ", keeping " + std::to_string(m_RangeMin) +
-                         ".." + std::to_string(m_RangeMax));
+        VDEBUG_LOG_ERROR(Core::LogHeader::Make(logName) + "Invalid range on " + owner + ", keeping " +
+                         std::to_string(m_RangeMin) + ".." + std::to_string(m_RangeMax));
 }
 
 } // namespace Vesk::CustomUI

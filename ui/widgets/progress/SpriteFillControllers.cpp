@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/object/TypeName.h"
 #include "platform/render/Shader.h"
 #include "ui/EnumArguments.h"
@@ -52,7 +53,7 @@ void ReadFillMode(const Engine::Json& fields, Engine::AssetLoadContext& context,
     if (raw >= 0 && raw <= 3)
         out = mode;
     else
-        ENGINE_LOG_ERROR("Unknown _FillMode " + std::to_string(raw) + " on " + owner + ", keeping " +
+        VDEBUG_LOG_ERROR("Unknown _FillMode " + std::to_string(raw) + " on " + owner + ", keeping " +
                          std::to_string(static_cast<int64_t>(out)));
 }
 } // namespace
@@ -157,8 +158,8 @@ void SpriteRadialFillController::ReadFields(const Engine::Json& fields, Engine::
         if (std::isfinite(resetAngle))
             m_ResetAngle = resetAngle;
         else
-            ENGINE_LOG_ERROR("[SpriteRadialFillController] Non-finite _ResetAngle on " + Name() + ", keeping " +
-                             std::to_string(m_ResetAngle));
+            VDEBUG_LOG_ERROR(Core::LogHeader::For<SpriteRadialFillController>() + "Non-finite _ResetAngle on " +
+                             Name() + ", keeping " + std::to_string(m_ResetAngle));
     }
 }
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/UiFieldReading.h"
 #include "ui/EnumArguments.h"
@@ -48,7 +49,7 @@ void AnchoredProgressBarFill::UpdateFill()
     auto rect = std::dynamic_pointer_cast<Engine::RectTransform>(transform());
     if (!rect)
     {
-        ENGINE_LOG_ERROR("[AnchoredProgressBarFill] " + Name() + " is not on a UI rect");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<AnchoredProgressBarFill>() + Name() + " is not on a UI rect");
         return;
     }
     rect->SetAnchorMin(anchorMin);

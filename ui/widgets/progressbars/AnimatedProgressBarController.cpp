@@ -1,7 +1,7 @@
 #include "ui/widgets/progressbars/AnimatedProgressBarController.h"
 
-#include "platform/diagnostics/Log.h"
-#include "platform/object/TypeName.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "ui/widgets/progressbars/BarAnimation.h"
 
 namespace Vesk::CustomUI
@@ -14,7 +14,7 @@ void AnimatedProgressBarController::DisplayedProgress(float progress)
     if (Engine::IsAlive(ProgressBarDisplay()))
         ProgressBarDisplay()->SetFill(progress);
     else
-        ENGINE_LOG_ERROR("[" + Engine::TypeName(typeid(*this)) + "] No progress bar display set on " + Name());
+        VDEBUG_LOG_ERROR(Core::LogHeader::Of(*this) + "No progress bar display set on " + Name());
     RaiseChanged();
 }
 
@@ -61,7 +61,7 @@ void AnimatedProgressBarController::ProgressChanged(float delta)
         _sequenceAction->SetStringID("AnimProgress");
     }
     if (!BarAnimation::HandToSequencer(_sequenceAction))
-        ENGINE_LOG_WARNING("[" + Engine::TypeName(typeid(*this)) + "] ISequencer is not registered in GameManager!");
+        VDEBUG_LOG_WARNING(Core::LogHeader::Of(*this) + "ISequencer is not registered in GameManager!");
     AProgressBarController::ProgressChanged(delta);
 }
 

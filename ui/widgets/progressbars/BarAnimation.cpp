@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/globalmanager/AGame.h"
+#include "core/logging/Debug.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/tween/TweenManager.h"
 #include "progression/sequences/IGlobalSequencer.h"
 #include "ui/widgets/progressbars/AProgressBarController.h"
@@ -50,7 +50,7 @@ void ReadSeconds(const Engine::Json& fields, Engine::AssetLoadContext& context, 
     if (std::isfinite(seconds) && seconds >= 0.0f)
         out = seconds;
     else
-        ENGINE_LOG_ERROR(std::string("Invalid ") + key + " on " + owner + ", keeping " + std::to_string(out));
+        VDEBUG_LOG_ERROR(std::string("Invalid ") + key + " on " + owner + ", keeping " + std::to_string(out));
 }
 } // namespace
 
@@ -65,7 +65,7 @@ void ReadTiming(const Engine::Json& fields, Engine::AssetLoadContext& context, c
     if (Engine::IsValidEnumValue<Engine::Ease>(raw))
         ease = static_cast<Engine::Ease>(raw);
     else
-        ENGINE_LOG_ERROR("Unknown Ease " + std::to_string(raw) + " on " + owner + ", keeping " +
+        VDEBUG_LOG_ERROR("Unknown Ease " + std::to_string(raw) + " on " + owner + ", keeping " +
                          std::to_string(static_cast<int64_t>(ease)));
 }
 

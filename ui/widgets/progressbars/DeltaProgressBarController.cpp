@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "ui/widgets/progressbars/BarAnimation.h"
 
 namespace Vesk::CustomUI
@@ -83,7 +84,7 @@ void DeltaProgressBarController::Awake()
 {
     AProgressBarController::Awake();
     if (!Engine::IsAlive(m_ProgressBarView))
-        ENGINE_LOG_ERROR("[DeltaProgressBarController] No progress bar view set on " + Name());
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<DeltaProgressBarController>() + "No progress bar view set on " + Name());
     JumpToProgress(Progress());
 }
 
@@ -201,7 +202,7 @@ void DeltaProgressBarController::ReadFields(const Engine::Json& fields, Engine::
         if (std::isfinite(minimum) && minimum >= 0.0f)
             m_MinimumDeltaAnimation = minimum;
         else
-            ENGINE_LOG_ERROR("Invalid MinimumDeltaAnimation on " + owner + ", keeping " +
+            VDEBUG_LOG_ERROR("Invalid MinimumDeltaAnimation on " + owner + ", keeping " +
                              std::to_string(m_MinimumDeltaAnimation));
     }
 }

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "platform/diagnostics/Log.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "ui/widgets/progressbars/AProgressBarController.h"
 
 namespace Vesk::CustomUI::ProgressBarFollowing
@@ -20,7 +21,7 @@ void FollowBarOnObject(TFollower& follower, Engine::Weak<TBar>& bar, const std::
     bar = found;
     if (!found)
     {
-        ENGINE_LOG_ERROR("[" + name + "] No " + barName + " on " + follower.Name());
+        VDEBUG_LOG_ERROR(Core::LogHeader::Make(name) + "No " + barName + " on " + follower.Name());
         return;
     }
     found->OnChangeEvent().AddListener(AProgressBarController::ChangeEvent::Callback::BindWeak(

@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "platform/assets/Prefab.h"
-#include "platform/diagnostics/Log.h"
 
 namespace Vesk::CustomUI
 {
@@ -12,8 +13,8 @@ void ProgressBarSegmentsController::SetSegmentCount(int numSegments)
 {
     if (numSegments < 0)
     {
-        ENGINE_LOG_ERROR("[ProgressBarSegmentsController] Negative segment count " + std::to_string(numSegments) +
-                         " on " + Name() + ", showing none");
+        VDEBUG_LOG_ERROR(Core::LogHeader::For<ProgressBarSegmentsController>() + "Negative segment count " +
+                         std::to_string(numSegments) + " on " + Name() + ", showing none");
         numSegments = 0;
     }
     const auto wanted = static_cast<size_t>(numSegments);
@@ -21,8 +22,9 @@ void ProgressBarSegmentsController::SetSegmentCount(int numSegments)
     {
         if (!Engine::IsAlive(_segmentTemplate))
         {
-            ENGINE_LOG_ERROR("[ProgressBarSegmentsController] No segment template on " + Name() + ", showing " +
-                             std::to_string(_segments.size()) + " of " + std::to_string(numSegments));
+            VDEBUG_LOG_ERROR(Core::LogHeader::For<ProgressBarSegmentsController>() + "No segment template on " +
+                             Name() + ", showing " + std::to_string(_segments.size()) + " of " +
+                             std::to_string(numSegments));
             break;
         }
         auto segment = Engine::Instantiate(_segmentTemplate, transform());

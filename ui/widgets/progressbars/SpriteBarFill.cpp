@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/logging/Debug.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/diagnostics/Log.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -39,7 +39,7 @@ void ReadMaxWidth(const Engine::Json& fields, Engine::AssetLoadContext& context,
     if (std::isfinite(width) && width >= 0.0f)
         maxWidth = width;
     else
-        ENGINE_LOG_ERROR("Invalid _MaxWidth on " + owner + ", keeping " + std::to_string(maxWidth));
+        VDEBUG_LOG_ERROR("Invalid _MaxWidth on " + owner + ", keeping " + std::to_string(maxWidth));
 }
 
 } // namespace Vesk::CustomUI::SpriteBarFill

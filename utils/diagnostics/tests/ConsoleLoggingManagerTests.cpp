@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/logging/Debug.h"
 #include "core/testing/GameTestSupport.h"
+#include "platform/diagnostics/Exceptions.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/scene/GameObject.h"
 #include "utils/diagnostics/ConsoleLoggingManager.h"
@@ -65,16 +67,37 @@ TEST_F(ConsoleLoggingManagerTest, TheThousandAndFirstMessageEvictsTheOldest)
 TEST_F(ConsoleLoggingManagerTest, EngineLogLinesAreCapturedWithTheirType)
 {
     auto manager = MakeManager();
-    ENGINE_LOG_INFO("info line");
-    ENGINE_LOG_WARNING("warning line");
-    ENGINE_LOG_ERROR("error line");
-    ENGINE_LOG_EXCEPTION("exception line");
+    // Lines as the engine writes them: straight into its log, past the framework's level switches.
+    Engine::Logger::Write(Engine::LogLevel::Info, "info line");
+    Engine::Logger::Write(Engine::LogLevel::Warning, "warning line");
+    Engine::Logger::Write(Engine::LogLevel::Error, "error line");
+    Engine::Logger::Write(Engine::LogLevel::Exception, "exception line");
 
     auto entries = manager->AllEntries();
     ASSERT_EQ(entries.Count(), 4);
     EXPECT_EQ(entries[0].LogType, LogType::Log);
     EXPECT_EQ(entries[3].LogType, LogType::Exception);
     EXPECT_EQ(entries[2].Message, "error line");
+    EXPECT_EQ(manager->InfoCount(), 1);
+    EXPECT_EQ(manager->WarningCount(), 1);
+    EXPECT_EQ(manager->ErrorCount(), 2);
+}
+
+TEST_F(ConsoleLoggingManagerTest, FacadeLinesAreCountedAsTheEngineLinesOfTheirLevel)
+{
+    auto manager = MakeManager();
+    VDEBUG_LOG("info line");
+    VDEBUG_LOG_WARNING("warning line");
+    VDEBUG_LOG_ERROR("error line");
+    VDEBUG_LOG_EXCEPTION(Engine::InvalidOperationException("exception line"));
+
+    auto entries = manager->AllEntries();
+    ASSERT_EQ(entries.Count(), 4);
+    EXPECT_EQ(entries[0].LogType, LogType::Log);
+    EXPECT_EQ(entries[1].LogType, LogType::Warning);
+    EXPECT_EQ(entries[2].LogType, LogType::Error);
+    EXPECT_EQ(entries[3].LogType, LogType::Exception);
+    EXPECT_EQ(entries[3].Message, "InvalidOperationException: exception line");
     EXPECT_EQ(manager->InfoCount(), 1);
     EXPECT_EQ(manager->WarningCount(), 1);
     EXPECT_EQ(manager->ErrorCount(), 2);
@@ -127,7 +150,7 @@ TEST_F(ConsoleLoggingManagerTest, MessagesFromEightThreadsAreAllKept)
     for (int thread = 0; thread < threads; ++thread)
         writers.emplace_back([thread] {
             for (int index = 0; index < perThread; ++index)
-                ENGINE_LOGF_WARNING("thread {} message {}", thread, index);
+                Engine::Logger::Write(Engine::LogLevel::Warning, fmt::format("thread {} message {}", thread, index));
         });
     // Readers on the main thread meanwhile see consistent copies.
     while (manager->AllEntries().Count() < threads * perThread)
@@ -151,10 +174,10 @@ TEST_F(ConsoleLoggingManagerTest, MessagesFromEightThreadsAreAllKept)
 TEST_F(ConsoleLoggingManagerTest, ADestroyedManagerStopsListening)
 {
     auto manager = MakeManager();
-    ENGINE_LOG_INFO("before");
+    Engine::Logger::Write(Engine::LogLevel::Info, "before");
     Engine::Destroy(manager->gameObject());
     Step(1);
-    ENGINE_LOG_INFO("after");
+    Engine::Logger::Write(Engine::LogLevel::Info, "after");
     EXPECT_EQ(manager->AllEntries().Count(), 1);
 }
 
