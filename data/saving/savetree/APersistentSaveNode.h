@@ -18,22 +18,19 @@ class APersistentSaveNode : public Engine::Object,
                             public SaveNodeRegistration::SaveNodeOwner<APersistentSaveNode>
 {
 public:
-    void AddDirtyFlagChangeListener(const DirtyFlagListener& listener) override { _onDirtyChangeEvent.Add(listener); }
-    void RemoveDirtyFlagChangeListener(const DirtyFlagListener& listener) override
-    {
-        _onDirtyChangeEvent.Remove(listener);
-    }
+    void AddDirtyFlagChangeListener(const DirtyFlagListener& listener) override;
+    void RemoveDirtyFlagChangeListener(const DirtyFlagListener& listener) override;
     /// Calls every listener, in order, with the flag; nothing without listeners.
-    void SetDirty(Dirty::DirtyFlag flag) override { _onDirtyChangeEvent.Invoke(flag); }
+    void SetDirty(Dirty::DirtyFlag flag) override;
     /// Empty here.
     void OnRegistered() override {}
     /// Empty here.
     void OnUnregistered() override {}
     /// Drops every listener; a subclass with children unregisters them first.
-    void Dispose() override { _onDirtyChangeEvent.Clear(); }
+    void Dispose() override;
 
     /// How many listener entries the node holds.
-    int DirtyFlagChangeListenerCount() const { return static_cast<int>(_onDirtyChangeEvent.Load().Count()); }
+    int DirtyFlagChangeListenerCount() const;
 
     static void DescribeJson(Serialization::JsonDescription<APersistentSaveNode>& json);
 
@@ -41,6 +38,9 @@ protected:
     APersistentSaveNode() = default;
 
 private:
+    // Most nodes have one listener, their parent's: it is kept here, so attaching a node allocates nothing. A node
+    // with more keeps them all in the set, in order (the first one moves there when the second comes).
+    DirtyFlagListener _onlyListener;
     Engine::ListenerSet<void(Dirty::DirtyFlag)> _onDirtyChangeEvent;
 };
 
