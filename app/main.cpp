@@ -1,5 +1,6 @@
 // Cogfront: the game's executable. Loads the authored content, boots the root object and the loader in its first
 // scene and runs the engine headless on a fixed frame time until start-up is over, or for exactly --frames frames.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -293,6 +294,8 @@ int main(int argc, char** argv)
     ENGINE_LOGF_INFO("[Cogfront] Loaded {} of {} content files from '{}'", loaded, files, contentFolder.string());
     // Bad content still runs, so that one run shows every problem; the exit code reports it.
     bool contentFailed = loaded != files;
+    // Files counted as failed from here on had errors that showed only once the game used them.
+    const std::vector<std::string> failedWhileLoading = database.FailedFiles();
     if (contentFailed)
         ENGINE_LOGF_ERROR("[Cogfront] {} content file(s) in '{}' failed to load (see the errors above)", files - loaded,
                           contentFolder.string());
@@ -325,12 +328,33 @@ int main(int argc, char** argv)
 
     ENGINE_LOGF_INFO("Cogfront stopped after {} frames ({:.2f} s of game time, {} root updates)", ran, runtime.Time(),
                      heartbeat->Frames());
+    int failedLater = 0;
+    std::string failedLaterNames;
+    for (const std::string& failedPath : database.FailedFiles())
+        if (std::find(failedWhileLoading.begin(), failedWhileLoading.end(), failedPath) == failedWhileLoading.end())
+        {
+            ++failedLater;
+            failedLaterNames += (failedLaterNames.empty() ? "'" : ", '") + failedPath + "'";
+        }
+    if (failedLater > 0)
+    {
+        ENGINE_LOGF_ERROR("[Cogfront] {} content file(s) in '{}' had errors found while the game used them: {}",
+                          failedLater, contentFolder.string(), failedLaterNames);
+        contentFailed = true;
+    }
     if (!started)
     {
         if (!startupError.empty())
             ENGINE_LOGF_ERROR("[Cogfront] Start-up of '{}' failed: {}", setupKey, startupError);
         else
             ENGINE_LOGF_ERROR("[Cogfront] Start-up of '{}' did not finish within {} frames", setupKey, limit);
+        // Content errors decide first: they are what to mend, and often why the start-up failed.
+        if (contentFailed)
+        {
+            ENGINE_LOGF_ERROR("[Cogfront] The content in '{}' had errors (see the errors above)",
+                              contentFolder.string());
+            return 3;
+        }
         return 1;
     }
     ENGINE_LOGF_INFO("[Cogfront] Load time {} ms{}, finalizer result {}", report->LoadTime.value_or(0.0f),

@@ -8,6 +8,7 @@
 #include "core/loader/LoadGroupDefinition.h"
 #include "core/loader/LoadItemStateExtensions.h"
 #include "core/text/HT.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/runtime/Stopwatch.h"
 #include "platform/tasks/TaskCombinators.h"
@@ -68,6 +69,7 @@ Engine::Task<> ALoadItemDefinition::Load()
             // Waiting for an item that was never initialised would never end.
             VDEBUG_LOG_ERROR("Load item '" + Name() + "' depends on '" + dependency->Name() +
                              "', which is not initialised; it starts without waiting for it");
+            Engine::AssetDatabase::ReportContentError(*this);
             continue;
         }
         dependencyWaits.push_back(dependency->_completionSource->Task());
@@ -205,7 +207,8 @@ std::vector<Engine::Ptr<ALoadItemDefinition>> ALoadItemDefinition::SortingDepend
     Engine::Ptr<LoadGroupDefinition> group = SortingPreparedGroup();
     if (!group)
     {
-        VDEBUG_LOG_ERROR("Load item '" + Name() + " has no prepared sorting group, is it assigned to a group?']");
+        VDEBUG_LOG_ERROR("Load item '" + Name() + "' has no prepared sorting group, is it assigned to a group?");
+        Engine::AssetDatabase::ReportContentError(*this);
         return m_Dependencies;
     }
     std::vector<Engine::Ptr<ALoadItemDefinition>> dependencies = m_Dependencies;
@@ -222,7 +225,7 @@ std::vector<Engine::Ptr<ALoadItemDefinition>> ALoadItemDefinition::SortingDepend
 void ALoadItemDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     ALoaderDefinition::ReadFields(fields, context);
-    context.Read(fields, "_LoadWeight", m_LoadWeight);
+    context.ReadNonNegative(fields, "_LoadWeight", m_LoadWeight);
     context.Read(fields, "_FakeLoadingTime", m_FakeLoadingTime);
     context.Read(fields, "_FakeLoadingTimeDuration", m_FakeLoadingTimeDuration);
     context.ReadReferenceList(fields, "_Dependencies", m_Dependencies);

@@ -101,7 +101,7 @@ public:
     /// The item's line on the loading display.
     std::string GetLoadingDetail() const;
 
-    /// Reads the authored fields; an override calls the base.
+    /// Reads the authored fields (a negative "_LoadWeight" fails the asset); an override calls the base.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 protected:

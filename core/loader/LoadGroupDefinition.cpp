@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/logging/Debug.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/object/TypeName.h"
 #include "platform/sequence/Generator.h"
@@ -24,6 +25,7 @@ Engine::Generator<Engine::Ptr<ALoadItemDefinition>> ValidItemsOf(Engine::Ptr<con
         {
             VDEBUG_LOG_ERROR_FORMAT("Load item at index {0} in group '{1}' is null", static_cast<int>(index),
                                     group->UniqueID());
+            Engine::AssetDatabase::ReportContentError(*group);
             continue;
         }
         if (item->IsValid())
@@ -34,6 +36,7 @@ Engine::Generator<Engine::Ptr<ALoadItemDefinition>> ValidItemsOf(Engine::Ptr<con
         VDEBUG_LOG_ERROR_FORMAT("[{0}] Load item at index {1} '{2}' in group '{3}' is not valid",
                                 Engine::TypeName(typeid(*group)), static_cast<int>(index), item->Name(),
                                 group->UniqueID());
+        Engine::AssetDatabase::ReportContentError(*item);
     }
 }
 
@@ -71,6 +74,7 @@ Engine::Task<> LoadGroupDefinition::Load()
             // Waiting for a group that was never initialised would never end.
             VDEBUG_LOG_ERROR("Load group '" + UniqueID() + "' depends on group '" + dependency->UniqueID() +
                              "', which is not initialised; it starts without waiting for it");
+            Engine::AssetDatabase::ReportContentError(*this);
             continue;
         }
         dependencyWaits.push_back(dependency->_completionSource->Task());
@@ -125,7 +129,8 @@ void LoadGroupDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLo
         }))
         m_RequiredDefines = std::move(defines);
     // Authored gaps are reported once here, not on every walk of the items.
-    context.ReadReferenceList(fields, "_LoadItems", m_LoadItems, Engine::AssetLoadContext::EmptyEntries::Drop);
+    if (!context.RejectNull(fields, "_LoadItems", "an array of references"))
+        context.ReadReferenceList(fields, "_LoadItems", m_LoadItems, Engine::AssetLoadContext::EmptyEntries::Drop);
     context.ReadReferenceList(fields, "_Dependencies", m_Dependencies);
     context.Read(fields, "_Disabled", m_Disabled);
     context.Read(fields, "_IsCurrentlyDisabledByDefines", m_IsCurrentlyDisabledByDefines);

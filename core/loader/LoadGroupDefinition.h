@@ -57,7 +57,7 @@ public:
     /// Waits for the dependency groups, starts every valid item at once, waits for all, completes the group.
     Engine::Task<> Load();
 
-    /// Reads the authored fields; an override calls the base.
+    /// Reads the authored fields ("_LoadItems": null fails the asset); an override calls the base.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 protected:

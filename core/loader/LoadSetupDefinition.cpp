@@ -8,6 +8,7 @@
 
 #include "core/logging/Debug.h"
 #include "core/loader/LoaderUtils.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/sequence/Generator.h"
 #include "platform/tasks/TaskCombinators.h"
@@ -34,6 +35,7 @@ Engine::Generator<ItemPtr> ValidItemsOf(Engine::Ptr<const LoadSetupDefinition> s
         if (!group)
         {
             VDEBUG_LOG_ERROR_FORMAT("Group at index {0} is null ", groupIndex);
+            Engine::AssetDatabase::ReportContentError(*setup);
             continue;
         }
         const auto& items = group->LoadItems();
@@ -44,6 +46,7 @@ Engine::Generator<ItemPtr> ValidItemsOf(Engine::Ptr<const LoadSetupDefinition> s
             {
                 VDEBUG_LOG_ERROR_FORMAT("Load item at index {0} in group '{1}' is null", static_cast<int>(index),
                                         group->UniqueID());
+                Engine::AssetDatabase::ReportContentError(*group);
                 continue;
             }
             if (item->IsValid())
@@ -64,6 +67,7 @@ void LogItemNotLoaded(const ALoadItemDefinition& item, const ALoadItemDefinition
 {
     VDEBUG_LOG_ERROR("Load item '" + item.Name() + "' depends on '" + dependency.Name() +
                      "', which the setup does not load; it starts without waiting for it");
+    Engine::AssetDatabase::ReportContentError(item);
 }
 
 // The shortest chain of waits from `from` to `to`, both included; empty when `to` cannot be reached.
@@ -115,6 +119,7 @@ void LogItemCycle(const ALoadItemDefinition& item, const std::vector<std::string
 {
     VDEBUG_LOG_ERROR("Load items wait for each other in a dependency cycle: '" + item.Name() +
                      "' starts without waiting for " + QuotedNames(dependencies) + " " + details);
+    Engine::AssetDatabase::ReportContentError(item);
 }
 
 // The parallel load as a wait graph: groups wait for groups, each (group, item) start waits for its
@@ -280,6 +285,7 @@ std::vector<ItemPtr> LoadSetupDefinition::PlanSequentialLoad() const
             // Reached only as a dependency and in no group of this setup: never initialised.
             VDEBUG_LOG_ERROR("Load item '" + item->Name() + "' is in no group of the setup '" + UniqueID() +
                              "'; it is not loaded");
+            Engine::AssetDatabase::ReportContentError(*item);
             continue;
         }
         items.push_back(item);
@@ -388,6 +394,7 @@ void LoadSetupDefinition::PlanParallelLoad() const
             }
             VDEBUG_LOG_ERROR("Load group '" + definition.UniqueID() + "' depends on group '" + dependency->UniqueID() +
                              "', which the setup does not load; it starts without waiting for it");
+            Engine::AssetDatabase::ReportContentError(definition);
             definition.SkipWait(dependency.get());
         }
     }
@@ -489,6 +496,7 @@ void LoadSetupDefinition::PlanParallelLoad() const
         VDEBUG_LOG_ERROR("Load groups wait for each other in a dependency cycle: group '" +
                          group->Definition->UniqueID() + "' starts without waiting for group " + QuotedNames(names) +
                          " " + CycleDetails(cycles, *this));
+        Engine::AssetDatabase::ReportContentError(*group->Definition);
     }
 }
 
@@ -499,7 +507,8 @@ void LoadSetupDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLo
     context.Read(fields, "_UnloadSceneOnComplete", m_UnloadSceneOnComplete);
     context.ReadPolymorphic(fields, "_Finalizer", m_Finalizer);
     // Authored gaps are reported once here, not on every walk of the groups.
-    context.ReadReferenceList(fields, "_Groups", m_Groups, Engine::AssetLoadContext::EmptyEntries::Drop);
+    if (!context.RejectNull(fields, "_Groups", "an array of references"))
+        context.ReadReferenceList(fields, "_Groups", m_Groups, Engine::AssetLoadContext::EmptyEntries::Drop);
 }
 
 } // namespace Vesk::Loader

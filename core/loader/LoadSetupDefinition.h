@@ -55,7 +55,7 @@ public:
     /// The items of the available groups in sorted order (sorted now), filtered lazily to the valid ones.
     Engine::Seq<Engine::Ptr<ALoadItemDefinition>> GetValidLoadItemsSorted() const;
 
-    /// Reads the authored fields; an override calls the base.
+    /// Reads the authored fields ("_Groups": null fails the asset); an override calls the base.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 protected:

@@ -110,10 +110,15 @@ Engine::Ptr<ABaseCurrencyDefinition> ABaseCurrencyDefinition::FromSaveID(const s
 void ABaseCurrencyDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     SavedDefinition::ReadFields(fields, context);
+    // Pockets are found and saved by this identifier: a currency without one would vanish from play and the save.
+    if (const auto uniqueID = fields.find("_UniqueID"); uniqueID == fields.end())
+        context.Error("_UniqueID", "is missing; a currency needs an identifier, its balance is saved under it");
+    else if (!context.RejectNull(fields, "_UniqueID", "a string") && uniqueID->is_string() &&
+             uniqueID->get_ref<const std::string&>().empty())
+        context.Error("_UniqueID", "is empty; a currency needs an identifier, its balance is saved under it");
     context.ReadObject(fields, "_AnalyticsID",
                        [this, &context](const Engine::Json& record) { context.Read(record, "_ID", m_AnalyticsID); });
-    if (context.ReadReference(fields, "_CurrencySkin", _authoredSkin))
-        m_CurrencySkin = std::dynamic_pointer_cast<ICurrencySkin>(_authoredSkin);
+    context.ReadReference(fields, "_CurrencySkin", _authoredSkin, m_CurrencySkin);
     // The after-load step: by default the analytics identifier is the unique one.
     if (Engine::TrimAsciiWhiteSpace(m_AnalyticsID).empty())
         m_AnalyticsID = UniqueID();

@@ -75,7 +75,8 @@ public:
     }
 
     /// Reads "_UniqueID", "_AnalyticsID" ({"_ID": text}) and "_CurrencySkin"; a blank analytics identifier becomes the
-    /// UniqueID. An override calls the base.
+    /// UniqueID. A missing, null or empty UniqueID fails the asset; a skin reference to an asset that is no skin is
+    /// reported and left empty. An override calls the base.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 protected:

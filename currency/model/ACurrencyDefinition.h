@@ -85,11 +85,12 @@ public:
         return Engine::MakeObject<Pocket>(Self(), std::move(record), saveObject);
     }
 
-    /// Reads the base's fields and "_InitialAmount".
+    /// Reads the base's fields and "_InitialAmount" (absent: 0; null is an error).
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
     {
         ABaseCurrencyDefinition::ReadFields(fields, context);
-        context.Read(fields, "_InitialAmount", m_InitialAmount);
+        if (!context.RejectNull(fields, "_InitialAmount", std::is_integral_v<T> ? "an integer" : "a number"))
+            context.Read(fields, "_InitialAmount", m_InitialAmount);
     }
 
 protected:

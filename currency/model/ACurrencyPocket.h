@@ -26,6 +26,7 @@ namespace Vesk::CurrencySystem
 {
 
 class ACurrencyPocketSO;
+class Wallet;
 template <class T = void> class ACurrencyPocket;
 template <class T> struct CurrencyPocketChangeEntry;
 
@@ -191,6 +192,16 @@ protected:
     /// Stores a new real value in the pocket and its record (under the save object's lock).
     virtual void Store(T value) = 0;
 
+    // The real-value halves of Add, Subtract and Set: the value and its record change; answers the delta.
+    T StoreAdded(T value);
+    T StoreSubtracted(T value);
+    T StoreSet(T value);
+    // The other half: the change of delta against the display value, raised on the real-change signal.
+    Change RaiseChange(T changeDelta);
+
+    // A wallet applies the changes of its plain pockets without the entry (see Wallet::ChangeAndApply).
+    friend class Wallet;
+
     Engine::Ptr<ACurrencyPocket<T>> Self() { return std::static_pointer_cast<ACurrencyPocket<T>>(shared_from_this()); }
 
     T _displayValue{};
@@ -267,25 +278,40 @@ void CurrencyPocketChangeEntry<T>::Animate(const Engine::Ptr<Engine::GameObject>
 
 template <class T> CurrencyPocketChangeEntry<T> ACurrencyPocket<T>::Add(T value)
 {
-    const T old = Value();
-    const T updated = CurrencyArithmetic::Add<T>(old, value);
-    Store(updated);
-    return DispatchChange(CurrencyArithmetic::Subtract<T>(updated, old));
+    return DispatchChange(StoreAdded(value));
 }
 
 template <class T> CurrencyPocketChangeEntry<T> ACurrencyPocket<T>::Subtract(T value)
 {
-    const T old = Value();
-    const T updated = CurrencyArithmetic::Subtract<T>(old, value);
-    Store(updated);
-    return DispatchChange(CurrencyArithmetic::Subtract<T>(updated, old));
+    return DispatchChange(StoreSubtracted(value));
 }
 
 template <class T> CurrencyPocketChangeEntry<T> ACurrencyPocket<T>::Set(T value)
 {
+    return DispatchChange(StoreSet(value));
+}
+
+template <class T> T ACurrencyPocket<T>::StoreAdded(T value)
+{
+    const T old = Value();
+    const T updated = CurrencyArithmetic::Add<T>(old, value);
+    Store(updated);
+    return CurrencyArithmetic::Subtract<T>(updated, old);
+}
+
+template <class T> T ACurrencyPocket<T>::StoreSubtracted(T value)
+{
+    const T old = Value();
+    const T updated = CurrencyArithmetic::Subtract<T>(old, value);
+    Store(updated);
+    return CurrencyArithmetic::Subtract<T>(updated, old);
+}
+
+template <class T> T ACurrencyPocket<T>::StoreSet(T value)
+{
     const T old = Value();
     Store(value);
-    return DispatchChange(CurrencyArithmetic::Subtract<T>(value, old));
+    return CurrencyArithmetic::Subtract<T>(value, old);
 }
 
 template <class T> void ACurrencyPocket<T>::SetDisplayValue(T value)
@@ -297,9 +323,14 @@ template <class T> void ACurrencyPocket<T>::SetDisplayValue(T value)
 
 template <class T> CurrencyPocketChangeEntry<T> ACurrencyPocket<T>::DispatchChange(T changeDelta)
 {
+    return Entry(RaiseChange(changeDelta), Self());
+}
+
+template <class T> CurrencyChange<T> ACurrencyPocket<T>::RaiseChange(T changeDelta)
+{
     const Change change(changeDelta, _displayValue);
     _signalOnCurrencyChange.Dispatch(this, change);
-    return Entry(change, Self());
+    return change;
 }
 
 template <class T> void ACurrencyPocket<T>::SetToZero(Engine::Ptr<IUpdateCurrencyDisplayValue>& update)

@@ -280,7 +280,9 @@ void BaseCurrencyManager::ReadFields(const Engine::Json& fields, Engine::AssetLo
 {
     context.Read(fields, "_DataStorageSaveName", m_DataStorageSaveName);
     context.Read(fields, "_GlobalWalletID", m_GlobalWalletID);
-    context.ReadReferenceList(fields, "_CurrencyDefinitions", m_CurrencyDefinitions);
+    // A gap in the list is a designer's slip: reported, and no pocket is made for it.
+    context.ReadReferenceList(fields, "_CurrencyDefinitions", m_CurrencyDefinitions,
+                              Engine::AssetLoadContext::EmptyEntries::Drop);
     context.Read(fields, "_UseAsyncLoad", m_UseAsyncLoad);
     context.Read(fields, "_SetNegativeValuesToZero", m_SetNegativeValuesToZero);
 }

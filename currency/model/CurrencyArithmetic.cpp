@@ -13,30 +13,14 @@ namespace
 {
 constexpr int32_t MAX = std::numeric_limits<int32_t>::max();
 constexpr int32_t MIN = std::numeric_limits<int32_t>::min();
+} // namespace
 
-int32_t Saturated(int64_t exact, const char* operation)
+int32_t Detail::Saturated(int64_t exact, const char* operation)
 {
     const int32_t limit = exact > 0 ? MAX : MIN;
     ENGINE_LOG_ERROR(std::string("[CurrencyArithmetic] ") + operation +
                      " overflows the int range: " + std::to_string(exact) + " saturated to " + std::to_string(limit));
     return limit;
-}
-} // namespace
-
-int32_t Add(int32_t a, int32_t b)
-{
-    int32_t result = 0;
-    if (Engine::TryCheckedAdd(a, b, result))
-        return result;
-    return Saturated(static_cast<int64_t>(a) + b, "Add");
-}
-
-int32_t Subtract(int32_t a, int32_t b)
-{
-    int32_t result = 0;
-    if (Engine::TryCheckedSub(a, b, result))
-        return result;
-    return Saturated(static_cast<int64_t>(a) - b, "Subtract");
 }
 
 int32_t Multiply(int32_t a, int32_t b)
@@ -44,7 +28,7 @@ int32_t Multiply(int32_t a, int32_t b)
     int32_t result = 0;
     if (Engine::TryCheckedMul(a, b, result))
         return result;
-    return Saturated(static_cast<int64_t>(a) * b, "Multiply");
+    return Detail::Saturated(static_cast<int64_t>(a) * b, "Multiply");
 }
 
 int32_t SaturateWhole(double whole)

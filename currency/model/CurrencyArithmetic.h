@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "platform/text/IntegerMath.h"
 #include "utils/generic/Operator.h"
 #include "utils/math/MathHelper.h"
 
@@ -14,10 +15,28 @@ namespace Vesk::CurrencySystem::CurrencyArithmetic
 
 using RoundingMode = Vesk::Utils::Helpers::MathHelper::RoundingMode;
 
+namespace Detail
+{
+// The logged saturation of an exact result beyond the int range; out of line, since balances seldom overflow.
+int32_t Saturated(int64_t exact, const char* operation);
+} // namespace Detail
+
 /// a + b, saturated (and logged) beyond the int range.
-int32_t Add(int32_t a, int32_t b);
+inline int32_t Add(int32_t a, int32_t b)
+{
+    int32_t result = 0;
+    if (Engine::TryCheckedAdd(a, b, result)) [[likely]]
+        return result;
+    return Detail::Saturated(static_cast<int64_t>(a) + b, "Add");
+}
 /// a - b, saturated (and logged) beyond the int range.
-int32_t Subtract(int32_t a, int32_t b);
+inline int32_t Subtract(int32_t a, int32_t b)
+{
+    int32_t result = 0;
+    if (Engine::TryCheckedSub(a, b, result)) [[likely]]
+        return result;
+    return Detail::Saturated(static_cast<int64_t>(a) - b, "Subtract");
+}
 /// a * b, saturated (and logged) beyond the int range.
 int32_t Multiply(int32_t a, int32_t b);
 /// A whole product brought into the int range: saturated (and logged) beyond it, NaN logged as 0.

@@ -10,7 +10,8 @@
 namespace Vesk::CurrencySystem
 {
 
-/// The pocket of a fractional currency; the real value is kept protected, in memory and in its record.
+/// The pocket of a fractional currency; the real value is kept protected, in memory and in its record. It overrides
+/// none of the change operations: a wallet applies the changes of a pocket of exactly this class without the entry.
 class CurrencyPocketDouble
     : public ProtectedCurrencyPocket<double, DataStructures::Protected::SDouble, CurrencyPocketDoubleSO>
 {

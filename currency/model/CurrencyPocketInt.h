@@ -10,7 +10,8 @@
 namespace Vesk::CurrencySystem
 {
 
-/// The pocket of a whole-number currency; the real value is kept protected, in memory and in its record.
+/// The pocket of a whole-number currency; the real value is kept protected, in memory and in its record. It overrides
+/// none of the change operations: a wallet applies the changes of a pocket of exactly this class without the entry.
 class CurrencyPocketInt : public ProtectedCurrencyPocket<int32_t, DataStructures::Protected::SInt, CurrencyPocketIntSO>
 {
 public:

@@ -1,10 +1,14 @@
 #include "currency/model/Wallet.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <typeinfo>
 
 #include "currency/model/ACurrencyPocketSO.h"
+#include "currency/model/CurrencyPocketDouble.h"
 #include "currency/model/CurrencyPocketDoubleSO.h"
+#include "currency/model/CurrencyPocketInt.h"
 #include "currency/model/CurrencyPocketIntSO.h"
 #include "platform/object/TypeName.h"
 
@@ -112,8 +116,8 @@ void Wallet::LoadOrCreateCurrencyPockets(
 Wallet::PocketPtr Wallet::LoadOrCreateCurrencyPocket(const DefinitionPtr& definition)
 {
     if (definition)
-        if (auto found = _safePocketsDictionary.find(definition->UniqueID()); found != _safePocketsDictionary.end())
-            return found->second;
+        if (const PocketSlot* slot = FindSlot(*definition))
+            return slot->Pocket;
     return InitCurrencyPocket(definition, nullptr);
 }
 
@@ -131,15 +135,32 @@ Wallet::PocketPtr Wallet::GetCurrencyPocket(const DefinitionPtr& definition)
         ENGINE_LOG_ERROR(LOG_HEADER + "Trying to get currency pocket with 'null' currencyDefinition");
         return nullptr;
     }
-    const std::string& id = definition->UniqueID();
-    if (id.empty())
+    // The map holds no empty id.
+    if (const PocketSlot* slot = FindSlot(*definition))
+        return slot->Pocket;
+    if (definition->UniqueID().empty())
     {
         ENGINE_LOG_ERROR(LOG_HEADER + "Trying to get currency pocket with 'null' or empty ID");
         return nullptr;
     }
-    if (auto found = _safePocketsDictionary.find(id); found != _safePocketsDictionary.end())
-        return found->second;
     return AutoCreatePockets ? InitCurrencyPocket(definition, nullptr) : nullptr;
+}
+
+const Wallet::PocketSlot* Wallet::FindSlotByID(const ABaseCurrencyDefinition& definition, const std::string& id)
+{
+    const auto found = _safePocketsDictionary.find(id);
+    if (found == _safePocketsDictionary.end())
+        return nullptr;
+    _lastDefinition = &definition;
+    _lastFound = &*found;
+    return &found->second;
+}
+
+void Wallet::ReleaseDisposedPockets()
+{
+    // Moved out first: a pocket's destruction may start another operation.
+    const std::vector<PocketPtr> released = std::move(_pocketsDisposedMeanwhile);
+    _pocketsDisposedMeanwhile.clear();
 }
 
 bool Wallet::TryGetCurrencyPocket(const DefinitionPtr& definition, PocketPtr& pocket)
@@ -198,7 +219,11 @@ Wallet::PocketPtr Wallet::InitCurrencyPocket(const DefinitionPtr& definition,
             _saveObjectDirty.Locked([&] { _walletData->AddCurrencyPocketSO(pocket->PocketSO()); });
         newlyCreated = true;
     }
-    _safePocketsDictionary[id] = pocket;
+    PocketSlot& slot = _safePocketsDictionary[id];
+    slot.Pocket = pocket;
+    slot.Whole = dynamic_cast<ACurrencyPocket<int32_t>*>(pocket.get());
+    slot.Fractional = dynamic_cast<ACurrencyPocket<double>*>(pocket.get());
+    slot.Plain = typeid(*pocket) == typeid(CurrencyPocketInt) || typeid(*pocket) == typeid(CurrencyPocketDouble);
     _pocketsInOrder.push_back(pocket);
     _onPocketInitializedEvent.Dispatch(pocket, newlyCreated);
     if (newlyCreated && withStartAmount)
@@ -338,13 +363,13 @@ void Wallet::WarnIfSavedNegative(const ACurrencyPocketSO& record) const
                        "' is negative: " + shown);
 }
 
-void Wallet::LogNegativeCost(const DefinitionPtr& definition, const std::string& amount)
+void Wallet::LogNegativeCost(const ABaseCurrencyDefinition* definition, const std::string& amount)
 {
     ENGINE_LOG_ERROR(LOG_HEADER + "Refusing the negative cost " + amount + " of '" +
                      (definition ? definition->UniqueID() : std::string("null")) + "': it would add currency");
 }
 
-void Wallet::LogNotAvailable(const DefinitionPtr& definition)
+void Wallet::LogNotAvailable(const ABaseCurrencyDefinition* definition)
 {
     ENGINE_LOG_ERROR(LOG_HEADER + "Currency with ID '" + (definition ? definition->UniqueID() : std::string("null")) +
                      "' not available");
@@ -525,7 +550,11 @@ void Wallet::Dispose()
     _currencyIntAnimatedChangeHandlers.clear();
     _currencyDoubleAnimatedChangeHandlers.clear();
     _onPocketInitializedEvent.RemoveAllListeners();
+    _lastDefinition = nullptr;
+    _lastFound = nullptr;
     _safePocketsDictionary.clear();
+    if (_operationsUnderWay > 0)
+        std::move(_pocketsInOrder.begin(), _pocketsInOrder.end(), std::back_inserter(_pocketsDisposedMeanwhile));
     _pocketsInOrder.clear();
     _walletData.reset();
     _saveObjectDirty.Reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +22,17 @@
 
 namespace Vesk::CurrencySystem
 {
+
+namespace Detail
+{
+template <class D> struct IsDefinitionPtr : std::false_type
+{
+};
+template <class D>
+struct IsDefinitionPtr<Engine::Ptr<D>> : std::bool_constant<std::is_base_of_v<ABaseCurrencyDefinition, D>>
+{
+};
+} // namespace Detail
 
 /// A set of pockets, one per currency, found by the currency's UniqueID. Every operation becomes a pocket operation,
 /// marks the save object with the caller's urgency, and is told on the wallet's signals; animated changes of its
@@ -44,6 +56,9 @@ public:
     using PocketInitializedEvent = Engine::Signal<const PocketPtr&, bool>;
     template <class T> using AmountList = std::vector<Engine::Ptr<CurrencyAmount<T>>>;
     template <class T> using Entry = CurrencyPocketChangeEntry<T>;
+    /// What the balance operations take as the currency: a Ptr to a currency definition of any class, or nullptr.
+    template <class D>
+    static constexpr bool IsDefinitionRef = std::is_same_v<D, std::nullptr_t> || Detail::IsDefinitionPtr<D>::value;
 
     /// No pockets yet.
     Wallet(std::string walletID, Engine::Ptr<IWalletData> walletData, SaveObjectRef saveObjectDirty,
@@ -82,6 +97,9 @@ public:
     PocketPtr GetCurrencyPocket(const DefinitionPtr& definition);
     template <class T> Engine::Ptr<ACurrencyPocket<T>> GetCurrencyPocket(const DefinitionPtr& definition)
     {
+        if (definition)
+            if (const PocketSlot* slot = FindSlot(*definition))
+                return slot->Typed<T>();
         return std::dynamic_pointer_cast<ACurrencyPocket<T>>(GetCurrencyPocket(definition));
     }
     bool TryGetCurrencyPocket(const DefinitionPtr& definition, PocketPtr& pocket);
@@ -99,38 +117,63 @@ public:
     const std::vector<PocketPtr>& GetCurrencyPockets() const { return _pocketsInOrder; }
 
     // ---- Balance operations (typed core forms) ----
+    // The definition may be a Ptr to any definition class: a typed one is used as it is, since converting it to
+    // DefinitionPtr would take and drop a reference on every operation.
     /// Real value += amount; marks dirty; the display value stays behind until the entry is applied or animated.
-    template <class T> Entry<T> AddCurrencySilent(const DefinitionPtr& definition, T amount, DirtyFlag flag)
+    template <class T, class D>
+    requires IsDefinitionRef<D>
+    Entry<T> AddCurrencySilent(const D& definition, T amount, DirtyFlag flag)
     {
         return Change<T>(definition, flag, [amount](ACurrencyPocket<T>& pocket) { return pocket.Add(amount); });
     }
     /// Real value -= amount (a negative amount is refused with an error log and an invalid entry).
-    template <class T> Entry<T> SpendCurrencySilent(const DefinitionPtr& definition, T amount, DirtyFlag flag)
+    template <class T, class D>
+    requires IsDefinitionRef<D>
+    Entry<T> SpendCurrencySilent(const D& definition, T amount, DirtyFlag flag)
     {
         if (IsNegative(amount))
         {
-            LogNegativeCost(definition, Utils::GenericCurrencyUtility<>::FormatNumber<T>(amount, false));
+            LogNegativeCost(RawDefinition(definition), Utils::GenericCurrencyUtility<>::FormatNumber<T>(amount, false));
             return Entry<T>::GetInvalid();
         }
         return Change<T>(definition, flag, [amount](ACurrencyPocket<T>& pocket) { return pocket.Subtract(amount); });
     }
     /// Real value := amount.
-    template <class T> Entry<T> SetCurrencySilent(const DefinitionPtr& definition, T amount, DirtyFlag flag)
+    template <class T, class D>
+    requires IsDefinitionRef<D>
+    Entry<T> SetCurrencySilent(const D& definition, T amount, DirtyFlag flag)
     {
         return Change<T>(definition, flag, [amount](ACurrencyPocket<T>& pocket) { return pocket.Set(amount); });
     }
     /// The silent forms, then the display value follows; true when a pocket took the change.
-    template <class T> bool AddCurrency(const DefinitionPtr& definition, T amount, DirtyFlag flag)
+    template <class T, class D>
+    requires IsDefinitionRef<D>
+    bool AddCurrency(const D& definition, T amount, DirtyFlag flag)
     {
-        return Applied(AddCurrencySilent<T>(definition, amount, flag));
+        return ChangeAndApply<T>(
+            definition, flag, [amount](ACurrencyPocket<T>& pocket) { return pocket.Add(amount); },
+            [amount](ACurrencyPocket<T>& pocket) { return pocket.StoreAdded(amount); });
     }
-    template <class T> bool SpendCurrency(const DefinitionPtr& definition, T amount, DirtyFlag flag)
+    template <class T, class D>
+    requires IsDefinitionRef<D>
+    bool SpendCurrency(const D& definition, T amount, DirtyFlag flag)
     {
-        return Applied(SpendCurrencySilent<T>(definition, amount, flag));
+        if (IsNegative(amount))
+        {
+            LogNegativeCost(RawDefinition(definition), Utils::GenericCurrencyUtility<>::FormatNumber<T>(amount, false));
+            return false;
+        }
+        return ChangeAndApply<T>(
+            definition, flag, [amount](ACurrencyPocket<T>& pocket) { return pocket.Subtract(amount); },
+            [amount](ACurrencyPocket<T>& pocket) { return pocket.StoreSubtracted(amount); });
     }
-    template <class T> bool SetCurrency(const DefinitionPtr& definition, T amount, DirtyFlag flag)
+    template <class T, class D>
+    requires IsDefinitionRef<D>
+    bool SetCurrency(const D& definition, T amount, DirtyFlag flag)
     {
-        return Applied(SetCurrencySilent<T>(definition, amount, flag));
+        return ChangeAndApply<T>(
+            definition, flag, [amount](ACurrencyPocket<T>& pocket) { return pocket.Set(amount); },
+            [amount](ACurrencyPocket<T>& pocket) { return pocket.StoreSet(amount); });
     }
     /// No real change, no signal, no dirty flag: applying the entry raises only the display value.
     template <class T> Entry<T> FakeAddCurrency(const DefinitionPtr& definition, T amount)
@@ -325,27 +368,137 @@ private:
     }
     template <class T> static bool IsNegative(T value)
     {
-        return Vesk::Utils::NumericUtils::Operator<>::CompareTo<T>(
-                   value, Vesk::Utils::NumericUtils::Operator<>::Zero<T>()) < 0;
+        // The int comparison is the bundle's; a double goes through it for its order of NaN.
+        if constexpr (std::is_same_v<T, int32_t>)
+            return value < 0;
+        else
+            return Vesk::Utils::NumericUtils::Operator<>::CompareTo<T>(
+                       value, Vesk::Utils::NumericUtils::Operator<>::Zero<T>()) < 0;
     }
-    static void LogNegativeCost(const DefinitionPtr& definition, const std::string& amount);
-    static void LogNotAvailable(const DefinitionPtr& definition);
+    static void LogNegativeCost(const ABaseCurrencyDefinition* definition, const std::string& amount);
+    static void LogNotAvailable(const ABaseCurrencyDefinition* definition);
 
+    template <class D> static const ABaseCurrencyDefinition* RawDefinition(const D& definition)
+    {
+        if constexpr (std::is_same_v<D, std::nullptr_t>)
+            return nullptr;
+        else
+            return definition.get();
+    }
     template <class T> Engine::Ptr<ACurrencyPocket<T>> PocketOrLog(const DefinitionPtr& definition)
     {
         Engine::Ptr<ACurrencyPocket<T>> pocket = GetCurrencyPocket<T>(definition);
         if (!pocket)
-            LogNotAvailable(definition);
+            LogNotAvailable(definition.get());
         return pocket;
     }
-    template <class T, class Operation> Entry<T> Change(const DefinitionPtr& definition, DirtyFlag flag, Operation op)
+    // A pocket of the map with its typed views, found once when it is added (none for the other number type).
+    struct PocketSlot
     {
-        Engine::Ptr<ACurrencyPocket<T>> pocket = PocketOrLog<T>(definition);
-        if (!pocket)
+        PocketPtr Pocket;
+        ACurrencyPocket<int32_t>* Whole = nullptr;
+        ACurrencyPocket<double>* Fractional = nullptr;
+        // Exactly the int or the double pocket, whose change operations are the pocket base's own: the wallet may
+        // apply a change of it without building the entry.
+        bool Plain = false;
+
+        template <class T> ACurrencyPocket<T>* As() const
+        {
+            static_assert(std::is_same_v<T, int32_t> || std::is_same_v<T, double>);
+            if constexpr (std::is_same_v<T, int32_t>)
+                return Whole;
+            else
+                return Fractional;
+        }
+        template <class T> Engine::Ptr<ACurrencyPocket<T>> Typed() const
+        {
+            ACurrencyPocket<T>* typed = As<T>();
+            return typed != nullptr ? Engine::Ptr<ACurrencyPocket<T>>(Pocket, typed) : nullptr;
+        }
+    };
+    using PocketMap = std::unordered_map<std::string, PocketSlot>;
+
+    // Counts the balance operations under way: a Dispose from one of their listeners keeps the pockets alive until
+    // the outermost ends, so that they need not hold their pocket.
+    class OperationScope
+    {
+    public:
+        explicit OperationScope(Wallet& wallet) : _wallet(wallet) { ++_wallet._operationsUnderWay; }
+        ~OperationScope()
+        {
+            if (--_wallet._operationsUnderWay == 0 && !_wallet._pocketsDisposedMeanwhile.empty()) [[unlikely]]
+                _wallet.ReleaseDisposedPockets();
+        }
+        OperationScope(const OperationScope&) = delete;
+        OperationScope& operator=(const OperationScope&) = delete;
+
+    private:
+        Wallet& _wallet;
+    };
+
+    // The slot of the definition's pocket when the map has it (no log; never creates).
+    const PocketSlot* FindSlot(const ABaseCurrencyDefinition& definition)
+    {
+        const std::string& id = definition.UniqueID();
+        if (&definition == _lastDefinition && id == _lastFound->first)
+            return &_lastFound->second;
+        return FindSlotByID(definition, id);
+    }
+    const PocketSlot* FindSlotByID(const ABaseCurrencyDefinition& definition, const std::string& id);
+    void ReleaseDisposedPockets();
+
+    // The pocket of T for an operation, or none (logged as not available); plain tells it is a plain pocket of the
+    // map. A pocket the map does not hold (one just made whose creation listeners disposed the wallet) is kept
+    // alive by held.
+    template <class T, class D>
+    ACurrencyPocket<T>* OperationPocket(const D& definition, Engine::Ptr<ACurrencyPocket<T>>& held, bool& plain)
+    {
+        if (const ABaseCurrencyDefinition* raw = RawDefinition(definition))
+            if (const PocketSlot* slot = FindSlot(*raw))
+            {
+                ACurrencyPocket<T>* pocket = slot->As<T>();
+                if (pocket == nullptr)
+                    LogNotAvailable(raw);
+                plain = slot->Plain;
+                return pocket;
+            }
+        held = PocketOrLog<T>(DefinitionPtr(definition));
+        plain = false;
+        return held.get();
+    }
+    template <class T, class D, class Operation> Entry<T> Change(const D& definition, DirtyFlag flag, Operation op)
+    {
+        const OperationScope scope(*this);
+        Engine::Ptr<ACurrencyPocket<T>> held;
+        bool plain = false;
+        ACurrencyPocket<T>* pocket = OperationPocket<T>(definition, held, plain);
+        if (pocket == nullptr)
             return Entry<T>::GetInvalid();
         Entry<T> entry = op(*pocket);
         _saveObjectDirty.SetDirty(flag);
         return entry;
+    }
+    // Change, then the entry applied to the display value. A plain pocket's change is applied without the entry,
+    // which would only take and drop a reference to the pocket: the same steps in the same order.
+    template <class T, class D, class Operation, class StoreHalf>
+    bool ChangeAndApply(const D& definition, DirtyFlag flag, Operation op, StoreHalf store)
+    {
+        const OperationScope scope(*this);
+        Engine::Ptr<ACurrencyPocket<T>> held;
+        bool plain = false;
+        ACurrencyPocket<T>* pocket = OperationPocket<T>(definition, held, plain);
+        if (pocket == nullptr)
+            return false;
+        if (plain) [[likely]]
+        {
+            const CurrencyChange<T> change = pocket->RaiseChange(store(*pocket));
+            _saveObjectDirty.SetDirty(flag);
+            pocket->ApplyChangeToDisplayValue(change);
+            return true;
+        }
+        Entry<T> entry = op(*pocket);
+        _saveObjectDirty.SetDirty(flag);
+        return Applied(std::move(entry));
     }
     template <class T> static bool Applied(Entry<T> entry)
     {
@@ -358,7 +511,7 @@ private:
     {
         if (IsNegative(minAmount))
         {
-            LogNegativeCost(definition, Utils::GenericCurrencyUtility<>::FormatNumber<T>(minAmount, false));
+            LogNegativeCost(definition.get(), Utils::GenericCurrencyUtility<>::FormatNumber<T>(minAmount, false));
             return false;
         }
         Engine::Ptr<ACurrencyPocket<T>> pocket = GetCurrencyPocket<T>(definition);
@@ -418,8 +571,13 @@ private:
     std::unique_ptr<ChangeSignal> _signalOnCurrencyDisplayValueChange;
     std::unique_ptr<PocketCreatedSignal> _signalOnPocketCreated;
     Engine::Ptr<IWalletData> _walletData;
-    std::unordered_map<std::string, PocketPtr> _safePocketsDictionary;
+    PocketMap _safePocketsDictionary;
     std::vector<PocketPtr> _pocketsInOrder;
+    // The last pocket found by definition: operations on one currency in a row skip hashing its id.
+    const ABaseCurrencyDefinition* _lastDefinition = nullptr;
+    const PocketMap::value_type* _lastFound = nullptr;
+    int _operationsUnderWay = 0;
+    std::vector<PocketPtr> _pocketsDisposedMeanwhile;
     SaveObjectLink _saveObjectDirty;
     std::vector<ICurrencyAnimatedChangeHandler<int32_t>*> _currencyIntAnimatedChangeHandlers;
     std::vector<ICurrencyAnimatedChangeHandler<double>*> _currencyDoubleAnimatedChangeHandlers;

@@ -1,6 +1,7 @@
 #include "currency/regeneration/CurrencyDefinitionRegenInt.h"
 
 #include <cmath>
+#include <string>
 
 #include "currency/regeneration/CurrencyPocketRegenInt.h"
 #include "currency/regeneration/CurrencyPocketRegenIntSO.h"
@@ -78,9 +79,14 @@ Engine::Ptr<ACurrencyPocket<>> CurrencyDefinitionRegenInt::CreateNewCurrencyPock
 void CurrencyDefinitionRegenInt::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     CurrencyDefinitionInt::ReadFields(fields, context);
-    context.Read(fields, "_RegenMax", m_RegenMax);
-    context.Read(fields, "_RegenPerDay", m_RegenPerDay);
-    context.Read(fields, "_RegenIncrement", m_RegenIncrement);
+    context.ReadNonNegative(fields, "_RegenMax", m_RegenMax);
+    context.ReadNonNegative(fields, "_RegenPerDay", m_RegenPerDay);
+    context.ReadNonNegative(fields, "_RegenIncrement", m_RegenIncrement);
+    // Above the cap is a state play allows (rewards can bring it there); the currency then refills once spent below.
+    if (!context.HasErrors() && m_InitialAmount > m_RegenMax)
+        context.Warning("_InitialAmount", "is " + std::to_string(m_InitialAmount) + ", above the cap '_RegenMax' " +
+                                              std::to_string(m_RegenMax) +
+                                              "; kept: the currency starts above its cap and refills only below it");
     ResetBaseValues();
 }
 

@@ -54,7 +54,8 @@ public:
     /// A pocket with a new record holding startAmount, also as its initial deposit.
     Engine::Ptr<ACurrencyPocket<>> CreateNewCurrencyPocket(const SaveObjectRef& saveObject, int32_t startAmount);
 
-    /// Reads the base's fields and the three authored values, which the values in force then take.
+    /// Reads the base's fields and the three authored values, which the values in force then take. A negative value
+    /// fails the asset; an initial amount above the cap is kept with a warning.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 protected:

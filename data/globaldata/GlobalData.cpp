@@ -211,11 +211,22 @@ void GlobalData::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext
     std::vector<Engine::Ptr<GlobalDataRecord>> records;
     if (context.ReadArray(fields, "_RegisteredScriptableObjects",
                           [&records, &context](const Engine::Json& element, int) {
+                              // A bad entry is left out, so that the map never holds a record of no type.
                               if (element.is_null())
-                                  return;
+                                  return context.NonFatalError("", "is null; left out of the list");
+                              if (!element.is_object() || element.contains("$ref"))
+                                  return context.NonFatalError(
+                                      "", "must be a record {\"_Type\": .., \"_AssetReference\": ..}, found " +
+                                              (element.is_object() ? std::string("a reference")
+                                                                   : Engine::AssetLoadContext::KindOf(element)) +
+                                              "; left out of the list");
                               auto record = Engine::MakeObject<GlobalDataRecord>();
+                              const int errorsBefore = context.ErrorCount();
                               record->ReadFields(element, context);
-                              records.push_back(std::move(record));
+                              if (!record->BackingTypeName().empty())
+                                  records.push_back(std::move(record));
+                              else if (context.ErrorCount() == errorsBefore)
+                                  context.NonFatalError("_Type", "names no type; the record is left out of the list");
                           }))
         m_RegisteredScriptableObjects = std::move(records);
 }

@@ -89,7 +89,8 @@ public:
         m_RegisteredScriptableObjects = std::move(records);
     }
 
-    /// Reads "_RegisteredScriptableObjects"; an override calls the base.
+    /// Reads "_RegisteredScriptableObjects"; an entry that is null, no record or a record naming no type is reported
+    /// and left out. An override calls the base.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
     /// Test double: forgets the registry, the loaded flag and the promise.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "data/encryption/SaveSettings.h"
+
 namespace Vesk::DataStructures::Protected
 {
 
@@ -16,10 +18,15 @@ public:
     SInt(int32_t value); // NOLINT(google-explicit-constructor): a plain int converts, as the saved value does
 
     /// The value whose stored part is protectedValue.
-    static SInt FromProtected(int32_t protectedValue);
+    static SInt FromProtected(int32_t protectedValue)
+    {
+        SInt result;
+        result._protected = protectedValue;
+        return result;
+    }
 
     /// The plain value.
-    int32_t Value() const;
+    int32_t Value() const { return Masked(_protected); }
     /// The plain value.
     operator int32_t() const { return Value(); } // NOLINT(google-explicit-constructor)
     /// The stored part.
@@ -33,7 +40,15 @@ public:
     bool operator==(const SInt& other) const { return _protected == other._protected; }
 
 private:
+    // In the header: every balance operation masks and unmasks.
+    static int32_t Masked(int32_t value)
+    {
+        return static_cast<int32_t>(static_cast<uint32_t>(value) ^ Saving::SaveSettings::PROTECTED_INT_MASK);
+    }
+
     int32_t _protected = 0;
 };
+
+inline SInt::SInt(int32_t value) : _protected(Masked(value)) {}
 
 } // namespace Vesk::DataStructures::Protected

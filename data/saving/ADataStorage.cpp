@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <exception>
 #include <thread>
+#include <vector>
 
 #include "core/globalmanager/AGame.h"
 #include "core/logging/Debug.h"
@@ -19,6 +20,8 @@ namespace
 
 // The storage whose background operation runs on this thread.
 thread_local const ADataStorage* t_workerStorage = nullptr;
+// While the work of a background operation runs on this thread: its main-thread calls, passed on once it has ended.
+thread_local std::vector<std::function<void()>>* t_mainThreadCallsAfterWork = nullptr;
 
 // Logs a failure that nobody else would see: the body of a background operation.
 template <class F> void RunLogged(const std::string& header, std::string_view what, F&& action)
@@ -324,10 +327,18 @@ void ADataStorage::BackUpStoredText()
     }
 }
 
+void ADataStorage::CallOnMainThread(std::function<void()> action)
+{
+    if (t_mainThreadCallsAfterWork != nullptr)
+        t_mainThreadCallsAfterWork->push_back(std::move(action));
+    else
+        Core::GlobalManager::AGame::CallOnMainThread(std::move(action));
+}
+
 void ADataStorage::RaiseOnSaved()
 {
     Engine::Weak<Engine::Object> weak = weak_from_this();
-    Core::GlobalManager::AGame::CallOnMainThread([weak] {
+    CallOnMainThread([weak] {
         if (Engine::Ptr<Engine::Object> self = weak.lock())
             static_cast<ADataStorage&>(*self)._onSaved.Dispatch();
     });
@@ -378,8 +389,16 @@ bool ADataStorage::StartBackground(std::string_view refusal, std::function<void(
                 background->WorkThread = std::this_thread::get_id();
             }
             const std::string header = self->LogInfo();
+            std::vector<std::function<void()>> mainThreadCalls;
+            t_mainThreadCallsAfterWork = &mainThreadCalls;
             RunLogged(header, "Background operation", work);
+            t_mainThreadCallsAfterWork = nullptr;
             self->EndBackgroundOperation();
+            // Only now may the main thread see the work's effects: a caller that saw them would otherwise still be
+            // refused the next operation.
+            for (std::function<void()>& call : mainThreadCalls)
+                Core::GlobalManager::AGame::CallOnMainThread(std::move(call));
+            mainThreadCalls.clear();
             if (completion)
                 RunLogged(header, "Completion of a background operation", completion);
             t_workerStorage = nullptr;

@@ -115,6 +115,11 @@ public:
     /// The log header: "[" + the storage's class name + "] (" + save identifier + ") ".
     std::string LogInfo() const;
 
+    /// Runs `action` on the main thread (AGame::CallOnMainThread). Asked for inside the work of a background
+    /// operation, it is passed on only once the operation has ended: whatever the main thread learns of the work
+    /// (a write announced, items bound) comes when the next background operation is accepted.
+    static void CallOnMainThread(std::function<void()> action);
+
 protected:
     /// Which write of the storage a text is: its place in the order of snapshots, and a value of the subclass's
     /// (WriteTag) taken with it.

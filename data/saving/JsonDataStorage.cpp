@@ -88,7 +88,7 @@ void CompleteOnMainThread(SaveCompletion callback, Engine::Ptr<ISavableObject> s
         [callback = std::move(callback), saveObject = std::move(saveObject)] { callback(saveObject); });
 }
 
-void CallOnMainThread(std::function<void()> action) { Core::GlobalManager::AGame::CallOnMainThread(std::move(action)); }
+void CallOnMainThread(std::function<void()> action) { ADataStorage::CallOnMainThread(std::move(action)); }
 
 void AddRootBootingListener(const RootBootingListener& listener)
 {

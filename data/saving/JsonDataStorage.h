@@ -64,7 +64,7 @@ private:
 };
 /// Runs `callback` with `saveObject` on the main thread (nothing while the application quits).
 void CompleteOnMainThread(SaveCompletion callback, Engine::Ptr<ISavableObject> saveObject);
-/// Runs `action` on the main thread (AGame::CallOnMainThread).
+/// Runs `action` on the main thread (ADataStorage::CallOnMainThread: after the work of a background operation).
 void CallOnMainThread(std::function<void()> action);
 /// A listener of the booting of each new root object.
 using RootBootingListener = Engine::Delegate<void()>;
@@ -314,10 +314,12 @@ protected:
         return JsonDataStorageUtils::PreloadStringValue(data, propertyName);
     }
 
-    /// Populates target from data (the caller holds the object's lock).
+    /// Populates target from data (the caller holds the object's lock). A text that breaks off or turns invalid
+    /// populates what was read before the failure, then throws.
     virtual void DeserializeObject(std::string_view data, T& target, const Serialization::JsonSerializer& serializer)
     {
-        serializer.Populate(data, target, JsonDataStorageDetail::CallOptions(*this, CustomDictionary(), false));
+        serializer.PopulatePartially(data, target,
+                                     JsonDataStorageDetail::CallOptions(*this, CustomDictionary(), false));
     }
 
     /// Subscribes the storage's Save and SaveAsync to the new object's save requests.

@@ -9,6 +9,7 @@ namespace Vesk::Serialization
 {
 
 class JsonSerializationContext;
+class JsonTextSink;
 
 /// Writes and reads values of some types in a form of its own. The serializer asks its converters in list order and
 /// takes the first whose `CanConvert` answers true; a member may name its own converter instead. Before each use it
@@ -39,6 +40,17 @@ public:
     /// Writes the value `value` views into `writer` (null on entry).
     virtual void WriteJson(Engine::Json& writer, const JsonValueRef& value,
                            JsonSerializationContext& serializer) const = 0;
+    /// Writes the value `value` views straight into compact text, the text that the value `WriteJson` writes would
+    /// give, and answers true; or writes nothing and answers false, leaving it to `WriteJson` (the default). Saves
+    /// the JSON value a converter's text would otherwise be made from.
+    virtual bool WriteJsonText(JsonTextSink& sink, const JsonValueRef& value,
+                               JsonSerializationContext& serializer) const
+    {
+        (void)sink;
+        (void)value;
+        (void)serializer;
+        return false;
+    }
     /// Reads `reader` into the slot `target` views, which holds the existing value.
     virtual void ReadJson(const Engine::Json& reader, const JsonValueRef& target,
                           JsonSerializationContext& serializer) const = 0;

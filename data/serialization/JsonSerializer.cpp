@@ -81,6 +81,13 @@ Engine::Json JsonSerializer::Parse(std::string_view text) const
     return json;
 }
 
+Engine::Json JsonSerializer::ParsePartially(std::string_view text, std::string& error) const
+{
+    Engine::Json json;
+    Engine::TryParseJsonPartially(text, json, error, Engine::DEFAULT_JSON_SOURCE, _settings.MaxDepth);
+    return json;
+}
+
 std::string JsonSerializer::ToText(const Engine::Json& json, const JsonCallOptions& options) const
 {
     const Formatting formatting = options.FormattingOverride.value_or(_settings.Formatting);

@@ -3,6 +3,7 @@
 // The serializer of described values over the engine's JSON type. Include this header to write or read values, to
 // define a DescribeJson, or to write a converter.
 
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -89,6 +90,32 @@ public:
     {
         PopulateFromJson(Parse(text), target, options);
     }
+    /// Populates `target` from text read as far as it is JSON: when the text breaks off or turns invalid, what was
+    /// read before that point is populated (`Engine::TryParseJsonPartially`), then JsonReaderException says where the
+    /// text failed. A whole text is populated as `Populate` does.
+    template <class T>
+    void PopulatePartially(std::string_view text, T& target, const JsonCallOptions& options = {}) const
+    {
+        std::string error;
+        const Engine::Json json = ParsePartially(text, error);
+        if (error.empty())
+        {
+            PopulateFromJson(json, target, options);
+            return;
+        }
+        if (!json.is_null())
+        {
+            try
+            {
+                PopulateFromJson(json, target, options);
+            }
+            catch (const std::exception&)
+            {
+                // What was read did not fit either; the text's own error below is the one to report.
+            }
+        }
+        throw JsonReaderException(error);
+    }
     /// A new value read from JSON (a `Ptr<U>` is made: of `options.DeclaredType`, or of the class "$type" names).
     template <class T> T FromJson(const Engine::Json& json, const JsonCallOptions& options = {}) const
     {
@@ -104,6 +131,9 @@ public:
 
     /// Parses text, refusing nesting deeper than the settings' depth; JsonReaderException naming line and column.
     Engine::Json Parse(std::string_view text) const;
+    /// Parses as much of the text as is JSON (`Engine::TryParseJsonPartially`, the settings' depth); `error` is empty
+    /// when it read whole, else the reader's message of the failure.
+    Engine::Json ParsePartially(std::string_view text, std::string& error) const;
     /// The text of JSON, compact or indented as the settings (or the options) say.
     std::string ToText(const Engine::Json& json, const JsonCallOptions& options = {}) const;
 

@@ -67,11 +67,17 @@ template <class Sink, class D> void WriteDictionary(JsonSerializationContext& co
     sink.EndObject();
 }
 
-template <class Sink, class V> void WriteDefault(JsonSerializationContext& context, Sink& sink, const V& value)
+/// The values whose own form is a plain JSON scalar: bool, text, integers, enumerations (as their integer) and
+/// floating-point numbers.
+template <class V>
+inline constexpr bool IsScalar = std::is_same_v<V, bool> || std::is_same_v<V, std::string> || std::is_enum_v<V> ||
+                                 IsInteger<V> || std::is_floating_point_v<V>;
+
+/// A scalar's own form, which needs nothing of the call.
+template <class Sink, class V> void WriteScalar(Sink& sink, const V& value)
 {
-    if constexpr (std::is_same_v<V, Engine::Json>)
-        sink.Value(value);
-    else if constexpr (std::is_same_v<V, bool>)
+    static_assert(IsScalar<V>);
+    if constexpr (std::is_same_v<V, bool>)
         sink.Bool(value);
     else if constexpr (std::is_same_v<V, std::string>)
         sink.String(value);
@@ -86,8 +92,16 @@ template <class Sink, class V> void WriteDefault(JsonSerializationContext& conte
     }
     else if constexpr (std::is_same_v<V, float>)
         WriteDouble(sink, WidenFloat(value));
-    else if constexpr (std::is_floating_point_v<V>)
+    else
         WriteDouble(sink, static_cast<double>(value));
+}
+
+template <class Sink, class V> void WriteDefault(JsonSerializationContext& context, Sink& sink, const V& value)
+{
+    if constexpr (std::is_same_v<V, Engine::Json>)
+        sink.Value(value);
+    else if constexpr (IsScalar<V>)
+        WriteScalar(sink, value);
     else if constexpr (IsOptional<V>)
     {
         if (value)
@@ -110,6 +124,11 @@ template <class Sink, class V> void WriteDefault(JsonSerializationContext& conte
 template <class Sink, class V>
 void WriteWithConverter(JsonSerializationContext& context, Sink& sink, const V& value, const JsonConverter& converter)
 {
+    if constexpr (std::is_same_v<Sink, JsonTextSink>)
+    {
+        if (converter.WriteJsonText(sink, JsonValueRef::OfConst(value), context))
+            return;
+    }
     sink.Produce([&](Engine::Json& out) { converter.WriteJson(out, JsonValueRef::OfConst(value), context); });
 }
 

@@ -52,7 +52,7 @@ class JsonTextSink
 {
 public:
     /// A sink appending to `out`.
-    explicit JsonTextSink(std::string& out) : _out(out) { _levels.reserve(16); }
+    explicit JsonTextSink(std::string& out) : _out(out) {}
 
     void Null() { _out += "null"; }
     void Bool(bool value) { _out += value ? "true" : "false"; }
@@ -74,7 +74,7 @@ public:
     void BeginObject()
     {
         _out += '{';
-        _levels.push_back(false);
+        Open();
     }
     /// Writes the member's name; the member's value follows.
     JsonTextSink& Member(std::string_view name)
@@ -86,13 +86,13 @@ public:
     }
     void EndObject()
     {
-        _levels.pop_back();
+        Close();
         _out += '}';
     }
     void BeginArray()
     {
         _out += '[';
-        _levels.push_back(false);
+        Open();
     }
     /// The next item follows.
     JsonTextSink& Item()
@@ -102,22 +102,51 @@ public:
     }
     void EndArray()
     {
-        _levels.pop_back();
+        Close();
         _out += ']';
     }
 
 private:
+    // Levels below this depth keep their state in a bit each, so writing allocates only for the text.
+    static constexpr int BIT_LEVELS = 64;
+
+    void Open()
+    {
+        if (_depth < BIT_LEVELS)
+            _filledLevels &= ~(uint64_t{1} << _depth);
+        else
+            _deeperLevels.push_back(false);
+        ++_depth;
+    }
+    void Close()
+    {
+        --_depth;
+        if (_depth >= BIT_LEVELS)
+            _deeperLevels.pop_back();
+    }
     void Separate()
     {
-        if (_levels.back())
+        const int level = _depth - 1;
+        if (level >= BIT_LEVELS)
+        {
+            if (_deeperLevels.back())
+                _out += ',';
+            else
+                _deeperLevels.back() = true;
+            return;
+        }
+        const uint64_t bit = uint64_t{1} << level;
+        if ((_filledLevels & bit) != 0)
             _out += ',';
         else
-            _levels.back() = true;
+            _filledLevels |= bit;
     }
 
     std::string& _out;
-    // Per open object or array: whether it already holds an element.
-    std::vector<bool> _levels;
+    // Per open object or array, innermost last: whether it already holds an element.
+    int _depth = 0;
+    uint64_t _filledLevels = 0;
+    std::vector<bool> _deeperLevels;
 };
 
 } // namespace Vesk::Serialization

@@ -3,13 +3,12 @@
 #include "platform/assets/AssetCreationMenuAttribute.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Log.h"
+#include "platform/io/FileText.h"
 #include "platform/reflection/TypeBuilder.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 
 namespace Engine
 {
@@ -47,6 +46,7 @@ AssetDatabase::~AssetDatabase()
     // No hooks here (the process may be shutting down), but cycles between assets must still be broken.
     for (auto& asset : _assets)
     {
+        asset->_database = nullptr;
         asset->ReleaseReferences();
         asset->MarkDestroyed();
     }
@@ -154,18 +154,26 @@ Ptr<ScriptableObject> AssetDatabase::Load(const std::string& relativePath)
 
 bool AssetDatabase::Prepare(const std::string& relativePath, Pending& pending)
 {
-    std::ifstream file(_root / relativePath, std::ios::binary);
-    if (!file)
+    const std::filesystem::path file = _root / relativePath;
+    std::error_code sizeError;
+    if (const uintmax_t size = std::filesystem::file_size(file, sizeError); !sizeError && size > MAX_CONTENT_FILE_BYTES)
+    {
+        ENGINE_LOGF_ERROR("[AssetDatabase] Asset '{}' is {} bytes, more than the {} bytes ({} MB) a content file may "
+                          "hold; skipped",
+                          relativePath, size, MAX_CONTENT_FILE_BYTES, MAX_CONTENT_FILE_BYTES / (1024 * 1024));
+        return false;
+    }
+    std::string text;
+    std::string readError;
+    if (!TryReadAllText(file, text, readError))
     {
         ENGINE_LOGF_ERROR("[AssetDatabase] Asset '{}' could not be read; skipped", relativePath);
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
 
     Json document;
     std::string parseError;
-    if (!TryParseJson(text.str(), document, parseError, relativePath))
+    if (!TryParseJson(text, document, parseError, relativePath))
     {
         ENGINE_LOGF_ERROR("[AssetDatabase] Asset '{}' is not valid JSON: {}; skipped", relativePath, parseError);
         return false;
@@ -248,6 +256,7 @@ bool AssetDatabase::Prepare(const std::string& relativePath, Pending& pending)
     pending.Path = relativePath;
     pending.Asset = std::move(asset);
     pending.Document = std::move(document);
+    pending.Text = std::move(text);
     pending.UniqueID = std::move(uniqueID);
     return true;
 }
@@ -287,6 +296,7 @@ std::vector<Ptr<ScriptableObject>> AssetDatabase::LoadFiles(const std::vector<st
     for (auto& pending : batch)
     {
         auto context = std::make_unique<AssetLoadContext>(*this, *_types, pending.Path, pending.Asset);
+        context->SetSourceText(pending.Text);
         try
         {
             context->ReadFieldsOf(*pending.Asset, pending.Document, {"name", "guid", "_UniqueID"});
@@ -315,8 +325,8 @@ std::vector<Ptr<ScriptableObject>> AssetDatabase::LoadFiles(const std::vector<st
         {
             if (!reference.Target || failed.count(reference.Target.get()) == 0)
                 continue;
-            ENGINE_LOGF_ERROR("[AssetDatabase] Asset '{}': field '{}' refers to '{}', which failed to load",
-                              batch[i].Path, reference.Field, reference.Key);
+            ENGINE_LOGF_ERROR("[AssetDatabase] Asset '{}': field '{}' refers to '{}', which failed to load{}",
+                              batch[i].Path, reference.Field, reference.Key, contexts[i]->LineNote(reference.Field));
             reference.Clear();
             MarkFailed(batch[i].Path);
         }
@@ -333,6 +343,7 @@ std::vector<Ptr<ScriptableObject>> AssetDatabase::LoadFiles(const std::vector<st
             continue;
         }
         _assets.push_back(pending.Asset);
+        pending.Asset->_database = this;
         _byPath[pending.Path] = pending.Asset;
         if (!pending.Asset->AssetGuid().empty())
             _byGuid[pending.Asset->AssetGuid()] = pending.Asset;
@@ -396,6 +407,7 @@ bool AssetDatabase::Add(const Ptr<ScriptableObject>& asset, std::string path, st
     }
     asset->_assetPath = path;
     asset->_assetGuid = guid;
+    asset->_database = this;
     _assets.push_back(asset);
     if (!path.empty())
         _byPath[path] = asset;
@@ -408,6 +420,7 @@ bool AssetDatabase::Add(const Ptr<ScriptableObject>& asset, std::string path, st
 
 void AssetDatabase::Forget(const Ptr<ScriptableObject>& asset)
 {
+    asset->_database = nullptr;
     std::erase(_assets, asset);
     std::erase_if(_byPath, [&](const auto& entry) { return entry.second == asset; });
     std::erase_if(_byGuid, [&](const auto& entry) { return entry.second == asset; });
@@ -418,6 +431,12 @@ void AssetDatabase::MarkFailed(const std::string& relativePath)
 {
     if (std::find(_failedFiles.begin(), _failedFiles.end(), relativePath) == _failedFiles.end())
         _failedFiles.push_back(relativePath);
+}
+
+void AssetDatabase::ReportContentError(const ScriptableObject& asset)
+{
+    if (asset._database != nullptr && !asset.AssetPath().empty())
+        asset._database->MarkFailed(asset.AssetPath());
 }
 
 bool AssetDatabase::Unload(const Ptr<ScriptableObject>& asset)
@@ -454,6 +473,7 @@ void AssetDatabase::Clear()
         }
     for (auto& asset : assets)
     {
+        asset->_database = nullptr;
         asset->ReleaseReferences();
         asset->MarkDestroyed();
     }

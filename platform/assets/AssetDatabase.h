@@ -3,6 +3,7 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/json/Json.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -16,15 +17,21 @@ namespace Engine
 class AssetLoadContext;
 class TypeRegistry;
 
+/// The largest content file the database reads (16 MB): a parsed file takes some twenty times its size in memory,
+/// so a larger one is refused before it is read.
+inline constexpr uintmax_t MAX_CONTENT_FILE_BYTES = 16u * 1024u * 1024u;
+
 /// The authored definition assets: every `*.json` file under a root folder (default "content"), one asset each.
 /// A file is an object with "$type" (a registered `ScriptableObject` type, resolved only through the type
 /// registry), an optional "name" (default: the file's stem), an optional "guid", an optional "_UniqueID" (the
 /// definition's identifier, unique across the database) and the type's own fields.
 /// References between assets ({"$ref": "<guid or path>"}) may point anywhere in the same load or at assets loaded
-/// before. A file that cannot be read, names an unknown type or has a bad field is logged with its path and skipped;
+/// before. A file that cannot be read, is larger than `MAX_CONTENT_FILE_BYTES`, is not UTF-8, names an unknown type or
+/// has a bad field is logged with its path (and the line, where it can be told) and skipped;
 /// the others load normally. A file that loads with an error (a reference left empty, a "_UniqueID" already taken)
-/// counts as failed too (`FailedFiles`). A key that the type does not read is logged as a warning, once per file
-/// and key. Main thread only.
+/// counts as failed too (`FailedFiles`), and so does one whose content is found wrong later, by the code that uses
+/// the asset (`ReportContentError`). A key that the type does not read is logged as a warning, once per file and
+/// key. Main thread only.
 class AssetDatabase
 {
 public:
@@ -82,8 +89,12 @@ public:
     /// How many assets are loaded.
     int Count() const { return static_cast<int>(_assets.size()); }
     /// The files (paths relative to the root, in load order) whose last load reported an error: those skipped and
-    /// those that loaded with an error. Emptied by `Clear`.
+    /// those that loaded with an error; then those reported by `ReportContentError`. Emptied by `Clear`.
     const std::vector<std::string>& FailedFiles() const { return _failedFiles; }
+    /// Counts the file of `asset` as failed for an error in its authored content that the code using it found after
+    /// the load and has logged (a dependency cycle of the loader, a template that cannot be instantiated as
+    /// authored). The asset stays loaded. Nothing for an asset that no database loaded, or one unloaded since.
+    static void ReportContentError(const ScriptableObject& asset);
 
     /// Disables, releases and destroys one asset and forgets it. False when it was not loaded here.
     bool Unload(const Ptr<ScriptableObject>& asset);
@@ -103,6 +114,8 @@ private:
         std::string Path;
         Ptr<ScriptableObject> Asset;
         Json Document;
+        // The file's text, kept while the fields are read so that messages can name lines.
+        std::string Text;
         std::string UniqueID;
     };
 

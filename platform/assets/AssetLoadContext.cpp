@@ -8,12 +8,12 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 namespace Engine
 {
 
-namespace
-{
-const char* KindOf(const Json& value)
+std::string AssetLoadContext::KindOf(const Json& value)
 {
     switch (value.type())
     {
@@ -36,7 +36,6 @@ const char* KindOf(const Json& value)
         return "an unsupported value";
     }
 }
-} // namespace
 
 AssetLoadContext::AssetLoadContext(AssetDatabase& database, const TypeRegistry& types, std::string filePath,
                                    const Ptr<ScriptableObject>& asset)
@@ -45,16 +44,38 @@ AssetLoadContext::AssetLoadContext(AssetDatabase& database, const TypeRegistry& 
     _scopes.push_back({"", Weak<void>(asset), {}});
 }
 
+std::string AssetLoadContext::LineNote(std::string_view fieldPath)
+{
+    // In a text of one line every field is on line 1. Each look-up walks the text, so a file with a flood of errors
+    // gets lines for the first ones only.
+    if (_sourceText.find('\n') == std::string_view::npos || _lineLookups >= MAX_LINE_LOOKUPS)
+        return {};
+    ++_lineLookups;
+    const std::optional<TextPosition> position = FindFieldPosition(_sourceText, fieldPath);
+    return position ? " (line " + std::to_string(position->Line) + ")" : std::string();
+}
+
+std::string AssetLoadContext::Located(std::string_view field, std::string_view message)
+{
+    const std::string path = FieldPath(field);
+    return fmt::format("[AssetDatabase] Asset '{}': field '{}' {}{}", _filePath, path, message, LineNote(path));
+}
+
 void AssetLoadContext::Error(std::string_view field, std::string_view message)
 {
     ++_errorCount;
-    ENGINE_LOGF_ERROR("[AssetDatabase] Asset '{}': field '{}' {}", _filePath, FieldPath(field), message);
+    ENGINE_LOG_ERROR(Located(field, message));
 }
 
 void AssetLoadContext::NonFatalError(std::string_view field, std::string_view message)
 {
     ++_nonFatalErrorCount;
-    ENGINE_LOGF_ERROR("[AssetDatabase] Asset '{}': field '{}' {}", _filePath, FieldPath(field), message);
+    ENGINE_LOG_ERROR(Located(field, message));
+}
+
+void AssetLoadContext::Warning(std::string_view field, std::string_view message)
+{
+    ENGINE_LOG_WARNING(Located(field, message));
 }
 
 void AssetLoadContext::MarkRead(const Json& fields, std::string_view key)
@@ -98,10 +119,24 @@ void AssetLoadContext::ReportUnknownFields(const FieldSet& set)
         if (key == "$type" || key == "$ref" || set.Read.count(key) != 0 ||
             std::find(set.Consumed.begin(), set.Consumed.end(), key) != set.Consumed.end())
             continue;
-        std::string field = FieldPath(key);
-        if (_database._unknownFieldsWarned.emplace(_filePath, field).second)
-            ENGINE_LOGF_WARNING("[AssetDatabase] Asset '{}': unknown field '{}' is ignored", _filePath, field);
+        WarnUnknownField(FieldPath(key));
     }
+}
+
+void AssetLoadContext::WarnUnknownField(const std::string& field)
+{
+    if (_database._unknownFieldsWarned.emplace(_filePath, field).second)
+        ENGINE_LOGF_WARNING("[AssetDatabase] Asset '{}': unknown field '{}' is ignored{}", _filePath, field,
+                            LineNote(field));
+}
+
+void AssetLoadContext::CheckReferenceKeys(const Json& reference, std::string_view key)
+{
+    if (!reference.is_object())
+        return;
+    for (const auto& [name, value] : reference.items())
+        if (name != "$ref")
+            WarnUnknownField(FieldPath(key) + "." + name);
 }
 
 void AssetLoadContext::ReadFieldsOf(IAssetFieldReader& reader, const Json& fields,
@@ -113,8 +148,8 @@ void AssetLoadContext::ReadFieldsOf(IAssetFieldReader& reader, const Json& field
 std::string AssetLoadContext::FieldPath(std::string_view key) const
 {
     const std::string& prefix = _scopes.back().Prefix;
-    if (prefix.empty())
-        return std::string(key);
+    if (prefix.empty() || key.empty())
+        return prefix.empty() ? std::string(key) : prefix;
     return prefix + "." + std::string(key);
 }
 
@@ -291,6 +326,47 @@ bool AssetLoadContext::Read(const Json& fields, std::string_view key, Vector3& o
     return ReadField(fields, key, out);
 }
 
+template <class T> bool AssetLoadContext::ReadAtLeastZero(const Json& fields, std::string_view key, T& out)
+{
+    T value = out;
+    if (!Read(fields, key, value))
+        return false;
+    if (value < T{})
+    {
+        Error(key, "must be 0 or more, found " + Find(fields, key)->dump());
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool AssetLoadContext::ReadNonNegative(const Json& fields, std::string_view key, int32_t& out)
+{
+    return ReadAtLeastZero(fields, key, out);
+}
+
+bool AssetLoadContext::ReadNonNegative(const Json& fields, std::string_view key, float& out)
+{
+    return ReadAtLeastZero(fields, key, out);
+}
+
+bool AssetLoadContext::ReadNonNegative(const Json& fields, std::string_view key, double& out)
+{
+    return ReadAtLeastZero(fields, key, out);
+}
+
+bool AssetLoadContext::RejectNull(const Json& fields, std::string_view key, std::string_view expected)
+{
+    if (!fields.is_object())
+        return false;
+    MarkRead(fields, key);
+    const auto found = fields.find(key);
+    if (found == fields.end() || !found->is_null())
+        return false;
+    TypeError(key, expected, *found);
+    return true;
+}
+
 bool AssetLoadContext::ReadObject(const Json& fields, std::string_view key,
                                   const std::function<void(const Json& object)>& read)
 {
@@ -374,6 +450,7 @@ AssetLoadContext::ReferenceResult AssetLoadContext::ResolveReferenceValue(const 
         Error(key, "must be a reference {\"$ref\": \"<guid or path>\"} with a non-empty key");
         return ReferenceResult::Bad;
     }
+    CheckReferenceKeys(value, key);
     refKey = ref->get<std::string>();
     target = _database.FindForLoad(refKey);
     if (!target)

@@ -29,10 +29,11 @@ struct TypeInfo;
 /// What an asset sees while it reads its fields: typed readers that validate the JSON, resolution of references to
 /// other assets, creation of inline polymorphic values, and error reporting that names the file and the field.
 /// Every reader leaves `out` unchanged and answers false when the key is absent or null; a value of the wrong kind
-/// logs an error, answers false and makes the whole asset fail to load.
-/// Readers mark the keys they take, so that the keys nobody read (a designer's typo) can be reported as unknown.
-/// References and inline objects must be read straight into their final place (a member of the asset or of an
-/// object it owns): the database resets those places on unload to break reference cycles.
+/// logs an error, answers false and makes the whole asset fail to load. With the file's text (`SetSourceText`),
+/// messages end with the field's line, " (line N)", looked up only when a message is logged. Readers mark the keys they
+/// take, so that the keys nobody read (a designer's typo) can be reported as unknown. References and inline objects
+/// must be read straight into their final place (a member of the asset or of an object it owns): the database resets
+/// those places on unload to break reference cycles.
 class AssetLoadContext
 {
 public:
@@ -47,7 +48,16 @@ public:
     /// The registry that "$type" names resolve through.
     const TypeRegistry& Types() const { return _types; }
 
-    /// Logs "[AssetDatabase] Asset '<file>': field '<path>' <message>" and fails the asset.
+    /// The text the fields were parsed from, so that messages can name the line of a field. It must outlive the reads.
+    void SetSourceText(std::string_view text) { _sourceText = text; }
+    /// " (line N)", the end of a message about a field path as messages name it ("_Stats._Speed", "_Items[2]");
+    /// empty without the source text, for a text of one line, when the text does not hold the field, and after the
+    /// first `MAX_LINE_LOOKUPS` notes of a file (each one walks the text).
+    std::string LineNote(std::string_view fieldPath);
+    static constexpr int MAX_LINE_LOOKUPS = 100;
+
+    /// Logs "[AssetDatabase] Asset '<file>': field '<path>' <message>" and fails the asset. An empty field names the
+    /// value being read itself (a list element inside `ReadArray`).
     void Error(std::string_view field, std::string_view message);
     /// True once an error was reported.
     bool HasErrors() const { return _errorCount > 0; }
@@ -58,6 +68,10 @@ public:
     void NonFatalError(std::string_view field, std::string_view message);
     /// How many errors that keep the asset were reported.
     int NonFatalErrorCount() const { return _nonFatalErrorCount; }
+    /// Logs a warning worded as `Error`; the asset loads and its file does not count as failed.
+    void Warning(std::string_view field, std::string_view message);
+    /// How a value is named in messages: "an integer", "a string", "null", ...
+    static std::string KindOf(const Json& value);
 
     /// Lets `reader` read `fields` (an asset file's object, an inline value's or a template component's), then warns
     /// about each key that no reader took, once per database, file and key. "$type", "$ref" and the keys in
@@ -94,6 +108,13 @@ public:
     bool Read(const Json& fields, std::string_view key, E& out);
     /// Reads a JSON array whose every element reads as T (replacing `out` only when all elements are valid).
     template <class T> bool Read(const Json& fields, std::string_view key, std::vector<T>& out);
+    /// Reads a number as `Read` does, but one below zero is an error that fails the asset (`out` keeps its value).
+    bool ReadNonNegative(const Json& fields, std::string_view key, int32_t& out);
+    bool ReadNonNegative(const Json& fields, std::string_view key, float& out);
+    bool ReadNonNegative(const Json& fields, std::string_view key, double& out);
+    /// For a field where null makes no sense (readers take null as absent): reports a present null as
+    /// "must be <expected>, found null", which fails the asset. True when it did.
+    bool RejectNull(const Json& fields, std::string_view key, std::string_view expected);
 
     /// Reads a JSON object through `read`, with the field's name prefixed to the errors reported inside. Once `read`
     /// took one of its keys through this context, the keys it left are reported as unknown.
@@ -108,6 +129,10 @@ public:
     /// the asset still loads, as with a missing reference in the editor, but its file counts as failed. A value that
     /// is no reference fails it.
     template <class T> bool ReadReference(const Json& fields, std::string_view key, Ptr<T>& out);
+    /// Reads a reference as above into `out` and views the asset as I (an interface of asset types) in `view`, which
+    /// changes only when `out` does. An asset that is no I is reported as a reference of the wrong type: both are
+    /// left empty and the asset still loads.
+    template <class T, class I> bool ReadReference(const Json& fields, std::string_view key, Ptr<T>& out, Ptr<I>& view);
     /// What a reference list does with entries that are null or name no asset of the type.
     enum class EmptyEntries
     {
@@ -130,6 +155,9 @@ public:
 
     /// The loaded asset for a "$ref" key (GUID, or path relative to the root with or without ".json"), or null.
     Ptr<ScriptableObject> ResolveKey(const std::string& key) const;
+    /// Warns, as about unknown fields, about each key of the reference object `reference` (read from `key`) other
+    /// than "$ref": a reference reads nothing else.
+    void CheckReferenceKeys(const Json& reference, std::string_view key);
 
     /// One reference read from this asset, kept so that the database can report references to assets that then
     /// failed to load.
@@ -151,6 +179,9 @@ private:
     // The value under `key`, or null when absent or JSON null. Reports a non-object `fields`.
     const Json* Find(const Json& fields, std::string_view key);
     std::string FieldPath(std::string_view key) const;
+    // The message's field path with the line where the source text has it.
+    std::string Located(std::string_view field, std::string_view message);
+    template <class T> bool ReadAtLeastZero(const Json& fields, std::string_view key, T& out);
     void TypeError(std::string_view key, std::string_view expected, const Json& found);
     // Reads one element value of type T from `value` (already found), named `key` in errors.
     template <class T> bool ReadValue(const Json& value, std::string_view key, T& out);
@@ -216,6 +247,8 @@ private:
     template <class F>
     void CheckedRead(const Json& object, bool always, std::initializer_list<std::string_view> consumed, F&& read);
     void ReportUnknownFields(const FieldSet& set);
+    // Warns about the full field path `field`, once per database, file and field.
+    void WarnUnknownField(const std::string& field);
 
     AssetDatabase& _database;
     const TypeRegistry& _types;
@@ -226,6 +259,8 @@ private:
     std::vector<ReferenceRecord> _references;
     int _errorCount = 0;
     int _nonFatalErrorCount = 0;
+    std::string_view _sourceText;
+    int _lineLookups = 0;
 };
 
 // ---- templates ----
@@ -326,6 +361,24 @@ template <class T> bool AssetLoadContext::ReadReference(const Json& fields, std:
             *place = nullptr;
     });
     return true;
+}
+
+template <class T, class I>
+bool AssetLoadContext::ReadReference(const Json& fields, std::string_view key, Ptr<T>& out, Ptr<I>& view)
+{
+    const Ptr<T> before = out;
+    if (!ReadReference(fields, key, out))
+    {
+        if (out != before)
+            view = nullptr; // cleared by an explicit null or a target of another type
+        return false;
+    }
+    view = std::dynamic_pointer_cast<I>(out);
+    if (view)
+        return true;
+    CheckReferenceType(key, _references.back().Key, out, false, TypeName<I>());
+    out = nullptr;
+    return false;
 }
 
 template <class T>

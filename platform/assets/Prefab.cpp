@@ -62,6 +62,12 @@ void CheckObject(const Json& node, const std::string& path, AssetLoadContext& co
         context.Error(path, "must be an object");
         return;
     }
+    if (node.contains("$ref"))
+    {
+        // Read as an object it would make an empty scene object and lose what the designer meant.
+        context.Error(path, "is a reference {\"$ref\"}, but templates do not nest: write the object tree here");
+        return;
+    }
     struct Expected
     {
         const char* key;
@@ -274,6 +280,9 @@ Ptr<GameObject> Instantiate(const Ptr<Prefab>& prefab, const Ptr<Transform>& par
             // No owning asset: components hold no references back, so nothing needs clearing later.
             AssetLoadContext context(database, types, file, nullptr);
             BuildNode(prefab->Root(), root, "root", types, context);
+            // Component fields are read only now: their errors are errors of the template's file all the same.
+            if (context.HasErrors() || context.NonFatalErrorCount() > 0)
+                AssetDatabase::ReportContentError(*prefab);
             if (context.HasErrors())
             {
                 ENGINE_LOGF_ERROR("[Prefab] Template '{}' could not be instantiated ({} error(s))", file,

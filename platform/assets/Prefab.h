@@ -19,7 +19,8 @@ class TypeRegistry;
 /// - an asset file {"$type": "Engine.Prefab", "root": {...}} holding an object tree:
 ///   {"name", "active", "tag", "layer", "position", "components": [{"$type": "<registered component>", fields...}],
 ///    "children": [...]}. Components are made through the type registry and read their fields when they are
-///   `IAssetFieldReader`s; the tree wakes once it is complete.
+///   `IAssetFieldReader`s; the tree wakes once it is complete. An object is written out, never a reference
+///   {"$ref"}: templates do not nest.
 class Prefab final : public ScriptableObject
 {
 public:
@@ -70,7 +71,9 @@ public:
 
 /// Copies `prefab` into the active scene under `parent` (a root when null), named the template's name + "(Clone)".
 /// Awake (and OnEnable) of its components run inside the call when the copy is active. Null, with an error naming
-/// the template, when it cannot be made: bad JSON fields leave nothing behind.
+/// the template, when it cannot be made: bad JSON fields leave nothing behind. An error in the fields of a JSON
+/// template's components (read here, not when the template loads) counts its file as failed in its database, even
+/// when the copy is still made (a reference left empty).
 Ptr<GameObject> Instantiate(const Ptr<Prefab>& prefab, const Ptr<Transform>& parent = nullptr);
 /// `Instantiate` of the template registered under `prefabName`; null with an error when there is none.
 Ptr<GameObject> Instantiate(const std::string& prefabName, const Ptr<Transform>& parent = nullptr);

@@ -61,6 +61,8 @@ private:
     std::string _assetPath;
     std::string _assetGuid;
     bool _assetEnabled = false;
+    // The database that loaded or added the asset, while it holds it; errors found later are counted there.
+    AssetDatabase* _database = nullptr;
     // Each one resets one reference field read through the load context.
     std::vector<std::function<void()>> _referenceClearers;
 };

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,10 +33,23 @@ struct TextPosition
 /// The line and column of a byte offset in a text.
 TextPosition PositionAtOffset(std::string_view text, size_t byteOffset);
 
+/// Where the member or element a field path names ("_Stats._Speed", "_Items[2].x") begins in a JSON text: its key,
+/// or the element itself for an index. When only the start of the path exists, the deepest part that does; none
+/// when not even the first part exists. Walks the text once; meant for error messages, not for reading values.
+std::optional<TextPosition> FindFieldPosition(std::string_view text, std::string_view fieldPath);
+
 /// Parses text into out. On failure out is null and error reads
-/// "Invalid JSON in '<sourceName>' at line L, column C: <reason>". Nesting deeper than maxDepth is an error.
+/// "Invalid JSON in '<sourceName>' at line L, column C: <reason>". Nesting deeper than maxDepth is an error; so is
+/// text in UTF-16 or UTF-32 (by byte-order mark or by the zero bytes of its first character), which must be UTF-8.
 bool TryParseJson(std::string_view text, Json& out, std::string& error,
                   std::string_view sourceName = DEFAULT_JSON_SOURCE, int maxDepth = DEFAULT_JSON_MAX_DEPTH);
+
+/// Parses text as far as it is JSON. When it reads whole, as TryParseJson. Otherwise error is TryParseJson's and out
+/// holds what was read before the failure (null when nothing was): open arrays and objects are closed, a member whose
+/// value is missing is left out, and so is a number that runs into the end of the text, which may have been cut
+/// short. Nesting deeper than maxDepth fails at the bracket that opens one level too many.
+bool TryParseJsonPartially(std::string_view text, Json& out, std::string& error,
+                           std::string_view sourceName = DEFAULT_JSON_SOURCE, int maxDepth = DEFAULT_JSON_MAX_DEPTH);
 
 /// Parses text, or throws JsonException with the message TryParseJson gives.
 Json ParseJson(std::string_view text, std::string_view sourceName = DEFAULT_JSON_SOURCE,

@@ -17,6 +17,13 @@ namespace Engine::Detail
 /// passes it. Where the layout is not known (Supported is false), callers call through the pointer instead.
 struct MethodEntry
 {
+    /// The class a member function pointer type belongs to.
+    template <class M> struct ClassOf;
+    template <class T, class C> struct ClassOf<T C::*>
+    {
+        using Type = C;
+    };
+
     /// Any function; cast back to the type it is called with.
     using AnyFunction = void (*)();
 
@@ -66,6 +73,30 @@ struct MethodEntry
     AnyFunction FunctionFor(const void* self) const
     {
         return IsVirtual ? VirtualFunction(self, VtableOffset) : Function;
+    }
+
+    /// The function a call of `method` (non-null) on `object` reaches now: for a virtual member, the override of the
+    /// object's class, or, while a constructor runs, of the constructor's class. Null where Supported is false.
+    template <class C, class M> static AnyFunction Reached(const C* object, M method)
+    {
+        if constexpr (Supported)
+        {
+            const MethodEntry entry = Of(method);
+            return entry.FunctionFor(entry.Self(static_cast<const typename ClassOf<M>::Type*>(object)));
+        }
+        else
+        {
+            (void)object;
+            (void)method;
+            return nullptr;
+        }
+    }
+
+    /// Whether a call of `method` on `object` reaches `own`, what Reached answered for an object being made as the
+    /// method's class (in that class's constructor): no class below it overrides the method. False where own is null.
+    template <class C, class M> static bool ReachesOwn(const C* object, M method, AnyFunction own)
+    {
+        return own != nullptr && Reached(object, method) == own;
     }
 
     /// The function `vtableOffset` bytes into the virtual table of `self`. Read as bytes: the table pointer

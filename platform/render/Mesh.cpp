@@ -227,10 +227,16 @@ bool Mesh::FitsSubMesh(const std::vector<int>& triangles, int subMesh) const
         Refuse(std::to_string(triangles.size()) + " indices do not make whole triangles.");
         return false;
     }
-    const auto outside = std::find_if(triangles.begin(), triangles.end(),
-                                      [this](int index) { return index < 0 || index >= vertexCount(); });
-    if (outside != triangles.end())
+    // One unsigned compare per index and no branch (a negative index wraps above the count), so the scan of a large
+    // mesh runs at memory speed; the first index outside is looked for only when there is one.
+    const auto count = static_cast<unsigned>(vertexCount());
+    unsigned anyOutside = 0;
+    for (const int index : triangles)
+        anyOutside |= static_cast<unsigned>(static_cast<unsigned>(index) >= count);
+    if (anyOutside != 0)
     {
+        const auto outside = std::find_if(triangles.begin(), triangles.end(),
+                                          [this](int index) { return index < 0 || index >= vertexCount(); });
         Refuse("index " + std::to_string(*outside) + " names no vertex (it has " + std::to_string(vertexCount()) +
                ").");
         return false;

@@ -3,7 +3,10 @@
 #include "platform/tween/TweenManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 namespace Engine
 {
@@ -120,9 +123,11 @@ float Flash(Ease ease, float t, float count, float power)
 }
 } // namespace
 
-float EvaluateEase(Ease ease, float t) { return EvaluateEase(ease, t, StandardEaseParameter, StandardEaseParameter); }
-
-float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period)
+namespace
+{
+// The value of every ease kind: one body for `EvaluateEase` and for the functions of single kinds, which it is
+// folded into for their constant kind.
+[[gnu::always_inline]] inline float EaseValue(Ease ease, float t, float overshootOrAmplitude, float period)
 {
     // Exact end points, so a finished tween lands exactly on its end value.
     if (!(t > 0.0f))
@@ -202,6 +207,41 @@ float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period)
         return Flash(ease, t, overshootOrAmplitude, period);
     }
     return t; // an id outside the table eases linearly
+}
+
+template <Ease Kind> float EaseOf(float t, float overshootOrAmplitude, float period)
+{
+    return EaseValue(Kind, t, overshootOrAmplitude, period);
+}
+
+template <int... Kinds> constexpr auto EaseFunctionTable(std::integer_sequence<int, Kinds...>)
+{
+    return std::array<EaseFunction, sizeof...(Kinds)>{&EaseOf<static_cast<Ease>(Kinds)>...};
+}
+
+constexpr auto EaseFunctions =
+    EaseFunctionTable(std::make_integer_sequence<int, static_cast<int>(EnumRange<Ease>::Last) -
+                                                          static_cast<int>(EnumRange<Ease>::First) + 1>{});
+} // namespace
+
+float EvaluateEase(Ease ease, float t) { return EvaluateEase(ease, t, StandardEaseParameter, StandardEaseParameter); }
+
+float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period)
+{
+    return EaseValue(ease, t, overshootOrAmplitude, period);
+}
+
+float LinearEase(float t, float overshootOrAmplitude, float period)
+{
+    return EaseValue(Ease::Linear, t, overshootOrAmplitude, period);
+}
+
+EaseFunction EaseFunctionOf(Ease ease)
+{
+    if (ease == Ease::Linear)
+        return &LinearEase;
+    const auto index = static_cast<size_t>(static_cast<int>(ease) - static_cast<int>(EnumRange<Ease>::First));
+    return index < EaseFunctions.size() ? EaseFunctions[index] : &LinearEase;
 }
 
 bool IsElasticEase(Ease ease)

@@ -79,6 +79,16 @@ float EvaluateEase(Ease ease, float t);
 /// `StandardEaseParameter` (not a number) gives the family's standard.
 float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period);
 
+/// One ease kind as a function of the time fraction, the overshoot or amplitude and the period: the values
+/// `EvaluateEase` gives for that kind, without choosing the kind on every call.
+using EaseFunction = float (*)(float t, float overshootOrAmplitude, float period);
+
+/// The function of `ease` (`Ease::Unset`: the default ease at each call; an id outside the table: linear).
+EaseFunction EaseFunctionOf(Ease ease);
+
+/// The linear ease, as `EaseFunctionOf(Ease::Linear)` answers it.
+float LinearEase(float t, float overshootOrAmplitude, float period);
+
 /// True for the three elastic kinds.
 bool IsElasticEase(Ease ease);
 /// True for the three back kinds.

@@ -11,17 +11,16 @@ void FloatFrame::CopyTiming(const Tween& tween)
     inverseLoopDuration = tween._inverseLoopDuration;
     easeOvershootOrAmplitude = tween._easeOvershootOrAmplitude;
     easePeriod = tween._easePeriod;
-    ease = tween._resolvedEase;
+    ease = EaseFunctionOf(tween._resolvedEase);
 }
 
-void FloatFrame::CopyValues(const FloatTweener& tween)
+const std::function<void(float)>* FloatFrame::CopyValues(const FloatTweener& tween)
 {
-    setter = nullptr;
     if (tween._snapping || !tween._setter)
-        return;
-    setter = &tween._setter;
+        return nullptr;
     startValue = tween._startValue;
     endValue = tween._endValue;
+    return &tween._setter;
 }
 
 } // namespace Engine

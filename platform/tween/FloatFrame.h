@@ -16,31 +16,39 @@ template <class T> class ValueTweener;
 /// tween's elapsed time and, for a float tween, its setter. The walk drops the copy when the tween changes.
 struct FloatFrame
 {
-    /// A float tween's own setter, called from the walk itself; none: the tween renders its frames.
-    const std::function<void(float)>* setter = nullptr;
     float startValue = 0.0f;
     float endValue = 0.0f;
     float fullDuration = 0.0f;
     float inverseLoopDuration = 0.0f;
     float easeOvershootOrAmplitude = 0.0f;
     float easePeriod = 0.0f;
-    Ease ease = Ease::Linear;
+    EaseFunction ease = &LinearEase;
 
     /// Copies the loop length and the resolved ease of a started tween.
     void CopyTiming(const Tween& tween);
-    /// Copies a float tween's setter and values, or none when its frames go through its own render (snapping, no
-    /// setter).
-    void CopyValues(const ValueTweener<float>& tween);
+    /// Copies a float tween's values, answering its setter for the walk to call; none when its frames go through
+    /// its own render (snapping, no setter).
+    const std::function<void(float)>* CopyValues(const ValueTweener<float>& tween);
+    /// The setter of a float tween whose values were copied.
+    static inline const std::function<void(float)>& SetterOf(const ValueTweener<float>& tween);
 
     /// The eased fraction at `elapsed` seconds into the loop.
-    float EasedAt(float elapsed) const
+    float EasedAt(float elapsed) const { return EasedAtFraction(elapsed * inverseLoopDuration); }
+    /// The same without a call for the linear ease.
+    float EasedAtOrLinear(float elapsed) const { return EasedAtFractionOrLinear(elapsed * inverseLoopDuration); }
+    /// The eased fraction at the time fraction `fraction`, as `EvaluateEase` finds it.
+    float EasedAtFraction(float fraction) const { return ease(fraction, easeOvershootOrAmplitude, easePeriod); }
+    /// The same without a call for the linear ease (a sequence's own ease, most often).
+    float EasedAtFractionOrLinear(float fraction) const
     {
-        return EvaluateEase(ease, elapsed * inverseLoopDuration, easeOvershootOrAmplitude, easePeriod);
+        if (ease == &LinearEase)
+            return fraction > 0.0f ? (fraction < 1.0f ? fraction : 1.0f) : 0.0f;
+        return EasedAtFraction(fraction);
     }
-    /// Sends the value at `eased` to the setter, as the float tween's own render does; nothing is read after.
-    void Write(float eased) const
+    /// Sends the value at `eased` to `setter`, as the float tween's own render does; nothing is read after.
+    void Write(const std::function<void(float)>& setter, float eased) const
     {
-        (*setter)(eased == 1.0f ? endValue : TweenValue::Lerp(startValue, endValue, eased));
+        setter(eased == 1.0f ? endValue : TweenValue::Lerp(startValue, endValue, eased));
     }
 };
 

@@ -16,7 +16,12 @@ namespace
 constexpr int MaxLoopsWithInnerTimes = 64;
 // The entries of a tree whose memory is asked for ahead of its frame.
 constexpr size_t MaxPrefetchedEntries = 8;
-constexpr size_t CacheLine = 64;
+// Levels of nested sequences one walk of a tree goes through; deeper ones walk their own.
+constexpr int MaxWalkDepth = 16;
+// What a frame reads of a child from its last tween fields on: a value tween's setter after them, a sequence's
+// timeline, stops and position.
+constexpr std::ptrdiff_t ValueFrameBytes = 64;
+constexpr std::ptrdiff_t SequenceFrameBytes = 96;
 
 float NonNegative(float value) { return value > 0.0f && std::isfinite(value) ? value : 0.0f; }
 
@@ -26,9 +31,8 @@ float Tolerance(float time) { return 1.0e-6f * std::max(1.0f, std::abs(time)); }
 
 // A child's time `local` from its place, snapped onto its place, its start (after the delay) and its end, which
 // the parent's times only hit up to rounding.
-float SnappedLocalTime(float local, float start, float end)
+float SnappedLocalTime(float local, float start, float end, float tolerance)
 {
-    float tolerance = Tolerance(end);
     if (std::abs(local) <= tolerance)
         return 0.0f;
     if (std::abs(local - start) <= tolerance)
@@ -42,6 +46,7 @@ float SnappedLocalTime(float local, float start, float end)
 Sequence::Sequence()
 {
     SetEase(Ease::Linear);
+    SetPlainRender(&RenderPlain);
     _isSequence = true;
 }
 
@@ -164,6 +169,7 @@ void Sequence::Startup()
     }
     // Laid out by the root: the entries again in place (the items are the same), the times as they are now.
     FillEntries(_timeline);
+    _stopsFrom = std::numeric_limits<float>::quiet_NaN();
     std::vector<float> times = StopTimes();
     if (times.size() == _times.size())
         std::copy(times.begin(), times.end(), _times.begin());
@@ -233,25 +239,9 @@ void Sequence::LayOutTree()
         const size_t timeOffset = _treeTimes.size();
         _treeTimes.insert(_treeTimes.end(), times[i].begin(), times[i].end());
         sequence._times = std::span<float>(_treeTimes).subspan(timeOffset, times[i].size());
+        sequence._stopsFrom = std::numeric_limits<float>::quiet_NaN();
         sequence._laidOut = true;
     }
-}
-
-void Sequence::PrefetchTree(const Sequence& sequence, int stage)
-{
-    const size_t entries = std::min(sequence._treeEntries.size(), MaxPrefetchedEntries);
-    if (stage == 1)
-    {
-        const auto* first = reinterpret_cast<const char*>(sequence._treeEntries.data());
-        for (const char* line = first; line < first + entries * sizeof(Entry); line += CacheLine)
-            __builtin_prefetch(line);
-        if (!sequence._treeTimes.empty())
-            __builtin_prefetch(sequence._treeTimes.data());
-        return;
-    }
-    for (size_t i = 0; i < entries; ++i)
-        if (const Tween* child = sequence._treeEntries[i].tween)
-            child->PrefetchFrame();
 }
 
 void Sequence::DetachTree()
@@ -266,6 +256,7 @@ void Sequence::DetachTree()
             sequence->_timeline = {};
             if (sequence->_ownTimes.empty())
                 sequence->_times = {};
+            sequence->_stopsFrom = std::numeric_limits<float>::quiet_NaN();
         }
 }
 
@@ -306,37 +297,247 @@ void Sequence::CollectTimes(float offset, std::vector<float>& times) const
     }
 }
 
-void Sequence::Render(float easedFraction, int, bool withCallbacks)
+inline void Sequence::PrefetchChild(const Entry& entry, float position)
+{
+    if (entry.tween != nullptr && !AtRest(entry, position))
+        entry.tween->PrefetchFrame(entry.isSequence ? SequenceFrameBytes : ValueFrameBytes);
+}
+
+inline bool Sequence::PlainElapsed(const Entry& entry, float position, float& elapsed)
+{
+    if (entry.plainKind == Plain::None || entry.tween->_settingsVersion != entry.plainVersion)
+        return false;
+    // The full path's decisions, on the copied settings; anything but a move within the loop takes it. Well
+    // inside the child's loop no time snaps and every check passes.
+    const float start = entry.childStart;
+    float local = position - entry.at;
+    if (!(local > entry.plainFrom && local < entry.plainUntil))
+    {
+        const float end = start + entry.plain.fullDuration;
+        local = SnappedLocalTime(local, start, end, Tolerance(end));
+        elapsed = local - start;
+        return local >= start && local < end && elapsed < entry.plain.fullDuration;
+    }
+    elapsed = local - start;
+    return true;
+}
+
+inline float Sequence::BeginPlainMove(Entry& entry, float elapsed)
+{
+    Tween& child = *entry.tween;
+    child._elapsed = elapsed;
+    child._completedLoops = 0;
+    child._complete = false;
+    return entry.plainKind == Plain::Sequence ? entry.plain.EasedAtOrLinear(elapsed) : entry.plain.EasedAt(elapsed);
+}
+
+inline void Sequence::EndPlainMove(Entry& entry, float start)
+{
+    Tween& child = *entry.tween;
+    child._delayElapsed = start;
+    entry.rest = child._complete ? Rest::AtEnd : Rest::Moving;
+}
+
+inline void Sequence::WritePlain(const Entry& entry, float eased)
+{
+    entry.plain.Write(FloatFrame::SetterOf(static_cast<const FloatTweener&>(*entry.tween)), eased);
+}
+
+inline bool Sequence::MeetsNothing(float position, float from, bool forward)
+{
+    if (!(from == _stopsFrom))
+        FindStops(from);
+    // A callback is met up to the tolerance beyond the position; every callback's time is a stop.
+    const float tolerance = Tolerance(position);
+    if (forward)
+    {
+        if (_stopAfter < _times.size() && !(_times[_stopAfter] > position + tolerance))
+            return false;
+        if (position > from)
+            _stopAtOrAfter = _stopAfter;
+    }
+    else
+    {
+        if (_stopAtOrAfter > 0 && !(_times[_stopAtOrAfter - 1] < position - tolerance))
+            return false;
+        _stopAfter = _stopAtOrAfter;
+    }
+    _stopsFrom = position;
+    return true;
+}
+
+inline bool Sequence::EnterRender(float easedFraction, bool withCallbacks, float& position, bool& forward)
 {
     ++_generation;
-    const uint32_t generation = _generation;
-    float position = _duration > 0.0f ? easedFraction * _duration : 0.0f;
-    float from = _lastPosition;
-    bool forward = position >= from;
-    if (withCallbacks)
+    position = _duration > 0.0f ? easedFraction * _duration : 0.0f;
+    const float from = _lastPosition;
+    forward = position >= from;
+    if (!withCallbacks || MeetsNothing(position, from, forward))
     {
-        // Stop at every time on the way, so that what lies between is reached in order.
-        if (forward)
+        // Nothing to stop at and no callback to call: the visit at `position` is all there is.
+        _lastPosition = position;
+        return true;
+    }
+    RenderThroughStops(position, from, forward, withCallbacks);
+    return false;
+}
+
+[[gnu::always_inline]] inline void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
+{
+    // The level under way is held in locals; the levels above it wait on a stack, each with the entry of its
+    // nested sequence that the visit above finishes once the nested one's visit is over.
+    struct Level
+    {
+        Sequence* sequence;
+        Entry* entries;
+        std::ptrdiff_t next;
+        std::ptrdiff_t stop;
+        std::ptrdiff_t stride;
+        float position;
+        uint32_t generation;
+        bool prefetch;
+        // The entry of the nested sequence walked below and its start as its move found it.
+        Entry* header;
+        float headerStart;
+    };
+    Level above[MaxWalkDepth];
+    int depth = 0;
+    Sequence* sequence = this;
+    Entry* entries = nullptr;
+    std::ptrdiff_t next = 0;
+    std::ptrdiff_t stop = 0;
+    std::ptrdiff_t stride = 1;
+    uint32_t generation = 0;
+    bool prefetch = false;
+    auto enter = [&](Sequence& entered, float at, bool ahead) {
+        sequence = &entered;
+        entries = entered._timeline.data();
+        const auto count = static_cast<std::ptrdiff_t>(entered._timeline.size());
+        next = ahead ? 0 : count - 1;
+        stop = ahead ? count : -1;
+        stride = ahead ? 1 : -1;
+        position = at;
+        generation = entered._generation;
+        // The children to move of a long timeline are asked for first, so that their memory waits overlap; a
+        // short one's come with the rest of the tree's memory, and asking for them only costs.
+        prefetch = count > static_cast<std::ptrdiff_t>(MaxPrefetchedEntries);
+        for (std::ptrdiff_t step = 0; prefetch && step < static_cast<std::ptrdiff_t>(MaxPrefetchedEntries); ++step)
+            PrefetchChild(entries[next + step * stride], at);
+    };
+    enter(*this, position, forward);
+    for (;;)
+    {
+        while (next != stop)
         {
-            for (auto it = std::upper_bound(_times.begin(), _times.end(), from); it != _times.end() && *it < position;
-                 ++it)
-                if (!Visit(*it, true, true) || generation != _generation)
-                    return;
-        }
-        else
-        {
-            auto it = std::lower_bound(_times.begin(), _times.end(), from);
-            while (it != _times.begin())
+            Entry& entry = entries[next];
+            next += stride;
+            if (prefetch)
             {
-                --it;
-                if (*it <= position)
-                    break;
-                if (!Visit(*it, false, true) || generation != _generation)
-                    return;
+                const std::ptrdiff_t ahead = next + stride * static_cast<std::ptrdiff_t>(MaxPrefetchedEntries - 1);
+                if ((stop - ahead) * stride > 0)
+                    PrefetchChild(entries[ahead], position);
             }
+            // Callbacks are not met (the render met nothing on its way); tweens at rest where they should stay
+            // are not even looked at.
+            if (entry.tween == nullptr || AtRest(entry, position))
+                continue;
+            float elapsed = 0.0f;
+            if (!PlainElapsed(entry, position, elapsed))
+                MoveChildFully(entry, position, withCallbacks);
+            else
+            {
+                const float start = entry.childStart;
+                const float eased = BeginPlainMove(entry, elapsed);
+                if (entry.plainKind == Plain::Float)
+                    WritePlain(entry, eased);
+                else
+                {
+                    auto& nested = static_cast<Sequence&>(*entry.tween);
+                    if (depth + 1 == MaxWalkDepth)
+                        nested.Render(eased, 0, withCallbacks);
+                    else
+                    {
+                        // A nested sequence whose render meets nothing on its way is walked as a level of this
+                        // walk.
+                        float at = 0.0f;
+                        bool ahead = true;
+                        if (nested.EnterRender(eased, withCallbacks, at, ahead))
+                        {
+                            above[depth++] = {sequence, entries,    next,     stop,   stride,
+                                              position, generation, prefetch, &entry, start};
+                            enter(nested, at, ahead);
+                            continue;
+                        }
+                    }
+                }
+                EndPlainMove(entry, start);
+            }
+            // What ran may have killed, moved or rewound the sequence: its visit is over.
+            if (!sequence->_active || generation != sequence->_generation)
+                break;
+        }
+        // The level's visit is over: the visit above finishes the nested sequence's entry, and is over itself
+        // when what ran killed, moved or rewound its sequence.
+        if (depth == 0)
+            return;
+        const Level& level = above[--depth];
+        EndPlainMove(*level.header, level.headerStart);
+        sequence = level.sequence;
+        entries = level.entries;
+        next = level.next;
+        stop = level.stop;
+        stride = level.stride;
+        position = level.position;
+        generation = level.generation;
+        prefetch = level.prefetch;
+        if (!sequence->_active || generation != sequence->_generation)
+            next = stop;
+    }
+}
+
+void Sequence::Render(float easedFraction, int, bool withCallbacks)
+{
+    float position = 0.0f;
+    bool forward = true;
+    if (EnterRender(easedFraction, withCallbacks, position, forward))
+        WalkTree(position, forward, withCallbacks);
+}
+
+void Sequence::RenderPlain(Tween& sequence, float easedFraction)
+{
+    static_cast<Sequence&>(sequence).Render(easedFraction, 0, true);
+}
+
+void Sequence::RenderThroughStops(float position, float from, bool forward, bool withCallbacks)
+{
+    const uint32_t generation = _generation;
+    // Stop at every time on the way, so that what lies between is reached in order.
+    if (forward)
+    {
+        for (auto it = std::upper_bound(_times.begin(), _times.end(), from); it != _times.end() && *it < position; ++it)
+            if (!Visit(*it, true, true) || generation != _generation)
+                return;
+    }
+    else
+    {
+        auto it = std::lower_bound(_times.begin(), _times.end(), from);
+        while (it != _times.begin())
+        {
+            --it;
+            if (*it <= position)
+                break;
+            if (!Visit(*it, false, true) || generation != _generation)
+                return;
         }
     }
     Visit(position, forward, withCallbacks);
+}
+
+void Sequence::FindStops(float from)
+{
+    _stopAfter = static_cast<uint32_t>(std::upper_bound(_times.begin(), _times.end(), from) - _times.begin());
+    _stopAtOrAfter = static_cast<uint32_t>(std::lower_bound(_times.begin(), _times.end(), from) - _times.begin());
+    _stopsFrom = from;
 }
 
 bool Sequence::Visit(float position, bool forward, bool withCallbacks)
@@ -349,23 +550,15 @@ bool Sequence::Visit(float position, bool forward, bool withCallbacks)
     _lastPosition = position;
     const size_t count = _timeline.size();
     // The children to move of a long timeline are asked for first, so that their memory waits overlap; a short
-    // one's are asked for by the walk over the roots (or sit in the caches), and asking again only costs.
+    // one's come with the rest of the tree's memory, and asking for them only costs.
     const bool prefetch = count > MaxPrefetchedEntries;
     for (size_t step = 0; prefetch && step < MaxPrefetchedEntries; ++step)
-    {
-        const Entry& entry = _timeline[forward ? step : count - 1 - step];
-        if (entry.tween != nullptr && !AtRest(entry, position))
-            entry.tween->PrefetchFrame();
-    }
+        PrefetchChild(_timeline[forward ? step : count - 1 - step], position);
     for (size_t step = 0; step < count; ++step)
     {
         if (prefetch && step + MaxPrefetchedEntries < count)
-        {
-            const Entry& ahead =
-                _timeline[forward ? step + MaxPrefetchedEntries : count - 1 - step - MaxPrefetchedEntries];
-            if (ahead.tween != nullptr && !AtRest(ahead, position))
-                ahead.tween->PrefetchFrame();
-        }
+            PrefetchChild(_timeline[forward ? step + MaxPrefetchedEntries : count - 1 - step - MaxPrefetchedEntries],
+                          position);
         const size_t index = forward ? step : count - 1 - step;
         Entry& entry = _timeline[index];
         if (entry.tween != nullptr)
@@ -393,28 +586,23 @@ void Sequence::RenderChild(Entry& entry, float position, bool withCallbacks)
     // At rest where it should stay: not even looked at (a long sequence has most of its tweens at rest).
     if (AtRest(entry, position))
         return;
-    Tween& child = *entry.tween;
-    if ((entry.plain.setter != nullptr || entry.plainSequence) && child._settingsVersion == entry.plainVersion)
+    float elapsed = 0.0f;
+    if (!PlainElapsed(entry, position, elapsed))
     {
-        // The full path's decisions, on the copied settings; anything but a move within the loop takes it.
-        const float start = entry.childStart;
-        const float end = start + entry.plain.fullDuration;
-        float local = SnappedLocalTime(position - entry.at, start, end);
-        float elapsed = local - start;
-        if (local >= start && local < end && elapsed < entry.plain.fullDuration)
-        {
-            child._elapsed = elapsed;
-            child._completedLoops = 0;
-            child._complete = false;
-            if (entry.plainSequence)
-                static_cast<Sequence&>(child).Render(entry.plain.EasedAt(elapsed), 0, withCallbacks);
-            else
-                entry.plain.Write(entry.plain.EasedAt(elapsed));
-            child._delayElapsed = start;
-            entry.rest = child._complete ? Rest::AtEnd : Rest::Moving;
-            return;
-        }
+        MoveChildFully(entry, position, withCallbacks);
+        return;
     }
+    const float start = entry.childStart;
+    const float eased = BeginPlainMove(entry, elapsed);
+    if (entry.plainKind == Plain::Sequence)
+        static_cast<Sequence&>(*entry.tween).Render(eased, 0, withCallbacks);
+    else
+        WritePlain(entry, eased);
+    EndPlainMove(entry, start);
+}
+
+void Sequence::MoveChildFully(Entry& entry, float position, bool withCallbacks)
+{
     MoveChild(entry, position, withCallbacks);
     if (entry.isFloat || entry.isSequence)
         KeepPlainFrame(entry);
@@ -423,16 +611,22 @@ void Sequence::RenderChild(Entry& entry, float position, bool withCallbacks)
 void Sequence::KeepPlainFrame(Entry& entry)
 {
     const Tween& child = *entry.tween;
-    entry.plain.setter = nullptr;
-    entry.plainSequence = false;
+    entry.plainKind = Plain::None;
     if (!child._active || !child._started || child._hasTarget || child._loops != 1 || child._customEasing)
         return;
-    if (entry.isFloat)
-        entry.plain.CopyValues(static_cast<const FloatTweener&>(child));
+    if (!entry.isFloat)
+        entry.plainKind = Plain::Sequence;
+    else if (entry.plain.CopyValues(static_cast<const FloatTweener&>(child)) != nullptr)
+        entry.plainKind = Plain::Float;
     else
-        entry.plainSequence = true;
+        return;
     entry.plain.CopyTiming(child);
     entry.childStart = child._delay;
+    // Two tolerances inside the start and the end, no time snaps and the checks pass whatever the rounding.
+    const float end = entry.childStart + entry.plain.fullDuration;
+    const float tolerance = Tolerance(end);
+    entry.plainFrom = entry.childStart + 2.0f * tolerance;
+    entry.plainUntil = end - 2.0f * tolerance;
     entry.plainVersion = child._settingsVersion;
 }
 
@@ -448,7 +642,7 @@ void Sequence::MoveChild(Entry& entry, float position, bool withCallbacks)
     }
     float start = child._delay;
     float end = start + (child._started ? child._fullDuration : child.FullDuration());
-    float local = SnappedLocalTime(position - entry.at, start, end);
+    float local = SnappedLocalTime(position - entry.at, start, end, Tolerance(end));
     if (local < 0.0f)
     {
         // Before its place: only a tween that already ran is put back to its start.
@@ -499,6 +693,7 @@ void Sequence::Release()
     DetachTree();
     _timeline = {};
     _times = {};
+    _stopsFrom = std::numeric_limits<float>::quiet_NaN();
     _items.clear();
     _treeEntries.clear();
     _treeTimes.clear();

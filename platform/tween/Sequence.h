@@ -4,6 +4,7 @@
 #include "platform/tween/Tween.h"
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -70,6 +71,13 @@ private:
         // Completed, at its end values.
         AtEnd,
     };
+    // What an entry's copy of its child's frame settings drives.
+    enum class Plain : uint8_t
+    {
+        None,
+        Float,
+        Sequence,
+    };
     // A placed tween (with `tween`) or a callback as built: its place, its end and its rank among items of the
     // same time. The owner of what is placed; frames read the timeline instead.
     struct Item
@@ -84,25 +92,28 @@ private:
     // (it cannot change after that): a visit walks this array and touches a child only when it has to move it.
     struct Entry
     {
+        // What a visit reads of every entry first: where the child lies and where it was left.
         float at = 0.0f;
         float end = 0.0f;
+        Rest rest = Rest::AtStart;
+        // The child is a float tween or a nested sequence (either may get `plain`).
+        bool isFloat = false;
+        bool isSequence = false;
+        // What `plain` drives: valid while the child's settings version is `plainVersion`; else the full path.
+        Plain plainKind = Plain::None;
+        uint32_t plainVersion = 0;
         // The child, owned by its item; none for a callback.
         Tween* tween = nullptr;
-        // A float child's frame settings, copied while its frames are plain moves within its one loop (as the
-        // manager's dense frames do for tweens outside sequences): its setter is then called from the visit.
-        // Valid with a setter while the child's settings version is `plainVersion`; else the full path.
+        // A float or sequence child's frame settings, copied while its frames are plain moves within its one
+        // loop (as the manager's dense frames do for tweens outside sequences): a float child's setter is then
+        // called from the visit, a sequence child rendered without its own checks.
         FloatFrame plain;
         // The child's delay: its start, counted from its place.
         float childStart = 0.0f;
-        uint32_t plainVersion = 0;
-        Rest rest = Rest::AtStart;
-        // The child is a float tween (it may get `floatSetter`).
-        bool isFloat = false;
-        // The child is a nested sequence.
-        bool isSequence = false;
-        // A nested sequence's timing is copied in `plain` (valid while its settings version is `plainVersion`):
-        // its plain moves within its one loop render it from the visit without its own checks.
-        bool plainSequence = false;
+        // With `plain`: the child's times from its place, between these, at which its times do not snap to its
+        // start or end.
+        float plainFrom = 0.0f;
+        float plainUntil = 0.0f;
     };
 
     void CheckBuildable() const;
@@ -120,8 +131,22 @@ private:
     void CollectTree(std::vector<Sequence*>& tree);
     // Drops the nested sequences' views of this sequence's arrays.
     void DetachTree();
-    // Asks for a root's memory: its tree's timeline (stage 1), then the tweens on it (stage 2).
-    static void PrefetchTree(const Sequence& sequence, int stage);
+    // The start of a render: finds the position for `easedFraction`. A render that meets nothing on its way
+    // answers true, with what a visit does first done, for the caller to walk the items at `position`; else it
+    // renders the sequence through its stops.
+    bool EnterRender(float easedFraction, bool withCallbacks, float& position, bool& forward);
+    // The rest of a render that meets stops or callbacks on its way from `from`.
+    void RenderThroughStops(float position, float from, bool forward, bool withCallbacks);
+    // Whether a render from `from` to `position` meets no stop on the way and no callback within the tolerance
+    // of it; keeps the stops around `position` for the next frame.
+    bool MeetsNothing(float position, float from, bool forward);
+    // Finds the stops around `from`.
+    void FindStops(float from);
+    // Visits the items at `position`, and those of the nested sequences whose renders meet nothing on their way,
+    // in one walk over the tree's timeline, in the order the visits of each sequence reach them.
+    void WalkTree(float position, bool forward, bool withCallbacks);
+    // The manager's plain frame of a root sequence.
+    static void RenderPlain(Tween& sequence, float easedFraction);
     // Renders the items at `position`; callbacks crossed since the last visit run when `withCallbacks`.
     bool Visit(float position, bool forward, bool withCallbacks);
     // A child at rest where it should stay: a visit passes over it.
@@ -130,9 +155,20 @@ private:
         return (entry.rest == Rest::AtStart && position < entry.at) ||
                (entry.rest == Rest::AtEnd && position >= entry.end);
     }
+    // Asks for the memory of a child that a visit at `position` moves.
+    static void PrefetchChild(const Entry& entry, float position);
     void RenderChild(Entry& entry, float position, bool withCallbacks);
-    // The full path of `RenderChild`, through the child's own moves.
-    void MoveChild(Entry& entry, float position, bool withCallbacks);
+    // A child's move to `position` that stays within its one loop, found on the entry's copy of its frame
+    // settings: its elapsed time; false when the move takes the full path.
+    static bool PlainElapsed(const Entry& entry, float position, float& elapsed);
+    // A plain move of a child, before and after its render: its eased fraction at `elapsed`; its start and rest.
+    static float BeginPlainMove(Entry& entry, float elapsed);
+    static void EndPlainMove(Entry& entry, float start);
+    // Sends a float child's value at `eased` to its setter.
+    static void WritePlain(const Entry& entry, float eased);
+    // The full path of `RenderChild`, through the child's own moves, then the copy of its frame settings.
+    static void MoveChildFully(Entry& entry, float position, bool withCallbacks);
+    static void MoveChild(Entry& entry, float position, bool withCallbacks);
     // Copies a float or sequence child's frame settings into `entry` when its next frames can skip the full path.
     static void KeepPlainFrame(Entry& entry);
     // The times inside this sequence where something starts, ends or is called, shifted by `offset`.
@@ -146,6 +182,11 @@ private:
     float _lastPosition = -1.0f;
     // Counts renders and rewinds, so a walk notices that a callback moved the sequence.
     uint32_t _generation = 0;
+    // The stops around the last position they were found for (`_stopsFrom`): the first after it, the first at
+    // or after it.
+    uint32_t _stopAfter = 0;
+    uint32_t _stopAtOrAfter = 0;
+    float _stopsFrom = std::numeric_limits<float>::quiet_NaN();
     std::vector<Item> _items;
     float _lastInsertAt = 0.0f;
     int64_t _nextOrder = 1;

@@ -14,8 +14,6 @@ namespace
 {
 // Loops crossed in one step that a sequence still plays through one by one; beyond, it jumps.
 constexpr int MaxLoopsPlayedPerStep = 256;
-// Below this many loops a loop's bounds are exact in double precision and agree with the division's floor.
-constexpr int MaxLoopsCheckedByBounds = 1 << 28;
 
 float NonNegative(float value) { return value > 0.0f && std::isfinite(value) ? value : 0.0f; }
 } // namespace
@@ -212,14 +210,15 @@ float Tween::FullDuration() const
 
 float Tween::Elapsed(bool includeLoops) const
 {
+    const float elapsed = _list >= 0 ? TweenManager::ElapsedOf(*this) : _elapsed;
     if (includeLoops)
-        return _elapsed;
+        return elapsed;
     float loopDuration = LoopDuration();
     if (loopDuration <= 0.0f)
         return 0.0f;
     if (_complete)
         return loopDuration;
-    return _elapsed - loopDuration * static_cast<float>(_loopIndex);
+    return elapsed - loopDuration * static_cast<float>(_loopIndex);
 }
 
 void Tween::Pause()

@@ -246,24 +246,32 @@ private:
             return;
         AdvanceBy(step);
     }
-    // Whether the next frames are plain moves within one started loop, with nothing to call on the way.
+    // Below this many loops a loop's bounds are exact in double precision and agree with the division's floor.
+    static constexpr int MaxLoopsCheckedByBounds = 1 << 28;
+
+    // Whether the next frames are plain moves within the started loop of the last move, with nothing to call on
+    // the way: the only loop, or one of several whose render needs no loop count (incremental value loops after
+    // the first add their change).
     bool RunsPlain() const
     {
-        return _plainRender != nullptr && _active && _playing && _started && !_complete && _loops == 1 &&
-               !_customEasing && _delayElapsed >= _delay;
+        if (_plainRender == nullptr || !_active || !_playing || !_started || _complete || _customEasing ||
+            _delayElapsed < _delay)
+            return false;
+        if (_loops == 1)
+            return true;
+        return _loopDuration > 0.0f && _completedLoops == _loopIndex && _loopIndex < MaxLoopsCheckedByBounds &&
+               (_loopType != LoopType::Incremental || _loopIndex == 0 || _isSequence);
     }
 
     // Asks for the lines a frame of this tween reads, so that a walk over many tweens overlaps their memory waits
-    // instead of meeting them one by one: a sequence's plain frame of a child reads only the child's last fields
-    // and what a subclass keeps next; a frame of the manager's walk (`whole`) reads the rest of the tween too.
-    void PrefetchFrame(bool whole = false) const
+    // instead of meeting them one by one: its last fields and the first `bytes` from them on (a value tween's
+    // setter, a sequence's timeline and position).
+    void PrefetchFrame(std::ptrdiff_t bytes) const
     {
-        constexpr std::ptrdiff_t Line = 64;
-        const char* line = whole ? reinterpret_cast<const char*>(this) : reinterpret_cast<const char*>(&_active);
-        const char* last = reinterpret_cast<const char*>(&_elapsed) + Line;
-        for (; line < last; line += Line)
-            __builtin_prefetch(line);
-        __builtin_prefetch(last);
+        const char* first = reinterpret_cast<const char*>(&_active);
+        for (std::ptrdiff_t offset = 0; offset < bytes; offset += 64)
+            __builtin_prefetch(first + offset);
+        __builtin_prefetch(first + bytes - 1);
     }
 
     // The same for a tween of several loops that stays in the loop of its last move.
@@ -313,7 +321,8 @@ private:
     UpdateTiming _timing = UpdateTiming::Normal;
 
     // What every frame checks or writes, last, beside what a subclass keeps first (a value tween's setter): a
-    // sequence's plain frame of a child touches only these lines of it (the manager's plain frame only `_elapsed`).
+    // sequence's plain frame of a child touches only these lines of it (the manager's plain frame of a float tween
+    // only its setter, the frame keeping `_elapsed`).
     bool _active = true;
     bool _playing = true;
     bool _started = false;

@@ -2,8 +2,11 @@
 
 #include "platform/diagnostics/CallbackGuard.h"
 
-#include <type_traits>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <unordered_map>
+#include <utility>
 
 namespace Engine
 {
@@ -13,70 +16,82 @@ namespace
 constexpr int TimingCount = 4;
 // Rounds of KillAll for tweens that kill callbacks make on the way.
 constexpr int MaxKillAllRounds = 16;
-// The stages a walk asks ahead for a tween's memory in, and the slots between them.
-constexpr int PrefetchStages = 3;
-constexpr size_t PrefetchStride = 2;
 // Below this many slots a list's tweens stay in the caches from frame to frame: asking ahead only costs.
 constexpr size_t MinSlotsPrefetched = 1024;
+// How many slots ahead a long list's walk asks for the setter of a float tween's plain frame.
+constexpr size_t PrefetchDistance = 16;
 } // namespace
 
 // The root tweens of one timing, in the order they were made. Killed and moved tweens leave their slot until the
 // list is compacted after a walk; a walk only reads slots by index, so tweens added meanwhile wait for the next.
 struct TweenManager::TweenList
 {
-    // A tween's frame settings, kept densely beside its slot while its frames are plain moves within a started
-    // loop: such a frame reads these and then only the tween's elapsed time, values and setter. Any change of
-    // the tween's settings or play state clears the copy; the next full frame makes it again.
+    // A tween's frame settings, kept densely beside its slot while its frames are plain moves within the started
+    // loop of its last move: such a frame reads these and then only the tween's elapsed time, values and setter.
+    // Any change of the tween's settings or play state clears the copy; the next full frame makes it again.
     struct PlainFrame
     {
-        // With a float tween's setter, driven from here; else `render`; neither: the full path.
+        // With a float tween's setter, driven from here; else `render`; neither: the full path. The moves stay
+        // plain up to (not including) the elapsed time `values.fullDuration`.
         FloatFrame values;
+        const std::function<void(float)>* setter = nullptr;
         Tween::PlainRender render = nullptr;
-        // A copy of the tween's, written back every frame.
+        // The tween's elapsed time: written back every frame, but by the common float tween's frame only when
+        // the tween's is asked for or the frame goes.
         float elapsed = 0.0f;
         float timeScale = 0.0f;
         bool ignoreTimeScale = false;
+        // The time scale is 1: the frame's step is the walk's.
+        bool unitTimeScale = false;
         bool hasTarget = false;
-        // A tween on the full path whose frames read more than its own fields: asked for ahead of the walk.
-        bool prefetch = false;
+        // One loop of several, its bounds in `loops`; a yoyo loop played backwards is `mirrored`.
+        bool looping = false;
+        bool mirrored = false;
+        // A float tween with a setter, of time scale 1, without target, in its only loop: 1 + the index of its
+        // step in the walk's (scaled, unscaled); 0 for any other.
+        uint8_t unitFloatStep = 0;
+    };
+    static_assert(sizeof(PlainFrame) <= 64, "a plain frame fits one cache line");
+    // Where a loop of several starts and ends, for the plain frame of the same slot that is `looping`.
+    struct LoopBounds
+    {
+        // The least elapsed time inside the loop, and its start and length as the move's own check finds them.
+        float from = 0.0f;
+        float start = 0.0f;
+        float duration = 0.0f;
+
+        // The eased fraction at `elapsed`, as the tween's own move within one of several loops finds it.
+        float EasedAt(const PlainFrame& frame, float elapsed) const
+        {
+            float position = elapsed - start;
+            if (position < 0.0f)
+                position = 0.0f;
+            else if (position > duration)
+                position = duration;
+            float fraction = position / duration;
+            if (frame.mirrored)
+                fraction = 1.0f - fraction;
+            return frame.values.EasedAtFractionOrLinear(fraction);
+        }
     };
 
     std::vector<Ptr<Tween>> items;
     // One per slot of `items`.
     std::vector<PlainFrame> frames;
+    std::vector<LoopBounds> loops;
     int dropped = 0;
-    // Sequences met by the last walk.
-    int prefetching = 0;
     bool walking = false;
+    // The tweens moved to another timing during the walk, by the slot they left.
+    std::vector<std::pair<size_t, Tween*>> movedAway;
 
-    // Asks for the memory of the tweens some slots ahead of `i`, stage by stage: the nearer a slot, the later
-    // its stage, so that each stage finds what the one before asked for already there.
-    void PrefetchAhead(size_t i, size_t count) const
+    // Writes the frame settings of the tween in slot `slot`. A tween on the full path only clears `render`, which
+    // the walk reads before anything else of the frame.
+    void StorePlainFrame(size_t slot, const Tween& tween)
     {
-        for (int stage = 0; stage < PrefetchStages; ++stage)
-        {
-            const size_t ahead = i + static_cast<size_t>(PrefetchStages - stage) * PrefetchStride;
-            if (ahead >= count || !frames[ahead].prefetch)
-                continue;
-            const Tween* tween = items[ahead].get();
-            if (tween == nullptr)
-                continue;
-            // The first stage reads nothing of the tween; the later ones read what the first asked for.
-            if (stage == 0)
-                tween->PrefetchFrame(true);
-            else
-                Sequence::PrefetchTree(static_cast<const Sequence&>(*tween), stage);
-        }
-    }
-
-    // Writes `tween`'s frame settings to `frame` in place. A tween on the full path (a sequence, every frame)
-    // only clears `render`, which the walk reads before anything else of the frame.
-    static void StorePlainFrame(PlainFrame& frame, const Tween& tween)
-    {
+        PlainFrame& frame = frames[slot];
         if (!tween.RunsPlain())
         {
             frame.render = nullptr;
-            frame.prefetch = tween._isSequence;
             return;
         }
         frame = PlainFrame{};
@@ -84,11 +99,56 @@ struct TweenManager::TweenList
         frame.elapsed = tween._elapsed;
         frame.timeScale = tween._timeScale;
         frame.ignoreTimeScale = tween._ignoreTimeScale;
+        frame.unitTimeScale = tween._timeScale == 1.0f;
         frame.hasTarget = tween._hasTarget;
         frame.values.CopyTiming(tween);
+        if (tween._loops != 1)
+        {
+            // The loop's bounds as the tween's own check finds them in double precision, as the floats that
+            // compare the same.
+            const double duration = tween._loopDuration;
+            LoopBounds& bounds = loops[slot];
+            bounds.from = FloatAtLeast(duration * tween._loopIndex);
+            bounds.start = tween._loopDuration * static_cast<float>(tween._loopIndex);
+            bounds.duration = tween._loopDuration;
+            frame.values.fullDuration =
+                std::min(frame.values.fullDuration, FloatAtLeast(duration * (tween._loopIndex + 1)));
+            frame.looping = true;
+            frame.mirrored = tween._loopType == LoopType::Yoyo && tween._loopIndex % 2 == 1;
+        }
         // The common float tween without snapping: its lerp and setter are called from the walk itself.
         if (const auto* floatTween = dynamic_cast<const FloatTweener*>(&tween))
-            frame.values.CopyValues(*floatTween);
+            frame.setter = frame.values.CopyValues(*floatTween);
+        if (frame.setter != nullptr && frame.unitTimeScale && !frame.hasTarget && !frame.looping)
+            frame.unitFloatStep = frame.ignoreTimeScale ? 2 : 1;
+    }
+
+    // The tween that was in slot `slot` when the walk met it: the slot's, or the one moved away from it since.
+    Tween* TweenOfSlot(size_t slot) const
+    {
+        if (Tween* tween = items[slot].get())
+            return tween;
+        for (const auto& [from, tween] : movedAway)
+            if (from == slot)
+                return tween;
+        return nullptr;
+    }
+
+    // The tween's frame goes back to the full path, which reads the elapsed time the frame kept.
+    void DropPlainFrame(Tween& tween)
+    {
+        PlainFrame& frame = frames[tween._slot];
+        if (frame.render != nullptr)
+            tween._elapsed = frame.elapsed;
+        frame = {};
+    }
+
+    // The least float not below `value`: a float compares to it as to `value`.
+    static float FloatAtLeast(double value)
+    {
+        float rounded = static_cast<float>(value);
+        return static_cast<double>(rounded) < value ? std::nextafter(rounded, std::numeric_limits<float>::infinity())
+                                                    : rounded;
     }
 };
 
@@ -143,11 +203,13 @@ void TweenManager::Compact(TweenList& list, bool always)
             list.items[kept] = std::move(tween);
             list.items[kept]->_slot = static_cast<uint32_t>(kept);
             list.frames[kept] = list.frames[i];
+            list.loops[kept] = list.loops[i];
         }
         ++kept;
     }
     list.items.resize(kept);
     list.frames.resize(kept);
+    list.loops.resize(kept);
     list.dropped = 0;
 }
 
@@ -182,61 +244,107 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
     ++state.busy;
     const int listIndex = static_cast<int>(timing);
     const size_t count = list.items.size();
-    int prefetching = 0;
-    // Two forms of the walk: the one that asks ahead for sequences' memory only where the last walk met any and
-    // the list is too long to stay in the caches, so that lists of plain tweens and short lists pay nothing.
-    auto walk = [&](auto prefetch) {
-        for (size_t i = 0; i < count; ++i)
+    // The steps of the tweens of time scale 1, scaled and unscaled.
+    const float unitSteps[2] = {Tween::FrameStep(deltaTime, 1.0f), Tween::FrameStep(unscaledDeltaTime, 1.0f)};
+    // One slot of the walk.
+    auto walkSlot = [&](size_t i) __attribute__((always_inline)) {
+        // Slots by index throughout: a callback or setter may add tweens, which moves both arrays.
+        TweenList::PlainFrame& frame = list.frames[i];
+        Tween* tween = nullptr;
+        try
         {
-            if constexpr (decltype(prefetch)::value)
-                list.PrefetchAhead(i, count);
-            // Slots by index throughout: a callback or setter may add tweens, which moves both arrays.
-            Tween* tween = list.items[i].get();
-            TweenList::PlainFrame& frame = list.frames[i];
-            try
+            if (frame.unitFloatStep != 0)
             {
-                if (frame.render != nullptr && (!frame.hasTarget || !tween->TargetLost()))
+                // The common float tween, all its frame checks made when the frame was stored; the frame keeps
+                // its elapsed time, given to the tween when asked for and when the frame goes.
+                const float elapsed = frame.elapsed + unitSteps[frame.unitFloatStep - 1];
+                if (elapsed < frame.values.fullDuration)
                 {
-                    float elapsed =
-                        frame.elapsed +
-                        Tween::FrameStep(frame.ignoreTimeScale ? unscaledDeltaTime : deltaTime, frame.timeScale);
-                    if (elapsed < frame.values.fullDuration)
+                    frame.elapsed = elapsed;
+                    frame.values.Write(*frame.setter, frame.values.EasedAt(elapsed));
+                    return;
+                }
+            }
+            else if (frame.render != nullptr)
+            {
+                tween = list.items[i].get();
+                if (!frame.hasTarget || !tween->TargetLost())
+                {
+                    const float elapsed =
+                        frame.elapsed + (frame.unitTimeScale
+                                             ? unitSteps[frame.ignoreTimeScale ? 1 : 0]
+                                             : Tween::FrameStep(frame.ignoreTimeScale ? unscaledDeltaTime : deltaTime,
+                                                                frame.timeScale));
+                    // `frame` is not read after a setter or render: what it does may move the frames.
+                    if (!frame.looping)
+                    {
+                        if (elapsed < frame.values.fullDuration)
+                        {
+                            frame.elapsed = elapsed;
+                            tween->_elapsed = elapsed;
+                            if (frame.setter != nullptr)
+                                frame.values.Write(*frame.setter, frame.values.EasedAt(elapsed));
+                            else
+                                frame.render(*tween, frame.values.EasedAtOrLinear(elapsed));
+                            return;
+                        }
+                    }
+                    else if (elapsed < frame.values.fullDuration && elapsed >= list.loops[i].from)
                     {
                         frame.elapsed = elapsed;
                         tween->_elapsed = elapsed;
-                        float eased = frame.values.EasedAt(elapsed);
-                        // `frame` is not read after the call: what the setter does may move the frames.
-                        if (frame.values.setter != nullptr)
-                            frame.values.Write(eased);
+                        const float eased = list.loops[i].EasedAt(frame, elapsed);
+                        if (frame.setter != nullptr)
+                            frame.values.Write(*frame.setter, eased);
                         else
                             frame.render(*tween, eased);
-                        continue;
+                        // As a move within one of several loops leaves it.
+                        if (tween->_active)
+                            tween->_complete = false;
+                        return;
                     }
                 }
-                if (tween == nullptr || !tween->_active || !tween->_playing)
-                    continue;
-                tween->Advance(deltaTime, unscaledDeltaTime);
-                if (tween->_list == listIndex && tween->_slot == i)
-                {
-                    TweenList::StorePlainFrame(list.frames[i], *tween);
-                    prefetching += tween->_isSequence ? 1 : 0;
-                }
             }
-            catch (...)
-            {
-                // A setter or getter that throws would throw every frame: the tween is dropped.
-                Detail::LogCurrentException();
+            // The full path moves the tween from its own elapsed time, and its frame is made again after.
+            tween = list.items[i].get();
+            if (tween == nullptr)
+                return;
+            if (frame.render != nullptr)
+                list.DropPlainFrame(*tween);
+            if (!tween->_active || !tween->_playing)
+                return;
+            tween->Advance(deltaTime, unscaledDeltaTime);
+            if (tween->_list == listIndex && tween->_slot == i)
+                list.StorePlainFrame(i, *tween);
+        }
+        catch (...)
+        {
+            // A setter or getter that throws would throw every frame: the tween is dropped.
+            Detail::LogCurrentException();
+            if (tween == nullptr)
+                tween = list.TweenOfSlot(i);
+            if (tween != nullptr)
                 tween->KillInternal();
-            }
         }
     };
-    if (list.prefetching > 0 && count >= MinSlotsPrefetched)
-        walk(std::true_type{});
-    else
-        walk(std::false_type{});
-    list.prefetching = prefetching;
+    // The tweens of a long list lie anywhere in memory: the setter a plain frame calls (which holds what it writes
+    // to) is asked for some slots ahead, so that the walk does not wait for it.
+    const size_t prefetchUntil = count >= MinSlotsPrefetched ? count - PrefetchDistance : 0;
+    size_t i = 0;
+    for (; i < prefetchUntil; ++i)
+    {
+        if (const auto* setter = reinterpret_cast<const char*>(list.frames[i + PrefetchDistance].setter))
+        {
+            __builtin_prefetch(setter);
+            __builtin_prefetch(setter + sizeof(std::function<void(float)>) - 1);
+        }
+        walkSlot(i);
+    }
+    for (; i < count; ++i)
+        walkSlot(i);
     --state.busy;
     list.walking = false;
+    list.movedAway.clear();
     CompactAll(true);
 }
 
@@ -356,6 +464,7 @@ void TweenManager::Add(const Ptr<Tween>& tween)
     tween->_slot = static_cast<uint32_t>(list.items.size());
     list.items.push_back(tween);
     list.frames.emplace_back();
+    list.loops.emplace_back();
     Reindex(*tween);
 }
 
@@ -394,13 +503,24 @@ void TweenManager::Forget(Tween& tween)
         return;
     TweenList& list = State().lists[tween._list];
     ++list.dropped;
-    list.frames[tween._slot] = {};
+    list.DropPlainFrame(tween);
 }
 
 void TweenManager::SettingsChanged(Tween& tween)
 {
     if (tween._list >= 0)
-        State().lists[tween._list].frames[tween._slot] = {};
+        State().lists[tween._list].DropPlainFrame(tween);
+}
+
+float TweenManager::ElapsedOf(const Tween& tween)
+{
+    if (tween._list >= 0)
+    {
+        const TweenList::PlainFrame& frame = State().lists[tween._list].frames[tween._slot];
+        if (frame.render != nullptr)
+            return frame.elapsed;
+    }
+    return tween._elapsed;
 }
 
 void TweenManager::Unregister(Tween& tween)
@@ -439,13 +559,16 @@ void TweenManager::MoveToTiming(Tween& tween, UpdateTiming timing)
     TweenList& from = state.lists[tween._list];
     // The walk of the old list meets an empty slot; the new list's walk meets it from its next update on.
     Ptr<Tween> held = std::move(from.items[tween._slot]);
-    from.frames[tween._slot] = {};
+    from.DropPlainFrame(tween);
+    if (from.walking)
+        from.movedAway.emplace_back(tween._slot, &tween);
     ++from.dropped;
     TweenList& to = state.lists[static_cast<int>(timing)];
     tween._list = static_cast<int>(timing);
     tween._slot = static_cast<uint32_t>(to.items.size());
     to.items.push_back(std::move(held));
     to.frames.emplace_back();
+    to.loops.emplace_back();
 }
 
 namespace Tweens

@@ -90,6 +90,8 @@ private:
     static void MoveToTiming(Tween& tween, UpdateTiming timing);
     // A root tween's settings or play state changed: its frames take the full path until the next one.
     static void SettingsChanged(Tween& tween);
+    // A root tween's elapsed time, which its plain frame may hold.
+    static float ElapsedOf(const Tween& tween);
 };
 
 /// Factories of the tween library.

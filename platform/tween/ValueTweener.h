@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tween/FloatFrame.h"
 #include "platform/tween/PropertyTweener.h"
 
 namespace Engine
@@ -41,5 +42,7 @@ private:
 
 /// The float tween.
 using FloatTweener = ValueTweener<float>;
+
+inline const std::function<void(float)>& FloatFrame::SetterOf(const FloatTweener& tween) { return tween._setter; }
 
 } // namespace Engine

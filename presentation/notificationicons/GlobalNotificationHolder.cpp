@@ -31,44 +31,41 @@ void GlobalNotificationHolder::ReadFields(const Engine::Json& fields, Engine::As
                               Engine::AssetLoadContext::EmptyEntries::Drop);
 }
 
-int GlobalNotificationHolder::TotalNotificationsCount() const
-{
-    Recount();
-    return _totalNotifications;
-}
-
-int GlobalNotificationHolder::TotalUnseenCount() const
-{
-    Recount();
-    return _totalUnseen;
-}
-
 void GlobalNotificationHolder::SetOwnNotificationsCount(int value)
 {
     const int oldCount = _ownNotificationsCount;
+    const int oldUnseen = _ownUnseenCount;
     _ownNotificationsCount = value;
-    InvalidateTotals();
     if (value == 0)
         _ownUnseenCount = 0;
     // The unseen notifications are a part of all of them.
     if (_ownUnseenCount > value)
         _ownUnseenCount = std::max(value, 0);
-    if (value <= oldCount)
-    {
+    // A rise moves the unseen count with it; both go up the path in one walk.
+    const bool rise = value > oldCount;
+    const bool unseenFollows = rise && TakeOwnUnseenCount(value);
+    AddToTotals(value - oldCount, _ownUnseenCount - oldUnseen);
+    if (!rise || unseenFollows)
         Dispatch();
-        return;
-    }
-    SetOwnUnseenCount(value);
-    _ownEnabledTimestamp = Engine::Time::realtimeSinceStartup();
+    if (rise)
+        _ownEnabledTimestamp = Engine::Time::realtimeSinceStartup();
 }
 
 void GlobalNotificationHolder::SetOwnUnseenCount(int value)
 {
-    if (value == _ownUnseenCount || (value > _ownUnseenCount && _isObserved))
+    const int oldUnseen = _ownUnseenCount;
+    if (!TakeOwnUnseenCount(value))
         return;
-    _ownUnseenCount = value;
-    InvalidateTotals();
+    AddToTotals(0, value - oldUnseen);
     Dispatch();
+}
+
+bool GlobalNotificationHolder::TakeOwnUnseenCount(int value)
+{
+    if (value == _ownUnseenCount || (value > _ownUnseenCount && _isObserved))
+        return false;
+    _ownUnseenCount = value;
+    return true;
 }
 
 void GlobalNotificationHolder::Initialize()
@@ -76,8 +73,14 @@ void GlobalNotificationHolder::Initialize()
     if (_initialized)
         return;
     _initialized = true;
-    for (auto* child : ValidChildren())
+    const auto& children = ValidChildren();
+    for (auto* child : children)
         child->_stateUpdatedSignal.AddListener(_onChildUpdated);
+    // Holders initialized from the leaves up count their totals here, so the first read walks nothing; a child
+    // not counted yet is left to the first read, which checks its children then.
+    if (_dynamicChildHolders.empty() &&
+        std::ranges::none_of(children, [](const auto* child) { return child->_totalsStale; }))
+        Recount();
 }
 
 void GlobalNotificationHolder::AddDynamicHolder(const Engine::Ptr<DynamicNotificationHolder>& holder)
@@ -111,9 +114,33 @@ void GlobalNotificationHolder::InvalidateTotals() const
         parent->InvalidateTotals();
 }
 
+void GlobalNotificationHolder::AddToTotals(int notifications, int unseen) const
+{
+    // Up the single-parent chain in a loop; a holder listed by several parents passes the change to each.
+    const GlobalNotificationHolder* holder = this;
+    while (true)
+    {
+        // Scene holders are read again by a recount (one may have gone), so a holder with any recounts instead.
+        if (holder->_totalsStale || !holder->_dynamicChildHolders.empty())
+        {
+            holder->InvalidateTotals();
+            return;
+        }
+        holder->_totalNotifications += notifications;
+        holder->_totalUnseen += unseen;
+        if (holder->_parents.size() != 1)
+            break;
+        holder = holder->_parents.front();
+    }
+    for (const auto* parent : holder->_parents)
+        parent->AddToTotals(notifications, unseen);
+}
+
 void GlobalNotificationHolder::OnChildUpdated()
 {
-    InvalidateTotals();
+    // The child's change is in the totals already; only the scene holders are read again.
+    if (!_dynamicChildHolders.empty())
+        InvalidateTotals();
     Dispatch();
 }
 
@@ -165,7 +192,7 @@ void GlobalNotificationHolder::Recount() const
     for (const auto* child : children)
     {
         notifications += child->TotalNotificationsCount();
-        unseen += child->TotalUnseenCount();
+        unseen += child->_totalUnseen;
     }
     for (const auto& weak : _dynamicChildHolders)
     {

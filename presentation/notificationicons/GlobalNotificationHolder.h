@@ -12,9 +12,10 @@ namespace Vesk::NotificationIcons
 class DynamicNotificationHolder;
 
 /// An authored red-dot holder: its own counts, child holder assets and the scene holders attached at run time.
-/// Totals are cached and recounted only along the path of a change; a child that holds this holder again is a
-/// cycle, logged and left out when the children are first checked.
-class GlobalNotificationHolder : public Engine::ScriptableObject, public INotificationHolder
+/// Totals are cached: a change of an own count is added along the path to the root, and a holder with scene holders
+/// recounts on its next read. A child that holds this holder again is a cycle, logged and left out when the children
+/// are first checked.
+class GlobalNotificationHolder final : public Engine::ScriptableObject, public INotificationHolder
 {
 public:
     GlobalNotificationHolder() = default;
@@ -33,7 +34,12 @@ public:
     void SetIsObserved(bool observed) { _isObserved = observed; }
 
     Engine::Signal<>& StateUpdatedSignal() override { return _stateUpdatedSignal; }
-    int TotalNotificationsCount() const override;
+    int TotalNotificationsCount() const override
+    {
+        if (_totalsStale)
+            Recount();
+        return _totalNotifications;
+    }
     int OwnNotificationsCount() const override { return _ownNotificationsCount; }
     /// A rise makes the unseen count follow (unless observed) and stamps the time; a fall dispatches and clamps
     /// the unseen count to the new count.
@@ -42,7 +48,12 @@ public:
     int OwnUnseenCount() const override { return _ownUnseenCount; }
     /// Changes on a difference that is a fall or while not observed, then dispatches.
     void SetOwnUnseenCount(int value) override;
-    int TotalUnseenCount() const override;
+    int TotalUnseenCount() const override
+    {
+        if (_totalsStale)
+            Recount();
+        return _totalUnseen;
+    }
     /// Own unseen count above 0.
     bool OwnUnseenEnabled() const { return _ownUnseenCount > 0; }
     void SetOwnUnseenEnabled(bool enabled) { SetOwnUnseenCount(enabled ? 1 : 0); }
@@ -65,6 +76,9 @@ private:
     const std::vector<GlobalNotificationHolder*>& ValidChildren() const;
     bool Reaches(const GlobalNotificationHolder* target, std::vector<const GlobalNotificationHolder*>& path) const;
     void Recount() const;
+    void AddToTotals(int notifications, int unseen) const;
+    // Stores the unseen count unless it is equal or a rise while observed; answers whether it changed.
+    bool TakeOwnUnseenCount(int value);
     void Dispatch();
 
     std::vector<Engine::Ptr<GlobalNotificationHolder>> m_GlobalChildHolders;

@@ -91,6 +91,7 @@ bool ReadAssetValue(const Engine::Json& fields, std::string_view key, T& out, En
             context.Error(key, "must be a reference {\"$ref\": \"<guid or path>\"} or null");
             return false;
         }
+        context.CheckReferenceKeys(value, key);
         const std::string refKey = ref->template get<std::string>();
         auto typed = std::dynamic_pointer_cast<Element>(context.ResolveKey(refKey));
         if (!typed)

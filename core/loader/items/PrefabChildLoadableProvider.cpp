@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/logging/Debug.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/scene/Transform.h"
 
@@ -29,6 +30,7 @@ void PrefabChildLoadableProvider::ReadFields(const Engine::Json& fields, Engine:
     {
         _authoredPaths = std::move(paths);
         _authoredFile = context.FilePath();
+        _authoredTemplate = context.Database().FindByPath(context.FilePath());
     }
 }
 
@@ -41,6 +43,8 @@ void PrefabChildLoadableProvider::Awake()
         {
             VDEBUG_LOG_ERROR("[PrefabChildLoadableProvider] Template '" + _authoredFile + "': no object at '" + path +
                              "' below '" + Name() + "'");
+            if (Engine::Ptr<Engine::ScriptableObject> authoredTemplate = _authoredTemplate.lock())
+                Engine::AssetDatabase::ReportContentError(*authoredTemplate);
             continue;
         }
         Add(found->gameObject());

@@ -38,7 +38,7 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 protected:
-    /// Resolves the authored paths; a path naming no object is logged with the template's file.
+    /// Resolves the authored paths; a path naming no object is logged with the template's file and counts against it.
     void Awake() override;
 
 private:
@@ -46,6 +46,8 @@ private:
     std::vector<Engine::Weak<Engine::GameObject>> m_LoadableObjects;
     std::vector<std::string> _authoredPaths;
     std::string _authoredFile;
+    // The template asset read from, whose file a path naming no object counts against.
+    Engine::Weak<Engine::ScriptableObject> _authoredTemplate;
 };
 
 } // namespace Vesk::Loader

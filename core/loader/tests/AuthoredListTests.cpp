@@ -46,4 +46,22 @@ TEST_F(AuthoredListTest, GapsInGroupsAndItemsAreReportedOnceAtLoadAndLeftOut)
     database->Clear();
 }
 
+TEST_F(AuthoredListTest, ANullListOrANegativeLoadWeightFailsItsAsset)
+{
+    Write("A.json", R"({"$type": "Tests.TestLoadItem", "_UniqueID": "A", "_LoadWeight": 0})");
+    Write("Heavy.json", R"({"$type": "Tests.TestLoadItem", "_UniqueID": "Heavy", "_LoadWeight": -2.5})");
+    Write("G.json", R"({"$type": "Vesk.Loader.LoadGroupDefinition", "_UniqueID": "G", "_LoadItems": null})");
+    Write("Setup.json", R"({"$type": "Vesk.Loader.LoadSetupDefinition", "_UniqueID": "Main", "_Groups": null})");
+    database = std::make_unique<Engine::AssetDatabase>(root);
+    EXPECT_EQ(database->LoadAll(), 1);
+
+    ASSERT_TRUE(database->Get<ALoadItemDefinition>("A"));
+    EXPECT_EQ(database->Get<ALoadItemDefinition>("A")->LoadWeight(), 0.0f);
+    EXPECT_EQ(ErrorsWith("Asset 'Heavy.json': field '_LoadWeight' must be 0 or more, found -2.5"), 1);
+    EXPECT_EQ(ErrorsWith("Asset 'G.json': field '_LoadItems' must be an array of references, found null"), 1);
+    EXPECT_EQ(ErrorsWith("Asset 'Setup.json': field '_Groups' must be an array of references, found null"), 1);
+    EXPECT_EQ(database->FailedFiles(), (std::vector<std::string>{"G.json", "Heavy.json", "Setup.json"}));
+    database->Clear();
+}
+
 } // namespace LoaderAuthoredListTests

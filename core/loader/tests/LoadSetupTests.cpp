@@ -203,7 +203,7 @@ TEST_F(LoaderFixture, SequentialLoadSortsInAValidDependencyOfAnUnavailableGroup)
     EXPECT_EQ(Entries("signal:"), (Strings{"Hidden", "User"}));
     // The sort reports that no available group holds it, and loads it all the same.
     EXPECT_EQ(log().Messages(Engine::LogLevel::Error),
-              (Strings{"Load item 'Hidden has no prepared sorting group, is it assigned to a group?']"}));
+              (Strings{"Load item 'Hidden' has no prepared sorting group, is it assigned to a group?"}));
 }
 
 // ---- Waits that would never end: reported, dropped, and the load completes ----

@@ -42,7 +42,7 @@ TEST_F(LoaderFixture, DependenciesOutsideTheGroupsArePlacedAndReported)
         LoaderUtils::SortLoadItems(Engine::Seq<Engine::Ptr<LoadGroupDefinition>>::Of({Group("G", {nullptr, inner})}));
     EXPECT_EQ(Names(sorted), (Strings{"Outside", "Inner"}));
     EXPECT_EQ(log().Count(Engine::LogLevel::Error,
-                          "Load item 'Outside has no prepared sorting group, is it assigned to a group?']"),
+                          "Load item 'Outside' has no prepared sorting group, is it assigned to a group?"),
               1);
 }
 

@@ -12,6 +12,7 @@
 #include "currency/model/CurrencyDefinitionDouble.h"
 #include "currency/model/CurrencyDefinitionInt.h"
 #include "currency/model/CurrencyExtensionMethods.h"
+#include "currency/model/CurrencySO.h"
 #include "currency/model/CurrencySkin.h"
 #include "currency/model/Wallet.h"
 #include "currency/model/WalletChangesMirroring.h"
@@ -58,6 +59,23 @@ public:
 
 private:
     bool _takes;
+};
+
+// An int pocket of a class of its own: the wallet changes it through the pocket's own operations and entries.
+class OwnIntPocket final : public CurrencyPocketInt
+{
+public:
+    using CurrencyPocketInt::CurrencyPocketInt;
+};
+class OwnPocketCurrency final : public CurrencyDefinitionInt
+{
+public:
+    Ptr<ACurrencyPocket<>> CreateNewCurrencyPocket(const SaveObjectRef& saveObject) override
+    {
+        return Engine::MakeObject<OwnIntPocket>(
+            Self(), Engine::MakeObject<CurrencyPocketIntSO>(UniqueID(), Vesk::DataStructures::Protected::SInt(100)),
+            saveObject);
+    }
 };
 
 class CurrencyModelTest : public Engine::EngineFixture
@@ -232,13 +250,59 @@ TEST_F(CurrencyModelTest, AnAuthoredSkinStaysWithItsDefinitionWhenTheAssetsLetGo
     const auto definition = Engine::MakeObject<CurrencyDefinitionInt>();
     {
         Engine::AssetLoadContext context(database, types, "currency/Gold.json", definition);
-        context.ReadFieldsOf(*definition, Engine::ParseJson(R"({"_CurrencySkin": {"$ref": "currency/Skin"}})"));
+        context.ReadFieldsOf(*definition,
+                             Engine::ParseJson(R"({"_UniqueID": "gold", "_CurrencySkin": {"$ref": "currency/Skin"}})"));
         EXPECT_EQ(context.ErrorCount() + context.NonFatalErrorCount(), 0);
     }
     EXPECT_EQ(definition->CurrencySkin(), skin);
     // Letting go writes through the field the reference was read into, long after the read.
     definition->ReleaseReferences();
     EXPECT_EQ(definition->CurrencySkin(), skin);
+}
+
+TEST_F(CurrencyModelTest, AuthoredValuesThatWouldLoseTheBalanceOrTheSkinAreReported)
+{
+    Engine::TypeRegistry types;
+    Engine::AssetDatabase database("unused", &types);
+    const auto skin = Engine::MakeObject<CurrencySkin>();
+    ASSERT_TRUE(database.Add(skin, "currency/Skin.json"));
+    ASSERT_TRUE(database.Add(gems, "currency/Gems.json"));
+    struct Case
+    {
+        const char* fields;
+        int errors;   // fail the asset
+        int nonFatal; // keep it; its file counts as failed
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"("_UniqueID": "gold", "_InitialAmount": null)", 1, 0,
+         "field '_InitialAmount' must be an integer, found null"},
+        {R"("_InitialAmount": 5)", 1, 0, "field '_UniqueID' is missing; a currency needs an identifier"},
+        {R"("_UniqueID": "", "_InitialAmount": 5)", 1, 0, "field '_UniqueID' is empty; a currency needs an identifier"},
+        {R"("_UniqueID": null)", 1, 0, "field '_UniqueID' must be a string, found null"},
+        {R"("_UniqueID": "gold", "_CurrencySkin": {"$ref": "currency/Gems"})", 0, 1,
+         "field '_CurrencySkin' refers to 'currency/Gems' of type CurrencyDefinitionInt, expected ICurrencySkin; left "
+         "empty"},
+        {R"("_UniqueID": "gold", "_InitialAmount": 7, "_CurrencySkin": {"$ref": "currency/Skin"})", 0, 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        log().Clear();
+        const auto definition = Engine::MakeObject<CurrencyDefinitionInt>();
+        Engine::AssetLoadContext context(database, types, "currency/Gold.json", definition);
+        context.ReadFieldsOf(*definition, Engine::ParseJson(std::string("{") + c.fields + "}"));
+        EXPECT_EQ(context.ErrorCount(), c.errors) << c.fields;
+        EXPECT_EQ(context.NonFatalErrorCount(), c.nonFatal) << c.fields;
+        if (*c.message != '\0')
+        {
+            EXPECT_TRUE(Logged(LogLevel::Error, std::string("Asset 'currency/Gold.json': ") + c.message)) << c.fields;
+        }
+        EXPECT_EQ(definition->CurrencySkin(), c.errors + c.nonFatal == 0 ? skin : nullptr) << c.fields;
+    }
+    const auto dust = Engine::MakeObject<CurrencyDefinitionDouble>();
+    Engine::AssetLoadContext context(database, types, "currency/Dust.json", dust);
+    context.ReadFieldsOf(*dust, Engine::ParseJson(R"({"_UniqueID": "dust", "_InitialAmount": null})"));
+    EXPECT_TRUE(Logged(LogLevel::Error, "field '_InitialAmount' must be a number, found null"));
 }
 
 TEST_F(CurrencyModelTest, SkinDictionariesAreAuthoredByVisualIdAndBadPairsAreReported)
@@ -425,6 +489,83 @@ TEST_F(CurrencyModelTest, MirroringCopiesGainsAndLossesUntilDisposed)
     target->SetCurrency<int32_t>(gems, 9, DirtyFlag::Manual);
     source->CopyCurrenciesToWallet(target, false);
     EXPECT_EQ(target->GetCurrencyPocket<int32_t>(gold)->Value(), 20) << "kept: the target holds it";
+}
+
+TEST_F(CurrencyModelTest, AWalletChangeSignalsThenMarksThenShowsWhateverThePocketsClass)
+{
+    const Ptr<CurrencyDefinitionInt> ownPocketGold = MakeCurrency<OwnPocketCurrency>("gold");
+    for (const Ptr<CurrencyDefinitionInt>& currency : {gold, ownPocketGold})
+    {
+        const auto saveObject = Engine::MakeObject<CurrencySO>();
+        saveObject->WriteDefaults();
+        const auto wallet =
+            Engine::MakeObject<Wallet>("test", saveObject->GlobalWalletData(), Wallet::SaveObjectRef(saveObject),
+                                       std::vector{Wallet::DefinitionPtr(currency)});
+        const auto pocket = wallet->GetCurrencyPocket<int32_t>(currency);
+        std::vector<std::string> events;
+        const auto note = [&events](const std::string& what, int32_t delta, int32_t current) {
+            events.push_back(what + " " + std::to_string(delta) + " " + std::to_string(current));
+        };
+        pocket->SignalOnCurrencyChange().AddListener([&](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t> change) {
+            note("real", change.ChangeDelta, change.CurrentValue);
+        });
+        pocket->SignalOnCurrencyDisplayValueChange().AddListener(
+            [&](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t> change) {
+                note("shown", change.ChangeDelta, change.CurrentValue);
+            });
+        wallet->SignalOnCurrencyChange().AddListener([&](ACurrencyPocket<>*, const ICurrencyChange* change) {
+            events.push_back("wallet real " + std::to_string(change->GetCompareToZero()));
+        });
+        wallet->SignalOnCurrencyDisplayValueChange().AddListener(
+            [&](ACurrencyPocket<>*, const ICurrencyChange*) { events.push_back("wallet shown"); });
+        saveObject->AddDirtyFlagChangeListener([&](Vesk::Saving::Dirty::ISaveObjectDirty*, DirtyFlag) {
+            events.push_back("dirty " + std::to_string(static_cast<int>(saveObject->DirtyFlagValue())));
+        });
+
+        EXPECT_TRUE(wallet->AddCurrency<int32_t>(currency, 30, DirtyFlag::Manual));
+        EXPECT_TRUE(wallet->SpendCurrency<int32_t>(currency, 50, DirtyFlag::OnApplicationPause));
+        EXPECT_TRUE(wallet->SetCurrency<int32_t>(currency, 80, DirtyFlag::OnApplicationPause));
+        const std::vector<std::string> expected = {"wallet real 1", "real 30 100",    "dirty 1",       "wallet shown",
+                                                   "shown 30 130",  "wallet real -1", "real -50 130",  "dirty 2",
+                                                   "wallet shown",  "shown -50 80",   "wallet real 0", "real 0 80",
+                                                   "wallet shown",  "shown 0 80"};
+        EXPECT_EQ(events, expected) << currency->UniqueID()
+                                    << " in a pocket of its own class: " << (currency == ownPocketGold);
+        EXPECT_EQ(saveObject->DirtyMarks(), 3u) << "every operation marks, raised or not";
+        EXPECT_EQ(std::dynamic_pointer_cast<CurrencyPocketIntSO>(pocket->PocketSO())->Value().Value(), 80);
+    }
+}
+
+TEST_F(CurrencyModelTest, AWalletDisposedByAListenerKeepsTheChangedPocketUntilTheChangeEnds)
+{
+    const auto saveObject = Engine::MakeObject<CurrencySO>();
+    saveObject->WriteDefaults();
+    const auto wallet =
+        Engine::MakeObject<Wallet>("test", saveObject->GlobalWalletData(), Wallet::SaveObjectRef(saveObject),
+                                   std::vector{Wallet::DefinitionPtr(gold)});
+    Engine::Weak<ACurrencyPocket<int32_t>> watched = wallet->GetCurrencyPocket<int32_t>(gold);
+    int32_t shown = 0;
+    watched.lock()->SignalOnCurrencyChange().AddListener(
+        [&](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t>) { wallet->Dispose(); });
+    watched.lock()->SignalOnCurrencyDisplayValueChange().AddListener(
+        [&](ACurrencyPocket<int32_t>* pocket, CurrencyChange<int32_t>) { shown = pocket->DisplayValue(); });
+
+    EXPECT_TRUE(wallet->AddCurrency<int32_t>(gold, 5, DirtyFlag::Immediate));
+    EXPECT_EQ(shown, 105) << "the display followed on the pocket the wallet let go of";
+    EXPECT_FALSE(saveObject->IsDirty()) << "the disposed wallet marks nothing";
+    EXPECT_TRUE(watched.expired()) << "released once the change ended";
+}
+
+TEST_F(CurrencyModelTest, ADefinitionThatChangesItsIdReachesThePocketOfItsNewId)
+{
+    const auto wallet = MakeWallet();
+    const auto renamed = MakeCurrency<CurrencyDefinitionInt>("gold");
+    wallet->GetCurrencyPocket(gold);
+    wallet->GetCurrencyPocket(gems);
+    EXPECT_TRUE(wallet->AddCurrency<int32_t>(renamed, 1, DirtyFlag::Manual));
+    renamed->SetSaveID("gems");
+    EXPECT_TRUE(wallet->AddCurrency<int32_t>(renamed, 2, DirtyFlag::Manual));
+    EXPECT_EQ(wallet->PrintCurrencies(), "gold:101, gems:2");
 }
 
 TEST_F(CurrencyModelTest, ADestroyedWalletLeavesItsPocketsWithoutDanglingHandlers)

@@ -16,6 +16,8 @@
 #include "currency/regeneration/CurrencyRegenTimeDisplay.h"
 #include "data/DataModule.h"
 #include "data/testing/SaveTestSupport.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/json/Json.h"
 #include "platform/localization/Locale.h"
 #include "platform/localization/LocalizationService.h"
@@ -139,6 +141,50 @@ TEST_F(RegenerationTest, TheStepLengthComesFromTheDailyRateAndTheIncrement)
     EXPECT_EQ(energy->RegenTimerID(), "CurrencyRegen_energy");
     energy->ResetBaseValues();
     EXPECT_EQ(energy->RegenInterval(), TimeSpan(30min));
+}
+
+TEST_F(RegenerationTest, AuthoredValuesBelowZeroFailAndAStartAboveTheCapIsKeptWithAWarning)
+{
+    Engine::AssetDatabase database("unused");
+    struct Case
+    {
+        const char* fields;
+        int errors;
+        const char* message; // an error, or the warning when there is none
+    };
+    const Case cases[] = {
+        {R"("_RegenMax": -1)", 1, "field '_RegenMax' must be 0 or more, found -1"},
+        {R"("_RegenPerDay": -48)", 1, "field '_RegenPerDay' must be 0 or more, found -48"},
+        {R"("_RegenIncrement": -1)", 1, "field '_RegenIncrement' must be 0 or more, found -1"},
+        {R"("_InitialAmount": 12)", 0,
+         "field '_InitialAmount' is 12, above the cap '_RegenMax' 10; kept: the currency starts above its cap"},
+        {R"("_InitialAmount": 10)", 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        log().Clear();
+        const auto definition = Engine::MakeObject<CurrencyDefinitionRegenInt>();
+        Engine::AssetLoadContext context(database, Engine::TypeRegistry::Global(), "currency/Energy.json", definition);
+        context.ReadFieldsOf(*definition, Engine::ParseJson(std::string(R"({"_UniqueID": "energy", "_InitialAmount": 3,
+            "_RegenMax": 10, "_RegenPerDay": 48, )") + c.fields +
+                                                            "}"));
+        EXPECT_EQ(context.ErrorCount(), c.errors) << c.fields;
+        EXPECT_EQ(context.NonFatalErrorCount(), 0) << c.fields;
+        const std::vector<std::string> warnings = log().Messages(Engine::LogLevel::Warning);
+        const std::vector<std::string> errors = log().Messages(Engine::LogLevel::Error);
+        const std::vector<std::string>& reported = c.errors > 0 ? errors : warnings;
+        EXPECT_EQ(reported.size(), *c.message != '\0' ? 1u : 0u) << c.fields;
+        if (!reported.empty())
+        {
+            EXPECT_NE(reported.front().find(std::string("Asset 'currency/Energy.json': ") + c.message),
+                      std::string::npos)
+                << reported.front();
+        }
+        if (c.errors > 0)
+            EXPECT_TRUE(warnings.empty()) << c.fields;
+        else
+            EXPECT_EQ(definition->InitialAmount(), definition->RegenMax() + (*c.message != '\0' ? 2 : 0));
+    }
 }
 
 TEST_F(RegenerationTest, ReopenedAfterHundredMinutesThreeStepsAreAddedAndTheNextEndsTwentyMinutesLater)

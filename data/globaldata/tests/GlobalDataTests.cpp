@@ -265,6 +265,29 @@ TEST_F(GlobalDataTest, WithoutRecordsOrWithoutARegistryNothingIsFound)
     EXPECT_TRUE(log().Messages(Engine::LogLevel::Error).empty());
 }
 
+TEST_F(GlobalDataTest, EntriesThatAreNoRecordOrNameNoTypeAreReportedAndLeftOut)
+{
+    Write("Settings.json", R"({"$type": "Tests.GameSettings", "guid": "g-settings"})");
+    LoadContent({"null", R"({"$ref": "nothing/here"})", "5", R"({"_AssetReference": "g-settings"})",
+                 Record(ClassRef<GameSettings>(), "g-settings")});
+
+    for (const std::string entry :
+         {"[0]' is null; left out of the list",
+          "[1]' must be a record {\"_Type\": .., \"_AssetReference\": ..}, found a reference; "
+          "left out of the list",
+          "[2]' must be a record {\"_Type\": .., \"_AssetReference\": ..}, found an integer; "
+          "left out of the list",
+          "[3]._Type' names no type; the record is left out of the list"})
+        EXPECT_EQ(log().Count(Engine::LogLevel::Error,
+                              "[AssetDatabase] Asset 'GlobalData.json': field '_RegisteredScriptableObjects" + entry),
+                  1)
+            << entry;
+    EXPECT_EQ(database->FailedFiles(), std::vector<std::string>{"GlobalData.json"});
+    ASSERT_EQ(GlobalData::Instance()->RegisteredScriptableObjects().size(), 1u);
+    EXPECT_EQ(GlobalData::Get<GameSettings>(), database->Find("g-settings"));
+    EXPECT_FALSE(log().ContainsFragment("Unable to find Type"));
+}
+
 TEST_F(GlobalDataTest, FailedLoadsAreLoggedAndAFailingCallbackFailsTheLoad)
 {
     Write("Settings.json", R"({"$type": "Tests.GameSettings", "guid": "g-settings"})");

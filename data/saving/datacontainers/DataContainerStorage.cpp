@@ -16,8 +16,8 @@ namespace
 
 using Dirty::DirtyFlag;
 
-// Finds the item identifiers that repeat inside the top-level member "D" of a text that has already parsed: the
-// parsed tree keeps one member per name, so repeats are only seen in the text itself.
+// Finds the item identifiers that repeat inside the top-level member "D" of a text, up to where it stops being JSON:
+// the parsed tree keeps one member per name, so repeats are only seen in the text itself.
 class RepeatedItemScan
 {
 public:
@@ -180,7 +180,7 @@ bool DataContainerStorage::AddPersistentDataContainer(const Engine::Ptr<IPersist
         ++index;
     }
     Engine::Ptr<DataContainerStorageItemSO> item = FindItem(itemID);
-    _persistentDataCouples.push_back(PersistentDataCouple{container, itemID, item});
+    _persistentDataCouples.push_back(PersistentDataCouple{container, itemID, item, _itemMapVersion});
     container->AddOnDirtyChangeEvent(DirtyHandler());
     container->OnDataLoaded(item);
     return true;
@@ -277,7 +277,7 @@ void DataContainerStorage::WriteDefaults()
     // The map and the couples belong to the main thread: after a background load they are rebuilt there.
     if (IsOnOwnWorkerThread())
         return;
-    _itemDictionary.reset();
+    ForgetItemMap();
     for (PersistentDataCouple& couple : _persistentDataCouples)
     {
         couple.ItemSO.reset();
@@ -318,6 +318,7 @@ void DataContainerStorage::BindLoadedItems()
             continue;
         }
         couple.ItemSO = FindItem(couple.ItemID);
+        couple.ItemMapVersion = _itemMapVersion;
         const Engine::Ptr<DataContainerStorageItemSO> item = couple.ItemSO;
         container->OnDataLoaded(item);
         ++index;
@@ -347,20 +348,20 @@ void DataContainerStorage::Dispose(bool disposing)
             Save();
     }
     _persistentDataCouples.clear();
-    _itemDictionary.reset();
+    ForgetItemMap();
     Base::Dispose(disposing);
 }
 
 void DataContainerStorage::DeserializeObject(std::string_view data, DataContainerStorageSO& target,
                                              const Serialization::JsonSerializer& serializer)
 {
-    const Engine::Json json = serializer.Parse(data);
     RepeatedItemScan scan;
     Engine::Json::sax_parse(data.begin(), data.end(), &scan);
     for (const std::string& itemID : scan.Repeated)
         VDEBUG_LOG_WARNING(LogInfo() + "The item '" + itemID +
                            "' appears more than once in the file: its later text is used");
-    serializer.PopulateFromJson(json, target, JsonDataStorageDetail::CallOptions(*this, CustomDictionary(), false));
+    // A file cut off or damaged keeps the items read before the damage.
+    serializer.PopulatePartially(data, target, JsonDataStorageDetail::CallOptions(*this, CustomDictionary(), false));
 }
 
 IPersistentDataContainer::DirtyChangeEventDelegate DataContainerStorage::DirtyHandler()
@@ -424,7 +425,13 @@ void DataContainerStorage::SaveEntry(const PersistentDataCouple& couple, bool lo
         return;
     }
     if (hasText)
-        ItemFor(couple.ItemID)->SetData(std::move(text));
+    {
+        // The item bound to the couple is the one the map gives while that map is current: no lookup then.
+        if (couple.ItemSO && couple.ItemMapVersion == _itemMapVersion && IsItemMapCurrent())
+            couple.ItemSO->SetData(std::move(text));
+        else
+            ItemFor(couple.ItemID)->SetData(std::move(text));
+    }
     container->ClearDirty();
 }
 
@@ -441,6 +448,18 @@ void DataContainerStorage::RebuildItemDictionary()
         if (item)
             _itemDictionary->insert_or_assign(item->ItemID(), item);
     _dictionaryGeneration = _listGeneration.load(std::memory_order_acquire);
+    ++_itemMapVersion;
+}
+
+bool DataContainerStorage::IsItemMapCurrent() const
+{
+    return _itemDictionary && _dictionaryGeneration == _listGeneration.load(std::memory_order_acquire);
+}
+
+void DataContainerStorage::ForgetItemMap()
+{
+    _itemDictionary.reset();
+    ++_itemMapVersion;
 }
 
 Engine::Ptr<DataContainerStorageItemSO> DataContainerStorage::FindItem(const std::string& itemID)
@@ -459,7 +478,10 @@ Engine::Ptr<DataContainerStorageItemSO> DataContainerStorage::ItemFor(const std:
     if (Engine::Ptr<DataContainerStorageItemSO> item = FindItem(itemID))
         return item;
     if (!_itemDictionary)
+    {
         _itemDictionary.emplace();
+        ++_itemMapVersion;
+    }
     std::lock_guard lock(SaveObject->SyncRoot());
     DataContainerStorageSO::ItemList& items = SaveObject->ItemSOs();
     // A background load may have added it before the map was rebuilt.
@@ -472,7 +494,10 @@ Engine::Ptr<DataContainerStorageItemSO> DataContainerStorage::ItemFor(const std:
     _itemDictionary->insert_or_assign(itemID, item);
     for (PersistentDataCouple& couple : _persistentDataCouples)
         if (couple.ItemID == itemID)
+        {
             couple.ItemSO = item;
+            couple.ItemMapVersion = _itemMapVersion;
+        }
     return item;
 }
 

@@ -100,12 +100,17 @@ private:
     Engine::Ptr<DataContainerStorageItemSO> FindItem(const std::string& itemID);
     void LogDeadContainer(std::string_view operation, const PersistentDataCouple& couple) const;
     void RebuildItemDictionary();
+    // Whether the item map was built from the item list as it is.
+    bool IsItemMapCurrent() const;
+    void ForgetItemMap();
 
     std::vector<PersistentDataCouple> _persistentDataCouples;
     std::optional<std::unordered_map<std::string, Engine::Ptr<DataContainerStorageItemSO>>> _itemDictionary;
     // How often the item list was replaced (also by a background load), and the count the map was built from.
     std::atomic<uint64_t> _listGeneration{0};
     uint64_t _dictionaryGeneration = 0;
+    // Counts the item maps made (and dropped): a couple's item bound from the map at this count is the map's item.
+    uint64_t _itemMapVersion = 0;
 };
 
 } // namespace Vesk::Saving::DataContainers

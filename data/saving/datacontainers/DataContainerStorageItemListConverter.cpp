@@ -1,7 +1,10 @@
 #include "data/saving/datacontainers/DataContainerStorageItemListConverter.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/logging/Debug.h"
 #include "data/saving/datacontainers/DataContainerStorageSO.h"
@@ -12,6 +15,47 @@ namespace Vesk::Saving::DataContainers
 {
 
 using ItemList = DataContainerStorageSO::ItemList;
+
+namespace
+{
+
+// Whether two items of the list share an identifier. The table is kept between calls: the check allocates only for
+// a list longer than any before on this thread.
+bool HasRepeatedItemIDs(const ItemList& items)
+{
+    struct Slot
+    {
+        size_t Hash = 0;
+        const DataContainerStorageItemSO* Item = nullptr;
+    };
+    thread_local std::vector<Slot> table;
+    size_t capacity = 16;
+    while (capacity < items.size() * 2)
+        capacity <<= 1;
+    table.assign(capacity, Slot{});
+    const size_t mask = capacity - 1;
+    for (const Engine::Ptr<DataContainerStorageItemSO>& item : items)
+    {
+        if (!item)
+            continue;
+        const std::string& itemID = item->ItemID();
+        const size_t hash = std::hash<std::string>{}(itemID);
+        for (size_t index = hash & mask;; index = (index + 1) & mask)
+        {
+            Slot& slot = table[index];
+            if (slot.Item == nullptr)
+            {
+                slot = Slot{hash, item.get()};
+                break;
+            }
+            if (slot.Hash == hash && slot.Item->ItemID() == itemID)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 bool DataContainerStorageItemListConverter::CanConvert(std::type_index objectType) const
 {
@@ -36,6 +80,32 @@ void DataContainerStorageItemListConverter::WriteJson(Engine::Json& writer, cons
         else
             member = nullptr;
     }
+}
+
+bool DataContainerStorageItemListConverter::WriteJsonText(Serialization::JsonTextSink& sink,
+                                                          const Serialization::JsonValueRef& value,
+                                                          Serialization::JsonSerializationContext& serializer) const
+{
+    const ItemList* items = value.GetConst<ItemList>();
+    if (items == nullptr)
+        serializer.Fail("The data container converter cannot write a '" + Engine::TypeName(value.Type()) + "'.");
+    if (HasRepeatedItemIDs(*items))
+        return false;
+    sink.BeginObject();
+    for (const Engine::Ptr<DataContainerStorageItemSO>& item : *items)
+    {
+        if (!item)
+            continue;
+        sink.Member(item->ItemID());
+        item->ReadData([&](const std::optional<std::string>& data) {
+            if (data)
+                sink.String(*data);
+            else
+                sink.Null();
+        });
+    }
+    sink.EndObject();
+    return true;
 }
 
 void DataContainerStorageItemListConverter::ReadJson(const Engine::Json& reader,

@@ -21,6 +21,10 @@ public:
     bool CanConvert(std::type_index objectType) const override;
     void WriteJson(Engine::Json& writer, const Serialization::JsonValueRef& value,
                    Serialization::JsonSerializationContext& serializer) const override;
+    /// The text of WriteJson's object, written item by item; left to WriteJson when two items share an identifier
+    /// (the object keeps one member for them).
+    bool WriteJsonText(Serialization::JsonTextSink& sink, const Serialization::JsonValueRef& value,
+                       Serialization::JsonSerializationContext& serializer) const override;
     /// Fails (JsonSerializationException) when the value is not a JSON object.
     void ReadJson(const Engine::Json& reader, const Serialization::JsonValueRef& target,
                   Serialization::JsonSerializationContext& serializer) const override;

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/object/Object.h"
 
@@ -24,6 +25,12 @@ public:
     std::optional<std::string> Data() const;
     /// Replaces the text.
     void SetData(std::optional<std::string> data);
+    /// Calls `read` with the text (none when the item has none) under the item's lock, without copying it.
+    template <class F> void ReadData(F&& read) const
+    {
+        std::lock_guard lock(_mutex);
+        read(std::as_const(m_Data));
+    }
 
 private:
     const std::string m_ItemID;

@@ -33,6 +33,9 @@ public:
     virtual void AddOnDirtyChangeEvent(const DirtyChangeEventDelegate& listener) = 0;
     /// Removes a listener of dirty-flag changes.
     virtual void RemoveOnDirtyChangeEvent(const DirtyChangeEventDelegate& listener) = 0;
+    /// The flag SetDirty compares with first, while the container's SetDirty only raises it (a request at or below it
+    /// changes nothing and calls nothing); null when SetDirty may do more. Valid while the container lives.
+    virtual const Dirty::DirtyFlag* RaiseOnlyDirtyFlag() const = 0;
 };
 
 } // namespace Vesk::Saving::DataContainers

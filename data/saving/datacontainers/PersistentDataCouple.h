@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "data/saving/datacontainers/DataContainerStorageItemSO.h"
@@ -19,6 +20,9 @@ struct PersistentDataCouple
     std::string ItemID;
     /// The item bound to the container, or none.
     Engine::Ptr<DataContainerStorageItemSO> ItemSO;
+    /// The storage's item map as it was when ItemSO was bound from it: while the map is the same, ItemSO is the item
+    /// it holds for ItemID.
+    uint64_t ItemMapVersion = 0;
 };
 
 } // namespace Vesk::Saving::DataContainers

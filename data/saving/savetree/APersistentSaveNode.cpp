@@ -1,5 +1,6 @@
 #include "data/saving/savetree/APersistentSaveNode.h"
 
+#include "data/saving/savetree/APersistentSaveRoot.h"
 #include "data/serialization/JsonSerializer.h"
 
 namespace Vesk::Saving::SaveTree
@@ -15,7 +16,12 @@ bool OwnsWhatItCalls(const IPersistentSaveNode::DirtyFlagListener& listener)
            (listener.Kind() == Engine::DelegateKind::Method && listener.TargetMode() == Engine::DelegateTarget::Strong);
 }
 
+// A chain longer than this is not followed: its requests take the walk.
+constexpr int MAX_ROUTE_NODES = 256;
+
 } // namespace
+
+APersistentSaveNode::~APersistentSaveNode() { Dirty::DirtyRoutes::Changed(); }
 
 void APersistentSaveNode::AddDirtyFlagChangeListener(const DirtyFlagListener& listener)
 {
@@ -31,6 +37,7 @@ void APersistentSaveNode::AddDirtyFlagChangeListener(const DirtyFlagListener& li
         _onlyListener = listener;
     else
         _onDirtyChangeEvent.Add(listener);
+    Dirty::DirtyRoutes::Changed();
 }
 
 void APersistentSaveNode::RemoveDirtyFlagChangeListener(const DirtyFlagListener& listener)
@@ -42,10 +49,28 @@ void APersistentSaveNode::RemoveDirtyFlagChangeListener(const DirtyFlagListener&
     }
     else if (!_onDirtyChangeEvent.Empty())
         _onDirtyChangeEvent.Remove(listener);
+    Dirty::DirtyRoutes::Changed();
 }
 
-void APersistentSaveNode::SetDirty(Dirty::DirtyFlag flag)
+void APersistentSaveNode::Dispose()
 {
+    _onlyListener = DirtyFlagListener();
+    _onDirtyChangeEvent.Clear();
+    Dirty::DirtyRoutes::Changed();
+}
+
+int APersistentSaveNode::DirtyFlagChangeListenerCount() const
+{
+    return (_onlyListener ? 1 : 0) + static_cast<int>(_onDirtyChangeEvent.Load().Count());
+}
+
+void APersistentSaveNode::SetDirtyOnRoute(Dirty::DirtyFlag flag)
+{
+    const uint64_t version = Dirty::DirtyRoutes::Version();
+    if (_route.Version != version)
+        _route = Route{version, FindRouteFlag()};
+    if (_route.Flag != nullptr && *_route.Flag >= flag)
+        return;
     if (!_onlyListener)
     {
         _onDirtyChangeEvent.Invoke(flag);
@@ -63,15 +88,43 @@ void APersistentSaveNode::SetDirty(Dirty::DirtyFlag flag)
     _onlyListener(flag);
 }
 
-void APersistentSaveNode::Dispose()
+const Dirty::DirtyFlag* APersistentSaveNode::FindRouteFlag()
 {
-    _onlyListener = DirtyFlagListener();
-    _onDirtyChangeEvent.Clear();
-}
-
-int APersistentSaveNode::DirtyFlagChangeListenerCount() const
-{
-    return (_onlyListener ? 1 : 0) + static_cast<int>(_onDirtyChangeEvent.Load().Count());
+    // Each step must be exactly what the walk would call: one listener, the registration listener of a live parent
+    // node (whose SetDirty is this one) or of a root; the root's own steps are its to tell.
+    APersistentSaveNode* node = this;
+    for (int step = 0; step < MAX_ROUTE_NODES; ++step)
+    {
+        int count = 0;
+        IPersistentSaveNode::DirtyFlagListener listener;
+        if (node->_onlyListener)
+        {
+            count = 1;
+            listener = node->_onlyListener;
+        }
+        else
+            node->_onDirtyChangeEvent.ForEach([&](const IPersistentSaveNode::DirtyFlagListener& item) {
+                if (++count == 1)
+                    listener = item;
+            });
+        if (count != 1)
+            return nullptr;
+        const Engine::Ptr<Engine::Object> target = listener.TargetObject();
+        if (!Engine::IsAlive(target.get()))
+            return nullptr;
+        if (auto* parent = dynamic_cast<APersistentSaveNode*>(target.get()))
+        {
+            if (!(listener == SaveNodeRegistration::ListenerOf<APersistentSaveNode>(parent)))
+                return nullptr;
+            node = parent;
+            continue;
+        }
+        auto* root = dynamic_cast<APersistentSaveRoot*>(target.get());
+        if (root == nullptr || !(listener == SaveNodeRegistration::ListenerOf<APersistentSaveRoot>(root)))
+            return nullptr;
+        return root->RaiseOnlyDirtyFlag();
+    }
+    return nullptr;
 }
 
 void APersistentSaveNode::DescribeJson(Serialization::JsonDescription<APersistentSaveNode>& /*json*/) {}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "data/saving/dirty/DirtyRoutes.h"
 #include "data/saving/savetree/IPersistentSaveNode.h"
 #include "data/saving/savetree/SaveNodeRegistration.h"
 #include "data/serialization/JsonDescriptionFwd.h"
@@ -18,10 +21,19 @@ class APersistentSaveNode : public Engine::Object,
                             public SaveNodeRegistration::SaveNodeOwner<APersistentSaveNode>
 {
 public:
+    ~APersistentSaveNode() override;
+
     void AddDirtyFlagChangeListener(const DirtyFlagListener& listener) override;
     void RemoveDirtyFlagChangeListener(const DirtyFlagListener& listener) override;
-    /// Calls every listener, in order, with the flag; nothing without listeners.
-    void SetDirty(Dirty::DirtyFlag flag) override;
+    /// Calls every listener, in order, with the flag; nothing without listeners. When the request would only pass
+    /// from node to node up to a root and from there to a variable whose flag is already at least `flag` (every one
+    /// of them doing just that), it stops at once: nothing there would change or call anything.
+    void SetDirty(Dirty::DirtyFlag flag) final
+    {
+        if (_route.Version == Dirty::DirtyRoutes::Version() && _route.Flag != nullptr && *_route.Flag >= flag)
+            return;
+        SetDirtyOnRoute(flag);
+    }
     /// Empty here.
     void OnRegistered() override {}
     /// Empty here.
@@ -38,10 +50,23 @@ protected:
     APersistentSaveNode() = default;
 
 private:
+    // Where this node's requests end, as found at a count of route changes: the flag of the variable they would
+    // reach, or null when they would do more than raise one flag (or reach none).
+    struct Route
+    {
+        uint64_t Version = 0;
+        const Dirty::DirtyFlag* Flag = nullptr;
+    };
+
+    void SetDirtyOnRoute(Dirty::DirtyFlag flag);
+    // The flag this node's requests end at (Route::Flag), read without calling any listener.
+    const Dirty::DirtyFlag* FindRouteFlag();
+
     // Most nodes have one listener, their parent's: it is kept here, so attaching a node allocates nothing. A node
     // with more keeps them all in the set, in order (the first one moves there when the second comes).
     DirtyFlagListener _onlyListener;
     Engine::ListenerSet<void(Dirty::DirtyFlag)> _onDirtyChangeEvent;
+    Route _route;
 };
 
 } // namespace Vesk::Saving::SaveTree

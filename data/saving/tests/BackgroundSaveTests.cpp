@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -43,6 +44,8 @@ public:
 
     // Told when a caller is about to wait for a background load.
     void SetWaitingForLoad(std::function<void()> hook) { _waitingForLoad = std::move(hook); }
+    // Told after each write, on the writing thread.
+    void SetWritten(std::function<void()> hook) { _written = std::move(hook); }
 
 protected:
     void OnWaitingForBackgroundLoad() const override
@@ -50,9 +53,16 @@ protected:
         if (_waitingForLoad)
             _waitingForLoad();
     }
+    void OnDataWritten(uint64_t tag) override
+    {
+        JsonDataStorage<Progress>::OnDataWritten(tag);
+        if (_written)
+            _written();
+    }
 
 private:
     std::function<void()> _waitingForLoad;
+    std::function<void()> _written;
 };
 
 class BackgroundSaveTest : public Testing::SaveFixture
@@ -106,6 +116,42 @@ TEST_F(BackgroundSaveTest, OneBackgroundOperationRunsAtATimeAndItsSaveIsAnnounce
     ASSERT_TRUE(storage->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
     Step();
     EXPECT_EQ(provider->Saves(), 2);
+}
+
+TEST_F(BackgroundSaveTest, TheMainThreadHearsOfABackgroundWriteOnlyOnceTheNextOperationIsAccepted)
+{
+    const auto provider = Engine::MakeObject<ScriptedProvider>();
+    const auto storage = Engine::MakeObject<ProgressStorage>("progress", provider, "");
+    std::promise<void> written;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> writes = 0;
+    // The first write holds its worker after the text is stored, before the operation ends.
+    storage->SetWritten([&] {
+        if (writes++ > 0)
+            return;
+        written.set_value();
+        released.wait_for(BACKGROUND_TIMEOUT);
+    });
+    // Told of the first write, the main thread starts the next save at once.
+    std::vector<bool> acceptedWhenSaved;
+    storage->AddOnSaved(ADataStorage::SavedListener([&] {
+        if (acceptedWhenSaved.empty())
+            acceptedWhenSaved.push_back(storage->SaveAsync({}));
+    }));
+    ASSERT_TRUE(storage->SaveAsync({}));
+    ASSERT_EQ(written.get_future().wait_for(BACKGROUND_TIMEOUT), std::future_status::ready);
+    Step(3);
+    EXPECT_TRUE(acceptedWhenSaved.empty());
+
+    release.set_value();
+    ASSERT_TRUE(storage->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
+    Step();
+    EXPECT_EQ(acceptedWhenSaved, std::vector<bool>{true});
+    ASSERT_TRUE(storage->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
+    Step();
+    EXPECT_EQ(provider->Saves(), 2);
+    EXPECT_FALSE(WasLogged(Engine::LogLevel::Warning, "Calling SaveAsync while another async save is running!"));
 }
 
 TEST_F(BackgroundSaveTest, ABackgroundLoadCompletesOnItsOwnThread)

@@ -137,7 +137,7 @@ TEST_F(DataStorageTest, UnreadableStoredTextsAreBackedUpAndTheNextSaveReplacesTh
         {"not Base64", "\x01\x02 not Base64 \xFF", "Unable to Decrypt file", 10},
         {"truncated ciphertext", good.substr(0, 20) + "==", "Unable to Decrypt file", 10},
         {"bad JSON", Encrypted(R"({"Coins":7,"Name":)"),
-         "Failed to deserialize following JSON string when loading 'progress'", 10},
+         "Failed to deserialize following JSON string when loading 'progress'", 7},
         {"a member of the wrong kind", Encrypted(R"({"Coins":7,"Name":[1]})"),
          "Failed to deserialize following JSON string when loading 'progress'", 7},
         {"an empty text", Encrypted(""), "The text of 'progress' is empty", 10},

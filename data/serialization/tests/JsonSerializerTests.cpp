@@ -302,6 +302,18 @@ TEST_F(SerializerTest, CompactTextIsWrittenDirectlyAndEqualsTheTextOfTheTree)
     EXPECT_EQ(serializer.Serialize(inventory), Engine::ToJsonText(serializer.ToJson(inventory)));
 }
 
+TEST(JsonTextSinkTest, TextOfAnyNestingDepthEqualsTheTextOfTheTree)
+{
+    Engine::Json value = Engine::Json::array({1, 2});
+    for (int depth = 0; depth < 100; ++depth)
+        value =
+            Engine::Json::array({depth, Engine::Json::object({{"inner", std::move(value)}, {"after", depth}}), true});
+    std::string text;
+    JsonTextSink sink(text);
+    sink.Value(value);
+    EXPECT_EQ(text, Engine::ToJsonText(value));
+}
+
 TEST_F(SerializerTest, LeafValuesWithTheirOwnConversionWorkAsMembersItemsAndDictionaryValues)
 {
     Weather weather;

@@ -15,6 +15,7 @@
 #include "data/saving/datacontainers/DataContainerStorageItemSO.h"
 #include "data/saving/datacontainers/IPersistentDataContainer.h"
 #include "data/saving/dirty/DirtyFlag.h"
+#include "data/saving/dirty/DirtyRoutes.h"
 #include "data/serialization/JsonSerializationException.h"
 #include "data/variables/AVariable.h"
 #include "data/variables/IPersistentVariable.h"
@@ -24,6 +25,7 @@
 #include "data/variables/persistent/PersistentVariableText.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/json/Json.h"
+#include "platform/object/MethodEntry.h"
 #include "platform/object/TypeName.h"
 #include "platform/signals/ListenerSet.h"
 
@@ -187,6 +189,13 @@ public:
     }
     bool IsDirty() const override { return _dirtyFlag != DirtyFlag::NoChange; }
     DirtyFlag DirtyFlagValue() const override { return _dirtyFlag; }
+    /// The flag, unless a subclass replaced SetDirty.
+    const DirtyFlag* RaiseOnlyDirtyFlag() const override
+    {
+        return Engine::Detail::MethodEntry::ReachesOwn(this, &ABasePersistentVariable::SetDirty, OwnSetDirty())
+                   ? &_dirtyFlag
+                   : nullptr;
+    }
 
     /// The value's own text once read, else "##_INVALID_VALUE_##".
     std::string ToString() override
@@ -244,8 +253,11 @@ public:
         context.Read(fields, "_DontThrowSerializationExceptions", m_DontThrowSerializationExceptions);
     }
 
+    /// Routes that end at this flag are stale once the variable is gone.
+    ~ABasePersistentVariable() override { Saving::Dirty::DirtyRoutes::Changed(); }
+
 protected:
-    ABasePersistentVariable() = default;
+    ABasePersistentVariable() { OwnSetDirty(this); }
 
     /// The asset started: with `OnEnable` the value is read at once.
     void PlayModeStarted() override
@@ -336,6 +348,17 @@ protected:
     void SetIsValueValid(bool valid) { _isValueValid = valid; }
 
 private:
+    // The SetDirty of this class, as a call on an object being made as this class reaches it: the first call, from
+    // the constructor, finds it (null when that call was not one).
+    static Engine::Detail::MethodEntry::AnyFunction OwnSetDirty(const ABasePersistentVariable* constructing = nullptr)
+    {
+        static const Engine::Detail::MethodEntry::AnyFunction own =
+            constructing != nullptr
+                ? Engine::Detail::MethodEntry::Reached(constructing, &ABasePersistentVariable::SetDirty)
+                : nullptr;
+        return own;
+    }
+
     static std::optional<std::type_index> DeclaredType()
     {
         if constexpr (VariableValueEqualityDetail::IsSharedPtr<T>::value)

@@ -34,12 +34,17 @@ public:
 
     void Dispose() override { _link.Reset(); }
 
+    /// The flag a SetDirty on this object ends at, while neither this object's SetDirty nor its variable's does
+    /// more than raise it (a request at or below it then changes nothing and calls nothing); else null. Valid until
+    /// the next change of the link or the variable's end (DirtyRoutes).
+    const DirtyFlag* RaiseOnlyDirtyFlag() const;
+
     static void DescribeJson(Serialization::JsonDescription<APersistentVariableSaveObjectDirty>& json);
 
 protected:
-    APersistentVariableSaveObjectDirty() = default;
+    APersistentVariableSaveObjectDirty();
     /// Linked strongly to `container` until the first link update.
-    explicit APersistentVariableSaveObjectDirty(const Engine::Ptr<Container>& container) : _link(container) {}
+    explicit APersistentVariableSaveObjectDirty(const Engine::Ptr<Container>& container);
 
     /// Decrements the count (at 0 the strong link is dropped); false, leaving it at 0, when it was already 0.
     bool PopLink(int& count) { return _link.Pop(count); }

@@ -19,7 +19,19 @@ inline constexpr std::string_view INVALID_VALUE_TEXT = "##_INVALID_VALUE_##";
 const Serialization::JsonSerializer& PlainSerializer();
 
 /// The plain JSON text of a value: 12, true, 0.1, "text" (escaped), an enumeration as its integer.
-template <class T> std::string Write(const T& value) { return PlainSerializer().Serialize(value); }
+template <class T> std::string Write(const T& value)
+{
+    if constexpr (Serialization::Detail::IsScalar<T>)
+    {
+        // The plain serializer has no converter: a scalar's text is its own form, written without a serializer call.
+        std::string text;
+        Serialization::JsonTextSink sink(text);
+        Serialization::Detail::WriteScalar(sink, value);
+        return text;
+    }
+    else
+        return PlainSerializer().Serialize(value);
+}
 
 /// Reads the plain JSON text of a value; false (value untouched) when it is not JSON of that type.
 template <class T> bool TryRead(std::string_view text, T& value)

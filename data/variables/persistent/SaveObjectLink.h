@@ -2,6 +2,7 @@
 
 #include "data/saving/datacontainers/IPersistentDataContainer.h"
 #include "data/saving/dirty/DirtyFlag.h"
+#include "data/saving/dirty/DirtyRoutes.h"
 #include "platform/object/Object.h"
 
 namespace Vesk::DataStructures::Variables::PersistentVariables
@@ -26,6 +27,7 @@ public:
     {
         _weak = container;
         _strong = _referenceCount >= 1 ? container : nullptr;
+        Saving::Dirty::DirtyRoutes::Changed();
     }
     /// Increments the count; the strong link is taken from the weak one when missing.
     int Push()
@@ -60,6 +62,7 @@ public:
     {
         ClearCount();
         _weak.reset();
+        Saving::Dirty::DirtyRoutes::Changed();
     }
 
     /// Forwarded to the linked variable; nothing without one.
@@ -84,6 +87,12 @@ public:
     {
         const Engine::Ptr<Container> target = Get();
         return target ? target->DirtyFlagValue() : DirtyFlag::NoChange;
+    }
+    /// The linked variable's raise-only flag (IPersistentDataContainer::RaiseOnlyDirtyFlag), or null without one.
+    const DirtyFlag* RaiseOnlyDirtyFlag() const
+    {
+        const Engine::Ptr<Container> target = Get();
+        return target ? target->RaiseOnlyDirtyFlag() : nullptr;
     }
 
 private:

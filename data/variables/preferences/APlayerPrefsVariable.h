@@ -21,8 +21,9 @@ namespace Vesk::DataStructures::Variables::PersistentVariables
 
 /// A variable whose value survives from run to run in the preference store, one entry per variable under the key
 /// "<product name>_<_UniqueSaveID>". The value is read lazily (at the first read, or when the asset starts with
-/// `OnEnable`) and written back by `SaveValue`. Stored text that does not parse is logged once per load and the
-/// initial value is used instead; the entry itself stays untouched until a new value is saved. Main thread only.
+/// `OnEnable`) and written back by `SaveValue`. Stored text that does not parse fails every read with its parse error
+/// (logged at the first failure): the value stays unread and as it was, and the entry stays untouched until a new
+/// value is set. Main thread only.
 template <class T> class APlayerPrefsVariable : public ASimpleVariable<T>, public virtual IPersistentVariable<T>
 {
 public:
@@ -46,19 +47,24 @@ public:
     virtual T LoadValue() = 0;
 
     /// The value; the first read loads the entry, or the initial value when there is none (the store is not
-    /// written), telling nobody.
+    /// written), telling nobody. An entry that does not parse raises its parse error (FormatException, ...) and leaves
+    /// the value unread, so the next read tries the entry again.
     T GetValue() override
     {
         if (!_isValueValid)
-            Load();
+        {
+            if (const std::exception_ptr failure = TryLoad())
+                std::rethrow_exception(failure);
+        }
         return this->_value;
     }
     /// Loads the stored value first when it is not read yet, so that the comparison and the old value are the
-    /// stored ones; then sets as every simple variable does.
+    /// stored ones; then sets as every simple variable does. When the entry does not parse, the new value is compared
+    /// with the value in memory, so that it can replace the entry.
     void SetValue(T value) override
     {
-        if (!_isValueValid)
-            Load();
+        if (!_isValueValid && TryLoad())
+            _isValueValid = true;
         ASimpleVariable<T>::SetValue(std::move(value));
     }
     /// Drops the subscribers and returns to the initial value; the next read loads the entry again.
@@ -66,12 +72,14 @@ public:
     {
         ASimpleVariable<T>::Clear();
         _isValueValid = false;
+        _unreadableLogged = false;
     }
     /// The engine disabled the asset: as `Clear`.
     void OnDisable() override
     {
         ASimpleVariable<T>::OnDisable();
         _isValueValid = false;
+        _unreadableLogged = false;
     }
 
     /// Reads "_UniqueSaveID" and "_LoadMode" besides the initial value. A missing or empty "_UniqueSaveID" is
@@ -99,12 +107,13 @@ protected:
     /// Whether the value holds this run's value; for subclasses that store it themselves.
     void SetIsValueValid(bool isValueValid) { _isValueValid = isValueValid; }
 
-    /// The asset started: with `OnEnable` the value is read at once. The initial value is not applied here.
+    /// The asset started: with `OnEnable` the value is read at once (an entry that does not parse is logged and
+    /// read again at the next read). The initial value is not applied here.
     void PlayModeStarted() override
     {
         AVariable<T>::PlayModeStarted();
-        if (m_LoadMode == PersistentVariableLoadMode::OnEnable)
-            GetValue();
+        if (m_LoadMode == PersistentVariableLoadMode::OnEnable && !_isValueValid)
+            TryLoad();
     }
 
     /// The preference store the entries live in.
@@ -136,7 +145,9 @@ private:
         store->Save();
     }
 
-    void Load()
+    // Reads the entry (or the initial value when there is none) and marks the value read. An entry that does not
+    // parse changes nothing and is answered as its error, logged at the first failure until the value is read.
+    std::exception_ptr TryLoad()
     {
         if (Preferences()->HasKey(SaveID()))
         {
@@ -146,33 +157,38 @@ private:
             }
             catch (const Engine::FormatException& exception)
             {
-                UseInitialValueFor(exception);
+                return Unreadable(exception);
             }
             catch (const Engine::OverflowException& exception)
             {
-                UseInitialValueFor(exception);
+                return Unreadable(exception);
             }
             catch (const Engine::JsonException& exception)
             {
-                UseInitialValueFor(exception);
+                return Unreadable(exception);
             }
         }
         else
             this->ApplyInitialValue();
         _isValueValid = true;
+        _unreadableLogged = false;
+        return nullptr;
     }
 
-    // The value counts as read, so the error is logged once and not raised to every reader on every read.
-    void UseInitialValueFor(const std::exception& parseError)
+    // Called inside the handler of the parse error.
+    std::exception_ptr Unreadable(const std::exception& parseError)
     {
-        VDEBUG_LOG_ERROR(LogHeader() + "Unable to read the stored value: " + parseError.what() +
-                         " The initial value is used until a new value is saved.");
-        this->ApplyInitialValue();
+        if (!_unreadableLogged)
+            VDEBUG_LOG_ERROR(LogHeader() + "Unable to read the stored value: " + parseError.what() +
+                             " Every read fails until the entry can be read or a new value is set.");
+        _unreadableLogged = true;
+        return std::current_exception();
     }
 
     std::string m_UniqueSaveID;
     PersistentVariableLoadMode m_LoadMode = PersistentVariableLoadMode::OnDemand;
     bool _isValueValid = false;
+    bool _unreadableLogged = false;
 };
 
 } // namespace Vesk::DataStructures::Variables::PersistentVariables

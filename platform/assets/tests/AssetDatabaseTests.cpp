@@ -132,6 +132,35 @@ template <> struct Engine::EnumRange<AssetTests::Rarity>
 
 namespace AssetTests
 {
+// An interface of asset types, referred to through the assets that implement it.
+class ILinkable
+{
+public:
+    virtual ~ILinkable() = default;
+};
+
+// Fields where a number below zero or a null makes no sense.
+class GaugeDefinition : public ScriptableObject, public ILinkable
+{
+public:
+    int32_t m_Max = 5;
+    float m_Speed = 1.0f;
+    double m_Scale = 1.0;
+    std::vector<Ptr<ItemDefinition>> m_Parts;
+    Ptr<ScriptableObject> m_LinkAsset;
+    Ptr<ILinkable> m_Link;
+
+    void ReadFields(const Json& fields, AssetLoadContext& context) override
+    {
+        context.ReadNonNegative(fields, "_Max", m_Max);
+        context.ReadNonNegative(fields, "_Speed", m_Speed);
+        context.ReadNonNegative(fields, "_Scale", m_Scale);
+        if (!context.RejectNull(fields, "_Parts", "an array of references"))
+            context.ReadReferenceList(fields, "_Parts", m_Parts);
+        context.ReadReference(fields, "_Link", m_LinkAsset, m_Link);
+    }
+};
+
 class AbstractDefinition : public ScriptableObject
 {
 public:
@@ -195,6 +224,7 @@ protected:
         types.Register<ChestDefinition>("Tests.ChestDefinition").Base<ScriptableObject>().Factory();
         types.Register<ShelfDefinition>("Tests.ShelfDefinition").Base<ScriptableObject>().Factory();
         types.Register<GradedDefinition>("Tests.GradedDefinition").Base<ScriptableObject>().Factory();
+        types.Register<GaugeDefinition>("Tests.GaugeDefinition").Base<ScriptableObject>().Factory();
         types.Register<AbstractDefinition>("Tests.AbstractDefinition").Base<ScriptableObject>();
         types.Register<IReward>("Tests.IReward").AsInterface();
         types.Register<CoinReward>("Tests.CoinReward").Interface<IReward>().Interface<IAssetFieldReader>().Factory();
@@ -337,6 +367,111 @@ TEST_F(AssetDatabaseTest, EnumNumbersOutsideTheirRangeAreRefusedAndKeepTheOldVal
             EXPECT_TRUE(log.Errors().empty()) << c.fields;
         local.Clear();
     }
+}
+
+TEST_F(AssetDatabaseTest, NumbersBelowZeroNullsAndReferencesToAssetsOfAnotherInterfaceAreRefused)
+{
+    struct Case
+    {
+        const char* fields;
+        bool loads;
+        const char* error; // empty: none
+    };
+    const Case cases[] = {
+        {R"("_Max": -1)", false, "field '_Max' must be 0 or more, found -1"},
+        {R"("_Speed": -0.5)", false, "field '_Speed' must be 0 or more, found -0.5"},
+        {R"("_Scale": -2)", false, "field '_Scale' must be 0 or more, found -2"},
+        {R"("_Max": 0, "_Speed": 0, "_Scale": 0.5)", true, ""},
+        {R"("_Parts": null)", false, "field '_Parts' must be an array of references, found null"},
+        {R"("_Parts": [null])", true, ""},
+        {R"("_Link": {"$ref": "Sword"})", true,
+         "field '_Link' refers to 'Sword' of type ItemDefinition, expected ILinkable; left empty"},
+        {R"("_Link": {"$ref": "Other"})", true, ""},
+    };
+    for (const auto& c : cases)
+    {
+        log.Sink().Clear();
+        TempFolder content;
+        AssetDatabase local(content.Path(), &types);
+        content.Write("Sword.json", R"({"$type": "Tests.ItemDefinition"})");
+        content.Write("Other.json", R"({"$type": "Tests.GaugeDefinition"})");
+        content.Write("Gauge.json", std::string(R"({"$type": "Tests.GaugeDefinition", )") + c.fields + "}");
+        local.LoadAll();
+        const auto gauge = local.Get<GaugeDefinition>("Gauge");
+        EXPECT_EQ(gauge != nullptr, c.loads) << c.fields;
+        if (*c.error != '\0')
+        {
+            EXPECT_TRUE(ErrorMentions({"Asset 'Gauge.json'", c.error})) << c.fields;
+            EXPECT_EQ(local.FailedFiles(), std::vector<std::string>{"Gauge.json"}) << c.fields;
+        }
+        else
+            EXPECT_TRUE(log.Errors().empty()) << c.fields;
+        if (gauge)
+        {
+            EXPECT_EQ(gauge->m_Link, local.Get<GaugeDefinition>(gauge->m_LinkAsset ? "Other" : "nowhere")) << c.fields;
+            EXPECT_EQ(gauge->m_LinkAsset, local.Find(gauge->m_Link ? "Other" : "nowhere")) << c.fields;
+        }
+        local.Clear();
+    }
+}
+
+TEST_F(AssetDatabaseTest, MessagesAboutAFieldOfAFileOfSeveralLinesNameItsLine)
+{
+    folder.Write("Chest.json", "{\n"
+                               "  \"$type\": \"Tests.ChestDefinition\",\n"
+                               "  \"_Main\": {\"$ref\": \"nowhere\"},\n"
+                               "  \"_Items\": [\n"
+                               "    {\"$ref\": \"Broken\"}\n"
+                               "  ],\n"
+                               "  \"_Nxet\": null\n"
+                               "}");
+    folder.Write("Broken.json", "{\n  \"$type\": \"Tests.ItemDefinition\",\n\n  \"_Stats\": {\"_Speed\": \"fast\"}\n}");
+
+    EXPECT_EQ(database.LoadAll(), 1);
+    EXPECT_EQ(
+        log.Errors(),
+        (std::vector<std::string>{
+            "[AssetDatabase] Asset 'Broken.json': field '_Stats._Speed' must be a number, found a string (line 4)",
+            "[AssetDatabase] Asset 'Broken.json' was not loaded (1 error(s))",
+            "[AssetDatabase] Asset 'Chest.json': field '_Main' refers to 'nowhere', which is no loaded asset "
+            "(expected ItemDefinition); left empty (line 3)",
+            "[AssetDatabase] Asset 'Chest.json': field '_Items[0]' refers to 'Broken', which failed to load "
+            "(line 5)"}));
+    EXPECT_EQ(log.Warnings(), std::vector<std::string>{
+                                  "[AssetDatabase] Asset 'Chest.json': unknown field '_Nxet' is ignored (line 7)"});
+
+    // Each line is looked up in the text: a flood of errors gets lines for the first ones only.
+    std::string levels;
+    for (int i = 0; i < AssetLoadContext::MAX_LINE_LOOKUPS + 5; ++i)
+        levels += std::string(i == 0 ? "" : ",") + "\n\"x\"";
+    folder.Write("Flood.json", R"({"$type": "Tests.ItemDefinition", "_Levels": [)" + levels + "]}");
+    log.Sink().Clear();
+    database.Load("Flood");
+    const std::vector<std::string> errors = log.Errors();
+    ASSERT_EQ(errors.size(), static_cast<size_t>(AssetLoadContext::MAX_LINE_LOOKUPS + 6));
+    EXPECT_EQ(errors.front(),
+              "[AssetDatabase] Asset 'Flood.json': field '_Levels[0]' must be an integer, found a string "
+              "(line 2)");
+    EXPECT_EQ(errors[AssetLoadContext::MAX_LINE_LOOKUPS],
+              "[AssetDatabase] Asset 'Flood.json': field '_Levels[100]' must be an integer, found a string");
+}
+
+TEST_F(AssetDatabaseTest, AFileTooLargeOrNotInUtf8IsRefusedWithItsReason)
+{
+    // Sparse: the size is there without the bytes.
+    const std::filesystem::path huge = folder.Path() / "Huge.json";
+    folder.Write("Huge.json", "");
+    std::filesystem::resize_file(huge, MAX_CONTENT_FILE_BYTES + 1);
+    using namespace std::string_literals;
+    folder.Write("Wide.json", "\xFF\xFE{\0}\0"s);
+    folder.Write("Good.json", R"({"$type": "Tests.ItemDefinition"})");
+
+    EXPECT_EQ(database.LoadAll(), 1);
+    EXPECT_TRUE(ErrorMentions({"[AssetDatabase] Asset 'Huge.json' is 16777217 bytes, more than the 16777216 bytes "
+                               "(16 MB) a content file may hold; skipped"}));
+    EXPECT_TRUE(ErrorMentions({"[AssetDatabase] Asset 'Wide.json' is not valid JSON: Invalid JSON in 'Wide.json' at "
+                               "line 1, column 1: the text is UTF-16 (little-endian) and must be UTF-8; skipped"}));
+    EXPECT_EQ(database.FailedFiles(), (std::vector<std::string>{"Huge.json", "Wide.json"}));
 }
 
 TEST_F(AssetDatabaseTest, BadFilesAreSkippedWithAnErrorNamingThemAndTheRestLoads)
@@ -552,6 +687,8 @@ TEST_F(AssetDatabaseTest, KeysNoReaderTookAreWarnedOncePerFileAndKey)
         {R"({"$type": "Tests.ChestDefinition", "_Reward": {"$type": "Tests.CoinReward", "_Amont": 3}})",
          {"_Reward._Amont"}},
         {R"({"$type": "Tests.ChestDefinition", "_Item": [], "_Loot": [], "_Nxet": null})", {"_Item", "_Nxet"}},
+        // A reference reads nothing beside "$ref"; it still resolves.
+        {R"({"$type": "Tests.ChestDefinition", "_Next": {"$ref": "X", "_Amount": 3}})", {"_Next._Amount"}},
     };
     for (const auto& c : cases)
     {
@@ -571,6 +708,39 @@ TEST_F(AssetDatabaseTest, KeysNoReaderTookAreWarnedOncePerFileAndKey)
         EXPECT_TRUE(local.FailedFiles().empty()) << c.text;
         local.Clear();
     }
+}
+
+TEST_F(AssetDatabaseTest, AContentErrorFoundAfterTheLoadCountsTheFileInTheAssetsDatabase)
+{
+    folder.Write("A.json", R"({"$type": "Tests.ItemDefinition"})");
+    folder.Write("B.json", R"({"$type": "Tests.ItemDefinition"})");
+    ASSERT_EQ(database.LoadAll(), 2);
+    ASSERT_TRUE(database.FailedFiles().empty());
+    auto b = database.Find("B");
+    AssetDatabase::ReportContentError(*b);
+    AssetDatabase::ReportContentError(*b);
+    auto added = MakeObject<ItemDefinition>();
+    ASSERT_TRUE(database.Add(added, "code/Added.json"));
+    AssetDatabase::ReportContentError(*added);
+    EXPECT_EQ(database.FailedFiles(), (std::vector<std::string>{"B.json", "code/Added.json"}));
+    EXPECT_EQ(database.Find("B"), b);
+
+    // Counted nowhere: an asset of no database, one unloaded since, one whose database is gone.
+    AssetDatabase::ReportContentError(*MakeObject<ItemDefinition>());
+    auto a = database.Find("A");
+    ASSERT_TRUE(database.Unload(a));
+    AssetDatabase::ReportContentError(*a);
+    EXPECT_EQ(database.FailedFiles().size(), 2u);
+    Ptr<ScriptableObject> orphan;
+    {
+        TempFolder content;
+        content.Write("C.json", R"({"$type": "Tests.ItemDefinition"})");
+        AssetDatabase local(content.Path(), &types);
+        ASSERT_EQ(local.LoadAll(), 1);
+        orphan = local.Find("C");
+    }
+    AssetDatabase::ReportContentError(*orphan);
+    EXPECT_EQ(database.FailedFiles().size(), 2u);
 }
 
 TEST_F(AssetDatabaseTest, FindAssetsListsEveryAssetOfATypeInLoadOrder)

@@ -190,16 +190,40 @@ TEST_F(PrefabTest, BadTemplatesNameTheFileAndLeaveNothingBehind)
                  R"({"$type": "Engine.Prefab", "root": {"components": [{"$type": "Tests.Missing"}]}})");
     folder.Write("prefabs/Field.json", R"({"$type": "Engine.Prefab", "root": {"components": [
         {"$type": "Tests.AudioService", "_Volume": "loud"}]}})");
+    // Templates do not nest: a reference in place of an object would become an empty object.
+    folder.Write("prefabs/Nested.json",
+                 R"({"$type": "Engine.Prefab", "root": {"children": [{"name": "A"}, {"$ref": "prefabs/Field"}]}})");
     EXPECT_EQ(database->LoadAll(), 1);
     EXPECT_TRUE(Logged("Asset 'prefabs/Shape.json': field 'root.name' must be a string"));
     EXPECT_TRUE(Logged("Asset 'prefabs/Shape.json': field 'root.children' must be an array"));
     EXPECT_TRUE(Logged("Asset 'prefabs/Type.json': field 'root.components[0]' has unknown type 'Tests.Missing'"));
+    EXPECT_TRUE(Logged("Asset 'prefabs/Nested.json': field 'root.children[1]' is a reference {\"$ref\"}, but "
+                       "templates do not nest"));
+    const std::vector<std::string> failedAtLoad{"prefabs/Nested.json", "prefabs/Shape.json", "prefabs/Type.json"};
+    EXPECT_EQ(database->FailedFiles(), failedAtLoad);
 
     int rootsBefore = SceneManager::GetActiveScene().rootCount();
     EXPECT_EQ(Instantiate(database->Get<Prefab>("prefabs/Field")), nullptr);
     EXPECT_TRUE(Logged("Asset 'prefabs/Field.json': field 'root.components[0]._Volume' must be a number"));
     EXPECT_TRUE(Logged("Template 'prefabs/Field.json' could not be instantiated"));
     EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), rootsBefore);
+    // Component fields are read when the template is instantiated: their errors count its file then.
+    auto failed = failedAtLoad;
+    failed.push_back("prefabs/Field.json");
+    EXPECT_EQ(database->FailedFiles(), failed);
+}
+
+TEST_F(PrefabTest, AReferenceLeftEmptyInATemplateCountsItsFileAndTheCopyIsMade)
+{
+    folder.Write("prefabs/Audio.json", R"({"$type": "Engine.Prefab", "root": {"components": [
+        {"$type": "Tests.AudioService", "_Settings": {"$ref": "Nowhere"}}]}})");
+    ASSERT_EQ(database->LoadAll(), 1);
+    ASSERT_TRUE(database->FailedFiles().empty());
+    auto instance = Instantiate(database->Get<Prefab>("prefabs/Audio"));
+    ASSERT_TRUE(instance);
+    EXPECT_EQ(instance->GetComponent<AudioService>()->m_Settings, nullptr);
+    EXPECT_TRUE(Logged("Asset 'prefabs/Audio.json': field 'root.components[0]._Settings' refers to 'Nowhere'"));
+    EXPECT_EQ(database->FailedFiles(), std::vector<std::string>{"prefabs/Audio.json"});
 }
 
 TEST_F(PrefabTest, AComponentKeyNoReaderTookIsWarnedOnceAcrossCopies)

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -122,6 +123,51 @@ TEST(JsonParseTest, ThrowingFormsRaiseJsonExceptionWithTheSameMessage)
     EXPECT_EQ(ParseJson("[1]"), Json::array({1}));
 }
 
+TEST(JsonParseTest, APartialParseKeepsWhatWasReadBeforeTheFailure)
+{
+    struct Case
+    {
+        std::string Text;
+        std::string Kept; // as compact text; "null" when nothing was read
+    };
+    const Case cases[] = {
+        {R"({"D":{"a":"12","b":)", R"({"D":{"a":"12"}})"},
+        {R"({"a":1,"b":[true,null,{"c":"x")", R"({"a":1,"b":[true,null,{"c":"x"}]})"},
+        {R"({"a":"x","n":12)", R"({"a":"x"})"}, // the number may have been longer
+        {"[1,2", "[1]"},
+        {"[1,2 ", "[1,2]"},
+        {"[1.5,", "[1.5]"},
+        {R"({"a":"cut)", "{}"},
+        {R"({"a":1,"a":2,)", R"({"a":2})"},
+        {R"({"a":1} [2])", R"({"a":1})"},
+        {"xyz", "null"},
+        {"", "null"},
+    };
+    for (const auto& test : cases)
+    {
+        Json out = 5;
+        std::string error;
+        EXPECT_FALSE(TryParseJsonPartially(test.Text, out, error, "level.json")) << test.Text;
+        EXPECT_EQ(ToJsonText(out), test.Kept) << test.Text;
+        EXPECT_EQ(error, ParseError(test.Text)) << test.Text;
+    }
+
+    const std::string whole = R"({"z":1,"a":[true,null,"x",-2.5e3],"m":{"n":18446744073709551615}})";
+    Json out;
+    std::string error = "stale";
+    ASSERT_TRUE(TryParseJsonPartially(whole, out, error));
+    EXPECT_TRUE(error.empty());
+    EXPECT_EQ(ToJsonText(out), ToJsonText(ParseJson(whole)));
+    ASSERT_TRUE(TryParseJsonPartially("42", out, error));
+    EXPECT_EQ(out, 42);
+
+    // Too deep: what comes before the bracket of one level too many is kept.
+    const std::string deep = "[[1],[[[2]]]]";
+    EXPECT_FALSE(TryParseJsonPartially(deep, out, error, "level.json", 2));
+    EXPECT_EQ(ToJsonText(out), "[[1],[]]");
+    EXPECT_EQ(error, ParseError(deep, "level.json", 2));
+}
+
 TEST(JsonFileTest, FileErrorsNameThePath)
 {
     TempFolder folder;
@@ -141,6 +187,81 @@ TEST(JsonFileTest, FileErrorsNameThePath)
     EXPECT_FALSE(TryLoadJsonFile(missing, out, error));
     EXPECT_EQ(error, "Could not read '" + missing.string() + "': No such file or directory");
     EXPECT_THROW(LoadJsonFile(missing), IOException);
+}
+
+TEST(JsonParseTest, WideTextIsNamedAsSuch)
+{
+    using namespace std::string_literals;
+    const struct
+    {
+        std::string Text;
+        std::string Encoding;
+    } cases[] = {
+        {"\xFF\xFE{\0}\0"s, "UTF-16 (little-endian)"},
+        {"\xFE\xFF\0{\0}"s, "UTF-16 (big-endian)"},
+        {"{\0\n\0}\0"s, "UTF-16 (little-endian)"}, // no byte-order mark
+        {"\0["s, "UTF-16 (big-endian)"},
+        {"\xFF\xFE\0\0{\0\0\0"s, "UTF-32 (little-endian)"},
+        {"\0\0\0{"s, "UTF-32 (big-endian)"},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ParseError(test.Text), "Invalid JSON in 'level.json' at line 1, column 1: the text is " +
+                                             test.Encoding + " and must be UTF-8")
+            << test.Encoding;
+    Json out;
+    std::string error;
+    EXPECT_TRUE(TryParseJson("\xEF\xBB\xBF{\"a\": 1}", out, error)) << error; // UTF-8 may carry its mark
+}
+
+TEST(JsonTextTest, FieldPositionsFollowThePathThroughTheText)
+{
+    const std::string text = "\xEF\xBB\xBF{\n"
+                             "  \"_Title\": \"a, [b] {c}\",\n"
+                             "  \"_Stats\": {\"_Speed\": 2, \"_Tags\": [1, {\"x\": null}]},\n"
+                             "  \"_Items\": [\n"
+                             "    {\"$ref\": \"Sword\"},\n"
+                             "    [true, false],\n"
+                             "    {\"_Count\": 3}\n"
+                             "  ],\n"
+                             "  \"esc\\\"aped\": 1,\n"
+                             "  \"_Title\": \"again\"\n"
+                             "}";
+    const struct
+    {
+        const char* Path;
+        size_t Line; // 0: none
+        size_t Column;
+    } cases[] = {
+        {"_Title", 10, 3}, // a repeated key: the parse keeps the last
+        {"_Stats", 3, 3},
+        {"_Stats._Speed", 3, 14},
+        {"_Stats._Tags[1].x", 3, 41},
+        {"_Items", 4, 3},
+        {"_Items[0]", 5, 5},
+        {"_Items[1][1]", 6, 12},
+        {"_Items[2]._Count", 7, 6},
+        {"esc\"aped", 9, 3},
+        {"_Items[2]._Missing", 7, 5}, // the deepest part that exists
+        {"_Items[7]", 4, 3},
+        {"_Stats._Speed.deeper", 3, 14},
+        {"_Missing", 0, 0},
+        {"(fields)", 0, 0},
+        {"_Items[x]", 0, 0},
+        {"", 0, 0},
+    };
+    for (const auto& test : cases)
+    {
+        const std::optional<TextPosition> position = FindFieldPosition(text, test.Path);
+        if (test.Line == 0)
+        {
+            EXPECT_FALSE(position) << test.Path;
+            continue;
+        }
+        ASSERT_TRUE(position) << test.Path;
+        EXPECT_EQ(position->Line, test.Line) << test.Path;
+        EXPECT_EQ(position->Column, test.Column) << test.Path;
+    }
+    EXPECT_FALSE(FindFieldPosition("[1, 2", "[5]")) << "a text cut short";
 }
 
 TEST(JsonTextTest, IllFormedUtf8IsReplacedInsteadOfThrowing)

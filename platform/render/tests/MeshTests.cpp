@@ -116,6 +116,21 @@ TEST_F(MeshTest, BadDataIsRefusedWithAClearErrorAndChangesNothing)
     EXPECT_TRUE(log().ContainsFragment("index 4 names no vertex"));
 }
 
+TEST_F(MeshTest, ANegativeIndexIsRefusedLikeOneBeyondTheVertices)
+{
+    const auto mesh = Quad();
+    for (const std::vector<int>& indices : {std::vector<int>{0, 1, 2, 3, -1, 2}, std::vector<int>{0, 1, 2, 0, 2, 4}})
+    {
+        auto moved = indices;
+        mesh->SetTriangles(std::move(moved), 0);
+        mesh->SetTriangles(indices, 0);
+        EXPECT_EQ(mesh->GetTriangles(0), (std::vector<int>{0, 1, 2})) << indices[4];
+    }
+    EXPECT_EQ(log().Messages(LogLevel::Error).size(), 4u);
+    EXPECT_TRUE(log().ContainsFragment("index -1 names no vertex (it has 4)"));
+    EXPECT_TRUE(log().ContainsFragment("index 4 names no vertex (it has 4)"));
+}
+
 TEST_F(MeshTest, MovedListsAreTakenAndRefusedOnesStayWithTheCaller)
 {
     const auto mesh = Quad();

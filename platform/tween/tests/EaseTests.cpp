@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 using namespace Engine;
@@ -178,6 +179,32 @@ TEST(EaseTest, EndsAreExactAndBadInputIsHarmless)
         EXPECT_FALSE(std::isnan(EvaluateEase(ease, 0.5f, NAN, NAN))) << kind;
     }
     EXPECT_NEAR(EvaluateEase(static_cast<Ease>(99), 0.3f), 0.3f, 1e-6f);
+}
+
+TEST(EaseTest, TheFunctionOfEachKindGivesEvaluateEaseBitForBit)
+{
+    // Tweens evaluate their ease through the function of its kind: any difference, down to the last bit, would
+    // move a value.
+    const float parameters[][2] = {
+        {StandardEaseParameter, StandardEaseParameter}, {2.5f, 0.4f}, {0.5f, -0.5f}, {3.0f, 1.0f}, {0.0f, 0.0f}};
+    for (int kind = static_cast<int>(Ease::Unset); kind <= static_cast<int>(Ease::InOutFlash) + 1; ++kind)
+    {
+        auto ease = static_cast<Ease>(kind);
+        EaseFunction function = EaseFunctionOf(ease);
+        for (const auto& parameter : parameters)
+            for (int step = -2; step <= 258; ++step)
+            {
+                float t = static_cast<float>(step) / 256.0f + (step % 7 == 0 ? 1.0e-7f : 0.0f);
+                float expected = EvaluateEase(ease, t, parameter[0], parameter[1]);
+                float got = function(t, parameter[0], parameter[1]);
+                EXPECT_TRUE(std::memcmp(&expected, &got, sizeof(float)) == 0) << kind << " at " << t;
+            }
+    }
+    EXPECT_EQ(EaseFunctionOf(Ease::Linear), &LinearEase);
+    EXPECT_EQ(EaseFunctionOf(static_cast<Ease>(99)), &LinearEase);
+    TweenManager::SetDefaultEase(Ease::InQuad);
+    EXPECT_NEAR(EaseFunctionOf(Ease::Unset)(0.5f, StandardEaseParameter, StandardEaseParameter), 0.25f, 1e-6f);
+    TweenManager::SetDefaultEase(Ease::Linear);
 }
 
 TEST(EaseTest, UnsetFollowsTheDefaultEase)

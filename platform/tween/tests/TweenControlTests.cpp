@@ -17,6 +17,12 @@ Task<> AwaitEnd(Ptr<Tween> tween, int* resumed)
     co_await end;
     ++*resumed;
 }
+
+// A tween of `target` from its value to 1 over 0.35 s.
+Ptr<FloatTweener> TweenOf(float* target)
+{
+    return Tweens::To([target] { return *target; }, [target](float v) { *target = v; }, 1.0f, 0.35f);
+}
 } // namespace TweenControlTestSupport
 
 using namespace TweenControlTestSupport;
@@ -53,33 +59,45 @@ TEST_F(TweenTest, LoopTypesEndWhereTheyShould)
 TEST_F(TweenTest, FramesInsideALoopLandWhereAJumpToTheSameTimeDoes)
 {
     // A frame that stays in its loop takes a shorter path than a jump: both must agree, loop ends crossed included.
-    using Maker = Ptr<Tween> (*)(float* target, LoopType type);
+    // The nested tree's frames walk the tree as one timeline, its jumps visit each sequence in turn.
+    using Maker = Ptr<Tween> (*)(float* targets, LoopType type);
     const Maker makers[] = {
-        [](float* target, LoopType type) -> Ptr<Tween> {
-            auto tween = Tweens::To([target] { return *target; }, [target](float v) { *target = v; }, 1.0f, 0.35f);
+        [](float* targets, LoopType type) -> Ptr<Tween> {
+            auto tween = TweenOf(targets);
             tween->SetEase(Ease::OutQuad).SetLoops(4, type);
             return tween;
         },
-        [](float* target, LoopType type) -> Ptr<Tween> {
+        [](float* targets, LoopType type) -> Ptr<Tween> {
             auto sequence = Tweens::NewSequence();
-            sequence->Append(Tweens::To([target] { return *target; }, [target](float v) { *target = v; }, 1.0f, 0.35f))
-                .SetLoops(4, type);
+            sequence->Append(TweenOf(targets)).SetLoops(4, type);
             return sequence;
+        },
+        [](float* targets, LoopType type) -> Ptr<Tween> {
+            Ptr<FloatTweener> tweens[] = {TweenOf(targets), TweenOf(targets + 1), TweenOf(targets + 2)};
+            for (const auto& tween : tweens)
+                tween->SetEase(Ease::OutQuad);
+            auto inner = Tweens::NewSequence();
+            inner->Append(tweens[0]).AppendCallback([] {});
+            auto outer = Tweens::NewSequence();
+            outer->Append(inner).Join(tweens[1]).Append(tweens[2]).SetLoops(4, type);
+            return outer;
         },
     };
     for (Maker make : makers)
         for (LoopType type : {LoopType::Restart, LoopType::Yoyo, LoopType::Incremental})
         {
-            float stepped = 0.0f;
-            float jumped = 0.0f;
-            Ptr<Tween> frames = make(&stepped, type);
-            Ptr<Tween> jumps = make(&jumped, type);
+            float stepped[3] = {};
+            float jumped[3] = {};
+            Ptr<Tween> frames = make(stepped, type);
+            Ptr<Tween> jumps = make(jumped, type);
             jumps->Pause();
             for (int frame = 0; frame < 13; ++frame)
             {
                 Step(1);
                 jumps->Goto(frames->Elapsed());
-                EXPECT_EQ(stepped, jumped) << static_cast<int>(type) << " frame " << frame;
+                for (int target = 0; target < 3; ++target)
+                    EXPECT_EQ(stepped[target], jumped[target])
+                        << static_cast<int>(type) << " frame " << frame << " target " << target;
                 EXPECT_EQ(frames->Elapsed(false), jumps->Elapsed(false))
                     << static_cast<int>(type) << " frame " << frame;
                 EXPECT_EQ(frames->CompletedLoops(), jumps->CompletedLoops()) << static_cast<int>(type);
@@ -399,6 +417,78 @@ TEST_F(TweenTest, ASetterThatThrowsIsLoggedAndDroppedWhileTheOthersGoOn)
     EXPECT_FALSE(throwing->IsActive());
     EXPECT_NEAR(value, 0.3f, 1e-5f);
     EXPECT_TRUE(log().ContainsFragment("broken setter"));
+}
+
+TEST_F(TweenTest, ASetterThatThrowsOnALaterFrameIsDroppedEvenAfterMovingItsTween)
+{
+    // From the second frame on a running float tween's setter is called from the manager's own walk.
+    struct Case
+    {
+        const char* name;
+        bool movesItsTween;
+    };
+    for (const Case& c : {Case{"throws", false}, Case{"moves its tween to late timing, then throws", true}})
+    {
+        value = 0.0f;
+        int writes = 0;
+        Ptr<FloatTweener> throwing;
+        throwing = Tweens::To([] { return 0.0f; },
+                              [&](float) {
+                                  if (++writes < 3)
+                                      return;
+                                  if (c.movesItsTween)
+                                      throwing->SetUpdate(UpdateTiming::Late);
+                                  throw std::runtime_error("broken setter");
+                              },
+                              1.0f, 1.0f);
+        auto fine = TweenValue(1.0f, 1.0f);
+        fine->SetEase(Ease::Linear);
+        Step(4);
+        TweenManager::LateUpdate(Frame, Frame);
+        EXPECT_EQ(writes, 3) << c.name;
+        EXPECT_FALSE(throwing->IsActive()) << c.name;
+        EXPECT_NEAR(value, 0.4f, 1e-5f) << c.name;
+        EXPECT_TRUE(log().ContainsFragment("broken setter")) << c.name;
+        throwing.reset();
+        TweenManager::KillAll();
+    }
+}
+
+TEST_F(TweenTest, ARunningTweensElapsedTimeFollowsItsFrames)
+{
+    // A running float tween's frames keep its elapsed time beside the manager's walk: every way of asking for it,
+    // or of changing the tween, must see the time the frames reached.
+    struct Case
+    {
+        const char* name;
+        std::function<void(FloatTweener&)> change;
+        float elapsedAfterTwoMoreFrames;
+    };
+    const Case cases[] = {
+        {"nothing", [](FloatTweener&) {}, 0.5f},
+        {"pause", [](FloatTweener& t) { t.Pause(); }, 0.3f},
+        {"late timing", [](FloatTweener& t) { t.SetUpdate(UpdateTiming::Late); }, 0.3f},
+        {"time scale", [](FloatTweener& t) { t.SetTimeScale(2.0f); }, 0.7f},
+        {"kill", [](FloatTweener& t) { t.Kill(); }, 0.3f},
+    };
+    for (const Case& c : cases)
+    {
+        auto tween = TweenValue(3.0f, 1.0f);
+        tween->SetEase(Ease::Linear);
+        Step(3);
+        EXPECT_NEAR(tween->Elapsed(), 0.3f, 1e-5f) << c.name;
+        EXPECT_NEAR(tween->Elapsed(false), 0.3f, 1e-5f) << c.name;
+        c.change(*tween);
+        EXPECT_NEAR(tween->Elapsed(), 0.3f, 1e-5f) << c.name;
+        Step(2);
+        EXPECT_NEAR(tween->Elapsed(), c.elapsedAfterTwoMoreFrames, 1e-5f) << c.name;
+        TweenManager::KillAll();
+    }
+    // The frame that ends a tween leaves it at its full length.
+    auto ending = TweenValue(3.0f, 0.35f);
+    Step(4);
+    EXPECT_FALSE(ending->IsActive());
+    EXPECT_EQ(ending->Elapsed(), 0.35f);
 }
 
 TEST_F(TweenTest, CallbacksThatThrowAreLoggedAndTheTweenCarriesOn)

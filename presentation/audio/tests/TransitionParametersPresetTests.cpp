@@ -32,7 +32,7 @@ TEST_F(TransitionParametersPresetTest, AnAuthoredPresetReadsItsParametersAndRefu
     EXPECT_EQ(preset->InEase(), Ease::InSine);
     EXPECT_EQ(preset->OutEase(), Ease::Unset);
     EXPECT_EQ(log().Count(Engine::LogLevel::Error, "[AssetDatabase] Asset 'Fade.json': field '_Parameters._OutEase' is "
-                                                   "not an ease of the tween library"),
+                                                   "not an ease of the tween library (line 2)"),
               1);
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/RectTransform.h"
@@ -65,6 +68,48 @@ TEST_F(NotificationHolderTest, TotalsAddChildAssetsAndSceneHoldersAndForgetDestr
     const int before = dispatches;
     scene->SetOwnNotificationsCount(5);
     EXPECT_EQ(dispatches, before);
+}
+
+TEST_F(NotificationHolderTest, CachedTotalsFollowEveryPathOfAChangeInEitherInitializeOrder)
+{
+    // The leaf reaches the top through the left holder and twice through the right one.
+    for (const bool leavesFirst : {true, false})
+    {
+        SCOPED_TRACE(leavesFirst ? "leaves first" : "top first");
+        auto top = MakeObject<GlobalNotificationHolder>();
+        auto left = MakeObject<GlobalNotificationHolder>();
+        auto right = MakeObject<GlobalNotificationHolder>();
+        auto leaf = MakeObject<GlobalNotificationHolder>();
+        left->SetGlobalChildHolders({leaf});
+        right->SetGlobalChildHolders({leaf, leaf});
+        top->SetGlobalChildHolders({left, right});
+        std::vector<Ptr<GlobalNotificationHolder>> order{leaf, left, right, top};
+        if (!leavesFirst)
+            std::ranges::reverse(order);
+        for (const auto& holder : order)
+            holder->Initialize();
+        const auto expectTotals = [](const Ptr<GlobalNotificationHolder>& holder, int notifications, int unseen) {
+            EXPECT_EQ(holder->TotalNotificationsCount(), notifications);
+            EXPECT_EQ(holder->TotalUnseenCount(), unseen);
+        };
+
+        leaf->SetOwnNotificationsCount(2);
+        expectTotals(left, 2, 2);
+        expectTotals(right, 4, 4);
+        expectTotals(top, 6, 6);
+        auto scene = SceneHolder(left);
+        scene->SetOwnNotificationsCount(1);
+        leaf->SetOwnUnseenCount(1);
+        expectTotals(left, 3, 1);
+        expectTotals(top, 7, 3);
+        Destroy(scene->gameObject());
+        Step();
+        expectTotals(top, 6, 3);
+        leaf->SetOwnNotificationsCount(0);
+        right->SetOwnNotificationsCount(3);
+        expectTotals(left, 0, 0);
+        expectTotals(top, 3, 3);
+    }
 }
 
 TEST_F(NotificationHolderTest, RiseWhileObservedKeepsUnseenAndDispatchesNothing)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/Mesh.h"
+#include "presentation/render/meshmerge/ChannelAppend.h"
 #include "presentation/render/meshmerge/SubMeshDetail.h"
 
 namespace Vesk::Render::MeshMerge
@@ -11,16 +12,6 @@ namespace Vesk::Render::MeshMerge
 namespace
 {
 constexpr Engine::Color32 kWhite{255, 255, 255, 255};
-constexpr float kMinNormalLength = 0.00001f;
-static_assert(kMinNormalLength == Engine::Vector3::kEpsilon, "AppendMesh stands in for normalized()");
-
-// Grows `list` by `count` entries and answers the first new one, so that the loops below write plain arrays.
-template <class T> T* Grow(std::vector<T>& list, size_t count)
-{
-    const size_t start = list.size();
-    list.resize(start + count);
-    return list.data() + start;
-}
 
 template <class T> void CutTo(std::vector<T>& list, int count)
 {
@@ -90,8 +81,7 @@ void MeshArrays::CopyDownwardsAndAdd(std::vector<int>& list, int fromIndex, int 
     CheckInside(list.size(), fromIndex, toIndex, count);
     if (fromIndex == toIndex)
         return;
-    for (int i = 0; i < count; ++i)
-        list[static_cast<size_t>(toIndex + i)] = list[static_cast<size_t>(fromIndex + i)] + addValueToEachItem;
+    ShiftIndices(list.data() + fromIndex, list.data() + toIndex, static_cast<size_t>(count), addValueToEachItem);
 }
 
 void MeshArrays::CopyMeshToCurrentOffset(SubMeshDetail& detail)
@@ -188,11 +178,10 @@ void MeshArrays::CopyKeptMeshes(const Engine::Mesh& mesh, const std::vector<Engi
     {
         if (detail->IsMarkedForDeletion())
             continue;
-        const int shift = VertexOffset - detail->VertexStart;
-        const auto first = indices.begin() + detail->IndexStart;
-        int* indexOut = Grow(Triangles, static_cast<size_t>(detail->IndexCount));
-        for (int i = 0; i < detail->IndexCount; ++i)
-            indexOut[i] = first[i] + shift;
+        AppendShiftedIndices(
+            Triangles,
+            indices.subspan(static_cast<size_t>(detail->IndexStart), static_cast<size_t>(detail->IndexCount)),
+            VertexOffset - detail->VertexStart);
         detail->VertexStart = VertexOffset;
         detail->IndexStart = TriangleOffset;
         detail->MeshIndex = MeshOffset;
@@ -276,9 +265,7 @@ void MeshArrays::AppendMesh(const Engine::Mesh& mesh, const Engine::Matrix4x4& m
 {
     // Read straight from the source's channels: nothing is copied but what lands in the container.
     const auto indices = mesh.GetIndexSpan(0);
-    int* indexOut = Grow(Triangles, indices.size());
-    for (size_t i = 0; i < indices.size(); ++i)
-        indexOut[i] = indices[i] + VertexOffset;
+    AppendShiftedIndices(Triangles, indices, VertexOffset);
     detail.IndexStart = TriangleOffset;
     TriangleOffset += static_cast<int>(indices.size());
     detail.MeshIndex = MeshOffset;
@@ -286,13 +273,8 @@ void MeshArrays::AppendMesh(const Engine::Mesh& mesh, const Engine::Matrix4x4& m
 
     const int start = VertexOffset;
     const auto& vertices = mesh.vertices();
-    const auto& uvs = mesh.uv();
-    auto* vertexOut = Grow(Vertices, vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i)
-        vertexOut[i] = matrix.MultiplyPoint3x4(vertices[i]);
-    auto* uvOut = Grow(Uvs, uvs.size());
-    for (size_t i = 0; i < uvs.size(); ++i)
-        uvOut[i] = uvs[i] * uvScale + uvOffset;
+    AppendMovedPoints(Vertices, vertices, matrix);
+    AppendScaledUVs(Uvs, mesh.uv(), uvScale, uvOffset);
 
     const auto& colors = mesh.colors32();
     if (!colors.empty())
@@ -300,17 +282,7 @@ void MeshArrays::AppendMesh(const Engine::Mesh& mesh, const Engine::Matrix4x4& m
         PadTo(Color32, start, kWhite);
         Color32.insert(Color32.end(), colors.begin(), colors.end());
     }
-    const auto& normals = mesh.normals();
-    auto* normalOut = Grow(Normals, normals.size());
-    for (size_t i = 0; i < normals.size(); ++i)
-    {
-        // One length for both the cut-off and the division: the same values `normalized()` gives.
-        const auto moved = matrix.MultiplyVector(normals[i]);
-        const float length = moved.magnitude();
-        normalOut[i] = length <= kMinNormalLength
-                           ? Engine::Vector3::zero()
-                           : Engine::Vector3(moved.x / length, moved.y / length, moved.z / length);
-    }
+    AppendMovedNormals(Normals, mesh.normals(), matrix);
 
     detail.VertexStart = start;
     VertexOffset += static_cast<int>(vertices.size());

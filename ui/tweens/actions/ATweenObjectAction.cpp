@@ -32,8 +32,8 @@ std::string ATweenObjectAction<>::ToString() const
 
 void ATweenObjectAction<>::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    context.Read(fields, "_Delay", m_Delay);
-    context.Read(fields, "_Duration", m_Duration);
+    context.ReadNonNegative(fields, "_Delay", m_Delay);
+    context.ReadNonNegative(fields, "_Duration", m_Duration);
     context.ReadObject(fields, "_Ease",
                        [this, &context](const Engine::Json& ease) { m_Ease.ReadFields(ease, context); });
 }

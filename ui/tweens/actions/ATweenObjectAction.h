@@ -46,7 +46,7 @@ public:
     /// The editor label: the class name without "TweenAction", made readable ("Transform Local Move X").
     std::string ToString() const;
 
-    /// Reads "_Delay", "_Duration" and "_Ease".
+    /// Reads "_Delay", "_Duration" (seconds; a negative one fails the asset) and "_Ease".
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 protected:

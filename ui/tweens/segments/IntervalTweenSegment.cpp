@@ -33,7 +33,7 @@ void IntervalTweenSegment::AddToSequence(const Engine::Ptr<Engine::Sequence>& se
 void IntervalTweenSegment::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     context.Read(fields, "_Operation", m_Operation);
-    context.Read(fields, "_Interval", m_Interval);
+    context.ReadNonNegative(fields, "_Interval", m_Interval);
 }
 
 } // namespace Vesk::Tweens

@@ -38,7 +38,7 @@ public:
     void AddToSequence(const Engine::Ptr<Engine::Sequence>& sequence, const Engine::Ptr<Engine::Object>& target);
     Engine::Ptr<ITweenSegment> GetCopy() const override { return Engine::MakeObject<IntervalTweenSegment>(*this); }
 
-    /// Reads "_Operation" and "_Interval".
+    /// Reads "_Operation" and "_Interval" (seconds; a negative one fails the asset).
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 private:

@@ -361,4 +361,33 @@ TEST_F(ReferenceSegmentTest, AnAuthoredPresetLoadsAndAnimatesTheObjectBoundToIts
     EXPECT_EQ(segment->Target(), reference);
 }
 
+TEST_F(ReferenceSegmentTest, AnAuthoredNegativeDurationDelayOrIntervalFailsItsPreset)
+{
+    struct Case
+    {
+        const char* segment;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"$type": "Vesk.Tweens.ObjectTweenSegment",
+             "_ObjectAction": {"$type": "Vesk.Tweens.TransformLocalMoveXTweenAction", "_Duration": -0.5}})",
+         "field '_Sequence._Segments[0]._ObjectAction._Duration' must be 0 or more, found -0.5"},
+        {R"({"$type": "Vesk.Tweens.ObjectTweenSegment",
+             "_ObjectAction": {"$type": "Vesk.Tweens.TransformLocalMoveXTweenAction", "_Delay": -1}})",
+         "field '_Sequence._Segments[0]._ObjectAction._Delay' must be 0 or more, found -1"},
+        {R"({"$type": "Vesk.Tweens.IntervalTweenSegment", "_Interval": -0.25})",
+         "field '_Sequence._Segments[0]._Interval' must be 0 or more, found -0.25"},
+    };
+    for (const Case& c : cases)
+    {
+        log().Clear();
+        database->Clear();
+        Write("Bad.json", std::string(R"({"$type": "Vesk.Tweens.TweenAnimationPreset", "_Sequence": {"_Segments": [)") +
+                              c.segment + "]}}");
+        database->LoadAll();
+        EXPECT_EQ(database->Find("Bad"), nullptr) << c.segment;
+        EXPECT_TRUE(log().ContainsFragment(std::string("Asset 'Bad.json': ") + c.error)) << c.segment;
+    }
+}
+
 } // namespace TweenModelTests

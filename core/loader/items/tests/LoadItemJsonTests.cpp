@@ -89,9 +89,11 @@ TEST_F(LoadItemJsonTest, PrefabItemLoadsTheTemplateAndTheObjectsItsProviderNames
     EXPECT_FLOAT_EQ(item->LoadWeight(), 2.0f);
     ASSERT_TRUE(item->IsValid());
 
+    ASSERT_TRUE(database->FailedFiles().empty());
     Engine::Task<> load = item->LoadContent([](float) {});
     EXPECT_EQ(Journal(), (std::vector<std::string>{"load:Audio", "load:Music"}));
     EXPECT_TRUE(LoggedErrorWith("prefabs/Audio.json': no object at 'Missing' below 'Audio(Clone)'"));
+    EXPECT_EQ(database->FailedFiles(), std::vector<std::string>{"prefabs/Audio.json"});
     StepUntil(load);
     EXPECT_TRUE(load.IsCompletedSuccessfully());
 }

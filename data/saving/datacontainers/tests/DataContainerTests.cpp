@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/saving/datacontainers/DataContainerDefinition.h"
 #include "data/saving/datacontainers/DataContainerStorage.h"
+#include "data/saving/datacontainers/DataContainerStorageSO.h"
+#include "data/serialization/JsonSerializer.h"
 #include "data/saving/dirty/SavingManager.h"
 #include "data/testing/DataContainerTestSupport.h"
 #include "data/variables/persistent/PersistentDateTimeVariable.h"
@@ -40,6 +46,26 @@ protected:
 
 private:
     std::function<void()> _waitingForLoad;
+};
+
+// A storage over a scripted provider that runs a hook at the end of each load, on the loading thread.
+class HookedLoadStorage final : public DataContainerStorage
+{
+public:
+    HookedLoadStorage(Engine::Ptr<Testing::ScriptedProvider> provider, std::function<void()> loaded)
+        : DataContainerStorage("hooked", provider, "", false), _loaded(std::move(loaded))
+    {
+    }
+
+protected:
+    void OnLoaded() override
+    {
+        DataContainerStorage::OnLoaded();
+        _loaded();
+    }
+
+private:
+    std::function<void()> _loaded;
 };
 
 class DataContainerTest : public Testing::DataContainerFixture
@@ -261,6 +287,20 @@ TEST_F(DataContainerTest, UnreadableFilesAndItemsLoseNothingThatCanBeRead)
     }
 }
 
+TEST_F(DataContainerTest, ACutOffFileKeepsTheItemsReadBeforeTheCutAndTheNextSaveWritesThem)
+{
+    StoreBox(R"({"D":{"a":"12","b":)");
+    const std::optional<std::string> stored = ReadSaveFile("box.dat");
+    const auto definition = MakeDefinition("box");
+    const auto a = MakeVariable<PersistentIntVariable>(definition, "a");
+    const auto c = MakeVariable<PersistentIntVariable>(definition, "c");
+    EXPECT_EQ(a->GetValue(), 12);
+    EXPECT_TRUE(WasLogged(LogLevel::Error, "Failed to deserialize following JSON string when loading 'box'"));
+    c->SetValue(7, DirtyFlag::Immediate);
+    EXPECT_EQ(ContainerText("box"), R"({"D":{"a":"12","c":"7"}})");
+    EXPECT_EQ(ReadSaveFile("box.bkp"), stored);
+}
+
 TEST_F(DataContainerTest, QuittingWritesEveryPendingValueAlsoAManualOne)
 {
     const auto definition = MakeDefinition("box");
@@ -341,6 +381,41 @@ TEST_F(DataContainerTest, ABackgroundLoadBindsTheItemsOnTheMainThread)
     EXPECT_EQ(a->GetValue(), 10);
 }
 
+TEST_F(DataContainerTest, ABackgroundLoadBindsItsItemsOnlyOnceTheNextOperationIsAccepted)
+{
+    const auto provider = Engine::MakeObject<Testing::ScriptedProvider>(std::string(R"({"D":{"a":"10"}})"));
+    std::promise<void> loaded;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> loads = 0;
+    // The background load holds its worker after binding was asked for, before the operation ends.
+    const auto storage = Engine::MakeObject<HookedLoadStorage>(provider, [&] {
+        if (loads++ > 0)
+            return;
+        loaded.set_value();
+        released.wait_for(Testing::BACKGROUND_TIMEOUT);
+    });
+    const auto a = Engine::MakeObject<PersistentIntVariable>();
+    a->SetSaveID("a");
+    ASSERT_TRUE(storage->AddPersistentDataContainer(a));
+    ASSERT_TRUE(storage->LoadAsync());
+    ASSERT_EQ(loaded.get_future().wait_for(Testing::BACKGROUND_TIMEOUT), std::future_status::ready);
+    Step(3);
+    EXPECT_EQ(a->ItemSO(), nullptr) << "bound while the load still runs";
+
+    release.set_value();
+    ASSERT_TRUE(storage->WaitForBackgroundOperation(Testing::BACKGROUND_TIMEOUT));
+    Step();
+    ASSERT_NE(a->ItemSO(), nullptr);
+    EXPECT_EQ(a->GetValue(), 10);
+    a->SetValue(11, DirtyFlag::Manual);
+    EXPECT_TRUE(storage->SaveAsync());
+    ASSERT_TRUE(storage->WaitForBackgroundOperation(Testing::BACKGROUND_TIMEOUT));
+    Step();
+    EXPECT_EQ(provider->Stored(), R"({"D":{"a":"11"}})");
+    storage->Dispose();
+}
+
 TEST_F(DataContainerTest, AnExportAndABackgroundSaveDuringABackgroundLoadTakeThePendingTextsIntoTheLoadedItems)
 {
     const std::string expected = R"({"D":{"a":"10","b":"3"}})";
@@ -385,6 +460,63 @@ TEST_F(DataContainerTest, AnExportAndABackgroundSaveDuringABackgroundLoadTakeThe
         Step();
         storage->Dispose();
     }
+}
+
+TEST_F(DataContainerTest, TheItemsAreWrittenAsTheTextOfTheirJsonObject)
+{
+    using Items = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    struct Case
+    {
+        const char* Name;
+        Items List;
+        const char* Text;
+    };
+    const std::vector<Case> cases = {
+        {"none", {}, R"({"D":{}})"},
+        {"texts to escape and none",
+         {{"a", "{\"Value\":1}"}, {"b", std::nullopt}, {"tab\tkey", "caf\xC3\xA9 \x01"}, {"bad", "\xC3\x28"}},
+         nullptr},
+        {"a repeated identifier: one member, at its first place, with its last text",
+         {{"a", "1"}, {"b", "2"}, {"a", "3"}},
+         R"({"D":{"a":"3","b":"2"}})"},
+    };
+    const auto serializer = AJsonDataStorage::GlobalJsonSerializer();
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.Name);
+        DataContainerStorageSO container;
+        for (const auto& [itemID, data] : test.List)
+            container.ItemSOs().push_back(Engine::MakeObject<DataContainerStorageItemSO>(itemID, data));
+        container.ItemSOs().push_back(nullptr);
+        const std::string text = serializer->Serialize(container);
+        EXPECT_EQ(text, Engine::ToJsonText(serializer->ToJson(container)));
+        if (test.Text != nullptr)
+        {
+            EXPECT_EQ(text, test.Text);
+        }
+    }
+}
+
+TEST_F(DataContainerTest, AVariableBoundBeforeABackgroundLoadThatFoundNoFileIsWrittenIntoTheNewItems)
+{
+    const auto provider = Engine::MakeObject<Testing::ScriptedProvider>(std::string(R"({"D":{"a":"1"}})"));
+    const auto storage = Engine::MakeObject<DataContainerStorage>("rebound", provider, "", true);
+    const auto a = Engine::MakeObject<PersistentIntVariable>();
+    a->SetSaveID("a");
+    ASSERT_TRUE(storage->AddPersistentDataContainer(a));
+    ASSERT_NE(a->ItemSO(), nullptr);
+    provider->DeleteData();
+    ASSERT_TRUE(storage->LoadAsync());
+    ASSERT_TRUE(storage->WaitForBackgroundOperation(Testing::BACKGROUND_TIMEOUT));
+    // Before the load binds its items on the main thread, a registration finds the new, empty list.
+    const auto b = Engine::MakeObject<PersistentIntVariable>();
+    b->SetSaveID("b");
+    ASSERT_TRUE(storage->AddPersistentDataContainer(b));
+    a->SetValue(5, DirtyFlag::Manual);
+    ASSERT_TRUE(storage->Save());
+    EXPECT_EQ(provider->Stored(), R"({"D":{"a":"5"}})");
+    Step();
+    storage->Dispose();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,7 @@ public:
         RegisterNode(unit.get());
         RegisterNode(unit.get());
     }
+    void Detach(const Engine::Ptr<Unit>& unit) { UnregisterNode(unit.get()); }
     static void DescribeJson(JsonDescription<Squad>& json) { json.Member("Units", &Squad::m_Units).Replace(); }
 };
 
@@ -91,6 +93,43 @@ struct Hearer
     IPersistentSaveNode::DirtyFlagListener Listener()
     {
         return IPersistentSaveNode::DirtyFlagListener::Bind(this, &Hearer::Hear);
+    }
+};
+
+// A root and a tree variable that count the requests reaching their own SetDirty.
+class CountingArmy final : public APersistentSaveRoot
+{
+public:
+    int Requests = 0;
+    Engine::Ptr<Squad> m_Squad = Engine::MakeObject<Squad>();
+    void Initialize() override
+    {
+        APersistentSaveRoot::Initialize();
+        RegisterNode(m_Squad.get());
+    }
+    void SetDirty(DirtyFlag flag) override
+    {
+        ++Requests;
+        APersistentSaveRoot::SetDirty(flag);
+    }
+    static void DescribeJson(JsonDescription<CountingArmy>& json) { json.Base<APersistentSaveRoot>(); }
+};
+
+// A tree variable of any root, made at its defaults.
+template <class TRoot> class TreeVariable : public APersistentTreeVariable<TRoot>
+{
+protected:
+    Engine::Ptr<TRoot> GetDefaultValue() override { return Engine::MakeObject<TRoot>(); }
+};
+
+class CountingArmyVariable final : public TreeVariable<Army>
+{
+public:
+    int Requests = 0;
+    void SetDirty(DirtyFlag flag) override
+    {
+        ++Requests;
+        TreeVariable<Army>::SetDirty(flag);
     }
 };
 
@@ -307,6 +346,113 @@ TEST_F(SaveTreeTest, AnExternalTreeReplacesTheRootAndIsInitialised)
     EXPECT_EQ(root->Initialized, 1);
     root->m_Squads[0]->m_Units[0]->SetDirty(DirtyFlag::Immediate);
     EXPECT_EQ(ContainerJson("tree")["D"]["army"], R"({"Squads":[{"Units":[{"Level":9}]}]})");
+}
+
+TEST_F(SaveTreeTest, ARequestAtOrBelowARaisedFlagStillReachesWhatChangedOnItsWay)
+{
+    struct Tree
+    {
+        Engine::Ptr<ArmyVariable> Variable;
+        Engine::Ptr<Army> Root;
+        Engine::Ptr<Squad> Parent;
+        Engine::Ptr<Unit> Leaf;
+    };
+    const auto makeTree = [&](const std::string& saveID) {
+        Tree tree;
+        tree.Variable = MakeVariable<ArmyVariable>(definition, saveID);
+        tree.Root = tree.Variable->GetValue();
+        tree.Parent = tree.Root->m_Squads[0];
+        tree.Leaf = Engine::MakeObject<Unit>();
+        tree.Parent->m_Units.push_back(tree.Leaf);
+        tree.Parent->AttachTwice(tree.Leaf);
+        return tree;
+    };
+    const auto counter = [](const std::shared_ptr<int>& heard) {
+        return IPersistentSaveNode::DirtyFlagListener([heard](DirtyFlag) { ++*heard; });
+    };
+    struct Case
+    {
+        const char* Name;
+        // Changes the tree after a request from its leaf raised its variable's flag; answers the check of what the
+        // leaf's next request must bring about.
+        std::function<std::function<void()>(Tree&)> Change;
+    };
+    const std::vector<Case> cases = {
+        {"the flag written and cleared",
+         [&](Tree& tree) -> std::function<void()> {
+             Step();
+             EXPECT_FALSE(tree.Variable->IsDirty());
+             return [variable = tree.Variable] { EXPECT_EQ(variable->DirtyFlagValue(), DirtyFlag::OnEndOfFrame); };
+         }},
+        {"a listener beside the parent",
+         [&](Tree& tree) -> std::function<void()> {
+             const auto heard = std::make_shared<int>(0);
+             tree.Leaf->AddDirtyFlagChangeListener(counter(heard));
+             return [heard] { EXPECT_EQ(*heard, 1); };
+         }},
+        {"a listener of the parent",
+         [&](Tree& tree) -> std::function<void()> {
+             const auto heard = std::make_shared<int>(0);
+             tree.Parent->AddDirtyFlagChangeListener(counter(heard));
+             return [heard] { EXPECT_EQ(*heard, 1); };
+         }},
+        {"the leaf moved to another tree",
+         [&](Tree& tree) -> std::function<void()> {
+             const auto other = std::make_shared<Tree>(makeTree("other"));
+             tree.Parent->Detach(tree.Leaf);
+             other->Parent->AttachTwice(tree.Leaf);
+             return [other] { EXPECT_EQ(other->Variable->DirtyFlagValue(), DirtyFlag::OnEndOfFrame); };
+         }},
+        {"the root linked to another variable",
+         [&](Tree& tree) -> std::function<void()> {
+             const auto other = MakeVariable<ArmyVariable>(definition, "other");
+             other->GetValue();
+             tree.Leaf->SetDirty(DirtyFlag::Manual);
+             tree.Root->SetPersistentDataContainer(other);
+             return [other] { EXPECT_EQ(other->DirtyFlagValue(), DirtyFlag::OnEndOfFrame); };
+         }},
+        {"the variable gone",
+         [&](Tree& tree) -> std::function<void()> {
+             tree.Variable.reset();
+             return [root = tree.Root] { EXPECT_FALSE(root->IsDirty()); };
+         }},
+    };
+    for (size_t index = 0; index < cases.size(); ++index)
+    {
+        SCOPED_TRACE(cases[index].Name);
+        definition = MakeDefinition("raised-" + std::to_string(index));
+        Tree tree = makeTree("army");
+        tree.Leaf->SetDirty(DirtyFlag::OnEndOfFrame);
+        tree.Leaf->SetDirty(DirtyFlag::WithinOneSecond);
+        ASSERT_EQ(tree.Variable->DirtyFlagValue(), DirtyFlag::OnEndOfFrame);
+        const std::function<void()> expect = cases[index].Change(tree);
+        tree.Leaf->SetDirty(DirtyFlag::OnEndOfFrame);
+        expect();
+        Step();
+    }
+}
+
+TEST_F(SaveTreeTest, ARootOrVariableOfItsOwnSetDirtyHearsEveryRequest)
+{
+    definition = MakeDefinition("counting");
+    // A counting root under a plain tree variable, and a plain root under a counting variable.
+    const auto countingRoot = MakeVariable<TreeVariable<CountingArmy>>(definition, "root");
+    const auto countingVariable = MakeVariable<CountingArmyVariable>(definition, "variable");
+    const Engine::Ptr<CountingArmy> root = countingRoot->GetValue();
+    const Engine::Ptr<Army> plainRoot = countingVariable->GetValue();
+    const auto unit = Engine::MakeObject<Unit>();
+    const auto other = Engine::MakeObject<Unit>();
+    root->m_Squad->AttachTwice(unit);
+    plainRoot->m_Squads[0]->AttachTwice(other);
+    for (int request = 0; request < 3; ++request)
+    {
+        unit->SetDirty(DirtyFlag::Manual);
+        other->SetDirty(DirtyFlag::Manual);
+    }
+    EXPECT_EQ(root->Requests, 3);
+    EXPECT_EQ(countingVariable->Requests, 3);
+    EXPECT_EQ(countingRoot->DirtyFlagValue(), DirtyFlag::Manual);
+    EXPECT_EQ(countingVariable->DirtyFlagValue(), DirtyFlag::Manual);
 }
 
 } // namespace

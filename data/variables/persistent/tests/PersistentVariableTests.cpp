@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "data/variables/persistent/PersistentListVariables.h"
 #include "data/variables/persistent/PersistentStringVariable.h"
 #include "data/variables/persistent/PersistentStructVariables.h"
+#include "data/variables/persistent/PersistentVariableText.h"
 #include "data/variables/persistent/SavedVariablesExtensions.h"
 #include "platform/time/DateTime.h"
 
@@ -218,6 +220,25 @@ TEST_F(PersistentVariableTest, EveryKindsTextReadsBackToTheSameValue)
     EXPECT_EQ(number->GetValue(), 0.1f);
     EXPECT_TRUE(std::isnan(notANumber->GetValue()));
     EXPECT_EQ(name->GetValue(), "a \"b\" \\ é");
+}
+
+TEST(PersistentVariableTextTest, APlainValuesTextIsThePlainSerializersText)
+{
+    const auto same = [](const auto& value) {
+        EXPECT_EQ(PersistentVariableText::Write(value), PersistentVariableText::PlainSerializer().Serialize(value));
+    };
+    same(true);
+    same(std::numeric_limits<int32_t>::min());
+    same(std::numeric_limits<int64_t>::max());
+    same(std::numeric_limits<uint64_t>::max());
+    same(Saving::Dirty::DirtyFlag::Immediate);
+    for (const float number : {0.1f, -0.0f, 1e20f, 3.4e38f, std::numeric_limits<float>::quiet_NaN(),
+                               -std::numeric_limits<float>::infinity()})
+        same(number);
+    for (const double number : {0.0, 1e15, 1e16, 0.0001, 5e-324, std::numeric_limits<double>::infinity()})
+        same(number);
+    for (const std::string text : {"", "say \"hi\" \\", "tab\t\x01", "caf\xC3\xA9", "bad \xC3\x28"})
+        same(text);
 }
 
 TEST_F(PersistentVariableTest, SetValueAndDirtyMarksOnlyVariablesWithAFlag)

@@ -317,7 +317,7 @@ TEST_F(PreferenceVariableTest, ValuesTheTextCannotHoldAreRefusedAndTheEntryKept)
     EXPECT_EQ(disk->GetString("cogfront_dictionary"), "kept=1");
 }
 
-TEST_F(PreferenceVariableTest, UnreadableStoredTextIsLoggedOnceAndTheInitialValueUsed)
+TEST_F(PreferenceVariableTest, UnreadableStoredTextFailsEveryReadAndIsLoggedOnce)
 {
     struct Case
     {
@@ -360,13 +360,54 @@ TEST_F(PreferenceVariableTest, UnreadableStoredTextIsLoggedOnceAndTheInitialValu
         const Engine::Ptr<AVariable<>> variable = c.make();
         const std::string key = std::dynamic_pointer_cast<IPersistentVariable<>>(variable)->SaveID();
         Stored([&](PreferenceStore& store) { c.stored(store, key); });
-        const std::string initialText = variable->ToString();
         for (int read = 0; read < 3; ++read)
-            EXPECT_EQ(variable->ToString(), initialText) << c.name;
+            EXPECT_THROW(variable->ToString(), Engine::FormatException) << c.name;
         EXPECT_EQ(UnreadableLogCount(), 1) << c.name;
         EXPECT_TRUE(OnDisk()->HasKey(key)) << c.name;
         Store()->DeleteKey(key);
     }
+}
+
+TEST_F(PreferenceVariableTest, AnUnreadableEntryStaysUnreadAndUnchangedUntilANewValueReplacesIt)
+{
+    using Entries = std::shared_ptr<Dictionary>;
+    const auto entries = [](std::initializer_list<std::pair<const std::string, int32_t>> items) {
+        auto dictionary = std::make_shared<Dictionary>();
+        for (const auto& [key, value] : items)
+            dictionary->emplace(key, value);
+        return dictionary;
+    };
+    Stored([](PreferenceStore& store) { store.SetString("cogfront_scores", "x=1,y"); });
+    auto scores = Make<PlayerPrefsDictionaryIntByStringVariable>("scores");
+    scores->SetInitialValue(entries({{"initial", 0}}));
+    scores->SetLoadMode(PersistentVariableLoadMode::OnEnable);
+    EXPECT_NO_THROW(scores->OnEnable()); // the asset's start reads it: logged, not raised
+    for (int read = 0; read < 2; ++read)
+    {
+        EXPECT_THROW(scores->GetValue(), Engine::FormatException);
+        EXPECT_FALSE(scores->IsValueValid());
+    }
+    EXPECT_THROW(scores->SaveValue(), Engine::FormatException);
+    EXPECT_EQ(UnreadableLogCount(), 1);
+    EXPECT_EQ(OnDisk()->GetString("cogfront_scores"), "x=1,y");
+
+    // Every read tries the entry again: once mended, it is read.
+    Stored([](PreferenceStore& store) { store.SetString("cogfront_scores", "x=1,y=2"); });
+    const Entries mended = scores->GetValue();
+    ASSERT_NE(mended, nullptr);
+    EXPECT_EQ(mended->size(), 2u);
+
+    // A new value replaces an entry that does not parse; the old value it reports is the one in memory.
+    Stored([](PreferenceStore& store) { store.SetString("cogfront_other", "broken"); });
+    auto other = Make<PlayerPrefsDictionaryIntByStringVariable>("other");
+    other->SetInitialValue(entries({{"initial", 0}}));
+    std::vector<Entries> oldValues;
+    other->AddOnValueChangedEvent([&](AVariable<Entries>&, const Entries& oldValue) { oldValues.push_back(oldValue); });
+    other->SetValue(entries({{"z", 3}}));
+    EXPECT_EQ(oldValues, std::vector<Entries>{nullptr});
+    other->SaveValue();
+    EXPECT_EQ(OnDisk()->GetString("cogfront_other"), "z=3");
+    EXPECT_EQ(other->GetValue()->size(), 1u);
 }
 
 TEST_F(PreferenceVariableTest, ADateTimeLosesItsFractionAndKind)

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +15,8 @@
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/Transform.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/math/Quaternion.h"
+#include "presentation/render/meshmerge/ChannelAppend.h"
 #include "presentation/render/meshmerge/MaterialMeshGroup.h"
 #include "presentation/render/meshmerge/MeshArrays.h"
 #include "presentation/render/meshmerge/MeshMerger.h"
@@ -479,6 +484,58 @@ TEST(MeshArraysTest, ReadingOnlyTheKeptSourcesMatchesReadingEverythingThenCompac
             EXPECT_EQ(keptDetails[i]->MeshIndex, wholeDetails[i]->MeshIndex) << label << i;
         }
     }
+}
+
+// The appends work four entries at a time: every count (tails included) and awkward values must give exactly what
+// the one-at-a-time formulas give.
+TEST(MeshArraysTest, AppendsEqualTheScalarFormulasBitForBit)
+{
+    const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+    const auto sameVector = [&](Vector3 a, Vector3 b) { return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z); };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Vector3> special{{0, 0, 0},         {Vector3::kEpsilon, 0, 0}, {-0.0f, 0, 0}, {0.000001f, 0, 0},
+                                       {3e-6f, 4e-6f, 0}, {1e30f, 1e30f, 0},         {nan, 1, 0},   {-2, 0.5f, 7},
+                                       {0, -0.0f, -3},    {1.0f / 3, 2.0f / 3, 0.1f}};
+    const Matrix4x4 matrices[] = {Matrix4x4::Translate({1, 2, 3}),
+                                  Matrix4x4::TRS({0.5f, -4, 9}, Quaternion::Euler(30, 45, 60), {2, 0.5f, -3})};
+    for (const auto& matrix : matrices)
+        for (size_t count = 0; count <= special.size(); ++count)
+        {
+            const std::vector<Vector3> values(special.begin(), special.begin() + static_cast<std::ptrdiff_t>(count));
+            std::vector<Vector2> uvs;
+            std::vector<int> indices;
+            for (const auto& value : values)
+            {
+                uvs.push_back({value.x, value.z});
+                indices.push_back(static_cast<int>(uvs.size()) * 3);
+            }
+            // A list with entries already, as a container has from earlier sources.
+            std::vector<Vector3> points{{9, 9, 9}};
+            std::vector<Vector3> normals{{9, 9, 9}};
+            std::vector<Vector2> movedUVs{{9, 9}};
+            std::vector<int> shifted{9};
+            AppendMovedPoints(points, values, matrix);
+            AppendMovedNormals(normals, values, matrix);
+            AppendScaledUVs(movedUVs, uvs, {0.3f, -7}, {0.1f, 2});
+            AppendShiftedIndices(shifted, indices, 5);
+            ASSERT_EQ(points.size(), count + 1);
+            ASSERT_EQ(normals.size(), count + 1);
+            ASSERT_EQ(movedUVs.size(), count + 1);
+            ASSERT_EQ(shifted.size(), count + 1);
+            for (size_t i = 0; i < count; ++i)
+            {
+                const auto moved = matrix.MultiplyVector(values[i]);
+                const float length = moved.magnitude();
+                const Vector3 normal = length <= Vector3::kEpsilon
+                                           ? Vector3::zero()
+                                           : Vector3(moved.x / length, moved.y / length, moved.z / length);
+                const Vector2 uv = uvs[i] * Vector2{0.3f, -7} + Vector2{0.1f, 2};
+                EXPECT_TRUE(sameVector(points[i + 1], matrix.MultiplyPoint3x4(values[i]))) << count << " " << i;
+                EXPECT_TRUE(sameVector(normals[i + 1], normal)) << count << " " << i;
+                EXPECT_TRUE(same(movedUVs[i + 1].x, uv.x) && same(movedUVs[i + 1].y, uv.y)) << count << " " << i;
+                EXPECT_EQ(shifted[i + 1], indices[i] + 5);
+            }
+        }
 }
 
 TEST(MergedMeshIDTest, TextHashAndValidity)
