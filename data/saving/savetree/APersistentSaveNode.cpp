@@ -42,13 +42,15 @@ void APersistentSaveNode::AddDirtyFlagChangeListener(const DirtyFlagListener& li
 
 void APersistentSaveNode::RemoveDirtyFlagChangeListener(const DirtyFlagListener& listener)
 {
+    // Only a listener that goes changes a route (registering a fresh node removes first and finds none).
     if (_onlyListener)
     {
-        if (_onlyListener == listener)
-            _onlyListener = DirtyFlagListener();
+        if (!(_onlyListener == listener))
+            return;
+        _onlyListener = DirtyFlagListener();
     }
-    else if (!_onDirtyChangeEvent.Empty())
-        _onDirtyChangeEvent.Remove(listener);
+    else if (_onDirtyChangeEvent.Empty() || !_onDirtyChangeEvent.Remove(listener))
+        return;
     Dirty::DirtyRoutes::Changed();
 }
 
