@@ -79,8 +79,10 @@ struct Tree
 Tree MakeTree(const std::string& path, int nodes)
 {
     Bench::SaveBenchRoot();
+    // A file of its own for every run of a benchmark, so that no run reads the tree an earlier one saved.
+    static int runs = 0;
     Tree tree{Engine::MakeObject<DataContainerDefinition>(), Engine::MakeObject<BenchTreeVariable>()};
-    tree.Definition->SetUniqueFilePath(path);
+    tree.Definition->SetUniqueFilePath(path + "-" + std::to_string(++runs));
     tree.Variable->SetSaveID("tree");
     tree.Variable->SetContainerDefinition(tree.Definition);
     const Engine::Ptr<BenchRoot> root = tree.Variable->GetValue();

@@ -108,6 +108,68 @@ void BM_BareCoroutineAwaitAndResume(benchmark::State& state)
 }
 BENCHMARK(BM_BareCoroutineAwaitAndResume);
 
+// Steady state: one long-lived coroutine awaits a completion source it made, is resumed by the source's
+// completion, makes the next one and awaits again (source, await, completion, resumption; no frame made).
+struct PendingSource
+{
+    TaskCompletionSource<int>* Source = nullptr;
+    bool Stop = false;
+};
+
+Task<int> AwaitEachCompletion(PendingSource* pending)
+{
+    int sum = 0;
+    while (!pending->Stop)
+    {
+        TaskCompletionSource<int> source;
+        pending->Source = &source;
+        Task<int> next = source.Task();
+        sum += co_await next;
+    }
+    co_return sum;
+}
+
+void BM_AwaitCompletionSourceSteady(benchmark::State& state)
+{
+    PendingSource pending;
+    Task<int> awaiting = AwaitEachCompletion(&pending);
+    int value = 0;
+    for (auto _ : state)
+        pending.Source->TrySetResult(++value);
+    pending.Stop = true;
+    pending.Source->TrySetResult(0);
+    benchmark::DoNotOptimize(awaiting.Result());
+}
+BENCHMARK(BM_AwaitCompletionSourceSteady);
+
+// The baseline of the steady state above: a bare coroutine suspended on a slot, given a value and resumed by
+// hand, suspending on the slot again.
+BareTask BareAwaitEach(BareSlot* slot, const bool* stop)
+{
+    int sum = 0;
+    while (!*stop)
+        sum += co_await *slot;
+    co_return sum;
+}
+
+void BM_BareCoroutineResumeSteady(benchmark::State& state)
+{
+    BareSlot slot;
+    bool stop = false;
+    BareTask awaiting = BareAwaitEach(&slot, &stop);
+    int value = 0;
+    for (auto _ : state)
+    {
+        slot.Value = ++value;
+        slot.Waiting.resume();
+    }
+    stop = true;
+    slot.Waiting.resume();
+    benchmark::DoNotOptimize(awaiting.Frame.promise().Value);
+    awaiting.Frame.destroy();
+}
+BENCHMARK(BM_BareCoroutineResumeSteady);
+
 // Ten pending sources joined by WhenAll, then completed one by one.
 void BM_WhenAllOfTen(benchmark::State& state)
 {

@@ -1,6 +1,7 @@
 #include "platform/json/Json.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include <fmt/format.h>
@@ -20,6 +21,14 @@ std::string PositionedError(std::string_view text, size_t offset, std::string_vi
                        reason);
 }
 
+// The characters the depth check looks at: quotes, escapes and brackets.
+constexpr std::array<bool, 256> DEPTH_CHARACTERS = [] {
+    std::array<bool, 256> characters{};
+    for (const unsigned char ch : std::string_view("\"\\[]{}"))
+        characters[ch] = true;
+    return characters;
+}();
+
 // Finds the first bracket that opens one level too many, without building anything.
 bool CheckDepth(std::string_view text, int maxDepth, size_t& failingOffset)
 {
@@ -28,6 +37,8 @@ bool CheckDepth(std::string_view text, int maxDepth, size_t& failingOffset)
     for (size_t index = 0; index < text.size(); ++index)
     {
         const char ch = text[index];
+        if (!DEPTH_CHARACTERS[static_cast<unsigned char>(ch)])
+            continue;
         if (inString)
         {
             if (ch == '\\')

@@ -13,15 +13,15 @@ struct Reaper
     ~Reaper()
     {
         FreeLists& lists = t_freeLists;
-        lists.Closed = true;
         for (std::size_t sizeClass = 0; sizeClass < Classes; ++sizeClass)
         {
+            // Full: blocks freed from now on go back to the heap.
+            lists.Counts[sizeClass] = MaxFreePerClass;
             while (FreeLists::Block* block = lists.Heads[sizeClass])
             {
                 lists.Heads[sizeClass] = block->Next;
                 ::operator delete(block);
             }
-            lists.Counts[sizeClass] = 0;
         }
     }
 };

@@ -34,9 +34,8 @@ struct FreeLists
         Block* Next;
     };
     Block* Heads[Classes] = {};
+    // Full from the end of the thread on, so that blocks freed later go back to the heap.
     std::uint32_t Counts[Classes] = {};
-    // Set while the thread ends: blocks freed later go back to the heap.
-    bool Closed = false;
 };
 
 /// This thread's free blocks. Constant-initialised and trivially destroyed, so reaching it costs nothing;
@@ -73,7 +72,7 @@ inline void Free(void* memory, std::size_t size) noexcept
     {
         const std::size_t sizeClass = (size - 1) / Granule;
         FreeLists& lists = t_freeLists;
-        if (sizeClass < Classes && lists.Counts[sizeClass] < MaxFreePerClass && !lists.Closed)
+        if (sizeClass < Classes && lists.Counts[sizeClass] < MaxFreePerClass)
         {
             auto* block = static_cast<FreeLists::Block*>(memory);
             block->Next = lists.Heads[sizeClass];

@@ -16,6 +16,7 @@
 // task another frame, or a combinator feeding it, waits on): only the scope's shut-down ends such frames.
 
 #include "platform/tasks/BlockPool.h"
+#include "platform/tasks/RoutineScope.h"
 
 #include <coroutine>
 #include <cstddef>
@@ -43,8 +44,6 @@ enum class TaskStatus : std::uint8_t
 
 namespace TaskDetail
 {
-
-class RoutineLink;
 
 /// Logs a failure nobody observed, the way the task library reports it.
 void ReportUnobservedException(const std::exception_ptr& exception) noexcept;
@@ -85,11 +84,7 @@ public:
     /// Adds a memory reference.
     void AddRef() noexcept { ++_refs; }
     /// Drops a memory reference; the last one frees the state (logging an unobserved failure).
-    void Release() noexcept
-    {
-        if (--_refs == 0)
-            Destroy();
-    }
+    void Release() noexcept { ReleaseAs(this); }
     /// Adds a producer (something that may still complete the state).
     void AddProducer() noexcept { ++_producers; }
     /// Drops a producer; the last one of a pending state abandons it.
@@ -121,8 +116,20 @@ public:
     /// Resumes awaiters and runs callbacks, in the order they came, inside this call.
     void RunContinuations() noexcept
     {
-        if (_head)
-            Drain(false);
+        Continuation* entry = _head;
+        if (!entry)
+            return;
+        // One frame waiting, the usual case: nothing runs after it, so the state is not touched once it resumes
+        // (it may be gone by then).
+        if (entry == _tail && entry->Awaiter && !(entry->Routine && entry->Routine->IsShutDown()))
+        {
+            _head = nullptr;
+            _tail = nullptr;
+            entry->Queued = false;
+            entry->Awaiter.resume();
+            return;
+        }
+        Drain(false);
     }
     /// Fails and runs continuations; false when already completed.
     bool TryFail(std::exception_ptr exception, bool asCanceled) noexcept;
@@ -159,6 +166,18 @@ public:
 protected:
     virtual ~StateBase() = default;
 
+    /// Release for a state of type `Self`: with the final type known, freeing needs no virtual call.
+    template <class Self> static void ReleaseAs(Self* self) noexcept
+    {
+        if (--self->_refs != 0)
+            return;
+        // Nothing to report and no callback left: just free it.
+        if (!self->_head && !(self->_status == TaskStatus::Faulted && !self->_observed))
+            delete self;
+        else
+            self->Destroy();
+    }
+
 private:
     void Append(Continuation& entry) noexcept
     {
@@ -182,6 +201,7 @@ private:
     // Takes the entries out one at a time, oldest first, and resumes (or, abandoning, destroys) each.
     void Drain(bool abandoning) noexcept;
     void DestroyAwaiter(std::coroutine_handle<> awaiter) noexcept;
+    // Reports an unobserved failure, drops the callbacks left, then frees the state.
     void Destroy() noexcept;
     void Abandon() noexcept;
 
@@ -200,6 +220,8 @@ private:
 template <class T> class State final : public StateBase
 {
 public:
+    /// StateBase::Release with the type known, so freeing needs no virtual call.
+    void Release() noexcept { ReleaseAs(this); }
     /// Stores the value and records success without running continuations.
     template <class U> bool SetValue(U&& value)
     {
@@ -227,6 +249,8 @@ private:
 template <> class State<void> final : public StateBase
 {
 public:
+    /// StateBase::Release with the type known, so freeing needs no virtual call.
+    void Release() noexcept { ReleaseAs(this); }
     /// Records success and runs continuations; false when already completed.
     bool TrySetValue()
     {

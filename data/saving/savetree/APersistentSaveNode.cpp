@@ -8,6 +8,14 @@ namespace Vesk::Saving::SaveTree
 namespace
 {
 
+// Whether a listener owns what it calls (its target, or its function object): dropping it while it runs could free
+// what is running.
+bool OwnsWhatItCalls(const IPersistentSaveNode::DirtyFlagListener& listener)
+{
+    return listener.Kind() == Engine::DelegateKind::Functor ||
+           (listener.Kind() == Engine::DelegateKind::Method && listener.TargetMode() == Engine::DelegateTarget::Strong);
+}
+
 // A chain longer than this is not followed: its requests take the walk.
 constexpr int MAX_ROUTE_NODES = 256;
 
@@ -17,20 +25,45 @@ APersistentSaveNode::~APersistentSaveNode() { Dirty::DirtyRoutes::Changed(); }
 
 void APersistentSaveNode::AddDirtyFlagChangeListener(const DirtyFlagListener& listener)
 {
-    _onDirtyChangeEvent.Add(listener);
+    if (!listener)
+        return;
+    if (_onlyListener)
+    {
+        _onDirtyChangeEvent.Add(_onlyListener);
+        _onlyListener = DirtyFlagListener();
+        _onDirtyChangeEvent.Add(listener);
+    }
+    else if (_onDirtyChangeEvent.Empty())
+        _onlyListener = listener;
+    else
+        _onDirtyChangeEvent.Add(listener);
     Dirty::DirtyRoutes::Changed();
 }
 
 void APersistentSaveNode::RemoveDirtyFlagChangeListener(const DirtyFlagListener& listener)
 {
-    _onDirtyChangeEvent.Remove(listener);
+    // Only a listener that goes changes a route (registering a fresh node removes first and finds none).
+    if (_onlyListener)
+    {
+        if (!(_onlyListener == listener))
+            return;
+        _onlyListener = DirtyFlagListener();
+    }
+    else if (_onDirtyChangeEvent.Empty() || !_onDirtyChangeEvent.Remove(listener))
+        return;
     Dirty::DirtyRoutes::Changed();
 }
 
 void APersistentSaveNode::Dispose()
 {
+    _onlyListener = DirtyFlagListener();
     _onDirtyChangeEvent.Clear();
     Dirty::DirtyRoutes::Changed();
+}
+
+int APersistentSaveNode::DirtyFlagChangeListenerCount() const
+{
+    return (_onlyListener ? 1 : 0) + static_cast<int>(_onDirtyChangeEvent.Load().Count());
 }
 
 void APersistentSaveNode::SetDirtyOnRoute(Dirty::DirtyFlag flag)
@@ -40,7 +73,21 @@ void APersistentSaveNode::SetDirtyOnRoute(Dirty::DirtyFlag flag)
         _route = Route{version, FindRouteFlag()};
     if (_route.Flag != nullptr && *_route.Flag >= flag)
         return;
-    _onDirtyChangeEvent.Invoke(flag);
+    if (!_onlyListener)
+    {
+        _onDirtyChangeEvent.Invoke(flag);
+        return;
+    }
+    if (OwnsWhatItCalls(_onlyListener))
+    {
+        // It may drop itself (or this node) while it runs: the call goes through a copy.
+        const DirtyFlagListener listener = _onlyListener;
+        listener(flag);
+        return;
+    }
+    // Owning nothing, it may be replaced or dropped (with this node) while it runs: a delegate's call reads nothing
+    // of the delegate once the target runs.
+    _onlyListener(flag);
 }
 
 const Dirty::DirtyFlag* APersistentSaveNode::FindRouteFlag()
@@ -52,10 +99,16 @@ const Dirty::DirtyFlag* APersistentSaveNode::FindRouteFlag()
     {
         int count = 0;
         IPersistentSaveNode::DirtyFlagListener listener;
-        node->_onDirtyChangeEvent.ForEach([&](const IPersistentSaveNode::DirtyFlagListener& item) {
-            if (++count == 1)
-                listener = item;
-        });
+        if (node->_onlyListener)
+        {
+            count = 1;
+            listener = node->_onlyListener;
+        }
+        else
+            node->_onDirtyChangeEvent.ForEach([&](const IPersistentSaveNode::DirtyFlagListener& item) {
+                if (++count == 1)
+                    listener = item;
+            });
         if (count != 1)
             return nullptr;
         const Engine::Ptr<Engine::Object> target = listener.TargetObject();

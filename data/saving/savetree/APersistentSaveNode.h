@@ -42,7 +42,7 @@ public:
     void Dispose() override;
 
     /// How many listener entries the node holds.
-    int DirtyFlagChangeListenerCount() const { return static_cast<int>(_onDirtyChangeEvent.Load().Count()); }
+    int DirtyFlagChangeListenerCount() const;
 
     static void DescribeJson(Serialization::JsonDescription<APersistentSaveNode>& json);
 
@@ -62,6 +62,9 @@ private:
     // The flag this node's requests end at (Route::Flag), read without calling any listener.
     const Dirty::DirtyFlag* FindRouteFlag();
 
+    // Most nodes have one listener, their parent's: it is kept here, so attaching a node allocates nothing. A node
+    // with more keeps them all in the set, in order (the first one moves there when the second comes).
+    DirtyFlagListener _onlyListener;
     Engine::ListenerSet<void(Dirty::DirtyFlag)> _onDirtyChangeEvent;
     Route _route;
 };

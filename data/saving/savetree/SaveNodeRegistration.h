@@ -46,17 +46,19 @@ protected:
     {
         SaveNodeRegistration::UnregisterNode(node, ListenerOf<Owner>(static_cast<Owner*>(this)));
     }
-    /// RegisterNode for every element, in order.
+    /// RegisterNode for every element, in order (the owner's listener made once for all of them).
     template <class Nodes> void RegisterNodes(const Nodes& nodes)
     {
+        const IPersistentSaveNode::DirtyFlagListener listener = ListenerOf<Owner>(static_cast<Owner*>(this));
         for (const auto& node : nodes)
-            RegisterNode(NodeOf(node));
+            SaveNodeRegistration::RegisterNode(NodeOf(node), listener);
     }
     /// UnregisterNode for every element, in order.
     template <class Nodes> void UnregisterNodes(const Nodes& nodes)
     {
+        const IPersistentSaveNode::DirtyFlagListener listener = ListenerOf<Owner>(static_cast<Owner*>(this));
         for (const auto& node : nodes)
-            UnregisterNode(NodeOf(node));
+            SaveNodeRegistration::UnregisterNode(NodeOf(node), listener);
     }
 };
 

@@ -248,3 +248,62 @@ TEST(JsonObjectLargeTest, DeeplyNestedObjectIsDestroyedWithoutRecursion)
     root = nullptr; // nlohmann unwinds children through the map's mutable iteration and clear()
     EXPECT_TRUE(root.is_null());
 }
+
+TEST(JsonObjectStorageTest, MembersStayInPlaceWhileOthersComeAndGo)
+{
+    // Small objects keep their first members inside the object itself; later ones and replacements live apart.
+    Json object = MakeObject(2);
+    std::vector<const Json*> places;
+    for (int index = 0; index < 2; ++index)
+        places.push_back(&object[KeyName(index)]);
+    for (int index = 2; index < 40; ++index)
+    {
+        object[KeyName(index)] = index;
+        places.push_back(&object[KeyName(index)]);
+    }
+    object.erase(KeyName(1));
+    object.erase(KeyName(3));
+    object["a key long enough to live on the heap"] = -1;
+    object["b"] = -2;
+    for (int index = 0; index < 40; ++index)
+        if (index != 1 && index != 3)
+        {
+            ASSERT_EQ(&object[KeyName(index)], places[static_cast<size_t>(index)]) << index;
+            ASSERT_EQ(object[KeyName(index)], index);
+        }
+    std::vector<std::string> expected;
+    for (int index = 0; index < 40; ++index)
+        if (index != 1 && index != 3)
+            expected.push_back(KeyName(index));
+    expected.push_back("a key long enough to live on the heap");
+    expected.push_back("b");
+    EXPECT_EQ(KeysOf(object), expected);
+    ExpectAllFound(object);
+}
+
+TEST(JsonObjectStorageTest, CopiesAndMovesOfSmallMapsKeepEveryKey)
+{
+    using Map = OrderedHashMap<std::string, std::string>;
+    const std::string longKey = "a key long enough to live on the heap";
+    for (const int count : {1, 3, 4, 5, 9})
+    {
+        SCOPED_TRACE(count);
+        Map map;
+        for (int index = 0; index < count; ++index)
+            map[index % 2 == 0 ? longKey + KeyName(index) : KeyName(index)] = std::string(40, 'v') + KeyName(index);
+        map.erase(map.begin());
+        map["z"] = "last";
+        const Map copy = map;
+        Map moved = std::move(map);
+        EXPECT_TRUE(map.empty()); // NOLINT(bugprone-use-after-move): the moved-from state is what is tested
+        EXPECT_TRUE(moved == copy);
+        Map assigned;
+        assigned["old"] = "gone";
+        assigned = std::move(moved);
+        EXPECT_TRUE(assigned == copy);
+        EXPECT_EQ(assigned.find("z")->second, "last");
+        EXPECT_EQ(assigned.count("old"), 0u);
+        assigned = copy;
+        EXPECT_TRUE(assigned == copy);
+    }
+}

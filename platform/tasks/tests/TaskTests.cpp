@@ -93,6 +93,17 @@ Task<> AwaitHeldAndDrop(std::shared_ptr<std::optional<Task<int>>> holder, Trace 
     trace->push_back("got " + std::to_string(value));
 }
 
+// Awaits the task of the source it holds, then drops the source and the task while the source completes it.
+Task<int> AwaitAndDropOwnSource(std::shared_ptr<std::optional<TaskCompletionSource<int>>> holder, Trace trace)
+{
+    Task<int> task = (*holder)->Task();
+    int value = co_await task;
+    holder->reset();
+    task = Task<int>();
+    trace->push_back("got " + std::to_string(value));
+    co_return value;
+}
+
 } // namespace
 
 TEST_F(TaskTest, CoroutineRunsToItsFirstWaitInsideTheCall)
@@ -305,6 +316,17 @@ TEST_F(TaskTest, AnAwaiterMayDropTheLastHandleWhileItIsResumed)
     }
     EXPECT_FALSE(holder->has_value());
     EXPECT_EQ(trace->back(), "got 3");
+}
+
+TEST_F(TaskTest, AnAwaiterMayDropTheSourceThatIsCompletingIt)
+{
+    auto trace = std::make_shared<std::vector<std::string>>();
+    auto holder = std::make_shared<std::optional<TaskCompletionSource<int>>>(std::in_place);
+    TaskCompletionSource<int>* source = &**holder;
+    Task<int> waiting = AwaitAndDropOwnSource(std::move(holder), trace);
+    EXPECT_TRUE(source->TrySetResult(4));
+    EXPECT_EQ(waiting.Result(), 4);
+    EXPECT_EQ(*trace, std::vector<std::string>{"got 4"});
 }
 
 TEST_F(TaskTest, WaitingOnATaskThatCanNeverCompleteFreesTheWaiter)

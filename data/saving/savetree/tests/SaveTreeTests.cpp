@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/saving/savetree/APersistentSaveNode.h"
@@ -73,6 +75,25 @@ class ArmyVariable final : public APersistentTreeVariable<Army>
 {
 protected:
     Engine::Ptr<Army> GetDefaultValue() override { return Engine::MakeObject<Army>(); }
+};
+
+// Hears a node's requests as a plain object (its listener owns nothing) and runs a change the first time.
+struct Hearer
+{
+    std::vector<std::string>* Heard = nullptr;
+    std::string Name;
+    std::function<void()> OnFirst;
+
+    void Hear(DirtyFlag /*flag*/)
+    {
+        Heard->push_back(Name);
+        if (OnFirst)
+            std::exchange(OnFirst, {})();
+    }
+    IPersistentSaveNode::DirtyFlagListener Listener()
+    {
+        return IPersistentSaveNode::DirtyFlagListener::Bind(this, &Hearer::Hear);
+    }
 };
 
 // A root and a tree variable that count the requests reaching their own SetDirty.
@@ -158,6 +179,93 @@ TEST_F(SaveTreeTest, RegisteringTwiceLeavesOneListenerAndTwoParentsBothHear)
     unit->SetDirty(DirtyFlag::WithinOneSecond);
     EXPECT_EQ(heard, std::vector<DirtyFlag>{DirtyFlag::WithinOneSecond});
     EXPECT_EQ(army->DirtyFlagValue(), DirtyFlag::WithinOneSecond);
+}
+
+TEST_F(SaveTreeTest, ListenersChangedWhileARequestRunsCountFromTheNextRequest)
+{
+    using Hearers = std::array<Hearer, 3>;
+    struct Case
+    {
+        const char* Name;
+        int Listeners;
+        std::function<void(Unit&, Hearers&)> Change;
+        std::vector<std::string> First;
+        std::vector<std::string> Second;
+    };
+    const std::vector<Case> cases = {
+        {"the only listener adds another",
+         1,
+         [](Unit& unit, Hearers& hearers) { unit.AddDirtyFlagChangeListener(hearers[1].Listener()); },
+         {"A"},
+         {"A", "B"}},
+        {"the only listener removes itself",
+         1,
+         [](Unit& unit, Hearers& hearers) { unit.RemoveDirtyFlagChangeListener(hearers[0].Listener()); },
+         {"A"},
+         {}},
+        {"the first of two removes itself and adds a third",
+         2,
+         [](Unit& unit, Hearers& hearers) {
+             unit.RemoveDirtyFlagChangeListener(hearers[0].Listener());
+             unit.AddDirtyFlagChangeListener(hearers[2].Listener());
+         },
+         {"A", "B"},
+         {"B", "C"}},
+        {"the only listener drops them all and adds another",
+         1,
+         [](Unit& unit, Hearers& hearers) {
+             unit.Dispose();
+             unit.AddDirtyFlagChangeListener(hearers[1].Listener());
+         },
+         {"A"},
+         {"B"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::string> heard;
+        Hearers hearers{Hearer{&heard, "A", {}}, Hearer{&heard, "B", {}}, Hearer{&heard, "C", {}}};
+        const auto unit = Engine::MakeObject<Unit>();
+        for (int index = 0; index < c.Listeners; ++index)
+            unit->AddDirtyFlagChangeListener(hearers[static_cast<size_t>(index)].Listener());
+        hearers[0].OnFirst = [&] { c.Change(*unit, hearers); };
+        unit->SetDirty(DirtyFlag::Manual);
+        EXPECT_EQ(heard, c.First);
+        heard.clear();
+        unit->SetDirty(DirtyFlag::Manual);
+        EXPECT_EQ(heard, c.Second);
+    }
+}
+
+TEST_F(SaveTreeTest, AListenerMayDropItselfOrItsNodeWhileItRuns)
+{
+    std::vector<std::string> heard;
+    // A listener owning its function object (only the node holds it), dropping itself and then reading what it holds.
+    auto unit = Engine::MakeObject<Unit>();
+    unit->AddDirtyFlagChangeListener(IPersistentSaveNode::DirtyFlagListener([&heard, &unit](DirtyFlag) {
+        unit->Dispose();
+        heard.push_back("removed itself");
+    }));
+    unit->SetDirty(DirtyFlag::Manual);
+    EXPECT_EQ(unit->DirtyFlagChangeListenerCount(), 0);
+
+    // Listeners dropping the node that calls them, one owning nothing and one owning its function object.
+    Hearer hearer{&heard, "dropped the node", {}};
+    hearer.OnFirst = [&] { unit.reset(); };
+    unit->AddDirtyFlagChangeListener(hearer.Listener());
+    Unit* node = unit.get();
+    node->SetDirty(DirtyFlag::Manual);
+    EXPECT_FALSE(unit);
+
+    unit = Engine::MakeObject<Unit>();
+    unit->AddDirtyFlagChangeListener(IPersistentSaveNode::DirtyFlagListener([&heard, &unit](DirtyFlag) {
+        unit.reset();
+        heard.push_back("dropped its node");
+    }));
+    node = unit.get();
+    node->SetDirty(DirtyFlag::Manual);
+    EXPECT_FALSE(unit);
+    EXPECT_EQ(heard, (std::vector<std::string>{"removed itself", "dropped the node", "dropped its node"}));
 }
 
 TEST_F(SaveTreeTest, ALowerRequestAfterAHigherOneLeavesTheHigherFlag)
