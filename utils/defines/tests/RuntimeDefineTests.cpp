@@ -44,7 +44,7 @@ protected:
     static bool Holds(ListConditionMatchType matchType, std::vector<std::string> defines)
     {
         RuntimeDefineCondition condition;
-        condition.m_MatchType = matchType;
+        condition.SetMatchType(matchType);
         condition.m_Defines = std::move(defines);
         return condition.Evaluate();
     }
