@@ -1,5 +1,6 @@
 #include "utils/UtilsModule.h"
 
+#include "core/CoreModule.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "utils/animation/AnimationTypes.h"
@@ -25,8 +26,9 @@
 namespace Vesk::Utils
 {
 
-void RegisterUtilsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*reboots*/)
+void RegisterUtilsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
+    Vesk::Core::RegisterCoreModule(types, reboots);
     if (types.FindModule("utils") != nullptr)
         return;
     types.AddModule(Engine::ModuleInfo{"utils", "Vesk.Utils", false, {"Engine.Platform", "Vesk.Core"}});
