@@ -4,16 +4,16 @@
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/tasks/FrameWaits.h"
-#include "presentation/AuthoredEnum.h"
 
 namespace Vesk::Localization
 {
 
 void LocalizationPreloader::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    constexpr auto last = Engine::PreloadBehavior::PreloadAllLocales;
-    Presentation::AuthoredEnum::ReadUpTo(fields, "_WebGLPreloadBehavior", last, _WebGLPreloadBehavior, context);
-    Presentation::AuthoredEnum::ReadUpTo(fields, "_MobilePreloadBehavior", last, _MobilePreloadBehavior, context);
+    context.Read(fields, "_WebGLPreloadBehavior", _WebGLPreloadBehavior,
+                 Engine::AssetLoadContext::OutOfRange::FailsAsset);
+    context.Read(fields, "_MobilePreloadBehavior", _MobilePreloadBehavior,
+                 Engine::AssetLoadContext::OutOfRange::FailsAsset);
 }
 
 Engine::Task<> LocalizationPreloader::Load(Loader::LoadProgressCallback progress)

@@ -6,7 +6,6 @@
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/ui/UiFieldReading.h"
 #include "ui/EnumArguments.h"
 
 namespace Vesk::CustomUI
@@ -59,7 +58,7 @@ void AnchoredProgressBarFill::UpdateFill()
 
 void AnchoredProgressBarFill::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    Engine::UiFieldReading::ReadEnum(context, fields, "_fillDirection", _fillDirection, BarFillDirection::TopToBottom);
+    context.Read(fields, "_fillDirection", _fillDirection, Engine::AssetLoadContext::OutOfRange::FailsAssetOutOfRange);
     context.Read(fields, "PaddingLeft", PaddingLeft);
     context.Read(fields, "PaddingTop", PaddingTop);
     context.Read(fields, "PaddingRight", PaddingRight);
