@@ -18,7 +18,6 @@
 #include "app/DemoSession.h"
 #include "app/DemoStartup.h"
 #include "app/FrameHeartbeat.h"
-#include "core/CoreModule.h"
 #include "core/globalmanager/AGame.h"
 #include "core/globalmanager/DefaultGame.h"
 #include "core/loader/LoadSetupDefinition.h"
@@ -29,7 +28,6 @@
 #include "core/logging/Debug.h"
 #include "core/logging/LogHeader.h"
 #include "core/reboot/GameRebootUtility.h"
-#include "data/DataModule.h"
 #include "platform/PlatformModule.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/reflection/RebootRegistry.h"
@@ -46,12 +44,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/RichTextLabel.h"
 #include "currency/CurrencyModule.h"
-#include "presentation/PresentationModule.h"
-#include "progression/ProgressionModule.h"
-#include "ui/UIModule.h"
-#include "utils/UtilsModule.h"
 #include "utils/paths/StandardPaths.h"
-#include "view/ViewModule.h"
 
 namespace
 {
@@ -72,17 +65,9 @@ int CountContentFiles(const std::filesystem::path& root)
     return count;
 }
 
-// Every module's types and reboot marks, lowest module first.
+// Every module's types and reboot marks: the top module's registration registers the ones below it first.
 void RegisterTypes(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
-    Engine::RegisterPlatformTypes(types);
-    Vesk::Core::RegisterCoreModule(types, reboots);
-    Vesk::Utils::RegisterUtilsModule(types, reboots);
-    Vesk::Data::RegisterDataModule(types, reboots);
-    Vesk::View::RegisterViewModule(types, reboots);
-    Vesk::Progression::RegisterProgressionModule(types, reboots);
-    Vesk::UI::RegisterUIModule(types, reboots);
-    Vesk::Presentation::RegisterPresentationModule(types, reboots);
     Vesk::CurrencySystem::RegisterCurrencyModule(types, reboots);
     Cogfront::RegisterDemoStartupTypes(types);
 }

@@ -16,14 +16,11 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/BenchSaveFolder.h"
-#include "core/CoreModule.h"
 #include "currency/CurrencyModule.h"
 #include "currency/model/CurrencyDataStorage.h"
 #include "currency/model/CurrencyDefinitionInt.h"
 #include "currency/model/Wallet.h"
-#include "data/DataModule.h"
 #include "data/encryption/SaveSettings.h"
-#include "platform/PlatformModule.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/storage/AtomicFile.h"
@@ -41,9 +38,6 @@ void RegisterTypesOnce()
         Engine::RebootRegistry reboots;
         if (types.FindModule("currency") == nullptr)
         {
-            Engine::RegisterPlatformTypes(types);
-            Vesk::Core::RegisterCoreModule(types, reboots);
-            Vesk::Data::RegisterDataModule(types, reboots);
             RegisterCurrencyModule(types, reboots);
         }
         return true;

@@ -24,6 +24,7 @@
 #include "core/utilities/UtilityTypes.h"
 #include "core/version/VersionTypes.h"
 #include "core/versiondisplay/GameVersionDisplay.h"
+#include "platform/PlatformModule.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeBuilder.h"
@@ -87,6 +88,7 @@ void RegisterVersionDisplayTypes(Engine::TypeRegistry& types)
 
 void RegisterCoreModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
+    Engine::RegisterPlatformTypes(types);
     if (types.FindModule("core") == nullptr)
     {
         types.AddModule(Engine::ModuleInfo{"core", "Vesk.Core", false, {"Engine.Platform"}});
@@ -117,8 +119,10 @@ void RegisterCoreModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
     }
 
     // ---- Reboot marks of the core ----
-    GlobalManager::Reboot::GameRebootUtility::RegisterCoreRebootMarks(reboots);
     Loader::RegisterLoaderControllerTypes(types, reboots);
+    if (!reboots.MarkModule("core"))
+        return;
+    GlobalManager::Reboot::GameRebootUtility::RegisterCoreRebootMarks(reboots);
     reboots.ExecuteOnRebootAwaited<Data::EnhancedScriptableObject>(1000, "OnReboot",
                                                                    &Data::EnhancedScriptableObject::OnReboot);
 }

@@ -1,5 +1,7 @@
 #include "currency/CurrencyModule.h"
 
+#include "presentation/PresentationModule.h"
+
 #include "currency/displays/CurrencyDisplaysTypes.h"
 #include "currency/flyin/CurrencyFlyInTypes.h"
 #include "currency/model/CurrencyTypes.h"
@@ -13,8 +15,9 @@
 namespace Vesk::CurrencySystem
 {
 
-void RegisterCurrencyModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*reboots*/)
+void RegisterCurrencyModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
+    Vesk::Presentation::RegisterPresentationModule(types, reboots);
     if (types.FindModule("currency") != nullptr)
         return;
     // The save file's type markers are found by the type-name binder in modules that see the data module.

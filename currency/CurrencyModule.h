@@ -9,7 +9,8 @@ class TypeRegistry;
 namespace Vesk::CurrencySystem
 {
 
-/// Registers the currency module ("Vesk.CurrencySystem") and its types; runs once per type registry.
+/// Registers the presentation module and every module below it, then the currency module ("Vesk.CurrencySystem")
+/// and its types; runs once per type registry. The game's start-up calls this one function.
 void RegisterCurrencyModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots);
 
 } // namespace Vesk::CurrencySystem

@@ -1,5 +1,7 @@
 #include "data/DataModule.h"
 
+#include "utils/UtilsModule.h"
+
 #include "data/definitions/DefinitionProviderTypes.h"
 #include "data/definitiontranslation/DefinitionTranslationTypes.h"
 #include "data/globaldata/GlobalDataTypes.h"
@@ -50,8 +52,10 @@ void RegisterSavingTypes(Engine::TypeRegistry& types)
 
 void RegisterDataModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
-    // The reboot marks go into every registry given, as the core's do; the types only once.
-    DataStructures::Variables::RegisterVariableRebootMarks(reboots);
+    Vesk::Utils::RegisterUtilsModule(types, reboots);
+    const bool marks = reboots.MarkModule("data");
+    if (marks)
+        DataStructures::Variables::RegisterVariableRebootMarks(reboots);
     if (types.FindModule("data") == nullptr)
     {
         types.AddModule(Engine::ModuleInfo{"data", "Vesk.Data", false, {"Engine.Platform", "Vesk.Core", "Vesk.Utils"}});
@@ -66,6 +70,8 @@ void RegisterDataModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
         Saving::DataContainers::RegisterDataContainerTypes(types);
     }
 
+    if (!marks)
+        return;
     // The shared save serializer is built again, with the global data of that moment, after a soft reboot.
     reboots.ClearOnReboot<Saving::AJsonDataStorage>(0, "_jsonSerializer",
                                                     [] { Saving::AJsonDataStorage::ClearJsonSerializer(); });

@@ -9,8 +9,8 @@ class TypeRegistry;
 namespace Vesk::Data
 {
 
-/// Registers the data module ("Vesk.Data") and its types (once per type registry) and its reboot marks (into every
-/// reboot registry given).
+/// Registers the utilities module and those below it, then the data module ("Vesk.Data") and its types (once per
+/// type registry) and its reboot marks (once per reboot registry).
 void RegisterDataModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots);
 
 } // namespace Vesk::Data

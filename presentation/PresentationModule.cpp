@@ -1,5 +1,7 @@
 #include "presentation/PresentationModule.h"
 
+#include "ui/UIModule.h"
+
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -14,8 +16,9 @@
 namespace Vesk::Presentation
 {
 
-void RegisterPresentationModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*reboots*/)
+void RegisterPresentationModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
+    Vesk::UI::RegisterUIModule(types, reboots);
     if (types.FindModule("presentation") != nullptr)
         return;
     types.AddModule(Engine::ModuleInfo{

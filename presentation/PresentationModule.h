@@ -9,7 +9,8 @@ class TypeRegistry;
 namespace Vesk::Presentation
 {
 
-/// Registers the presentation module ("Vesk.Presentation"); runs once per type registry.
+/// Registers the UI module and those below it, then the presentation module ("Vesk.Presentation"); runs once per
+/// type registry.
 void RegisterPresentationModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots);
 
 } // namespace Vesk::Presentation

@@ -1,5 +1,7 @@
 #include "progression/ProgressionModule.h"
 
+#include "view/ViewModule.h"
+
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "progression/conditions/ConditionTypes.h"
@@ -13,8 +15,9 @@
 namespace Vesk::Progression
 {
 
-void RegisterProgressionModule(Engine::TypeRegistry& types, Engine::RebootRegistry& /*reboots*/)
+void RegisterProgressionModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
+    Vesk::View::RegisterViewModule(types, reboots);
     if (types.FindModule("progression") != nullptr)
         return;
     types.AddModule(Engine::ModuleInfo{"progression",

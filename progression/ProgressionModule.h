@@ -9,7 +9,8 @@ class TypeRegistry;
 namespace Vesk::Progression
 {
 
-/// Registers the progression module ("Vesk.Progression") and its types; runs once per type registry.
+/// Registers the view module and those below it, then the progression module ("Vesk.Progression") and its types;
+/// runs once per type registry.
 void RegisterProgressionModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots);
 
 } // namespace Vesk::Progression

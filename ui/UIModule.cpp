@@ -1,5 +1,7 @@
 #include "ui/UIModule.h"
 
+#include "progression/ProgressionModule.h"
+
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "ui/multiviews/MultiViewTypes.h"
@@ -19,6 +21,7 @@ namespace Vesk::UI
 
 void RegisterUIModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
+    Vesk::Progression::RegisterProgressionModule(types, reboots);
     if (types.FindModule("ui") == nullptr)
     {
         types.AddModule(Engine::ModuleInfo{
@@ -50,7 +53,8 @@ void RegisterUIModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboo
     }
 
     // ---- Reboot marks ----
-    Tweens::RegisterTweenRebootEntries(reboots);
+    if (reboots.MarkModule("ui"))
+        Tweens::RegisterTweenRebootEntries(reboots);
 }
 
 } // namespace Vesk::UI

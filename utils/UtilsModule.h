@@ -9,7 +9,8 @@ class TypeRegistry;
 namespace Vesk::Utils
 {
 
-/// Registers the utilities module ("Vesk.Utils") and its types; runs once per type registry.
+/// Registers the core module and those below it, then the utilities module ("Vesk.Utils") and its types; runs once
+/// per type registry.
 void RegisterUtilsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots);
 
 } // namespace Vesk::Utils

@@ -1,5 +1,7 @@
 #include "view/ViewModule.h"
 
+#include "data/DataModule.h"
+
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "view/ViewTypes.h"
@@ -9,6 +11,7 @@ namespace Vesk::View
 
 void RegisterViewModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
+    Vesk::Data::RegisterDataModule(types, reboots);
     if (types.FindModule("view") == nullptr)
     {
         types.AddModule(Engine::ModuleInfo{
@@ -19,7 +22,8 @@ void RegisterViewModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
     }
 
     // ---- Reboot marks ----
-    RegisterViewRebootEntries(reboots);
+    if (reboots.MarkModule("view"))
+        RegisterViewRebootEntries(reboots);
 }
 
 } // namespace Vesk::View

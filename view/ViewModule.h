@@ -9,7 +9,8 @@ class TypeRegistry;
 namespace Vesk::View
 {
 
-/// Registers the view module ("Vesk.View"), its types and its reboot marks; types once per type registry.
+/// Registers the data module and those below it, then the view module ("Vesk.View"), its types and its reboot
+/// marks; types once per type registry, marks once per reboot registry.
 void RegisterViewModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots);
 
 } // namespace Vesk::View

@@ -9,6 +9,7 @@
 #include "data/values/ValueJson.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "presentation/localization/LocalizedStringJson.h"
+#include "utils/fields/AssetValueReader.h"
 
 namespace Vesk::CurrencySystem
 {
@@ -75,7 +76,7 @@ void CurrencySkin::ReadFields(const Engine::Json& fields, Engine::AssetLoadConte
 
     ReadVisualMap(fields, "colors", colors, _readReferences.Colors, context,
                   [&context](const Engine::Json& pair, Engine::Color& value) {
-                      return DataStructures::ValueJson::ReadAssetField(pair, "_Value", value, context);
+                      return Vesk::Utils::ReadAssetValue(pair, "_Value", value, context);
                   });
     ReadVisualMap(
         fields, "_spriteNames", _spriteNames, _readReferences.SpriteNames, context,

@@ -5,6 +5,7 @@
 #include "data/values/ValueJson.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/json/Json.h"
+#include "utils/fields/AssetValueReader.h"
 
 namespace Vesk::DataStructures::Gradients
 {
@@ -31,10 +32,10 @@ void ColorGradient::ReadFields(const Engine::Json& fields, Engine::AssetLoadCont
         else
             context.Error("_Kind", std::string("must be ") + KIND_NAMES + ", but is " + std::to_string(kind));
     }
-    ValueJson::ReadAssetField(fields, "_TopLeft", m_TopLeft, context);
-    ValueJson::ReadAssetField(fields, "_TopRight", m_TopRight, context);
-    ValueJson::ReadAssetField(fields, "_BottomLeft", m_BottomLeft, context);
-    ValueJson::ReadAssetField(fields, "_BottomRight", m_BottomRight, context);
+    Vesk::Utils::ReadAssetValue(fields, "_TopLeft", m_TopLeft, context);
+    Vesk::Utils::ReadAssetValue(fields, "_TopRight", m_TopRight, context);
+    Vesk::Utils::ReadAssetValue(fields, "_BottomLeft", m_BottomLeft, context);
+    Vesk::Utils::ReadAssetValue(fields, "_BottomRight", m_BottomRight, context);
 }
 
 void to_json(Engine::Json& json, const ColorGradient& value)

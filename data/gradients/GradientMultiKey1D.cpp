@@ -8,6 +8,7 @@
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/json/Json.h"
+#include "utils/fields/AssetValueReader.h"
 
 namespace Vesk::DataStructures::Gradients
 {
@@ -129,7 +130,7 @@ void GradientMultiKey1D::ReadFields(const Engine::Json& fields, Engine::AssetLoa
                           std::string("must be a JSON object, but is ") + element.type_name());
             return;
         }
-        ValueJson::ReadAssetField(element, "_Color", key.m_Color, context);
+        Vesk::Utils::ReadAssetValue(element, "_Color", key.m_Color, context);
         context.Read(element, "_Position", key.m_Position);
         keys.push_back(key);
     });

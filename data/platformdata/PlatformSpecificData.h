@@ -9,6 +9,7 @@
 #include "core/collections/CollectionLookups.h"
 #include "core/logging/Debug.h"
 #include "data/platformdata/AuthoredValue.h"
+#include "utils/fields/AssetValueReader.h"
 #include "data/values/ValueJson.h"
 #include "platform/json/JsonFields.h"
 #include "platform/runtime/Application.h"
@@ -43,7 +44,7 @@ public:
         /// Reads "_Data" and "_Platforms".
         void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
         {
-            AuthoredValue::Read(fields, "_Data", m_Data, context);
+            Vesk::Utils::ReadAssetValue(fields, "_Data", m_Data, context);
             context.Read(fields, "_Platforms", m_Platforms);
         }
 
@@ -134,7 +135,7 @@ public:
     /// Reads "_DefaultData" and "_Records".
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
     {
-        AuthoredValue::Read(fields, "_DefaultData", m_DefaultData, context);
+        Vesk::Utils::ReadAssetValue(fields, "_DefaultData", m_DefaultData, context);
         std::vector<PlatformSpecificDataRecord> records;
         if (context.ReadArray(fields, "_Records", [&records, &context](const Engine::Json& element, int) {
                 PlatformSpecificDataRecord record;

@@ -1,6 +1,7 @@
 #include "data/ranges/FloatRange.h"
 
 #include "data/values/ValueJson.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/json/Json.h"
 #include "platform/math/Mathf.h"
 #include "platform/random/Random.h"
@@ -42,3 +43,18 @@ void from_json(const Engine::Json& json, FloatRange& value)
 }
 
 } // namespace Vesk::DataStructures
+
+bool Vesk::Utils::AssetValueReading<Vesk::DataStructures::FloatRange>::Read(const Engine::Json& fields,
+                                                                            std::string_view key,
+                                                                            Vesk::DataStructures::FloatRange& out,
+                                                                            Engine::AssetLoadContext& context)
+{
+    Vesk::DataStructures::FloatRange read = out;
+    const bool found = context.ReadObject(fields, key, [&](const Engine::Json& object) {
+        context.Read(object, "LowerLimit", read.LowerLimit);
+        context.Read(object, "UpperLimit", read.UpperLimit);
+    });
+    if (found)
+        out = read;
+    return found;
+}

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/json/JsonFwd.h"
+#include "utils/fields/AssetValueReading.h"
+
+namespace Engine
+{
+class AssetLoadContext;
+} // namespace Engine
 
 namespace Vesk::DataStructures
 {
@@ -41,3 +49,11 @@ void to_json(Engine::Json& json, const FloatRange& value);
 void from_json(const Engine::Json& json, FloatRange& value);
 
 } // namespace Vesk::DataStructures
+
+/// An authored range: {"LowerLimit": .., "UpperLimit": ..}, each limit read through the context (a missing one is
+/// kept).
+template <> struct Vesk::Utils::AssetValueReading<Vesk::DataStructures::FloatRange>
+{
+    static bool Read(const Engine::Json& fields, std::string_view key, Vesk::DataStructures::FloatRange& out,
+                     Engine::AssetLoadContext& context);
+};

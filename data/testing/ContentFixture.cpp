@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "core/CoreModule.h"
 #include "data/DataModule.h"
 #include "data/globaldata/GlobalData.h"
 #include "data/saving/AJsonDataStorage.h"
@@ -19,7 +18,6 @@ void ContentFixture::SetUp()
     Engine::EngineFixture::SetUp();
     GlobalData::ResetForTests();
     auto& types = Engine::TypeRegistry::Global();
-    Core::RegisterCoreModule(types, reboots);
     RegisterDataModule(types, reboots);
     types.AddModule(Engine::ModuleInfo{"tests", "Tests", false, {"Vesk.Data"}});
     root = dataFolder() / "content";

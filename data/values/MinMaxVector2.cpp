@@ -6,6 +6,7 @@
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/json/Json.h"
+#include "utils/fields/AssetValueReader.h"
 
 namespace Vesk::DataStructures
 {
@@ -27,7 +28,7 @@ Engine::Vector2 MinMaxVector2::Clamp(Engine::Vector2 value) const
 void MinMaxVector2::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     context.Read(fields, "_Vector", m_Vector);
-    ValueJson::ReadAssetField(fields, "_MinMax", m_MinMax, context);
+    Vesk::Utils::ReadAssetValue(fields, "_MinMax", m_MinMax, context);
 }
 
 void to_json(Engine::Json& json, const MinMaxVector2& value)

@@ -14,6 +14,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector4.h"
+#include "utils/fields/AssetValueReading.h"
 
 namespace Engine
 {
@@ -77,3 +78,21 @@ bool ReadAssetField(const Engine::Json& fields, std::string_view key, Engine::Co
                     Engine::AssetLoadContext& context);
 
 } // namespace Vesk::DataStructures::ValueJson
+
+/// Authored vectors and colours are read by the value forms' asset-field readers.
+template <> struct Vesk::Utils::AssetValueReading<Engine::Vector4>
+{
+    static bool Read(const Engine::Json& fields, std::string_view key, Engine::Vector4& out,
+                     Engine::AssetLoadContext& context)
+    {
+        return Vesk::DataStructures::ValueJson::ReadAssetField(fields, key, out, context);
+    }
+};
+template <> struct Vesk::Utils::AssetValueReading<Engine::Color>
+{
+    static bool Read(const Engine::Json& fields, std::string_view key, Engine::Color& out,
+                     Engine::AssetLoadContext& context)
+    {
+        return Vesk::DataStructures::ValueJson::ReadAssetField(fields, key, out, context);
+    }
+};

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "data/variables/AuthoredValues.h"
+#include "data/variables/AuthoredVariableValue.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/json/Json.h"
@@ -39,8 +39,8 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
     {
         AConstant<>::ReadFields(fields, context);
-        if constexpr (requires { AuthoredValues::Read(fields, "_value", _value, context); })
-            AuthoredValues::Read(fields, "_value", _value, context);
+        if constexpr (IsAuthoredVariableValue<T>)
+            Vesk::Utils::ReadAssetValue(fields, "_value", _value, context);
     }
 
 protected:

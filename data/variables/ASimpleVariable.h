@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "data/variables/AVariable.h"
-#include "data/variables/AuthoredValues.h"
+#include "data/variables/AuthoredVariableValue.h"
 #include "data/variables/VariableText.h"
 #include "data/variables/VariableValueEquality.h"
 #include "platform/json/Json.h"
@@ -87,13 +87,13 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
     {
         AVariable<T>::ReadFields(fields, context);
-        if constexpr (requires { AuthoredValues::Read(fields, std::string_view(), m_InitialValue, context); })
+        if constexpr (IsAuthoredVariableValue<T>)
         {
             const std::string_view key =
                 fields.is_object() && !fields.contains("_InitialValue") && fields.contains("_initialValue")
                     ? "_initialValue"
                     : "_InitialValue";
-            AuthoredValues::Read(fields, key, m_InitialValue, context);
+            Vesk::Utils::ReadAssetValue(fields, key, m_InitialValue, context);
         }
     }
 

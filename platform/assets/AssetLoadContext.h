@@ -101,11 +101,22 @@ public:
     bool Read(const Json& fields, std::string_view key, Vector2& out);
     /// Reads {"x": .., "y": .., "z": ..}; missing components are 0.
     bool Read(const Json& fields, std::string_view key, Vector3& out);
+    /// How `Read` reports an enumeration's number outside its declared range (`EnumRange`, "F to L").
+    enum class OutOfRange
+    {
+        /// "is N, which is no E (F to L); left unchanged": an error that keeps the asset.
+        KeepsAsset,
+        /// "must be F to L, but is N": an error that fails the asset.
+        FailsAsset,
+        /// "is out of range (F to L)": an error that fails the asset (the UI components' wording).
+        FailsAssetOutOfRange,
+    };
     /// Reads an enumeration stored as its integer value. A number outside the enumeration's declared range
-    /// (`EnumRange`) is refused with an error that keeps the asset, and `out` keeps its value.
+    /// (`EnumRange`) is refused as `outOfRange` says, and `out` keeps its value; an enumeration without a declared
+    /// range takes any number, and only with `KeepsAsset`.
     template <class E>
     requires std::is_enum_v<E>
-    bool Read(const Json& fields, std::string_view key, E& out);
+    bool Read(const Json& fields, std::string_view key, E& out, OutOfRange outOfRange = OutOfRange::KeepsAsset);
     /// Reads a JSON array whose every element reads as T (replacing `out` only when all elements are valid).
     template <class T> bool Read(const Json& fields, std::string_view key, std::vector<T>& out);
     /// Reads a number as `Read` does, but one below zero is an error that fails the asset (`out` keeps its value).
@@ -193,8 +204,9 @@ private:
     bool ReadValue(const Json& value, std::string_view key, std::string& out);
     bool ReadValue(const Json& value, std::string_view key, Vector2& out);
     bool ReadValue(const Json& value, std::string_view key, Vector3& out);
-    // The enumeration value of `raw`, refused (logged, out unchanged) outside E's declared range.
-    template <class E> bool ToEnum(int64_t raw, std::string_view key, E& out);
+    // The enumeration value of `raw`, refused (logged as `outOfRange` says, out unchanged) outside E's declared range.
+    template <class E>
+    bool ToEnum(int64_t raw, std::string_view key, E& out, OutOfRange outOfRange = OutOfRange::KeepsAsset);
     // Find, then ReadValue: the body of every plain-value Read.
     template <class T> bool ReadField(const Json& fields, std::string_view key, T& out);
     // Reads the listed float members of a vector object; absent or null members stay 0.
@@ -267,7 +279,7 @@ private:
 
 template <class E>
 requires std::is_enum_v<E>
-bool AssetLoadContext::Read(const Json& fields, std::string_view key, E& out)
+bool AssetLoadContext::Read(const Json& fields, std::string_view key, E& out, OutOfRange outOfRange)
 {
     const Json* value = Find(fields, key);
     if (value == nullptr)
@@ -275,17 +287,25 @@ bool AssetLoadContext::Read(const Json& fields, std::string_view key, E& out)
     int64_t raw = 0;
     if (!ReadValue(*value, key, raw))
         return false;
-    return ToEnum(raw, key, out);
+    return ToEnum(raw, key, out, outOfRange);
 }
 
-template <class E> bool AssetLoadContext::ToEnum(int64_t raw, std::string_view key, E& out)
+template <class E> bool AssetLoadContext::ToEnum(int64_t raw, std::string_view key, E& out, OutOfRange outOfRange)
 {
     if (!IsValidEnumValue<E>(raw))
     {
         if constexpr (HasEnumRange<E>)
-            NonFatalError(key, "is " + std::to_string(raw) + ", which is no " + TypeName<E>() + " (" +
-                                   std::to_string(static_cast<int64_t>(EnumRange<E>::First)) + " to " +
-                                   std::to_string(static_cast<int64_t>(EnumRange<E>::Last)) + "); left unchanged");
+        {
+            const std::string range = std::to_string(static_cast<int64_t>(EnumRange<E>::First)) + " to " +
+                                      std::to_string(static_cast<int64_t>(EnumRange<E>::Last));
+            if (outOfRange == OutOfRange::FailsAsset)
+                Error(key, "must be " + range + ", but is " + std::to_string(raw));
+            else if (outOfRange == OutOfRange::FailsAssetOutOfRange)
+                Error(key, "is out of range (" + range + ")");
+            else
+                NonFatalError(key, "is " + std::to_string(raw) + ", which is no " + TypeName<E>() + " (" + range +
+                                       "); left unchanged");
+        }
         return false;
     }
     out = static_cast<E>(raw);

@@ -7,6 +7,7 @@
 #include "platform/localization/LocalizationInitializationOperation.h"
 #include "platform/localization/SmartStringFormatter.h"
 #include "platform/localization/TableReference.h"
+#include "platform/object/EnumRange.h"
 #include "platform/runtime/FramePhase.h"
 #include "platform/signals/Signal.h"
 #include "platform/tasks/Task.h"
@@ -105,3 +106,9 @@ public:
 };
 
 } // namespace Engine
+
+template <> struct Engine::EnumRange<Engine::PreloadBehavior>
+{
+    static constexpr Engine::PreloadBehavior First = Engine::PreloadBehavior::NoPreloading;
+    static constexpr Engine::PreloadBehavior Last = Engine::PreloadBehavior::PreloadAllLocales;
+};

@@ -39,6 +39,14 @@ void RebootRegistry::Add(RebootEntry entry)
     _entries.insert(position, std::move(entry));
 }
 
+bool RebootRegistry::MarkModule(std::string_view name)
+{
+    if (std::find(_modules.begin(), _modules.end(), name) != _modules.end())
+        return false;
+    _modules.emplace_back(name);
+    return true;
+}
+
 void RebootRegistry::ClearOnReboot(int order, std::string ownerName, std::string memberName,
                                    std::function<void()> reset)
 {

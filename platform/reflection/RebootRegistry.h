@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <utility>
@@ -102,8 +103,15 @@ public:
     const std::vector<RebootEntry>& Entries() const { return _entries; }
     /// How many entries there are.
     std::size_t Count() const { return _entries.size(); }
-    /// Drops every entry.
-    void Clear() { _entries.clear(); }
+    /// Notes that the module `name` adds its entries now: true the first time, false once it did (a module's
+    /// registration chains the ones below it, so each adds its entries once per registry).
+    bool MarkModule(std::string_view name);
+    /// Drops every entry (and the modules noted, which may then add theirs again).
+    void Clear()
+    {
+        _entries.clear();
+        _modules.clear();
+    }
     /// Runs a copy of the entries in run order (RunRebootEntries); entries added meanwhile wait for the next run.
     Task<void> Run(RebootErrorHandler onError = {}) const { return RunRebootEntries(_entries, std::move(onError)); }
 
@@ -112,6 +120,7 @@ private:
                                  std::string ownerName, std::string memberName);
 
     std::vector<RebootEntry> _entries;
+    std::vector<std::string> _modules;
 };
 
 template <class Owner, class V> void RebootRegistry::ClearOnReboot(int order, std::string memberName, V* variable)

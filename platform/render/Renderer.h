@@ -6,6 +6,7 @@
 
 #include "platform/math/Bounds.h"
 #include "platform/math/Matrix4x4.h"
+#include "platform/object/EnumRange.h"
 #include "platform/render/MaterialPropertyBlock.h"
 #include "platform/scene/Component.h"
 
@@ -135,3 +136,9 @@ private:
 Bounds TransformBounds(const Bounds& local, const Matrix4x4& matrix);
 
 } // namespace Engine
+
+template <> struct Engine::EnumRange<Engine::ShadowCastingMode>
+{
+    static constexpr Engine::ShadowCastingMode First = Engine::ShadowCastingMode::Off;
+    static constexpr Engine::ShadowCastingMode Last = Engine::ShadowCastingMode::ShadowsOnly;
+};

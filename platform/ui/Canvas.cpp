@@ -9,7 +9,6 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/CanvasUpdateRegistry.h"
-#include "platform/ui/UiFieldReading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,7 +124,7 @@ Ptr<Canvas> Canvas::rootCanvas() const
 
 void Canvas::ReadFields(const Json& fields, AssetLoadContext& context)
 {
-    UiFieldReading::ReadEnum(context, fields, "renderMode", _renderMode, RenderMode::WorldSpace);
+    context.Read(fields, "renderMode", _renderMode, AssetLoadContext::OutOfRange::FailsAssetOutOfRange);
     context.Read(fields, "sortingOrder", _sortingOrder);
     context.Read(fields, "sortingLayerName", _sortingLayerName);
     context.Read(fields, "overrideSorting", _overrideSorting);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/object/EnumRange.h"
 #include "platform/scene/Behaviour.h"
 
 #include <string>
@@ -92,3 +93,9 @@ private:
 };
 
 } // namespace Engine
+
+template <> struct Engine::EnumRange<Engine::RenderMode>
+{
+    static constexpr Engine::RenderMode First = Engine::RenderMode::ScreenSpaceOverlay;
+    static constexpr Engine::RenderMode Last = Engine::RenderMode::WorldSpace;
+};

@@ -5,7 +5,6 @@
 #include "platform/math/Mathf.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UiFieldReading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,14 +85,14 @@ void CanvasScaler::OnDisable()
 
 void CanvasScaler::ReadFields(const Json& fields, AssetLoadContext& context)
 {
-    UiFieldReading::ReadEnum(context, fields, "uiScaleMode", _uiScaleMode, ScaleMode::ScaleWithScreenSize);
+    context.Read(fields, "uiScaleMode", _uiScaleMode, AssetLoadContext::OutOfRange::FailsAssetOutOfRange);
     float factor = _scaleFactor;
     if (context.Read(fields, "scaleFactor", factor))
         SetScaleFactor(factor);
     Vector2 resolution = _referenceResolution;
     if (context.Read(fields, "referenceResolution", resolution))
         SetReferenceResolution(resolution);
-    UiFieldReading::ReadEnum(context, fields, "screenMatchMode", _screenMatchMode, ScreenMatchMode::Shrink);
+    context.Read(fields, "screenMatchMode", _screenMatchMode, AssetLoadContext::OutOfRange::FailsAssetOutOfRange);
     float match = _matchWidthOrHeight;
     if (context.Read(fields, "matchWidthOrHeight", match))
         SetMatchWidthOrHeight(match);

@@ -2,6 +2,7 @@
 
 #include "platform/assets/ScriptableObject.h"
 #include "platform/math/Vector2.h"
+#include "platform/object/EnumRange.h"
 #include "platform/ui/UIBehaviour.h"
 
 namespace Engine
@@ -75,3 +76,16 @@ private:
 };
 
 } // namespace Engine
+
+template <> struct Engine::EnumRange<Engine::CanvasScaler::ScaleMode>
+{
+    static constexpr Engine::CanvasScaler::ScaleMode First = Engine::CanvasScaler::ScaleMode::ConstantPixelSize;
+    static constexpr Engine::CanvasScaler::ScaleMode Last = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+};
+
+template <> struct Engine::EnumRange<Engine::CanvasScaler::ScreenMatchMode>
+{
+    static constexpr Engine::CanvasScaler::ScreenMatchMode First =
+        Engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
+    static constexpr Engine::CanvasScaler::ScreenMatchMode Last = Engine::CanvasScaler::ScreenMatchMode::Shrink;
+};

@@ -5,7 +5,6 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/FillGeometry.h"
-#include "platform/ui/UiFieldReading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,8 +108,8 @@ void Image::OnPopulateMesh(CanvasMeshBuilder& mesh)
 void Image::ReadFields(const Json& fields, AssetLoadContext& context)
 {
     MaskableGraphic::ReadFields(fields, context);
-    UiFieldReading::ReadEnum(context, fields, "type", _type, Type::Filled);
-    UiFieldReading::ReadEnum(context, fields, "fillMethod", _fillMethod, FillMethod::Vertical);
+    context.Read(fields, "type", _type, AssetLoadContext::OutOfRange::FailsAssetOutOfRange);
+    context.Read(fields, "fillMethod", _fillMethod, AssetLoadContext::OutOfRange::FailsAssetOutOfRange);
     int origin = _fillOrigin;
     if (context.Read(fields, "fillOrigin", origin))
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/object/EnumRange.h"
 #include "platform/ui/MaskableGraphic.h"
 #include "platform/ui/layout/LayoutInterfaces.h"
 
@@ -83,3 +84,15 @@ private:
 };
 
 } // namespace Engine
+
+template <> struct Engine::EnumRange<Engine::Image::Type>
+{
+    static constexpr Engine::Image::Type First = Engine::Image::Type::Simple;
+    static constexpr Engine::Image::Type Last = Engine::Image::Type::Filled;
+};
+
+template <> struct Engine::EnumRange<Engine::Image::FillMethod>
+{
+    static constexpr Engine::Image::FillMethod First = Engine::Image::FillMethod::Horizontal;
+    static constexpr Engine::Image::FillMethod Last = Engine::Image::FillMethod::Vertical;
+};

@@ -5,7 +5,6 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransformUtility.h"
-#include "platform/ui/UiFieldReading.h"
 #include "platform/ui/events/PointerEventData.h"
 
 #include <algorithm>
@@ -172,7 +171,7 @@ void ScrollRect::ReadFields(const Json& fields, AssetLoadContext& context)
 {
     context.Read(fields, "horizontal", _horizontal);
     context.Read(fields, "vertical", _vertical);
-    UiFieldReading::ReadEnum(context, fields, "movementType", _movementType, MovementType::Clamped);
+    context.Read(fields, "movementType", _movementType, AssetLoadContext::OutOfRange::FailsAssetOutOfRange);
 }
 
 } // namespace Engine

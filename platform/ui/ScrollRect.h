@@ -3,6 +3,7 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
+#include "platform/object/EnumRange.h"
 #include "platform/signals/Signal.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/ui/events/EventInterfaces.h"
@@ -113,3 +114,9 @@ private:
 };
 
 } // namespace Engine
+
+template <> struct Engine::EnumRange<Engine::ScrollRect::MovementType>
+{
+    static constexpr Engine::ScrollRect::MovementType First = Engine::ScrollRect::MovementType::Unrestricted;
+    static constexpr Engine::ScrollRect::MovementType Last = Engine::ScrollRect::MovementType::Clamped;
+};

@@ -3,7 +3,6 @@
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/UiFieldReading.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/PointerEventData.h"
 
@@ -161,7 +160,7 @@ void Selectable::OnTransformParentChanged() { OnCanvasGroupChanged(); }
 void Selectable::ReadFields(const Json& fields, AssetLoadContext& context)
 {
     context.Read(fields, "interactable", _interactable);
-    UiFieldReading::ReadEnum(context, fields, "transition", _transition, Transition::ColorTint);
+    context.Read(fields, "transition", _transition, AssetLoadContext::OutOfRange::FailsAssetOutOfRange);
 }
 
 } // namespace Engine

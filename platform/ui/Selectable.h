@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/object/EnumRange.h"
 #include "platform/ui/ColorBlock.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/ui/events/EventInterfaces.h"
@@ -110,3 +111,9 @@ private:
 };
 
 } // namespace Engine
+
+template <> struct Engine::EnumRange<Engine::Selectable::Transition>
+{
+    static constexpr Engine::Selectable::Transition First = Engine::Selectable::Transition::None;
+    static constexpr Engine::Selectable::Transition Last = Engine::Selectable::Transition::ColorTint;
+};

@@ -3,7 +3,6 @@
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/FillGeometry.h"
-#include "platform/ui/UiFieldReading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +50,7 @@ void SlicedFilledImage::OnPopulateMesh(CanvasMeshBuilder& mesh)
 void SlicedFilledImage::ReadFields(const Json& fields, AssetLoadContext& context)
 {
     MaskableGraphic::ReadFields(fields, context);
-    UiFieldReading::ReadEnum(context, fields, "fillDirection", _fillDirection, FillDirection::Down);
+    context.Read(fields, "fillDirection", _fillDirection, AssetLoadContext::OutOfRange::FailsAssetOutOfRange);
     float fill = _fillAmount;
     if (context.Read(fields, "fillAmount", fill))
         _fillAmount = std::isnan(fill) ? 0.0f : std::clamp(fill, 0.0f, 1.0f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/object/EnumRange.h"
 #include "platform/ui/MaskableGraphic.h"
 
 namespace Engine
@@ -50,3 +51,9 @@ private:
 };
 
 } // namespace Engine
+
+template <> struct Engine::EnumRange<Engine::SlicedFilledImage::FillDirection>
+{
+    static constexpr Engine::SlicedFilledImage::FillDirection First = Engine::SlicedFilledImage::FillDirection::Right;
+    static constexpr Engine::SlicedFilledImage::FillDirection Last = Engine::SlicedFilledImage::FillDirection::Down;
+};

@@ -3,7 +3,6 @@
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/ui/TextMetrics.h"
-#include "platform/ui/UiFieldReading.h"
 
 #include <climits>
 #include <cmath>
@@ -113,7 +112,7 @@ void Text::ReadFields(const Json& fields, AssetLoadContext& context)
     if (context.Read(fields, "fontSize", size) && std::isfinite(size))
         _fontSize = std::max(size, 0.0f);
     context.Read(fields, "richText", _richText);
-    UiFieldReading::ReadEnum(context, fields, "alignment", _alignment, TextAnchor::LowerRight);
+    context.Read(fields, "alignment", _alignment, AssetLoadContext::OutOfRange::FailsAssetOutOfRange);
 }
 
 } // namespace Engine

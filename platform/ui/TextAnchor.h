@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/object/EnumRange.h"
+
 namespace Engine
 {
 
@@ -18,3 +20,9 @@ enum class TextAnchor
 };
 
 } // namespace Engine
+
+template <> struct Engine::EnumRange<Engine::TextAnchor>
+{
+    static constexpr Engine::TextAnchor First = Engine::TextAnchor::UpperLeft;
+    static constexpr Engine::TextAnchor Last = Engine::TextAnchor::LowerRight;
+};

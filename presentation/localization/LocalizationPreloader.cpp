@@ -4,16 +4,16 @@
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/tasks/FrameWaits.h"
-#include "presentation/AuthoredEnum.h"
 
 namespace Vesk::Localization
 {
 
 void LocalizationPreloader::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    constexpr auto last = Engine::PreloadBehavior::PreloadAllLocales;
-    Presentation::AuthoredEnum::ReadUpTo(fields, "_WebGLPreloadBehavior", last, m_WebGLPreloadBehavior, context);
-    Presentation::AuthoredEnum::ReadUpTo(fields, "_MobilePreloadBehavior", last, m_MobilePreloadBehavior, context);
+    context.Read(fields, "_WebGLPreloadBehavior", m_WebGLPreloadBehavior,
+                 Engine::AssetLoadContext::OutOfRange::FailsAsset);
+    context.Read(fields, "_MobilePreloadBehavior", m_MobilePreloadBehavior,
+                 Engine::AssetLoadContext::OutOfRange::FailsAsset);
 }
 
 Engine::Task<> LocalizationPreloader::Load(Loader::LoadProgressCallback progress)

@@ -5,6 +5,7 @@
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/ui/FontAsset.h"
 #include "ui/statecontrols/AuthoredValueReader.h"
+#include "data/values/ValueJson.h"
 #include "utils/fields/AssetValueReader.h"
 
 namespace Vesk::Localization::Fonts
@@ -29,18 +30,18 @@ bool LocalizedFontDefinition::IsMatching(const Engine::Ptr<Engine::FontAsset>& f
 void FontPreset::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     // Resolved without a clearer: presets sit in lists; a font asset refers to nothing back.
-    Utils::ReadAssetValue(fields, "_Font", m_Font, context);
+    Vesk::Utils::ReadAssetValue(fields, "_Font", m_Font, context);
 }
 
 void LanguageOverridePreset::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     context.Read(fields, "_Languages", m_Languages);
-    StateControls::AuthoredValueReader::Read(fields, "_Preset", m_Preset, context);
+    Vesk::Utils::ReadAssetValue(fields, "_Preset", m_Preset, context);
 }
 
 void LocalizedFontDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    StateControls::AuthoredValueReader::Read(fields, "_DefaultPreset", m_DefaultPreset, context);
+    Vesk::Utils::ReadAssetValue(fields, "_DefaultPreset", m_DefaultPreset, context);
     StateControls::AuthoredValueReader::ReadList(fields, "_LanguageOverrides", m_LanguageOverrides, context);
 }
 

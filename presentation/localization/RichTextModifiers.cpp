@@ -9,6 +9,7 @@
 #include "core/text/HT.h"
 #include "data/values/ValueJson.h"
 #include "platform/assets/AssetLoadContext.h"
+#include "utils/fields/AssetValueReader.h"
 
 namespace Vesk::Localization::Bridge::RichTextModifiers
 {
@@ -17,7 +18,7 @@ void ARichTextModifier::ReadFields(const Engine::Json& /*fields*/, Engine::Asset
 
 void ColorRichTextModifier::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    DataStructures::ValueJson::ReadAssetField(fields, "_Color", m_Color, context);
+    Vesk::Utils::ReadAssetValue(fields, "_Color", m_Color, context);
 }
 
 void PrefixSuffixRichTextModifier::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)

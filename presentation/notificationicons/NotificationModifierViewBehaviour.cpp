@@ -1,7 +1,6 @@
 #include "presentation/notificationicons/NotificationModifierViewBehaviour.h"
 
 #include "platform/assets/AssetLoadContext.h"
-#include "presentation/AuthoredEnum.h"
 #include "presentation/notificationicons/GlobalNotificationHolder.h"
 #include "utils/conditions/ICondition.h"
 
@@ -12,7 +11,7 @@ void NotificationModifierViewBehaviour::ReadFields(const Engine::Json& fields, E
 {
     AViewBehaviour::ReadFields(fields, context);
     context.ReadReference(fields, "_NotificationHolder", m_NotificationHolder);
-    Presentation::AuthoredEnum::ReadUpTo(fields, "_ModifierType", ModifierType::Clear, m_ModifierType, context);
+    context.Read(fields, "_ModifierType", m_ModifierType, Engine::AssetLoadContext::OutOfRange::FailsAsset);
     int count = m_NotificationCount;
     if (context.Read(fields, "_NotificationCount", count))
     {
@@ -21,7 +20,7 @@ void NotificationModifierViewBehaviour::ReadFields(const Engine::Json& fields, E
         else
             m_NotificationCount = count;
     }
-    Presentation::AuthoredEnum::ReadUpTo(fields, "_ModifyOnType", ModifyOnType::OnHide, m_ModifyOnType, context);
+    context.Read(fields, "_ModifyOnType", m_ModifyOnType, Engine::AssetLoadContext::OutOfRange::FailsAsset);
     context.ReadPolymorphic(fields, "_Condition", m_Condition);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/object/EnumRange.h"
 #include "platform/object/Object.h"
 #include "view/views/AViewBehaviour.h"
 
@@ -58,3 +59,15 @@ private:
 };
 
 } // namespace Vesk::NotificationIcons
+
+template <> struct Engine::EnumRange<Vesk::NotificationIcons::ModifierType>
+{
+    static constexpr Vesk::NotificationIcons::ModifierType First = Vesk::NotificationIcons::ModifierType::Increment;
+    static constexpr Vesk::NotificationIcons::ModifierType Last = Vesk::NotificationIcons::ModifierType::Clear;
+};
+
+template <> struct Engine::EnumRange<Vesk::NotificationIcons::ModifyOnType>
+{
+    static constexpr Vesk::NotificationIcons::ModifyOnType First = Vesk::NotificationIcons::ModifyOnType::OnShow;
+    static constexpr Vesk::NotificationIcons::ModifyOnType Last = Vesk::NotificationIcons::ModifyOnType::OnHide;
+};

@@ -23,10 +23,6 @@
 #include "presentation/visualpresets/VisualPresets.h"
 #include "presentation/visualpresets/VisualSwitcherBundle.h"
 #include "presentation/visualpresets/VisualSwitchers.h"
-#include "progression/ProgressionModule.h"
-#include "ui/UIModule.h"
-#include "utils/UtilsModule.h"
-#include "view/ViewModule.h"
 
 namespace PresentationModuleTests
 {
@@ -42,10 +38,6 @@ protected:
     {
         ContentFixture::SetUp();
         auto& types = Engine::TypeRegistry::Global();
-        Vesk::Utils::RegisterUtilsModule(types, reboots);
-        Vesk::View::RegisterViewModule(types, reboots);
-        Vesk::Progression::RegisterProgressionModule(types, reboots);
-        Vesk::UI::RegisterUIModule(types, reboots);
         Vesk::Presentation::RegisterPresentationModule(types, reboots);
         Write("TitleColor.json", R"({"$type": "Vesk.VisualPresets.ColorVisualID", "guid": "c-title",
                                      "_UniqueID": "title-color"})");

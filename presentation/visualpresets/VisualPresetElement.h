@@ -6,7 +6,8 @@
 #include "platform/object/Object.h"
 #include "presentation/localization/LocalizedStringJson.h"
 #include "presentation/visualpresets/VisualIDs.h"
-#include "ui/statecontrols/AuthoredValueReader.h"
+#include "data/values/ValueJson.h"
+#include "utils/fields/AssetValueReader.h"
 
 namespace Vesk::VisualPresets
 {
@@ -38,8 +39,8 @@ public:
         context.ReadReference(fields, "_VisualId", m_VisualId);
         if constexpr (std::is_same_v<TPreset, Engine::Ptr<Localization::LocalizedString>>)
             Localization::LocalizedStringJson::Read(fields, "_PresetValue", context, m_PresetValue);
-        else if constexpr (StateControls::AuthoredValueReader::IsAuthorable<TPreset>)
-            StateControls::AuthoredValueReader::Read(fields, "_PresetValue", m_PresetValue, context);
+        else
+            Vesk::Utils::ReadAssetValue(fields, "_PresetValue", m_PresetValue, context);
     }
 
     friend bool operator==(const VisualPresetElement& a, const VisualPresetElement& b)

@@ -1,11 +1,8 @@
 #include "progression/conditions/ConditionExtensions.h"
 
-namespace Vesk::Conditions
+namespace Vesk::Conditions::ConditionExtensions
 {
 
-bool ConditionExtensions::TryEvaluate(const Engine::Ptr<ICondition>& condition)
-{
-    return !condition || condition->Evaluate();
-}
+bool TryEvaluate(const Engine::Ptr<ICondition>& condition) { return !condition || condition->Evaluate(); }
 
-} // namespace Vesk::Conditions
+} // namespace Vesk::Conditions::ConditionExtensions

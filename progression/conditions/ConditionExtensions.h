@@ -3,15 +3,11 @@
 #include "platform/object/Object.h"
 #include "utils/conditions/ICondition.h"
 
-namespace Vesk::Conditions
-{
-
 /// Operations on conditions that may be missing.
-class ConditionExtensions
+namespace Vesk::Conditions::ConditionExtensions
 {
-public:
-    /// True when `condition` is none, otherwise its Evaluate.
-    static bool TryEvaluate(const Engine::Ptr<ICondition>& condition);
-};
 
-} // namespace Vesk::Conditions
+/// True when `condition` is none, otherwise its Evaluate.
+bool TryEvaluate(const Engine::Ptr<ICondition>& condition);
+
+} // namespace Vesk::Conditions::ConditionExtensions

@@ -4,15 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CoreModule.h"
-#include "data/DataModule.h"
-#include "platform/PlatformModule.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "progression/sequences/GlobalSequencer.h"
 #include "progression/timers/TimerManager.h"
-#include "utils/UtilsModule.h"
-#include "view/ViewModule.h"
 
 namespace ProgressionModuleTests
 {
@@ -21,11 +16,6 @@ TEST(ProgressionModuleTest, RegistersItsTypesOverRegisteredBases)
 {
     Engine::TypeRegistry types;
     Engine::RebootRegistry reboots;
-    Engine::RegisterPlatformTypes(types);
-    Vesk::Core::RegisterCoreModule(types, reboots);
-    Vesk::Utils::RegisterUtilsModule(types, reboots);
-    Vesk::Data::RegisterDataModule(types, reboots);
-    Vesk::View::RegisterViewModule(types, reboots);
     Vesk::Progression::RegisterProgressionModule(types, reboots);
     Vesk::Progression::RegisterProgressionModule(types, reboots);
 

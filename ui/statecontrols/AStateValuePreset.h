@@ -5,7 +5,8 @@
 
 #include "platform/assets/ScriptableObject.h"
 #include "platform/object/Object.h"
-#include "ui/statecontrols/AuthoredValueReader.h"
+#include "data/values/ValueJson.h"
+#include "utils/fields/AssetValueReader.h"
 #include "ui/statecontrols/StateTargets.h"
 
 namespace Vesk::StateControls::StateChange
@@ -82,7 +83,7 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
     {
         if constexpr (!std::is_same_v<TValue, NoValue>)
-            AuthoredValueReader::Read(fields, "_presetState", _presetState, context);
+            Vesk::Utils::ReadAssetValue(fields, "_presetState", _presetState, context);
     }
 
 protected:

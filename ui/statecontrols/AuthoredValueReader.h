@@ -1,57 +1,16 @@
 #pragma once
 
-// Reads one authored value of a state control (a preset's stored value, a toggle's colour) from JSON.
+// Reads authored lists of state-control values (presets, toggle states) in place; their single values go through
+// the one authored-value reader, Utils::ReadAssetValue.
 
 #include <memory>
-#include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
-#include "data/values/ValueJson.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/assets/ScriptableObject.h"
-#include "platform/math/Color.h"
-#include "utils/fields/AssetValueReader.h"
 
 namespace Vesk::StateControls::AuthoredValueReader
 {
-
-namespace Detail
-{
-template <class T> struct SharedElement
-{
-    using Type = void;
-};
-template <class U> struct SharedElement<std::shared_ptr<U>>
-{
-    using Type = U;
-};
-template <class T> inline constexpr bool IsWeak = false;
-template <class U> inline constexpr bool IsWeak<std::weak_ptr<U>> = true;
-// Scene objects, sprites and materials are made in code: asset files cannot name them.
-template <class T>
-inline constexpr bool CodeOnly =
-    IsWeak<T> || (!std::is_void_v<typename SharedElement<T>::Type> &&
-                  !std::is_base_of_v<Engine::ScriptableObject, typename SharedElement<T>::Type>);
-} // namespace Detail
-
-/// Whether a value of this kind can be authored in an asset file.
-template <class T> inline constexpr bool IsAuthorable = !Detail::CodeOnly<T>;
-
-/// Reads fields[key] into `out`: colours as {"r", "g", "b", "a"}, asset references as {"$ref": ...}, values with
-/// their own ReadFields through it, plain values through the context. Code-only values are left alone.
-template <class T>
-void Read(const Engine::Json& fields, std::string_view key, T& out, Engine::AssetLoadContext& context)
-{
-    if constexpr (std::is_same_v<T, Engine::Color>)
-        DataStructures::ValueJson::ReadAssetField(fields, key, out, context);
-    else if constexpr (requires { out.ReadFields(fields, context); })
-        context.ReadObject(fields, key,
-                           [&out, &context](const Engine::Json& object) { out.ReadFields(object, context); });
-    else if constexpr (IsAuthorable<T>)
-        Utils::ReadAssetValue(fields, key, out, context);
-}
 
 /// Reads the JSON array fields[key] into `out`, one element in place at a time through its ReadFields (the list is
 /// sized first, so what an element's fields remember about it stays where it is; once the list is replaced or

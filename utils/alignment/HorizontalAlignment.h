@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/object/EnumRange.h"
+
 #include <cstdint>
 
 namespace Vesk::Utils
@@ -14,3 +16,9 @@ enum class HorizontalAlignment : int32_t
 };
 
 } // namespace Vesk::Utils
+
+template <> struct Engine::EnumRange<Vesk::Utils::HorizontalAlignment>
+{
+    static constexpr Vesk::Utils::HorizontalAlignment First = Vesk::Utils::HorizontalAlignment::Left;
+    static constexpr Vesk::Utils::HorizontalAlignment Last = Vesk::Utils::HorizontalAlignment::Right;
+};

@@ -33,7 +33,10 @@ public:
     Engine::Color CorrectDirectElementBkgColor() const { return m_CorrectElementBkgColor * GetColorTint(); }
     /// The incorrect element background times the tint.
     Engine::Color IncorrectDirectElementBkgColor() const { return m_IncorrectElementBkgColor * GetColorTint(); }
+    /// Sets the multiplier of the direct tint.
+    void SetBkgColorTintMultiplier(float multiplier) { m_BkgColorTintMultiplier = multiplier; }
 
+private:
     Engine::Color m_DefaultElementBkgColor{66.0f / 255.0f, 66.0f / 255.0f, 66.0f / 255.0f, 1.0f};
     Engine::Color m_CorrectElementBkgColor{56.0f / 255.0f, 79.0f / 255.0f, 46.0f / 255.0f, 1.0f};
     Engine::Color m_IncorrectElementBkgColor{84.0f / 255.0f, 56.0f / 255.0f, 50.0f / 255.0f, 1.0f};

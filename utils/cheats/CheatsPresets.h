@@ -57,6 +57,7 @@ public:
     Engine::Ptr<UI::CheatsSelectItemDisplay> SelectItemDisplayTemplate() const { return m_SelectItemDisplayTemplate; }
     const CheatsGUIColorPreset& GUIColorPreset() const { return m_GUIColorPreset; }
 
+private:
     Engine::Ptr<UI::CheatsPanelView> m_PanelPrefab;
     std::vector<Engine::Ptr<UI::CheatsValueDisplay>> m_ElementDisplayPrefabs;
     Engine::Ptr<UI::CheatsSubCategoryDisplay> m_SubCategoryDisplayTemplate;
@@ -70,6 +71,10 @@ public:
 class TextPreviewPopupPreset : public Engine::ScriptableObject
 {
 public:
+    /// The popup made for a preview (editor-set "_PopoverPrefab").
+    const Engine::Ptr<UI::TextPreview::TextPreviewPopupController>& PopoverPrefab() const { return m_PopoverPrefab; }
+
+private:
     Engine::Ptr<UI::TextPreview::TextPreviewPopupController> m_PopoverPrefab;
 };
 

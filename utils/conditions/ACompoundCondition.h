@@ -18,7 +18,9 @@ template <class T> class ACompoundCondition : public ABoolCondition
 {
 public:
     /// How the items' results combine ("_MatchType").
-    ListConditionMatchType m_MatchType = ListConditionMatchType::All;
+    ListConditionMatchType MatchType() const { return m_MatchType; }
+    /// Sets how the items' results combine.
+    void SetMatchType(ListConditionMatchType matchType) { m_MatchType = matchType; }
 
     /// All: every item passes (an empty list holds). Any: some item passes (an empty list does not hold). A missing
     /// item passes for All and fails for Any. Any other match type holds.
@@ -56,6 +58,8 @@ protected:
     virtual bool EvaluationMethod(const T& item) = 0;
 
 private:
+    ListConditionMatchType m_MatchType = ListConditionMatchType::All;
+
     // Only items that can be null can be missing.
     static bool IsMissing(const T& item)
     {

@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "platform/PlatformModule.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "utils/UtilsModule.h"
@@ -13,7 +12,6 @@ namespace Vesk::Utils::Testing
 AuthoredContent::AuthoredContent(const std::filesystem::path& testFolder) : _root(testFolder / "content")
 {
     Engine::RebootRegistry reboots;
-    Engine::RegisterPlatformTypes(Engine::TypeRegistry::Global());
     RegisterUtilsModule(Engine::TypeRegistry::Global(), reboots);
     std::filesystem::create_directories(_root);
 }

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CoreModule.h"
-#include "platform/PlatformModule.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "utils/arithmetic/IOperatorBundle.h"
@@ -16,7 +14,6 @@ TEST(UtilsModuleTest, GenericCodeFindsTheOneBundleOfEachNumberType)
 {
     Engine::TypeRegistry types;
     Engine::RebootRegistry reboots;
-    Engine::RegisterPlatformTypes(types);
     Vesk::Utils::RegisterUtilsModule(types, reboots);
     Vesk::Utils::RegisterUtilsModule(types, reboots); // a second call keeps what is there
 
@@ -36,8 +33,6 @@ TEST(UtilsModuleTest, RegistersTheAuthoredUtilityTypesOverRegisteredBases)
 {
     Engine::TypeRegistry types;
     Engine::RebootRegistry reboots;
-    Engine::RegisterPlatformTypes(types);
-    Vesk::Core::RegisterCoreModule(types, reboots);
     Vesk::Utils::RegisterUtilsModule(types, reboots);
 
     for (const char* name : {"Vesk.Conditions.ICondition", "Vesk.Utils.RuntimeDefines.GlobalRuntimeDefines",

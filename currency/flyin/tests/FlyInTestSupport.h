@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreModule.h"
 #include "core/testing/GameTestSupport.h"
 #include "currency/CurrencyModule.h"
 #include "currency/flyin/CurrencyChunk.h"
@@ -17,7 +16,6 @@
 #include "currency/model/CurrencySkin.h"
 #include "currency/model/Wallet.h"
 #include "currency/testing/CurrencyTestSupport.h"
-#include "data/DataModule.h"
 #include "data/testing/DataContainerTestSupport.h"
 #include "platform/assets/Prefab.h"
 #include "platform/reflection/RebootRegistry.h"
@@ -110,8 +108,6 @@ protected:
     {
         DataContainerFixture::SetUp();
         auto& types = Engine::TypeRegistry::Global();
-        Vesk::Core::RegisterCoreModule(types, reboots);
-        Vesk::Data::RegisterDataModule(types, reboots);
         Vesk::CurrencySystem::RegisterCurrencyModule(types, reboots);
     }
 

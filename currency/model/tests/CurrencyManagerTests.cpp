@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreModule.h"
 #include "currency/CurrencyModule.h"
 #include "currency/model/BaseCurrencyManager.h"
 #include "currency/model/CurrencyDefinitionDouble.h"
 #include "currency/model/CurrencyDefinitionInt.h"
 #include "currency/model/CurrencyDefinitionsTranslator.h"
-#include "data/DataModule.h"
 #include "data/encryption/Aes.h"
 #include "data/encryption/Crypt.h"
 #include "data/encryption/SaveSettings.h"
@@ -46,8 +44,6 @@ protected:
         DataContainerFixture::SetUp();
         Vesk::Data::GlobalData::ResetForTests();
         auto& types = Engine::TypeRegistry::Global();
-        Vesk::Core::RegisterCoreModule(types, reboots);
-        Vesk::Data::RegisterDataModule(types, reboots);
         RegisterCurrencyModule(types, reboots);
         content = dataFolder() / "content";
         std::filesystem::create_directories(content);

@@ -6,7 +6,6 @@
 #include <limits>
 #include <string>
 
-#include "core/CoreModule.h"
 #include "currency/CurrencyModule.h"
 #include "currency/regeneration/BaseCurrencyManagerRegen.h"
 #include "currency/displays/CurrencyController.h"
@@ -14,7 +13,6 @@
 #include "currency/regeneration/CurrencyDisplayRegen.h"
 #include "currency/regeneration/CurrencyPocketRegenInt.h"
 #include "currency/regeneration/CurrencyRegenTimeDisplay.h"
-#include "data/DataModule.h"
 #include "data/testing/SaveTestSupport.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
@@ -53,8 +51,6 @@ protected:
     {
         SaveFixture::SetUp();
         auto& types = Engine::TypeRegistry::Global();
-        Vesk::Core::RegisterCoreModule(types, reboots);
-        Vesk::Data::RegisterDataModule(types, reboots);
         RegisterCurrencyModule(types, reboots);
         CreateGame();
         Step();

@@ -10,12 +10,15 @@
 #include "data/values/MinMaxVector2.h"
 #include "data/values/Size.h"
 #include "data/values/URectOffset.h"
+#include "data/values/ValueJson.h"
+#include "data/ranges/FloatRange.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/json/Json.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/testing/LogCapture.h"
+#include "utils/fields/AssetValueReader.h"
 
 namespace Vesk::DataStructures::ValueTypesTests
 {
@@ -89,6 +92,34 @@ TEST_F(AssetFormTest, RectOffsetReadsCurrentAndFormerNames)
     URectOffset authored;
     ReadAsset(authored, R"({"m_Left":1,"_Right":2,"_Top":3,"m_Bottom":4})");
     EXPECT_EQ(authored.ToString(), "RectOffset (l:1 r:2 t:3 b:4)");
+}
+
+// Colours and ranges go through the one authored-value reader with their own forms and messages.
+TEST_F(AssetFormTest, TheAuthoredValueReaderReadsColoursAndRangesInTheirOwnForms)
+{
+    const Json fields = Engine::ParseJson(
+        R"({"_Tint": {"r": 1, "g": 0.5, "a": 0.25}, "_Span": {"LowerLimit": 2, "UpperLimit": 5}, "_BadTint": {"r": "x"},
+            "_BadSpan": {"LowerLimit": "low"}})");
+    Engine::Color tint;
+    EXPECT_TRUE(Utils::ReadAssetValue(fields, "_Tint", tint, context));
+    EXPECT_EQ(tint, Engine::Color(1.0f, 0.5f, 0.0f, 0.25f));
+    FloatRange span;
+    EXPECT_TRUE(Utils::ReadAssetValue(fields, "_Span", span, context));
+    EXPECT_EQ(span, FloatRange(2.0f, 5.0f));
+    EXPECT_FALSE(Utils::ReadAssetValue(fields, "_Missing", span, context));
+    EXPECT_TRUE(log().Entries().empty());
+
+    Engine::Color keptTint = tint;
+    EXPECT_FALSE(Utils::ReadAssetValue(fields, "_BadTint", keptTint, context));
+    EXPECT_EQ(keptTint, tint);
+    FloatRange keptSpan = span;
+    Utils::ReadAssetValue(fields, "_BadSpan", keptSpan, context);
+    EXPECT_EQ(keptSpan, span);
+    const auto errors = log().Entries();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].Message.find("field '_BadTint'"), std::string::npos) << errors[0].Message;
+    EXPECT_NE(errors[1].Message.find("field '_BadSpan.LowerLimit' must be a number, found a string"), std::string::npos)
+        << errors[1].Message;
 }
 
 TEST_F(AssetFormTest, MinMaxVectorClampsEachAxisWithTheMinimumWinning)

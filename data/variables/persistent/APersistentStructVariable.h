@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "data/variables/AuthoredValues.h"
+#include "data/variables/AuthoredVariableValue.h"
 #include "data/variables/persistent/ABasePersistentVariable.h"
 #include "data/variables/persistent/PersistentVariableText.h"
 
@@ -33,10 +33,7 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
     {
         ABasePersistentVariable<T>::ReadFields(fields, context);
-        if constexpr (requires { AuthoredValues::Read(fields, std::string_view(), m_DefaultValue, context); })
-            AuthoredValues::Read(fields, "_DefaultValue", m_DefaultValue, context);
-        else
-            context.Read(fields, "_DefaultValue", m_DefaultValue);
+        Vesk::Utils::ReadAssetValue(fields, "_DefaultValue", m_DefaultValue, context);
         context.Read(fields, "_AutoSave", m_AutoSave);
         int32_t flag = static_cast<int32_t>(m_AutoSaveFlag);
         if (context.Read(fields, "_AutoSaveFlag", flag))

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CoreModule.h"
 #include "core/definitions/EnhancedScriptableObject.h"
 #include "data/DataModule.h"
 #include "data/variables/AConstant.h"
@@ -68,7 +67,6 @@ protected:
     void SetUp() override
     {
         Engine::EngineFixture::SetUp();
-        Vesk::Core::RegisterCoreModule(Engine::TypeRegistry::Global(), reboots);
         Vesk::Data::RegisterDataModule(Engine::TypeRegistry::Global(), reboots);
     }
 

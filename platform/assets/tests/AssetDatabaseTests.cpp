@@ -122,6 +122,20 @@ public:
         context.Read(fields, "_Drops", m_Drops);
     }
 };
+
+// Enumerations whose out-of-range numbers fail the asset, in the two wordings callers choose.
+class StrictGradedDefinition : public ScriptableObject
+{
+public:
+    Rarity m_Grade = Rarity::Rare;
+    Rarity m_Frame = Rarity::Rare;
+
+    void ReadFields(const Json& fields, AssetLoadContext& context) override
+    {
+        context.Read(fields, "_Grade", m_Grade, AssetLoadContext::OutOfRange::FailsAsset);
+        context.Read(fields, "_Frame", m_Frame, AssetLoadContext::OutOfRange::FailsAssetOutOfRange);
+    }
+};
 } // namespace AssetTests
 
 template <> struct Engine::EnumRange<AssetTests::Rarity>
@@ -224,6 +238,7 @@ protected:
         types.Register<ChestDefinition>("Tests.ChestDefinition").Base<ScriptableObject>().Factory();
         types.Register<ShelfDefinition>("Tests.ShelfDefinition").Base<ScriptableObject>().Factory();
         types.Register<GradedDefinition>("Tests.GradedDefinition").Base<ScriptableObject>().Factory();
+        types.Register<StrictGradedDefinition>("Tests.StrictGradedDefinition").Base<ScriptableObject>().Factory();
         types.Register<GaugeDefinition>("Tests.GaugeDefinition").Base<ScriptableObject>().Factory();
         types.Register<AbstractDefinition>("Tests.AbstractDefinition").Base<ScriptableObject>();
         types.Register<IReward>("Tests.IReward").AsInterface();
@@ -365,6 +380,43 @@ TEST_F(AssetDatabaseTest, EnumNumbersOutsideTheirRangeAreRefusedAndKeepTheOldVal
             EXPECT_TRUE(ErrorMentions({"Asset 'Graded.json'", c.error})) << c.fields;
         else
             EXPECT_TRUE(log.Errors().empty()) << c.fields;
+        local.Clear();
+    }
+}
+
+TEST_F(AssetDatabaseTest, EnumNumbersOutsideTheirRangeFailTheAssetInTheWordingTheReaderChose)
+{
+    struct Case
+    {
+        const char* fields;
+        const char* error; // empty: none, the asset loads
+    };
+    const Case cases[] = {
+        {R"("_Grade": 2, "_Frame": 0)", ""},
+        {R"("_Grade": 3)", "field '_Grade' must be 0 to 2, but is 3"},
+        {R"("_Grade": -1)", "field '_Grade' must be 0 to 2, but is -1"},
+        {R"("_Frame": 5)", "field '_Frame' is out of range (0 to 2)"},
+    };
+    for (const auto& c : cases)
+    {
+        log.Sink().Clear();
+        TempFolder content;
+        AssetDatabase local(content.Path(), &types);
+        content.Write("Strict.json", std::string(R"({"$type": "Tests.StrictGradedDefinition", )") + c.fields + "}");
+        local.LoadAll();
+        const auto strict = local.Get<StrictGradedDefinition>("Strict");
+        if (*c.error == '\0')
+        {
+            ASSERT_TRUE(strict) << c.fields;
+            EXPECT_EQ(strict->m_Grade, Rarity::Epic) << c.fields;
+            EXPECT_EQ(strict->m_Frame, Rarity::Common) << c.fields;
+            EXPECT_TRUE(log.Errors().empty()) << c.fields;
+        }
+        else
+        {
+            EXPECT_FALSE(strict) << c.fields;
+            EXPECT_TRUE(ErrorMentions({"Asset 'Strict.json'", c.error})) << c.fields;
+        }
         local.Clear();
     }
 }

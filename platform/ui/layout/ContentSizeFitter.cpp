@@ -2,7 +2,6 @@
 
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/ui/UiFieldReading.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/layout/LayoutUtility.h"
 
@@ -50,8 +49,8 @@ void ContentSizeFitter::SetDirty()
 
 void ContentSizeFitter::ReadFields(const Json& fields, AssetLoadContext& context)
 {
-    UiFieldReading::ReadEnum(context, fields, "horizontalFit", _horizontalFit, FitMode::PreferredSize);
-    UiFieldReading::ReadEnum(context, fields, "verticalFit", _verticalFit, FitMode::PreferredSize);
+    context.Read(fields, "horizontalFit", _horizontalFit, AssetLoadContext::OutOfRange::FailsAssetOutOfRange);
+    context.Read(fields, "verticalFit", _verticalFit, AssetLoadContext::OutOfRange::FailsAssetOutOfRange);
 }
 
 } // namespace Engine

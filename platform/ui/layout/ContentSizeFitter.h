@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/object/EnumRange.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/ui/layout/LayoutInterfaces.h"
 
@@ -52,3 +53,9 @@ private:
 };
 
 } // namespace Engine
+
+template <> struct Engine::EnumRange<Engine::ContentSizeFitter::FitMode>
+{
+    static constexpr Engine::ContentSizeFitter::FitMode First = Engine::ContentSizeFitter::FitMode::Unconstrained;
+    static constexpr Engine::ContentSizeFitter::FitMode Last = Engine::ContentSizeFitter::FitMode::PreferredSize;
+};

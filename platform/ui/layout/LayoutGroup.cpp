@@ -2,7 +2,6 @@
 
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/ui/UiFieldReading.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
 
 namespace Engine
@@ -99,7 +98,7 @@ void LayoutGroup::ReadFields(const Json& fields, AssetLoadContext& context)
     });
     if (valid)
         _padding = padding;
-    UiFieldReading::ReadEnum(context, fields, "childAlignment", _childAlignment, TextAnchor::LowerRight);
+    context.Read(fields, "childAlignment", _childAlignment, AssetLoadContext::OutOfRange::FailsAssetOutOfRange);
 }
 
 } // namespace Engine

@@ -12,7 +12,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "presentation/AuthoredEnum.h"
 #include "presentation/render/MeshContainerObject.h"
 #include "presentation/render/meshmerge/MaterialMeshGroup.h"
 #include "presentation/render/meshmerge/SubMeshContainer.h"
@@ -37,8 +36,7 @@ void RendererSettings::ReadFields(const Engine::Json& fields, Engine::AssetLoadC
 {
     context.Read(fields, "ProbesEnabled", ProbesEnabled);
     context.Read(fields, "ReceiveShadows", ReceiveShadows);
-    Presentation::AuthoredEnum::ReadUpTo(fields, "CastShadows", Engine::ShadowCastingMode::ShadowsOnly, CastShadows,
-                                         context);
+    context.Read(fields, "CastShadows", CastShadows, Engine::AssetLoadContext::OutOfRange::FailsAsset);
     context.Read(fields, "DynamicOccluded", DynamicOccluded);
 }
 

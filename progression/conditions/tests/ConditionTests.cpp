@@ -20,7 +20,7 @@
 namespace
 {
 
-using Vesk::Conditions::ConditionExtensions;
+namespace ConditionExtensions = Vesk::Conditions::ConditionExtensions;
 using Vesk::Conditions::ICondition;
 using Vesk::Loader::ConditionalMultiLoadFinalizer;
 using Vesk::Loader::ILoadFinalizer;

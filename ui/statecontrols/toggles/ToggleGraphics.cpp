@@ -2,6 +2,7 @@
 
 #include "data/values/ValueJson.h"
 #include "platform/assets/AssetLoadContext.h"
+#include "utils/fields/AssetValueReader.h"
 
 namespace Vesk::StateControls::Toggle
 {
@@ -10,8 +11,8 @@ namespace
 {
 void ReadColors(const Engine::Json& fields, Engine::Color& on, Engine::Color& off, Engine::AssetLoadContext& context)
 {
-    DataStructures::ValueJson::ReadAssetField(fields, "OnStateColor", on, context);
-    DataStructures::ValueJson::ReadAssetField(fields, "OffStateColor", off, context);
+    Vesk::Utils::ReadAssetValue(fields, "OnStateColor", on, context);
+    Vesk::Utils::ReadAssetValue(fields, "OffStateColor", off, context);
 }
 
 void ReadColorStyles(const Engine::Json& fields, Engine::Ptr<ColorStylePreset>& on, Engine::Ptr<ColorStylePreset>& off,

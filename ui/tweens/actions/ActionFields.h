@@ -14,7 +14,7 @@
 #include "platform/math/Rect.h"
 #include "platform/math/Vector4.h"
 #include "platform/tween/TweenOptions.h"
-#include "ui/statecontrols/AuthoredValueReader.h"
+#include "utils/fields/AssetValueReader.h"
 #include "ui/tweens/actions/PositionTargetType.h"
 
 namespace Vesk::Tweens::ActionFields
@@ -25,7 +25,7 @@ inline void ReadQuaternion(const Engine::Json& fields, std::string_view key, Eng
                            Engine::AssetLoadContext& context)
 {
     Engine::Vector4 value;
-    if (DataStructures::ValueJson::ReadAssetField(fields, key, value, context))
+    if (Vesk::Utils::ReadAssetValue(fields, key, value, context))
         out = Engine::Quaternion(value.x, value.y, value.z, value.w);
 }
 
@@ -66,7 +66,7 @@ void ReadValue(const Engine::Json& fields, std::string_view key, V& out, Engine:
     else if constexpr (requires { ReadOwned(fields, key, out, context); })
         ReadOwned(fields, key, out, context);
     else
-        StateControls::AuthoredValueReader::Read(fields, key, out, context);
+        Vesk::Utils::ReadAssetValue(fields, key, out, context);
 }
 
 /// Reads each key's field into the value after it, in order.

@@ -1,7 +1,8 @@
 #include "ui/tweens/actions/AudioTweenActions.h"
 
 #include "platform/assets/AssetLoadContext.h"
-#include "ui/statecontrols/AuthoredValueReader.h"
+#include "data/values/ValueJson.h"
+#include "utils/fields/AssetValueReader.h"
 
 namespace Vesk::Tweens
 {
@@ -14,8 +15,8 @@ Engine::Ptr<Engine::Tween> AudioMixerSetFloatTweenAction::GetTween(const Engine:
 void AudioMixerSetFloatTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     ATweenObjectAction<>::ReadFields(fields, context);
-    StateControls::AuthoredValueReader::Read(fields, "_Name", m_Name, context);
-    StateControls::AuthoredValueReader::Read(fields, "_Value", m_Value, context);
+    Vesk::Utils::ReadAssetValue(fields, "_Name", m_Name, context);
+    Vesk::Utils::ReadAssetValue(fields, "_Value", m_Value, context);
 }
 
 } // namespace Vesk::Tweens

@@ -7,7 +7,8 @@
 #include "platform/render/Shader.h"
 #include "platform/tween/RenderTweens.h"
 #include "platform/tween/TweenManager.h"
-#include "ui/statecontrols/AuthoredValueReader.h"
+#include "data/values/ValueJson.h"
+#include "utils/fields/AssetValueReader.h"
 #include "ui/tweens/actions/ActionFields.h"
 #include "ui/tweens/actions/PropertyTweens.h"
 
@@ -22,10 +23,10 @@ Engine::Ptr<Engine::Tween> LineRendererColorTweenAction::GetTween(const Engine::
 void LineRendererColorTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     ATweenObjectAction<>::ReadFields(fields, context);
-    StateControls::AuthoredValueReader::Read(fields, "_StartColorA", m_StartColorA, context);
-    StateControls::AuthoredValueReader::Read(fields, "_StartColorB", m_StartColorB, context);
-    StateControls::AuthoredValueReader::Read(fields, "_EndColorA", m_EndColorA, context);
-    StateControls::AuthoredValueReader::Read(fields, "_EndColorB", m_EndColorB, context);
+    Vesk::Utils::ReadAssetValue(fields, "_StartColorA", m_StartColorA, context);
+    Vesk::Utils::ReadAssetValue(fields, "_StartColorB", m_StartColorB, context);
+    Vesk::Utils::ReadAssetValue(fields, "_EndColorA", m_EndColorA, context);
+    Vesk::Utils::ReadAssetValue(fields, "_EndColorB", m_EndColorB, context);
 }
 
 Engine::Ptr<Engine::Tween> LineRendererWidthTweenAction::GetTween(const Engine::Ptr<Engine::LineRenderer>& target)
@@ -43,8 +44,8 @@ Engine::Ptr<Engine::Tween> LineRendererWidthTweenAction::GetTween(const Engine::
 void LineRendererWidthTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     ATweenObjectAction<>::ReadFields(fields, context);
-    StateControls::AuthoredValueReader::Read(fields, "_StartWidth", m_StartWidth, context);
-    StateControls::AuthoredValueReader::Read(fields, "_EndWidth", m_EndWidth, context);
+    Vesk::Utils::ReadAssetValue(fields, "_StartWidth", m_StartWidth, context);
+    Vesk::Utils::ReadAssetValue(fields, "_EndWidth", m_EndWidth, context);
 }
 
 Engine::Ptr<Engine::Tween> TrailRendererResizeTweenAction::GetTween(const Engine::Ptr<Engine::TrailRenderer>& target)
@@ -55,8 +56,8 @@ Engine::Ptr<Engine::Tween> TrailRendererResizeTweenAction::GetTween(const Engine
 void TrailRendererResizeTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     ATweenObjectAction<>::ReadFields(fields, context);
-    StateControls::AuthoredValueReader::Read(fields, "_ToStartWidth", m_ToStartWidth, context);
-    StateControls::AuthoredValueReader::Read(fields, "_ToEndWidth", m_ToEndWidth, context);
+    Vesk::Utils::ReadAssetValue(fields, "_ToStartWidth", m_ToStartWidth, context);
+    Vesk::Utils::ReadAssetValue(fields, "_ToEndWidth", m_ToEndWidth, context);
 }
 
 Engine::Ptr<Engine::Tween> RendererTextureOffsetTweenAction::GetTween(const Engine::Ptr<Engine::Renderer>& target)
@@ -71,8 +72,8 @@ Engine::Ptr<Engine::Tween> RendererTextureOffsetTweenAction::GetTween(const Engi
 void RendererTextureOffsetTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     ATweenObjectAction<>::ReadFields(fields, context);
-    StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);
-    StateControls::AuthoredValueReader::Read(fields, "_UseSharedMaterial", m_UseSharedMaterial, context);
+    Vesk::Utils::ReadAssetValue(fields, "_EndValue", m_EndValue, context);
+    Vesk::Utils::ReadAssetValue(fields, "_UseSharedMaterial", m_UseSharedMaterial, context);
 }
 
 } // namespace Vesk::Tweens

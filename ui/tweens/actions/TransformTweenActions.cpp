@@ -1,7 +1,8 @@
 #include "ui/tweens/actions/TransformTweenActions.h"
 
 #include "platform/assets/AssetLoadContext.h"
-#include "ui/statecontrols/AuthoredValueReader.h"
+#include "data/values/ValueJson.h"
+#include "utils/fields/AssetValueReader.h"
 
 namespace Vesk::Tweens
 {
@@ -19,11 +20,11 @@ Engine::Ptr<Engine::Tween> TransformJumpTweenAction::GetTween(const Engine::Ptr<
 void TransformJumpTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     ATweenObjectAction<>::ReadFields(fields, context);
-    StateControls::AuthoredValueReader::Read(fields, "_TargetType", m_TargetType, context);
-    StateControls::AuthoredValueReader::Read(fields, "_EndValue", m_EndValue, context);
-    StateControls::AuthoredValueReader::Read(fields, "_JumpPower", m_JumpPower, context);
-    StateControls::AuthoredValueReader::Read(fields, "_NumJumps", m_NumJumps, context);
-    StateControls::AuthoredValueReader::Read(fields, "_Snapping", m_Snapping, context);
+    Vesk::Utils::ReadAssetValue(fields, "_TargetType", m_TargetType, context);
+    Vesk::Utils::ReadAssetValue(fields, "_EndValue", m_EndValue, context);
+    Vesk::Utils::ReadAssetValue(fields, "_JumpPower", m_JumpPower, context);
+    Vesk::Utils::ReadAssetValue(fields, "_NumJumps", m_NumJumps, context);
+    Vesk::Utils::ReadAssetValue(fields, "_Snapping", m_Snapping, context);
 }
 
 Engine::Ptr<Engine::Tween> TransformLookAtTweenAction::GetTween(const Engine::Ptr<Engine::Transform>& target)
@@ -39,10 +40,10 @@ Engine::Ptr<Engine::Tween> TransformLookAtTweenAction::GetTween(const Engine::Pt
 void TransformLookAtTweenAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     ATweenObjectAction<>::ReadFields(fields, context);
-    StateControls::AuthoredValueReader::Read(fields, "_TargetType", m_TargetType, context);
-    StateControls::AuthoredValueReader::Read(fields, "_Towards", m_Towards, context);
-    StateControls::AuthoredValueReader::Read(fields, "_AxisConstraint", m_AxisConstraint, context);
-    StateControls::AuthoredValueReader::Read(fields, "_UpVector", m_UpVector, context);
+    Vesk::Utils::ReadAssetValue(fields, "_TargetType", m_TargetType, context);
+    Vesk::Utils::ReadAssetValue(fields, "_Towards", m_Towards, context);
+    Vesk::Utils::ReadAssetValue(fields, "_AxisConstraint", m_AxisConstraint, context);
+    Vesk::Utils::ReadAssetValue(fields, "_UpVector", m_UpVector, context);
 }
 
 Engine::Ptr<Engine::Tween> TransformBlendableScaleByTweenAction::GetTween(const Engine::Ptr<Engine::Transform>& target)

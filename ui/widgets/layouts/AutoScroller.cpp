@@ -205,7 +205,7 @@ void AutoScroller::OnDestroy() { CancelScroll(); }
 
 void AutoScroller::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    Engine::UiFieldReading::ReadEnum(context, fields, "ease", ease, Engine::Ease::InOutFlash);
+    context.Read(fields, "ease", ease, Engine::AssetLoadContext::OutOfRange::FailsAssetOutOfRange);
     Engine::UiFieldReading::ReadNonNegative(context, fields, "tweenTime", tweenTime);
     context.Read(fields, "scaleTimeByDistance", scaleTimeByDistance);
     // A rate of 0 or less is reported when a scroll would use it.

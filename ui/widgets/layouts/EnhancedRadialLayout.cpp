@@ -7,7 +7,6 @@
 #include "platform/math/Quaternion.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/ui/UiFieldReading.h"
 #include "ui/widgets/layouts/RadialLayoutElement.h"
 
 namespace Vesk::CustomUI
@@ -175,8 +174,8 @@ void EnhancedRadialLayout::ResetElementAngle()
 void EnhancedRadialLayout::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     LayoutGroup::ReadFields(fields, context);
-    Engine::UiFieldReading::ReadEnum(context, fields, "_RadialAlignment", m_RadialAlignment,
-                                     Utils::HorizontalAlignment::Right);
+    context.Read(fields, "_RadialAlignment", m_RadialAlignment,
+                 Engine::AssetLoadContext::OutOfRange::FailsAssetOutOfRange);
     context.Read(fields, "_Radius", m_Radius);
     context.Read(fields, "_ReverseOrder", m_ReverseOrder);
     context.Read(fields, "_AngleOffset", m_AngleOffset);

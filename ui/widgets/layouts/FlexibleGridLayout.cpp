@@ -7,7 +7,6 @@
 #include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/ui/UiFieldReading.h"
 
 namespace Vesk::CustomUI
 {
@@ -107,7 +106,7 @@ void FlexibleGridLayout::CalculateLayoutInputHorizontal()
 void FlexibleGridLayout::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     LayoutGroup::ReadFields(fields, context);
-    Engine::UiFieldReading::ReadEnum(context, fields, "_FitType", m_FitType, FitType::FixedColumns);
+    context.Read(fields, "_FitType", m_FitType, Engine::AssetLoadContext::OutOfRange::FailsAssetOutOfRange);
     context.Read(fields, "_Rows", m_Rows);
     context.Read(fields, "_Columns", m_Columns);
     context.Read(fields, "_Spacing", m_Spacing);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/math/Vector2.h"
+#include "platform/object/EnumRange.h"
 #include "platform/ui/layout/LayoutGroup.h"
 
 namespace Vesk::CustomUI
@@ -86,3 +87,9 @@ private:
 };
 
 } // namespace Vesk::CustomUI
+
+template <> struct Engine::EnumRange<Vesk::CustomUI::FitType>
+{
+    static constexpr Vesk::CustomUI::FitType First = Vesk::CustomUI::FitType::Uniform;
+    static constexpr Vesk::CustomUI::FitType Last = Vesk::CustomUI::FitType::FixedColumns;
+};

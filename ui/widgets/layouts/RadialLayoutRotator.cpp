@@ -98,9 +98,9 @@ void RadialLayoutRotator::OnDestroy()
 
 void RadialLayoutRotator::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    Engine::UiFieldReading::ReadEnum(context, fields, "_RotationEaseType", m_RotationEaseType,
-                                     RotationEaseType::AnimationCurve);
-    Engine::UiFieldReading::ReadEnum(context, fields, "_RotationEase", m_RotationEase, Engine::Ease::InOutFlash);
+    context.Read(fields, "_RotationEaseType", m_RotationEaseType,
+                 Engine::AssetLoadContext::OutOfRange::FailsAssetOutOfRange);
+    context.Read(fields, "_RotationEase", m_RotationEase, Engine::AssetLoadContext::OutOfRange::FailsAssetOutOfRange);
     context.Read(fields, "_Clockwise", m_Clockwise);
     Engine::UiFieldReading::ReadNonNegative(context, fields, "_SpinDuration", m_SpinDuration);
     context.Read(fields, "_SpinRotations", m_SpinRotations);

@@ -4,6 +4,7 @@
 
 #include "platform/assets/ScriptableObject.h"
 #include "platform/math/AnimationCurve.h"
+#include "platform/object/EnumRange.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/tween/Ease.h"
 
@@ -97,3 +98,11 @@ private:
 };
 
 } // namespace Vesk::CustomUI
+
+template <> struct Engine::EnumRange<Vesk::CustomUI::RadialLayoutRotator::RotationEaseType>
+{
+    static constexpr Vesk::CustomUI::RadialLayoutRotator::RotationEaseType First =
+        Vesk::CustomUI::RadialLayoutRotator::RotationEaseType::Ease;
+    static constexpr Vesk::CustomUI::RadialLayoutRotator::RotationEaseType Last =
+        Vesk::CustomUI::RadialLayoutRotator::RotationEaseType::AnimationCurve;
+};

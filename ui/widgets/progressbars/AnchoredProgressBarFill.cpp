@@ -7,7 +7,6 @@
 #include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/ui/UiFieldReading.h"
 #include "ui/EnumArguments.h"
 
 namespace Vesk::CustomUI
@@ -60,7 +59,7 @@ void AnchoredProgressBarFill::UpdateFill()
 
 void AnchoredProgressBarFill::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    Engine::UiFieldReading::ReadEnum(context, fields, "_fillDirection", _fillDirection, BarFillDirection::TopToBottom);
+    context.Read(fields, "_fillDirection", _fillDirection, Engine::AssetLoadContext::OutOfRange::FailsAssetOutOfRange);
     context.Read(fields, "PaddingLeft", PaddingLeft);
     context.Read(fields, "PaddingTop", PaddingTop);
     context.Read(fields, "PaddingRight", PaddingRight);

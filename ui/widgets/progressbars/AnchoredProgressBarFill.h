@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/object/EnumRange.h"
 #include "platform/scene/MonoBehaviour.h"
 
 namespace Vesk::CustomUI
@@ -42,3 +43,11 @@ private:
 };
 
 } // namespace Vesk::CustomUI
+
+template <> struct Engine::EnumRange<Vesk::CustomUI::AnchoredProgressBarFill::BarFillDirection>
+{
+    static constexpr Vesk::CustomUI::AnchoredProgressBarFill::BarFillDirection First =
+        Vesk::CustomUI::AnchoredProgressBarFill::BarFillDirection::LeftToRight;
+    static constexpr Vesk::CustomUI::AnchoredProgressBarFill::BarFillDirection Last =
+        Vesk::CustomUI::AnchoredProgressBarFill::BarFillDirection::TopToBottom;
+};

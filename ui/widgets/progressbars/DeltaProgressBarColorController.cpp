@@ -2,6 +2,7 @@
 
 #include "data/values/ValueJson.h"
 #include "ui/widgets/progressbars/ProgressBarFollowing.h"
+#include "utils/fields/AssetValueReader.h"
 
 namespace Vesk::CustomUI
 {
@@ -23,8 +24,8 @@ void DeltaProgressBarColorController::OnChange(Engine::Ptr<AProgressBarControlle
 
 void DeltaProgressBarColorController::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    DataStructures::ValueJson::ReadAssetField(fields, "IncreasingColor", IncreasingColor, context);
-    DataStructures::ValueJson::ReadAssetField(fields, "DecreasingColor", DecreasingColor, context);
+    Vesk::Utils::ReadAssetValue(fields, "IncreasingColor", IncreasingColor, context);
+    Vesk::Utils::ReadAssetValue(fields, "DecreasingColor", DecreasingColor, context);
 }
 
 } // namespace Vesk::CustomUI

@@ -5,6 +5,7 @@
 
 #include "data/values/ValueJson.h"
 #include "ui/widgets/progressbars/ProgressBarFollowing.h"
+#include "utils/fields/AssetValueReader.h"
 
 namespace Vesk::CustomUI
 {
@@ -35,8 +36,8 @@ Engine::Color ProgressBarGradientColorController::GetColor(float value) const
 
 void ProgressBarGradientColorController::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    DataStructures::ValueJson::ReadAssetField(fields, "EmptyColor", EmptyColor, context);
-    DataStructures::ValueJson::ReadAssetField(fields, "FullColor", FullColor, context);
+    Vesk::Utils::ReadAssetValue(fields, "EmptyColor", EmptyColor, context);
+    Vesk::Utils::ReadAssetValue(fields, "FullColor", FullColor, context);
 }
 
 } // namespace Vesk::CustomUI

@@ -56,7 +56,7 @@ TEST(CheatsGUIColorPresetTest, DirectColoursAreTheBackgroundsTimesTheTint)
 {
     CheatsGUIColorPreset preset;
     EXPECT_EQ(preset.GetColorTint(), Engine::Color(0.26f, 0.26f, 0.26f, 1.0f));
-    preset.m_BkgColorTintMultiplier = 2.0f;
+    preset.SetBkgColorTintMultiplier(2.0f);
     EXPECT_EQ(preset.GetColorTint(), Engine::Color(0.52f, 0.52f, 0.52f, 2.0f));
     EXPECT_EQ(preset.CorrectDirectElementBkgColor(), preset.CorrectElementBkgColor() * preset.GetColorTint());
     EXPECT_FLOAT_EQ(preset.DefaultElementBkgColor().r, 66.0f / 255.0f);
@@ -67,7 +67,7 @@ TEST_F(CheatsPanelTest, AButtonClickRaisesTheEventThenTheHandler)
     auto object = Engine::GameObject::Create("Button");
     auto button = object->AddComponent<Engine::Button>();
     auto cheat = object->AddComponent<CountingButton>();
-    cheat->m_Button = button;
+    cheat->SetButton(button);
     int raised = 0;
     cheat->OnButtonClickedEvent.AddListener([&](Engine::Ptr<CheatBaseButton> sender) {
         EXPECT_EQ(sender, cheat);
@@ -89,7 +89,7 @@ TEST_F(CheatsPanelTest, TheCheckMarkIsBrightOnlyWhenSelectedInSelectionMode)
     auto holder = Engine::GameObject::Create("Element");
     holder->SetActive(false);
     auto element = holder->AddComponent<CheatsBaseToggle>();
-    element->m_SelectionModeToggle = toggle;
+    element->SetSelectionModeToggle(toggle);
     holder->SetActive(true);
     EXPECT_FALSE(toggleObject->activeSelf());
     Step(1);
@@ -113,8 +113,8 @@ TEST_F(CheatsPanelTest, ASpinnerRaisesOneStepPerThresholdOfDrag)
     auto spinner = Make<Spinner>("Spinner");
     int up = 0;
     int down = 0;
-    spinner->m_OnSpinIncrement.AddListener([&] { ++up; });
-    spinner->m_OnSpinDecrement.AddListener([&] { ++down; });
+    spinner->OnSpinIncrement().AddListener([&] { ++up; });
+    spinner->OnSpinDecrement().AddListener([&] { ++down; });
     Engine::PointerEventData drag;
     spinner->OnBeginDrag(drag);
     for (float step : {15.0f, 30.0f, -10.0f, -50.0f})
@@ -141,10 +141,10 @@ TEST_F(CheatsPanelTest, ThePreviewPopupShowsCopiesAndCloses)
     auto close = Make<Engine::Button>("Close");
     auto title = Make<Engine::Text>("Title");
     auto main = Make<Engine::Text>("Main");
-    popup->m_CopyButton = copy;
-    popup->m_CloseButton = close;
-    popup->m_TitleText = title;
-    popup->m_MainText = main;
+    popup->SetCopyButton(copy);
+    popup->SetCloseButton(close);
+    popup->SetTitleText(title);
+    popup->SetMainText(main);
     object->SetActive(true);
 
     title->SetText("old title");
@@ -172,9 +172,9 @@ TEST_F(CheatsPanelTest, TheExpandToggleFlipsTheFitAndTellsItsVisual)
     auto visual = Make<RecordingToggleable>("Visual");
     using Toggle = TextPreview::HorizontalExpand::HorizontalExpandToggle<RecordingToggleable>;
     auto toggle = Make<Toggle>("Toggle");
-    toggle->m_ContentSizeFitter = fitter;
-    toggle->m_ToggleButton = button;
-    toggle->m_Toggle = visual;
+    toggle->SetContentSizeFitter(fitter);
+    toggle->SetToggleButton(button);
+    toggle->SetToggle(visual);
     Step(1);
     EXPECT_EQ(rect->sizeDelta().x, 0.0f); // starts collapsed
 

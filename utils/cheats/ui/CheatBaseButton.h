@@ -4,6 +4,8 @@
 #include "platform/signals/Signal.h"
 #include "platform/ui/Button.h"
 
+#include <utility>
+
 namespace Vesk::Debugging::Cheats::UI
 {
 
@@ -12,7 +14,9 @@ class CheatBaseButton : public Engine::MonoBehaviour
 {
 public:
     /// The button listened to (editor-set "_Button").
-    Engine::Weak<Engine::Button> m_Button;
+    const Engine::Weak<Engine::Button>& Button() const { return m_Button; }
+    /// Sets `Button`.
+    void SetButton(Engine::Weak<Engine::Button> value) { m_Button = std::move(value); }
     /// Raised with this component on each click.
     Engine::Signal<Engine::Ptr<CheatBaseButton>> OnButtonClickedEvent;
 
@@ -26,6 +30,7 @@ protected:
 
 private:
     void OnClicked();
+    Engine::Weak<Engine::Button> m_Button;
 };
 
 /// The panel's close button.

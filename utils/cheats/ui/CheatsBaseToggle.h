@@ -4,6 +4,8 @@
 #include "platform/signals/Signal.h"
 #include "platform/ui/Toggle.h"
 
+#include <utility>
+
 namespace Vesk::Debugging::Cheats::UI
 {
 
@@ -13,7 +15,9 @@ class CheatsBaseToggle : public Engine::MonoBehaviour
 {
 public:
     /// The selection toggle (editor-set "_SelectionModeToggle").
-    Engine::Weak<Engine::Toggle> m_SelectionModeToggle;
+    const Engine::Weak<Engine::Toggle>& SelectionModeToggle() const { return m_SelectionModeToggle; }
+    /// Sets `SelectionModeToggle`.
+    void SetSelectionModeToggle(Engine::Weak<Engine::Toggle> value) { m_SelectionModeToggle = std::move(value); }
     /// Raised with this component whenever the selection changes.
     Engine::Signal<Engine::Ptr<CheatsBaseToggle>> OnToggleChangeEvent;
 
@@ -44,6 +48,7 @@ private:
     void RefreshCheckMark();
 
     bool _selectionModeEnabled = false;
+    Engine::Weak<Engine::Toggle> m_SelectionModeToggle;
 };
 
 /// The toggle that shows the panel's options.

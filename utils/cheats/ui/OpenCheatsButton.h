@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <utility>
+
 namespace Vesk::Debugging::Cheats::UI
 {
 
@@ -13,11 +15,16 @@ class OpenCheatsButton : public Engine::MonoBehaviour
 {
 public:
     /// Where the panel would open (editor-set "_OpenAt").
-    std::string m_OpenAt;
+    const std::string& OpenAt() const { return m_OpenAt; }
+    /// Sets `OpenAt`.
+    void SetOpenAt(std::string value) { m_OpenAt = std::move(value); }
 
 protected:
     /// Destroys its object.
     void Awake() override;
+
+private:
+    std::string m_OpenAt;
 };
 
 } // namespace Vesk::Debugging::Cheats::UI

@@ -13,11 +13,13 @@ class Spinner : public Engine::Selectable, public Engine::IBeginDragHandler, pub
 {
 public:
     /// Raised once per step to the right (editor-set "_OnSpinIncrement").
-    Engine::Signal<> m_OnSpinIncrement;
+    Engine::Signal<>& OnSpinIncrement() { return m_OnSpinIncrement; }
     /// Raised once per step to the left (editor-set "_OnSpinDecrement").
-    Engine::Signal<> m_OnSpinDecrement;
+    Engine::Signal<>& OnSpinDecrement() { return m_OnSpinDecrement; }
     /// Pixels of drag per step (editor-set, default 20).
-    float m_DragThreshold = 20.0f;
+    float DragThreshold() const { return m_DragThreshold; }
+    /// Sets `DragThreshold`.
+    void SetDragThreshold(float value) { m_DragThreshold = value; }
 
     /// Starts counting the drag from 0.
     void OnBeginDrag(Engine::PointerEventData& eventData) override;
@@ -26,6 +28,9 @@ public:
 
 private:
     float _dragDelta = 0.0f;
+    Engine::Signal<> m_OnSpinIncrement;
+    Engine::Signal<> m_OnSpinDecrement;
+    float m_DragThreshold = 20.0f;
 };
 
 } // namespace Vesk::Debugging::Cheats::UI

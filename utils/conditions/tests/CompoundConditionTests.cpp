@@ -71,7 +71,7 @@ TEST(CompoundCondition, CombinesItemsByMatchTypeWithMissingItemsPassingAllAndFai
     for (const Case& c : cases)
     {
         FlagsCondition condition;
-        condition.m_MatchType = c.matchType;
+        condition.SetMatchType(c.matchType);
         condition.flags = Flags(c.items);
         EXPECT_EQ(condition.Evaluate(), c.expected) << c.name;
     }
@@ -85,7 +85,7 @@ TEST(CompoundCondition, StopsAtTheFirstItemThatDecides)
     EXPECT_EQ(all.asked, 2);
 
     FlagsCondition any;
-    any.m_MatchType = ListConditionMatchType::Any;
+    any.SetMatchType(ListConditionMatchType::Any);
     any.flags = Flags({0, 1, 0});
     EXPECT_TRUE(any.GetValue());
     EXPECT_EQ(any.asked, 2);
@@ -122,7 +122,7 @@ TEST(BoolCondition, TheActivationRuleJudgesTheValue)
 
     // A compound condition's combined value goes through the rule too: IsFalse over Any of nothing holds.
     FlagsCondition noneOf;
-    noneOf.m_MatchType = ListConditionMatchType::Any;
+    noneOf.SetMatchType(ListConditionMatchType::Any);
     noneOf.SetActivationRule(BoolActivationRule::IsFalse);
     EXPECT_TRUE(noneOf.Evaluate());
     noneOf.flags = Flags({1});
@@ -140,7 +140,7 @@ TEST_F(CompoundConditionReadTest, ReadsTheActivationRuleAndKeepsItOnANumberThatI
     FlagsCondition negated;
     context.ReadFieldsOf(negated, Engine::Json{{"_ActivationRule", 1}, {"_MatchType", 1}});
     EXPECT_EQ(negated.ActivationRule(), BoolActivationRule::IsFalse);
-    EXPECT_EQ(negated.m_MatchType, ListConditionMatchType::Any);
+    EXPECT_EQ(negated.MatchType(), ListConditionMatchType::Any);
 
     FlagsCondition unknown;
     context.ReadFieldsOf(unknown, Engine::Json{{"_ActivationRule", 2}});
@@ -157,7 +157,7 @@ TEST_F(CompoundConditionReadTest, ReadsTheMatchTypeAndReportsAnUnknownOne)
 
     FlagsCondition any;
     context.ReadFieldsOf(any, Engine::Json{{"_MatchType", 1}});
-    EXPECT_EQ(any.m_MatchType, ListConditionMatchType::Any);
+    EXPECT_EQ(any.MatchType(), ListConditionMatchType::Any);
     EXPECT_EQ(context.NonFatalErrorCount(), 0);
 
     FlagsCondition unknown;

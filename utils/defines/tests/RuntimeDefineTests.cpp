@@ -7,10 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CoreModule.h"
 #include "core/loader/ScriptingDefineCondition.h"
 #include "platform/assets/AssetDatabase.h"
-#include "platform/PlatformModule.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -44,7 +42,7 @@ protected:
     static bool Holds(ListConditionMatchType matchType, std::vector<std::string> defines)
     {
         RuntimeDefineCondition condition;
-        condition.m_MatchType = matchType;
+        condition.SetMatchType(matchType);
         condition.m_Defines = std::move(defines);
         return condition.Evaluate();
     }
@@ -106,8 +104,6 @@ TEST_F(RuntimeDefineTest, TheFirstEnabledInstanceHoldsTheDefinesUntilItIsUnloade
 TEST_F(RuntimeDefineTest, DefinesAndConditionsAreReadFromAuthoredData)
 {
     Engine::RebootRegistry reboots;
-    Engine::RegisterPlatformTypes(registry);
-    Core::RegisterCoreModule(registry, reboots);
     RegisterUtilsModule(registry, reboots);
     std::filesystem::path root = dataFolder() / "content";
     std::filesystem::create_directories(root);

@@ -6,6 +6,9 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
+#include "platform/scene/GameObject.h"
+#include "platform/testing/LogCapture.h"
+#include "platform/time/DateTime.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "utils/fields/AssetValueReader.h"
 
@@ -53,6 +56,31 @@ TEST_F(AssetValueReaderTest, ValuesWithTheirOwnReaderOrAJsonConversionRead)
     EXPECT_FALSE(ReadAssetValue(fields, "_Missing", untouched, context));
     EXPECT_EQ(untouched.m_Coins, 7);
     EXPECT_FALSE(context.HasErrors());
+}
+
+TEST_F(AssetValueReaderTest, DateTimesAndSharedListsReadAndCodeOnlyValuesAreLeftAlone)
+{
+    Engine::LogCapture capture;
+    const Json fields = Json::parse(R"({"_Start": "2024-03-05T14:07:09", "_Names": ["a", "b"], "_Target": {"x": 1},
+                                        "_Late": "soon"})");
+    Engine::DateTime start;
+    EXPECT_TRUE(ReadAssetValue(fields, "_Start", start, context));
+    EXPECT_EQ(start.Year(), 2024);
+    EXPECT_EQ(start.Second(), 9);
+    std::shared_ptr<std::vector<std::string>> names;
+    EXPECT_TRUE(ReadAssetValue(fields, "_Names", names, context));
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(*names, (std::vector<std::string>{"a", "b"}));
+    Engine::Weak<Engine::GameObject> target;
+    EXPECT_FALSE(ReadAssetValue(fields, "_Target", target, context));
+    EXPECT_FALSE(context.HasErrors());
+
+    Engine::DateTime late = start;
+    EXPECT_FALSE(ReadAssetValue(fields, "_Late", late, context));
+    EXPECT_EQ(late, start);
+    EXPECT_EQ(capture.Errors(), (std::vector<std::string>{
+                                    "[AssetDatabase] Asset 'Mission.json': field '_Late' must be a date-time such as "
+                                    "\"2024-03-05T14:07:09\", but is \"soon\""}));
 }
 
 } // namespace

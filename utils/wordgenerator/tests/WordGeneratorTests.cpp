@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CoreModule.h"
-#include "platform/PlatformModule.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/random/Random.h"
 #include "platform/reflection/RebootRegistry.h"
@@ -74,8 +72,6 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        Engine::RegisterPlatformTypes(registry);
-        Core::RegisterCoreModule(registry, reboots);
         RegisterUtilsModule(registry, reboots);
         root = dataFolder() / "content";
         std::filesystem::create_directories(root);

@@ -5,20 +5,17 @@
 #include <thread>
 #include <vector>
 
-#include "core/CoreModule.h"
 #include "data/DataModule.h"
 #include "data/saving/dirty/AJsonSaveObjectDirty.h"
 #include "data/saving/dirty/JsonDataStorageDirty.h"
 #include "data/saving/dirty/SavingManager.h"
 #include "data/testing/SaveTestSupport.h"
-#include "platform/PlatformModule.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
-#include "utils/UtilsModule.h"
 
 namespace Vesk::Saving::Dirty::SavingManagerTests
 {
@@ -374,9 +371,6 @@ TEST(SavingManagerRegistrationTest, TheManagerIsNamedWithItsFrameHandlersButNotM
 {
     Engine::TypeRegistry types;
     Engine::RebootRegistry reboots;
-    Engine::RegisterPlatformTypes(types);
-    Vesk::Core::RegisterCoreModule(types, reboots);
-    Vesk::Utils::RegisterUtilsModule(types, reboots);
     Vesk::Data::RegisterDataModule(types, reboots);
 
     const Engine::TypeInfo* info = types.Find("Vesk.Saving.Dirty.SavingManager");

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CoreModule.h"
 #include "data/DataModule.h"
 #include "data/variables/preferences/PlayerPrefsBoolVariable.h"
 #include "data/variables/preferences/PlayerPrefsDateTimeVariable.h"
@@ -45,7 +44,6 @@ protected:
         Engine::DataFolder::SetPersistentRoot(dataFolder() / "prefs");
         database = std::make_unique<Engine::AssetDatabase>(dataFolder());
         PreferenceStore::ResetGlobal();
-        Vesk::Core::RegisterCoreModule(Engine::TypeRegistry::Global(), reboots);
         Vesk::Data::RegisterDataModule(Engine::TypeRegistry::Global(), reboots);
     }
 

@@ -3,6 +3,8 @@
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
 
+#include <utility>
+
 namespace Vesk::Debugging::Cheats::UI::TextPreview
 {
 
@@ -10,7 +12,10 @@ namespace Vesk::Debugging::Cheats::UI::TextPreview
 class BaseHorizontalExpandToggle : public Engine::MonoBehaviour
 {
 public:
-    Engine::Weak<Engine::ContentSizeFitter> m_ContentSizeFitter;
+    /// The editor-set "_ContentSizeFitter".
+    const Engine::Weak<Engine::ContentSizeFitter>& ContentSizeFitter() const { return m_ContentSizeFitter; }
+    /// Sets `ContentSizeFitter`.
+    void SetContentSizeFitter(Engine::Weak<Engine::ContentSizeFitter> value) { m_ContentSizeFitter = std::move(value); }
 
     /// Whether the preview is expanded.
     bool ExpandEnabled() const { return m_ExpandEnabled; }
@@ -22,6 +27,9 @@ protected:
     void Start() override;
 
     bool m_ExpandEnabled = false;
+
+private:
+    Engine::Weak<Engine::ContentSizeFitter> m_ContentSizeFitter;
 };
 
 } // namespace Vesk::Debugging::Cheats::UI::TextPreview

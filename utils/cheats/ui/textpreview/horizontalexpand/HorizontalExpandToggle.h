@@ -7,6 +7,8 @@
 #include "platform/ui/Button.h"
 #include "utils/cheats/ui/textpreview/BaseHorizontalExpandToggle.h"
 
+#include <utility>
+
 namespace Vesk::Debugging::Cheats::UI::TextPreview::HorizontalExpand
 {
 
@@ -14,8 +16,14 @@ namespace Vesk::Debugging::Cheats::UI::TextPreview::HorizontalExpand
 template <class TToggleable> class HorizontalExpandToggle : public BaseHorizontalExpandToggle
 {
 public:
-    Engine::Weak<Engine::Button> m_ToggleButton;
-    Engine::Weak<TToggleable> m_Toggle;
+    /// The editor-set "_ToggleButton".
+    const Engine::Weak<Engine::Button>& ToggleButton() const { return m_ToggleButton; }
+    /// Sets `ToggleButton`.
+    void SetToggleButton(Engine::Weak<Engine::Button> value) { m_ToggleButton = std::move(value); }
+    /// The editor-set "_Toggle".
+    const Engine::Weak<TToggleable>& Toggle() const { return m_Toggle; }
+    /// Sets `Toggle`.
+    void SetToggle(Engine::Weak<TToggleable> value) { m_Toggle = std::move(value); }
 
 protected:
     /// Listens to the button, then applies the authored state.
@@ -45,6 +53,8 @@ private:
         if (auto toggle = m_Toggle.lock(); Engine::IsAlive(toggle))
             toggle->SetState(expanded, false);
     }
+    Engine::Weak<Engine::Button> m_ToggleButton;
+    Engine::Weak<TToggleable> m_Toggle;
 };
 
 } // namespace Vesk::Debugging::Cheats::UI::TextPreview::HorizontalExpand
