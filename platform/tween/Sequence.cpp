@@ -426,6 +426,13 @@ void Sequence::Record(FlatKind kind, Entry* entry, int depth)
     FlatStep step;
     step.kind = kind;
     step.entry = entry;
+    step.tween = entry->tween;
+    step.plain = entry->plain;
+    step.at = kind == FlatKind::Rest && entry->rest == Rest::AtEnd ? entry->end : entry->at;
+    step.childStart = entry->childStart;
+    step.plainFrom = entry->plainFrom;
+    step.plainUntil = entry->plainUntil;
+    step.rest = entry->rest;
     step.depth = static_cast<uint8_t>(depth);
     _flatSteps.push_back(step);
 }
@@ -507,7 +514,6 @@ float Sequence::NearestStop(bool ahead) const
                             {
                                 Record(FlatKind::Enter, &entry, depth);
                                 FlatStep& step = _flatSteps.back();
-                                step.nested = &nested;
                                 step.ahead = ahead;
                                 step.last = at;
                                 step.limit = nested.NearestStop(ahead);
@@ -566,6 +572,61 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
     }
 }
 
+[[gnu::always_inline]] inline void Sequence::Replay(float position)
+{
+    // The position and generation of each level entered (0: this root's).
+    float positions[MaxWalkDepth];
+    uint32_t generations[MaxWalkDepth];
+    positions[0] = position;
+    generations[0] = _generation;
+    _flatRunning = true;
+    for (FlatStep *step = _flatSteps.data(), *end = step + _flatSteps.size(); step != end; ++step)
+    {
+        const float at = positions[step->depth];
+        if (step->kind == FlatKind::Rest)
+        {
+            if (step->rest == Rest::AtStart ? at < step->at : at >= step->at)
+                continue;
+            return ResumeWalk(*step, positions, generations, false);
+        }
+        // `PlainElapsed` on the copy: well inside the child's loop no time snaps and every check passes.
+        const float local = at - step->at;
+        float elapsed = local - step->childStart;
+        if (!(local > step->plainFrom && local < step->plainUntil) && !PlainElapsedOnCopy(*step->entry, at, elapsed))
+            return ResumeWalk(*step, positions, generations, false);
+        if (step->kind == FlatKind::Float)
+        {
+            // The move's constant part (loops, completion, delay and rest) stands since the recorded walk.
+            step->tween->_elapsed = elapsed;
+            step->plain.Write(FloatFrame::SetterOf(static_cast<const FloatTweener&>(*step->tween)),
+                              step->plain.EasedAt(elapsed));
+            // What the setter did changed the tree: the walk takes over after this child.
+            if (!_flatValid)
+                return ResumeWalk(*step, positions, generations, true);
+            continue;
+        }
+        auto& nested = static_cast<Sequence&>(*step->tween);
+        // The nested render's start as `EnterRender` makes it, on the stops kept since the recorded walk.
+        const float inner = nested._duration > 0.0f ? step->plain.EasedAtOrLinear(elapsed) * nested._duration : 0.0f;
+        const float from = step->last;
+        const bool ahead = inner >= from;
+        const float tolerance = Tolerance(inner);
+        if (ahead != step->ahead || (ahead ? !(step->limit > inner + tolerance) : !(step->limit < inner - tolerance)))
+            return ResumeWalk(*step, positions, generations, false);
+        nested._elapsed = elapsed;
+        if (!ahead)
+            nested._stopAfter = nested._stopAtOrAfter;
+        else if (inner > from)
+            nested._stopAtOrAfter = nested._stopAfter;
+        nested._stopsFrom = inner;
+        nested._lastPosition = inner;
+        step->last = inner;
+        positions[step->depth + 1] = inner;
+        generations[step->depth + 1] = ++nested._generation;
+    }
+    _flatRunning = false;
+}
+
 inline bool Sequence::ReplayFrame(float easedFraction)
 {
     // `EnterRender` and `MeetsNothing` on the stops kept since the recorded walk (found around the last
@@ -588,61 +649,6 @@ inline bool Sequence::ReplayFrame(float easedFraction)
     return true;
 }
 
-void Sequence::Replay(float position)
-{
-    // The position and generation of each level entered (0: this root's).
-    float positions[MaxWalkDepth];
-    uint32_t generations[MaxWalkDepth];
-    positions[0] = position;
-    generations[0] = _generation;
-    _flatRunning = true;
-    for (FlatStep *step = _flatSteps.data(), *end = step + _flatSteps.size(); step != end; ++step)
-    {
-        Entry& entry = *step->entry;
-        const float at = positions[step->depth];
-        float elapsed = 0.0f;
-        if (step->kind == FlatKind::Float)
-        {
-            if (!PlainElapsedOnCopy(entry, at, elapsed))
-                return ResumeWalk(*step, positions, generations, false);
-            // The move's constant part (loops, completion, delay and rest) stands since the recorded walk.
-            entry.tween->_elapsed = elapsed;
-            WritePlain(entry, entry.plain.EasedAt(elapsed));
-            // What the setter did changed the tree: the walk takes over after this child.
-            if (!_flatValid)
-                return ResumeWalk(*step, positions, generations, true);
-        }
-        else if (step->kind == FlatKind::Enter)
-        {
-            if (!PlainElapsedOnCopy(entry, at, elapsed))
-                return ResumeWalk(*step, positions, generations, false);
-            Sequence& nested = *step->nested;
-            // The nested render's start as `EnterRender` makes it, on the stops kept since the recorded walk.
-            const float inner =
-                nested._duration > 0.0f ? entry.plain.EasedAtOrLinear(elapsed) * nested._duration : 0.0f;
-            const float from = step->last;
-            const bool ahead = inner >= from;
-            const float tolerance = Tolerance(inner);
-            if (ahead != step->ahead ||
-                (ahead ? !(step->limit > inner + tolerance) : !(step->limit < inner - tolerance)))
-                return ResumeWalk(*step, positions, generations, false);
-            nested._elapsed = elapsed;
-            if (!ahead)
-                nested._stopAfter = nested._stopAtOrAfter;
-            else if (inner > from)
-                nested._stopAtOrAfter = nested._stopAfter;
-            nested._stopsFrom = inner;
-            nested._lastPosition = inner;
-            step->last = inner;
-            positions[step->depth + 1] = inner;
-            generations[step->depth + 1] = ++nested._generation;
-        }
-        else if (!AtRest(entry, at))
-            return ResumeWalk(*step, positions, generations, false);
-    }
-    _flatRunning = false;
-}
-
 void Sequence::ResumeWalk(const FlatStep& step, const float* positions, const uint32_t* generations, bool after)
 {
     _flatRunning = false;
@@ -656,7 +662,7 @@ void Sequence::ResumeWalk(const FlatStep& step, const float* positions, const ui
     WalkState state;
     const int depth = step.depth;
     auto levelAt = [&](WalkLevel& level, int index, const Entry* from, bool past) {
-        Sequence& sequence = index == 0 ? *this : *open[index - 1]->nested;
+        Sequence& sequence = index == 0 ? *this : static_cast<Sequence&>(*open[index - 1]->tween);
         EnterLevel(level, sequence, positions[index], index == 0 ? _flatForward : open[index - 1]->ahead);
         level.generation = generations[index];
         level.next = (from - level.entries) + (past ? level.stride : 0);

@@ -156,14 +156,21 @@ private:
     };
     struct FlatStep
     {
-        // The child's entry.
+        // The child's entry, and what a replay reads of it, copied (it holds while the record does): the child,
+        // its place and its frame settings; with `Rest`, the time it rests until or from in `at`.
         Entry* entry = nullptr;
-        // With `Enter`: the nested sequence, the nearest of its stops in the direction it moves (none: infinite),
+        Tween* tween = nullptr;
+        FloatFrame plain;
+        float at = 0.0f;
+        float childStart = 0.0f;
+        float plainFrom = 0.0f;
+        float plainUntil = 0.0f;
+        // With `Enter`: the nearest of the nested sequence's stops in the direction it moves (none: infinite),
         // and its last position.
-        Sequence* nested = nullptr;
         float limit = 0.0f;
         float last = 0.0f;
         FlatKind kind = FlatKind::Rest;
+        Rest rest = Rest::AtStart;
         // The level of the entry's sequence (0: the root's).
         uint8_t depth = 0;
         bool ahead = true;
