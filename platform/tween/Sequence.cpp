@@ -326,7 +326,7 @@ inline bool Sequence::PlainElapsed(const Entry& entry, float position, float& el
     return PlainElapsedOnCopy(entry, position, elapsed);
 }
 
-inline bool Sequence::PlainElapsedOnCopy(const Entry& entry, float position, float& elapsed)
+template <class Copy> inline bool Sequence::PlainElapsedOnCopy(const Copy& entry, float position, float& elapsed)
 {
     // The full path's decisions, on the copied settings; anything but a move within the loop takes it. Well
     // inside the child's loop no time snaps and every check passes.
@@ -421,18 +421,18 @@ void Sequence::EnterLevel(WalkLevel& level, Sequence& entered, float at, bool ah
         PrefetchChild(level.entries[level.next + step * level.stride], at);
 }
 
-void Sequence::Record(FlatKind kind, Entry* entry, int depth)
+void Sequence::Record(FlatKind kind, const WalkLevel& level, const Entry& entry, int depth)
 {
     FlatStep step;
     step.kind = kind;
-    step.entry = entry;
-    step.tween = entry->tween;
-    step.plain = entry->plain;
-    step.at = kind == FlatKind::Rest && entry->rest == Rest::AtEnd ? entry->end : entry->at;
-    step.childStart = entry->childStart;
-    step.plainFrom = entry->plainFrom;
-    step.plainUntil = entry->plainUntil;
-    step.rest = entry->rest;
+    step.tween = entry.tween;
+    step.plain = entry.plain;
+    step.at = kind == FlatKind::Rest && entry.rest == Rest::AtEnd ? entry.end : entry.at;
+    step.childStart = entry.childStart;
+    step.plainFrom = entry.plainFrom;
+    step.plainUntil = entry.plainUntil;
+    step.rest = entry.rest;
+    step.index = static_cast<uint32_t>(&entry - level.entries);
     step.depth = static_cast<uint8_t>(depth);
     _flatSteps.push_back(step);
 }
@@ -474,8 +474,11 @@ float Sequence::NearestStop(bool ahead) const
                 continue;
             if (AtRest(entry, level.position))
             {
-                if (record && _recording)
-                    Record(FlatKind::Rest, &entry, depth);
+                // Its place and end are stops of the level, which the replays' positions keep short of in the
+                // direction they move: only a child ending exactly where a backward walk is may have to move.
+                if (record && _recording && entry.rest == Rest::AtEnd && level.stride < 0 &&
+                    !(entry.end < level.position))
+                    Record(FlatKind::Rest, level, entry, depth);
                 continue;
             }
             float elapsed = 0.0f;
@@ -491,7 +494,7 @@ float Sequence::NearestStop(bool ahead) const
                 if (entry.plainKind == Plain::Float)
                 {
                     if (record && _recording)
-                        Record(FlatKind::Float, &entry, depth);
+                        Record(FlatKind::Float, level, entry, depth);
                     WritePlain(entry, eased);
                 }
                 else
@@ -512,11 +515,11 @@ float Sequence::NearestStop(bool ahead) const
                         {
                             if (record && _recording)
                             {
-                                Record(FlatKind::Enter, &entry, depth);
+                                Record(FlatKind::Enter, level, entry, depth);
                                 FlatStep& step = _flatSteps.back();
                                 step.ahead = ahead;
-                                step.last = at;
-                                step.limit = nested.NearestStop(ahead);
+                                step.Last() = at;
+                                step.Limit() = nested.NearestStop(ahead);
                             }
                             state.above[depth] = level;
                             state.above[depth].header = &entry;
@@ -592,7 +595,7 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
         // `PlainElapsed` on the copy: well inside the child's loop no time snaps and every check passes.
         const float local = at - step->at;
         float elapsed = local - step->childStart;
-        if (!(local > step->plainFrom && local < step->plainUntil) && !PlainElapsedOnCopy(*step->entry, at, elapsed))
+        if (!(local > step->plainFrom && local < step->plainUntil) && !PlainElapsedOnCopy(*step, at, elapsed))
             return ResumeWalk(*step, positions, generations, false);
         if (step->kind == FlatKind::Float)
         {
@@ -608,10 +611,11 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
         auto& nested = static_cast<Sequence&>(*step->tween);
         // The nested render's start as `EnterRender` makes it, on the stops kept since the recorded walk.
         const float inner = nested._duration > 0.0f ? step->plain.EasedAtOrLinear(elapsed) * nested._duration : 0.0f;
-        const float from = step->last;
+        const float from = step->Last();
         const bool ahead = inner >= from;
         const float tolerance = Tolerance(inner);
-        if (ahead != step->ahead || (ahead ? !(step->limit > inner + tolerance) : !(step->limit < inner - tolerance)))
+        if (ahead != step->ahead ||
+            (ahead ? !(step->Limit() > inner + tolerance) : !(step->Limit() < inner - tolerance)))
             return ResumeWalk(*step, positions, generations, false);
         nested._elapsed = elapsed;
         if (!ahead)
@@ -620,7 +624,7 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
             nested._stopAtOrAfter = nested._stopAfter;
         nested._stopsFrom = inner;
         nested._lastPosition = inner;
-        step->last = inner;
+        step->Last() = inner;
         positions[step->depth + 1] = inner;
         generations[step->depth + 1] = ++nested._generation;
     }
@@ -661,21 +665,21 @@ void Sequence::ResumeWalk(const FlatStep& step, const float* positions, const ui
     // The walk's levels as they stand at `step`.
     WalkState state;
     const int depth = step.depth;
-    auto levelAt = [&](WalkLevel& level, int index, const Entry* from, bool past) {
+    auto levelAt = [&](WalkLevel& level, int index, uint32_t at, bool past) {
         Sequence& sequence = index == 0 ? *this : static_cast<Sequence&>(*open[index - 1]->tween);
         EnterLevel(level, sequence, positions[index], index == 0 ? _flatForward : open[index - 1]->ahead);
         level.generation = generations[index];
-        level.next = (from - level.entries) + (past ? level.stride : 0);
+        level.next = static_cast<std::ptrdiff_t>(at) + (past ? level.stride : 0);
     };
     for (int index = 0; index < depth; ++index)
     {
         WalkLevel& level = state.above[index];
-        levelAt(level, index, open[index]->entry, true);
-        level.header = open[index]->entry;
-        level.headerStart = open[index]->entry->childStart;
+        levelAt(level, index, open[index]->index, true);
+        level.header = level.entries + open[index]->index;
+        level.headerStart = level.header->childStart;
     }
     state.depth = depth;
-    levelAt(state.current, depth, step.entry, after);
+    levelAt(state.current, depth, step.index, after);
     WalkFrom(state, after, true, false);
 }
 

@@ -154,26 +154,29 @@ private:
         // A nested sequence's plain move, whose render met nothing: the steps of its level follow.
         Enter,
     };
-    struct FlatStep
+    // One cache line per step.
+    struct alignas(64) FlatStep
     {
-        // The child's entry, and what a replay reads of it, copied (it holds while the record does): the child,
-        // its place and its frame settings; with `Rest`, the time it rests until or from in `at`.
-        Entry* entry = nullptr;
+        // What a replay reads of the child's entry, copied (it holds while the record does): the child, its frame
+        // settings and its place; with `Rest`, the time it rests until or from in `at`.
         Tween* tween = nullptr;
         FloatFrame plain;
         float at = 0.0f;
         float childStart = 0.0f;
         float plainFrom = 0.0f;
         float plainUntil = 0.0f;
-        // With `Enter`: the nearest of the nested sequence's stops in the direction it moves (none: infinite),
-        // and its last position.
-        float limit = 0.0f;
-        float last = 0.0f;
+        // The entry's index in its sequence's timeline.
+        uint32_t index = 0;
         FlatKind kind = FlatKind::Rest;
         Rest rest = Rest::AtStart;
         // The level of the entry's sequence (0: the root's).
         uint8_t depth = 0;
         bool ahead = true;
+
+        // With `Enter`, in the values a nested sequence's frame copy has no use for: the nearest of its stops in
+        // the direction it moves (none: infinite) and its last position.
+        float& Limit() { return plain.startValue; }
+        float& Last() { return plain.endValue; }
     };
 
     void CheckBuildable() const;
@@ -220,7 +223,7 @@ private:
     // The nearest stop from the last stops found, ahead or behind (none: infinite).
     float NearestStop(bool ahead) const;
     // The walk recorded what it did at a step; a step it cannot replay drops the record.
-    void Record(FlatKind kind, Entry* entry, int depth);
+    void Record(FlatKind kind, const WalkLevel& level, const Entry& entry, int depth);
     void DropFlat()
     {
         _flatValid = false;
@@ -242,8 +245,8 @@ private:
     // A child's move to `position` that stays within its one loop, found on the entry's copy of its frame
     // settings: its elapsed time; false when the move takes the full path.
     static bool PlainElapsed(const Entry& entry, float position, float& elapsed);
-    // The same on the entry's copy alone, known to be current.
-    static bool PlainElapsedOnCopy(const Entry& entry, float position, float& elapsed);
+    // The same on a copy of the entry's frame settings alone (the entry's or a replay step's), known to be current.
+    template <class Copy> static bool PlainElapsedOnCopy(const Copy& copy, float position, float& elapsed);
     // A plain move of a child, before and after its render: its eased fraction at `elapsed`; its start and rest.
     static float BeginPlainMove(Entry& entry, float elapsed);
     static void EndPlainMove(Entry& entry, float start);
