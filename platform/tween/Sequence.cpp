@@ -20,6 +20,8 @@ constexpr size_t MaxPrefetchedEntries = 8;
 // timeline, stops and position.
 constexpr std::ptrdiff_t ValueFrameBytes = 64;
 constexpr std::ptrdiff_t SequenceFrameBytes = 96;
+// The steps of a replay whose memory a long list's walk asks for ahead.
+constexpr size_t MaxPrefetchedSteps = 4;
 
 float NonNegative(float value) { return value > 0.0f && std::isfinite(value) ? value : 0.0f; }
 
@@ -651,6 +653,26 @@ inline bool Sequence::ReplayFrame(float easedFraction)
     _lastPosition = position;
     Replay(position);
     return true;
+}
+
+void Sequence::PrefetchReplaySteps() const
+{
+    if (!_flatValid)
+        return;
+    const size_t count = std::min(_flatSteps.size(), MaxPrefetchedSteps);
+    for (size_t i = 0; i < count; ++i)
+        __builtin_prefetch(&_flatSteps[i]);
+}
+
+void Sequence::PrefetchReplayChildren() const
+{
+    if (!_flatValid)
+        return;
+    const size_t count = std::min(_flatSteps.size(), MaxPrefetchedSteps);
+    for (size_t i = 0; i < count; ++i)
+        if (_flatSteps[i].kind != FlatKind::Rest)
+            _flatSteps[i].tween->PrefetchFrame(_flatSteps[i].kind == FlatKind::Enter ? SequenceFrameBytes
+                                                                                     : ValueFrameBytes);
 }
 
 void Sequence::ResumeWalk(const FlatStep& step, const float* positions, const uint32_t* generations, bool after)

@@ -215,6 +215,9 @@ private:
     // A root's frame that replays its last walk: false, with nothing done, when the render would not meet
     // nothing on its way in the recorded direction.
     bool ReplayFrame(float easedFraction);
+    // Asks for the memory a replay of this root reads: its steps, or the children they move.
+    void PrefetchReplaySteps() const;
+    void PrefetchReplayChildren() const;
     // Replays the root's last walk at `position`; what it cannot replay exactly is walked from there.
     void Replay(float position);
     // Hands the replay over to a walk at `step` (`after`: once the step was done, with the level's check), the
@@ -260,6 +263,14 @@ private:
     // The times inside this sequence where something starts, ends or is called, shifted by `offset`.
     void CollectTimes(float offset, std::vector<float>& times) const;
 
+    // A root's record, first beside the tween's own fields: its last walk of its last walk, valid while nothing but replays moved the tree since, for moves in the
+    // direction `_flatForward`; a replay or recording under way.
+    std::vector<FlatStep> _flatSteps;
+    float _flatLimit = 0.0f;
+    bool _flatValid = false;
+    bool _flatForward = true;
+    bool _flatRunning = false;
+    bool _recording = false;
     // What a frame reads first, beside the tween's own fields: this sequence's entries and stop times, in the
     // arrays of the tree's root (`_treeEntries`, `_treeTimes`, or `_ownTimes`); what only building reads after.
     std::span<Entry> _timeline;
@@ -285,14 +296,6 @@ private:
     std::vector<float> _ownTimes;
     // The timeline was laid out by the root of the tree.
     bool _laidOut = false;
-    // A root's record of its last walk, valid while nothing but replays moved the tree since, for moves in the
-    // direction `_flatForward`; a replay or recording under way.
-    std::vector<FlatStep> _flatSteps;
-    float _flatLimit = 0.0f;
-    bool _flatValid = false;
-    bool _flatForward = true;
-    bool _flatRunning = false;
-    bool _recording = false;
 };
 
 } // namespace Engine
