@@ -22,6 +22,8 @@ constexpr std::ptrdiff_t ValueFrameBytes = 64;
 constexpr std::ptrdiff_t SequenceFrameBytes = 96;
 // The steps of a replay whose memory a long list's walk asks for ahead.
 constexpr size_t MaxPrefetchedSteps = 4;
+// Walks of a tree between two stops that may fail to be recorded before it stops trying until the next stop.
+constexpr uint8_t MaxRecordFailures = 2;
 
 float NonNegative(float value) { return value > 0.0f && std::isfinite(value) ? value : 0.0f; }
 
@@ -402,6 +404,7 @@ inline bool Sequence::EnterRender(float easedFraction, bool withCallbacks, float
         return true;
     }
     DropFlat();
+    _recordFailures = 0;
     RenderThroughStops(position, from, forward, withCallbacks);
     return false;
 }
@@ -556,7 +559,7 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
 {
     // A walk moves the tree in ways a replay would not know of: the root records this one instead, when it can.
     DropFlat();
-    const bool record = withCallbacks && _treeRoot == this && !_flatRunning;
+    const bool record = withCallbacks && _treeRoot == this && !_flatRunning && _recordFailures < MaxRecordFailures;
     if (record)
     {
         _flatSteps.clear();

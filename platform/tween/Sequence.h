@@ -123,18 +123,19 @@ private:
 
     // One level of a walk over the tree: a sequence's timeline visited at `position` from `next` to `stop`, and
     // the entry of its nested sequence that the visit above finishes once this one is over.
+    // (Left unset until entered: a walk's stack is not cleared.)
     struct WalkLevel
     {
-        Sequence* sequence = nullptr;
-        Entry* entries = nullptr;
-        std::ptrdiff_t next = 0;
-        std::ptrdiff_t stop = 0;
-        std::ptrdiff_t stride = 1;
-        float position = 0.0f;
-        uint32_t generation = 0;
-        bool prefetch = false;
-        Entry* header = nullptr;
-        float headerStart = 0.0f;
+        Sequence* sequence;
+        Entry* entries;
+        std::ptrdiff_t next;
+        std::ptrdiff_t stop;
+        std::ptrdiff_t stride;
+        float position;
+        uint32_t generation;
+        bool prefetch;
+        Entry* header;
+        float headerStart;
     };
     // A walk under way: the level being walked and the levels above it.
     struct WalkState
@@ -229,6 +230,8 @@ private:
     void Record(FlatKind kind, const WalkLevel& level, const Entry& entry, int depth);
     void DropFlat()
     {
+        if (_recording)
+            ++_recordFailures;
         _flatValid = false;
         _recording = false;
     }
@@ -263,14 +266,17 @@ private:
     // The times inside this sequence where something starts, ends or is called, shifted by `offset`.
     void CollectTimes(float offset, std::vector<float>& times) const;
 
-    // A root's record, first beside the tween's own fields: its last walk of its last walk, valid while nothing but replays moved the tree since, for moves in the
-    // direction `_flatForward`; a replay or recording under way.
+    // A root's record, first beside the tween's own fields: its last walk of its last walk, valid while nothing but
+    // replays moved the tree since, for moves in the direction `_flatForward`; a replay or recording under way.
     std::vector<FlatStep> _flatSteps;
     float _flatLimit = 0.0f;
     bool _flatValid = false;
     bool _flatForward = true;
     bool _flatRunning = false;
     bool _recording = false;
+    // Walks that could not be recorded since the last stop or change: a tree whose walks are not plain moves
+    // stops trying.
+    uint8_t _recordFailures = 0;
     // What a frame reads first, beside the tween's own fields: this sequence's entries and stop times, in the
     // arrays of the tree's root (`_treeEntries`, `_treeTimes`, or `_ownTimes`); what only building reads after.
     std::span<Entry> _timeline;

@@ -297,7 +297,10 @@ Task<> Tween::WaitForEnd()
 void Tween::TreeChanged()
 {
     if (_treeRoot != nullptr)
+    {
         _treeRoot->_flatValid = false;
+        _treeRoot->_recordFailures = 0;
+    }
 }
 
 void Tween::SettingsChanged()
