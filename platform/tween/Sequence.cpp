@@ -16,12 +16,14 @@ namespace
 constexpr int MaxLoopsWithInnerTimes = 64;
 // The entries of a tree whose memory is asked for ahead of its frame.
 constexpr size_t MaxPrefetchedEntries = 8;
-// Levels of nested sequences one walk of a tree goes through; deeper ones walk their own.
-constexpr int MaxWalkDepth = 16;
 // What a frame reads of a child from its last tween fields on: a value tween's setter after them, a sequence's
 // timeline, stops and position.
 constexpr std::ptrdiff_t ValueFrameBytes = 64;
 constexpr std::ptrdiff_t SequenceFrameBytes = 96;
+// The steps of a replay whose memory a long list's walk asks for ahead.
+constexpr size_t MaxPrefetchedSteps = 4;
+// Walks of a tree between two stops that may fail to be recorded before it stops trying until the next stop.
+constexpr uint8_t MaxRecordFailures = 2;
 
 float NonNegative(float value) { return value > 0.0f && std::isfinite(value) ? value : 0.0f; }
 
@@ -162,6 +164,7 @@ int Sequence::ChildCount() const
 
 void Sequence::Startup()
 {
+    TreeChanged();
     if (!_laidOut)
     {
         LayOutTree();
@@ -241,15 +244,32 @@ void Sequence::LayOutTree()
         sequence._times = std::span<float>(_treeTimes).subspan(timeOffset, times[i].size());
         sequence._stopsFrom = std::numeric_limits<float>::quiet_NaN();
         sequence._laidOut = true;
+        sequence._treeRoot = this;
+        for (const auto& item : sequence._items)
+            if (item.tween)
+                item.tween->_treeRoot = this;
     }
+    DropFlat();
+    // A record holds a step per entry and one more per nested sequence: frames never allocate for it.
+    _flatSteps.clear();
+    _flatSteps.reserve(entryCount + tree.size());
 }
 
 void Sequence::DetachTree()
 {
+    DropFlat();
+    _flatSteps.clear();
     if (_treeEntries.empty())
         return;
     std::vector<Sequence*> tree;
     CollectTree(tree);
+    for (Sequence* sequence : tree)
+    {
+        sequence->_treeRoot = nullptr;
+        for (const auto& item : sequence->_items)
+            if (item.tween)
+                item.tween->_treeRoot = nullptr;
+    }
     for (Sequence* sequence : tree)
         if (sequence != this)
         {
@@ -307,6 +327,11 @@ inline bool Sequence::PlainElapsed(const Entry& entry, float position, float& el
 {
     if (entry.plainKind == Plain::None || entry.tween->_settingsVersion != entry.plainVersion)
         return false;
+    return PlainElapsedOnCopy(entry, position, elapsed);
+}
+
+template <class Copy> inline bool Sequence::PlainElapsedOnCopy(const Copy& entry, float position, float& elapsed)
+{
     // The full path's decisions, on the copied settings; anything but a move within the loop takes it. Well
     // inside the child's loop no time snaps and every check passes.
     const float start = entry.childStart;
@@ -378,83 +403,113 @@ inline bool Sequence::EnterRender(float easedFraction, bool withCallbacks, float
         _lastPosition = position;
         return true;
     }
+    DropFlat();
+    _recordFailures = 0;
     RenderThroughStops(position, from, forward, withCallbacks);
     return false;
 }
 
-[[gnu::always_inline]] inline void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
+void Sequence::EnterLevel(WalkLevel& level, Sequence& entered, float at, bool ahead)
 {
-    // The level under way is held in locals; the levels above it wait on a stack, each with the entry of its
+    level.sequence = &entered;
+    level.entries = entered._timeline.data();
+    const auto count = static_cast<std::ptrdiff_t>(entered._timeline.size());
+    level.next = ahead ? 0 : count - 1;
+    level.stop = ahead ? count : -1;
+    level.stride = ahead ? 1 : -1;
+    level.position = at;
+    level.generation = entered._generation;
+    // The children to move of a long timeline are asked for first, so that their memory waits overlap; a short
+    // one's come with the rest of the tree's memory, and asking for them only costs.
+    level.prefetch = count > static_cast<std::ptrdiff_t>(MaxPrefetchedEntries);
+    for (std::ptrdiff_t step = 0; level.prefetch && step < static_cast<std::ptrdiff_t>(MaxPrefetchedEntries); ++step)
+        PrefetchChild(level.entries[level.next + step * level.stride], at);
+}
+
+void Sequence::Record(FlatKind kind, const WalkLevel& level, const Entry& entry, int depth)
+{
+    FlatStep step;
+    step.kind = kind;
+    step.tween = entry.tween;
+    step.plain = entry.plain;
+    step.at = kind == FlatKind::Rest && entry.rest == Rest::AtEnd ? entry.end : entry.at;
+    step.childStart = entry.childStart;
+    step.plainFrom = entry.plainFrom;
+    step.plainUntil = entry.plainUntil;
+    step.rest = entry.rest;
+    step.index = static_cast<uint32_t>(&entry - level.entries);
+    step.depth = static_cast<uint8_t>(depth);
+    _flatSteps.push_back(step);
+}
+
+float Sequence::NearestStop(bool ahead) const
+{
+    if (ahead)
+        return _stopAfter < _times.size() ? _times[_stopAfter] : std::numeric_limits<float>::infinity();
+    return _stopAtOrAfter > 0 ? _times[_stopAtOrAfter - 1] : -std::numeric_limits<float>::infinity();
+}
+
+[[gnu::always_inline]] inline void Sequence::WalkFrom(WalkState& state, bool checkFirst, bool withCallbacks,
+                                                      bool record)
+{
+    // The level under way is held in locals; the levels above it wait in `state`, each with the entry of its
     // nested sequence that the visit above finishes once the nested one's visit is over.
-    struct Level
-    {
-        Sequence* sequence;
-        Entry* entries;
-        std::ptrdiff_t next;
-        std::ptrdiff_t stop;
-        std::ptrdiff_t stride;
-        float position;
-        uint32_t generation;
-        bool prefetch;
-        // The entry of the nested sequence walked below and its start as its move found it.
-        Entry* header;
-        float headerStart;
-    };
-    Level above[MaxWalkDepth];
-    int depth = 0;
-    Sequence* sequence = this;
-    Entry* entries = nullptr;
-    std::ptrdiff_t next = 0;
-    std::ptrdiff_t stop = 0;
-    std::ptrdiff_t stride = 1;
-    uint32_t generation = 0;
-    bool prefetch = false;
-    auto enter = [&](Sequence& entered, float at, bool ahead) {
-        sequence = &entered;
-        entries = entered._timeline.data();
-        const auto count = static_cast<std::ptrdiff_t>(entered._timeline.size());
-        next = ahead ? 0 : count - 1;
-        stop = ahead ? count : -1;
-        stride = ahead ? 1 : -1;
-        position = at;
-        generation = entered._generation;
-        // The children to move of a long timeline are asked for first, so that their memory waits overlap; a
-        // short one's come with the rest of the tree's memory, and asking for them only costs.
-        prefetch = count > static_cast<std::ptrdiff_t>(MaxPrefetchedEntries);
-        for (std::ptrdiff_t step = 0; prefetch && step < static_cast<std::ptrdiff_t>(MaxPrefetchedEntries); ++step)
-            PrefetchChild(entries[next + step * stride], at);
-    };
-    enter(*this, position, forward);
+    WalkLevel level = state.current;
+    int depth = state.depth;
+    bool check = checkFirst;
     for (;;)
     {
-        while (next != stop)
+        // What ran may have killed, moved or rewound the sequence: its visit is over.
+        if (check && (!level.sequence->_active || level.generation != level.sequence->_generation))
+            level.next = level.stop;
+        while (level.next != level.stop)
         {
-            Entry& entry = entries[next];
-            next += stride;
-            if (prefetch)
+            Entry& entry = level.entries[level.next];
+            level.next += level.stride;
+            if (level.prefetch)
             {
-                const std::ptrdiff_t ahead = next + stride * static_cast<std::ptrdiff_t>(MaxPrefetchedEntries - 1);
-                if ((stop - ahead) * stride > 0)
-                    PrefetchChild(entries[ahead], position);
+                const std::ptrdiff_t ahead =
+                    level.next + level.stride * static_cast<std::ptrdiff_t>(MaxPrefetchedEntries - 1);
+                if ((level.stop - ahead) * level.stride > 0)
+                    PrefetchChild(level.entries[ahead], level.position);
             }
             // Callbacks are not met (the render met nothing on its way); tweens at rest where they should stay
             // are not even looked at.
-            if (entry.tween == nullptr || AtRest(entry, position))
+            if (entry.tween == nullptr)
                 continue;
+            if (AtRest(entry, level.position))
+            {
+                // Its place and end are stops of the level, which the replays' positions keep short of in the
+                // direction they move: only a child ending exactly where a backward walk is may have to move.
+                if (record && _recording && entry.rest == Rest::AtEnd && level.stride < 0 &&
+                    !(entry.end < level.position))
+                    Record(FlatKind::Rest, level, entry, depth);
+                continue;
+            }
             float elapsed = 0.0f;
-            if (!PlainElapsed(entry, position, elapsed))
-                MoveChildFully(entry, position, withCallbacks);
+            if (!PlainElapsed(entry, level.position, elapsed))
+            {
+                DropFlat();
+                MoveChildFully(entry, level.position, withCallbacks);
+            }
             else
             {
                 const float start = entry.childStart;
                 const float eased = BeginPlainMove(entry, elapsed);
                 if (entry.plainKind == Plain::Float)
+                {
+                    if (record && _recording)
+                        Record(FlatKind::Float, level, entry, depth);
                     WritePlain(entry, eased);
+                }
                 else
                 {
                     auto& nested = static_cast<Sequence&>(*entry.tween);
                     if (depth + 1 == MaxWalkDepth)
+                    {
+                        DropFlat();
                         nested.Render(eased, 0, withCallbacks);
+                    }
                     else
                     {
                         // A nested sequence whose render meets nothing on its way is walked as a level of this
@@ -463,40 +518,201 @@ inline bool Sequence::EnterRender(float easedFraction, bool withCallbacks, float
                         bool ahead = true;
                         if (nested.EnterRender(eased, withCallbacks, at, ahead))
                         {
-                            above[depth++] = {sequence, entries,    next,     stop,   stride,
-                                              position, generation, prefetch, &entry, start};
-                            enter(nested, at, ahead);
+                            if (record && _recording)
+                            {
+                                Record(FlatKind::Enter, level, entry, depth);
+                                FlatStep& step = _flatSteps.back();
+                                step.ahead = ahead;
+                                step.Last() = at;
+                                step.Limit() = nested.NearestStop(ahead);
+                            }
+                            state.above[depth] = level;
+                            state.above[depth].header = &entry;
+                            state.above[depth].headerStart = start;
+                            ++depth;
+                            EnterLevel(level, nested, at, ahead);
+                            check = false;
                             continue;
                         }
+                        DropFlat();
                     }
                 }
                 EndPlainMove(entry, start);
             }
-            // What ran may have killed, moved or rewound the sequence: its visit is over.
-            if (!sequence->_active || generation != sequence->_generation)
+            if (!level.sequence->_active || level.generation != level.sequence->_generation)
+            {
+                DropFlat();
                 break;
+            }
         }
         // The level's visit is over: the visit above finishes the nested sequence's entry, and is over itself
         // when what ran killed, moved or rewound its sequence.
         if (depth == 0)
             return;
-        const Level& level = above[--depth];
+        level = state.above[--depth];
         EndPlainMove(*level.header, level.headerStart);
-        sequence = level.sequence;
-        entries = level.entries;
-        next = level.next;
-        stop = level.stop;
-        stride = level.stride;
-        position = level.position;
-        generation = level.generation;
-        prefetch = level.prefetch;
-        if (!sequence->_active || generation != sequence->_generation)
-            next = stop;
+        check = true;
     }
+}
+
+void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
+{
+    // A walk moves the tree in ways a replay would not know of: the root records this one instead, when it can.
+    DropFlat();
+    const bool record = withCallbacks && _treeRoot == this && !_flatRunning && _recordFailures < MaxRecordFailures;
+    if (record)
+    {
+        _flatSteps.clear();
+        _flatForward = forward;
+        _flatLimit = NearestStop(forward);
+        _flatValid = true;
+        _recording = true;
+        _flatRunning = true;
+    }
+    WalkState state;
+    EnterLevel(state.current, *this, position, forward);
+    WalkFrom(state, false, withCallbacks, record);
+    if (record)
+    {
+        _flatRunning = false;
+        _flatValid = _flatValid && _recording;
+        _recording = false;
+    }
+}
+
+[[gnu::always_inline]] inline void Sequence::Replay(float position)
+{
+    // The position and generation of each level entered (0: this root's).
+    float positions[MaxWalkDepth];
+    uint32_t generations[MaxWalkDepth];
+    positions[0] = position;
+    generations[0] = _generation;
+    _flatRunning = true;
+    for (FlatStep *step = _flatSteps.data(), *end = step + _flatSteps.size(); step != end; ++step)
+    {
+        const float at = positions[step->depth];
+        if (step->kind == FlatKind::Rest)
+        {
+            if (step->rest == Rest::AtStart ? at < step->at : at >= step->at)
+                continue;
+            return ResumeWalk(*step, positions, generations, false);
+        }
+        // `PlainElapsed` on the copy: well inside the child's loop no time snaps and every check passes.
+        const float local = at - step->at;
+        float elapsed = local - step->childStart;
+        if (!(local > step->plainFrom && local < step->plainUntil) && !PlainElapsedOnCopy(*step, at, elapsed))
+            return ResumeWalk(*step, positions, generations, false);
+        if (step->kind == FlatKind::Float)
+        {
+            // The move's constant part (loops, completion, delay and rest) stands since the recorded walk.
+            step->tween->_elapsed = elapsed;
+            step->plain.Write(FloatFrame::SetterOf(static_cast<const FloatTweener&>(*step->tween)),
+                              step->plain.EasedAt(elapsed));
+            // What the setter did changed the tree: the walk takes over after this child.
+            if (!_flatValid)
+                return ResumeWalk(*step, positions, generations, true);
+            continue;
+        }
+        auto& nested = static_cast<Sequence&>(*step->tween);
+        // The nested render's start as `EnterRender` makes it, on the stops kept since the recorded walk.
+        const float inner = nested._duration > 0.0f ? step->plain.EasedAtOrLinear(elapsed) * nested._duration : 0.0f;
+        const float from = step->Last();
+        const bool ahead = inner >= from;
+        const float tolerance = Tolerance(inner);
+        if (ahead != step->ahead ||
+            (ahead ? !(step->Limit() > inner + tolerance) : !(step->Limit() < inner - tolerance)))
+            return ResumeWalk(*step, positions, generations, false);
+        nested._elapsed = elapsed;
+        if (!ahead)
+            nested._stopAfter = nested._stopAtOrAfter;
+        else if (inner > from)
+            nested._stopAtOrAfter = nested._stopAfter;
+        nested._stopsFrom = inner;
+        nested._lastPosition = inner;
+        step->Last() = inner;
+        positions[step->depth + 1] = inner;
+        generations[step->depth + 1] = ++nested._generation;
+    }
+    _flatRunning = false;
+}
+
+inline bool Sequence::ReplayFrame(float easedFraction)
+{
+    // `EnterRender` and `MeetsNothing` on the stops kept since the recorded walk (found around the last
+    // position, which every replay leaves as the stops' position too).
+    const float position = _duration > 0.0f ? easedFraction * _duration : 0.0f;
+    const float from = _lastPosition;
+    const bool forward = position >= from;
+    const float tolerance = Tolerance(position);
+    if (forward != _flatForward ||
+        (forward ? !(_flatLimit > position + tolerance) : !(_flatLimit < position - tolerance)))
+        return false;
+    ++_generation;
+    if (!forward)
+        _stopAfter = _stopAtOrAfter;
+    else if (position > from)
+        _stopAtOrAfter = _stopAfter;
+    _stopsFrom = position;
+    _lastPosition = position;
+    Replay(position);
+    return true;
+}
+
+void Sequence::PrefetchReplaySteps() const
+{
+    if (!_flatValid)
+        return;
+    const size_t count = std::min(_flatSteps.size(), MaxPrefetchedSteps);
+    for (size_t i = 0; i < count; ++i)
+        __builtin_prefetch(&_flatSteps[i]);
+}
+
+void Sequence::PrefetchReplayChildren() const
+{
+    if (!_flatValid)
+        return;
+    const size_t count = std::min(_flatSteps.size(), MaxPrefetchedSteps);
+    for (size_t i = 0; i < count; ++i)
+        if (_flatSteps[i].kind != FlatKind::Rest)
+            _flatSteps[i].tween->PrefetchFrame(_flatSteps[i].kind == FlatKind::Enter ? SequenceFrameBytes
+                                                                                     : ValueFrameBytes);
+}
+
+void Sequence::ResumeWalk(const FlatStep& step, const float* positions, const uint32_t* generations, bool after)
+{
+    _flatRunning = false;
+    DropFlat();
+    // The nested sequences entered on the way to `step`: at each level, the last one entered before it.
+    const FlatStep* open[MaxWalkDepth] = {};
+    for (const FlatStep* before = _flatSteps.data(); before != &step; ++before)
+        if (before->kind == FlatKind::Enter)
+            open[before->depth] = before;
+    // The walk's levels as they stand at `step`.
+    WalkState state;
+    const int depth = step.depth;
+    auto levelAt = [&](WalkLevel& level, int index, uint32_t at, bool past) {
+        Sequence& sequence = index == 0 ? *this : static_cast<Sequence&>(*open[index - 1]->tween);
+        EnterLevel(level, sequence, positions[index], index == 0 ? _flatForward : open[index - 1]->ahead);
+        level.generation = generations[index];
+        level.next = static_cast<std::ptrdiff_t>(at) + (past ? level.stride : 0);
+    };
+    for (int index = 0; index < depth; ++index)
+    {
+        WalkLevel& level = state.above[index];
+        levelAt(level, index, open[index]->index, true);
+        level.header = level.entries + open[index]->index;
+        level.headerStart = level.header->childStart;
+    }
+    state.depth = depth;
+    levelAt(state.current, depth, step.index, after);
+    WalkFrom(state, after, true, false);
 }
 
 void Sequence::Render(float easedFraction, int, bool withCallbacks)
 {
+    // Between the same stops as the last walk of the tree, nothing else having moved it: the walk is replayed.
+    if (_flatValid && withCallbacks && !_flatRunning && ReplayFrame(easedFraction))
+        return;
     float position = 0.0f;
     bool forward = true;
     if (EnterRender(easedFraction, withCallbacks, position, forward))
@@ -667,6 +883,7 @@ void Sequence::MoveChild(Entry& entry, float position, bool withCallbacks)
 
 void Sequence::OnRestart()
 {
+    TreeChanged();
     ++_generation;
     // Latest first, so that tweens of one property end on the earliest one's start.
     for (auto it = _timeline.rbegin(); it != _timeline.rend(); ++it)

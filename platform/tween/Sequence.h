@@ -3,6 +3,7 @@
 #include "platform/tween/FloatFrame.h"
 #include "platform/tween/Tween.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -59,7 +60,11 @@ protected:
     void Release() override;
 
 private:
+    friend class Tween;
     friend class TweenManager;
+
+    // Levels of nested sequences one walk of a tree goes through; deeper ones walk their own.
+    static constexpr int MaxWalkDepth = 16;
 
     // Where a placed tween was last left, so that a visit passes over tweens at rest without touching them.
     enum class Rest : uint8_t
@@ -116,6 +121,65 @@ private:
         float plainUntil = 0.0f;
     };
 
+    // One level of a walk over the tree: a sequence's timeline visited at `position` from `next` to `stop`, and
+    // the entry of its nested sequence that the visit above finishes once this one is over.
+    // (Left unset until entered: a walk's stack is not cleared.)
+    struct WalkLevel
+    {
+        Sequence* sequence;
+        Entry* entries;
+        std::ptrdiff_t next;
+        std::ptrdiff_t stop;
+        std::ptrdiff_t stride;
+        float position;
+        uint32_t generation;
+        bool prefetch;
+        Entry* header;
+        float headerStart;
+    };
+    // A walk under way: the level being walked and the levels above it.
+    struct WalkState
+    {
+        WalkLevel current;
+        WalkLevel above[MaxWalkDepth];
+        int depth = 0;
+    };
+    // What a walk of the whole tree did at one entry, in the order it did it, kept by the root so that the next
+    // frames between the same stops replay it from one array instead of walking the nested sequences.
+    enum class FlatKind : uint8_t
+    {
+        // A child at rest where it stays.
+        Rest,
+        // A float child's plain move.
+        Float,
+        // A nested sequence's plain move, whose render met nothing: the steps of its level follow.
+        Enter,
+    };
+    // One cache line per step.
+    struct alignas(64) FlatStep
+    {
+        // What a replay reads of the child's entry, copied (it holds while the record does): the child, its frame
+        // settings and its place; with `Rest`, the time it rests until or from in `at`.
+        Tween* tween = nullptr;
+        FloatFrame plain;
+        float at = 0.0f;
+        float childStart = 0.0f;
+        float plainFrom = 0.0f;
+        float plainUntil = 0.0f;
+        // The entry's index in its sequence's timeline.
+        uint32_t index = 0;
+        FlatKind kind = FlatKind::Rest;
+        Rest rest = Rest::AtStart;
+        // The level of the entry's sequence (0: the root's).
+        uint8_t depth = 0;
+        bool ahead = true;
+
+        // With `Enter`, in the values a nested sequence's frame copy has no use for: the nearest of its stops in
+        // the direction it moves (none: infinite) and its last position.
+        float& Limit() { return plain.startValue; }
+        float& Last() { return plain.endValue; }
+    };
+
     void CheckBuildable() const;
     // Takes `tween` over from the manager, after checking that it may be placed.
     void Adopt(const Ptr<Tween>& tween);
@@ -145,6 +209,32 @@ private:
     // Visits the items at `position`, and those of the nested sequences whose renders meet nothing on their way,
     // in one walk over the tree's timeline, in the order the visits of each sequence reach them.
     void WalkTree(float position, bool forward, bool withCallbacks);
+    // The walk from `state` on; with `checkFirst` the level under way first checks that what ran left its
+    // sequence alive and unmoved. With `record` the root keeps what the walk does for replays.
+    void WalkFrom(WalkState& state, bool checkFirst, bool withCallbacks, bool record);
+    static void EnterLevel(WalkLevel& level, Sequence& sequence, float position, bool ahead);
+    // A root's frame that replays its last walk: false, with nothing done, when the render would not meet
+    // nothing on its way in the recorded direction.
+    bool ReplayFrame(float easedFraction);
+    // Asks for the memory a replay of this root reads: its steps, or the children they move.
+    void PrefetchReplaySteps() const;
+    void PrefetchReplayChildren() const;
+    // Replays the root's last walk at `position`; what it cannot replay exactly is walked from there.
+    void Replay(float position);
+    // Hands the replay over to a walk at `step` (`after`: once the step was done, with the level's check), the
+    // levels above it at `positions` and `generations`.
+    void ResumeWalk(const FlatStep& step, const float* positions, const uint32_t* generations, bool after);
+    // The nearest stop from the last stops found, ahead or behind (none: infinite).
+    float NearestStop(bool ahead) const;
+    // The walk recorded what it did at a step; a step it cannot replay drops the record.
+    void Record(FlatKind kind, const WalkLevel& level, const Entry& entry, int depth);
+    void DropFlat()
+    {
+        if (_recording)
+            ++_recordFailures;
+        _flatValid = false;
+        _recording = false;
+    }
     // The manager's plain frame of a root sequence.
     static void RenderPlain(Tween& sequence, float easedFraction);
     // Renders the items at `position`; callbacks crossed since the last visit run when `withCallbacks`.
@@ -161,6 +251,8 @@ private:
     // A child's move to `position` that stays within its one loop, found on the entry's copy of its frame
     // settings: its elapsed time; false when the move takes the full path.
     static bool PlainElapsed(const Entry& entry, float position, float& elapsed);
+    // The same on a copy of the entry's frame settings alone (the entry's or a replay step's), known to be current.
+    template <class Copy> static bool PlainElapsedOnCopy(const Copy& copy, float position, float& elapsed);
     // A plain move of a child, before and after its render: its eased fraction at `elapsed`; its start and rest.
     static float BeginPlainMove(Entry& entry, float elapsed);
     static void EndPlainMove(Entry& entry, float start);
@@ -174,6 +266,17 @@ private:
     // The times inside this sequence where something starts, ends or is called, shifted by `offset`.
     void CollectTimes(float offset, std::vector<float>& times) const;
 
+    // A root's record, first beside the tween's own fields: its last walk of its last walk, valid while nothing but
+    // replays moved the tree since, for moves in the direction `_flatForward`; a replay or recording under way.
+    std::vector<FlatStep> _flatSteps;
+    float _flatLimit = 0.0f;
+    bool _flatValid = false;
+    bool _flatForward = true;
+    bool _flatRunning = false;
+    bool _recording = false;
+    // Walks that could not be recorded since the last stop or change: a tree whose walks are not plain moves
+    // stops trying.
+    uint8_t _recordFailures = 0;
     // What a frame reads first, beside the tween's own fields: this sequence's entries and stop times, in the
     // arrays of the tree's root (`_treeEntries`, `_treeTimes`, or `_ownTimes`); what only building reads after.
     std::span<Entry> _timeline;

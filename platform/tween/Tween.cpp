@@ -2,6 +2,7 @@
 
 #include "platform/diagnostics/CallbackGuard.h"
 #include "platform/tasks/TaskCompletionSource.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
 
 #include <cmath>
@@ -293,9 +294,19 @@ Task<> Tween::WaitForEnd()
     return extras.endSource->Task();
 }
 
+void Tween::TreeChanged()
+{
+    if (_treeRoot != nullptr)
+    {
+        _treeRoot->_flatValid = false;
+        _treeRoot->_recordFailures = 0;
+    }
+}
+
 void Tween::SettingsChanged()
 {
     ++_settingsVersion;
+    TreeChanged();
     if (_list >= 0)
         TweenManager::SettingsChanged(*this);
 }
@@ -344,6 +355,7 @@ void Tween::KillInternal()
     _active = false;
     _playing = false;
     ++_settingsVersion;
+    TreeChanged();
     if (_list >= 0)
         TweenManager::Forget(*this);
     if (_extras)
@@ -373,6 +385,7 @@ void Tween::ReleaseAll()
     _extras.reset();
     _customEasing = false;
     ++_settingsVersion;
+    TreeChanged();
     Release();
 }
 

@@ -298,6 +298,9 @@ private:
 
     Extras& GetExtras();
     void FireOwn(std::function<void()> Extras::* slot);
+    // Something a frame of the tree this tween belongs to reads changed: its root's replay of the last walk is
+    // dropped.
+    void TreeChanged();
 
     // The manager's bookkeeping: its list and the place in it; what only rare frames read.
     int _list = -1;
@@ -305,6 +308,8 @@ private:
     PlainRender _plainRender = nullptr;
     std::unique_ptr<Link> _link;
     std::unique_ptr<Extras> _extras;
+    // The root of the started sequence tree this tween belongs to (a root: itself), while the tree is laid out.
+    Sequence* _treeRoot = nullptr;
 
     // The settings a frame reads.
     float _loopDuration = 0.0f;

@@ -20,6 +20,8 @@ constexpr int MaxKillAllRounds = 16;
 constexpr size_t MinSlotsPrefetched = 1024;
 // How many slots ahead a long list's walk asks for the setter of a float tween's plain frame.
 constexpr size_t PrefetchDistance = 16;
+// What a root sequence's replay reads of it, from its last tween fields on.
+constexpr std::ptrdiff_t SequenceRootBytes = 128;
 } // namespace
 
 // The root tweens of one timing, in the order they were made. Killed and moved tweens leave their slot until the
@@ -333,10 +335,23 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
     size_t i = 0;
     for (; i < prefetchUntil; ++i)
     {
-        if (const auto* setter = reinterpret_cast<const char*>(list.frames[i + PrefetchDistance].setter))
+        const TweenList::PlainFrame& ahead = list.frames[i + PrefetchDistance];
+        if (const auto* setter = reinterpret_cast<const char*>(ahead.setter))
         {
             __builtin_prefetch(setter);
             __builtin_prefetch(setter + sizeof(std::function<void(float)>) - 1);
+        }
+        else if (ahead.render == &Sequence::RenderPlain)
+        {
+            // A sequence's replay reads the root, then its steps, then the children they move: each is asked
+            // for once the one before should have come.
+            list.items[i + PrefetchDistance]->PrefetchFrame(SequenceRootBytes);
+            const size_t steps = i + PrefetchDistance / 2;
+            if (list.frames[steps].render == &Sequence::RenderPlain)
+                static_cast<const Sequence&>(*list.items[steps]).PrefetchReplaySteps();
+            const size_t children = i + PrefetchDistance / 4;
+            if (list.frames[children].render == &Sequence::RenderPlain)
+                static_cast<const Sequence&>(*list.items[children]).PrefetchReplayChildren();
         }
         walkSlot(i);
     }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -397,4 +400,166 @@ TEST_F(TweenTest, ASetterKillingEverythingDuringAGotoFromOutsideTheFrameFreesNot
     sequence->Goto(1.5f);
     EXPECT_EQ(TweenManager::ActiveTweenCount(), 0);
     Step(2);
+}
+
+namespace
+{
+// A tree of nested sequences driving four floats, built twice: the first runs as any tree does, the second has its
+// root touched before every frame, so that it is walked in full each frame; both must agree on everything.
+struct NestedTree
+{
+    float values[5] = {};
+    std::vector<std::string> log;
+    Ptr<Sequence> root;
+    Ptr<Sequence> inner;
+    Ptr<Sequence> deepest;
+    Ptr<Sequence> looping;
+    Ptr<FloatTweener> tweens[5];
+    // Called by every setter with the float's index and value.
+    std::function<void(int, float)> onSet;
+
+    NestedTree()
+    {
+        auto make = [this](int k, float end, float duration, Ease ease) {
+            tweens[k] = Tweens::To([this, k] { return values[k]; },
+                                   [this, k](float v) {
+                                       values[k] = v;
+                                       if (onSet)
+                                           onSet(k, v);
+                                   },
+                                   end, duration);
+            tweens[k]->SetEase(ease);
+            return tweens[k];
+        };
+        auto note = [this](std::string name) { return [this, name] { log.push_back(name); }; };
+        deepest = Tweens::NewSequence();
+        deepest->Append(make(0, 1.0f, 0.5f, Ease::OutQuad)).AppendCallback(note("deepest"));
+        inner = Tweens::NewSequence();
+        inner->Append(deepest).Join(make(1, 2.0f, 0.8f, Ease::InOutSine)).AppendCallback(note("inner"));
+        looping = Tweens::NewSequence();
+        looping->Append(make(4, 5.0f, 0.3f, Ease::Linear)).AppendCallback(note("loop")).SetLoops(3);
+        root = Tweens::NewSequence();
+        root->Append(inner)
+            .Join(make(2, 3.0f, 0.7f, Ease::Linear))
+            .Append(make(3, 4.0f, 1.3f, Ease::OutBack))
+            .Append(looping)
+            .InsertCallback(0.35f, note("root"));
+        root->SetLoops(3, LoopType::Yoyo).OnComplete(note("done"));
+    }
+
+    // Everything one can ask of the tree's tweens, in one line.
+    std::string State() const
+    {
+        std::string state;
+        auto add = [&state](const Tween& tween) {
+            char text[160];
+            std::snprintf(text, sizeof(text), "%a %a %d %d %d %d|", static_cast<double>(tween.Elapsed()),
+                          static_cast<double>(tween.Elapsed(false)), tween.CompletedLoops(), tween.IsComplete() ? 1 : 0,
+                          tween.IsActive() ? 1 : 0, tween.IsStarted() ? 1 : 0);
+            state += text;
+        };
+        for (const Tween* tween : {static_cast<const Tween*>(root.get()), static_cast<const Tween*>(inner.get()),
+                                   static_cast<const Tween*>(deepest.get()), static_cast<const Tween*>(looping.get())})
+            add(*tween);
+        for (const auto& tween : tweens)
+            add(*tween);
+        for (float v : values)
+        {
+            char text[32];
+            std::snprintf(text, sizeof(text), "%a ", static_cast<double>(v));
+            state += text;
+        }
+        return state;
+    }
+};
+
+// What happens to both trees at a frame before it is played.
+using TreeAction = std::function<void(NestedTree&)>;
+
+struct ReplayCase
+{
+    const char* name;
+    // The frame lengths played, one after the other.
+    std::vector<float> frames;
+    // An action at a frame index, done to both trees.
+    int actionFrame = -1;
+    TreeAction action;
+};
+
+std::vector<float> Frames(int count, float length) { return std::vector<float>(static_cast<size_t>(count), length); }
+
+std::vector<float> Joined(std::initializer_list<std::vector<float>> parts)
+{
+    std::vector<float> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+} // namespace
+
+TEST_F(TweenTest, ANestedTreeRunsAsItsFullWalkDoesFrameByFrame)
+{
+    const ReplayCase cases[] = {
+        {"steady frames", Frames(260, 1.0f / 60.0f), -1, nullptr},
+        {"uneven frames and jumps across nested loops",
+         Joined({Frames(20, 0.02f),
+                 {2.3f},
+                 Frames(30, 0.013f),
+                 {0.9f, 3.7f},
+                 Frames(40, 0.05f),
+                 {1.05f},
+                 Frames(60, 0.017f)}),
+         -1, nullptr},
+        {"a nested tween killed mid-run", Frames(120, 0.02f), 12, [](NestedTree& tree) { tree.tweens[0]->Kill(); }},
+        {"a nested sequence killed mid-run", Frames(120, 0.02f), 12, [](NestedTree& tree) { tree.inner->Kill(); }},
+        {"a nested tween's ease changed mid-run", Frames(120, 0.02f), 15,
+         [](NestedTree& tree) { tree.tweens[1]->SetEase(Ease::InCubic); }},
+        {"a setter that reads a nested tween and changes another", Frames(200, 0.02f), 0,
+         [](NestedTree& tree) {
+             tree.onSet = [&tree](int k, float v) {
+                 if (k != 2)
+                     return;
+                 char text[64];
+                 std::snprintf(text, sizeof(text), "read %a", static_cast<double>(tree.tweens[0]->Elapsed()));
+                 tree.log.push_back(text);
+                 if (v > 1.5f && tree.tweens[3]->GetEase() != Ease::InQuad)
+                     tree.tweens[3]->SetEase(Ease::InQuad);
+             };
+         }},
+        {"a setter that kills a nested tween walked after it", Frames(120, 0.02f), 0,
+         [](NestedTree& tree) {
+             tree.onSet = [&tree](int k, float v) {
+                 if (k == 0 && v > 0.6f)
+                     tree.tweens[2]->Kill();
+             };
+         }},
+        {"a setter that kills the root", Frames(60, 0.02f), 0,
+         [](NestedTree& tree) {
+             tree.onSet = [&tree](int k, float v) {
+                 if (k == 1 && v > 1.5f)
+                     tree.root->Kill();
+             };
+         }},
+    };
+    for (const ReplayCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        TweenManager::KillAll();
+        NestedTree replayed;
+        NestedTree walked;
+        for (size_t frame = 0; frame < test.frames.size(); ++frame)
+        {
+            if (test.action && static_cast<int>(frame) == test.actionFrame)
+            {
+                test.action(replayed);
+                test.action(walked);
+            }
+            // A play state change of the root drops whatever it kept of its last walk.
+            walked.root->SetTimeScale(1.0f);
+            Step(1, test.frames[frame], test.frames[frame]);
+            ASSERT_EQ(replayed.State(), walked.State()) << "frame " << frame;
+            ASSERT_EQ(replayed.log, walked.log) << "frame " << frame;
+        }
+        EXPECT_FALSE(replayed.log.empty());
+    }
 }
