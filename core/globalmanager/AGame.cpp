@@ -9,6 +9,7 @@
 #include "core/reboot/GameRebootUtility.h"
 #include "core/logging/Debug.h"
 #include "core/logging/LogHeader.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Runtime.h"
@@ -175,6 +176,17 @@ void AGame::LogCompatibleService(bool askedSubclass, const Engine::Any& service,
                          "> but should call service<" + Engine::TypeName(keyType) + "> instead",
                      this);
 }
+
+bool AGame::FindCompatibleService(std::type_index asked, const Engine::TypeRegistry& types,
+                                  const std::function<bool(const Engine::Any&)>& fits) const
+{
+    const ServiceRegistry::ServiceMap::value_type* found = _registry.FindRelated(asked, types, fits);
+    if (found)
+        LogCompatibleService(types.IsAssignableFrom(found->first, asked), found->second, found->first);
+    return found != nullptr;
+}
+
+const Engine::TypeRegistry& AGame::GlobalTypes() { return Engine::TypeRegistry::Global(); }
 
 void AGame::OnServiceRegistered(const Engine::Any& service, std::type_index type)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -23,7 +24,6 @@
 #include "platform/object/Any.h"
 #include "platform/object/Object.h"
 #include "platform/object/TypeName.h"
-#include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/Coroutine.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/sequence/Seq.h"
@@ -458,14 +458,18 @@ protected:
     /// that T is or derives from, or that derives from T, whose service is a TService; logs which call
     /// the caller should have made. Relations come from the type registry.
     template <class T, class TService>
-    bool TryGetAnyCompatibleService(Engine::Ptr<TService>& service,
-                                    const Engine::TypeRegistry& types = Engine::TypeRegistry::Global()) const
+    bool TryGetAnyCompatibleService(Engine::Ptr<TService>& service, const Engine::TypeRegistry& types) const
     {
-        const ServiceRegistry::ServiceMap::value_type* found =
-            _registry.FindRelated<TService>(std::type_index(typeid(T)), types, service);
-        if (found)
-            LogCompatibleService(types.IsAssignableFrom(found->first, typeid(T)), found->second, found->first);
-        return found != nullptr;
+        service = nullptr;
+        return FindCompatibleService(std::type_index(typeid(T)), types, [&service](const Engine::Any& candidate) {
+            service = candidate.template As<Engine::Ptr<TService>>();
+            return service != nullptr;
+        });
+    }
+    /// As above, with the relations of the global type registry.
+    template <class T, class TService> bool TryGetAnyCompatibleService(Engine::Ptr<TService>& service) const
+    {
+        return TryGetAnyCompatibleService<T>(service, GlobalTypes());
     }
 
     /// Instance form of Services().
@@ -528,6 +532,10 @@ private:
     void LogNotRegistered(const std::string& typeName) const;
     void LogNotRegisteredObject(const std::string& typeName) const;
     void LogCompatibleService(bool askedSubclass, const Engine::Any& service, std::type_index keyType) const;
+    // The body of TryGetAnyCompatibleService: the related entry whose service `fits` accepts, logged.
+    bool FindCompatibleService(std::type_index asked, const Engine::TypeRegistry& types,
+                               const std::function<bool(const Engine::Any&)>& fits) const;
+    static const Engine::TypeRegistry& GlobalTypes();
 
     void OnEndOfFrameCallbackChange(Engine::Ptr<Engine::Object> sender, bool enabled);
     IOnEndOfFrameHandler::CallbackChange EndOfFrameChangeListener();

@@ -1,5 +1,7 @@
 #include "core/globalmanager/ServiceRegistry.h"
 
+#include "platform/reflection/TypeRegistry.h"
+
 namespace Vesk::Core::GlobalManager
 {
 
@@ -35,6 +37,20 @@ void ServiceRegistry::ResolveWaits(std::type_index type, const Engine::Any& serv
         caster->Dispatch(service);
     }
     _weakWaits.Resolve(type, service);
+}
+
+const ServiceRegistry::ServiceMap::value_type*
+ServiceRegistry::FindRelated(std::type_index asked, const Engine::TypeRegistry& types,
+                             const std::function<bool(const Engine::Any&)>& fits) const
+{
+    for (const ServiceMap::value_type& entry : _services)
+    {
+        if (!types.IsAssignableFrom(entry.first, asked) && !types.IsAssignableFrom(asked, entry.first))
+            continue;
+        if (fits(entry.second))
+            return &entry;
+    }
+    return nullptr;
 }
 
 } // namespace Vesk::Core::GlobalManager

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <typeindex>
@@ -13,9 +14,13 @@
 #include "core/globalmanager/WeakServiceWaits.h"
 #include "platform/object/Any.h"
 #include "platform/object/Object.h"
-#include "platform/reflection/TypeRegistry.h"
 #include "platform/sequence/Seq.h"
 #include "platform/signals/Delegate.h"
+
+namespace Engine
+{
+class TypeRegistry;
+}
 
 namespace Vesk::Core::GlobalManager
 {
@@ -55,22 +60,9 @@ public:
     const ServiceMap& Services() const { return _services; }
 
     /// The first entry, in map order, whose key type `asked` is or derives from, or that derives from
-    /// `asked` (relations from `types`), and whose service is a TService; `service` is set to it, or null.
-    template <class TService>
+    /// `asked` (relations from `types`), and whose service `fits` accepts; null when there is none.
     const ServiceMap::value_type* FindRelated(std::type_index asked, const Engine::TypeRegistry& types,
-                                              Engine::Ptr<TService>& service) const
-    {
-        service = nullptr;
-        for (const ServiceMap::value_type& entry : _services)
-        {
-            if (!types.IsAssignableFrom(entry.first, asked) && !types.IsAssignableFrom(asked, entry.first))
-                continue;
-            service = entry.second.template As<Engine::Ptr<TService>>();
-            if (service)
-                return &entry;
-        }
-        return nullptr;
-    }
+                                              const std::function<bool(const Engine::Any&)>& fits) const;
 
     /// A promise of the service of T: a new one already resolved with `registered` when it is set, else
     /// the one pending promise of T (made on first use, replacing an entry of another kind), which the next

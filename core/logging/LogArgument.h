@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "platform/object/Object.h"
 #include "platform/object/TypeName.h"

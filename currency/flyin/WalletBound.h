@@ -1,5 +1,6 @@
 #pragma once
 
+#include "currency/flyin/PocketHandlerLink.h"
 #include "currency/model/Wallet.h"
 
 namespace Vesk::CurrencyFlyIn

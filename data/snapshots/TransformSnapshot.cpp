@@ -7,8 +7,9 @@
 namespace Vesk::DataStructures
 {
 
-TransformSnapshot::TransformSnapshot(Engine::Vector3 position, Engine::Quaternion rotation, Engine::Vector3 scale)
-    : position(position), rotation(rotation), scale(scale)
+TransformSnapshot::TransformSnapshot(Engine::Vector3 localPosition, Engine::Quaternion localRotation,
+                                     Engine::Vector3 localScale)
+    : position(localPosition), rotation(localRotation), scale(localScale)
 {
 }
 

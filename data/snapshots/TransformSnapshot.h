@@ -18,7 +18,7 @@ public:
     /// Position zero, rotation identity, scale one.
     TransformSnapshot() = default;
     /// A snapshot of the given local values.
-    TransformSnapshot(Engine::Vector3 position, Engine::Quaternion rotation, Engine::Vector3 scale);
+    TransformSnapshot(Engine::Vector3 localPosition, Engine::Quaternion localRotation, Engine::Vector3 localScale);
     /// The local placement of `transform` (NullReferenceException when it is missing or destroyed).
     explicit TransformSnapshot(const Engine::Ptr<Engine::Transform>& transform);
 

@@ -182,14 +182,14 @@ template <class T> Engine::Task<Ptr<T>> AssetReference::LoadAssetAsync() const
     std::function<void()> complete = [source, weakState, ran, key = _guid]() mutable {
         if (std::exchange(*ran, true))
             return;
-        auto state = weakState.lock();
-        if (state)
-            state->Done = true;
+        auto liveState = weakState.lock();
+        if (liveState)
+            liveState->Done = true;
         try
         {
             auto asset = Addressables::Resolve<T>(key);
-            if (state)
-                state->Asset = asset;
+            if (liveState)
+                liveState->Asset = asset;
             source.TrySetResult(asset);
         }
         catch (...)
@@ -201,8 +201,8 @@ template <class T> Engine::Task<Ptr<T>> AssetReference::LoadAssetAsync() const
     Addressables::Later(complete, [source, weakState, ran](std::exception_ptr error) mutable {
         if (std::exchange(*ran, true))
             return;
-        if (auto state = weakState.lock())
-            state->Done = true;
+        if (auto liveState = weakState.lock())
+            liveState->Done = true;
         source.TrySetException(error);
     });
     return source.Task();

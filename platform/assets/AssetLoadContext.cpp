@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/diagnostics/Log.h"
+#include "platform/json/Json.h"
 #include "platform/reflection/TypeRegistry.h"
 
 #include <algorithm>
@@ -168,6 +169,30 @@ const Json* AssetLoadContext::Find(const Json& fields, std::string_view key)
         return nullptr;
     return &*found;
 }
+
+bool AssetLoadContext::Holds(const Json& fields, std::string_view key)
+{
+    return fields.is_object() && fields.contains(key);
+}
+
+const Json* AssetLoadContext::FindArray(const Json& fields, std::string_view key, std::string_view expected,
+                                        size_t& size)
+{
+    const Json* value = Find(fields, key);
+    if (value == nullptr)
+        return nullptr;
+    if (!value->is_array())
+    {
+        TypeError(key, expected, *value);
+        return nullptr;
+    }
+    size = value->size();
+    return value;
+}
+
+const Json& AssetLoadContext::ElementOf(const Json& array, size_t index) { return array[index]; }
+
+bool AssetLoadContext::IsNull(const Json& value) { return value.is_null(); }
 
 bool AssetLoadContext::ReadValue(const Json& value, std::string_view key, bool& out)
 {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/assets/ScriptableObject.h"
-#include "platform/json/Json.h"
+#include "platform/json/JsonFwd.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/object/EnumRange.h"
 #include "platform/object/TypeName.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -189,6 +190,14 @@ public:
 private:
     // The value under `key`, or null when absent or JSON null. Reports a non-object `fields`.
     const Json* Find(const Json& fields, std::string_view key);
+    // Whether `fields` is an object holding `key` (after Find answered null: the key holds JSON null).
+    static bool Holds(const Json& fields, std::string_view key);
+    // The array under `key` and its size; null when absent or JSON null, and when no array (reported as no
+    // `expected`).
+    const Json* FindArray(const Json& fields, std::string_view key, std::string_view expected, size_t& size);
+    // Element `index` of an array.
+    static const Json& ElementOf(const Json& array, size_t index);
+    static bool IsNull(const Json& value);
     std::string FieldPath(std::string_view key) const;
     // The message's field path with the line where the source text has it.
     std::string Located(std::string_view field, std::string_view message);
@@ -327,22 +336,18 @@ template <class T> bool AssetLoadContext::ReadValue(const Json& value, std::stri
 
 template <class T> bool AssetLoadContext::Read(const Json& fields, std::string_view key, std::vector<T>& out)
 {
-    const Json* value = Find(fields, key);
+    size_t size = 0;
+    const Json* value = FindArray(fields, key, "an array", size);
     if (value == nullptr)
         return false;
-    if (!value->is_array())
-    {
-        TypeError(key, "an array", *value);
-        return false;
-    }
     std::vector<T> result;
-    result.reserve(value->size());
+    result.reserve(size);
     bool valid = true;
-    for (size_t i = 0; i < value->size(); ++i)
+    for (size_t i = 0; i < size; ++i)
     {
         T element{};
         std::string elementKey = std::string(key) + "[" + std::to_string(i) + "]";
-        if (!ReadValue((*value)[i], elementKey, element))
+        if (!ReadValue(ElementOf(*value, i), elementKey, element))
             valid = false;
         result.push_back(std::move(element));
     }
@@ -358,7 +363,7 @@ template <class T> bool AssetLoadContext::ReadReference(const Json& fields, std:
     const Json* value = Find(fields, key);
     if (value == nullptr)
     {
-        if (fields.is_object() && fields.contains(key))
+        if (Holds(fields, key))
             out = nullptr; // an explicit null clears the reference
         return false;
     }
@@ -406,24 +411,21 @@ bool AssetLoadContext::ReadReferenceList(const Json& fields, std::string_view ke
                                          EmptyEntries empty)
 {
     static_assert(std::is_base_of_v<ScriptableObject, T>, "references point at assets");
-    const Json* value = Find(fields, key);
+    size_t size = 0;
+    const Json* value = FindArray(fields, key, "an array of references", size);
     if (value == nullptr)
         return false;
-    if (!value->is_array())
-    {
-        TypeError(key, "an array of references", *value);
-        return false;
-    }
     const bool drop = empty == EmptyEntries::Drop;
     std::vector<Ptr<T>> result;
     std::vector<std::pair<std::string, std::string>> names; // field path and key of each resolved entry
     std::vector<Ptr<ScriptableObject>> targets;
     std::vector<size_t> indices; // of each resolved entry in `result`
     bool valid = true;
-    for (size_t i = 0; i < value->size(); ++i)
+    for (size_t i = 0; i < size; ++i)
     {
         std::string elementKey = std::string(key) + "[" + std::to_string(i) + "]";
-        if (drop && (*value)[i].is_null())
+        const Json& element = ElementOf(*value, i);
+        if (drop && IsNull(element))
         {
             NonFatalError(elementKey, "is null; " + std::string(LeftOut));
             continue;
@@ -431,7 +433,7 @@ bool AssetLoadContext::ReadReferenceList(const Json& fields, std::string_view ke
         Ptr<ScriptableObject> target;
         std::string refKey;
         std::string_view outcome = drop ? LeftOut : LeftEmpty;
-        if (ResolveReferenceValue((*value)[i], elementKey, typeid(T), target, refKey, outcome) == ReferenceResult::Bad)
+        if (ResolveReferenceValue(element, elementKey, typeid(T), target, refKey, outcome) == ReferenceResult::Bad)
         {
             valid = false;
             result.push_back(nullptr);
@@ -480,7 +482,7 @@ template <class I> bool AssetLoadContext::ReadPolymorphic(const Json& fields, st
     const Json* value = Find(fields, key);
     if (value == nullptr)
     {
-        if (fields.is_object() && fields.contains(key))
+        if (Holds(fields, key))
             out = nullptr;
         return false;
     }
@@ -501,21 +503,17 @@ template <class I> bool AssetLoadContext::ReadPolymorphic(const Json& fields, st
 template <class I>
 bool AssetLoadContext::ReadPolymorphicList(const Json& fields, std::string_view key, std::vector<Ptr<I>>& out)
 {
-    const Json* value = Find(fields, key);
+    size_t size = 0;
+    const Json* value = FindArray(fields, key, "an array", size);
     if (value == nullptr)
         return false;
-    if (!value->is_array())
-    {
-        TypeError(key, "an array", *value);
-        return false;
-    }
     std::vector<Ptr<I>> result;
     bool valid = true;
-    for (size_t i = 0; i < value->size(); ++i)
+    for (size_t i = 0; i < size; ++i)
     {
         std::string elementKey = std::string(key) + "[" + std::to_string(i) + "]";
-        const Json& element = (*value)[i];
-        if (element.is_null())
+        const Json& element = ElementOf(*value, i);
+        if (IsNull(element))
         {
             result.push_back(nullptr);
             continue;

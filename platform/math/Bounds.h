@@ -3,8 +3,6 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector3.h"
 
-#include <fmt/format.h>
-
 #include <string>
 
 namespace Engine
@@ -84,10 +82,7 @@ public:
                 Mathf::Clamp(point.z, low.z, high.z)};
     }
     /// "Center: (..), Extents: (..)", as logs print it.
-    std::string ToString() const
-    {
-        return fmt::format("Center: {}, Extents: {}", m_Center.ToString(), m_Extents.ToString());
-    }
+    std::string ToString() const;
     /// Approximate equality of center and extents (as Vector3 `==`).
     friend constexpr bool operator==(const Bounds& a, const Bounds& b)
     {

@@ -5,8 +5,6 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector4.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <string>
 
@@ -81,7 +79,7 @@ struct Color
     /// Exact channel-wise equality (`==` is approximate).
     constexpr bool Equals(Color other) const { return r == other.r && g == other.g && b == other.b && a == other.a; }
     /// "RGBA(r, g, b, a)" with three decimals, as logs print it.
-    std::string ToString() const { return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", r, g, b, a); }
+    std::string ToString() const;
 
     /// a + (b - a) * t per channel, t limited to 0..1.
     static constexpr Color Lerp(Color from, Color to, float t) { return LerpUnclamped(from, to, Mathf::Clamp01(t)); }

@@ -5,8 +5,6 @@
 #include "platform/math/Components.h"
 #include "platform/math/Mathf.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -50,7 +48,7 @@ struct Color32
                 LerpByte(from.a, to.a, t)};
     }
     /// "RGBA(r, g, b, a)", as logs print it.
-    std::string ToString() const { return fmt::format("RGBA({}, {}, {}, {})", r, g, b, a); }
+    std::string ToString() const;
     /// Exact equality of the four bytes.
     friend constexpr bool operator==(Color32 x, Color32 y) = default;
 

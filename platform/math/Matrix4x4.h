@@ -7,8 +7,6 @@
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <string>
 
@@ -346,14 +344,7 @@ struct Matrix4x4
         return true;
     }
     /// Four rows of tab-separated elements with five decimals, as logs print it.
-    std::string ToString() const
-    {
-        std::string text;
-        for (int row = 0; row < 4; ++row)
-            text += fmt::format("{:.5f}\t{:.5f}\t{:.5f}\t{:.5f}\n", (*this)(row, 0), (*this)(row, 1), (*this)(row, 2),
-                                (*this)(row, 3));
-        return text;
-    }
+    std::string ToString() const;
 
     /// Matrix product: (a * b) * v == a * (b * v).
     friend constexpr Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b)

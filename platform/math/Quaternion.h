@@ -6,8 +6,6 @@
 #include "platform/math/RotationMatrix.h"
 #include "platform/math/Vector3.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <string>
 
@@ -152,7 +150,7 @@ struct Quaternion
         return x == other.x && y == other.y && z == other.z && w == other.w;
     }
     /// "(x, y, z, w)" with five decimals, as logs print it.
-    std::string ToString() const { return fmt::format("({:.5f}, {:.5f}, {:.5f}, {:.5f})", x, y, z, w); }
+    std::string ToString() const;
 
     /// Composition: lhs * rhs rotates by rhs first, then by lhs.
     friend constexpr Quaternion operator*(Quaternion lhs, Quaternion rhs)

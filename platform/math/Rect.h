@@ -3,8 +3,6 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector2.h"
 
-#include <fmt/format.h>
-
 #include <string>
 
 namespace Engine
@@ -160,10 +158,7 @@ public:
                 Mathf::InverseLerp(rectangle.yMin(), rectangle.yMax(), point.y)};
     }
     /// "(x:.., y:.., width:.., height:..)" with two decimals, as logs print it.
-    std::string ToString() const
-    {
-        return fmt::format("(x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", m_XMin, m_YMin, m_Width, m_Height);
-    }
+    std::string ToString() const;
 
     /// Exact equality of the four values.
     friend constexpr bool operator==(const Rect& a, const Rect& b) = default;

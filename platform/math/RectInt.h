@@ -4,8 +4,6 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector2Int.h"
 
-#include <fmt/format.h>
-
 #include <cstdint>
 #include <string>
 
@@ -79,10 +77,7 @@ public:
         return other.xMin() < xMax() && other.xMax() > xMin() && other.yMin() < yMax() && other.yMax() > yMin();
     }
     /// "(x:.., y:.., width:.., height:..)", as logs print it.
-    std::string ToString() const
-    {
-        return fmt::format("(x:{}, y:{}, width:{}, height:{})", m_XMin, m_YMin, m_Width, m_Height);
-    }
+    std::string ToString() const;
     /// Exact equality of the four values.
     friend constexpr bool operator==(const RectInt& a, const RectInt& b) = default;
 

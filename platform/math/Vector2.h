@@ -5,8 +5,6 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/SmoothDamp.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <string>
 
@@ -80,7 +78,7 @@ struct Vector2
     /// Exact component-wise equality (`==` is approximate).
     constexpr bool Equals(Vector2 other) const { return x == other.x && y == other.y; }
     /// "(x, y)" with two decimals, as logs print it.
-    std::string ToString() const { return fmt::format("({:.2f}, {:.2f})", x, y); }
+    std::string ToString() const;
 
     /// Squared length of v.
     static constexpr float SqrMagnitude(Vector2 v) { return v.sqrMagnitude(); }

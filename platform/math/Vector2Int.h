@@ -6,8 +6,6 @@
 #include "platform/math/Vector2.h"
 #include "platform/text/IntegerMath.h"
 
-#include <fmt/format.h>
-
 #include <cstdint>
 #include <string>
 
@@ -81,7 +79,7 @@ struct Vector2Int
     /// Components of v rounded, ties to even.
     static Vector2Int RoundToInt(Vector2 v) { return {Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y)}; }
     /// "(x, y)", as logs print it.
-    std::string ToString() const { return fmt::format("({}, {})", x, y); }
+    std::string ToString() const;
 
     /// Component-wise sum (wrapping).
     friend constexpr Vector2Int operator+(Vector2Int a, Vector2Int b) { return {Add(a.x, b.x), Add(a.y, b.y)}; }

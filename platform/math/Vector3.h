@@ -6,8 +6,6 @@
 #include "platform/math/SmoothDamp.h"
 #include "platform/math/Vector2.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <string>
 
@@ -98,7 +96,7 @@ struct Vector3
     /// Exact component-wise equality (`==` is approximate).
     constexpr bool Equals(Vector3 other) const { return x == other.x && y == other.y && z == other.z; }
     /// "(x, y, z)" with two decimals, as logs print it.
-    std::string ToString() const { return fmt::format("({:.2f}, {:.2f}, {:.2f})", x, y, z); }
+    std::string ToString() const;
 
     /// Squared length of v.
     static constexpr float SqrMagnitude(Vector3 v) { return v.sqrMagnitude(); }

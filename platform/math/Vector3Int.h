@@ -7,8 +7,6 @@
 #include "platform/math/Vector3.h"
 #include "platform/text/IntegerMath.h"
 
-#include <fmt/format.h>
-
 #include <cstdint>
 #include <string>
 
@@ -110,7 +108,7 @@ struct Vector3Int
         return {Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y), Mathf::RoundToInt(v.z)};
     }
     /// "(x, y, z)", as logs print it.
-    std::string ToString() const { return fmt::format("({}, {}, {})", x, y, z); }
+    std::string ToString() const;
 
     /// Component-wise sum (wrapping).
     friend constexpr Vector3Int operator+(Vector3Int a, Vector3Int b)

@@ -6,8 +6,6 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <string>
 
@@ -97,7 +95,7 @@ struct Vector4
     /// Exact component-wise equality (`==` is approximate).
     constexpr bool Equals(Vector4 other) const { return x == other.x && y == other.y && z == other.z && w == other.w; }
     /// "(x, y, z, w)" with two decimals, as logs print it.
-    std::string ToString() const { return fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", x, y, z, w); }
+    std::string ToString() const;
 
     /// Squared length of v.
     static constexpr float SqrMagnitude(Vector4 v) { return v.sqrMagnitude(); }

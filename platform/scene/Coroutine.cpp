@@ -61,10 +61,10 @@ std::suspend_always IEnumeratorPromise::yield_value(WaitWhile wait)
     return {};
 }
 
-std::suspend_always IEnumeratorPromise::yield_value(IEnumerator routine)
+std::suspend_always IEnumeratorPromise::yield_value(IEnumerator inner)
 {
     kind = Detail::YieldKind::Nested;
-    nested = std::move(routine);
+    nested = std::move(inner);
     return {};
 }
 

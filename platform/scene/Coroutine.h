@@ -165,7 +165,7 @@ struct IEnumeratorPromise
     /// Resume once the predicate fails.
     std::suspend_always yield_value(WaitWhile wait);
     /// Run a nested routine to its end first (it starts at once, inside this step).
-    std::suspend_always yield_value(IEnumerator routine);
+    std::suspend_always yield_value(IEnumerator inner);
     /// Wait for another started routine to end.
     std::suspend_always yield_value(std::shared_ptr<Coroutine> routine);
     /// A custom wait, asked at once and then every frame.

@@ -117,9 +117,9 @@ void Transform::SetParent(const Ptr<Transform>& newParent, bool worldPositionSta
         SceneAccess::NotifyComponents(*oldParent, &Component::EngineTransformChildrenChanged);
     if (target != nullptr && target->gameObjectRaw() != nullptr)
     {
-        Ptr<GameObject> newParent =
+        Ptr<GameObject> newParentObject =
             std::static_pointer_cast<GameObject>(target->gameObjectRaw()->weak_from_this().lock());
-        SceneAccess::NotifyComponents(*newParent, &Component::EngineTransformChildrenChanged);
+        SceneAccess::NotifyComponents(*newParentObject, &Component::EngineTransformChildrenChanged);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/localization/LocalizedStringJson.h"
 
 #include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
 #include "platform/localization/LocalizedSprite.h"
 #include "presentation/localization/LocalizedString.h"
 

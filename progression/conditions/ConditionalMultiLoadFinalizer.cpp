@@ -1,6 +1,7 @@
 #include "progression/conditions/ConditionalMultiLoadFinalizer.h"
 
 #include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
 #include "progression/conditions/ConditionExtensions.h"
 
 namespace Vesk::Loader

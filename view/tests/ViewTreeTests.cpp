@@ -82,12 +82,12 @@ protected:
     {
         auto prefab = Engine::Prefab::FromFiller("Window", [](const Engine::Ptr<Engine::GameObject>& root) {
             root->AddComponent<RecordingParent>();
-            auto panel = Engine::GameObject::Create("Panel", root->transform());
-            panel->AddComponent<RecordingParent>();
-            Engine::GameObject::Create("Item", panel->transform())->AddComponent<RecordingView>();
-            auto hidden = Engine::GameObject::Create("Hidden", panel->transform());
-            hidden->AddComponent<RecordingView>();
-            hidden->SetActive(false);
+            auto panelObject = Engine::GameObject::Create("Panel", root->transform());
+            panelObject->AddComponent<RecordingParent>();
+            Engine::GameObject::Create("Item", panelObject->transform())->AddComponent<RecordingView>();
+            auto hiddenObject = Engine::GameObject::Create("Hidden", panelObject->transform());
+            hiddenObject->AddComponent<RecordingView>();
+            hiddenObject->SetActive(false);
         });
         window = Engine::Instantiate(prefab)->GetComponent<RecordingParent>();
         window->SetName("Window");

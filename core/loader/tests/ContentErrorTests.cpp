@@ -113,6 +113,6 @@ TEST_P(WaitContentErrorTest, IsLoggedAndCountsTheFileOnceTheSetupLoads)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WaitContentErrorTest, ::testing::ValuesIn(WaitCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 } // namespace LoaderContentErrorTests

@@ -293,7 +293,7 @@ TEST_P(CycleTest, ADependencyOnAnItemInNoGroupIsReported)
 
 INSTANTIATE_TEST_SUITE_P(BothModes, CycleTest,
                          ::testing::Values(NeverEndingCase{"Parallel", false}, NeverEndingCase{"Sequential", true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.Name); });
 
 TEST_F(LoaderFixture, GroupsWaitingForEachOtherAreReportedInParallelMode)
 {

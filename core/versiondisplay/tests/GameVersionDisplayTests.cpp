@@ -10,6 +10,7 @@
 #include "core/version/GameVersion.h"
 #include "core/version/Version.h"
 #include "platform/assets/AssetLoadContext.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/ui/RichTextLabel.h"

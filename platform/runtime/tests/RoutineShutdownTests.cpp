@@ -109,9 +109,9 @@ TEST_P(RoutineShutdownTest, QuittingDuringASoftRebootFreesTheRebootAndTheRoutine
 }
 
 INSTANTIATE_TEST_SUITE_P(Quits, RoutineShutdownTest, ::testing::Values(Quit::AtTheEndOfTheFrame, Quit::ShutdownCalled),
-                         [](const ::testing::TestParamInfo<Quit>& info) {
-                             return std::string(info.param == Quit::ShutdownCalled ? "ShutdownCalled"
-                                                                                   : "AtTheEndOfTheFrame");
+                         [](const ::testing::TestParamInfo<Quit>& paramInfo) {
+                             return std::string(paramInfo.param == Quit::ShutdownCalled ? "ShutdownCalled"
+                                                                                        : "AtTheEndOfTheFrame");
                          });
 
 TEST(RoutineTeardownTest, ARuntimeGoneWithoutAQuitDestroysItsWaitingRoutines)

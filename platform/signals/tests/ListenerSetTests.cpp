@@ -79,9 +79,9 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Shapes, ListenerSetTest,
                          testing::Values(SetShape{3, Listeners::Methods}, SetShape{40, Listeners::Methods},
                                          SetShape{40, Listeners::Lambdas}),
-                         [](const testing::TestParamInfo<SetShape>& info) {
-                             return std::to_string(info.param.size) +
-                                    (info.param.listeners == Listeners::Lambdas ? "Lambdas" : "Methods");
+                         [](const testing::TestParamInfo<SetShape>& paramInfo) {
+                             return std::to_string(paramInfo.param.size) +
+                                    (paramInfo.param.listeners == Listeners::Lambdas ? "Lambdas" : "Methods");
                          });
 
 TEST_P(ListenerSetTest, ListenersRemovedDuringADispatchStillRunInItAndNotAfter)

@@ -15,14 +15,14 @@ using namespace TweenTesting;
 TEST_F(TweenTest, SequencePlacesTweensOnItsTimeline)
 {
     float alpha = 1.0f;
-    std::vector<std::string> calls;
+    std::vector<std::string> sequenceCalls;
     auto sequence = Tweens::NewSequence();
     auto move = TweenValue(10.0f, 1.0f);
     move->SetEase(Ease::Linear);
     auto fade = Tweens::To([&] { return alpha; }, [&](float v) { alpha = v; }, 0.0f, 0.5f);
     fade->SetEase(Ease::Linear);
-    sequence->Insert(0.0f, move).Insert(0.0f, fade).InsertCallback(0.75f, [&] { calls.push_back("callback"); });
-    sequence->OnComplete([&] { calls.push_back("complete"); });
+    sequence->Insert(0.0f, move).Insert(0.0f, fade).InsertCallback(0.75f, [&] { sequenceCalls.push_back("callback"); });
+    sequence->OnComplete([&] { sequenceCalls.push_back("complete"); });
     EXPECT_EQ(TweenManager::ActiveTweenCount(), 1);
     EXPECT_NEAR(sequence->Duration(), 1.0f, 1e-6f);
 
@@ -32,10 +32,10 @@ TEST_F(TweenTest, SequencePlacesTweensOnItsTimeline)
     Step(3);
     EXPECT_EQ(alpha, 0.0f);
     EXPECT_TRUE(fade->IsComplete());
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(sequenceCalls.empty());
     Step(5);
     EXPECT_EQ(value, 10.0f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"callback", "complete"}));
+    EXPECT_EQ(sequenceCalls, (std::vector<std::string>{"callback", "complete"}));
     EXPECT_FALSE(sequence->IsActive());
     EXPECT_FALSE(move->IsActive());
 }

@@ -21,7 +21,7 @@ struct RaycastResult
     Vector2 screenPosition;
 
     /// True when it names a living object.
-    bool isValid() const { return Engine::IsAlive(gameObject.lock()); }
+    bool isValid() const;
 };
 
 } // namespace Engine

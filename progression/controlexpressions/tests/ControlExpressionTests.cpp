@@ -17,7 +17,7 @@ using Vesk::ControlExpressions::IControlExpressionHandler;
 class LabelAction : public AControlExpressionAction
 {
 public:
-    explicit LabelAction(std::string label) : label(std::move(label)) {}
+    explicit LabelAction(std::string text) : label(std::move(text)) {}
     std::string label;
     bool InvokeAction() override { return true; }
     bool ShouldCloseWindowOnInvoke() override { return false; }
@@ -27,7 +27,7 @@ public:
 class PrefixHandler : public Engine::Object, public IControlExpressionHandler
 {
 public:
-    PrefixHandler(std::string prefix, bool builds = true) : prefix(std::move(prefix)), builds(builds) {}
+    PrefixHandler(std::string text, bool doesBuild = true) : prefix(std::move(text)), builds(doesBuild) {}
     std::string prefix;
     bool builds;
     bool CanHandle(const std::string& command) override { return command.starts_with(prefix); }

@@ -28,7 +28,7 @@ public:
 class Shop : public Engine::Object, public ILuckOwner, public IRerollOwner
 {
 public:
-    explicit Shop(bool player = true) : player(player) {}
+    explicit Shop(bool isPlayer = true) : player(isPlayer) {}
     bool player;
     FloatModifiableVariable luck{0.2f};
     IntModifiableVariable rerolls{1};

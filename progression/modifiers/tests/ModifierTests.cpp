@@ -5,6 +5,7 @@
 #include "core/testing/GameTestSupport.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "progression/modifiers/ILocalizedTextSource.h"
 #include "progression/modifiers/IncrementLevelableModifierLocalizer.h"
 #include "progression/modifiers/LinearLevelableModifierTemplate.h"

@@ -14,7 +14,7 @@ namespace SequenceTests::CoroutineSequenceActionTests
 class CountingAction final : public ACoroutineSequenceAction
 {
 public:
-    explicit CountingAction(int steps) : _steps(steps) {}
+    explicit CountingAction(int count) : _steps(count) {}
 
     int created = 0;
     std::vector<std::string> steps;

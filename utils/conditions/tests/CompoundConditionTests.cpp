@@ -19,7 +19,7 @@ namespace
 class Flag : public Engine::Object
 {
 public:
-    explicit Flag(bool value) : value(value) {}
+    explicit Flag(bool initial) : value(initial) {}
     bool value;
 };
 

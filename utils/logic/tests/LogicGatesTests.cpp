@@ -21,7 +21,7 @@ namespace
 class FixedNode : public BaseLogicNode<LogicParams>
 {
 public:
-    explicit FixedNode(bool state = false) : state(state) {}
+    explicit FixedNode(bool initial = false) : state(initial) {}
     bool GetState(const Engine::Ptr<LogicParams>& logicParams) override
     {
         ++asked;

@@ -40,7 +40,7 @@ using ScriptedDraws = Testing::ScriptedRandom;
 class FixedParts : public AWordGenerationSet
 {
 public:
-    explicit FixedParts(std::vector<std::string> parts) : parts(std::move(parts)) {}
+    explicit FixedParts(std::vector<std::string> words) : parts(std::move(words)) {}
     std::string GetRandomWordPart(const std::shared_ptr<Helpers::Random::IRandom>&) override
     {
         return parts[static_cast<size_t>(calls++) % parts.size()];

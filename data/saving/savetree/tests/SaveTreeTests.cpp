@@ -149,9 +149,9 @@ TEST_F(SaveTreeTest, ANodeMarkedForTheEndOfTheFrameWritesTheWholeTreeIntoOneItem
 {
     WriteContainer("tree", R"({"D":{"army":"{\"Squads\":[{\"Units\":[{\"Level\":3},{\"Level\":4}]}]}"}})");
     const auto army = MakeArmy();
-    const Engine::Ptr<Army> root = army->GetValue();
-    EXPECT_EQ(root->Initialized, 1);
-    const Engine::Ptr<Unit> unit = root->m_Squads[0]->m_Units[1];
+    const Engine::Ptr<Army> armyRoot = army->GetValue();
+    EXPECT_EQ(armyRoot->Initialized, 1);
+    const Engine::Ptr<Unit> unit = armyRoot->m_Squads[0]->m_Units[1];
     unit->m_Level = 5;
     unit->SetDirty(DirtyFlag::OnEndOfFrame);
     EXPECT_EQ(army->DirtyFlagValue(), DirtyFlag::OnEndOfFrame);
@@ -165,10 +165,10 @@ TEST_F(SaveTreeTest, ANodeMarkedForTheEndOfTheFrameWritesTheWholeTreeIntoOneItem
 TEST_F(SaveTreeTest, RegisteringTwiceLeavesOneListenerAndTwoParentsBothHear)
 {
     const auto army = MakeArmy();
-    const Engine::Ptr<Army> root = army->GetValue();
+    const Engine::Ptr<Army> armyRoot = army->GetValue();
     const auto unit = Engine::MakeObject<Unit>();
     const auto other = Engine::MakeObject<Squad>();
-    root->m_Squads[0]->AttachTwice(unit);
+    armyRoot->m_Squads[0]->AttachTwice(unit);
     EXPECT_EQ(unit->DirtyFlagChangeListenerCount(), 1);
     other->AttachTwice(unit);
     EXPECT_EQ(unit->DirtyFlagChangeListenerCount(), 2);
@@ -271,12 +271,12 @@ TEST_F(SaveTreeTest, AListenerMayDropItselfOrItsNodeWhileItRuns)
 TEST_F(SaveTreeTest, ALowerRequestAfterAHigherOneLeavesTheHigherFlag)
 {
     const auto army = MakeArmy();
-    const Engine::Ptr<Army> root = army->GetValue();
+    const Engine::Ptr<Army> armyRoot = army->GetValue();
     const auto squad = Engine::MakeObject<Squad>();
     squad->m_Units = {Engine::MakeObject<Unit>(), Engine::MakeObject<Unit>()};
-    root->m_Squads.push_back(squad);
-    root->Attach(squad);
-    root->SetDirty(DirtyFlag::OnEndOfFrame);
+    armyRoot->m_Squads.push_back(squad);
+    armyRoot->Attach(squad);
+    armyRoot->SetDirty(DirtyFlag::OnEndOfFrame);
     squad->m_Units[0]->SetDirty(DirtyFlag::OnEndOfFrame);
     squad->m_Units[1]->SetDirty(DirtyFlag::WithinOneSecond);
     EXPECT_EQ(army->DirtyFlagValue(), DirtyFlag::OnEndOfFrame);
@@ -287,28 +287,28 @@ TEST_F(SaveTreeTest, ALowerRequestAfterAHigherOneLeavesTheHigherFlag)
 TEST_F(SaveTreeTest, NodesOfAFreshTreeAndADisposedRootForwardNothing)
 {
     const auto army = MakeArmy();
-    const Engine::Ptr<Army> root = army->GetValue();
+    const Engine::Ptr<Army> armyRoot = army->GetValue();
     const auto loose = Engine::MakeObject<Unit>();
     loose->SetDirty(DirtyFlag::Immediate);
     EXPECT_FALSE(army->IsDirty());
 
-    const Engine::Ptr<Squad> squad = root->m_Squads[0];
+    const Engine::Ptr<Squad> squad = armyRoot->m_Squads[0];
     army->OnDisable();
     EXPECT_EQ(squad->DirtyFlagChangeListenerCount(), 0) << "the root's Dispose unregistered its nodes";
     squad->SetDirty(DirtyFlag::Immediate);
-    root->SetDirty(DirtyFlag::Immediate);
+    armyRoot->SetDirty(DirtyFlag::Immediate);
     EXPECT_FALSE(army->IsDirty());
 }
 
 TEST_F(SaveTreeTest, TheRootHoldsItsVariableWeaklyUnlessItsCountIsPushed)
 {
     auto army = MakeArmy();
-    const Engine::Ptr<Army> root = army->GetValue();
+    const Engine::Ptr<Army> armyRoot = army->GetValue();
     const Engine::Weak<ArmyVariable> weak = army;
     army.reset();
     EXPECT_TRUE(weak.expired());
-    root->SetDirty(DirtyFlag::Immediate);
-    EXPECT_FALSE(root->IsDirty());
+    armyRoot->SetDirty(DirtyFlag::Immediate);
+    EXPECT_FALSE(armyRoot->IsDirty());
 
     army = MakeVariable<ArmyVariable>(definition, "army2");
     const Engine::Ptr<Army> kept = army->GetValue();
@@ -325,12 +325,12 @@ TEST_F(SaveTreeTest, TheRootHoldsItsVariableWeaklyUnlessItsCountIsPushed)
 TEST_F(SaveTreeTest, PoppingAnEmptyCountLogsOnlyWhileAGameRootExists)
 {
     const auto army = MakeArmy();
-    const Engine::Ptr<Army> root = army->GetValue();
-    EXPECT_EQ(root->PopReferenceCount(), 0);
+    const Engine::Ptr<Army> armyRoot = army->GetValue();
+    EXPECT_EQ(armyRoot->PopReferenceCount(), 0);
     EXPECT_TRUE(WasLogged(LogLevel::Error, "[Army] Popping when referenceCount == 0"));
     log().Clear();
     this->root->SimulateQuit();
-    EXPECT_EQ(root->PopReferenceCount(), 0);
+    EXPECT_EQ(armyRoot->PopReferenceCount(), 0);
     EXPECT_FALSE(WasLogged(LogLevel::Error, "Popping when referenceCount == 0"));
 }
 
@@ -341,10 +341,10 @@ TEST_F(SaveTreeTest, AnExternalTreeReplacesTheRootAndIsInitialised)
     EXPECT_FALSE(army->TryLoadDataFromExternalString("{\"Squads\":", DirtyFlag::Immediate));
     EXPECT_EQ(army->GetValue(), old);
     ASSERT_TRUE(army->TryLoadDataFromExternalString(R"({"Squads":[{"Units":[{"Level":9}]}]})", DirtyFlag::Manual));
-    const Engine::Ptr<Army> root = army->GetValue();
-    EXPECT_NE(root, old);
-    EXPECT_EQ(root->Initialized, 1);
-    root->m_Squads[0]->m_Units[0]->SetDirty(DirtyFlag::Immediate);
+    const Engine::Ptr<Army> armyRoot = army->GetValue();
+    EXPECT_NE(armyRoot, old);
+    EXPECT_EQ(armyRoot->Initialized, 1);
+    armyRoot->m_Squads[0]->m_Units[0]->SetDirty(DirtyFlag::Immediate);
     EXPECT_EQ(ContainerJson("tree")["D"]["army"], R"({"Squads":[{"Units":[{"Level":9}]}]})");
 }
 
@@ -438,18 +438,18 @@ TEST_F(SaveTreeTest, ARootOrVariableOfItsOwnSetDirtyHearsEveryRequest)
     // A counting root under a plain tree variable, and a plain root under a counting variable.
     const auto countingRoot = MakeVariable<TreeVariable<CountingArmy>>(definition, "root");
     const auto countingVariable = MakeVariable<CountingArmyVariable>(definition, "variable");
-    const Engine::Ptr<CountingArmy> root = countingRoot->GetValue();
+    const Engine::Ptr<CountingArmy> armyRoot = countingRoot->GetValue();
     const Engine::Ptr<Army> plainRoot = countingVariable->GetValue();
     const auto unit = Engine::MakeObject<Unit>();
     const auto other = Engine::MakeObject<Unit>();
-    root->m_Squad->AttachTwice(unit);
+    armyRoot->m_Squad->AttachTwice(unit);
     plainRoot->m_Squads[0]->AttachTwice(other);
     for (int request = 0; request < 3; ++request)
     {
         unit->SetDirty(DirtyFlag::Manual);
         other->SetDirty(DirtyFlag::Manual);
     }
-    EXPECT_EQ(root->Requests, 3);
+    EXPECT_EQ(armyRoot->Requests, 3);
     EXPECT_EQ(countingVariable->Requests, 3);
     EXPECT_EQ(countingRoot->DirtyFlagValue(), DirtyFlag::Manual);
     EXPECT_EQ(countingVariable->DirtyFlagValue(), DirtyFlag::Manual);
