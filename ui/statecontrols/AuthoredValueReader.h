@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
 
 namespace Vesk::StateControls::AuthoredValueReader
 {
