@@ -506,9 +506,9 @@ private:
             // through it.
             const Engine::Ptr<Saving::Dirty::ISaveObjectDirty> saveObject = _saveObjectDirty.Lock();
             auto& plainPocket = static_cast<PlainPocket<T>&>(*pocket);
-            const Saving::ASaveObject* held =
+            const Saving::ASaveObject* heldRoot =
                 saveObject && plainPocket.SavesTo(_saveObjectDirty) ? _saveObjectDirty.Root() : nullptr;
-            const CurrencyChange<T> change = pocket->RaiseChange(store(plainPocket, held));
+            const CurrencyChange<T> change = pocket->RaiseChange(store(plainPocket, heldRoot));
             // A listener that disposed the wallet has made it forget the save object: then nothing is marked.
             if (saveObject && _saveObjectDirty.IsLinked())
                 saveObject->SetDirty(flag);

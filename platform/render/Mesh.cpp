@@ -254,10 +254,9 @@ bool Mesh::FitsSubMesh(const std::vector<int>& triangles, int subMesh) const
         anyOutside |= static_cast<unsigned>(static_cast<unsigned>(triangles[i]) >= count);
     if (anyOutside != 0)
     {
-        const auto outside = std::find_if(triangles.begin(), triangles.end(),
-                                          [this](int index) { return index < 0 || index >= vertexCount(); });
-        Refuse("index " + std::to_string(*outside) + " names no vertex (it has " + std::to_string(vertexCount()) +
-               ").");
+        const auto bad = std::find_if(triangles.begin(), triangles.end(),
+                                      [this](int index) { return index < 0 || index >= vertexCount(); });
+        Refuse("index " + std::to_string(*bad) + " names no vertex (it has " + std::to_string(vertexCount()) + ").");
         return false;
     }
     return true;

@@ -173,12 +173,12 @@ TEST_F(CurrencyManagerTest, ARoundTripKeepsTheFileByteForByteWithItsOrderAndUnkn
 {
     const Vesk::DataStructures::Protected::SInt gems7(7);
     const Vesk::DataStructures::Protected::SInt ruby3(3);
-    const Vesk::DataStructures::Protected::SDouble dust(1.25);
+    const Vesk::DataStructures::Protected::SDouble dust125(1.25);
     const std::string text = R"({"GlobalW":{"CItms":[{"$type":"_CInt","id":"gems","V":)" +
                              std::to_string(gems7.ProtectedValue()) + R"(},{"$type":"_CInt","id":"ruby","V":)" +
                              std::to_string(ruby3.ProtectedValue()) + R"(},{"$type":"_CDbl","id":"dust","P1":)" +
-                             std::to_string(dust.P1()) + R"(,"P2":)" + std::to_string(dust.P2()) + R"(,"S":)" +
-                             (dust.Side() ? "true" : "false") +
+                             std::to_string(dust125.P1()) + R"(,"P2":)" + std::to_string(dust125.P2()) + R"(,"S":)" +
+                             (dust125.Side() ? "true" : "false") +
                              R"(}]},"CustomWs":[{"WID":"offerwall","WData":{"CItms":null}}]})";
     StoreFile(text);
     StartManager();

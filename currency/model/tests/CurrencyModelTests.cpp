@@ -299,9 +299,9 @@ TEST_F(CurrencyModelTest, AuthoredValuesThatWouldLoseTheBalanceOrTheSkinAreRepor
         }
         EXPECT_EQ(definition->CurrencySkin(), c.errors + c.nonFatal == 0 ? skin : nullptr) << c.fields;
     }
-    const auto dust = Engine::MakeObject<CurrencyDefinitionDouble>();
-    Engine::AssetLoadContext context(database, types, "currency/Dust.json", dust);
-    context.ReadFieldsOf(*dust, Engine::ParseJson(R"({"_UniqueID": "dust", "_InitialAmount": null})"));
+    const auto dustDefinition = Engine::MakeObject<CurrencyDefinitionDouble>();
+    Engine::AssetLoadContext context(database, types, "currency/Dust.json", dustDefinition);
+    context.ReadFieldsOf(*dustDefinition, Engine::ParseJson(R"({"_UniqueID": "dust", "_InitialAmount": null})"));
     EXPECT_TRUE(Logged(LogLevel::Error, "field '_InitialAmount' must be a number, found null"));
 }
 

@@ -66,14 +66,14 @@ protected:
         const auto column = GameObject::Create("Column");
         manager = column->AddComponent<LocalizedInGameNotificationManager>();
         manager->ParentTransform = column->AddComponent<Engine::RectTransform>();
-        manager->NotificationTemplate = Engine::Prefab::FromFiller("PopUp", [](const Ptr<GameObject>& root) {
-            root->AddComponent<Engine::RectTransform>();
-            const auto view = root->AddComponent<InGameNotificationView>();
-            view->Icon = root->AddComponent<Engine::Image>();
-            view->TitleText = Line(root, "Title", view->TitleLocalize);
-            view->DescriptionText = Line(root, "Description", view->DescriptionLocalize);
-            view->InfoText = Line(root, "Info", view->InfoLocalize);
-            root->AddComponent<WaitingPopUp>();
+        manager->NotificationTemplate = Engine::Prefab::FromFiller("PopUp", [](const Ptr<GameObject>& popUp) {
+            popUp->AddComponent<Engine::RectTransform>();
+            const auto view = popUp->AddComponent<InGameNotificationView>();
+            view->Icon = popUp->AddComponent<Engine::Image>();
+            view->TitleText = Line(popUp, "Title", view->TitleLocalize);
+            view->DescriptionText = Line(popUp, "Description", view->DescriptionLocalize);
+            view->InfoText = Line(popUp, "Info", view->InfoLocalize);
+            popUp->AddComponent<WaitingPopUp>();
         });
         aggregator = Engine::MakeObject<Vesk::Core::Events::EventAggregator>();
         manager->RegisterListeners(aggregator.get());

@@ -90,14 +90,14 @@ protected:
         manager = column->AddComponent<InGameNotificationManager>();
         manager->ParentTransform = parent;
         manager->DefaultSound = "pop";
-        manager->NotificationTemplate = Engine::Prefab::FromFiller("PopUp", [this](const Ptr<GameObject>& root) {
-            root->AddComponent<Engine::RectTransform>()->SetSizeDelta({300.0f, 100.0f});
-            const auto view = root->AddComponent<InGameNotificationView>();
-            view->Icon = root->AddComponent<Engine::Image>();
-            view->TitleText = Line(root, "Title");
-            view->DescriptionText = Line(root, "Description");
-            view->InfoText = Line(root, "Info");
-            root->AddComponent<StayingController>();
+        manager->NotificationTemplate = Engine::Prefab::FromFiller("PopUp", [this](const Ptr<GameObject>& popUp) {
+            popUp->AddComponent<Engine::RectTransform>()->SetSizeDelta({300.0f, 100.0f});
+            const auto view = popUp->AddComponent<InGameNotificationView>();
+            view->Icon = popUp->AddComponent<Engine::Image>();
+            view->TitleText = Line(popUp, "Title");
+            view->DescriptionText = Line(popUp, "Description");
+            view->InfoText = Line(popUp, "Info");
+            popUp->AddComponent<StayingController>();
             ++made;
         });
         manager->Initialize(sequencer);

@@ -253,15 +253,15 @@ TEST_F(ToggleTest, AGroupTurnsOnItsRangeAndEveryOtherItemOff)
     auto owner = GameObject::Create("Items");
     std::vector<Ptr<ToggleSceneObject>> items;
     std::vector<Ptr<GameObject>> shown;
-    auto group = owner->AddComponent<ToggleItemsGroup>();
+    auto itemsGroup = owner->AddComponent<ToggleItemsGroup>();
     for (int i = 0; i < 5; ++i)
     {
         items.push_back(GameObject::Create("Item")->AddComponent<ToggleSceneObject>());
         shown.push_back(GameObject::Create("Shown"));
         items.back()->OnSceneObject = shown.back();
-        group->Items.push_back(items.back());
+        itemsGroup->Items.push_back(items.back());
     }
-    group->Items.push_back({}); // a missing item is skipped
+    itemsGroup->Items.push_back({}); // a missing item is skipped
 
     struct Case
     {
@@ -273,7 +273,7 @@ TEST_F(ToggleTest, AGroupTurnsOnItsRangeAndEveryOtherItemOff)
                  {4, 2147483647, {false, false, false, false, true}}};
     for (const Case& test : cases)
     {
-        group->Setup(false, test.start, test.count);
+        itemsGroup->Setup(false, test.start, test.count);
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(shown[static_cast<size_t>(i)]->activeSelf(), test.expected[static_cast<size_t>(i)])
                 << test.start << "," << test.count << " item " << i;

@@ -276,7 +276,7 @@ TYPED_TEST(TempListTest, FillsFromACollectionAndDisposeEmptiesAtOnce)
 class Rank final : public IPriorityItem<Rank>
 {
 public:
-    explicit Rank(int32_t value) : value(value) {}
+    explicit Rank(int32_t rank) : value(rank) {}
     int32_t CompareTo(const Rank& other) const override { return value < other.value ? -1 : value > other.value; }
     int32_t CompareTo(const Engine::Any& obj) const override
     {

@@ -71,8 +71,8 @@ TEST_F(GradientTest, SmoothGradientReadsItsCornersAndRefusesABadChannel)
 {
     auto gradient = MakeImage<SmoothGradient>({10, 10});
     TypeRegistry registry;
-    AssetDatabase database(dataFolder(), &registry);
-    AssetLoadContext context(database, registry, "ui/Gradient.json", nullptr);
+    AssetDatabase assets(dataFolder(), &registry);
+    AssetLoadContext context(assets, registry, "ui/Gradient.json", nullptr);
     gradient->ReadFields(Json::parse(R"({"TopLeftColor": {"r": 1, "g": 2, "b": 3, "a": 4},
                                          "BottomRightColor": {"g": 0, "r": 300}})"),
                          context);

@@ -210,8 +210,8 @@ TEST_F(RadialLayoutTest, RotatorSpinsOntoASegmentAndRefusesAMissingOne)
 TEST_F(RadialLayoutTest, AuthoredFieldsAreReadAndBadOnesRefused)
 {
     TypeRegistry registry;
-    AssetDatabase database(dataFolder(), &registry);
-    AssetLoadContext context(database, registry, "ui/Wheel.json", nullptr);
+    AssetDatabase assets(dataFolder(), &registry);
+    AssetLoadContext context(assets, registry, "ui/Wheel.json", nullptr);
     auto wheel = MakeRect("Wheel", nullptr, {200, 200});
     auto layout = wheel->gameObject()->AddComponent<EnhancedRadialLayout>();
     auto rotator = wheel->gameObject()->AddComponent<RadialLayoutRotator>();
