@@ -3,6 +3,7 @@
 #include "platform/android/AndroidJava.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationTypes.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/Addressables.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Prefab.h"
@@ -55,6 +56,7 @@ void AttachPlatformServices(Runtime& runtime)
     CanvasUpdateRegistry::AttachToRuntime(runtime);
     Input::AttachToRuntime(runtime);
     Animation::AttachToRuntime(runtime);
+    Animator::AttachToRuntime(runtime);
     AudioSource::AttachToRuntime(runtime);
     LocalizationService::AttachToRuntime(runtime);
 }
