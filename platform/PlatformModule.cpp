@@ -13,6 +13,8 @@
 #include "platform/input/Input.h"
 #include "platform/localization/LocalizationService.h"
 #include "platform/localization/LocalizationTypes.h"
+#include "platform/pooling/Pool.h"
+#include "platform/pooling/PoolingTypes.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LayerMask.h"
@@ -47,6 +49,7 @@ void RegisterPlatformTypes(TypeRegistry& registry)
     RegisterAnimationTypes(registry);
     RegisterAudioTypes(registry);
     RegisterLocalizationTypes(registry);
+    RegisterPoolingTypes(registry);
     registry.Register<Prefab>("Engine.Prefab").Base<ScriptableObject>().Factory();
 }
 
@@ -76,6 +79,7 @@ void ResetPlatformServicesForTests()
     Camera::SetRasterizer({});
     LocalizationService::ResetForTests();
     SystemInfo::ResetForTests();
+    Pool::ResetForTests();
 }
 
 } // namespace Engine
