@@ -136,17 +136,19 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layerIndex) cons
 {
     if (layerIndex != 0)
         return AnimatorStateInfo{};
-    return _current.definition != nullptr ? InfoOf(_current) : _currentState;
+    // The definitions live in the controller: without it (cleared on unload) only the copy is left.
+    return _controller && _current.definition != nullptr ? InfoOf(_current) : _currentState;
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int32_t layerIndex) const
 {
-    return layerIndex == 0 && _inTransition ? InfoOf(_next) : AnimatorStateInfo{};
+    return IsInTransition(layerIndex) ? InfoOf(_next) : AnimatorStateInfo{};
 }
 
 void Animator::SetRuntimeAnimatorController(Ptr<AnimatorController> controller)
 {
-    _controller = std::move(controller);
+    if (controller != _controller)
+        _controller = std::move(controller);
     _current = Playing{};
     _next = Playing{};
     _inTransition = false;
@@ -338,9 +340,9 @@ PhaseHookHandle Animator::AttachToRuntime(Runtime& runtime)
 
 void Animator::ReadFields(const Json& fields, AssetLoadContext& context)
 {
-    Ptr<AnimatorController> controller = _controller;
-    if (context.ReadReference(fields, "controller", controller))
-        SetRuntimeAnimatorController(controller);
+    // Read straight into its place, which the database clears on unload.
+    if (context.ReadReference(fields, "controller", _controller))
+        SetRuntimeAnimatorController(_controller);
     float speed = _speed;
     if (context.Read(fields, "speed", speed))
     {

@@ -120,7 +120,7 @@ public:
     /// The state a transition of layer `layerIndex` leads into; an empty state outside a transition.
     AnimatorStateInfo GetNextAnimatorStateInfo(int32_t layerIndex) const;
     /// True while layer `layerIndex` blends from one state into another.
-    bool IsInTransition(int32_t layerIndex) const { return layerIndex == 0 && _inTransition; }
+    bool IsInTransition(int32_t layerIndex) const { return layerIndex == 0 && _controller && _inTransition; }
 
     /// The played state machine; null when none.
     const Ptr<AnimatorController>& runtimeAnimatorController() const { return _controller; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+#include <utility>
 
 #include "platform/assets/Prefab.h"
 #include "platform/math/Vector2.h"
