@@ -199,12 +199,13 @@ bool Pool::Despawn(const Ptr<GameObject>& instance)
         return false;
     }
     std::erase_if(subPool->_spawned, [&](const Weak<GameObject>& held) { return held.lock() == instance; });
-    subPool->_despawned.push_back(instance);
     TellCallbacks(instance, [this](IPoolCallbacks& callbacks) { callbacks.OnDespawned(*this); });
+    // Waiting only once it is put away: a callback may have destroyed it.
     if (Engine::IsAlive(instance))
     {
         instance->SetActive(false);
         instance->transform()->SetParent(transform(), false);
+        subPool->_despawned.push_back(instance);
     }
     Cull(*subPool);
     return true;
