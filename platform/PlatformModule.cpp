@@ -3,6 +3,7 @@
 #include "platform/android/AndroidJava.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationTypes.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/Addressables.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Prefab.h"
@@ -12,6 +13,8 @@
 #include "platform/input/Input.h"
 #include "platform/localization/LocalizationService.h"
 #include "platform/localization/LocalizationTypes.h"
+#include "platform/pooling/Pool.h"
+#include "platform/pooling/PoolingTypes.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LayerMask.h"
@@ -46,6 +49,7 @@ void RegisterPlatformTypes(TypeRegistry& registry)
     RegisterAnimationTypes(registry);
     RegisterAudioTypes(registry);
     RegisterLocalizationTypes(registry);
+    RegisterPoolingTypes(registry);
     registry.Register<Prefab>("Engine.Prefab").Base<ScriptableObject>().Factory();
 }
 
@@ -55,6 +59,7 @@ void AttachPlatformServices(Runtime& runtime)
     CanvasUpdateRegistry::AttachToRuntime(runtime);
     Input::AttachToRuntime(runtime);
     Animation::AttachToRuntime(runtime);
+    Animator::AttachToRuntime(runtime);
     AudioSource::AttachToRuntime(runtime);
     LocalizationService::AttachToRuntime(runtime);
 }
@@ -74,6 +79,7 @@ void ResetPlatformServicesForTests()
     Camera::SetRasterizer({});
     LocalizationService::ResetForTests();
     SystemInfo::ResetForTests();
+    Pool::ResetForTests();
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetCreationMenuAttribute.h"
 #include "platform/assets/AssetLoadContext.h"
+#include "platform/assets/ValidationResult.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/io/FileText.h"
 #include "platform/reflection/TypeBuilder.h"
@@ -366,9 +367,17 @@ std::vector<Ptr<ScriptableObject>> AssetDatabase::LoadFiles(const std::vector<st
     _pendingByPath.clear();
     batch.clear();
 
-    // 4. Hooks in load order, once the whole batch is in place.
+    // 4. Hooks in load order, once the whole batch is in place; then the assets' own authoring checks.
     for (auto& asset : loaded)
         CallHook(asset, "OnAfterDeserialize", &ScriptableObject::OnAfterDeserialize);
+    for (auto& asset : loaded)
+        if (const auto* validated = dynamic_cast<const IAuthoringValidation*>(asset.get());
+            validated != nullptr && asset->IsAlive())
+        {
+            const TypeInfo* type = _types->Find(typeid(*asset));
+            ValidateAuthoring(asset->AssetPath(), "(" + (type != nullptr ? type->Name : asset->Name()) + ")",
+                              *validated);
+        }
     for (auto& asset : loaded)
     {
         if (!asset->IsAlive() || asset->_assetEnabled)
@@ -431,6 +440,33 @@ void AssetDatabase::MarkFailed(const std::string& relativePath)
 {
     if (std::find(_failedFiles.begin(), _failedFiles.end(), relativePath) == _failedFiles.end())
         _failedFiles.push_back(relativePath);
+}
+
+void AssetDatabase::ValidateAuthoring(const std::string& filePath, const std::string& subject,
+                                      const IAuthoringValidation& validated)
+{
+    ValidationResult result;
+    try
+    {
+        validated.ValidateAuthoring(result);
+    }
+    catch (const std::exception& exception)
+    {
+        result.AddError("its authoring check threw: " + DescribeException(exception));
+    }
+    for (const ValidationMessage& message : result.Messages())
+    {
+        const std::string text = "[AssetDatabase] Asset '" + filePath + "' " + subject + ": " + message.Message;
+        const bool error = message.Severity == ValidationSeverity::Error;
+        if (error)
+            MarkFailed(filePath);
+        if (!_validationReported.emplace(filePath, text).second)
+            continue;
+        if (error)
+            ENGINE_LOG_ERROR(text);
+        else
+            ENGINE_LOG_WARNING(text);
+    }
 }
 
 void AssetDatabase::ReportContentError(const ScriptableObject& asset)

@@ -15,6 +15,7 @@ namespace Engine
 {
 
 class AssetLoadContext;
+class IAuthoringValidation;
 class TypeRegistry;
 
 /// The largest content file the database reads (16 MB): a parsed file takes some twenty times its size in memory,
@@ -103,6 +104,12 @@ public:
     /// Unloads every asset, in load order.
     void Clear();
 
+    /// Asks `validated` (an asset or a template component of the file `filePath`, named in messages as `subject`)
+    /// for its authoring messages and logs each one once per file: "Asset '<file>' <subject>: <message>". An error
+    /// counts the file as failed; a warning does not. A check that throws is logged as an error.
+    void ValidateAuthoring(const std::string& filePath, const std::string& subject,
+                           const IAuthoringValidation& validated);
+
     /// Lookup used while a load runs: loaded assets and those of the running load. For `AssetLoadContext`.
     Ptr<ScriptableObject> FindForLoad(const std::string& key) const;
 
@@ -139,6 +146,8 @@ private:
     std::vector<std::string> _failedFiles;
     // File and field of each unknown key warned about, so that reloads and template copies do not repeat it.
     std::set<std::pair<std::string, std::string>> _unknownFieldsWarned;
+    // File and text of each authoring message logged, so that template copies do not repeat it.
+    std::set<std::pair<std::string, std::string>> _validationReported;
 };
 
 /// Registers the asset types of this folder (`Engine.ScriptableObject`) in the registry's current module.

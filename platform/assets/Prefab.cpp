@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
+#include "platform/assets/ValidationResult.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -141,8 +142,15 @@ Ptr<Component> MakeComponent(const TypeRegistry& types, const std::string& typeN
 }
 
 // Builds one object (inactive until the whole tree is made) and its subtree from a checked JSON node.
+// A component made from a template, with its place in the template.
+struct MadeComponent
+{
+    Ptr<Component> Made;
+    std::string Path;
+};
+
 void BuildNode(const Json& node, const Ptr<GameObject>& target, const std::string& path, const TypeRegistry& types,
-               AssetLoadContext& context)
+               AssetLoadContext& context, std::vector<MadeComponent>& made)
 {
     if (auto tag = node.find("tag"); tag != node.end())
         target->SetTag(tag->get<std::string>());
@@ -167,6 +175,7 @@ void BuildNode(const Json& node, const Ptr<GameObject>& target, const std::strin
             if (!component)
                 continue;
             component = target->AddComponent(component);
+            made.push_back(MadeComponent{component, componentPath});
             if (auto* reader = dynamic_cast<IAssetFieldReader*>(component.get()))
             {
                 Json scoped = Json::object();
@@ -184,7 +193,7 @@ void BuildNode(const Json& node, const Ptr<GameObject>& target, const std::strin
             auto child = GameObject::Create(name, target->transform());
             if (!childNode.value("active", true))
                 child->SetActive(false);
-            BuildNode(childNode, child, childPath, types, context);
+            BuildNode(childNode, child, childPath, types, context, made);
         }
 }
 } // namespace
@@ -279,7 +288,19 @@ Ptr<GameObject> Instantiate(const Ptr<Prefab>& prefab, const Ptr<Transform>& par
             std::string file = prefab->AssetPath().empty() ? prefab->Name() : prefab->AssetPath();
             // No owning asset: components hold no references back, so nothing needs clearing later.
             AssetLoadContext context(database, types, file, nullptr);
-            BuildNode(prefab->Root(), root, "root", types, context);
+            std::vector<MadeComponent> made;
+            BuildNode(prefab->Root(), root, "root", types, context, made);
+            // The components' own checks, once the whole tree is there for them to look at.
+            if (!context.HasErrors())
+                for (const MadeComponent& component : made)
+                    if (const auto* validated = dynamic_cast<const IAuthoringValidation*>(component.Made.get()))
+                    {
+                        const TypeInfo* type = types.Find(typeid(*component.Made));
+                        database.ValidateAuthoring(file,
+                                                   "component '" + (type != nullptr ? type->Name : "?") + "' at '" +
+                                                       component.Path + "'",
+                                                   *validated);
+                    }
             // Component fields are read only now: their errors are errors of the template's file all the same.
             if (context.HasErrors() || context.NonFatalErrorCount() > 0)
                 AssetDatabase::ReportContentError(*prefab);

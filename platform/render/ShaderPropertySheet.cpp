@@ -24,6 +24,8 @@ template <class Map, class Value> bool Find(const Map& map, int32_t id, Value& v
 void ShaderPropertySheet::Forget(int32_t id)
 {
     _floats.erase(id);
+    _floatArrays.erase(id);
+    _integers.erase(id);
     _vectors.erase(id);
     _textures.erase(id);
 }
@@ -35,6 +37,50 @@ void ShaderPropertySheet::SetFloat(int32_t id, float value)
 }
 
 bool ShaderPropertySheet::TryGetFloat(int32_t id, float& value) const { return Find(_floats, id, value); }
+
+void ShaderPropertySheet::SetFloatArray(int32_t id, std::span<const float> values)
+{
+    // Copied before forgetting: `values` may view this very property.
+    std::vector<float> copy(values.begin(), values.end());
+    Forget(id);
+    _floatArrays[id] = std::move(copy);
+}
+
+void ShaderPropertySheet::SetFloatArray(std::string_view name, std::span<const float> values)
+{
+    SetFloatArray(Shader::PropertyToID(name), values);
+}
+
+std::span<const float> ShaderPropertySheet::GetFloatArray(int32_t id) const
+{
+    const auto found = _floatArrays.find(id);
+    return found == _floatArrays.end() ? std::span<const float>() : std::span<const float>(found->second);
+}
+
+std::span<const float> ShaderPropertySheet::GetFloatArray(std::string_view name) const
+{
+    return GetFloatArray(Shader::PropertyToID(name));
+}
+
+void ShaderPropertySheet::SetInteger(int32_t id, int32_t value)
+{
+    Forget(id);
+    _integers[id] = value;
+}
+
+void ShaderPropertySheet::SetInteger(std::string_view name, int32_t value)
+{
+    SetInteger(Shader::PropertyToID(name), value);
+}
+
+int32_t ShaderPropertySheet::GetInteger(int32_t id) const
+{
+    int32_t value = 0;
+    Find(_integers, id, value);
+    return value;
+}
+
+int32_t ShaderPropertySheet::GetInteger(std::string_view name) const { return GetInteger(Shader::PropertyToID(name)); }
 
 void ShaderPropertySheet::SetVector(int32_t id, Vector4 value)
 {
@@ -103,12 +149,15 @@ Ptr<Texture> ShaderPropertySheet::GetTexture(std::string_view name) const
 
 bool ShaderPropertySheet::Has(int32_t id) const
 {
-    return _floats.contains(id) || _vectors.contains(id) || _textures.contains(id);
+    return _floats.contains(id) || _floatArrays.contains(id) || _integers.contains(id) || _vectors.contains(id) ||
+           _textures.contains(id);
 }
 
 void ShaderPropertySheet::Clear()
 {
     _floats.clear();
+    _floatArrays.clear();
+    _integers.clear();
     _vectors.clear();
     _textures.clear();
 }

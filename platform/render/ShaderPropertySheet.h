@@ -3,8 +3,10 @@
 // The values of shader properties by id, as materials and material property blocks both hold them.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector4.h"
@@ -15,9 +17,9 @@ namespace Engine
 
 class Texture;
 
-/// Floats, vectors (colours are vectors) and textures by shader property id or name (see `Shader::PropertyToID`). A
-/// property holds one kind of value: setting another kind under the same id replaces it. Reading a property that is
-/// not held gives 0, the zero vector, transparent black or no texture.
+/// Floats, float arrays, integers, vectors (colours are vectors) and textures by shader property id or name (see
+/// `Shader::PropertyToID`). A property holds one kind of value: setting another kind under the same id replaces it.
+/// Reading a property that is not held gives 0, the zero vector, transparent black or no texture.
 class ShaderPropertySheet
 {
 public:
@@ -48,6 +50,23 @@ public:
     /// The texture `name`.
     Ptr<Texture> GetTexture(std::string_view name) const;
 
+    /// Sets the float array `name` to a copy of `values`.
+    void SetFloatArray(std::string_view name, std::span<const float> values);
+    /// Sets the float array `id` to a copy of `values`.
+    void SetFloatArray(int32_t id, std::span<const float> values);
+    /// The float array `id` (empty when there is none); the sheet keeps it, so the view lives until the next change.
+    std::span<const float> GetFloatArray(int32_t id) const;
+    /// The float array `name`.
+    std::span<const float> GetFloatArray(std::string_view name) const;
+    /// Sets the integer `name`.
+    void SetInteger(std::string_view name, int32_t value);
+    /// Sets the integer `id`.
+    void SetInteger(int32_t id, int32_t value);
+    /// The integer `id`; 0 when there is none.
+    int32_t GetInteger(int32_t id) const;
+    /// The integer `name`.
+    int32_t GetInteger(std::string_view name) const;
+
     /// Sets a float.
     void SetFloat(int32_t id, float value);
     /// The float under `id`; false (and 0) when there is none.
@@ -64,7 +83,10 @@ public:
     /// True when any value is held under `id`.
     bool Has(int32_t id) const;
     /// True when nothing is held.
-    bool Empty() const { return _floats.empty() && _vectors.empty() && _textures.empty(); }
+    bool Empty() const
+    {
+        return _floats.empty() && _floatArrays.empty() && _integers.empty() && _vectors.empty() && _textures.empty();
+    }
     /// Forgets every value.
     void Clear();
 
@@ -72,6 +94,8 @@ private:
     void Forget(int32_t id);
 
     std::unordered_map<int32_t, float> _floats;
+    std::unordered_map<int32_t, std::vector<float>> _floatArrays;
+    std::unordered_map<int32_t, int32_t> _integers;
     std::unordered_map<int32_t, Vector4> _vectors;
     std::unordered_map<int32_t, Ptr<Texture>> _textures;
 };

@@ -11,6 +11,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RichTextLabel.h"
+#include "platform/ui/PageSnapScroll.h"
+#include "platform/ui/RecyclingVerticalList.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/SlicedFilledImage.h"
 #include "platform/ui/Slider.h"
@@ -45,6 +47,14 @@ void RegisterUiTypes(TypeRegistry& registry)
     registry.Register<Toggle>("Engine.Toggle").Base<Selectable>().Factory();
     registry.Register<InputField>("Engine.InputField").Base<Selectable>().Factory();
     registry.Register<ScrollRect>("Engine.ScrollRect").Base<UIBehaviour>().Interface<IAssetFieldReader>().Factory();
+    registry.Register<RecyclingVerticalList>("Engine.RecyclingVerticalList")
+        .Base<UIBehaviour>()
+        .Interface<IAssetFieldReader>()
+        .Factory();
+    registry.Register<PageSnapScroll>("Engine.PageSnapScroll")
+        .Base<UIBehaviour>()
+        .Interface<IAssetFieldReader>()
+        .Factory();
     registry.Register<LayoutElement>("Engine.LayoutElement")
         .Base<UIBehaviour>()
         .Interface<IAssetFieldReader>()

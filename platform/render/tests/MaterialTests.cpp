@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/render/Material.h"
@@ -86,6 +88,33 @@ TEST_F(MaterialTest, ARenderersOwnMaterialIsMadeOnceFromTheSharedOne)
     EXPECT_EQ(renderer->sharedMaterial(), own);
     own->SetFloat("_Blend", 1.0f);
     EXPECT_FALSE(shared->HasProperty("_Blend"));
+}
+
+TEST_F(MaterialTest, FloatArraysAndIntegersAreKeptPerMaterialAndReplaceOtherKinds)
+{
+    auto source = MakeObject<Material>("Custom/Digits");
+    const std::vector<float> digits{1, 0, 10};
+    source->SetFloatArray("_Digits", digits);
+    source->SetInteger("_DigitCount", 3);
+    auto copy = MakeObject<Material>(source);
+    copy->SetFloatArray("_Digits", std::vector<float>{9, 9});
+    copy->SetInteger("_DigitCount", 2);
+
+    EXPECT_EQ(std::vector<float>(source->GetFloatArray("_Digits").begin(), source->GetFloatArray("_Digits").end()),
+              digits);
+    EXPECT_EQ(source->GetInteger("_DigitCount"), 3);
+    EXPECT_EQ(copy->GetFloatArray(Shader::PropertyToID("_Digits")).size(), 2u);
+    EXPECT_EQ(copy->GetInteger(Shader::PropertyToID("_DigitCount")), 2);
+    EXPECT_TRUE(copy->GetFloatArray("_Missing").empty());
+    EXPECT_EQ(copy->GetInteger("_Missing"), 0);
+
+    // One kind per property: a float under the array's name replaces it.
+    copy->SetFloat("_Digits", 0.5f);
+    EXPECT_TRUE(copy->GetFloatArray("_Digits").empty());
+    EXPECT_EQ(copy->GetFloat("_Digits"), 0.5f);
+    // An array set from its own view stays whole.
+    source->SetFloatArray("_Digits", source->GetFloatArray("_Digits"));
+    EXPECT_EQ(source->GetFloatArray("_Digits").size(), 3u);
 }
 
 } // namespace MaterialTestSupport

@@ -1,0 +1,125 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/assets/Prefab.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/testing/EngineFixture.h"
+#include "platform/ui/IRecyclingListDataSource.h"
+#include "platform/ui/PageSnapScroll.h"
+#include "platform/ui/RecyclingVerticalList.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/events/PointerEventData.h"
+
+namespace ScrollKindTestSupport
+{
+
+using namespace Engine;
+
+/// Rows of 100 units; notes each row it is asked to fill.
+class Rows final : public Object, public IRecyclingListDataSource
+{
+public:
+    int GetRowCount(RecyclingVerticalList&) override { return count; }
+    float GetRowHeight(RecyclingVerticalList&, int) override { return 100.0f; }
+    void SetRow(RecyclingVerticalList&, const Ptr<GameObject>& row, int dataIndex) override
+    {
+        asked.push_back(dataIndex);
+        row->SetName("Row " + std::to_string(dataIndex));
+    }
+    int count = 50;
+    std::vector<int> asked;
+};
+
+class ScrollKindTest : public EngineFixture
+{
+protected:
+    // A scroll view of `size` with an empty content, moving on one axis.
+    Ptr<ScrollRect> MakeScrollView(Vector2 size, bool horizontal)
+    {
+        auto view = GameObject::Create("View")->AddComponent<RectTransform>();
+        view->SetSizeDelta(size);
+        auto scroll = view->gameObject()->AddComponent<ScrollRect>();
+        scroll->SetHorizontal(horizontal);
+        scroll->SetVertical(!horizontal);
+        scroll->SetContent(GameObject::Create("Content", view)->AddComponent<RectTransform>());
+        return scroll;
+    }
+};
+
+TEST_F(ScrollKindTest, TheListBuildsOnlyTheRowsInViewAndRecyclesThem)
+{
+    auto scroll = MakeScrollView({200, 300}, false);
+    auto list = scroll->gameObject()->AddComponent<RecyclingVerticalList>();
+    list->SetRowTemplate(Prefab::FromBuilder("Row", [] { return GameObject::Create("Row"); }));
+    list->SetTopInset(20);
+    auto rows = MakeObject<Rows>();
+    list->SetDataSource(rows);
+
+    EXPECT_EQ(scroll->content()->sizeDelta().y, 20 + 50 * 100);
+    EXPECT_EQ(rows->asked, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(list->GetBuiltRow(1)->GetComponent<RectTransform>()->anchoredPosition(), Vector2(0, -120));
+    EXPECT_EQ(list->GetBuiltRow(3), nullptr);
+
+    // Scrolled by the view (as a drag does): rows 1 and 2 stay, 3 and 4 come in, row 0 goes back.
+    scroll->SetVerticalNormalizedPosition(1.0f - 150.0f / (5020.0f - 300.0f));
+    EXPECT_EQ(rows->asked, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(list->builtRowCount(), 4);
+    list->JumpToRow(30);
+    EXPECT_EQ(list->GetBuiltRow(30)->Name(), "Row 30");
+    // However far it scrolls, no more row objects are made than the viewport shows at once.
+    list->JumpToRow(49);
+    EXPECT_NEAR(list->scrollPosition(), 5020 - 300, 0.01f);
+    EXPECT_LE(scroll->content()->childCount(), 4);
+
+    rows->count = 45;
+    rows->asked.clear();
+    list->ReloadData(true);
+    EXPECT_EQ(rows->asked, (std::vector<int>{42, 43, 44}));
+    EXPECT_NEAR(list->scrollPosition(), 4520 - 300, 0.01f) << "kept within the shorter content";
+}
+
+TEST_F(ScrollKindTest, TheScrollSnapsToTheNearestPageOrTurnsOneOnASwipe)
+{
+    auto scroll = MakeScrollView({100, 100}, true);
+    scroll->content()->SetSizeDelta({400, 100});
+    for (int i = 0; i < 4; ++i)
+        GameObject::Create("Page", scroll->content())->AddComponent<RectTransform>();
+    auto pages = scroll->gameObject()->AddComponent<PageSnapScroll>();
+    ASSERT_EQ(pages->pageCount(), 4);
+
+    struct Case
+    {
+        float viewAtRelease;
+        float pointerMove;
+        int expectedPage;
+    };
+    for (const Case& test : {Case{0.4f, -20, 1}, Case{0.55f, -20, 2}, Case{0.4f, -80, 2}, Case{0.3f, 80, 0}})
+    {
+        pages->GoToPage(1, true);
+        PointerEventData drag;
+        drag.SetPosition({500, 500});
+        pages->OnBeginDrag(drag);
+        scroll->SetHorizontalNormalizedPosition(test.viewAtRelease);
+        drag.SetPosition({500 + test.pointerMove, 500});
+        pages->OnEndDrag(drag);
+        EXPECT_EQ(pages->currentPage(), test.expectedPage) << test.viewAtRelease << " " << test.pointerMove;
+        Step(16); // the glide lasts 0.25 s
+        EXPECT_FALSE(pages->isSnapping());
+        EXPECT_NEAR(scroll->horizontalNormalizedPosition(), test.expectedPage / 3.0f, 0.001f);
+    }
+
+    std::vector<int> changes;
+    pages->onPageChanged().AddListener(Signal<int>::Callback([&](int page) { changes.push_back(page); }));
+    pages->GoToPage(9);
+    Step(8);
+    EXPECT_TRUE(pages->isSnapping());
+    EXPECT_GT(scroll->horizontalNormalizedPosition(), 0.0f);
+    EXPECT_LT(scroll->horizontalNormalizedPosition(), 1.0f);
+    Step(8);
+    EXPECT_EQ(scroll->horizontalNormalizedPosition(), 1.0f);
+    EXPECT_EQ(changes, std::vector<int>{3});
+}
+
+} // namespace ScrollKindTestSupport
