@@ -12,6 +12,8 @@
 #include "platform/input/Input.h"
 #include "platform/localization/LocalizationService.h"
 #include "platform/localization/LocalizationTypes.h"
+#include "platform/physics2d/Physics2D.h"
+#include "platform/physics2d/Physics2DTypes.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LayerMask.h"
@@ -46,6 +48,7 @@ void RegisterPlatformTypes(TypeRegistry& registry)
     RegisterAnimationTypes(registry);
     RegisterAudioTypes(registry);
     RegisterLocalizationTypes(registry);
+    RegisterPhysics2DTypes(registry);
     registry.Register<Prefab>("Engine.Prefab").Base<ScriptableObject>().Factory();
 }
 
@@ -57,6 +60,7 @@ void AttachPlatformServices(Runtime& runtime)
     Animation::AttachToRuntime(runtime);
     AudioSource::AttachToRuntime(runtime);
     LocalizationService::AttachToRuntime(runtime);
+    Physics2D::AttachToRuntime(runtime);
 }
 
 void ResetPlatformServicesForTests()
@@ -74,6 +78,7 @@ void ResetPlatformServicesForTests()
     Camera::SetRasterizer({});
     LocalizationService::ResetForTests();
     SystemInfo::ResetForTests();
+    Physics2D::ResetForTests();
 }
 
 } // namespace Engine

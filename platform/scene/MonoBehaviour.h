@@ -12,16 +12,20 @@
 namespace Engine
 {
 
+class Collider2D;
 class Runtime;
+struct Collision2D;
 namespace Detail
 {
 class BehaviourList;
-}
+class PhysicsWorld2D;
+} // namespace Detail
 
 /// Base of scripted components. The engine calls, in this order: Awake (when its object is first
 /// active), OnEnable, Start (before its first Update), Update and LateUpdate every frame while active
 /// and enabled, OnDisable, OnDestroy; OnApplicationPause and OnApplicationQuit when the application
-/// pauses or quits. An exception escaping any of them is logged and the frame goes on.
+/// pauses or quits; after a 2D physics step, the trigger and collision callbacks of its object's colliders (and of
+/// the colliders its object's body carries). An exception escaping any of them is logged and the frame goes on.
 class MonoBehaviour : public Behaviour
 {
 public:
@@ -69,6 +73,18 @@ protected:
     virtual void OnTransformChildrenChanged() {}
     /// When the size of the object's RectTransform changed (called on awake behaviours, enabled or not).
     virtual void OnRectTransformDimensionsChange() {}
+    /// A trigger contact with `other` began in the last physics step (the trigger may be either collider).
+    virtual void OnTriggerEnter2D(const Ptr<Collider2D>& other) { (void)other; }
+    /// A trigger contact with `other` lasts, once per physics step after the one it began in.
+    virtual void OnTriggerStay2D(const Ptr<Collider2D>& other) { (void)other; }
+    /// A trigger contact with `other` ended (it moved away, left the simulation or was destroyed).
+    virtual void OnTriggerExit2D(const Ptr<Collider2D>& other) { (void)other; }
+    /// Two solid colliders began to touch in the last physics step.
+    virtual void OnCollisionEnter2D(const Collision2D& collision) { (void)collision; }
+    /// Two solid colliders still touch, once per physics step after the one they began in.
+    virtual void OnCollisionStay2D(const Collision2D& collision) { (void)collision; }
+    /// Two solid colliders stopped touching.
+    virtual void OnCollisionExit2D(const Collision2D& collision) { (void)collision; }
 
     void EngineAwake() override;
     void EngineEnable() override;
@@ -83,6 +99,7 @@ private:
     friend class Runtime;
     friend class CoroutineRunner;
     friend class Detail::BehaviourList;
+    friend class Detail::PhysicsWorld2D;
     template <class T> friend void Detail::NoteFrameCallbacks(T& behaviour);
 
     // A routine keeps its position here, so ending one is constant: it leaves a hole (null), closed
