@@ -8,6 +8,7 @@
 #include "platform/assets/Prefab.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/camerashake/CameraImpulseSource.h"
 #include "platform/crash/CrashReporting.h"
 #include "platform/input/Input.h"
 #include "platform/localization/LocalizationService.h"
@@ -49,6 +50,7 @@ void RegisterPlatformTypes(TypeRegistry& registry)
     RegisterAudioTypes(registry);
     RegisterLocalizationTypes(registry);
     RegisterPhysics2DTypes(registry);
+    registry.Register<CameraImpulseSource>("Engine.CameraImpulseSource").Base<MonoBehaviour>().Factory();
     registry.Register<Prefab>("Engine.Prefab").Base<ScriptableObject>().Factory();
 }
 
