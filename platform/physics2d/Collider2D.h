@@ -15,6 +15,8 @@ class b2Fixture;
 namespace Engine
 {
 
+class GameObject;
+class MonoBehaviour;
 class Rigidbody2D;
 namespace Detail
 {
@@ -81,6 +83,19 @@ private:
     Vector2 _offset;
     bool _isTrigger = false;
     bool _refusedTransform = false;
+    // The behaviours its callbacks go to (own object, then the body's) with the contact callbacks they override;
+    // valid while both objects' component versions are the ones read.
+    struct Receiver
+    {
+        MonoBehaviour* behaviour;
+        uint8_t callbacks;
+    };
+    std::vector<Receiver> _receivers;
+    const GameObject* _receiversBodyObject = nullptr;
+    uint32_t _receiversVersion = 0;
+    uint32_t _receiversBodyVersion = 0;
+    uint8_t _receiverCallbacks = 0;
+    bool _receiversRead = false;
 };
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/diagnostics/CallbackGuard.h"
 #include "platform/diagnostics/Log.h"
@@ -12,6 +13,7 @@
 #include "platform/physics2d/Collision2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/FrameCallbacks.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/scene/Transform.h"
 
@@ -124,6 +126,7 @@ PhysicsWorld2D::~PhysicsWorld2D()
     _bodies.clear();
     _colliders.clear();
     _pairs.clear();
+    _begun.clear();
     _world.reset();
 }
 
@@ -184,6 +187,7 @@ void PhysicsWorld2D::RenewWorldIfEmpty()
     if (!_world || !_bodies.empty() || !_colliders.empty() || _delivering)
         return;
     _pairs.clear();
+    _begun.clear();
     _world.reset();
     ++_generation;
 }
@@ -547,13 +551,26 @@ void PhysicsWorld2D::WriteToTransforms()
 
 // --- contacts -------------------------------------------------------------------------------------------------------
 
+namespace
+{
+bool PairBefore(uint64_t firstA, uint64_t secondA, uint64_t firstB, uint64_t secondB)
+{
+    return firstA != firstB ? firstA < firstB : secondA < secondB;
+}
+} // namespace
+
 PhysicsWorld2D::Pair* PhysicsWorld2D::FindPair(uint64_t first, uint64_t second)
 {
     auto at = std::lower_bound(_pairs.begin(), _pairs.end(), std::pair(first, second),
                                [](const Pair& pair, const std::pair<uint64_t, uint64_t>& key) {
-                                   return pair.first != key.first ? pair.first < key.first : pair.second < key.second;
+                                   return PairBefore(pair.first, pair.second, key.first, key.second);
                                });
-    return at != _pairs.end() && at->first == first && at->second == second ? &*at : nullptr;
+    if (at != _pairs.end() && at->first == first && at->second == second)
+        return &*at;
+    for (Pair& pair : _begun)
+        if (pair.first == first && pair.second == second)
+            return &pair;
+    return nullptr;
 }
 
 void PhysicsWorld2D::ContactBegan(b2Fixture& a, b2Fixture& b)
@@ -569,18 +586,14 @@ void PhysicsWorld2D::ContactBegan(b2Fixture& a, b2Fixture& b)
         pair->touching = true;
         return;
     }
-    auto at = std::lower_bound(_pairs.begin(), _pairs.end(), std::pair(first->_serial, second->_serial),
-                               [](const Pair& pair, const std::pair<uint64_t, uint64_t>& key) {
-                                   return pair.first != key.first ? pair.first < key.first : pair.second < key.second;
-                               });
-    Pair pair;
+    // Sorted in after the step: inserting into the sorted list here would move it once per new contact.
+    Pair& pair = _begun.emplace_back();
     pair.first = first->_serial;
     pair.second = second->_serial;
     pair.a = Shared(*first);
     pair.b = Shared(*second);
     pair.solid = !first->_isTrigger && !second->_isTrigger;
     pair.touching = true;
-    _pairs.insert(at, std::move(pair));
 }
 
 void PhysicsWorld2D::ContactEnded(b2Fixture& a, b2Fixture& b)
@@ -595,8 +608,25 @@ void PhysicsWorld2D::ContactEnded(b2Fixture& a, b2Fixture& b)
         pair->touching = false;
 }
 
+void PhysicsWorld2D::MergeBegun()
+{
+    if (_begun.empty())
+        return;
+    auto before = [](const Pair& a, const Pair& b) { return PairBefore(a.first, a.second, b.first, b.second); };
+    std::sort(_begun.begin(), _begun.end(), before);
+    _merged.clear();
+    _merged.reserve(_pairs.size() + _begun.size());
+    std::merge(std::make_move_iterator(_pairs.begin()), std::make_move_iterator(_pairs.end()),
+               std::make_move_iterator(_begun.begin()), std::make_move_iterator(_begun.end()),
+               std::back_inserter(_merged), before);
+    _pairs.swap(_merged);
+    _merged.clear();
+    _begun.clear();
+}
+
 void PhysicsWorld2D::Deliver()
 {
+    MergeBegun();
     _delivering = true;
     // By index: a callback may end contacts (flags change), never add or remove pairs.
     for (size_t index = 0; index < _pairs.size(); ++index)
@@ -627,29 +657,55 @@ void PhysicsWorld2D::Deliver()
     std::erase_if(_pairs, [](const Pair& pair) { return !pair.touching && !pair.entered; });
 }
 
+void PhysicsWorld2D::ReadReceivers(Collider2D& collider, const GameObject& object, const GameObject* bodyObject)
+{
+    collider._receivers.clear();
+    collider._receiverCallbacks = 0;
+    constexpr auto contacts = static_cast<uint8_t>(FrameCallbacks::Contacts2D);
+    for (const GameObject* target : {&object, bodyObject})
+    {
+        if (target == nullptr)
+            continue;
+        for (const Ptr<Component>& component : target->components())
+            if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component.get()))
+                if (const auto callbacks =
+                        static_cast<uint8_t>(static_cast<uint8_t>(behaviour->_frameCallbacks) & contacts))
+                {
+                    collider._receivers.push_back(Collider2D::Receiver{behaviour, callbacks});
+                    collider._receiverCallbacks = static_cast<uint8_t>(collider._receiverCallbacks | callbacks);
+                }
+    }
+    collider._receiversBodyObject = bodyObject;
+    collider._receiversVersion = object.componentVersion();
+    collider._receiversBodyVersion = bodyObject != nullptr ? bodyObject->componentVersion() : 0;
+    collider._receiversRead = true;
+}
+
 void PhysicsWorld2D::Send(Collider2D& receiver, Collider2D& other, const Pair& pair, Message message)
 {
     GameObject* object = receiver.gameObjectRaw();
     if (!receiver.IsAlive() || object == nullptr || !object->IsAlive())
         return;
-    SendTo(*object, receiver, other, pair, message);
     Rigidbody2D* body = receiver._attached;
-    if (body != nullptr && receiver.IsAlive() && body->IsAlive())
-        if (GameObject* bodyObject = body->gameObjectRaw(); bodyObject != object && bodyObject->IsAlive())
-            SendTo(*bodyObject, receiver, other, pair, message);
-}
-
-void PhysicsWorld2D::SendTo(GameObject& target, Collider2D& receiver, Collider2D& other, const Pair& pair,
-                            Message message)
-{
-    // Taken before the first call: a callback may add or destroy components.
-    const std::vector<Ptr<Component>>& components = target.components();
-    const size_t start = _receivers.size();
-    for (const Ptr<Component>& component : components)
-        if (dynamic_cast<MonoBehaviour*>(component.get()) != nullptr)
-            _receivers.push_back(component);
-    if (_receivers.size() == start)
+    GameObject* bodyObject = body != nullptr && body->IsAlive() ? body->gameObjectRaw() : nullptr;
+    if (bodyObject == object || (bodyObject != nullptr && !bodyObject->IsAlive()))
+        bodyObject = nullptr;
+    if (!receiver._receiversRead || receiver._receiversVersion != object->componentVersion() ||
+        receiver._receiversBodyObject != bodyObject ||
+        (bodyObject != nullptr && receiver._receiversBodyVersion != bodyObject->componentVersion()))
+        ReadReceivers(receiver, *object, bodyObject);
+    static constexpr FrameCallbacks kCallbacks[2][3] = {
+        {FrameCallbacks::TriggerEnter2D, FrameCallbacks::TriggerStay2D, FrameCallbacks::TriggerExit2D},
+        {FrameCallbacks::CollisionEnter2D, FrameCallbacks::CollisionStay2D, FrameCallbacks::CollisionExit2D}};
+    const auto wanted = static_cast<uint8_t>(kCallbacks[pair.solid ? 1 : 0][static_cast<int>(message)]);
+    if ((receiver._receiverCallbacks & wanted) == 0)
         return;
+
+    // Held for the calls: a callback may destroy components, its own included.
+    const size_t start = _receivers.size();
+    for (const Collider2D::Receiver& entry : receiver._receivers)
+        if ((entry.callbacks & wanted) != 0)
+            _receivers.push_back(std::static_pointer_cast<Component>(entry.behaviour->shared_from_this()));
     const Ptr<Collider2D>& otherShared = &other == pair.a.get() ? pair.a : pair.b;
     const Ptr<Collider2D>& ownShared = &receiver == pair.a.get() ? pair.a : pair.b;
     Collision2D collision;
@@ -658,18 +714,17 @@ void PhysicsWorld2D::SendTo(GameObject& target, Collider2D& receiver, Collider2D
         collision.collider = otherShared;
         collision.otherCollider = ownShared;
         Rigidbody2D* otherBody = other._attached;
-        Rigidbody2D* ownBody = receiver._attached;
         if (otherBody != nullptr)
             collision.rigidbody = Shared(*otherBody);
-        if (ownBody != nullptr)
-            collision.otherRigidbody = Shared(*ownBody);
+        if (body != nullptr)
+            collision.otherRigidbody = Shared(*body);
         const Vector2 otherVelocity = otherBody != nullptr ? otherBody->velocity() : Vector2::zero();
-        const Vector2 ownVelocity = ownBody != nullptr ? ownBody->velocity() : Vector2::zero();
+        const Vector2 ownVelocity = body != nullptr ? body->velocity() : Vector2::zero();
         collision.relativeVelocity = otherVelocity - ownVelocity;
     }
     for (size_t index = start; index < _receivers.size(); ++index)
     {
-        auto* behaviour = static_cast<MonoBehaviour*>(dynamic_cast<MonoBehaviour*>(_receivers[index].get()));
+        auto* behaviour = static_cast<MonoBehaviour*>(_receivers[index].get());
         if (!behaviour->IsAlive() || !behaviour->isActiveAndEnabled())
             continue;
         Guarded([&] {

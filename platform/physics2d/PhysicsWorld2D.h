@@ -106,8 +106,9 @@ private:
     void WriteToTransforms();
     void Deliver();
     void Send(Collider2D& receiver, Collider2D& other, const Pair& pair, Message message);
-    void SendTo(GameObject& target, Collider2D& receiver, Collider2D& other, const Pair& pair, Message message);
+    void ReadReceivers(Collider2D& collider, const GameObject& object, const GameObject* bodyObject);
     Pair* FindPair(uint64_t first, uint64_t second);
+    void MergeBegun();
     void RefilterAll();
     void RenewWorldIfEmpty();
 
@@ -117,7 +118,10 @@ private:
     uint64_t _generation = 1;
     std::vector<Rigidbody2D*> _bodies;
     std::vector<Collider2D*> _colliders;
+    // Sorted by the pair's creation numbers; pairs begun in a step wait in `_begun` until it ends.
     std::vector<Pair> _pairs;
+    std::vector<Pair> _begun;
+    std::vector<Pair> _merged;
     std::vector<Ptr<Component>> _receivers;
     std::vector<Collider2D*> _found;
     std::array<uint32_t, 32> _collides{};

@@ -132,10 +132,12 @@ void GameObject::AttachComponent(const Ptr<Component>& component)
         {
             _transform = asTransform;
             _components.insert(_components.begin(), component);
+            ++_componentVersion;
             return;
         }
     }
     _components.push_back(component);
+    ++_componentVersion;
     if (_activeInHierarchy && IsAlive())
         component->Activate();
 }
@@ -213,6 +215,7 @@ void GameObject::ReplaceTransform(const Ptr<Transform>& replacement)
     previous->_parent = nullptr;
     previous->MarkDestroyed();
     _components.front() = replacement;
+    ++_componentVersion;
     _transform = replacement.get();
     _transform->MarkChanged();
 }

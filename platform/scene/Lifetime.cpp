@@ -173,6 +173,7 @@ void SceneAccess::DestroyComponentNow(Component& component)
     if (GameObject* owner = component._owner)
     {
         std::erase(owner->_components, keep);
+        ++owner->_componentVersion;
         component._owner = nullptr;
     }
     KeepUntilEndOfFrame(keep);

@@ -130,13 +130,34 @@ namespace Detail
 template <class T> void NoteFrameCallbacks(T& behaviour)
 {
     static_assert(std::is_base_of_v<MonoBehaviour, T>);
+    using Trigger = void (MonoBehaviour::*)(const Ptr<Collider2D>&);
+    using Collision = void (MonoBehaviour::*)(const Collision2D&);
     constexpr bool inheritsUpdate =
         requires { requires std::is_same_v<decltype(&T::Update), void (MonoBehaviour::*)()>; };
     constexpr bool inheritsLateUpdate =
         requires { requires std::is_same_v<decltype(&T::LateUpdate), void (MonoBehaviour::*)()>; };
-    constexpr auto update = static_cast<uint8_t>(inheritsUpdate ? FrameCallbacks::None : FrameCallbacks::Update);
-    constexpr auto late = static_cast<uint8_t>(inheritsLateUpdate ? FrameCallbacks::None : FrameCallbacks::LateUpdate);
-    static_cast<MonoBehaviour&>(behaviour)._frameCallbacks = static_cast<FrameCallbacks>(update | late);
+    constexpr bool inheritsTriggerEnter =
+        requires { requires std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger>; };
+    constexpr bool inheritsTriggerStay = requires { requires std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger>; };
+    constexpr bool inheritsTriggerExit = requires { requires std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger>; };
+    constexpr bool inheritsCollisionEnter =
+        requires { requires std::is_same_v<decltype(&T::OnCollisionEnter2D), Collision>; };
+    constexpr bool inheritsCollisionStay =
+        requires { requires std::is_same_v<decltype(&T::OnCollisionStay2D), Collision>; };
+    constexpr bool inheritsCollisionExit =
+        requires { requires std::is_same_v<decltype(&T::OnCollisionExit2D), Collision>; };
+    constexpr auto flag = [](bool inherits, FrameCallbacks callback) {
+        return inherits ? 0 : static_cast<int>(callback);
+    };
+    constexpr int callbacks = flag(inheritsUpdate, FrameCallbacks::Update) |
+                              flag(inheritsLateUpdate, FrameCallbacks::LateUpdate) |
+                              flag(inheritsTriggerEnter, FrameCallbacks::TriggerEnter2D) |
+                              flag(inheritsTriggerStay, FrameCallbacks::TriggerStay2D) |
+                              flag(inheritsTriggerExit, FrameCallbacks::TriggerExit2D) |
+                              flag(inheritsCollisionEnter, FrameCallbacks::CollisionEnter2D) |
+                              flag(inheritsCollisionStay, FrameCallbacks::CollisionStay2D) |
+                              flag(inheritsCollisionExit, FrameCallbacks::CollisionExit2D);
+    static_cast<MonoBehaviour&>(behaviour)._frameCallbacks = static_cast<FrameCallbacks>(callbacks);
 }
 
 } // namespace Detail

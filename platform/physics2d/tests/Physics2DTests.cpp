@@ -424,3 +424,21 @@ TEST_F(Physics2DTest, ValuesThatAreNotFiniteAreRefusedNamingTheObject)
         DestroyImmediate(body->gameObject());
     }
 }
+
+TEST_F(Physics2DTest, BehavioursAddedOrRemovedDuringAContactAreHeardFromTheNextStep)
+{
+    auto area = Area("Area", {0.0f, 0.0f});
+    auto visitor = Body("Visitor", {0.0f, 0.0f});
+    visitor->SetGravityScale(0.0f);
+    auto first = Record(area);
+    Simulate(2);
+
+    auto second = Record(area);
+    DestroyImmediate(first);
+    Simulate(1);
+    visitor->transform()->SetPosition(Vector3(10.0f, 0.0f, 0.0f));
+    Simulate(1);
+
+    EXPECT_EQ(first->log, (std::vector<std::string>{"trigger enter Visitor", "trigger stay Visitor"}));
+    EXPECT_EQ(second->log, (std::vector<std::string>{"trigger stay Visitor", "trigger exit Visitor"}));
+}
