@@ -60,6 +60,13 @@ Quaternion WorldRotation(const Transform& transform)
     return transform.parentRaw() == nullptr ? transform.localRotation() : transform.rotation();
 }
 
+// The layer queries see: the object's as it is now (a collider outlives its object only while a contact holds it).
+int LayerOf(const Collider2D& collider)
+{
+    const GameObject* object = collider.gameObjectRaw();
+    return object != nullptr ? object->layer() : -1;
+}
+
 Collider2D* ColliderOf(const b2Fixture& fixture)
 {
     // The library reads user data only through a non-const accessor.
@@ -472,7 +479,10 @@ void PhysicsWorld2D::SyncFromTransforms()
 {
     for (Rigidbody2D* body : _bodies)
     {
-        const Transform& transform = *body->gameObjectRaw()->transformRaw();
+        const GameObject* object = body->gameObjectRaw();
+        if (object == nullptr)
+            continue;
+        const Transform& transform = *object->transformRaw();
         const Vector3 position = WorldPosition(transform);
         const Quaternion rotation = WorldRotation(transform);
         if (SameBits(position, body->_syncedPosition) && SameBits(rotation, body->_syncedRotation))
@@ -494,7 +504,9 @@ void PhysicsWorld2D::SyncFromTransforms()
     }
     for (Collider2D* collider : _colliders)
     {
-        GameObject* object = collider->gameObjectRaw();
+        const GameObject* object = collider->gameObjectRaw();
+        if (object == nullptr)
+            continue;
         const int layer = object->layer();
         if (layer != collider->_layer && collider->_fixture != nullptr)
         {
@@ -530,7 +542,10 @@ void PhysicsWorld2D::WriteToTransforms()
         // A body put to sleep in this step still moved in it.
         if (simulated.GetType() == b2_staticBody || !simulated.IsEnabled())
             continue;
-        Transform& transform = *body->gameObjectRaw()->transformRaw();
+        GameObject* object = body->gameObjectRaw();
+        if (object == nullptr)
+            continue;
+        Transform& transform = *object->transformRaw();
         const b2Vec2 at = simulated.GetPosition();
         const Vector3 position(at.x, at.y, body->_syncedPosition.z);
         const float angle = simulated.GetAngle();
@@ -763,7 +778,7 @@ public:
     bool ReportFixture(b2Fixture* fixture) override
     {
         Collider2D* collider = ColliderOf(*fixture);
-        if (collider != nullptr && _filter.Accepts(collider->gameObjectRaw()->layer(), fixture->IsSensor()) &&
+        if (collider != nullptr && _filter.Accepts(LayerOf(*collider), fixture->IsSensor()) &&
             fixture->TestPoint(_point))
             _found.push_back(collider);
         return true;
@@ -786,7 +801,7 @@ public:
     {
         Collider2D* collider = ColliderOf(*fixture);
         if (collider == nullptr || fixture == &_own || fixture->GetBody() == _own.GetBody() ||
-            !_filter.Accepts(collider->gameObjectRaw()->layer(), fixture->IsSensor()))
+            !_filter.Accepts(LayerOf(*collider), fixture->IsSensor()))
             return true;
         if (b2TestOverlap(_own.GetShape(), 0, fixture->GetShape(), 0, _own.GetBody()->GetTransform(),
                           fixture->GetBody()->GetTransform()))
@@ -807,7 +822,7 @@ public:
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override
     {
         Collider2D* collider = ColliderOf(*fixture);
-        if (collider == nullptr || !_filter.Accepts(collider->gameObjectRaw()->layer(), fixture->IsSensor()))
+        if (collider == nullptr || !_filter.Accepts(LayerOf(*collider), fixture->IsSensor()))
             return -1.0f;
         if (hit == nullptr || fraction < this->fraction || (fraction == this->fraction && BySerial(collider, hit)))
         {
