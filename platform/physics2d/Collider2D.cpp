@@ -15,7 +15,9 @@ Collider2D::Collider2D() : _serial(Detail::PhysicsWorld2D::NextSerial()) {}
 
 Collider2D::~Collider2D()
 {
-    if (Detail::PhysicsWorld2D* world = Detail::PhysicsWorld2D::Existing(); world != nullptr && _fixture != nullptr)
+    // Listed even without a shape (its object was gone when it was to be built again).
+    if (Detail::PhysicsWorld2D* world = Detail::PhysicsWorld2D::Existing();
+        world != nullptr && _worldGeneration == world->Generation())
         world->RemoveCollider(*this);
 }
 

@@ -324,10 +324,13 @@ void PhysicsWorld2D::AddCollider(Collider2D& collider)
 {
     if (collider._fixture != nullptr && collider._worldGeneration == _generation)
         return;
+    if (collider._worldGeneration == _generation)
+        std::erase(_colliders, &collider); // listed without a shape
     RenewWorldIfEmpty();
     collider._fixture = nullptr;
     collider._ownBody = nullptr;
     collider._attached = nullptr;
+    collider._worldGeneration = _generation;
     InsertBySerial(_colliders, collider);
     AttachCollider(collider);
 }

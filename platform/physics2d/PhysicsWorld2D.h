@@ -123,7 +123,6 @@ private:
     std::vector<Pair> _begun;
     std::vector<Pair> _merged;
     std::vector<Ptr<Component>> _receivers;
-    std::vector<Collider2D*> _found;
     std::array<uint32_t, 32> _collides{};
     Vector2 _gravity{0.0f, -9.81f};
     bool _queriesHitTriggers = true;
