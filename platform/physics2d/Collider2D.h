@@ -84,7 +84,8 @@ private:
     bool _isTrigger = false;
     bool _refusedTransform = false;
     // The behaviours its callbacks go to (own object, then the body's) with the contact callbacks they override;
-    // valid while both objects' component versions are the ones read.
+    // valid while both objects' component versions are the ones read, which needs no look while the component
+    // epoch is the one last seen (0: look).
     struct Receiver
     {
         MonoBehaviour* behaviour;
@@ -94,6 +95,7 @@ private:
     const GameObject* _receiversBodyObject = nullptr;
     uint32_t _receiversVersion = 0;
     uint32_t _receiversBodyVersion = 0;
+    uint64_t _receiversEpoch = 0;
     uint8_t _receiverCallbacks = 0;
     bool _receiversRead = false;
 };

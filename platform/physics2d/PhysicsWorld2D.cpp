@@ -13,6 +13,7 @@
 #include "platform/physics2d/Collision2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/ComponentEpoch.h"
 #include "platform/scene/FrameCallbacks.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/scene/Transform.h"
@@ -133,7 +134,9 @@ PhysicsWorld2D::~PhysicsWorld2D()
     _bodies.clear();
     _colliders.clear();
     _pairs.clear();
+    _pairKeys.clear();
     _begun.clear();
+    _begunKeys.clear();
     _world.reset();
 }
 
@@ -194,7 +197,9 @@ void PhysicsWorld2D::RenewWorldIfEmpty()
     if (!_world || !_bodies.empty() || !_colliders.empty() || _delivering)
         return;
     _pairs.clear();
+    _pairKeys.clear();
     _begun.clear();
+    _begunKeys.clear();
     _world.reset();
     ++_generation;
 }
@@ -439,6 +444,7 @@ void PhysicsWorld2D::AttachCollider(Collider2D& collider)
     definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
     collider._fixture = host->CreateFixture(&definition);
     collider._attached = body;
+    collider._receiversEpoch = 0; // its body's object may be another one now
     collider._worldGeneration = _generation;
     if (body != nullptr)
         body->ApplyMass();
@@ -569,25 +575,14 @@ void PhysicsWorld2D::WriteToTransforms()
 
 // --- contacts -------------------------------------------------------------------------------------------------------
 
-namespace
+PhysicsWorld2D::Pair* PhysicsWorld2D::FindPair(Key key)
 {
-bool PairBefore(uint64_t firstA, uint64_t secondA, uint64_t firstB, uint64_t secondB)
-{
-    return firstA != firstB ? firstA < firstB : secondA < secondB;
-}
-} // namespace
-
-PhysicsWorld2D::Pair* PhysicsWorld2D::FindPair(uint64_t first, uint64_t second)
-{
-    auto at = std::lower_bound(_pairs.begin(), _pairs.end(), std::pair(first, second),
-                               [](const Pair& pair, const std::pair<uint64_t, uint64_t>& key) {
-                                   return PairBefore(pair.first, pair.second, key.first, key.second);
-                               });
-    if (at != _pairs.end() && at->first == first && at->second == second)
-        return &*at;
-    for (Pair& pair : _begun)
-        if (pair.first == first && pair.second == second)
-            return &pair;
+    auto at = std::lower_bound(_pairKeys.begin(), _pairKeys.end(), key);
+    if (at != _pairKeys.end() && *at == key)
+        return &_pairs[static_cast<size_t>(at - _pairKeys.begin())];
+    for (size_t index = _begunKeys.size(); index-- > 0;)
+        if (_begunKeys[index] == key)
+            return &_begun[index];
     return nullptr;
 }
 
@@ -599,15 +594,19 @@ void PhysicsWorld2D::ContactBegan(b2Fixture& a, b2Fixture& b)
         return;
     if (second->_serial < first->_serial)
         std::swap(first, second);
-    if (Pair* pair = FindPair(first->_serial, second->_serial))
-    {
-        pair->touching = true;
-        return;
-    }
-    // Sorted in after the step: inserting into the sorted list here would move it once per new contact.
+    const Key key{first->_serial, second->_serial};
+    // A pair still listed (it ended during the last delivery, or earlier in this step) touches again; a new one is
+    // sorted in after the step (inserting into the sorted list here would move it once per new contact).
+    for (size_t index = _begunKeys.size(); index-- > 0;)
+        if (_begunKeys[index] == key)
+        {
+            _begun[index].touching = true;
+            return;
+        }
     Pair& pair = _begun.emplace_back();
-    pair.first = first->_serial;
-    pair.second = second->_serial;
+    _begunKeys.push_back(key);
+    pair.first = key.first;
+    pair.second = key.second;
     pair.a = Shared(*first);
     pair.b = Shared(*second);
     pair.solid = !first->_isTrigger && !second->_isTrigger;
@@ -622,29 +621,52 @@ void PhysicsWorld2D::ContactEnded(b2Fixture& a, b2Fixture& b)
         return;
     if (second->_serial < first->_serial)
         std::swap(first, second);
-    if (Pair* pair = FindPair(first->_serial, second->_serial))
+    if (Pair* pair = FindPair(Key{first->_serial, second->_serial}))
         pair->touching = false;
 }
 
-void PhysicsWorld2D::MergeBegun()
+bool PhysicsWorld2D::MergeBegun()
 {
     if (_begun.empty())
-        return;
-    auto before = [](const Pair& a, const Pair& b) { return PairBefore(a.first, a.second, b.first, b.second); };
+        return false;
+    auto before = [](const Pair& a, const Pair& b) { return Key{a.first, a.second} < Key{b.first, b.second}; };
     std::sort(_begun.begin(), _begun.end(), before);
     _merged.clear();
     _merged.reserve(_pairs.size() + _begun.size());
-    std::merge(std::make_move_iterator(_pairs.begin()), std::make_move_iterator(_pairs.end()),
-               std::make_move_iterator(_begun.begin()), std::make_move_iterator(_begun.end()),
-               std::back_inserter(_merged), before);
+    auto listed = _pairs.begin();
+    for (Pair& begun : _begun)
+    {
+        while (listed != _pairs.end() && before(*listed, begun))
+            _merged.push_back(std::move(*listed++));
+        if (listed != _pairs.end() && !before(begun, *listed))
+        {
+            // Listed already (its exit not yet delivered): it simply touches again.
+            listed->touching = listed->touching || begun.touching;
+            _merged.push_back(std::move(*listed++));
+            continue;
+        }
+        _merged.push_back(std::move(begun));
+    }
+    while (listed != _pairs.end())
+        _merged.push_back(std::move(*listed++));
     _pairs.swap(_merged);
     _merged.clear();
     _begun.clear();
+    _begunKeys.clear();
+    return true;
+}
+
+void PhysicsWorld2D::RebuildKeys()
+{
+    _pairKeys.resize(_pairs.size());
+    for (size_t index = 0; index < _pairs.size(); ++index)
+        _pairKeys[index] = Key{_pairs[index].first, _pairs[index].second};
 }
 
 void PhysicsWorld2D::Deliver()
 {
-    MergeBegun();
+    if (MergeBegun())
+        RebuildKeys();
     _delivering = true;
     // By index: a callback may end contacts (flags change), never add or remove pairs.
     for (size_t index = 0; index < _pairs.size(); ++index)
@@ -672,7 +694,8 @@ void PhysicsWorld2D::Deliver()
             Send(b, a, pair, message);
     }
     _delivering = false;
-    std::erase_if(_pairs, [](const Pair& pair) { return !pair.touching && !pair.entered; });
+    if (std::erase_if(_pairs, [](const Pair& pair) { return !pair.touching && !pair.entered; }) > 0)
+        RebuildKeys();
 }
 
 void PhysicsWorld2D::ReadReceivers(Collider2D& collider, const GameObject& object, const GameObject* bodyObject)
@@ -699,25 +722,44 @@ void PhysicsWorld2D::ReadReceivers(Collider2D& collider, const GameObject& objec
     collider._receiversRead = true;
 }
 
+void PhysicsWorld2D::RefreshReceivers(Collider2D& collider)
+{
+    collider._receiversEpoch = ComponentEpoch();
+    const GameObject* object = collider.gameObjectRaw();
+    if (object == nullptr)
+    {
+        collider._receivers.clear();
+        collider._receiverCallbacks = 0;
+        collider._receiversRead = false;
+        return;
+    }
+    Rigidbody2D* body = collider._attached;
+    const GameObject* bodyObject = body != nullptr ? body->gameObjectRaw() : nullptr;
+    if (bodyObject == object)
+        bodyObject = nullptr;
+    if (!collider._receiversRead || collider._receiversVersion != object->componentVersion() ||
+        collider._receiversBodyObject != bodyObject ||
+        (bodyObject != nullptr && collider._receiversBodyVersion != bodyObject->componentVersion()))
+        ReadReceivers(collider, *object, bodyObject);
+}
+
 void PhysicsWorld2D::Send(Collider2D& receiver, Collider2D& other, const Pair& pair, Message message)
 {
-    GameObject* object = receiver.gameObjectRaw();
-    if (!receiver.IsAlive() || object == nullptr || !object->IsAlive())
+    if (!receiver.IsAlive())
         return;
-    Rigidbody2D* body = receiver._attached;
-    GameObject* bodyObject = body != nullptr && body->IsAlive() ? body->gameObjectRaw() : nullptr;
-    if (bodyObject == object || (bodyObject != nullptr && !bodyObject->IsAlive()))
-        bodyObject = nullptr;
-    if (!receiver._receiversRead || receiver._receiversVersion != object->componentVersion() ||
-        receiver._receiversBodyObject != bodyObject ||
-        (bodyObject != nullptr && receiver._receiversBodyVersion != bodyObject->componentVersion()))
-        ReadReceivers(receiver, *object, bodyObject);
+    // While no object anywhere changed its components, the list read last is right without looking.
+    if (receiver._receiversEpoch != ComponentEpoch())
+        RefreshReceivers(receiver);
     static constexpr FrameCallbacks kCallbacks[2][3] = {
         {FrameCallbacks::TriggerEnter2D, FrameCallbacks::TriggerStay2D, FrameCallbacks::TriggerExit2D},
         {FrameCallbacks::CollisionEnter2D, FrameCallbacks::CollisionStay2D, FrameCallbacks::CollisionExit2D}};
     const auto wanted = static_cast<uint8_t>(kCallbacks[pair.solid ? 1 : 0][static_cast<int>(message)]);
     if ((receiver._receiverCallbacks & wanted) == 0)
         return;
+    GameObject* object = receiver.gameObjectRaw();
+    if (object == nullptr || !object->IsAlive())
+        return;
+    Rigidbody2D* body = receiver._attached;
 
     // Held for the calls: a callback may destroy components, its own included.
     const size_t start = _receivers.size();

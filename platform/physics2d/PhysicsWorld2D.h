@@ -81,6 +81,16 @@ public:
     bool ShouldCollide(const b2Fixture& a, const b2Fixture& b) const;
 
 private:
+    struct Key
+    {
+        uint64_t first = 0;
+        uint64_t second = 0;
+        friend bool operator==(const Key&, const Key&) = default;
+        friend bool operator<(const Key& a, const Key& b)
+        {
+            return a.first != b.first ? a.first < b.first : a.second < b.second;
+        }
+    };
     struct Pair
     {
         uint64_t first = 0;
@@ -106,9 +116,11 @@ private:
     void WriteToTransforms();
     void Deliver();
     void Send(Collider2D& receiver, Collider2D& other, const Pair& pair, Message message);
+    void RefreshReceivers(Collider2D& collider);
     void ReadReceivers(Collider2D& collider, const GameObject& object, const GameObject* bodyObject);
-    Pair* FindPair(uint64_t first, uint64_t second);
-    void MergeBegun();
+    Pair* FindPair(Key key);
+    bool MergeBegun();
+    void RebuildKeys();
     void RefilterAll();
     void RenewWorldIfEmpty();
 
@@ -118,9 +130,12 @@ private:
     uint64_t _generation = 1;
     std::vector<Rigidbody2D*> _bodies;
     std::vector<Collider2D*> _colliders;
-    // Sorted by the pair's creation numbers; pairs begun in a step wait in `_begun` until it ends.
+    // Sorted by the pair's creation numbers, their keys beside them (a search reads only keys); pairs begun in a
+    // step wait in `_begun` until it ends.
     std::vector<Pair> _pairs;
+    std::vector<Key> _pairKeys;
     std::vector<Pair> _begun;
+    std::vector<Key> _begunKeys;
     std::vector<Pair> _merged;
     std::vector<Ptr<Component>> _receivers;
     std::array<uint32_t, 32> _collides{};
