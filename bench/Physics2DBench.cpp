@@ -106,7 +106,9 @@ void BM_Physics2DStepTriggerAreas(benchmark::State& state)
     std::vector<AreaCounter*> counters;
     for (int index = 0; index < kBodies; ++index)
     {
+        // Built inactive and switched on once set up, so each shape enters the world once, as the bare one's do.
         auto unit = Engine::GameObject::Create("Unit");
+        unit->SetActive(false);
         unit->transform()->SetPosition(Engine::Vector3(X(index), Y(index), 0.0f));
         auto body = unit->AddComponent<Engine::Rigidbody2D>();
         body->SetGravityScale(0.0f);
@@ -116,6 +118,7 @@ void BM_Physics2DStepTriggerAreas(benchmark::State& state)
         auto trigger = area->AddComponent<Engine::CircleCollider2D>();
         trigger->SetRadius(kAreaRadius);
         trigger->SetIsTrigger(true);
+        unit->SetActive(true);
         bodies.push_back(body.get());
     }
     int64_t step = 0;
