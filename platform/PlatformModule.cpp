@@ -9,12 +9,15 @@
 #include "platform/assets/Prefab.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/camerashake/CameraImpulseSource.h"
 #include "platform/crash/CrashReporting.h"
 #include "platform/input/Input.h"
 #include "platform/localization/LocalizationService.h"
 #include "platform/localization/LocalizationTypes.h"
 #include "platform/pooling/Pool.h"
 #include "platform/pooling/PoolingTypes.h"
+#include "platform/physics2d/Physics2D.h"
+#include "platform/physics2d/Physics2DTypes.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LayerMask.h"
@@ -50,6 +53,8 @@ void RegisterPlatformTypes(TypeRegistry& registry)
     RegisterAudioTypes(registry);
     RegisterLocalizationTypes(registry);
     RegisterPoolingTypes(registry);
+    RegisterPhysics2DTypes(registry);
+    registry.Register<CameraImpulseSource>("Engine.CameraImpulseSource").Base<MonoBehaviour>().Factory();
     registry.Register<Prefab>("Engine.Prefab").Base<ScriptableObject>().Factory();
 }
 
@@ -62,6 +67,7 @@ void AttachPlatformServices(Runtime& runtime)
     Animator::AttachToRuntime(runtime);
     AudioSource::AttachToRuntime(runtime);
     LocalizationService::AttachToRuntime(runtime);
+    Physics2D::AttachToRuntime(runtime);
 }
 
 void ResetPlatformServicesForTests()
@@ -80,6 +86,7 @@ void ResetPlatformServicesForTests()
     LocalizationService::ResetForTests();
     SystemInfo::ResetForTests();
     Pool::ResetForTests();
+    Physics2D::ResetForTests();
 }
 
 } // namespace Engine

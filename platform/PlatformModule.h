@@ -11,12 +11,12 @@ class TypeRegistry;
 void RegisterPlatformTypes(TypeRegistry& registry);
 
 /// Plugs the platform's per-frame services (tweens, the canvas update, input phases, clip players, audio sources,
-/// localization requests) into a runtime's frame loop.
+/// localization requests, the 2D physics step) into a runtime's frame loop.
 void AttachPlatformServices(Runtime& runtime);
 
 /// Clears the process-wide state of the platform's services (tweens, addressables, prefabs, screen, input,
-/// clipboard, queued canvas rebuilds, crash keys, the camera rasteriser, localization), so each test starts from
-/// nothing.
+/// clipboard, queued canvas rebuilds, crash keys, the camera rasteriser, localization, the 2D physics world), so
+/// each test starts from nothing.
 void ResetPlatformServicesForTests();
 
 } // namespace Engine

@@ -102,10 +102,39 @@ float Camera::HalfHeightAt(float distance) const
     return std::tan(_fieldOfView * Mathf::Deg2Rad / 2.0f) * distance;
 }
 
+namespace
+{
+// Camera space looks along -z; the conversions work along +z.
+constexpr Vector3 kFlipZ{1.0f, 1.0f, -1.0f};
+} // namespace
+
+Matrix4x4 Camera::worldToCameraMatrix() const
+{
+    if (_worldToCameraSet)
+        return _worldToCamera;
+    auto own = transform();
+    return Matrix4x4::Scale(kFlipZ) * (own ? own->worldToLocalMatrix() : Matrix4x4::identity());
+}
+
+void Camera::SetWorldToCameraMatrix(const Matrix4x4& matrix)
+{
+    _worldToCamera = matrix;
+    _worldToCameraSet = true;
+}
+
+Ray Camera::ScreenPointToRay(Vector3 position) const
+{
+    const Vector3 nearPoint = ScreenToWorldPoint(Vector3(position.x, position.y, _nearClipPlane));
+    const Vector3 fartherPoint = ScreenToWorldPoint(Vector3(position.x, position.y, _nearClipPlane + 1.0f));
+    return Ray(nearPoint, fartherPoint - nearPoint);
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 position) const
 {
     auto own = transform();
-    Vector3 local = own ? Quaternion::Inverse(own->rotation()) * (position - own->position()) : position;
+    Vector3 local = _worldToCameraSet ? Vector3::Scale(_worldToCamera.MultiplyPoint3x4(position), kFlipZ)
+                    : own             ? Quaternion::Inverse(own->rotation()) * (position - own->position())
+                                      : position;
     float halfHeight = HalfHeightAt(local.z);
     float halfWidth = halfHeight * aspect();
     if (halfHeight == 0.0f || halfWidth == 0.0f)
@@ -118,6 +147,8 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 position) const
     float halfHeight = HalfHeightAt(position.z);
     float halfWidth = halfHeight * aspect();
     Vector3 local((position.x * 2.0f - 1.0f) * halfWidth, (position.y * 2.0f - 1.0f) * halfHeight, position.z);
+    if (_worldToCameraSet)
+        return _worldToCamera.inverse().MultiplyPoint3x4(Vector3::Scale(local, kFlipZ));
     auto own = transform();
     return own ? own->position() + own->rotation() * local : local;
 }

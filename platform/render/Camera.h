@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Ray.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Behaviour.h"
@@ -111,6 +113,18 @@ public:
     /// Installs the rasteriser that `Render` runs after the clear (an empty one: none).
     static void SetRasterizer(Rasterizer rasterizer);
 
+    /// World space to camera space (the camera looks along camera-space -z): by default the scale (1, 1, -1) times
+    /// the transform's world-to-local matrix, following the transform; once set, the set matrix until reset. The
+    /// conversions below go through a set matrix.
+    Matrix4x4 worldToCameraMatrix() const;
+    /// Fixes the world-to-camera matrix (a shake offsets the view without moving the transform).
+    void SetWorldToCameraMatrix(const Matrix4x4& matrix);
+    /// Goes back to the default world-to-camera matrix.
+    void ResetWorldToCameraMatrix() { _worldToCameraSet = false; }
+
+    /// The ray from the near plane through screen point `position` (pixels; z is ignored).
+    Ray ScreenPointToRay(Vector3 position) const;
+
     /// World point to viewport point (z: distance in front of the camera).
     Vector3 WorldToViewportPoint(Vector3 position) const;
     /// Viewport point (z: distance in front of the camera) to world point.
@@ -145,6 +159,8 @@ private:
     float _aspect = 0.0f;
     Ptr<RenderTexture> _targetTexture;
     int _renderCount = 0;
+    Matrix4x4 _worldToCamera = Matrix4x4::identity();
+    bool _worldToCameraSet = false;
 };
 
 } // namespace Engine

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 #include "platform/render/Renderer.h"
 
 namespace Engine
@@ -39,12 +42,29 @@ private:
     Color _endColor{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
-/// Draws a line through points in the world.
+/// Draws a line through points (by default two: the origin and (0, 0, 1)), in the world or in its object's space.
 class LineRenderer final : public StrokeRenderer
 {
 public:
     LineRenderer();
     ~LineRenderer() override;
+
+    /// Number of points.
+    int positionCount() const { return static_cast<int>(_positions.size()); }
+    /// Sets the number of points (negative counts as 0); added points are at the origin.
+    void SetPositionCount(int count);
+    /// Point `index`; the origin, with an error logged, outside 0 … positionCount - 1.
+    Vector3 GetPosition(int index) const;
+    /// Moves point `index`; refused with an error outside 0 … positionCount - 1.
+    void SetPosition(int index, Vector3 position);
+    /// True when the points are world positions (default), false for positions in the object's space.
+    bool useWorldSpace() const { return _useWorldSpace; }
+    /// Sets the space of the points.
+    void SetUseWorldSpace(bool value) { _useWorldSpace = value; }
+
+private:
+    std::vector<Vector3> _positions{Vector3::zero(), Vector3(0.0f, 0.0f, 1.0f)};
+    bool _useWorldSpace = true;
 };
 
 /// Draws a fading trail behind its moving object while it emits.

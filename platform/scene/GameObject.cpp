@@ -4,6 +4,7 @@
 #include "platform/diagnostics/Log.h"
 #include "platform/object/TypeName.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "platform/scene/ComponentEpoch.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneAccess.h"
 #include "platform/scene/SceneRegistry.h"
@@ -14,8 +15,25 @@ namespace Engine
 
 GameObject::GameObject(ConstructionKey, std::string name) : Object(std::move(name)) {}
 
+namespace Detail
+{
+namespace
+{
+uint64_t& Epoch()
+{
+    static uint64_t epoch = 1;
+    return epoch;
+}
+} // namespace
+
+uint64_t ComponentEpoch() { return Epoch(); }
+
+void AdvanceComponentEpoch() { ++Epoch(); }
+} // namespace Detail
+
 GameObject::~GameObject()
 {
+    Detail::AdvanceComponentEpoch();
     // Components held elsewhere outlive this object: they must not point back at it.
     for (const Ptr<Component>& component : _components)
         if (component)
@@ -132,10 +150,14 @@ void GameObject::AttachComponent(const Ptr<Component>& component)
         {
             _transform = asTransform;
             _components.insert(_components.begin(), component);
+            ++_componentVersion;
+            Detail::AdvanceComponentEpoch();
             return;
         }
     }
     _components.push_back(component);
+    ++_componentVersion;
+    Detail::AdvanceComponentEpoch();
     if (_activeInHierarchy && IsAlive())
         component->Activate();
 }
@@ -213,6 +235,8 @@ void GameObject::ReplaceTransform(const Ptr<Transform>& replacement)
     previous->_parent = nullptr;
     previous->MarkDestroyed();
     _components.front() = replacement;
+    ++_componentVersion;
+    Detail::AdvanceComponentEpoch();
     _transform = replacement.get();
     _transform->MarkChanged();
 }

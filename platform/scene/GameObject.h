@@ -103,6 +103,8 @@ public:
 
     /// The components in order of addition (the transform first).
     const std::vector<Ptr<Component>>& components() const { return _components; }
+    /// Changes whenever a component is added, removed or replaced, so caches of the components know to refresh.
+    uint32_t componentVersion() const { return _componentVersion; }
 
     /// First active object named `name`, or at the path "A/B" below a root named A, in loaded scenes.
     static Ptr<GameObject> Find(const std::string& name);
@@ -126,6 +128,7 @@ private:
     template <class T> Ptr<T> FindOwn() const;
 
     std::vector<Ptr<Component>> _components;
+    uint32_t _componentVersion = 0;
     Transform* _transform = nullptr;
     std::string _tag = "Untagged";
     int _sceneHandle = 0;

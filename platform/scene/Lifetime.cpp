@@ -4,6 +4,7 @@
 
 #include "platform/diagnostics/CallbackGuard.h"
 #include "platform/diagnostics/Log.h"
+#include "platform/scene/ComponentEpoch.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/scene/SceneAccess.h"
@@ -173,6 +174,8 @@ void SceneAccess::DestroyComponentNow(Component& component)
     if (GameObject* owner = component._owner)
     {
         std::erase(owner->_components, keep);
+        ++owner->_componentVersion;
+        Detail::AdvanceComponentEpoch();
         component._owner = nullptr;
     }
     KeepUntilEndOfFrame(keep);

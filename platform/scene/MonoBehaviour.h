@@ -12,16 +12,20 @@
 namespace Engine
 {
 
+class Collider2D;
 class Runtime;
+struct Collision2D;
 namespace Detail
 {
 class BehaviourList;
-}
+class PhysicsWorld2D;
+} // namespace Detail
 
 /// Base of scripted components. The engine calls, in this order: Awake (when its object is first
 /// active), OnEnable, Start (before its first Update), Update and LateUpdate every frame while active
 /// and enabled, OnDisable, OnDestroy; OnApplicationPause and OnApplicationQuit when the application
-/// pauses or quits. An exception escaping any of them is logged and the frame goes on.
+/// pauses or quits; after a 2D physics step, the trigger and collision callbacks of its object's colliders (and of
+/// the colliders its object's body carries). An exception escaping any of them is logged and the frame goes on.
 class MonoBehaviour : public Behaviour
 {
 public:
@@ -69,6 +73,18 @@ protected:
     virtual void OnTransformChildrenChanged() {}
     /// When the size of the object's RectTransform changed (called on awake behaviours, enabled or not).
     virtual void OnRectTransformDimensionsChange() {}
+    /// A trigger contact with `other` began in the last physics step (the trigger may be either collider).
+    virtual void OnTriggerEnter2D(const Ptr<Collider2D>& other) { (void)other; }
+    /// A trigger contact with `other` lasts, once per physics step after the one it began in.
+    virtual void OnTriggerStay2D(const Ptr<Collider2D>& other) { (void)other; }
+    /// A trigger contact with `other` ended (it moved away, left the simulation or was destroyed).
+    virtual void OnTriggerExit2D(const Ptr<Collider2D>& other) { (void)other; }
+    /// Two solid colliders began to touch in the last physics step.
+    virtual void OnCollisionEnter2D(const Collision2D& collision) { (void)collision; }
+    /// Two solid colliders still touch, once per physics step after the one they began in.
+    virtual void OnCollisionStay2D(const Collision2D& collision) { (void)collision; }
+    /// Two solid colliders stopped touching.
+    virtual void OnCollisionExit2D(const Collision2D& collision) { (void)collision; }
 
     void EngineAwake() override;
     void EngineEnable() override;
@@ -83,6 +99,7 @@ private:
     friend class Runtime;
     friend class CoroutineRunner;
     friend class Detail::BehaviourList;
+    friend class Detail::PhysicsWorld2D;
     template <class T> friend void Detail::NoteFrameCallbacks(T& behaviour);
 
     // A routine keeps its position here, so ending one is constant: it leaves a hole (null), closed
@@ -113,13 +130,34 @@ namespace Detail
 template <class T> void NoteFrameCallbacks(T& behaviour)
 {
     static_assert(std::is_base_of_v<MonoBehaviour, T>);
+    using Trigger = void (MonoBehaviour::*)(const Ptr<Collider2D>&);
+    using Collision = void (MonoBehaviour::*)(const Collision2D&);
     constexpr bool inheritsUpdate =
         requires { requires std::is_same_v<decltype(&T::Update), void (MonoBehaviour::*)()>; };
     constexpr bool inheritsLateUpdate =
         requires { requires std::is_same_v<decltype(&T::LateUpdate), void (MonoBehaviour::*)()>; };
-    constexpr auto update = static_cast<uint8_t>(inheritsUpdate ? FrameCallbacks::None : FrameCallbacks::Update);
-    constexpr auto late = static_cast<uint8_t>(inheritsLateUpdate ? FrameCallbacks::None : FrameCallbacks::LateUpdate);
-    static_cast<MonoBehaviour&>(behaviour)._frameCallbacks = static_cast<FrameCallbacks>(update | late);
+    constexpr bool inheritsTriggerEnter =
+        requires { requires std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger>; };
+    constexpr bool inheritsTriggerStay = requires { requires std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger>; };
+    constexpr bool inheritsTriggerExit = requires { requires std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger>; };
+    constexpr bool inheritsCollisionEnter =
+        requires { requires std::is_same_v<decltype(&T::OnCollisionEnter2D), Collision>; };
+    constexpr bool inheritsCollisionStay =
+        requires { requires std::is_same_v<decltype(&T::OnCollisionStay2D), Collision>; };
+    constexpr bool inheritsCollisionExit =
+        requires { requires std::is_same_v<decltype(&T::OnCollisionExit2D), Collision>; };
+    constexpr auto flag = [](bool inherits, FrameCallbacks callback) {
+        return inherits ? 0 : static_cast<int>(callback);
+    };
+    constexpr int callbacks = flag(inheritsUpdate, FrameCallbacks::Update) |
+                              flag(inheritsLateUpdate, FrameCallbacks::LateUpdate) |
+                              flag(inheritsTriggerEnter, FrameCallbacks::TriggerEnter2D) |
+                              flag(inheritsTriggerStay, FrameCallbacks::TriggerStay2D) |
+                              flag(inheritsTriggerExit, FrameCallbacks::TriggerExit2D) |
+                              flag(inheritsCollisionEnter, FrameCallbacks::CollisionEnter2D) |
+                              flag(inheritsCollisionStay, FrameCallbacks::CollisionStay2D) |
+                              flag(inheritsCollisionExit, FrameCallbacks::CollisionExit2D);
+    static_cast<MonoBehaviour&>(behaviour)._frameCallbacks = static_cast<FrameCallbacks>(callbacks);
 }
 
 } // namespace Detail

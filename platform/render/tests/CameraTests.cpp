@@ -144,3 +144,58 @@ TEST_F(CameraTest, DefaultsMatchANewCamera)
     camera->SetClearFlags(CameraClearFlags::SolidColor);
     EXPECT_EQ(camera->clearFlags(), CameraClearFlags::Color);
 }
+
+TEST_F(CameraTest, SetWorldToCameraMatrixOffsetsTheViewAndResetRestoresItExactly)
+{
+    auto camera = MakeCamera("Camera");
+    camera->SetOrthographic(true);
+    camera->transform()->SetPosition(Vector3(1.0f, 2.0f, -10.0f));
+    camera->transform()->SetRotation(Quaternion::Euler(Vector3(0.0f, 0.0f, 20.0f)));
+    const Vector3 world(2.0f, 3.0f, 0.0f);
+    const Vector3 before = camera->WorldToScreenPoint(world);
+    // Camera space looks along -z: a point 10 in front has camera-space z -10.
+    ExpectNear(camera->worldToCameraMatrix().MultiplyPoint3x4(Vector3(1.0f, 2.0f, 0.0f)), Vector3(0.0f, 0.0f, -10.0f));
+
+    // A shake: offset in camera space, applied over the transform's world-to-local matrix.
+    const Vector3 offset(0.5f, -0.25f, 0.1f);
+    camera->SetWorldToCameraMatrix(Matrix4x4::TRS(offset, Quaternion::identity(), Vector3(1.0f, 1.0f, -1.0f)) *
+                                   camera->transform()->worldToLocalMatrix());
+    const Vector3 shaken = camera->WorldToScreenPoint(world);
+    ExpectNear(shaken, before + Vector3(0.5f * 192.0f, -0.25f * 192.0f, -0.1f)); // 192 pixels a unit
+    ExpectNear(camera->ScreenToWorldPoint(shaken), world);
+
+    camera->ResetWorldToCameraMatrix();
+    const Vector3 after = camera->WorldToScreenPoint(world);
+    EXPECT_EQ(after.x, before.x);
+    EXPECT_EQ(after.y, before.y);
+    EXPECT_EQ(after.z, before.z);
+}
+
+TEST_F(CameraTest, ScreenPointToRayStartsOnTheNearPlaneThroughThePixel)
+{
+    auto camera = MakeCamera("Camera");
+    camera->transform()->SetPosition(Vector3(0.0f, 0.0f, -10.0f));
+    struct Case
+    {
+        bool orthographic;
+        Vector3 screen;
+        Vector3 origin;
+        Vector3 direction;
+    };
+    const float near = camera->nearClipPlane();
+    const Case cases[] = {
+        {true, Vector3(540.0f, 960.0f, 0.0f), Vector3(0.0f, 0.0f, -10.0f + near), Vector3(0.0f, 0.0f, 1.0f)},
+        {true, Vector3(732.0f, 480.0f, 5.0f), Vector3(1.0f, -2.5f, -10.0f + near), Vector3(0.0f, 0.0f, 1.0f)},
+        {false, Vector3(540.0f, 960.0f, 0.0f), Vector3(0.0f, 0.0f, -10.0f + near), Vector3(0.0f, 0.0f, 1.0f)},
+        // The top edge of a 60 degree view: 30 degrees up.
+        {false, Vector3(540.0f, 1920.0f, 0.0f), Vector3(0.0f, near * 0.57735f, -10.0f + near),
+         Vector3(0.0f, 0.5f, 0.8660254f)},
+    };
+    for (const Case& c : cases)
+    {
+        camera->SetOrthographic(c.orthographic);
+        const Ray ray = camera->ScreenPointToRay(c.screen);
+        ExpectNear(ray.origin, c.origin, 1e-4f);
+        ExpectNear(ray.direction, c.direction, 1e-4f);
+    }
+}

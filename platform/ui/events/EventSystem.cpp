@@ -12,6 +12,7 @@
 #include "platform/ui/events/BaseEventData.h"
 #include "platform/ui/events/EventInterfaces.h"
 #include "platform/ui/events/ExecuteEvents.h"
+#include "platform/ui/events/Physics2DRaycaster.h"
 
 #include <algorithm>
 
@@ -118,7 +119,20 @@ void EventSystem::SetSelectedGameObject(const Ptr<GameObject>& selected, BaseEve
 bool EventSystem::IsPointerOverGameObject(int pointerId) const
 {
     auto found = _pointers.find(pointerId);
-    return found != _pointers.end() && Engine::IsAlive(found->second->pointerEnter());
+    if (found != _pointers.end())
+        return Engine::IsAlive(found->second->pointerEnter()) && !found->second->pointerCurrentRaycast().worldObject;
+    // Put down (or lifted) this frame before this system read it: where it touches decides.
+    const int touches = Input::touchCount();
+    for (int index = 0; index < touches; ++index)
+    {
+        const Touch touch = Input::GetTouch(index);
+        if (touch.fingerId != pointerId)
+            continue;
+        std::vector<RaycastResult> results;
+        RaycastAll(touch.position, results);
+        return !results.empty() && !results.front().worldObject;
+    }
+    return false;
 }
 
 void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) const
@@ -139,13 +153,21 @@ void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>&
                 continue;
             if (!RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPosition, camera))
                 continue;
-            results.push_back(
-                RaycastResult{graphic->gameObject(), SortingOrderOf(*graphic, *canvas), depth, screenPosition});
+            RaycastResult& result = results.emplace_back();
+            result.gameObject = graphic->gameObject();
+            result.sortingOrder = SortingOrderOf(*graphic, *canvas);
+            result.depth = depth;
+            result.screenPosition = screenPosition;
         }
     }
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         return a.sortingOrder != b.sortingOrder ? a.sortingOrder > b.sortingOrder : a.depth > b.depth;
     });
+    // Taken first: a raycaster turned off by a query callback leaves the list.
+    const std::vector<Physics2DRaycaster*> raycasters = Physics2DRaycaster::enabledRaycasters();
+    for (Physics2DRaycaster* raycaster : raycasters)
+        if (raycaster->isActiveAndEnabled())
+            raycaster->Raycast(screenPosition, results);
 }
 
 std::shared_ptr<PointerEventData> EventSystem::Pointer(int pointerId, bool& created)
@@ -224,9 +246,13 @@ void EventSystem::ProcessPress(PointerEventData& pointer, const Ptr<GameObject>&
     DeselectIfSelectionChanged(current, pointer);
     HandlePointerExitAndEnter(pointer, current);
 
-    Ptr<GameObject> pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        current, [&](IPointerDownHandler& handler) { handler.OnPointerDown(pointer); });
-    Ptr<GameObject> clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
+    // What another pointer holds is not this pointer's to press, click or drag.
+    auto free = [&](Ptr<GameObject> object) { return HeldByAnotherPointer(pointer, object) ? nullptr : object; };
+    Ptr<GameObject> pressed = free(ExecuteEvents::GetEventHandler<IPointerDownHandler>(current));
+    if (pressed)
+        ExecuteEvents::Execute<IPointerDownHandler>(
+            pressed, [&](IPointerDownHandler& handler) { handler.OnPointerDown(pointer); });
+    Ptr<GameObject> clickHandler = free(ExecuteEvents::GetEventHandler<IPointerClickHandler>(current));
     if (!pressed)
         pressed = clickHandler;
 
@@ -237,7 +263,18 @@ void EventSystem::ProcessPress(PointerEventData& pointer, const Ptr<GameObject>&
     pointer._pointerPress = pressed;
     pointer._rawPointerPress = current;
     pointer._pointerClick = clickHandler;
-    pointer._pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(current);
+    pointer._pointerDrag = free(ExecuteEvents::GetEventHandler<IDragHandler>(current));
+}
+
+bool EventSystem::HeldByAnotherPointer(const PointerEventData& pointer, const Ptr<GameObject>& object) const
+{
+    if (!object)
+        return false;
+    for (const auto& [id, other] : _pointers)
+        if (other.get() != &pointer && other->IsPressed() &&
+            (other->pointerPress() == object || other->pointerDrag() == object))
+            return true;
+    return false;
 }
 
 void EventSystem::ProcessRelease(PointerEventData& pointer, const Ptr<GameObject>& current)

@@ -22,7 +22,9 @@ class BaseEventData;
 /// would not take the selection, pointer down to the nearest down handler above the object; on the release: pointer
 /// up to that object and a click when the release is over the click handler of the press; a press moved by
 /// `pixelDragThreshold` starts a drag. Events go to every enabled component of the target object that implements
-/// the handler interface (see ExecuteEvents). Only the primary button takes part; a finger counts as it.
+/// the handler interface (see ExecuteEvents). Only the primary button takes part; a finger counts as it. World
+/// objects with 2D colliders take part too, found by the enabled Physics2DRaycasters below the UI graphics. An
+/// object pressed or dragged by one pointer is not pressed, clicked or dragged by another until that one lets go.
 class EventSystem final : public UIBehaviour
 {
 public:
@@ -50,9 +52,10 @@ public:
 
     /// True when the mouse is over a UI object that catches rays.
     bool IsPointerOverGameObject() const { return IsPointerOverGameObject(-1); }
-    /// True when pointer `pointerId` (-1 the mouse, else a finger) is over a UI object that catches rays.
+    /// True when pointer `pointerId` (-1 the mouse, else a finger) is over a UI object that catches rays (world
+    /// objects do not count); a finger this system has not read yet is looked up where it touches now.
     bool IsPointerOverGameObject(int pointerId) const;
-    /// The UI objects under `screenPosition`, topmost first.
+    /// The UI objects under `screenPosition`, topmost first, then the world objects of the physics raycasters.
     void RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) const;
 
     /// Reads the input and sends the events now (Update of the current event system does this each frame).
@@ -73,6 +76,8 @@ private:
     void ProcessDrag(PointerEventData& pointer);
     void HandlePointerExitAndEnter(PointerEventData& pointer, const Ptr<GameObject>& entered);
     void DeselectIfSelectionChanged(const Ptr<GameObject>& current, BaseEventData& eventData);
+    // True when another pointer holds `object` pressed or dragged.
+    bool HeldByAnotherPointer(const PointerEventData& pointer, const Ptr<GameObject>& object) const;
 
     std::map<int, std::shared_ptr<PointerEventData>> _pointers;
     std::vector<RaycastResult> _raycastResults;
