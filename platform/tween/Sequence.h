@@ -266,21 +266,8 @@ private:
     // The times inside this sequence where something starts, ends or is called, shifted by `offset`.
     void CollectTimes(float offset, std::vector<float>& times) const;
 
-    // A root's record, first beside the tween's own fields: its last walk of its last walk, valid while nothing but
-    // replays moved the tree since, for moves in the direction `_flatForward`; a replay or recording under way.
-    std::vector<FlatStep> _flatSteps;
-    float _flatLimit = 0.0f;
-    bool _flatValid = false;
-    bool _flatForward = true;
-    bool _flatRunning = false;
-    bool _recording = false;
-    // Walks that could not be recorded since the last stop or change: a tree whose walks are not plain moves
-    // stops trying.
-    uint8_t _recordFailures = 0;
-    // What a frame reads first, beside the tween's own fields: this sequence's entries and stop times, in the
-    // arrays of the tree's root (`_treeEntries`, `_treeTimes`, or `_ownTimes`); what only building reads after.
-    std::span<Entry> _timeline;
-    std::span<float> _times;
+    // What every frame of a sequence reads first, beside the tween's own fields: where it was left and the stops
+    // around it.
     float _duration = 0.0f;
     float _lastPosition = -1.0f;
     // Counts renders and rewinds, so a walk notices that a callback moved the sequence.
@@ -290,6 +277,21 @@ private:
     uint32_t _stopAfter = 0;
     uint32_t _stopAtOrAfter = 0;
     float _stopsFrom = std::numeric_limits<float>::quiet_NaN();
+    // A root's record, next: its last walk of its last walk, valid while nothing but replays moved the tree since,
+    // for moves in the direction `_flatForward`; a replay or recording under way.
+    std::vector<FlatStep> _flatSteps;
+    float _flatLimit = 0.0f;
+    bool _flatValid = false;
+    bool _flatForward = true;
+    bool _flatRunning = false;
+    bool _recording = false;
+    // Walks that could not be recorded since the last stop or change: a tree whose walks are not plain moves
+    // stops trying.
+    uint8_t _recordFailures = 0;
+    // What a walk reads next: this sequence's entries and stop times, in the arrays of the tree's root
+    // (`_treeEntries`, `_treeTimes`, or `_ownTimes`); what only building reads after.
+    std::span<Entry> _timeline;
+    std::span<float> _times;
     std::vector<Item> _items;
     float _lastInsertAt = 0.0f;
     int64_t _nextOrder = 1;
