@@ -65,6 +65,12 @@ private:
 
     // Levels of nested sequences one walk of a tree goes through; deeper ones walk their own.
     static constexpr int MaxWalkDepth = 16;
+    // What a frame reads of a child from its last tween fields on: a value tween's setter after them; a nested
+    // sequence's position and stops, all a replay reads of it.
+    static constexpr std::ptrdiff_t ValueFrameBytes = 64;
+    static constexpr std::ptrdiff_t ReplayedSequenceFrameBytes = 64;
+    // The steps of a replay whose memory a long list's walk asks for ahead.
+    static constexpr size_t MaxPrefetchedSteps = 4;
 
     // Where a placed tween was last left, so that a visit passes over tweens at rest without touching them.
     enum class Rest : uint8_t
@@ -216,7 +222,8 @@ private:
     // A root's frame that replays its last walk: false, with nothing done, when the render would not meet
     // nothing on its way in the recorded direction.
     bool ReplayFrame(float easedFraction);
-    // Asks for the memory a replay of this root reads: its steps, or the children they move.
+    // Asks for the memory a replay of this root reads: its steps, or the children they move (inline: the
+    // manager's walk calls them for every root).
     void PrefetchReplaySteps() const;
     void PrefetchReplayChildren() const;
     // Replays the root's last walk at `position`; what it cannot replay exactly is walked from there.
@@ -305,5 +312,27 @@ private:
     // The timeline was laid out by the root of the tree.
     bool _laidOut = false;
 };
+
+inline void Sequence::PrefetchReplaySteps() const
+{
+    if (!_flatValid)
+        return;
+    // As many lines as a long record's first steps take, whether or not there are as many: asking for a line
+    // costs no more than counting.
+    const auto first = reinterpret_cast<std::uintptr_t>(_flatSteps.data());
+    for (size_t i = 0; i < MaxPrefetchedSteps; ++i)
+        __builtin_prefetch(reinterpret_cast<const void*>(first + i * sizeof(FlatStep)));
+}
+
+inline void Sequence::PrefetchReplayChildren() const
+{
+    if (!_flatValid)
+        return;
+    const FlatStep* step = _flatSteps.data();
+    const FlatStep* end = step + (_flatSteps.size() < MaxPrefetchedSteps ? _flatSteps.size() : MaxPrefetchedSteps);
+    for (; step != end; ++step)
+        if (step->kind != FlatKind::Rest)
+            step->tween->PrefetchFrame(step->kind == FlatKind::Enter ? ReplayedSequenceFrameBytes : ValueFrameBytes);
+}
 
 } // namespace Engine
