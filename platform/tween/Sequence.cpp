@@ -632,7 +632,7 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
     _flatRunning = false;
 }
 
-inline bool Sequence::ReplayFrame(float easedFraction)
+[[gnu::always_inline]] inline bool Sequence::ReplayFrame(float easedFraction)
 {
     // `EnterRender` and `MeetsNothing` on the stops kept since the recorded walk (found around the last
     // position, which every replay leaves as the stops' position too).
