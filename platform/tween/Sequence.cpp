@@ -16,12 +16,8 @@ namespace
 constexpr int MaxLoopsWithInnerTimes = 64;
 // The entries of a tree whose memory is asked for ahead of its frame.
 constexpr size_t MaxPrefetchedEntries = 8;
-// What a frame reads of a child from its last tween fields on: a value tween's setter after them, a sequence's
-// timeline, stops and position.
-constexpr std::ptrdiff_t ValueFrameBytes = 64;
-constexpr std::ptrdiff_t SequenceFrameBytes = 96;
-// The steps of a replay whose memory a long list's walk asks for ahead.
-constexpr size_t MaxPrefetchedSteps = 4;
+// What a frame reads of a sequence child from its last tween fields on: its position and stops, then its timeline.
+constexpr std::ptrdiff_t SequenceFrameBytes = 128;
 // Walks of a tree between two stops that may fail to be recorded before it stops trying until the next stop.
 constexpr uint8_t MaxRecordFailures = 2;
 
@@ -636,7 +632,7 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
     _flatRunning = false;
 }
 
-inline bool Sequence::ReplayFrame(float easedFraction)
+[[gnu::always_inline]] inline bool Sequence::ReplayFrame(float easedFraction)
 {
     // `EnterRender` and `MeetsNothing` on the stops kept since the recorded walk (found around the last
     // position, which every replay leaves as the stops' position too).
@@ -656,26 +652,6 @@ inline bool Sequence::ReplayFrame(float easedFraction)
     _lastPosition = position;
     Replay(position);
     return true;
-}
-
-void Sequence::PrefetchReplaySteps() const
-{
-    if (!_flatValid)
-        return;
-    const size_t count = std::min(_flatSteps.size(), MaxPrefetchedSteps);
-    for (size_t i = 0; i < count; ++i)
-        __builtin_prefetch(&_flatSteps[i]);
-}
-
-void Sequence::PrefetchReplayChildren() const
-{
-    if (!_flatValid)
-        return;
-    const size_t count = std::min(_flatSteps.size(), MaxPrefetchedSteps);
-    for (size_t i = 0; i < count; ++i)
-        if (_flatSteps[i].kind != FlatKind::Rest)
-            _flatSteps[i].tween->PrefetchFrame(_flatSteps[i].kind == FlatKind::Enter ? SequenceFrameBytes
-                                                                                     : ValueFrameBytes);
 }
 
 void Sequence::ResumeWalk(const FlatStep& step, const float* positions, const uint32_t* generations, bool after)

@@ -65,6 +65,12 @@ private:
 
     // Levels of nested sequences one walk of a tree goes through; deeper ones walk their own.
     static constexpr int MaxWalkDepth = 16;
+    // What a frame reads of a child from its last tween fields on: a value tween's setter after them; a nested
+    // sequence's position and stops, all a replay reads of it.
+    static constexpr std::ptrdiff_t ValueFrameBytes = 64;
+    static constexpr std::ptrdiff_t ReplayedSequenceFrameBytes = 64;
+    // The steps of a replay whose memory a long list's walk asks for ahead.
+    static constexpr size_t MaxPrefetchedSteps = 4;
 
     // Where a placed tween was last left, so that a visit passes over tweens at rest without touching them.
     enum class Rest : uint8_t
@@ -216,7 +222,8 @@ private:
     // A root's frame that replays its last walk: false, with nothing done, when the render would not meet
     // nothing on its way in the recorded direction.
     bool ReplayFrame(float easedFraction);
-    // Asks for the memory a replay of this root reads: its steps, or the children they move.
+    // Asks for the memory a replay of this root reads: its steps, or the children they move (inline: the
+    // manager's walk calls them for every root).
     void PrefetchReplaySteps() const;
     void PrefetchReplayChildren() const;
     // Replays the root's last walk at `position`; what it cannot replay exactly is walked from there.
@@ -266,21 +273,8 @@ private:
     // The times inside this sequence where something starts, ends or is called, shifted by `offset`.
     void CollectTimes(float offset, std::vector<float>& times) const;
 
-    // A root's record, first beside the tween's own fields: its last walk of its last walk, valid while nothing but
-    // replays moved the tree since, for moves in the direction `_flatForward`; a replay or recording under way.
-    std::vector<FlatStep> _flatSteps;
-    float _flatLimit = 0.0f;
-    bool _flatValid = false;
-    bool _flatForward = true;
-    bool _flatRunning = false;
-    bool _recording = false;
-    // Walks that could not be recorded since the last stop or change: a tree whose walks are not plain moves
-    // stops trying.
-    uint8_t _recordFailures = 0;
-    // What a frame reads first, beside the tween's own fields: this sequence's entries and stop times, in the
-    // arrays of the tree's root (`_treeEntries`, `_treeTimes`, or `_ownTimes`); what only building reads after.
-    std::span<Entry> _timeline;
-    std::span<float> _times;
+    // What every frame of a sequence reads first, beside the tween's own fields: where it was left and the stops
+    // around it.
     float _duration = 0.0f;
     float _lastPosition = -1.0f;
     // Counts renders and rewinds, so a walk notices that a callback moved the sequence.
@@ -290,6 +284,21 @@ private:
     uint32_t _stopAfter = 0;
     uint32_t _stopAtOrAfter = 0;
     float _stopsFrom = std::numeric_limits<float>::quiet_NaN();
+    // A root's record, next: its last walk of its last walk, valid while nothing but replays moved the tree since,
+    // for moves in the direction `_flatForward`; a replay or recording under way.
+    std::vector<FlatStep> _flatSteps;
+    float _flatLimit = 0.0f;
+    bool _flatValid = false;
+    bool _flatForward = true;
+    bool _flatRunning = false;
+    bool _recording = false;
+    // Walks that could not be recorded since the last stop or change: a tree whose walks are not plain moves
+    // stops trying.
+    uint8_t _recordFailures = 0;
+    // What a walk reads next: this sequence's entries and stop times, in the arrays of the tree's root
+    // (`_treeEntries`, `_treeTimes`, or `_ownTimes`); what only building reads after.
+    std::span<Entry> _timeline;
+    std::span<float> _times;
     std::vector<Item> _items;
     float _lastInsertAt = 0.0f;
     int64_t _nextOrder = 1;
@@ -303,5 +312,27 @@ private:
     // The timeline was laid out by the root of the tree.
     bool _laidOut = false;
 };
+
+inline void Sequence::PrefetchReplaySteps() const
+{
+    if (!_flatValid)
+        return;
+    // As many lines as a long record's first steps take, whether or not there are as many: asking for a line
+    // costs no more than counting.
+    const auto first = reinterpret_cast<std::uintptr_t>(_flatSteps.data());
+    for (size_t i = 0; i < MaxPrefetchedSteps; ++i)
+        __builtin_prefetch(reinterpret_cast<const void*>(first + i * sizeof(FlatStep)));
+}
+
+inline void Sequence::PrefetchReplayChildren() const
+{
+    if (!_flatValid)
+        return;
+    const FlatStep* step = _flatSteps.data();
+    const FlatStep* end = step + (_flatSteps.size() < MaxPrefetchedSteps ? _flatSteps.size() : MaxPrefetchedSteps);
+    for (; step != end; ++step)
+        if (step->kind != FlatKind::Rest)
+            step->tween->PrefetchFrame(step->kind == FlatKind::Enter ? ReplayedSequenceFrameBytes : ValueFrameBytes);
+}
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <unordered_map>
 #include <utility>
@@ -20,8 +21,8 @@ constexpr int MaxKillAllRounds = 16;
 constexpr size_t MinSlotsPrefetched = 1024;
 // How many slots ahead a long list's walk asks for the setter of a float tween's plain frame.
 constexpr size_t PrefetchDistance = 16;
-// What a root sequence's replay reads of it, from its last tween fields on.
-constexpr std::ptrdiff_t SequenceRootBytes = 128;
+// What a root sequence's replay reads of it, from its last tween fields on: its position, stops and record.
+constexpr std::ptrdiff_t SequenceRootBytes = 96;
 } // namespace
 
 // The root tweens of one timing, in the order they were made. Killed and moved tweens leave their slot until the
@@ -73,7 +74,8 @@ struct TweenManager::TweenList
             float fraction = position / duration;
             if (frame.mirrored)
                 fraction = 1.0f - fraction;
-            return frame.values.EasedAtFractionOrLinear(fraction);
+            // Within 0..1 already (the length is above 0): the linear ease is the fraction itself.
+            return frame.values.ease == &LinearEase ? fraction : frame.values.EasedAtFraction(fraction);
         }
     };
 
@@ -81,6 +83,9 @@ struct TweenManager::TweenList
     // One per slot of `items`.
     std::vector<PlainFrame> frames;
     std::vector<LoopBounds> loops;
+    // How many slots hold a sequence: exact after a compaction, at least as many in between (sequences moved or
+    // placed in other sequences leave it until then). Only the walk's read-ahead uses it.
+    size_t sequences = 0;
     int dropped = 0;
     bool walking = false;
     // The tweens moved to another timing during the walk, by the slot they left.
@@ -189,6 +194,7 @@ void TweenManager::Compact(TweenList& list, bool always)
     if (!always && static_cast<size_t>(list.dropped) * 2 < list.items.size())
         return;
     size_t kept = 0;
+    list.sequences = 0;
     for (size_t i = 0; i < list.items.size(); ++i)
     {
         Ptr<Tween>& tween = list.items[i];
@@ -207,6 +213,8 @@ void TweenManager::Compact(TweenList& list, bool always)
             list.frames[kept] = list.frames[i];
             list.loops[kept] = list.loops[i];
         }
+        if (list.items[kept]->_isSequence)
+            ++list.sequences;
         ++kept;
     }
     list.items.resize(kept);
@@ -333,6 +341,18 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
     // to) is asked for some slots ahead, so that the walk does not wait for it.
     const size_t prefetchUntil = count >= MinSlotsPrefetched ? count - PrefetchDistance : 0;
     size_t i = 0;
+    if (list.sequences == 0)
+    {
+        // No sequence to look out for: the setter is asked for unchecked (none asks for a line that is never
+        // there, which costs nothing).
+        for (; i < prefetchUntil; ++i)
+        {
+            const auto setter = reinterpret_cast<std::uintptr_t>(list.frames[i + PrefetchDistance].setter);
+            __builtin_prefetch(reinterpret_cast<const void*>(setter));
+            __builtin_prefetch(reinterpret_cast<const void*>(setter + sizeof(std::function<void(float)>) - 1));
+            walkSlot(i);
+        }
+    }
     for (; i < prefetchUntil; ++i)
     {
         const TweenList::PlainFrame& ahead = list.frames[i + PrefetchDistance];
@@ -480,6 +500,8 @@ void TweenManager::Add(const Ptr<Tween>& tween)
     list.items.push_back(tween);
     list.frames.emplace_back();
     list.loops.emplace_back();
+    if (tween->_isSequence)
+        ++list.sequences;
     Reindex(*tween);
 }
 
@@ -584,6 +606,8 @@ void TweenManager::MoveToTiming(Tween& tween, UpdateTiming timing)
     to.items.push_back(std::move(held));
     to.frames.emplace_back();
     to.loops.emplace_back();
+    if (tween._isSequence)
+        ++to.sequences;
 }
 
 namespace Tweens

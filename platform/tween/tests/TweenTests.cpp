@@ -181,3 +181,58 @@ TEST_F(TweenTest, CompletionCallbackMayKillOtherTweens)
     EXPECT_FALSE(victim->IsActive());
     EXPECT_EQ(TweenManager::ActiveTweenCount(), 0);
 }
+
+// A list long enough that the walk asks ahead for what its frames read: every copy of one pattern moves as the
+// first copy does, frame by frame, also after some copies were killed, with and without sequences in the list.
+TEST_F(TweenTest, LongListsMoveEveryCopyOfAPatternAlike)
+{
+    constexpr int Copies = 1200;
+    for (bool withSequences : {false, true})
+    {
+        SCOPED_TRACE(withSequences ? "floats and sequences" : "floats");
+        TweenManager::KillAll();
+        // Per copy: a float tween of its own, and with sequences a looping tree moving three more values.
+        constexpr int ValuesPerCopy = 4;
+        std::vector<float> values(static_cast<size_t>(Copies * ValuesPerCopy), 0.0f);
+        std::vector<int> callbacks(Copies, 0);
+        std::vector<Ptr<FloatTweener>> own;
+        auto tweenOf = [&](size_t index, float duration) {
+            float* slot = &values[index];
+            auto tween = Tweens::To([slot] { return *slot; }, [slot](float v) { *slot = v; }, 1.0f, duration);
+            tween->SetEase(Ease::OutQuad);
+            return tween;
+        };
+        for (int copy = 0; copy < Copies; ++copy)
+        {
+            const auto first = static_cast<size_t>(copy * ValuesPerCopy);
+            own.push_back(tweenOf(first, 3.0f));
+            if (!withSequences)
+                continue;
+            auto inner = Tweens::NewSequence();
+            inner->Append(tweenOf(first + 1, 0.5f)).AppendCallback([&callbacks, copy] { ++callbacks[copy]; });
+            auto outer = Tweens::NewSequence();
+            outer->Append(inner).Join(tweenOf(first + 2, 0.5f)).Append(tweenOf(first + 3, 0.5f));
+            outer->SetLoops(-1, LoopType::Yoyo);
+        }
+        for (int frame = 0; frame < 40; ++frame)
+        {
+            if (frame == 5)
+                for (int copy = 7; copy < Copies; copy += 7)
+                    own[static_cast<size_t>(copy)]->Kill();
+            Step(1);
+            for (int copy = 1; copy < Copies; ++copy)
+            {
+                const bool killed = frame >= 5 && copy % 7 == 0;
+                for (int k = killed ? 1 : 0; k < ValuesPerCopy; ++k)
+                    ASSERT_EQ(values[static_cast<size_t>(copy * ValuesPerCopy + k)], values[static_cast<size_t>(k)])
+                        << "frame " << frame << ", copy " << copy << ", value " << k;
+                ASSERT_EQ(callbacks[static_cast<size_t>(copy)], callbacks[0]) << "frame " << frame;
+            }
+        }
+        EXPECT_GT(values[0], 0.0f);
+        if (withSequences)
+        {
+            EXPECT_GT(callbacks[0], 0);
+        }
+    }
+}
