@@ -2,6 +2,7 @@
 
 #include "currency/CurrencyModule.h"
 #include "gameplay/utils/functions/FunctionTypes.h"
+#include "gameplay/utils/observables/ObservableTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -19,6 +20,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem"}});
     RegisterFunctionTypes(types);
+    RegisterObservableTypes(types);
 }
 
 } // namespace Cogfront

@@ -7,6 +7,7 @@
 #include "gameplay/utils/functions/PiecewiseContinuousLinearFunction.h"
 #include "gameplay/utils/functions/PiecewiseFunction.h"
 #include "gameplay/utils/functions/PowerFunction.h"
+#include "gameplay/utils/functions/RangeListLabelsAttribute.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace Cogfront
