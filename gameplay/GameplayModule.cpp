@@ -1,6 +1,7 @@
 #include "gameplay/GameplayModule.h"
 
 #include "currency/CurrencyModule.h"
+#include "gameplay/root/RootTypes.h"
 #include "gameplay/utils/functions/FunctionTypes.h"
 #include "gameplay/utils/observables/ObservableTypes.h"
 #include "platform/reflection/RebootRegistry.h"
@@ -21,6 +22,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
                                         "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem"}});
     RegisterFunctionTypes(types);
     RegisterObservableTypes(types);
+    RegisterRootTypes(types);
 }
 
 } // namespace Cogfront
