@@ -4,6 +4,7 @@
 #include "gameplay/root/RootTypes.h"
 #include "gameplay/utils/functions/FunctionTypes.h"
 #include "gameplay/utils/observables/ObservableTypes.h"
+#include "gameplay/utils/vibration/VibrationTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -23,6 +24,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterFunctionTypes(types);
     RegisterObservableTypes(types);
     RegisterRootTypes(types);
+    RegisterVibrationTypes(types);
 }
 
 } // namespace Cogfront

@@ -23,7 +23,11 @@ public:
     class ScriptedObject final : public AndroidJavaObject
     {
     public:
-        ScriptedObject(ScriptedAndroidBridge& bridge, std::string name) : _bridge(bridge), _name(std::move(name)) {}
+        /// An object whose name (also its Object name) prefixes its calls in the journal.
+        ScriptedObject(ScriptedAndroidBridge& bridge, std::string name) : _bridge(bridge), _name(std::move(name))
+        {
+            SetName(_name);
+        }
 
         Any Call(const std::string& method, const std::vector<Any>& arguments) override
         {
