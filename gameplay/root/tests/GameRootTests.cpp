@@ -10,7 +10,10 @@
 #include "data/variables/persistent/PersistentStructVariables.h"
 #include "gameplay/root/Game.h"
 #include "gameplay/root/PersistentVersionListVariable.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/json/Json.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 
@@ -79,6 +82,25 @@ TEST_F(GameRootTest, AnUnreadableSavedListIsReported)
     const auto versions = Versions();
     EXPECT_FALSE(versions->HasPlayedVersion(Version()));
     EXPECT_TRUE(WasLogged(Engine::LogLevel::Warning, "(playedVersions)Unable to populate data"));
+}
+
+TEST_F(GameRootTest, AnAuthoredInitialListIsReadAndABadVersionInItReported)
+{
+    Engine::AssetDatabase database(dataFolder());
+    const auto versions = Engine::MakeObject<PersistentVersionListVariable>();
+    {
+        Engine::AssetLoadContext context(database, Engine::TypeRegistry::Global(), "Versions.json", nullptr);
+        versions->ReadFields(Engine::ParseJson(R"({"_InitialValue": [{"_Major": 1, "_Minor": 2}, {}]})"), context);
+        EXPECT_EQ(context.ErrorCount(), 0);
+    }
+    EXPECT_EQ(versions->InitialValue(), (std::vector<Version>{Version(1, 2), Version()}));
+    {
+        Engine::AssetLoadContext context(database, Engine::TypeRegistry::Global(), "Versions.json", nullptr);
+        versions->ReadFields(Engine::ParseJson(R"({"_InitialValue": [{"_Major": 3}, {"_Build": "x"}]})"), context);
+        EXPECT_EQ(context.ErrorCount(), 1);
+    }
+    EXPECT_TRUE(WasLogged(Engine::LogLevel::Error, "_InitialValue"));
+    EXPECT_EQ(versions->InitialValue(), (std::vector<Version>{Version(1, 2), Version()})) << "kept as it was";
 }
 
 TEST_F(GameRootTest, TheRootKnowsTheFirstOpenAndTheFirstOpenOfAVersion)
