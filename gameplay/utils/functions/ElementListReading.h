@@ -36,4 +36,19 @@ bool ReadElementList(const Engine::Json& fields, std::string_view key, std::vect
     return read;
 }
 
+/// Warns when the bounds `boundOf` gives for the elements of fields[key] do not ascend (each at least the one before):
+/// lookups walk the list in its stored order, so an unsorted list picks surprising elements.
+template <class T, class Bound>
+void WarnUnlessAscending(const std::vector<Engine::Ptr<T>>& elements, std::string_view key, Bound boundOf,
+                         std::string_view boundName, Engine::AssetLoadContext& context)
+{
+    for (size_t i = 1; i < elements.size(); ++i)
+    {
+        if (!elements[i - 1] || !elements[i] || boundOf(*elements[i]) >= boundOf(*elements[i - 1]))
+            continue;
+        context.Warning(std::string(key) + "[" + std::to_string(i) + "]",
+                        "has its " + std::string(boundName) + " below the one before; the list is used as authored");
+    }
+}
+
 } // namespace Cogfront

@@ -98,7 +98,10 @@ void MultiValueGrowthFunction::ReadFields(const Engine::Json& fields, Engine::As
 {
     context.Read(fields, "_HasStartValue", m_HasStartValue);
     context.Read(fields, "_StartValue", m_StartValue);
-    ReadElementList(fields, "_Entries", m_Entries, context);
+    if (ReadElementList(fields, "_Entries", m_Entries, context))
+        WarnUnlessAscending(
+            m_Entries, "_Entries", [](const MultiValueGrowthFunctionEntry& entry) { return entry.RangeTo(); },
+            "_RangeTo", context);
 }
 
 } // namespace Cogfront

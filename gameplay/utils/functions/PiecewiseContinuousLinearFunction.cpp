@@ -63,7 +63,10 @@ float PiecewiseContinuousLinearFunction::Evaluate(float x) const
 
 void PiecewiseContinuousLinearFunction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    ReadElementList(fields, "_Segments", m_Segments, context);
+    if (ReadElementList(fields, "_Segments", m_Segments, context))
+        WarnUnlessAscending(
+            m_Segments, "_Segments", [](const SegmentEntry& segment) { return segment.m_FromValue; }, "_FromValue",
+            context);
     context.Read(fields, "_YShift", m_YShift);
 }
 

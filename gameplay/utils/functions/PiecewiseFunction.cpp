@@ -28,7 +28,9 @@ float PiecewiseFunction::Evaluate(float x) const
 
 void PiecewiseFunction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    ReadElementList(fields, "_Functions", m_Functions, context);
+    if (ReadElementList(fields, "_Functions", m_Functions, context))
+        WarnUnlessAscending(
+            m_Functions, "_Functions", [](const FunctionEntry& entry) { return entry.RangeTo(); }, "_RangeTo", context);
 }
 
 } // namespace Cogfront

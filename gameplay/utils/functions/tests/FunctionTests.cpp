@@ -336,6 +336,10 @@ TEST_F(FunctionReadingTest, AuthoredFunctionsReadTheirConcreteKinds)
         {R"({"$type": "Cogfront.PiecewiseFunction", "_Functions": [null]})", "_Functions[0]' is null"},
         {R"({"$type": "Cogfront.PowerFunction", "_Power": 2, "_Powr": 3})", "_Powr"},
         {R"({"$type": "Cogfront.NoSuchFunction"})", "NoSuchFunction"},
+        {R"({"$type": "Cogfront.PiecewiseContinuousLinearFunction", "_Segments": [{"_FromValue": 5}, {"_FromValue": 2}]})",
+         "_Segments[1]' has its _FromValue below the one before; the list is used as authored"},
+        {R"({"$type": "Cogfront.PiecewiseFunction", "_Functions": [{"_RangeTo": 20}, {"_RangeTo": 10}]})",
+         "_Functions[1]' has its _RangeTo below the one before"},
     };
     for (const auto& c : bad)
     {
@@ -355,6 +359,7 @@ TEST_F(FunctionReadingTest, AnUnknownGrowthKindIsReportedAndTheDefaultKept)
     ASSERT_EQ(growth->m_Entries.size(), 2u);
     EXPECT_EQ(growth->m_Entries[1]->CurrentType(), AdditionType::SimpleIncrement);
     EXPECT_TRUE(log().ContainsFragment("_Entries[1]._CurrentType"));
+    EXPECT_FALSE(log().ContainsFragment("below the one before")) << "3, then the open end, ascend";
     EXPECT_EQ(growth->Evaluate(5.0f), 802.0f);
 }
 
