@@ -223,10 +223,11 @@ void RegisterDemoStartupTypes(Engine::TypeRegistry& types)
 {
     if (types.Find<DemoService>() != nullptr)
         return;
-    if (types.FindModule("Cogfront") == nullptr)
-        types.AddModule(Engine::ModuleInfo{"Cogfront", "Cogfront", false, {"Vesk.Core", "Engine.Platform"}});
+    // The game's types join the gameplay module ("Cogfront") when it is registered.
+    if (const Engine::ModuleInfo* game = types.FindModule("Cogfront"))
+        types.UseModule(game->Name);
     else
-        types.UseModule("Cogfront");
+        types.AddModule(Engine::ModuleInfo{"Cogfront", "Cogfront", false, {"Vesk.Core", "Engine.Platform"}});
     types.Register<DemoService>("Cogfront.DemoService")
         .Base<Engine::MonoBehaviour>()
         .Interface<Vesk::Loader::ILoadable>()

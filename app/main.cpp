@@ -43,7 +43,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/RichTextLabel.h"
-#include "currency/CurrencyModule.h"
+#include "gameplay/GameplayModule.h"
 #include "utils/paths/StandardPaths.h"
 
 namespace
@@ -68,7 +68,7 @@ int CountContentFiles(const std::filesystem::path& root)
 // Every module's types and reboot marks: the top module's registration registers the ones below it first.
 void RegisterTypes(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
-    Vesk::CurrencySystem::RegisterCurrencyModule(types, reboots);
+    Cogfront::RegisterGameplayModule(types, reboots);
     Cogfront::RegisterDemoStartupTypes(types);
 }
 

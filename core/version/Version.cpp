@@ -199,4 +199,17 @@ bool Version::TryFromJson(const Engine::Json& json, Version& out, std::string& e
     return true;
 }
 
+void to_json(Engine::Json& json, const Version& value) { json = value.ToJson(); }
+
+void from_json(const Engine::Json& json, Version& value)
+{
+    if (!json.is_object())
+        throw Engine::JsonException(std::string("Version expects a JSON object, but found ") + json.type_name() + ".");
+    Version read;
+    std::string error;
+    if (!Version::TryFromJson(json, read, error))
+        throw Engine::JsonException("Version: " + error);
+    value = read;
+}
+
 } // namespace Vesk::Core::Versions

@@ -132,4 +132,10 @@ private:
     int32_t m_Build;
 };
 
+/// The saved form, for JSON conversions (saved lists of versions): ToJson.
+void to_json(Engine::Json& json, const Version& value);
+/// Reads the saved form as TryFromJson does; Engine::JsonException naming the problem for a value that is no object
+/// or a part that is no 32-bit integer (`value` unchanged).
+void from_json(const Engine::Json& json, Version& value);
+
 } // namespace Vesk::Core::Versions

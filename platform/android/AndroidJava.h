@@ -35,6 +35,10 @@ public:
     /// Calls the static Java method `method` of the class `className` (as "android.widget.Toast").
     virtual Any CallStatic(const std::string& className, const std::string& method,
                            const std::vector<Any>& arguments) = 0;
+    /// Reads the static field `field` of the class `className` (as "SDK_INT" of "android.os.Build$VERSION"): a boxed
+    /// int32_t for an int field, a `Ptr<AndroidJavaObject>` for an object, null for a null reference. A class or
+    /// field that does not exist arrives as an exception, as Java errors do.
+    virtual Any GetStatic(const std::string& className, const std::string& field) = 0;
 };
 
 /// Where the framework finds the bridge.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,8 +14,8 @@ namespace Engine
 {
 
 /// A scripted Android bridge for tests: one activity (or none), a journal of the Java calls made, runnables kept
-/// until the test runs them (the UI thread), a package manager with scripted system features, and a failure on a
-/// chosen method.
+/// until the test runs them (the UI thread), a package manager with scripted system features, static fields and
+/// answers set by the test, and a failure on a chosen method.
 class ScriptedAndroidBridge final : public IAndroidJavaBridge
 {
 public:
@@ -22,16 +23,22 @@ public:
     class ScriptedObject final : public AndroidJavaObject
     {
     public:
-        ScriptedObject(ScriptedAndroidBridge& bridge, std::string name) : _bridge(bridge), _name(std::move(name)) {}
+        /// An object whose name (also its Object name) prefixes its calls in the journal.
+        ScriptedObject(ScriptedAndroidBridge& bridge, std::string name) : _bridge(bridge), _name(std::move(name))
+        {
+            SetName(_name);
+        }
 
         Any Call(const std::string& method, const std::vector<Any>& arguments) override
         {
-            _bridge.Note(_name + "." + method);
+            const std::string call = _name + "." + method;
+            _bridge.Note(call, arguments);
+            if (const auto answer = _bridge.answers.find(call); answer != _bridge.answers.end())
+                return answer->second;
             if (method == "runOnUiThread" && !arguments.empty())
                 _bridge.pendingOnUiThread.push_back(arguments.front().As<AndroidJavaRunnable>());
             if (method == "getPackageManager")
-                return Any(
-                    std::static_pointer_cast<AndroidJavaObject>(MakeObject<ScriptedObject>(_bridge, "packageManager")));
+                return Any(_bridge.JavaObject("packageManager"));
             if (method == "hasSystemFeature" && !arguments.empty())
             {
                 const std::string feature = arguments.front().As<std::string>();
@@ -46,8 +53,17 @@ public:
         std::string _name;
     };
 
-    /// Every Java call made, in order ("activity.runOnUiThread", "android.widget.Toast.makeText", "toast.show").
+    /// Every Java call made and static field read, in order ("activity.runOnUiThread", "android.widget.Toast.makeText",
+    /// "toast.show", "android.os.Build$VERSION.SDK_INT").
     std::vector<std::string> journal;
+    /// The arguments of each journal entry (none for a field read), in the same order.
+    std::vector<std::vector<Any>> journalArguments;
+    /// The static fields, by "class.field" ("android.os.Build$VERSION.SDK_INT"); reading another one throws a Java
+    /// error.
+    std::map<std::string, Any> staticFields;
+    /// What a call answers, by "object.method" or "class.method" ("activity.getSystemService"); a static call without
+    /// one answers a new object named "toast", an object call null (or what the package manager says).
+    std::map<std::string, Any> answers;
     /// The arguments of each static call, in order.
     std::vector<std::vector<Any>> staticArguments;
     /// Runnables handed to the UI thread, not run yet.
@@ -82,9 +98,38 @@ public:
 
     Any CallStatic(const std::string& className, const std::string& method, const std::vector<Any>& arguments) override
     {
-        Note(className + "." + method);
+        const std::string call = className + "." + method;
+        Note(call, arguments);
         staticArguments.push_back(arguments);
-        return Any(std::static_pointer_cast<AndroidJavaObject>(MakeObject<ScriptedObject>(*this, "toast")));
+        if (const auto answer = answers.find(call); answer != answers.end())
+            return answer->second;
+        return Any(JavaObject("toast"));
+    }
+
+    Any GetStatic(const std::string& className, const std::string& field) override
+    {
+        const std::string name = className + "." + field;
+        Note(name, {});
+        const auto found = staticFields.find(name);
+        if (found == staticFields.end())
+            throw Exception("java.lang.NoSuchFieldError: " + name);
+        return found->second;
+    }
+
+    /// A new Java object of this bridge whose calls are journalled as "<name>.<method>".
+    Ptr<AndroidJavaObject> JavaObject(const std::string& name)
+    {
+        return std::static_pointer_cast<AndroidJavaObject>(MakeObject<ScriptedObject>(*this, name));
+    }
+
+    /// The journal entries that start with `prefix`, in order.
+    std::vector<std::string> CallsOf(const std::string& prefix) const
+    {
+        std::vector<std::string> calls;
+        for (const std::string& call : journal)
+            if (call.starts_with(prefix))
+                calls.push_back(call);
+        return calls;
     }
 
     /// Runs and forgets the runnables handed to the UI thread.
@@ -97,9 +142,10 @@ public:
     }
 
 private:
-    void Note(const std::string& call)
+    void Note(const std::string& call, const std::vector<Any>& arguments)
     {
         journal.push_back(call);
+        journalArguments.push_back(arguments);
         if (!failingMethod.empty() && call.ends_with("." + failingMethod))
             throw Exception("java.lang.RuntimeException: " + failingMethod + " failed");
     }

@@ -5,12 +5,14 @@
 
 #include "data/variables/persistent/APersistentVariableDirty.h"
 #include "data/variables/persistent/PersistentListSaveObject.h"
+#include "utils/fields/AssetValueReader.h"
 
 namespace Vesk::DataStructures::Variables::PersistentVariables
 {
 
 /// A persistent variable holding a list of T in a save object; its text is {"L":[...]}. Without an item it holds a
-/// copy of the authored initial list ("_InitialValue"), or no list when none is authored.
+/// copy of the authored initial list ("_InitialValue", elements read as any authored value), or no list when none is
+/// authored.
 template <class T> class APersistentListVariable : public APersistentVariableDirty<PersistentListSaveObject<T>>
 {
 public:
@@ -26,7 +28,7 @@ public:
     {
         APersistentVariableDirty<SaveObject>::ReadFields(fields, context);
         std::vector<T> initial;
-        if (context.Read(fields, "_InitialValue", initial))
+        if (Vesk::Utils::ReadAssetValue(fields, "_InitialValue", initial, context))
             m_InitialValue = std::move(initial);
     }
 

@@ -1,0 +1,30 @@
+#include "gameplay/GameplayModule.h"
+
+#include "currency/CurrencyModule.h"
+#include "gameplay/root/RootTypes.h"
+#include "gameplay/utils/functions/FunctionTypes.h"
+#include "gameplay/utils/observables/ObservableTypes.h"
+#include "gameplay/utils/vibration/VibrationTypes.h"
+#include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeRegistry.h"
+
+namespace Cogfront
+{
+
+void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
+{
+    Vesk::CurrencySystem::RegisterCurrencyModule(types, reboots);
+    if (types.FindModule("gameplay") != nullptr)
+        return;
+    types.AddModule(Engine::ModuleInfo{"gameplay",
+                                       "Cogfront",
+                                       false,
+                                       {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
+                                        "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem"}});
+    RegisterFunctionTypes(types);
+    RegisterObservableTypes(types);
+    RegisterRootTypes(types);
+    RegisterVibrationTypes(types);
+}
+
+} // namespace Cogfront
