@@ -2,6 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <cstdint>
+
 namespace Bench
 {
 
@@ -9,6 +13,15 @@ namespace Bench
 inline benchmark::Counter PerItem(double items)
 {
     return benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+/// Page faults this process has taken so far (those served without reading from disk: memory handed back to the
+/// system and touched again, fresh heap).
+inline std::uint64_t PageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<std::uint64_t>(usage.ru_minflt);
 }
 
 } // namespace Bench

@@ -2,7 +2,8 @@
 // (no allocation, no lock: the walks of the owner's thread take none), next to a plain loop up a chain of parent
 // pointers of the same depth; and a whole tree of 100 to 10,000 nodes saved (serialised into its item, the container
 // serialised, encrypted, written) and loaded (the item parsed into a new tree, its nodes registered), next to
-// nlohmann's dump and parse of a document of the same shape. Counter: heap allocations per iteration.
+// nlohmann's dump and parse of a document of the same shape. Counters: heap allocations and page faults per
+// iteration.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchCounters.h"
 #include "bench/BenchSaveFolder.h"
 #include "data/saving/datacontainers/DataContainerDefinition.h"
 #include "data/saving/datacontainers/DataContainerStorage.h"
@@ -96,10 +98,19 @@ Tree MakeTree(const std::string& path, int nodes)
     return tree;
 }
 
-void SetAllocations(benchmark::State& state, uint64_t before)
+// What the counters stood at when the timed loop began.
+struct Counts
 {
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    uint64_t Allocations = Bench::AllocationCount();
+    uint64_t Faults = Bench::PageFaults();
+};
+
+void SetAllocations(benchmark::State& state, const Counts& before)
+{
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before.Allocations),
+                                                  benchmark::Counter::kAvgIterations);
+    state.counters["faults"] = benchmark::Counter(static_cast<double>(Bench::PageFaults() - before.Faults),
+                                                  benchmark::Counter::kAvgIterations);
 }
 
 void Depths(benchmark::internal::Benchmark* benchmark)
@@ -128,7 +139,7 @@ void BM_SaveTreeSetDirtyRaised(benchmark::State& state)
         leaf = child;
     }
     leaf->SetDirty(DirtyFlag::OnApplicationPause);
-    const uint64_t before = Bench::AllocationCount();
+    const Counts before;
     for (auto _ : state)
         leaf->SetDirty(DirtyFlag::OnApplicationPause);
     SetAllocations(state, before);
@@ -158,7 +169,7 @@ void BM_SaveTreeSetDirtyRaised_PlainBaseline(benchmark::State& state)
         chain[index].Parent = &chain[index - 1];
     chain[0].Flag = 2;
     PlainNode* leaf = &chain.back();
-    const uint64_t before = Bench::AllocationCount();
+    const Counts before;
     for (auto _ : state)
     {
         benchmark::DoNotOptimize(leaf);
@@ -174,7 +185,7 @@ void BM_SaveTreeSave(benchmark::State& state)
     Tree tree = MakeTree("bench-tree-save-" + std::to_string(nodes), nodes);
     const auto storage = tree.Definition->ContainerStorage();
     const Engine::Ptr<BenchNode> node = tree.Variable->GetValue()->m_Nodes.back();
-    const uint64_t before = Bench::AllocationCount();
+    const Counts before;
     for (auto _ : state)
     {
         node->SetDirty(DirtyFlag::Manual);
@@ -191,7 +202,7 @@ void BM_SaveTreeLoad(benchmark::State& state)
     Tree tree = MakeTree("bench-tree-load-" + std::to_string(nodes), nodes);
     tree.Variable->SetDirty(DirtyFlag::Manual);
     tree.Definition->ContainerStorage()->Save();
-    const uint64_t before = Bench::AllocationCount();
+    const Counts before;
     for (auto _ : state)
     {
         tree.Variable->Clear();
@@ -213,7 +224,7 @@ nlohmann::json PlainTree(int nodes)
 void BM_SaveTreeSave_PlainBaseline(benchmark::State& state)
 {
     const nlohmann::json tree = PlainTree(static_cast<int>(state.range(0)));
-    const uint64_t before = Bench::AllocationCount();
+    const Counts before;
     for (auto _ : state)
     {
         const nlohmann::json container{{"D", nlohmann::json{{"tree", tree.dump()}}}};
@@ -226,7 +237,7 @@ BENCHMARK(BM_SaveTreeSave_PlainBaseline)->Apply(NodeCounts)->Unit(benchmark::kMi
 void BM_SaveTreeLoad_PlainBaseline(benchmark::State& state)
 {
     const std::string text = PlainTree(static_cast<int>(state.range(0))).dump();
-    const uint64_t before = Bench::AllocationCount();
+    const Counts before;
     for (auto _ : state)
     {
         const nlohmann::json tree = nlohmann::json::parse(text);

@@ -17,10 +17,15 @@ struct Reaper
         {
             // Full: blocks freed from now on go back to the heap.
             lists.Counts[sizeClass] = MaxFreePerClass;
+            if (FreeLists::Block* spare = lists.Spares[sizeClass])
+            {
+                lists.Spares[sizeClass] = nullptr;
+                FreeToHeap(spare);
+            }
             while (FreeLists::Block* block = lists.Heads[sizeClass])
             {
                 lists.Heads[sizeClass] = block->Next;
-                ::operator delete(block);
+                FreeToHeap(block);
             }
         }
     }
@@ -38,8 +43,11 @@ void* AllocateFresh(std::size_t size)
         // Whole classes, so that the block can serve any size of its class later.
         size = (sizeClass + 1) * Granule;
         t_reaper.Armed = true;
+        return ::operator new(size, std::align_val_t{LineBytes});
     }
     return ::operator new(size);
 }
+
+void FreeToHeap(void* memory) noexcept { ::operator delete(memory, std::align_val_t{LineBytes}); }
 
 } // namespace Engine::TaskDetail::BlockPool

@@ -17,6 +17,9 @@ inline constexpr std::size_t Granule = 16;
 inline constexpr std::size_t Classes = 16;
 /// Free blocks kept per class and thread; the rest go back to the heap.
 inline constexpr std::uint32_t MaxFreePerClass = 4096;
+/// Recycled blocks start on a cache line of their own, so that a task state (touched by the completing call and
+/// the resumed frame alike) never straddles two lines.
+inline constexpr std::size_t LineBytes = 64;
 
 #if defined(__SANITIZE_ADDRESS__)
 /// Whether blocks are recycled in this build.
@@ -33,8 +36,11 @@ struct FreeLists
     {
         Block* Next;
     };
+    // The block freed last in each class, kept out of the list: a state freed and the next one made at once (the
+    // usual rhythm of a routine awaiting one source after another) cost a store and a load.
+    Block* Spares[Classes] = {};
     Block* Heads[Classes] = {};
-    // Full from the end of the thread on, so that blocks freed later go back to the heap.
+    // Full from the end of the thread on, so that blocks freed later go back to the heap (spares included).
     std::uint32_t Counts[Classes] = {};
 };
 
@@ -44,6 +50,8 @@ inline thread_local constinit FreeLists t_freeLists;
 
 /// Takes a block from the heap, arranging for this thread's free blocks to be released when it ends.
 void* AllocateFresh(std::size_t size);
+/// Gives a block of a recycled class back to the heap.
+void FreeToHeap(void* memory) noexcept;
 
 /// A block of at least `size` bytes, aligned like operator new.
 inline void* Allocate(std::size_t size)
@@ -54,6 +62,11 @@ inline void* Allocate(std::size_t size)
         if (sizeClass < Classes)
         {
             FreeLists& lists = t_freeLists;
+            if (FreeLists::Block* spare = lists.Spares[sizeClass])
+            {
+                lists.Spares[sizeClass] = nullptr;
+                return spare;
+            }
             if (FreeLists::Block* block = lists.Heads[sizeClass])
             {
                 lists.Heads[sizeClass] = block->Next;
@@ -72,9 +85,19 @@ inline void Free(void* memory, std::size_t size) noexcept
     {
         const std::size_t sizeClass = (size - 1) / Granule;
         FreeLists& lists = t_freeLists;
-        if (sizeClass < Classes && lists.Counts[sizeClass] < MaxFreePerClass)
+        if (sizeClass < Classes)
         {
+            if (lists.Counts[sizeClass] >= MaxFreePerClass)
+            {
+                FreeToHeap(memory);
+                return;
+            }
             auto* block = static_cast<FreeLists::Block*>(memory);
+            if (!lists.Spares[sizeClass])
+            {
+                lists.Spares[sizeClass] = block;
+                return;
+            }
             block->Next = lists.Heads[sizeClass];
             lists.Heads[sizeClass] = block;
             ++lists.Counts[sizeClass];

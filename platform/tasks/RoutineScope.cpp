@@ -11,6 +11,7 @@ RoutineScope::~RoutineScope()
     {
         TaskDetail::RoutineLink* older = link->_older;
         link->_scope = nullptr;
+        link->_stopped = false;
         link->_older = nullptr;
         link->_newer = nullptr;
         link = older;
@@ -29,6 +30,8 @@ TaskDetail::RoutineLink* RoutineScope::NewestSuspended() const noexcept
 void RoutineScope::ShutDown() noexcept
 {
     _shutDown = true;
+    for (TaskDetail::RoutineLink* link = _newest; link; link = link->_older)
+        link->_stopped = true;
     // A destructor that shuts down again leaves the work to the walk already under way.
     if (_destroying)
         return;

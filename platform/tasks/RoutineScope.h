@@ -37,7 +37,9 @@ public:
     /// Marks the routine running again.
     void Resume() noexcept { _suspended = {}; }
     /// True once its scope has shut down: the routine must be destroyed rather than resumed.
-    bool IsShutDown() const noexcept;
+    bool IsShutDown() const noexcept { return _stopped; }
+    /// Where IsShutDown is kept, for a completion to read directly; lives as long as the routine's frame.
+    const bool* StopFlag() const noexcept { return &_stopped; }
 
 private:
     friend class Engine::RoutineScope;
@@ -46,6 +48,9 @@ private:
     RoutineLink* _older = nullptr;
     RoutineLink* _newer = nullptr;
     std::coroutine_handle<> _suspended;
+    // Set for every routine of a scope when it shuts down (and for routines started afterwards), cleared when
+    // the scope lets go of a routine still running.
+    bool _stopped = false;
 };
 
 } // namespace TaskDetail
@@ -87,6 +92,7 @@ inline TaskDetail::RoutineLink::RoutineLink() noexcept
     _scope = scheduler ? scheduler->Routines() : nullptr;
     if (!_scope)
         return;
+    _stopped = _scope->_shutDown;
     _older = _scope->_newest;
     if (_older)
         _older->_newer = this;
@@ -104,7 +110,5 @@ inline TaskDetail::RoutineLink::~RoutineLink()
     if (_older)
         _older->_newer = _newer;
 }
-
-inline bool TaskDetail::RoutineLink::IsShutDown() const noexcept { return _scope && _scope->IsShutDown(); }
 
 } // namespace Engine

@@ -163,7 +163,7 @@ public:
     void Suspend(std::coroutine_handle<> awaiter, const RoutineLink* routine) noexcept
     {
         _entry.Awaiter = awaiter;
-        _entry.Routine = routine;
+        _entry.NoDirectResume = routine ? routine->StopFlag() : &ResumesDirectly;
         _state->Await(_entry);
     }
     /// The value (a copy), or the exception rethrown.

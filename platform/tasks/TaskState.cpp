@@ -18,6 +18,8 @@ struct CallbackContinuation final : Continuation
     static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
     static void operator delete(void* memory, std::size_t size) noexcept { BlockPool::Free(memory, size); }
 
+    CallbackContinuation() { NoDirectResume = &IsCallback; }
+
     std::function<void()> Callback;
 };
 
@@ -82,7 +84,7 @@ void StateBase::Drain(bool abandoning) noexcept
             // The entry lives in the frame, which may be gone once it resumes or is destroyed.
             std::coroutine_handle<> awaiter = entry->Awaiter;
             // A routine whose frame loop has stopped must not run again: it only gets its destructors.
-            if (abandoning || (entry->Routine && entry->Routine->IsShutDown()))
+            if (abandoning || *entry->NoDirectResume)
                 awaiter.destroy();
             else
                 awaiter.resume();

@@ -51,6 +51,11 @@ void ReportUnobservedException(const std::exception_ptr& exception) noexcept;
 /// Whether an exception is an OperationCanceledException (a cancellation rather than a fault).
 bool IsCancellation(const std::exception_ptr& exception) noexcept;
 
+/// What NoDirectResume points at for a frame that is always resumed.
+inline constexpr bool ResumesDirectly = false;
+/// What NoDirectResume points at for a callback.
+inline constexpr bool IsCallback = true;
+
 /// One entry in a state's list of continuations: a waiting frame (kept inside its awaiter, so that waiting
 /// allocates nothing, however many wait) or a completion callback.
 struct Continuation
@@ -59,8 +64,10 @@ struct Continuation
     Continuation* Next = nullptr;
     /// The waiting frame; null for a callback.
     std::coroutine_handle<> Awaiter;
-    /// The routine entry of a task routine's frame, which may have to be destroyed instead of resumed.
-    const RoutineLink* Routine = nullptr;
+    /// True (when read at completion) unless the entry is a frame to resume: a callback points at IsCallback, a
+    /// task routine's frame at its routine's stop flag (once its scope has shut down, the frame is destroyed
+    /// instead). One load tells a completion whether it may just resume the frame.
+    const bool* NoDirectResume = &ResumesDirectly;
     /// True while in a state's list.
     bool Queued = false;
 };
@@ -121,7 +128,7 @@ public:
             return;
         // One frame waiting, the usual case: nothing runs after it, so the state is not touched once it resumes
         // (it may be gone by then).
-        if (entry == _tail && entry->Awaiter && !(entry->Routine && entry->Routine->IsShutDown()))
+        if (entry == _tail && !*entry->NoDirectResume)
         {
             _head = nullptr;
             _tail = nullptr;
@@ -135,8 +142,8 @@ public:
     bool TryFail(std::exception_ptr exception, bool asCanceled) noexcept;
 
     /// Suspends `entry.Awaiter` until completion, queueing `entry` (which lives in the awaiter and stays put
-    /// while queued). Destroys the frame at once when the state can never complete. With `entry.Routine`,
-    /// the completion destroys the frame instead of resuming it once the routine's scope has shut down.
+    /// while queued). Destroys the frame at once when the state can never complete. When `entry.NoDirectResume`
+    /// reads true at completion, the completion destroys the frame instead of resuming it.
     void Await(Continuation& entry) noexcept
     {
         _observed = true;
@@ -158,9 +165,12 @@ public:
     /// Rethrows the stored exception, if any, marking it observed.
     void ThrowIfFailed()
     {
-        _observed = true;
+        // Only a failure is ever reported, so a success needs no mark.
         if (_exception)
+        {
+            _observed = true;
             std::rethrow_exception(_exception);
+        }
     }
 
 protected:

@@ -15,6 +15,14 @@ void* Allocate(std::size_t size)
     return std::malloc(size == 0 ? 1 : size);
 }
 
+void* AllocateAligned(std::size_t size, std::align_val_t alignment)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    const auto bytes = static_cast<std::size_t>(alignment);
+    // aligned_alloc takes whole multiples of the alignment.
+    return std::aligned_alloc(bytes, size == 0 ? bytes : (size + bytes - 1) / bytes * bytes);
+}
+
 } // namespace
 
 // Also replaced under the address sanitizer: its own operator new gives way to these, and it still sees every
@@ -37,6 +45,30 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Al
 
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
 
+void* operator new(std::size_t size, std::align_val_t alignment)
+{
+    if (void* pointer = AllocateAligned(size, alignment))
+        return pointer;
+    throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size, std::align_val_t alignment)
+{
+    if (void* pointer = AllocateAligned(size, alignment))
+        return pointer;
+    throw std::bad_alloc();
+}
+
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
+{
+    return AllocateAligned(size, alignment);
+}
+
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
+{
+    return AllocateAligned(size, alignment);
+}
+
 void operator delete(void* pointer) noexcept { std::free(pointer); }
 
 void operator delete[](void* pointer) noexcept { std::free(pointer); }
@@ -44,6 +76,14 @@ void operator delete[](void* pointer) noexcept { std::free(pointer); }
 void operator delete(void* pointer, std::size_t) noexcept { std::free(pointer); }
 
 void operator delete[](void* pointer, std::size_t) noexcept { std::free(pointer); }
+
+void operator delete(void* pointer, std::align_val_t) noexcept { std::free(pointer); }
+
+void operator delete[](void* pointer, std::align_val_t) noexcept { std::free(pointer); }
+
+void operator delete(void* pointer, std::size_t, std::align_val_t) noexcept { std::free(pointer); }
+
+void operator delete[](void* pointer, std::size_t, std::align_val_t) noexcept { std::free(pointer); }
 
 namespace Engine::AllocationCounter
 {

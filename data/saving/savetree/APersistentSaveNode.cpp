@@ -29,14 +29,16 @@ void APersistentSaveNode::AddDirtyFlagChangeListener(const DirtyFlagListener& li
         return;
     if (_onlyListener)
     {
-        _onDirtyChangeEvent.Add(_onlyListener);
+        if (!_onDirtyChangeEvent)
+            _onDirtyChangeEvent = std::make_unique<ListenerSet>();
+        _onDirtyChangeEvent->Add(_onlyListener);
         _onlyListener = DirtyFlagListener();
-        _onDirtyChangeEvent.Add(listener);
+        _onDirtyChangeEvent->Add(listener);
     }
-    else if (_onDirtyChangeEvent.Empty())
+    else if (!HasMoreListeners())
         _onlyListener = listener;
     else
-        _onDirtyChangeEvent.Add(listener);
+        _onDirtyChangeEvent->Add(listener);
     Dirty::DirtyRoutes::Changed();
 }
 
@@ -49,7 +51,7 @@ void APersistentSaveNode::RemoveDirtyFlagChangeListener(const DirtyFlagListener&
             return;
         _onlyListener = DirtyFlagListener();
     }
-    else if (_onDirtyChangeEvent.Empty() || !_onDirtyChangeEvent.Remove(listener))
+    else if (!HasMoreListeners() || !_onDirtyChangeEvent->Remove(listener))
         return;
     Dirty::DirtyRoutes::Changed();
 }
@@ -57,13 +59,14 @@ void APersistentSaveNode::RemoveDirtyFlagChangeListener(const DirtyFlagListener&
 void APersistentSaveNode::Dispose()
 {
     _onlyListener = DirtyFlagListener();
-    _onDirtyChangeEvent.Clear();
+    if (_onDirtyChangeEvent)
+        _onDirtyChangeEvent->Clear();
     Dirty::DirtyRoutes::Changed();
 }
 
 int APersistentSaveNode::DirtyFlagChangeListenerCount() const
 {
-    return (_onlyListener ? 1 : 0) + static_cast<int>(_onDirtyChangeEvent.Load().Count());
+    return (_onlyListener ? 1 : 0) + (_onDirtyChangeEvent ? static_cast<int>(_onDirtyChangeEvent->Load().Count()) : 0);
 }
 
 void APersistentSaveNode::SetDirtyOnRoute(Dirty::DirtyFlag flag)
@@ -75,7 +78,8 @@ void APersistentSaveNode::SetDirtyOnRoute(Dirty::DirtyFlag flag)
         return;
     if (!_onlyListener)
     {
-        _onDirtyChangeEvent.Invoke(flag);
+        if (_onDirtyChangeEvent)
+            _onDirtyChangeEvent->Invoke(flag);
         return;
     }
     if (OwnsWhatItCalls(_onlyListener))
@@ -104,8 +108,8 @@ const Dirty::DirtyFlag* APersistentSaveNode::FindRouteFlag()
             count = 1;
             listener = node->_onlyListener;
         }
-        else
-            node->_onDirtyChangeEvent.ForEach([&](const IPersistentSaveNode::DirtyFlagListener& item) {
+        else if (node->_onDirtyChangeEvent)
+            node->_onDirtyChangeEvent->ForEach([&](const IPersistentSaveNode::DirtyFlagListener& item) {
                 if (++count == 1)
                     listener = item;
             });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "data/saving/dirty/DirtyRoutes.h"
 #include "data/saving/savetree/IPersistentSaveNode.h"
@@ -62,10 +63,17 @@ private:
     // The flag this node's requests end at (Route::Flag), read without calling any listener.
     const Dirty::DirtyFlag* FindRouteFlag();
 
+    using ListenerSet = Engine::ListenerSet<void(Dirty::DirtyFlag)>;
+
+    // Whether the set holds any listener (it is made when a node first has two).
+    bool HasMoreListeners() const { return _onDirtyChangeEvent && !_onDirtyChangeEvent->Empty(); }
+
     // Most nodes have one listener, their parent's: it is kept here, so attaching a node allocates nothing. A node
-    // with more keeps them all in the set, in order (the first one moves there when the second comes).
+    // with more keeps them all in the set, in order (the first one moves there when the second comes). The set is
+    // made then and kept until the node goes (a walk may be under way over it), so a tree of single listeners
+    // stays small.
     DirtyFlagListener _onlyListener;
-    Engine::ListenerSet<void(Dirty::DirtyFlag)> _onDirtyChangeEvent;
+    std::unique_ptr<ListenerSet> _onDirtyChangeEvent;
     Route _route;
 };
 

@@ -67,6 +67,18 @@ Task<> ShutDownWhenResumed(Task<> task, RoutineScope* scope, TaskCompletionSourc
     ++probe->Resumed;
 }
 
+// Ends its frame loop (and so its scope) while it runs, then waits again.
+Task<> EndLoopWhenResumed(Task<> task, std::function<void()> endLoop, TaskCompletionSource<> next, Probe* probe)
+{
+    FrameGuard guard{probe};
+    co_await task;
+    endLoop();
+    ++probe->Resumed;
+    Task<> then = next.Task();
+    co_await then;
+    ++probe->Resumed;
+}
+
 // An awaiter that decides in await_suspend not to suspend after all.
 struct GoesOnAtOnce
 {
@@ -202,6 +214,22 @@ TEST_F(RoutineScopeTest, AShutDownFromInsideARoutineLeavesItRunningAndSkipsTheAw
     EXPECT_EQ(probe.Resumed, 1);
     EXPECT_EQ(probe.Destroyed, 2);
     EXPECT_EQ(Scope().Count(), 0);
+}
+
+TEST_F(RoutineScopeTest, ARoutineRunningWhenItsScopeGoesAwayIsLetGoAndResumedByALaterCompletion)
+{
+    Probe probe;
+    TaskCompletionSource<> source;
+    TaskCompletionSource<> next;
+    std::function<void()> endLoop = [this] { Scheduler.reset(); };
+    Task<> routine = EndLoopWhenResumed(source.Task(), endLoop, next, &probe);
+
+    source.TrySetResult();
+    EXPECT_EQ(probe.Resumed, 1);
+    next.TrySetResult();
+    EXPECT_EQ(probe.Resumed, 2);
+    EXPECT_EQ(probe.Destroyed, 1);
+    EXPECT_TRUE(routine.IsCompletedSuccessfully());
 }
 
 TEST_F(RoutineScopeTest, ADestroyedAwaiterLeavesTheOthersOfTheTaskAndOtherScopesAlone)
