@@ -536,6 +536,44 @@ TEST_F(CurrencyModelTest, AWalletChangeSignalsThenMarksThenShowsWhateverThePocke
     }
 }
 
+TEST_F(CurrencyModelTest, AWalletHearsItsPocketsBetweenTheListenersAddedBeforeAndAfterItAndNotOnceTheyAreCleared)
+{
+    const auto wallet = MakeWallet();
+    std::vector<std::string> events;
+    const auto listen = [&events](ACurrencyPocket<int32_t>::ChangeSignal& signal, std::string what) {
+        signal.AddListener([&events, what](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t> change) {
+            events.push_back(what + " " + std::to_string(change.ChangeDelta));
+        });
+    };
+    wallet->OnPocketInitializedEvent().AddListener([&](const Wallet::PocketPtr& made, bool) {
+        const auto pocket = std::dynamic_pointer_cast<ACurrencyPocket<int32_t>>(made);
+        listen(pocket->SignalOnCurrencyChange(), "real before");
+        listen(pocket->SignalOnCurrencyDisplayValueChange(), "shown before");
+    });
+    const auto pocket = wallet->GetCurrencyPocket<int32_t>(gold);
+    listen(pocket->SignalOnCurrencyChange(), "real after");
+    listen(pocket->SignalOnCurrencyDisplayValueChange(), "shown after");
+    wallet->SignalOnCurrencyChange().AddListener(
+        [&](ACurrencyPocket<>*, const ICurrencyChange*) { events.push_back("wallet real"); });
+    wallet->SignalOnCurrencyDisplayValueChange().AddListener(
+        [&](ACurrencyPocket<>*, const ICurrencyChange*) { events.push_back("wallet shown"); });
+
+    EXPECT_TRUE(wallet->AddCurrency<int32_t>(gold, 3, DirtyFlag::Manual));
+    EXPECT_EQ(events, (std::vector<std::string>{"real before 3", "wallet real", "real after 3", "shown before 3",
+                                                "wallet shown", "shown after 3"}));
+
+    // Clearing a pocket's signal drops the wallet's hearing of it too; the other signal still reaches the wallet.
+    events.clear();
+    pocket->SignalOnCurrencyChange().RemoveAllListeners();
+    listen(pocket->SignalOnCurrencyChange(), "real new");
+    EXPECT_TRUE(wallet->SpendCurrency<int32_t>(gold, 2, DirtyFlag::Manual));
+    pocket->SignalOnCurrencyDisplayValueChange().RemoveAllListeners();
+    EXPECT_TRUE(wallet->AddCurrency<int32_t>(gold, 1, DirtyFlag::Manual));
+    EXPECT_EQ(events, (std::vector<std::string>{"real new -2", "shown before -2", "wallet shown", "shown after -2",
+                                                "real new 1"}));
+    EXPECT_EQ(pocket->DisplayValue(), 102);
+}
+
 TEST_F(CurrencyModelTest, AWalletDisposedByAListenerKeepsTheChangedPocketUntilTheChangeEnds)
 {
     const auto saveObject = Engine::MakeObject<CurrencySO>();
