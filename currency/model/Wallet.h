@@ -508,16 +508,33 @@ private:
             auto& plainPocket = static_cast<PlainPocket<T>&>(*pocket);
             const Saving::ASaveObject* heldRoot =
                 saveObject && plainPocket.SavesTo(_saveObjectDirty) ? _saveObjectDirty.Root() : nullptr;
-            const CurrencyChange<T> change = pocket->RaiseChange(store(plainPocket, heldRoot));
+            const T delta = store(plainPocket, heldRoot);
+            const CurrencyChange<T> change = pocket->RaiseChange(
+                delta, Heard(pocket->_signalOnCurrencyChange, _signalOnCurrencyChange, &Wallet::ForwardChange<T>));
             // A listener that disposed the wallet has made it forget the save object: then nothing is marked.
             if (saveObject && _saveObjectDirty.IsLinked())
                 saveObject->SetDirty(flag);
-            pocket->ApplyChangeToDisplayValue(change);
+            // ApplyChangeToDisplayValue, whose SetDisplayValue a plain pocket does not override.
+            pocket->ShowDisplayValue(CurrencyArithmetic::Add<T>(pocket->_displayValue, change.ChangeDelta),
+                                     Heard(pocket->_signalOnCurrencyDisplayValueChange,
+                                           _signalOnCurrencyDisplayValueChange, &Wallet::ForwardDisplayChange<T>));
             return true;
         }
         Entry<T> entry = op(*pocket);
         _saveObjectDirty.SetDirty(flag);
         return Applied(std::move(entry));
+    }
+    // False when the pocket's signal would call only this wallet's forwarder, and the wallet's signal nobody: the
+    // dispatch would do nothing.
+    template <class T>
+    bool Heard(const typename ACurrencyPocket<T>::ChangeSignal& pocketSignal,
+               const std::unique_ptr<ChangeSignal>& walletSignal,
+               void (Wallet::*forwarder)(ACurrencyPocket<T>*, CurrencyChange<T>)) const
+    {
+        if (walletSignal && walletSignal->HasListeners())
+            return true;
+        return !pocketSignal.CallsOnly(
+            [this, forwarder](const auto& listener) { return listener.IsMethod(this, forwarder); });
     }
     template <class T> static bool Applied(Entry<T> entry)
     {

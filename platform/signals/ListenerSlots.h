@@ -63,6 +63,9 @@ public:
         return At(position).word.load(std::memory_order_relaxed) == ListenerSetDetail::Listed;
     }
 
+    /// Whether exactly one slot was published and none removed (any thread; acquire, so that slot may be read).
+    bool HoldsOne() const { return _header.load(std::memory_order_acquire) == 1; }
+
     /// The slot at `position`, below Count().
     Cell& At(uint32_t position) { return const_cast<Cell&>(std::as_const(*this).At(position)); }
     const Cell& At(uint32_t position) const
