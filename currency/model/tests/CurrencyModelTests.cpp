@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -572,6 +573,49 @@ TEST_F(CurrencyModelTest, AWalletHearsItsPocketsBetweenTheListenersAddedBeforeAn
     EXPECT_EQ(events, (std::vector<std::string>{"real new -2", "shown before -2", "wallet shown", "shown after -2",
                                                 "real new 1"}));
     EXPECT_EQ(pocket->DisplayValue(), 102);
+}
+
+TEST_F(CurrencyModelTest, EveryKindOfListenerOfAPocketOrItsWalletHearsAWalletChange)
+{
+    using PocketSignal = ACurrencyPocket<int32_t>::ChangeSignal;
+    struct Case
+    {
+        const char* name;
+        std::function<void(PocketSignal&, Wallet::ChangeSignal&, int&)> listen;
+    };
+    const std::vector<Case> cases = {
+        {"once on the pocket",
+         [](PocketSignal& pocket, Wallet::ChangeSignal&, int& heard) {
+             pocket.AddOnce([&heard](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t>) { ++heard; });
+         }},
+        {"base on the pocket",
+         [](PocketSignal& pocket, Wallet::ChangeSignal&, int& heard) {
+             pocket.AddListener(Engine::BaseSignalListener(
+                 [&heard](Engine::IBaseSignal&, const std::vector<Engine::Any>&) { ++heard; }));
+         }},
+        {"once on the wallet",
+         [](PocketSignal&, Wallet::ChangeSignal& wallet, int& heard) {
+             wallet.AddOnce([&heard](ACurrencyPocket<>*, const ICurrencyChange*) { ++heard; });
+         }},
+        {"base on the wallet",
+         [](PocketSignal&, Wallet::ChangeSignal& wallet, int& heard) {
+             wallet.AddListener(Engine::BaseSignalListener(
+                 [&heard](Engine::IBaseSignal&, const std::vector<Engine::Any>&) { ++heard; }));
+         }},
+    };
+    for (const Case& test : cases)
+        for (const bool shown : {false, true})
+        {
+            const auto wallet = MakeWallet();
+            const auto pocket = wallet->GetCurrencyPocket<int32_t>(gold);
+            // A first change with nobody listening, so the signals have been walked before the listener comes.
+            EXPECT_TRUE(wallet->AddCurrency<int32_t>(gold, 1, DirtyFlag::Manual));
+            int heard = 0;
+            test.listen(shown ? pocket->SignalOnCurrencyDisplayValueChange() : pocket->SignalOnCurrencyChange(),
+                        shown ? wallet->SignalOnCurrencyDisplayValueChange() : wallet->SignalOnCurrencyChange(), heard);
+            EXPECT_TRUE(wallet->SpendCurrency<int32_t>(gold, 1, DirtyFlag::Manual));
+            EXPECT_EQ(heard, 1) << test.name << (shown ? ", display signal" : ", real-change signal");
+        }
 }
 
 TEST_F(CurrencyModelTest, AWalletDisposedByAListenerKeepsTheChangedPocketUntilTheChangeEnds)
