@@ -451,11 +451,24 @@ private:
     const PocketSlot* FindSlot(const ABaseCurrencyDefinition& definition)
     {
         const std::string& id = definition.UniqueID();
-        if (&definition == _lastDefinition && id == _lastFound->first)
+        if (&definition == _lastDefinition && SameID(id, _lastFound->first))
             return &_lastFound->second;
         return FindSlotByID(definition, id);
     }
     const PocketSlot* FindSlotByID(const ABaseCurrencyDefinition& definition, const std::string& id);
+    // Ids are a few characters: comparing them in place beats the library call.
+    static bool SameID(const std::string& id, const std::string& other)
+    {
+        const std::size_t size = id.size();
+        if (size != other.size())
+            return false;
+        const char* left = id.data();
+        const char* right = other.data();
+        for (std::size_t index = 0; index < size; ++index)
+            if (left[index] != right[index])
+                return false;
+        return true;
+    }
     void ReleaseDisposedPockets();
 
     // The pocket of T for an operation, or none (logged as not available); plain tells it is a plain pocket of the
