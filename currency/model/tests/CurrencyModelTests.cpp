@@ -650,6 +650,27 @@ TEST_F(CurrencyModelTest, ADefinitionThatChangesItsIdReachesThePocketOfItsNewId)
     EXPECT_EQ(wallet->PrintCurrencies(), "gold:101, gems:2");
 }
 
+TEST_F(CurrencyModelTest, ARenamedDefinitionReachesItsNewPocketWhateverTheLengthOfItsIdAndWhereItChanged)
+{
+    for (const std::size_t length : {1u, 3u, 4u, 7u, 8u, 12u, 16u, 17u, 40u})
+        for (const std::size_t changed : {std::size_t{0}, length / 2, length - 1})
+        {
+            const std::string before(length, 'a');
+            std::string after = before;
+            after[changed] = 'b';
+            const auto wallet =
+                Engine::MakeObject<Wallet>("test", Engine::MakeObject<BaseWalletData>(), Wallet::SaveObjectRef(), true);
+            const auto renamed = MakeCurrency<CurrencyDefinitionInt>(before);
+            const auto first = wallet->GetCurrencyPocket<int32_t>(renamed);
+            const auto second = wallet->GetCurrencyPocket<int32_t>(MakeCurrency<CurrencyDefinitionInt>(after));
+            EXPECT_TRUE(wallet->AddCurrency<int32_t>(renamed, 1, DirtyFlag::Manual));
+            renamed->SetSaveID(after);
+            EXPECT_TRUE(wallet->AddCurrency<int32_t>(renamed, 2, DirtyFlag::Manual));
+            EXPECT_EQ(std::make_pair(first->Value(), second->Value()), std::make_pair(1, 2))
+                << length << " characters, changed at " << changed;
+        }
+}
+
 TEST_F(CurrencyModelTest, ADestroyedWalletLeavesItsPocketsWithoutDanglingHandlers)
 {
     Ptr<ACurrencyPocket<int32_t>> pocket;
