@@ -449,7 +449,7 @@ private:
     };
 
     // The slot of the definition's pocket when the map has it (no log; never creates).
-    const PocketSlot* FindSlot(const ABaseCurrencyDefinition& definition)
+    [[gnu::always_inline]] const PocketSlot* FindSlot(const ABaseCurrencyDefinition& definition)
     {
         const std::string& id = definition.UniqueID();
         if (&definition == _lastDefinition && SameID(id, _lastFound->first))

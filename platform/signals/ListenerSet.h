@@ -73,7 +73,7 @@ public:
         if (_owner.load(std::memory_order_relaxed) != ListenerSetDetail::ThisThread())
             return false;
         const Slots* slots = _slots.load(std::memory_order_acquire);
-        return slots != nullptr && slots->HoldsOne() && match(slots->At(0).item);
+        return slots != nullptr && slots->HoldsOne() && match(slots->First());
     }
 
     /// The current delegates as an immutable list (built once per change; equal lists until the next).

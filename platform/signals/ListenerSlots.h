@@ -65,6 +65,8 @@ public:
 
     /// Whether exactly one slot was published and none removed (any thread; acquire, so that slot may be read).
     bool HoldsOne() const { return _header.load(std::memory_order_acquire) == 1; }
+    /// The first slot's delegate; there must be one.
+    const Item& First() const { return _bases[0]->item; }
 
     /// The slot at `position`, below Count().
     Cell& At(uint32_t position) { return const_cast<Cell&>(std::as_const(*this).At(position)); }
