@@ -459,7 +459,7 @@ private:
     const PocketSlot* FindSlotByID(const ABaseCurrencyDefinition& definition, const std::string& id);
     // Ids are a few characters: compared in place, by two words that overlap for ids of 4 to 16 bytes, rather than
     // by the library call.
-    static bool SameID(const std::string& id, const std::string& other)
+    [[gnu::always_inline]] static bool SameID(const std::string& id, const std::string& other)
     {
         const std::size_t size = id.size();
         if (size != other.size())
