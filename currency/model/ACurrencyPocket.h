@@ -214,8 +214,18 @@ protected:
         store(value);
         return CurrencyArithmetic::Subtract<T>(value, old);
     }
-    // The other half: the change of delta against the display value, raised on the real-change signal.
-    Change RaiseChange(T changeDelta);
+    // The other half: the change of delta against the display value, raised on the real-change signal (unless
+    // announce is false: a wallet that knows the dispatch would do nothing).
+    Change RaiseChange(T changeDelta, bool announce = true);
+    // SetDisplayValue's own steps, the signal only when announce is true.
+    void ShowDisplayValue(T value, bool announce)
+    {
+        const T old = _displayValue;
+        _displayValue = value;
+        if (announce)
+            _signalOnCurrencyDisplayValueChange.Dispatch(this,
+                                                         Change(CurrencyArithmetic::Subtract<T>(value, old), value));
+    }
 
     // A wallet applies the changes of its plain pockets without the entry (see Wallet::ChangeAndApply).
     friend class Wallet;
@@ -324,22 +334,18 @@ template <class T> T ACurrencyPocket<T>::StoreSet(T value)
     return StoreSetFrom(Value(), value, [this](T updated) { Store(updated); });
 }
 
-template <class T> void ACurrencyPocket<T>::SetDisplayValue(T value)
-{
-    const T old = _displayValue;
-    _displayValue = value;
-    _signalOnCurrencyDisplayValueChange.Dispatch(this, Change(CurrencyArithmetic::Subtract<T>(value, old), value));
-}
+template <class T> void ACurrencyPocket<T>::SetDisplayValue(T value) { ShowDisplayValue(value, true); }
 
 template <class T> CurrencyPocketChangeEntry<T> ACurrencyPocket<T>::DispatchChange(T changeDelta)
 {
     return Entry(RaiseChange(changeDelta), Self());
 }
 
-template <class T> CurrencyChange<T> ACurrencyPocket<T>::RaiseChange(T changeDelta)
+template <class T> CurrencyChange<T> ACurrencyPocket<T>::RaiseChange(T changeDelta, bool announce)
 {
     const Change change(changeDelta, _displayValue);
-    _signalOnCurrencyChange.Dispatch(this, change);
+    if (announce)
+        _signalOnCurrencyChange.Dispatch(this, change);
     return change;
 }
 

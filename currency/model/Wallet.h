@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -448,31 +449,62 @@ private:
     };
 
     // The slot of the definition's pocket when the map has it (no log; never creates).
-    const PocketSlot* FindSlot(const ABaseCurrencyDefinition& definition)
+    [[gnu::always_inline]] const PocketSlot* FindSlot(const ABaseCurrencyDefinition& definition)
     {
         const std::string& id = definition.UniqueID();
-        if (&definition == _lastDefinition && id == _lastFound->first)
+        if (&definition == _lastDefinition && SameID(id, _lastFound->first))
             return &_lastFound->second;
         return FindSlotByID(definition, id);
     }
     const PocketSlot* FindSlotByID(const ABaseCurrencyDefinition& definition, const std::string& id);
+    // Ids are a few characters: compared in place, by two words that overlap for ids of 4 to 16 bytes, rather than
+    // by the library call.
+    [[gnu::always_inline]] static bool SameID(const std::string& id, const std::string& other)
+    {
+        const std::size_t size = id.size();
+        if (size != other.size())
+            return false;
+        const char* left = id.data();
+        const char* right = other.data();
+        if (size >= 8 && size <= 16)
+            return Word<uint64_t>(left) == Word<uint64_t>(right) &&
+                   Word<uint64_t>(left + size - 8) == Word<uint64_t>(right + size - 8);
+        if (size >= 4 && size < 8)
+            return Word<uint32_t>(left) == Word<uint32_t>(right) &&
+                   Word<uint32_t>(left + size - 4) == Word<uint32_t>(right + size - 4);
+        return std::memcmp(left, right, size) == 0;
+    }
+    template <class W> static W Word(const char* at)
+    {
+        W word;
+        std::memcpy(&word, at, sizeof(W));
+        return word;
+    }
     void ReleaseDisposedPockets();
 
     // The pocket of T for an operation, or none (logged as not available); plain tells it is a plain pocket of the
     // map. A pocket the map does not hold (one just made whose creation listeners disposed the wallet) is kept
     // alive by held.
     template <class T, class D>
-    ACurrencyPocket<T>* OperationPocket(const D& definition, Engine::Ptr<ACurrencyPocket<T>>& held, bool& plain)
+    [[gnu::always_inline]] ACurrencyPocket<T>* OperationPocket(const D& definition,
+                                                               Engine::Ptr<ACurrencyPocket<T>>& held, bool& plain)
     {
         if (const ABaseCurrencyDefinition* raw = RawDefinition(definition))
             if (const PocketSlot* slot = FindSlot(*raw))
             {
                 ACurrencyPocket<T>* pocket = slot->As<T>();
-                if (pocket == nullptr)
+                if (pocket == nullptr) [[unlikely]]
                     LogNotAvailable(raw);
                 plain = slot->Plain;
                 return pocket;
             }
+        return PocketNotInMap<T>(definition, held, plain);
+    }
+    // The pocket the map lacks: created (with AutoCreatePockets) or none, logged.
+    template <class T, class D>
+    [[gnu::noinline]] ACurrencyPocket<T>* PocketNotInMap(const D& definition, Engine::Ptr<ACurrencyPocket<T>>& held,
+                                                         bool& plain)
+    {
         held = PocketOrLog<T>(DefinitionPtr(definition));
         plain = false;
         return held.get();
@@ -508,16 +540,32 @@ private:
             auto& plainPocket = static_cast<PlainPocket<T>&>(*pocket);
             const Saving::ASaveObject* heldRoot =
                 saveObject && plainPocket.SavesTo(_saveObjectDirty) ? _saveObjectDirty.Root() : nullptr;
-            const CurrencyChange<T> change = pocket->RaiseChange(store(plainPocket, heldRoot));
+            const T delta = store(plainPocket, heldRoot);
+            const CurrencyChange<T> change = pocket->RaiseChange(
+                delta, Heard<T, &Wallet::ForwardChange<T>>(pocket->_signalOnCurrencyChange, _signalOnCurrencyChange));
             // A listener that disposed the wallet has made it forget the save object: then nothing is marked.
             if (saveObject && _saveObjectDirty.IsLinked())
                 saveObject->SetDirty(flag);
-            pocket->ApplyChangeToDisplayValue(change);
+            // ApplyChangeToDisplayValue, whose SetDisplayValue a plain pocket does not override.
+            pocket->ShowDisplayValue(
+                CurrencyArithmetic::Add<T>(pocket->_displayValue, change.ChangeDelta),
+                Heard<T, &Wallet::ForwardDisplayChange<T>>(pocket->_signalOnCurrencyDisplayValueChange,
+                                                           _signalOnCurrencyDisplayValueChange));
             return true;
         }
         Entry<T> entry = op(*pocket);
         _saveObjectDirty.SetDirty(flag);
         return Applied(std::move(entry));
+    }
+    // False when the pocket's signal would call only this wallet's Forwarder, and the wallet's signal nobody: the
+    // dispatch would do nothing.
+    template <class T, void (Wallet::*Forwarder)(ACurrencyPocket<T>*, CurrencyChange<T>)>
+    bool Heard(const typename ACurrencyPocket<T>::ChangeSignal& pocketSignal,
+               const std::unique_ptr<ChangeSignal>& walletSignal) const
+    {
+        if (walletSignal && walletSignal->HasListeners())
+            return true;
+        return !pocketSignal.CallsOnly([this](const auto& listener) { return listener.IsMethod(this, Forwarder); });
     }
     template <class T> static bool Applied(Entry<T> entry)
     {

@@ -47,7 +47,7 @@ public:
     virtual void RemoveAllListeners();
 
     /// True when a base dispatch would call anyone (so the boxed argument array is worth building).
-    bool HasBaseListeners() const { return !BaseListener.Empty() || !OnceBaseListener.Empty(); }
+    [[gnu::always_inline]] bool HasBaseListeners() const { return !BaseListener.Empty() || !OnceBaseListener.Empty(); }
 
     /// The shared empty argument array, for a base dispatch without arguments.
     static const std::vector<Any>& NoArgs();

@@ -289,6 +289,19 @@ public:
         return result;
     }
 
+    /// True when this delegate equals what Bind(target, method) would make now, without making it.
+    template <class C, class M> bool IsMethod(const C* target, M method) const
+    {
+        using Class = typename DelegateDetail::MemberClass<M>::Type;
+        static_assert(sizeof(M) <= DelegateDetail::MethodBytes);
+        if (_binding.kind != DelegateKind::Method || _binding.tag != &DelegateDetail::TypeTag<Class, M> ||
+            _binding.target != static_cast<const void*>(static_cast<const Class*>(target)))
+            return false;
+        alignas(8) unsigned char bits[DelegateDetail::MethodBytes] = {};
+        std::memcpy(bits, &method, sizeof(method));
+        return std::memcmp(bits, _binding.method, DelegateDetail::MethodBytes) == 0;
+    }
+
     /// A hash of the identity: equal delegates hash alike (for sets and indexes of delegates of any kind).
     std::size_t IdentityHash() const
     {

@@ -66,6 +66,16 @@ public:
     /// True when the set is empty (no lock taken; a hint under concurrent change).
     bool Empty() const { return _live.load(std::memory_order_acquire) == 0; }
 
+    /// True when the set is exactly one delegate for which `match` answers true. Answered on the owner's thread
+    /// only (false elsewhere, and before the first walk): there no other thread frees what it reads.
+    template <class Match> bool HoldsOnly(Match&& match) const
+    {
+        if (_owner.load(std::memory_order_relaxed) != ListenerSetDetail::ThisThread())
+            return false;
+        const Slots* slots = _slots.load(std::memory_order_acquire);
+        return slots != nullptr && slots->HoldsOne() && match(slots->First());
+    }
+
     /// The current delegates as an immutable list (built once per change; equal lists until the next).
     List Load() const
     {

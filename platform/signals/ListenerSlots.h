@@ -63,6 +63,11 @@ public:
         return At(position).word.load(std::memory_order_relaxed) == ListenerSetDetail::Listed;
     }
 
+    /// Whether exactly one slot was published and none removed (any thread; acquire, so that slot may be read).
+    bool HoldsOne() const { return _header.load(std::memory_order_acquire) == 1; }
+    /// The first slot's delegate; there must be one.
+    const Item& First() const { return _bases[0]->item; }
+
     /// The slot at `position`, below Count().
     Cell& At(uint32_t position) { return const_cast<Cell&>(std::as_const(*this).At(position)); }
     const Cell& At(uint32_t position) const
@@ -95,10 +100,17 @@ public:
 
     /// Calls `visit` with the delegate of every slot published when the walk begins and not removed
     /// before then (`removals` is the set's removal count, read once, only when some slot is removed).
-    template <class Visit> void Walk(Visit& visit, const std::atomic<uint64_t>& removals) const
+    template <class Visit> [[gnu::always_inline]] void Walk(Visit& visit, const std::atomic<uint64_t>& removals) const
     {
         const uint64_t header = _header.load(std::memory_order_acquire);
         uint64_t remaining = Published(header);
+        // The usual set: a few listeners, all in the first segment, none removed.
+        if (Removed(header) == 0 && remaining <= (uint64_t{1} << _firstShift)) [[likely]]
+        {
+            if (remaining != 0)
+                VisitAll(_bases[0], _bases[0] + remaining, visit);
+            return;
+        }
         const uint64_t removalsAtStart = Removed(header) == 0 ? 0 : removals.load(std::memory_order_acquire);
         const Cell* const* base = _bases.data();
         for (uint64_t capacity = uint64_t{1} << _firstShift; remaining != 0; capacity *= 2, ++base)

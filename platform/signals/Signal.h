@@ -58,6 +58,15 @@ public:
             DispatchOnceAndBase(args...);
     }
 
+    /// True when a dispatch would call somebody (a hint under concurrent change, as Empty is).
+    bool HasListeners() const { return !Listener.Empty() || !OnceListener.Empty() || HasBaseListeners(); }
+    /// True when a dispatch would call just the one persistent listener for which `match` answers true: its
+    /// owner may then do that listener's work itself. Only ever true on the thread that walks the signal.
+    template <class Match> bool CallsOnly(Match&& match) const
+    {
+        return Listener.HoldsOnly(match) && OnceListener.Empty() && !HasBaseListeners();
+    }
+
     /// Empties the listeners, the once-listeners and both base listener sets.
     void RemoveAllListeners() override
     {

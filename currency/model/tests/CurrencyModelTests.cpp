@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -536,6 +537,87 @@ TEST_F(CurrencyModelTest, AWalletChangeSignalsThenMarksThenShowsWhateverThePocke
     }
 }
 
+TEST_F(CurrencyModelTest, AWalletHearsItsPocketsBetweenTheListenersAddedBeforeAndAfterItAndNotOnceTheyAreCleared)
+{
+    const auto wallet = MakeWallet();
+    std::vector<std::string> events;
+    const auto listen = [&events](ACurrencyPocket<int32_t>::ChangeSignal& signal, std::string what) {
+        signal.AddListener([&events, what](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t> change) {
+            events.push_back(what + " " + std::to_string(change.ChangeDelta));
+        });
+    };
+    wallet->OnPocketInitializedEvent().AddListener([&](const Wallet::PocketPtr& made, bool) {
+        const auto pocket = std::dynamic_pointer_cast<ACurrencyPocket<int32_t>>(made);
+        listen(pocket->SignalOnCurrencyChange(), "real before");
+        listen(pocket->SignalOnCurrencyDisplayValueChange(), "shown before");
+    });
+    const auto pocket = wallet->GetCurrencyPocket<int32_t>(gold);
+    listen(pocket->SignalOnCurrencyChange(), "real after");
+    listen(pocket->SignalOnCurrencyDisplayValueChange(), "shown after");
+    wallet->SignalOnCurrencyChange().AddListener(
+        [&](ACurrencyPocket<>*, const ICurrencyChange*) { events.push_back("wallet real"); });
+    wallet->SignalOnCurrencyDisplayValueChange().AddListener(
+        [&](ACurrencyPocket<>*, const ICurrencyChange*) { events.push_back("wallet shown"); });
+
+    EXPECT_TRUE(wallet->AddCurrency<int32_t>(gold, 3, DirtyFlag::Manual));
+    EXPECT_EQ(events, (std::vector<std::string>{"real before 3", "wallet real", "real after 3", "shown before 3",
+                                                "wallet shown", "shown after 3"}));
+
+    // Clearing a pocket's signal drops the wallet's hearing of it too; the other signal still reaches the wallet.
+    events.clear();
+    pocket->SignalOnCurrencyChange().RemoveAllListeners();
+    listen(pocket->SignalOnCurrencyChange(), "real new");
+    EXPECT_TRUE(wallet->SpendCurrency<int32_t>(gold, 2, DirtyFlag::Manual));
+    pocket->SignalOnCurrencyDisplayValueChange().RemoveAllListeners();
+    EXPECT_TRUE(wallet->AddCurrency<int32_t>(gold, 1, DirtyFlag::Manual));
+    EXPECT_EQ(events, (std::vector<std::string>{"real new -2", "shown before -2", "wallet shown", "shown after -2",
+                                                "real new 1"}));
+    EXPECT_EQ(pocket->DisplayValue(), 102);
+}
+
+TEST_F(CurrencyModelTest, EveryKindOfListenerOfAPocketOrItsWalletHearsAWalletChange)
+{
+    using PocketSignal = ACurrencyPocket<int32_t>::ChangeSignal;
+    struct Case
+    {
+        const char* name;
+        std::function<void(PocketSignal&, Wallet::ChangeSignal&, int&)> listen;
+    };
+    const std::vector<Case> cases = {
+        {"once on the pocket",
+         [](PocketSignal& pocket, Wallet::ChangeSignal&, int& heard) {
+             pocket.AddOnce([&heard](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t>) { ++heard; });
+         }},
+        {"base on the pocket",
+         [](PocketSignal& pocket, Wallet::ChangeSignal&, int& heard) {
+             pocket.AddListener(Engine::BaseSignalListener(
+                 [&heard](Engine::IBaseSignal&, const std::vector<Engine::Any>&) { ++heard; }));
+         }},
+        {"once on the wallet",
+         [](PocketSignal&, Wallet::ChangeSignal& wallet, int& heard) {
+             wallet.AddOnce([&heard](ACurrencyPocket<>*, const ICurrencyChange*) { ++heard; });
+         }},
+        {"base on the wallet",
+         [](PocketSignal&, Wallet::ChangeSignal& wallet, int& heard) {
+             wallet.AddListener(Engine::BaseSignalListener(
+                 [&heard](Engine::IBaseSignal&, const std::vector<Engine::Any>&) { ++heard; }));
+         }},
+    };
+    for (const Case& test : cases)
+        for (const bool shown : {false, true})
+        {
+            const auto wallet = MakeWallet();
+            const auto pocket = wallet->GetCurrencyPocket<int32_t>(gold);
+            // A first change with nobody listening, so the signals have been walked before the listener comes.
+            EXPECT_TRUE(wallet->AddCurrency<int32_t>(gold, 1, DirtyFlag::Manual));
+            int heard = 0;
+            test.listen(shown ? pocket->SignalOnCurrencyDisplayValueChange() : pocket->SignalOnCurrencyChange(),
+                        shown ? wallet->SignalOnCurrencyDisplayValueChange() : wallet->SignalOnCurrencyChange(), heard);
+            EXPECT_TRUE(wallet->SpendCurrency<int32_t>(gold, 1, DirtyFlag::Manual));
+            EXPECT_EQ(heard, 1) << test.name << (shown ? ", display signal" : ", real-change signal");
+        }
+}
+
 TEST_F(CurrencyModelTest, AWalletDisposedByAListenerKeepsTheChangedPocketUntilTheChangeEnds)
 {
     const auto saveObject = Engine::MakeObject<CurrencySO>();
@@ -566,6 +648,27 @@ TEST_F(CurrencyModelTest, ADefinitionThatChangesItsIdReachesThePocketOfItsNewId)
     renamed->SetSaveID("gems");
     EXPECT_TRUE(wallet->AddCurrency<int32_t>(renamed, 2, DirtyFlag::Manual));
     EXPECT_EQ(wallet->PrintCurrencies(), "gold:101, gems:2");
+}
+
+TEST_F(CurrencyModelTest, ARenamedDefinitionReachesItsNewPocketWhateverTheLengthOfItsIdAndWhereItChanged)
+{
+    for (const std::size_t length : {1u, 3u, 4u, 7u, 8u, 12u, 16u, 17u, 40u})
+        for (const std::size_t changed : {std::size_t{0}, length / 2, length - 1})
+        {
+            const std::string before(length, 'a');
+            std::string after = before;
+            after[changed] = 'b';
+            const auto wallet =
+                Engine::MakeObject<Wallet>("test", Engine::MakeObject<BaseWalletData>(), Wallet::SaveObjectRef(), true);
+            const auto renamed = MakeCurrency<CurrencyDefinitionInt>(before);
+            const auto first = wallet->GetCurrencyPocket<int32_t>(renamed);
+            const auto second = wallet->GetCurrencyPocket<int32_t>(MakeCurrency<CurrencyDefinitionInt>(after));
+            EXPECT_TRUE(wallet->AddCurrency<int32_t>(renamed, 1, DirtyFlag::Manual));
+            renamed->SetSaveID(after);
+            EXPECT_TRUE(wallet->AddCurrency<int32_t>(renamed, 2, DirtyFlag::Manual));
+            EXPECT_EQ(std::make_pair(first->Value(), second->Value()), std::make_pair(1, 2))
+                << length << " characters, changed at " << changed;
+        }
 }
 
 TEST_F(CurrencyModelTest, ADestroyedWalletLeavesItsPocketsWithoutDanglingHandlers)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -308,6 +309,43 @@ TEST(ListenerSetLoadTest, LoadAnswersTheSameListUntilAChangeAndTheVeryListStored
     set.Update([&](const DelegateList<void()>& current) { return current.Remove(second); });
     ASSERT_EQ(set.Load().Count(), 1);
     EXPECT_EQ(set.Load()[0], first);
+}
+
+TEST(ListenerSetLoadTest, CallsOnlyAnswersForTheOwnersThreadAndExactlyOneListenerOfTheSignal)
+{
+    std::vector<std::string> log;
+    const auto recorder = MakeObject<Recorder>(log, "r");
+    const auto isRecorder = [&](const IntCallback& listener) {
+        return listener.IsMethod(recorder.get(), &Recorder::OnValue);
+    };
+    IntSignal signal;
+    signal.AddListener(IntCallback::Bind(recorder.get(), &Recorder::OnValue));
+    EXPECT_FALSE(signal.CallsOnly(isRecorder)) << "before the first walk the set has no owner";
+    signal.Dispatch(1);
+    EXPECT_TRUE(signal.CallsOnly(isRecorder));
+    bool elsewhere = true;
+    std::thread([&] { elsewhere = signal.CallsOnly(isRecorder); }).join();
+    EXPECT_FALSE(elsewhere) << "another thread";
+    EXPECT_TRUE(IntCallback::Bind(recorder, &Recorder::OnValue).IsMethod(recorder.get(), &Recorder::OnValue));
+    EXPECT_FALSE(IntCallback([](int) {}).IsMethod(recorder.get(), &Recorder::OnValue));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> breakers = {
+        {"a second listener", [&] { signal.AddListener(IntCallback([](int) {})); }},
+        {"a once-listener", [&] { signal.AddOnce(IntCallback([](int) {})); }},
+        {"a base listener",
+         [&] { signal.AddListener(BaseSignalListener([](IBaseSignal&, const std::vector<Any>&) {})); }},
+    };
+    for (const auto& [name, add] : breakers)
+    {
+        add();
+        EXPECT_FALSE(signal.CallsOnly(isRecorder)) << name;
+        signal.RemoveAllListeners();
+        signal.AddListener(IntCallback::Bind(recorder.get(), &Recorder::OnValue));
+        EXPECT_TRUE(signal.CallsOnly(isRecorder)) << "after " << name;
+    }
+    const auto other = MakeObject<Recorder>(log, "o");
+    signal.Listener.Store(DelegateList<void(int)>(IntCallback::Bind(other.get(), &Recorder::OnValue)));
+    EXPECT_FALSE(signal.CallsOnly(isRecorder)) << "another target";
 }
 
 TEST(ListenerSetConcurrencyTest, AnotherThreadDispatchesWhileTheOwnerChangesTheSet)
