@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "utils/generic/Operator.h"
+#include "utils/arithmetic/Operator.h"
 
 namespace Vesk::CurrencyFlyIn
 {

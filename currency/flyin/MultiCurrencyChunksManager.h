@@ -17,7 +17,7 @@
 #include "platform/scene/Coroutine.h"
 #include "platform/signals/Promise.h"
 #include "ui/tweens/EaseBundle.h"
-#include "utils/generic/Operator.h"
+#include "utils/arithmetic/Operator.h"
 #include "view/views/AViewBehaviour.h"
 
 namespace Vesk::CurrencyFlyIn

@@ -20,7 +20,7 @@
 #include "currency/model/SaveObjectLink.h"
 #include "platform/object/Object.h"
 #include "platform/signals/Signal.h"
-#include "utils/generic/Operator.h"
+#include "utils/arithmetic/Operator.h"
 
 namespace Vesk::CurrencySystem
 {

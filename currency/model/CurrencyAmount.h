@@ -9,7 +9,7 @@
 #include "currency/model/CurrencyArithmetic.h"
 #include "currency/model/CurrencyUtilityBundles.h"
 #include "currency/model/ICurrencyAmount.h"
-#include "utils/generic/Operator.h"
+#include "utils/arithmetic/Operator.h"
 #include "utils/math/MathHelper.h"
 
 namespace Vesk::CurrencySystem

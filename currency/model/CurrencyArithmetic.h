@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "platform/text/IntegerMath.h"
-#include "utils/generic/Operator.h"
+#include "utils/arithmetic/Operator.h"
 #include "utils/math/MathHelper.h"
 
 namespace Vesk::CurrencySystem::CurrencyArithmetic

@@ -9,7 +9,7 @@
 #include "currency/model/ACurrencyDefinition.h"
 #include "currency/model/CurrencyAmount.h"
 #include "platform/math/Vector3.h"
-#include "utils/generic/Operator.h"
+#include "utils/arithmetic/Operator.h"
 
 namespace Vesk::CurrencySystem
 {

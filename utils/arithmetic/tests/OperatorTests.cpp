@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/diagnostics/Exceptions.h"
-#include "utils/generic/Operator.h"
+#include "utils/arithmetic/Operator.h"
 
 namespace
 {
