@@ -42,11 +42,9 @@ public:
 std::string EntryKey(int index) { return "Variable" + std::to_string(index); }
 std::string EntryText(int index) { return "{\"Value\":" + std::to_string(index * 37) + "}"; }
 
-const std::filesystem::path& BenchRoot() { return Bench::SaveBenchRoot(); }
-
 Engine::Ptr<JsonDataStorage<BenchContainer>> MakeStorage(const std::string& id, int entries)
 {
-    BenchRoot();
+    Bench::SaveBenchRoot();
     auto storage = Engine::MakeObject<JsonDataStorage<BenchContainer>>(
         id, std::string(Vesk::Saving::SaveSettings::DATA_CONTAINER_PASSWORD), false);
     for (int index = 0; index < entries; ++index)
@@ -95,7 +93,7 @@ void BM_StorageSave_PlainBaseline(benchmark::State& state)
 {
     const int entries = static_cast<int>(state.range(0));
     const nlohmann::json document = MakeDocument(entries);
-    const std::filesystem::path path = BenchRoot() / ("plain-save-" + std::to_string(entries) + ".json");
+    const std::filesystem::path path = Bench::SaveBenchRoot() / ("plain-save-" + std::to_string(entries) + ".json");
     const uint64_t before = Bench::AllocationCount();
     for (auto _ : state)
         Engine::AtomicFile::WriteAllText(path, document.dump());
@@ -123,7 +121,7 @@ BENCHMARK(BM_StorageLoad)->Apply(EntryCounts);
 void BM_StorageLoad_PlainBaseline(benchmark::State& state)
 {
     const int entries = static_cast<int>(state.range(0));
-    const std::filesystem::path path = BenchRoot() / ("plain-load-" + std::to_string(entries) + ".json");
+    const std::filesystem::path path = Bench::SaveBenchRoot() / ("plain-load-" + std::to_string(entries) + ".json");
     Engine::AtomicFile::WriteAllText(path, MakeDocument(entries).dump());
     const uint64_t before = Bench::AllocationCount();
     for (auto _ : state)

@@ -53,7 +53,7 @@ Engine::Ptr<BenchSave> MakeSave()
 }
 
 // The shared save-file form: type names where classes differ, the engine value converters, the asset converter last.
-JsonSerializerSettings SaveSettings()
+JsonSerializerSettings SavingSerializerSettings()
 {
     static Engine::TypeRegistry types;
     JsonSerializerSettings settings;
@@ -74,7 +74,7 @@ void SetEntryCounters(benchmark::State& state)
 
 void BM_SaveSerializerRoundTrip(benchmark::State& state)
 {
-    const JsonSerializer serializer(SaveSettings());
+    const JsonSerializer serializer(SavingSerializerSettings());
     const Engine::Ptr<BenchSave> save = MakeSave();
     for (auto _ : state)
     {
@@ -89,7 +89,7 @@ BENCHMARK(BM_SaveSerializerRoundTrip)->Unit(benchmark::kMillisecond);
 // The baseline: the same document, already built, dumped and parsed by nlohmann alone.
 void BM_BareNlohmannDumpAndParse(benchmark::State& state)
 {
-    const JsonSerializer serializer(SaveSettings());
+    const JsonSerializer serializer(SavingSerializerSettings());
     const Engine::Json document = serializer.ToJson(MakeSave());
     for (auto _ : state)
     {

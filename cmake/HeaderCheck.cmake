@@ -2,8 +2,30 @@
 # The target vesk_header_check compiles every header of the folders on its own: one generated source per header that
 # includes only it, built with the flags of the code around it (warnings as errors included), so a header that leans
 # on what its includers happen to include before it fails here. Not part of the default build: scripts/test builds it.
-# Object files (rather than -fsyntax-only) keep it incremental: a header is checked again only when it or one of its
-# includes changes. Nothing is left out: every header is meant to be included on its own.
+# Each is parsed with -fsyntax-only by cmake/HeaderCheckCompile.sh, after the largest of the precompiled headers below
+# whose every file the header includes anyway (most headers read the common standard headers, a fifth the JSON
+# library): that saves parsing them once per header and cannot hide a missing include (see the script). An empty
+# object is left behind, so the check stays incremental: a header is checked again only when it or one of its
+# includes changes. Nothing is left out: every header is meant to be included on its own. No unity batches here.
+set(VESK_HEADER_CHECK_CORE <cstdint> <string> <string_view>)
+set(VESK_HEADER_CHECK_BASIC ${VESK_HEADER_CHECK_CORE} <vector> <memory> <optional>)
+set(VESK_HEADER_CHECK_STD ${VESK_HEADER_CHECK_BASIC} <functional> <unordered_map> <atomic>)
+set(VESK_HEADER_CHECK_JSON ${VESK_HEADER_CHECK_BASIC} <nlohmann/json.hpp>)
+
+# Links what vesk_header_check links, so its flags match the header check's.
+function(vesk_header_check_link target)
+  foreach(module IN ITEMS currency presentation ui progression view data utils core platform)
+    if(TARGET ${module})
+      target_link_libraries(${target} PRIVATE ${module})
+      break()
+    endif()
+  endforeach()
+  target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock)
+  if(TARGET benchmark::benchmark)
+    target_link_libraries(${target} PRIVATE benchmark::benchmark)
+  endif()
+endfunction()
+
 function(vesk_header_check)
   set(sources "")
   foreach(folder IN LISTS ARGN)
@@ -22,15 +44,21 @@ function(vesk_header_check)
     return()
   endif()
   add_library(vesk_header_check OBJECT EXCLUDE_FROM_ALL ${sources})
+  set_target_properties(vesk_header_check PROPERTIES UNITY_BUILD OFF)
   # The highest module brings every lower one; test support and tests use GoogleTest, the benchmarks their library.
-  foreach(module IN ITEMS currency presentation ui progression view data utils core platform)
-    if(TARGET ${module})
-      target_link_libraries(vesk_header_check PRIVATE ${module})
-      break()
-    endif()
+  vesk_header_check_link(vesk_header_check)
+  set(precompiled "")
+  foreach(tier IN ITEMS JSON STD BASIC CORE)
+    string(TOLOWER "vesk_header_check_${tier}" target)
+    set(source "${CMAKE_BINARY_DIR}/${target}.cpp")
+    file(CONFIGURE OUTPUT "${source}" CONTENT "// Holds a precompiled header of the header check.\n")
+    add_library(${target} OBJECT EXCLUDE_FROM_ALL "${source}")
+    set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+    vesk_header_check_link(${target})
+    target_precompile_headers(${target} PRIVATE ${VESK_HEADER_CHECK_${tier}})
+    add_dependencies(vesk_header_check ${target})
+    list(APPEND precompiled "${CMAKE_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx")
   endforeach()
-  target_link_libraries(vesk_header_check PRIVATE GTest::gtest GTest::gmock)
-  if(TARGET benchmark::benchmark)
-    target_link_libraries(vesk_header_check PRIVATE benchmark::benchmark)
-  endif()
+  set_target_properties(vesk_header_check PROPERTIES CXX_COMPILER_LAUNCHER
+                        "${CMAKE_SOURCE_DIR}/cmake/HeaderCheckCompile.sh;${precompiled};--")
 endfunction()

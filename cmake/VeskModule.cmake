@@ -21,10 +21,61 @@ function(vesk_use_test_pch target)
     set(source "${CMAKE_BINARY_DIR}/vesk_test_pch.cpp")
     file(CONFIGURE OUTPUT "${source}" CONTENT "// Holds the precompiled header of the test executables.\n")
     add_library(vesk_test_pch OBJECT "${source}")
+    # The flags of the batched test executables (see vesk_unity_batches), which a reused header must match.
+    if(VESK_UNITY_BUILD)
+      target_compile_options(vesk_test_pch PRIVATE -Wno-subobject-linkage)
+    endif()
     target_link_libraries(vesk_test_pch PRIVATE platform GTest::gtest GTest::gmock GTest::gtest_main)
     target_precompile_headers(vesk_test_pch PRIVATE ${VESK_TEST_PCH_HEADERS})
   endif()
   target_precompile_headers(${target} REUSE_FROM vesk_test_pch)
+endfunction()
+
+# vesk_unity_batches(<target> <sources...>)
+# Compiles the sources in batches (unity build): the headers a batch shares are parsed and their inline code is
+# generated once per batch instead of once per file. A batch never spans two area folders (the first two levels of
+# the path, e.g. ui/widgets), so a new file can only clash with the names of its own area's files, and holds at most
+# VESK_UNITY_BATCH_SIZE files, so touching one file recompiles only a few. A name at namespace scope of a source
+# file (anonymous namespace or static) is therefore unique within its area.
+function(vesk_unity_batches target)
+  if(NOT VESK_UNITY_BUILD)
+    return()
+  endif()
+  set(areas "")
+  foreach(src IN LISTS ARGN)
+    # A source that defines a macro (such as a switch set before its includes) compiles alone: in a batch the
+    # macro would reach the files after it, and a header already included would not see it.
+    file(STRINGS "${src}" defines REGEX "^[ \t]*#[ \t]*define" LIMIT_COUNT 1)
+    if(defines)
+      set_source_files_properties("${src}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      continue()
+    endif()
+    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${src}")
+    string(REGEX MATCH "^[^/]+/[^/]+/" area "${rel}")
+    if(NOT area)
+      string(REGEX MATCH "^[^/]+/" area "${rel}")
+    endif()
+    string(MAKE_C_IDENTIFIER "${area}" area)
+    list(APPEND areas ${area})
+    list(APPEND "files_${area}" "${src}")
+  endforeach()
+  list(REMOVE_DUPLICATES areas)
+  foreach(area IN LISTS areas)
+    # Balanced batches: 9 files make batches of 5 and 4, not 8 and 1.
+    list(LENGTH "files_${area}" count)
+    math(EXPR batches "(${count} + ${VESK_UNITY_BATCH_SIZE} - 1) / ${VESK_UNITY_BATCH_SIZE}")
+    set(index 0)
+    foreach(src IN LISTS "files_${area}")
+      math(EXPR batch "${index} * ${batches} / ${count}")
+      set_source_files_properties("${src}" PROPERTIES UNITY_GROUP "${target}_${area}${batch}")
+      math(EXPR index "${index} + 1")
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # GCC exempts the types of the file being compiled from -Wsubobject-linkage (a test fixture in an anonymous
+  # namespace as the base of its tests); in a batch every source is an included file. Headers keep the warning:
+  # the header check compiles each of them outside any batch.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
 
 # vesk_module(<folder> DEPENDS <libs...>)
@@ -50,6 +101,7 @@ function(vesk_module name)
   else()
     add_library(${name} STATIC ${sources})
   endif()
+  vesk_unity_batches(${name} ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 
@@ -81,6 +133,7 @@ function(vesk_module name)
     string(REPLACE "/" "_" target "${rel}")
     file(GLOB dir_sources CONFIGURE_DEPENDS "${dir}/*.cpp")
     add_executable(${target} ${dir_sources})
+    vesk_unity_batches(${target} ${dir_sources})
     target_link_libraries(${target} PRIVATE ${name} GTest::gtest GTest::gmock GTest::gtest_main)
     # Test support of this module and of every module below it (they are declared lowest first).
     get_property(testing_libraries GLOBAL PROPERTY VESK_TESTING_LIBRARIES)

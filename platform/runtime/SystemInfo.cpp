@@ -20,7 +20,7 @@ struct DeviceIdentifierState
     std::optional<std::string> System;
 };
 
-DeviceIdentifierState& State()
+DeviceIdentifierState& DeviceIdentifier()
 {
     static DeviceIdentifierState state;
     return state;
@@ -128,7 +128,7 @@ void SystemInfo::ResetForTests() { SetBattery(BatteryStatus::Unknown, -1.0f); }
 
 std::string SystemInfo::deviceUniqueIdentifier()
 {
-    auto& state = State();
+    auto& state = DeviceIdentifier();
     std::lock_guard lock(state.Mutex);
     if (state.Override)
         return *state.Override;
@@ -139,14 +139,14 @@ std::string SystemInfo::deviceUniqueIdentifier()
 
 void SystemInfo::SetDeviceUniqueIdentifier(std::string identifier)
 {
-    auto& state = State();
+    auto& state = DeviceIdentifier();
     std::lock_guard lock(state.Mutex);
     state.Override = std::move(identifier);
 }
 
 void SystemInfo::ResetDeviceUniqueIdentifier()
 {
-    auto& state = State();
+    auto& state = DeviceIdentifier();
     std::lock_guard lock(state.Mutex);
     state.Override.reset();
 }

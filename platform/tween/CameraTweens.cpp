@@ -10,7 +10,7 @@ namespace Engine::Tweens
 
 namespace
 {
-constexpr const char* Name = "camera";
+constexpr const char* CameraTweenTarget = "camera";
 
 using Number = Detail::Property<Camera, float>;
 using Vector = Detail::Property<Camera, Vector3>;
@@ -43,56 +43,56 @@ const Vector LocalAngles{[](Camera& c) { return c.transform()->localEulerAngles(
 
 Ptr<FloatTweener> DOAspect(const Ptr<Camera>& camera, float endValue, float duration)
 {
-    return Detail::PropertyTween(camera, Name, Aspect, endValue, duration);
+    return Detail::PropertyTween(camera, CameraTweenTarget, Aspect, endValue, duration);
 }
 
 Ptr<FloatTweener> DOFarClipPlane(const Ptr<Camera>& camera, float endValue, float duration)
 {
-    return Detail::PropertyTween(camera, Name, FarClipPlane, endValue, duration);
+    return Detail::PropertyTween(camera, CameraTweenTarget, FarClipPlane, endValue, duration);
 }
 
 Ptr<FloatTweener> DOFieldOfView(const Ptr<Camera>& camera, float endValue, float duration)
 {
-    return Detail::PropertyTween(camera, Name, FieldOfView, endValue, duration);
+    return Detail::PropertyTween(camera, CameraTweenTarget, FieldOfView, endValue, duration);
 }
 
 Ptr<FloatTweener> DONearClipPlane(const Ptr<Camera>& camera, float endValue, float duration)
 {
-    return Detail::PropertyTween(camera, Name, NearClipPlane, endValue, duration);
+    return Detail::PropertyTween(camera, CameraTweenTarget, NearClipPlane, endValue, duration);
 }
 
 Ptr<FloatTweener> DOOrthoSize(const Ptr<Camera>& camera, float endValue, float duration)
 {
-    return Detail::PropertyTween(camera, Name, OrthoSize, endValue, duration);
+    return Detail::PropertyTween(camera, CameraTweenTarget, OrthoSize, endValue, duration);
 }
 
 Ptr<ValueTweener<Color>> DOColor(const Ptr<Camera>& camera, Color endValue, float duration)
 {
-    return Detail::PropertyTween(camera, Name, Background, endValue, duration);
+    return Detail::PropertyTween(camera, CameraTweenTarget, Background, endValue, duration);
 }
 
 Ptr<ValueTweener<Rect>> DORect(const Ptr<Camera>& camera, Rect endValue, float duration)
 {
-    return Detail::PropertyTween(camera, Name, Viewport, endValue, duration);
+    return Detail::PropertyTween(camera, CameraTweenTarget, Viewport, endValue, duration);
 }
 
 Ptr<ValueTweener<Rect>> DOPixelRect(const Ptr<Camera>& camera, Rect endValue, float duration)
 {
-    return Detail::PropertyTween(camera, Name, PixelViewport, endValue, duration);
+    return Detail::PropertyTween(camera, CameraTweenTarget, PixelViewport, endValue, duration);
 }
 
 Ptr<ShakeTweener<Vector3>> DOShakePosition(const Ptr<Camera>& camera, float duration, Vector3 strength, int vibrato,
                                            float randomness, bool fadeOut)
 {
-    return Detail::ShapeOf<ShakeTweener>(camera, Name, LocalPosition, false, duration, strength, vibrato, randomness,
-                                         fadeOut);
+    return Detail::ShapeOf<ShakeTweener>(camera, CameraTweenTarget, LocalPosition, false, duration, strength, vibrato,
+                                         randomness, fadeOut);
 }
 
 Ptr<ShakeTweener<Vector3>> DOShakeRotation(const Ptr<Camera>& camera, float duration, Vector3 strength, int vibrato,
                                            float randomness, bool fadeOut)
 {
-    return Detail::ShapeOf<ShakeTweener>(camera, Name, LocalAngles, false, duration, strength, vibrato, randomness,
-                                         fadeOut);
+    return Detail::ShapeOf<ShakeTweener>(camera, CameraTweenTarget, LocalAngles, false, duration, strength, vibrato,
+                                         randomness, fadeOut);
 }
 
 } // namespace Engine::Tweens

@@ -21,7 +21,7 @@ constexpr std::ptrdiff_t SequenceFrameBytes = 128;
 // Walks of a tree between two stops that may fail to be recorded before it stops trying until the next stop.
 constexpr uint8_t MaxRecordFailures = 2;
 
-float NonNegative(float value) { return value > 0.0f && std::isfinite(value) ? value : 0.0f; }
+float NonNegativeSeconds(float value) { return value > 0.0f && std::isfinite(value) ? value : 0.0f; }
 
 // How far apart two times on a timeline may be and still count as the same: places, ends and nested times are
 // sums that do not round back exactly ((at + x) - at need not be x).
@@ -58,7 +58,7 @@ void Sequence::CheckBuildable() const
 
 void Sequence::Place(float atPosition, Item item, bool first)
 {
-    item.at = NonNegative(atPosition);
+    item.at = NonNegativeSeconds(atPosition);
     item.end = item.at + (item.tween ? item.tween->Delay() + item.tween->FullDuration() : 0.0f);
     item.order = first ? _nextPrependOrder-- : _nextOrder++;
     _duration = std::max(_duration, item.end);
@@ -105,7 +105,7 @@ Sequence& Sequence::Append(const Ptr<Tween>& tween) { return Insert(_duration, t
 Sequence& Sequence::Prepend(const Ptr<Tween>& tween)
 {
     Adopt(tween);
-    Shift(NonNegative(tween->Delay() + tween->FullDuration()));
+    Shift(NonNegativeSeconds(tween->Delay() + tween->FullDuration()));
     Item item;
     item.tween = tween;
     Place(0.0f, std::move(item), true);
@@ -118,14 +118,14 @@ Sequence& Sequence::Join(const Ptr<Tween>& tween) { return Insert(_lastInsertAt,
 Sequence& Sequence::AppendInterval(float seconds)
 {
     CheckBuildable();
-    _duration += NonNegative(seconds);
+    _duration += NonNegativeSeconds(seconds);
     return *this;
 }
 
 Sequence& Sequence::PrependInterval(float seconds)
 {
     CheckBuildable();
-    Shift(NonNegative(seconds));
+    Shift(NonNegativeSeconds(seconds));
     return *this;
 }
 

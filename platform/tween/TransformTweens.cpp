@@ -14,7 +14,7 @@ using Detail::Reader;
 using Detail::Require;
 using Detail::Writer;
 
-constexpr const char* Name = "transform";
+constexpr const char* TransformTweenTarget = "transform";
 
 using Property = Detail::Property<Transform, Vector3>;
 using Rotation = Detail::Property<Transform, Quaternion>;
@@ -35,7 +35,7 @@ const Rotation LocalRotation{[](Transform& t) { return t.localRotation(); },
 Ptr<RotationTweener> Rotate(const Ptr<Transform>& transform, const Rotation& rotation, Vector3 endValue, float duration,
                             RotateMode mode)
 {
-    Require(transform, Name);
+    Require(transform, TransformTweenTarget);
     return Linked(MakeObject<RotationTweener>(Reader<Quaternion>(transform, rotation.get),
                                               Writer<Quaternion>(transform, rotation.set), endValue, duration, mode),
                   transform);
@@ -44,7 +44,7 @@ Ptr<RotationTweener> Rotate(const Ptr<Transform>& transform, const Rotation& rot
 Ptr<RotationTweener> RotateTo(const Ptr<Transform>& transform, const Rotation& rotation, Quaternion endValue,
                               float duration)
 {
-    Require(transform, Name);
+    Require(transform, TransformTweenTarget);
     return Linked(MakeObject<RotationTweener>(Reader<Quaternion>(transform, rotation.get),
                                               Writer<Quaternion>(transform, rotation.set), endValue, duration),
                   transform);
@@ -57,92 +57,94 @@ Ptr<BlendableTweener<Vector3>> TurnBy(const Ptr<Transform>& transform, const Rot
     auto get = rotation.get;
     auto set = rotation.set;
     bool ownAxes = mode == RotateMode::LocalAxisAdd;
-    return Detail::BlendableSteps<Vector3>(
-        transform, Name, byValue, duration, [get, set, ownAxes](Transform& t, Vector3 previous, Vector3 current) {
-            Quaternion step = Quaternion::Euler(current) * Quaternion::Inverse(Quaternion::Euler(previous));
-            Quaternion now = get(t);
-            set(t, ownAxes ? now * step : step * now);
-        });
+    return Detail::BlendableSteps<Vector3>(transform, TransformTweenTarget, byValue, duration,
+                                           [get, set, ownAxes](Transform& t, Vector3 previous, Vector3 current) {
+                                               Quaternion step = Quaternion::Euler(current) *
+                                                                 Quaternion::Inverse(Quaternion::Euler(previous));
+                                               Quaternion now = get(t);
+                                               set(t, ownAxes ? now * step : step * now);
+                                           });
 }
 } // namespace
 
 Ptr<ValueTweener<Vector3>> DOMove(const Ptr<Transform>& transform, Vector3 endValue, float duration, bool snapping)
 {
-    return Detail::PropertyTween(transform, Name, WorldPosition, endValue, duration, snapping);
+    return Detail::PropertyTween(transform, TransformTweenTarget, WorldPosition, endValue, duration, snapping);
 }
 
 Ptr<FloatTweener> DOMoveX(const Ptr<Transform>& transform, float endValue, float duration, bool snapping)
 {
-    return Detail::AxisTo(transform, Name, WorldPosition, 0, endValue, duration, snapping);
+    return Detail::AxisTo(transform, TransformTweenTarget, WorldPosition, 0, endValue, duration, snapping);
 }
 
 Ptr<FloatTweener> DOMoveY(const Ptr<Transform>& transform, float endValue, float duration, bool snapping)
 {
-    return Detail::AxisTo(transform, Name, WorldPosition, 1, endValue, duration, snapping);
+    return Detail::AxisTo(transform, TransformTweenTarget, WorldPosition, 1, endValue, duration, snapping);
 }
 
 Ptr<FloatTweener> DOMoveZ(const Ptr<Transform>& transform, float endValue, float duration, bool snapping)
 {
-    return Detail::AxisTo(transform, Name, WorldPosition, 2, endValue, duration, snapping);
+    return Detail::AxisTo(transform, TransformTweenTarget, WorldPosition, 2, endValue, duration, snapping);
 }
 
 Ptr<ValueTweener<Vector3>> DOLocalMove(const Ptr<Transform>& transform, Vector3 endValue, float duration, bool snapping)
 {
-    return Detail::PropertyTween(transform, Name, LocalPosition, endValue, duration, snapping);
+    return Detail::PropertyTween(transform, TransformTweenTarget, LocalPosition, endValue, duration, snapping);
 }
 
 Ptr<FloatTweener> DOLocalMoveX(const Ptr<Transform>& transform, float endValue, float duration, bool snapping)
 {
-    return Detail::AxisTo(transform, Name, LocalPosition, 0, endValue, duration, snapping);
+    return Detail::AxisTo(transform, TransformTweenTarget, LocalPosition, 0, endValue, duration, snapping);
 }
 
 Ptr<FloatTweener> DOLocalMoveY(const Ptr<Transform>& transform, float endValue, float duration, bool snapping)
 {
-    return Detail::AxisTo(transform, Name, LocalPosition, 1, endValue, duration, snapping);
+    return Detail::AxisTo(transform, TransformTweenTarget, LocalPosition, 1, endValue, duration, snapping);
 }
 
 Ptr<FloatTweener> DOLocalMoveZ(const Ptr<Transform>& transform, float endValue, float duration, bool snapping)
 {
-    return Detail::AxisTo(transform, Name, LocalPosition, 2, endValue, duration, snapping);
+    return Detail::AxisTo(transform, TransformTweenTarget, LocalPosition, 2, endValue, duration, snapping);
 }
 
 Ptr<ValueTweener<Vector3>> DOScale(const Ptr<Transform>& transform, Vector3 endValue, float duration)
 {
-    return Detail::PropertyTween(transform, Name, LocalScale, endValue, duration, false);
+    return Detail::PropertyTween(transform, TransformTweenTarget, LocalScale, endValue, duration, false);
 }
 
 Ptr<ValueTweener<Vector3>> DOScale(const Ptr<Transform>& transform, float endValue, float duration)
 {
-    return Detail::PropertyTween(transform, Name, LocalScale, Vector3(endValue, endValue, endValue), duration);
+    return Detail::PropertyTween(transform, TransformTweenTarget, LocalScale, Vector3(endValue, endValue, endValue),
+                                 duration);
 }
 
 Ptr<FloatTweener> DOScaleX(const Ptr<Transform>& transform, float endValue, float duration)
 {
-    return Detail::AxisTo(transform, Name, LocalScale, 0, endValue, duration, false);
+    return Detail::AxisTo(transform, TransformTweenTarget, LocalScale, 0, endValue, duration, false);
 }
 
 Ptr<FloatTweener> DOScaleY(const Ptr<Transform>& transform, float endValue, float duration)
 {
-    return Detail::AxisTo(transform, Name, LocalScale, 1, endValue, duration, false);
+    return Detail::AxisTo(transform, TransformTweenTarget, LocalScale, 1, endValue, duration, false);
 }
 
 Ptr<FloatTweener> DOScaleZ(const Ptr<Transform>& transform, float endValue, float duration)
 {
-    return Detail::AxisTo(transform, Name, LocalScale, 2, endValue, duration, false);
+    return Detail::AxisTo(transform, TransformTweenTarget, LocalScale, 2, endValue, duration, false);
 }
 
 Ptr<JumpTweener<Vector3>> DOJump(const Ptr<Transform>& transform, Vector3 endValue, float jumpPower, int numJumps,
                                  float duration, bool snapping)
 {
-    return Detail::ShapeOf<JumpTweener>(transform, Name, WorldPosition, snapping, endValue, jumpPower, numJumps,
-                                        duration);
+    return Detail::ShapeOf<JumpTweener>(transform, TransformTweenTarget, WorldPosition, snapping, endValue, jumpPower,
+                                        numJumps, duration);
 }
 
 Ptr<JumpTweener<Vector3>> DOLocalJump(const Ptr<Transform>& transform, Vector3 endValue, float jumpPower, int numJumps,
                                       float duration, bool snapping)
 {
-    return Detail::ShapeOf<JumpTweener>(transform, Name, LocalPosition, snapping, endValue, jumpPower, numJumps,
-                                        duration);
+    return Detail::ShapeOf<JumpTweener>(transform, TransformTweenTarget, LocalPosition, snapping, endValue, jumpPower,
+                                        numJumps, duration);
 }
 
 Ptr<RotationTweener> DORotate(const Ptr<Transform>& transform, Vector3 endValue, float duration, RotateMode mode)
@@ -168,7 +170,7 @@ Ptr<RotationTweener> DOLocalRotateQuaternion(const Ptr<Transform>& transform, Qu
 Ptr<RotationTweener> DOLookAt(const Ptr<Transform>& transform, Vector3 towards, float duration,
                               AxisConstraint axisConstraint, Vector3 up)
 {
-    Require(transform, Name);
+    Require(transform, TransformTweenTarget);
     Weak<Transform> weak = transform;
     auto endAtStart = [weak, towards, axisConstraint, up](Quaternion start) {
         auto alive = weak.lock();
@@ -194,53 +196,55 @@ Ptr<RotationTweener> DOLookAt(const Ptr<Transform>& transform, Vector3 towards, 
 Ptr<PunchTweener<Vector3>> DOPunchPosition(const Ptr<Transform>& transform, Vector3 punch, float duration, int vibrato,
                                            float elasticity, bool snapping)
 {
-    return Detail::ShapeOf<PunchTweener>(transform, Name, LocalPosition, snapping, punch, duration, vibrato,
-                                         elasticity);
+    return Detail::ShapeOf<PunchTweener>(transform, TransformTweenTarget, LocalPosition, snapping, punch, duration,
+                                         vibrato, elasticity);
 }
 
 Ptr<PunchTweener<Vector3>> DOPunchRotation(const Ptr<Transform>& transform, Vector3 punch, float duration, int vibrato,
                                            float elasticity)
 {
-    return Detail::ShapeOf<PunchTweener>(transform, Name, LocalAngles, false, punch, duration, vibrato, elasticity);
+    return Detail::ShapeOf<PunchTweener>(transform, TransformTweenTarget, LocalAngles, false, punch, duration, vibrato,
+                                         elasticity);
 }
 
 Ptr<PunchTweener<Vector3>> DOPunchScale(const Ptr<Transform>& transform, Vector3 punch, float duration, int vibrato,
                                         float elasticity)
 {
-    return Detail::ShapeOf<PunchTweener>(transform, Name, LocalScale, false, punch, duration, vibrato, elasticity);
+    return Detail::ShapeOf<PunchTweener>(transform, TransformTweenTarget, LocalScale, false, punch, duration, vibrato,
+                                         elasticity);
 }
 
 Ptr<ShakeTweener<Vector3>> DOShakePosition(const Ptr<Transform>& transform, float duration, Vector3 strength,
                                            int vibrato, float randomness, bool snapping, bool fadeOut)
 {
-    return Detail::ShapeOf<ShakeTweener>(transform, Name, LocalPosition, snapping, duration, strength, vibrato,
-                                         randomness, fadeOut);
+    return Detail::ShapeOf<ShakeTweener>(transform, TransformTweenTarget, LocalPosition, snapping, duration, strength,
+                                         vibrato, randomness, fadeOut);
 }
 
 Ptr<ShakeTweener<Vector3>> DOShakeRotation(const Ptr<Transform>& transform, float duration, Vector3 strength,
                                            int vibrato, float randomness, bool fadeOut)
 {
-    return Detail::ShapeOf<ShakeTweener>(transform, Name, LocalAngles, false, duration, strength, vibrato, randomness,
-                                         fadeOut);
+    return Detail::ShapeOf<ShakeTweener>(transform, TransformTweenTarget, LocalAngles, false, duration, strength,
+                                         vibrato, randomness, fadeOut);
 }
 
 Ptr<ShakeTweener<Vector3>> DOShakeScale(const Ptr<Transform>& transform, float duration, float strength, int vibrato,
                                         float randomness, bool fadeOut)
 {
-    return Detail::ShapeOf<ShakeTweener>(transform, Name, LocalScale, false, duration,
+    return Detail::ShapeOf<ShakeTweener>(transform, TransformTweenTarget, LocalScale, false, duration,
                                          Vector3(strength, strength, strength), vibrato, randomness, fadeOut);
 }
 
 Ptr<BlendableTweener<Vector3>> DOBlendableMoveBy(const Ptr<Transform>& transform, Vector3 byValue, float duration,
                                                  bool snapping)
 {
-    return BlendableBy(transform, Name, WorldPosition, byValue, duration, snapping);
+    return BlendableBy(transform, TransformTweenTarget, WorldPosition, byValue, duration, snapping);
 }
 
 Ptr<BlendableTweener<Vector3>> DOBlendableLocalMoveBy(const Ptr<Transform>& transform, Vector3 byValue, float duration,
                                                       bool snapping)
 {
-    return BlendableBy(transform, Name, LocalPosition, byValue, duration, snapping);
+    return BlendableBy(transform, TransformTweenTarget, LocalPosition, byValue, duration, snapping);
 }
 
 Ptr<BlendableTweener<Vector3>> DOBlendableRotateBy(const Ptr<Transform>& transform, Vector3 byValue, float duration,
@@ -257,7 +261,7 @@ Ptr<BlendableTweener<Vector3>> DOBlendableLocalRotateBy(const Ptr<Transform>& tr
 
 Ptr<BlendableTweener<Vector3>> DOBlendableScaleBy(const Ptr<Transform>& transform, Vector3 byValue, float duration)
 {
-    return BlendableBy(transform, Name, LocalScale, byValue, duration);
+    return BlendableBy(transform, TransformTweenTarget, LocalScale, byValue, duration);
 }
 
 } // namespace Engine::Tweens

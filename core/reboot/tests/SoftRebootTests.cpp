@@ -27,7 +27,7 @@ using Vesk::Core::GlobalManager::Reboot::GameRebootUtility;
 namespace
 {
 
-std::vector<std::string>& Journal()
+std::vector<std::string>& RebootJournal()
 {
     static std::vector<std::string> journal;
     return journal;
@@ -43,8 +43,8 @@ int& BootCount()
 class TestDefinition : public Engine::ScriptableObject
 {
 public:
-    void Ended() { Journal().push_back("ended@" + std::to_string(Engine::Time::frameCount())); }
-    void Started() { Journal().push_back("started@" + std::to_string(Engine::Time::frameCount())); }
+    void Ended() { RebootJournal().push_back("ended@" + std::to_string(Engine::Time::frameCount())); }
+    void Started() { RebootJournal().push_back("started@" + std::to_string(Engine::Time::frameCount())); }
 };
 
 class SoftRebootTest : public Engine::EngineFixture
@@ -55,7 +55,7 @@ protected:
         Engine::EngineFixture::SetUp();
         AGame::ResetStaticState();
         Engine::RebootRegistry::Global().Clear();
-        Journal().clear();
+        RebootJournal().clear();
         BootCount() = 0;
         Vesk::Core::RegisterCoreModule(Engine::TypeRegistry::Global(), Engine::RebootRegistry::Global());
         Engine::SceneManager::AddToBuildList("Boot", [](Engine::Scene&) {
@@ -75,7 +75,7 @@ protected:
 
     void Mark(int order, const std::string& name)
     {
-        Engine::RebootRegistry::Global().ExecuteOnReboot(order, "T", name, [name] { Journal().push_back(name); });
+        Engine::RebootRegistry::Global().ExecuteOnReboot(order, "T", name, [name] { RebootJournal().push_back(name); });
     }
 
     // Steps frames until the task completes (a bounded number, so a hang fails instead of spinning).
@@ -133,12 +133,12 @@ TEST_F(SoftRebootTest, MarksRunByOrderAwaitedOnesDelayTheNextAndAFailureDoesNotS
                                                      [] { throw Engine::InvalidOperationException("boom"); });
     Engine::RebootRegistry::Global().ExecuteOnRebootAwaited(-500, "T", "slow", []() -> Engine::Task<void> {
         co_await Engine::Tasks::DelayFrame(3);
-        Journal().push_back("slow done");
+        RebootJournal().push_back("slow done");
     });
     Mark(-400, "afterSlow");
 
     Finish(GameRebootUtility::RebootAsync());
-    EXPECT_EQ(Journal(),
+    EXPECT_EQ(RebootJournal(),
               (std::vector<std::string>{"screens", "slow done", "afterSlow", "managers", "zero", "zeroAgain"}));
     EXPECT_EQ(log().Count(Engine::LogLevel::Exception, "InvalidOperationException: boom"), 1);
     EXPECT_EQ(BootCount(), 2);
@@ -198,11 +198,11 @@ TEST_F(SoftRebootTest, DefinitionAssetsEndAndRestartOneFrameApartAfterEveryOther
     Mark(999, "late");
 
     Finish(GameRebootUtility::RebootAsync());
-    ASSERT_EQ(Journal().size(), 4u);
-    EXPECT_EQ(Journal()[0], "zero");
-    EXPECT_EQ(Journal()[1], "late");
-    const int ended = std::stoi(Journal()[2].substr(Journal()[2].find('@') + 1));
-    EXPECT_EQ(Journal()[3], "started@" + std::to_string(ended + 1));
+    ASSERT_EQ(RebootJournal().size(), 4u);
+    EXPECT_EQ(RebootJournal()[0], "zero");
+    EXPECT_EQ(RebootJournal()[1], "late");
+    const int ended = std::stoi(RebootJournal()[2].substr(RebootJournal()[2].find('@') + 1));
+    EXPECT_EQ(RebootJournal()[3], "started@" + std::to_string(ended + 1));
     Engine::AssetDatabase::Main().Unload(definition);
 }
 

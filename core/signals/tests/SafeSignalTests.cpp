@@ -14,7 +14,7 @@ using Vesk::Utils::Signals::SafeSignal;
 namespace
 {
 
-using Calls = std::vector<std::string>;
+using CallNames = std::vector<std::string>;
 
 class SafeSignalTest : public ::testing::Test
 {
@@ -34,7 +34,7 @@ protected:
     int Errors() const { return static_cast<int>(log->Messages(Engine::LogLevel::Error).size()); }
 
     std::shared_ptr<Engine::MemoryLogSink> log = std::make_shared<Engine::MemoryLogSink>();
-    Calls calls;
+    CallNames calls;
 };
 
 // ---- exceptions ----
@@ -52,7 +52,7 @@ TEST_F(SafeSignalTest, ThrowingListenerIsLoggedRaisesTheExceptionEventAndTheOthe
     EXPECT_NO_THROW(signal.Dispatch());
     EXPECT_NO_THROW(signal.Dispatch()); // the throwing once-listener was removed all the same
 
-    EXPECT_EQ(calls, (Calls{"first", "third", "first", "third"}));
+    EXPECT_EQ(calls, (CallNames{"first", "third", "first", "third"}));
     EXPECT_EQ(Errors(), 3);
     EXPECT_TRUE(log->ContainsFragment("boom"));
     EXPECT_EQ(reported, 3);
@@ -69,7 +69,7 @@ TEST_F(SafeSignalTest, ThrowingListenerOfAGenericSignalIsLoggedWithoutTheExcepti
 
     EXPECT_NO_THROW(signal.Dispatch(7, "x"));
 
-    EXPECT_EQ(calls, (Calls{"x7", "third"}));
+    EXPECT_EQ(calls, (CallNames{"x7", "third"}));
     EXPECT_EQ(Errors(), 1);
     EXPECT_TRUE(log->ContainsFragment("generic boom"));
     EXPECT_EQ(reported, 0);
@@ -84,7 +84,7 @@ TEST_F(SafeSignalTest, ThrowingBaseListenerLeavesDispatchAfterTheTypedListeners)
         [](Engine::IBaseSignal&, const std::vector<Engine::Any>&) { throw std::runtime_error("base"); }));
 
     EXPECT_THROW(signal.Dispatch(1), std::runtime_error);
-    EXPECT_EQ(calls, (Calls{"listener", "once"}));
+    EXPECT_EQ(calls, (CallNames{"listener", "once"}));
 }
 
 // ---- listener sets and their changes during a dispatch ----
@@ -102,7 +102,7 @@ TEST_F(SafeSignalTest, OnceListenersRunAfterPersistentOnesAtTheNextDispatchOnly)
     signal.Dispatch();
     signal.Dispatch();
 
-    EXPECT_EQ(calls, (Calls{"persistent", "once", "persistent"}));
+    EXPECT_EQ(calls, (CallNames{"persistent", "once", "persistent"}));
 }
 
 TEST_F(SafeSignalTest, OnceListenerAddedDuringDispatchFollowsWhoAddedIt)
@@ -121,7 +121,7 @@ TEST_F(SafeSignalTest, OnceListenerAddedDuringDispatchFollowsWhoAddedIt)
     add = false;
     signal.Dispatch();
 
-    EXPECT_EQ(calls, (Calls{"from persistent"}));
+    EXPECT_EQ(calls, (CallNames{"from persistent"}));
 }
 
 TEST_F(SafeSignalTest, ListenerChangesDuringDispatchApplyFromTheNextDispatch)
@@ -144,7 +144,7 @@ TEST_F(SafeSignalTest, ListenerChangesDuringDispatchApplyFromTheNextDispatch)
     signal.Dispatch();
     signal.Dispatch();
 
-    EXPECT_EQ(calls, (Calls{"changer", "late", "changer", "added"}));
+    EXPECT_EQ(calls, (CallNames{"changer", "late", "changer", "added"}));
 }
 
 TEST_F(SafeSignalTest, RemoveAllListenersDuringDispatchDropsTheSetsNotYetRead)
@@ -162,7 +162,7 @@ TEST_F(SafeSignalTest, RemoveAllListenersDuringDispatchDropsTheSetsNotYetRead)
 
     signal.Dispatch(1);
 
-    EXPECT_EQ(calls, (Calls{"clearer", "second"}));
+    EXPECT_EQ(calls, (CallNames{"clearer", "second"}));
     EXPECT_EQ(baseCalls, 0);
 }
 
@@ -200,7 +200,7 @@ TEST_F(SafeSignalTest, ANestedDispatchCallsTheListenersAddedBeforeItBegan)
 
     signal.Dispatch(1);
 
-    EXPECT_EQ(calls, (Calls{"first1", "first2", "late2"})) << "the outer walk keeps the set it began with";
+    EXPECT_EQ(calls, (CallNames{"first1", "first2", "late2"})) << "the outer walk keeps the set it began with";
 }
 
 TEST_F(SafeSignalTest, AListenerMayDestroyItsSignalAndTheWalkUnderWayEnds)
@@ -219,7 +219,7 @@ TEST_F(SafeSignalTest, AListenerMayDestroyItsSignalAndTheWalkUnderWayEnds)
 
     EXPECT_EQ(generic, nullptr);
     EXPECT_EQ(plain, nullptr);
-    EXPECT_EQ(calls, (Calls{"after", "plain after"}));
+    EXPECT_EQ(calls, (CallNames{"after", "plain after"}));
 }
 
 // ---- the listener property and parameter types ----
@@ -249,7 +249,7 @@ TEST_F(SafeSignalTest, WritingTheListenerPropertyReplacesOrRejectsTheListeners)
     EXPECT_THROW(signal.SetListener(Engine::Any(std::string("not a listener"))), Engine::InvalidCastException);
     signal.Dispatch(1);
 
-    EXPECT_EQ(calls, (Calls{"kept"}));
+    EXPECT_EQ(calls, (CallNames{"kept"}));
 }
 
 TEST_F(SafeSignalTest, GetTypesListsTheParameterTypesInOrder)

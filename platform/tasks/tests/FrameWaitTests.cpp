@@ -5,6 +5,7 @@
 #include "platform/tasks/FrameWaits.h"
 #include "platform/tasks/ManualFrameScheduler.h"
 #include "platform/tasks/Task.h"
+#include "platform/tasks/tests/FrameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -60,15 +61,9 @@ Task<> AwaitCatchingCancellation(Task<> wait, Trace trace)
 
 Task<> AwaitUncaught(Task<> wait) { co_await wait; }
 
-struct FrameProbe
-{
-    std::shared_ptr<bool> Destroyed;
-    ~FrameProbe() { *Destroyed = true; }
-};
-
 Task<> DelayWithProbe(double seconds, CancellationToken token, std::shared_ptr<bool> destroyed)
 {
-    FrameProbe probe{destroyed};
+    TaskTests::FrameProbe probe{destroyed};
     co_await Tasks::Delay(seconds, false, token);
 }
 
@@ -106,7 +101,7 @@ Task<> ClearAfterNextFrame(FrameWaitQueue* waits, Trace trace)
 
 Task<> AwaitWithProbeAndLog(Task<> wait, std::shared_ptr<bool> destroyed, Trace trace, std::string name)
 {
-    FrameProbe probe{destroyed};
+    TaskTests::FrameProbe probe{destroyed};
     co_await wait;
     trace->push_back(name);
 }

@@ -1,6 +1,7 @@
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/tasks/TaskCombinators.h"
+#include "platform/tasks/tests/FrameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +30,9 @@ protected:
     std::shared_ptr<MemoryLogSink> Log = std::make_shared<MemoryLogSink>();
 };
 
-struct FrameProbe
-{
-    std::shared_ptr<bool> Destroyed;
-    ~FrameProbe() { *Destroyed = true; }
-};
-
 Task<> AwaitWithProbe(Task<> task, std::shared_ptr<bool> destroyed)
 {
-    FrameProbe probe{destroyed};
+    TaskTests::FrameProbe probe{destroyed};
     co_await task;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/diagnostics/Log.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskCompletionSource.h"
+#include "platform/tasks/tests/FrameProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -73,15 +74,9 @@ Task<> ThrowsCanceled(Task<> gate)
 Task<int> Immediate(int value) { co_return value; }
 
 // Sets a flag when the coroutine frame that owns it is destroyed.
-struct FrameProbe
-{
-    std::shared_ptr<bool> Destroyed;
-    ~FrameProbe() { *Destroyed = true; }
-};
-
 Task<> AwaitWithProbe(Task<> task, std::shared_ptr<bool> destroyed, Trace trace)
 {
-    FrameProbe probe{destroyed};
+    TaskTests::FrameProbe probe{destroyed};
     co_await task;
     trace->push_back("resumed");
 }

@@ -7,7 +7,7 @@ namespace Vesk::CustomUI
 
 namespace
 {
-bool IsPrimary(const Engine::PointerEventData& eventData)
+bool IsLeftButton(const Engine::PointerEventData& eventData)
 {
     return eventData.button() == Engine::PointerEventData::InputButton::Left;
 }
@@ -35,7 +35,7 @@ void RectButton::Press()
 
 void RectButton::OnPointerClick(Engine::PointerEventData& eventData)
 {
-    if (IsPrimary(eventData))
+    if (IsLeftButton(eventData))
         Press();
 }
 
@@ -45,7 +45,7 @@ void RectButton::OnPointerExit(Engine::PointerEventData& /*eventData*/) { _isDow
 
 void RectButton::OnPointerUp(Engine::PointerEventData& eventData)
 {
-    if (_isDown && IsPrimary(eventData))
+    if (_isDown && IsLeftButton(eventData))
         Press();
     _isDown = false;
 }
