@@ -18,7 +18,7 @@ namespace Engine
 
 namespace
 {
-using Enabled = Detail::EnabledSet<Animator>;
+using EnabledAnimators = Detail::EnabledSet<Animator>;
 
 // Most passes of a looping clip whose events one frame fires: a tiny clip must not stall the frame.
 constexpr int MAX_PASSES_PER_FRAME = 64;
@@ -26,7 +26,7 @@ constexpr int MAX_PASSES_PER_FRAME = 64;
 
 Animator::Animator() = default;
 
-Animator::~Animator() { Enabled::Leave(this); }
+Animator::~Animator() { EnabledAnimators::Leave(this); }
 
 int32_t Animator::StringToHash(std::string_view name)
 {
@@ -158,11 +158,11 @@ void Animator::SetRuntimeAnimatorController(Ptr<AnimatorController> controller)
 
 void Animator::EngineEnable()
 {
-    Enabled::Enter(this);
+    EnabledAnimators::Enter(this);
     EnterDefaultState();
 }
 
-void Animator::EngineDisable() { Enabled::Leave(this); }
+void Animator::EngineDisable() { EnabledAnimators::Leave(this); }
 
 void Animator::EnterDefaultState()
 {
@@ -330,7 +330,7 @@ void Animator::Update(float deltaTime)
 
 void Animator::UpdateAll(float deltaTime)
 {
-    Enabled::ForEachActiveAndEnabled([deltaTime](Animator& animator) { animator.Update(deltaTime); });
+    EnabledAnimators::ForEachActiveAndEnabled([deltaTime](Animator& animator) { animator.Update(deltaTime); });
 }
 
 PhaseHookHandle Animator::AttachToRuntime(Runtime& runtime)

@@ -864,19 +864,19 @@ class RayQuery final : public b2RayCastCallback
 {
 public:
     RayQuery(const ContactFilter2D& filter) : _filter(filter) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& hitPoint, const b2Vec2& hitNormal, float hitFraction) override
     {
         Collider2D* collider = ColliderOf(*fixture);
         if (collider == nullptr || !_filter.Accepts(LayerOf(*collider), fixture->IsSensor()))
             return -1.0f;
-        if (hit == nullptr || fraction < this->fraction || (fraction == this->fraction && BySerial(collider, hit)))
+        if (hit == nullptr || hitFraction < fraction || (hitFraction == fraction && BySerial(collider, hit)))
         {
             hit = collider;
-            this->point = point;
-            this->normal = normal;
-            this->fraction = fraction;
+            point = hitPoint;
+            normal = hitNormal;
+            fraction = hitFraction;
         }
-        return fraction;
+        return hitFraction;
     }
 
     Collider2D* hit = nullptr;
