@@ -1,0 +1,20 @@
+#include "gameplay/utils/camera/CameraTypes.h"
+
+#include "gameplay/utils/camera/CameraService.h"
+#include "gameplay/utils/camera/CameraShakeController.h"
+#include "gameplay/utils/camera/CameraShakeTrigger.h"
+#include "gameplay/utils/camera/HorizontalLayout3D.h"
+#include "platform/reflection/TypeBuilder.h"
+
+namespace Cogfront
+{
+
+void RegisterCameraTypes(Engine::TypeRegistry& types)
+{
+    types.Register<CameraService>("Cogfront.CameraService").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<CameraShakeController>("Cogfront.CameraShakeController").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<CameraShakeTrigger>("Cogfront.CameraShakeTrigger").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<HorizontalLayout3D>("Cogfront.HorizontalLayout3D").Base<Engine::MonoBehaviour>().Factory();
+}
+
+} // namespace Cogfront
