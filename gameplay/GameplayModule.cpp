@@ -3,6 +3,7 @@
 #include "currency/CurrencyModule.h"
 #include "gameplay/root/RootTypes.h"
 #include "gameplay/utils/camera/CameraTypes.h"
+#include "gameplay/utils/events/EventTypes.h"
 #include "gameplay/utils/functions/FunctionTypes.h"
 #include "gameplay/utils/observables/ObservableTypes.h"
 #include "gameplay/utils/pooling/PoolingTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem"}});
     RegisterCameraTypes(types);
+    RegisterEventTypes(types);
     RegisterFunctionTypes(types);
     RegisterObservableTypes(types);
     RegisterGamePoolingTypes(types);
