@@ -4,6 +4,10 @@
 #include "gameplay/utils/camera/CameraShakeController.h"
 #include "gameplay/utils/camera/CameraShakeTrigger.h"
 #include "gameplay/utils/camera/HorizontalLayout3D.h"
+#include "gameplay/utils/camera/ScrollVisualizationDisplay.h"
+#include "gameplay/utils/camera/SpriteGroup.h"
+#include "gameplay/utils/camera/TextureScroller.h"
+#include "gameplay/utils/camera/TileScrollController.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace Cogfront
@@ -15,6 +19,12 @@ void RegisterCameraTypes(Engine::TypeRegistry& types)
     types.Register<CameraShakeController>("Cogfront.CameraShakeController").Base<Engine::MonoBehaviour>().Factory();
     types.Register<CameraShakeTrigger>("Cogfront.CameraShakeTrigger").Base<Engine::MonoBehaviour>().Factory();
     types.Register<HorizontalLayout3D>("Cogfront.HorizontalLayout3D").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<SpriteGroup>("Cogfront.SpriteGroup").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<TextureScroller>("Cogfront.TextureScroller").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<TileScrollController>("Cogfront.TileScrollController").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<ScrollVisualizationDisplay>("Cogfront.ScrollVisualizationDisplay")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
 }
 
 } // namespace Cogfront

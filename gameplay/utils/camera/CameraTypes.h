@@ -8,7 +8,7 @@ class TypeRegistry;
 namespace Cogfront
 {
 
-/// Registers the camera services, the shake trigger and the row layout.
+/// Registers the camera services, the shake trigger, the row layout, the sprite group and the scrollers.
 void RegisterCameraTypes(Engine::TypeRegistry& types);
 
 } // namespace Cogfront
