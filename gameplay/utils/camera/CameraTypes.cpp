@@ -7,7 +7,9 @@
 #include "gameplay/utils/camera/ScrollVisualizationDisplay.h"
 #include "gameplay/utils/camera/SpriteGroup.h"
 #include "gameplay/utils/camera/TextureScroller.h"
+#include "gameplay/utils/camera/TextureScrollerSpeedTweenAction.h"
 #include "gameplay/utils/camera/TileScrollController.h"
+#include "gameplay/utils/camera/TileScrollSpeedTweenAction.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace Cogfront
@@ -22,6 +24,12 @@ void RegisterCameraTypes(Engine::TypeRegistry& types)
     types.Register<SpriteGroup>("Cogfront.SpriteGroup").Base<Engine::MonoBehaviour>().Factory();
     types.Register<TextureScroller>("Cogfront.TextureScroller").Base<Engine::MonoBehaviour>().Factory();
     types.Register<TileScrollController>("Cogfront.TileScrollController").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<TextureScrollerSpeedTweenAction>("Cogfront.TextureScrollerSpeedTweenAction")
+        .Base<Vesk::Tweens::ATweenObjectAction<>>()
+        .Factory();
+    types.Register<TileScrollSpeedTweenAction>("Cogfront.TileScrollSpeedTweenAction")
+        .Base<Vesk::Tweens::ATweenObjectAction<>>()
+        .Factory();
     types.Register<ScrollVisualizationDisplay>("Cogfront.ScrollVisualizationDisplay")
         .Base<Engine::MonoBehaviour>()
         .Factory();

@@ -5,7 +5,9 @@
 #include "gameplay/utils/camera/ScrollVisualizationDisplay.h"
 #include "gameplay/utils/camera/SpriteGroup.h"
 #include "gameplay/utils/camera/TextureScroller.h"
+#include "gameplay/utils/camera/TextureScrollerSpeedTweenAction.h"
 #include "gameplay/utils/camera/TileScrollController.h"
+#include "gameplay/utils/camera/TileScrollSpeedTweenAction.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -159,6 +161,24 @@ TEST_F(ScrollingTest, ATextureScrollsByWrappedSteps)
     together->SetActive(true);
     Step();
     EXPECT_NEAR(shared->GetTextureOffset("_MainTex").x, 0.1f, 1e-5f);
+}
+
+TEST_F(ScrollingTest, SpeedActionsTweenTheSpeedToTheirEndValue)
+{
+    auto tiles = GameObject::Create("Strip")->AddComponent<TileScrollController>();
+    auto belt = GameObject::Create("Belt")->AddComponent<TextureScroller>();
+    auto tileAction = Engine::MakeObject<TileScrollSpeedTweenAction>();
+    tileAction->m_EndValue = 0.0f;
+    auto beltAction = Engine::MakeObject<TextureScrollerSpeedTweenAction>();
+    beltAction->m_EndValue = 3.0f;
+    ASSERT_TRUE(tileAction->GetTween(tiles));
+    ASSERT_TRUE(beltAction->GetTween(belt));
+    Step(5); // half of the default second
+    EXPECT_GT(tiles->Speed(), 0.0f);
+    EXPECT_LT(tiles->Speed(), 5.0f);
+    Step(6);
+    EXPECT_EQ(tiles->Speed(), 0.0f);
+    EXPECT_EQ(belt->Speed(), 3.0f);
 }
 
 } // namespace
