@@ -19,11 +19,26 @@ void RegisterCameraTypes(Engine::TypeRegistry& types)
 {
     types.Register<CameraService>("Cogfront.CameraService").Base<Engine::MonoBehaviour>().Factory();
     types.Register<CameraShakeController>("Cogfront.CameraShakeController").Base<Engine::MonoBehaviour>().Factory();
-    types.Register<CameraShakeTrigger>("Cogfront.CameraShakeTrigger").Base<Engine::MonoBehaviour>().Factory();
-    types.Register<HorizontalLayout3D>("Cogfront.HorizontalLayout3D").Base<Engine::MonoBehaviour>().Factory();
-    types.Register<SpriteGroup>("Cogfront.SpriteGroup").Base<Engine::MonoBehaviour>().Factory();
-    types.Register<TextureScroller>("Cogfront.TextureScroller").Base<Engine::MonoBehaviour>().Factory();
-    types.Register<TileScrollController>("Cogfront.TileScrollController").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<CameraShakeTrigger>("Cogfront.CameraShakeTrigger")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<HorizontalLayout3D>("Cogfront.HorizontalLayout3D")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<SpriteGroup>("Cogfront.SpriteGroup")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<TextureScroller>("Cogfront.TextureScroller")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<TileScrollController>("Cogfront.TileScrollController")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
     types.Register<TextureScrollerSpeedTweenAction>("Cogfront.TextureScrollerSpeedTweenAction")
         .Base<Vesk::Tweens::ATweenObjectAction<>>()
         .Factory();

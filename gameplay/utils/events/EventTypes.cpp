@@ -12,11 +12,15 @@ namespace Cogfront
 void RegisterEventTypes(Engine::TypeRegistry& types)
 {
     types.Register<ACollider2DEvents>("Cogfront.ACollider2DEvents").Base<Engine::MonoBehaviour>().Abstract();
-    types.Register<Collider2DEvents>("Cogfront.Collider2DEvents").Base<ACollider2DEvents>().Factory();
+    types.Register<Collider2DEvents>("Cogfront.Collider2DEvents")
+        .Base<ACollider2DEvents>()
+        .Interface<Engine::IAuthoringValidation>()
+        .Factory();
     types.Register<CompositeCollider2DEvents>("Cogfront.CompositeCollider2DEvents").Base<ACollider2DEvents>().Factory();
     types.Register<ParentEventPropagator>("Cogfront.ParentEventPropagator").Base<Engine::MonoBehaviour>().Factory();
     types.Register<ScrollDragConflictManager>("Cogfront.ScrollDragConflictManager")
         .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
 }
 

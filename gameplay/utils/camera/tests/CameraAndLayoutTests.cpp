@@ -9,7 +9,11 @@
 #include "gameplay/utils/camera/CameraShakeController.h"
 #include "gameplay/utils/camera/CameraShakeTrigger.h"
 #include "gameplay/utils/camera/HorizontalLayout3D.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/json/Json.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -194,6 +198,33 @@ TEST_F(LayoutTest, AnAlignmentOutsideTheEnumerationIsRefused)
     auto layout = GameObject::Create("Row")->AddComponent<HorizontalLayout3D>();
     layout->m_HorizontalAlignment = static_cast<Vesk::Utils::HorizontalAlignment>(7);
     EXPECT_THROW(layout->Recalculate(), Engine::ArgumentOutOfRangeException);
+}
+
+TEST_F(LayoutTest, AuthoredFieldsAreReadAndBadOnesReported)
+{
+    Engine::AssetDatabase database(dataFolder());
+    auto object = GameObject::Create("Row");
+    auto layout = object->AddComponent<HorizontalLayout3D>();
+    auto trigger = object->AddComponent<CameraShakeTrigger>();
+    {
+        Engine::AssetLoadContext context(database, Engine::TypeRegistry::Global(), "Row.json", nullptr);
+        layout->ReadFields(Engine::ParseJson(R"({"_Spacing": 0.5, "_HorizontalAlignment": 2})"), context);
+        trigger->ReadFields(Engine::ParseJson(R"({"_EventType": 3, "_Duration": 0.05})"), context);
+        EXPECT_EQ(context.ErrorCount(), 0);
+    }
+    EXPECT_EQ(layout->m_Spacing, 0.5f);
+    EXPECT_EQ(layout->m_HorizontalAlignment, Vesk::Utils::HorizontalAlignment::Right);
+    EXPECT_EQ(trigger->m_EventType, CameraShakeTrigger::EventType::OnDestroy);
+    EXPECT_EQ(trigger->m_Duration, 0.05f);
+    {
+        Engine::AssetLoadContext context(database, Engine::TypeRegistry::Global(), "Row.json", nullptr);
+        layout->ReadFields(Engine::ParseJson(R"({"_HorizontalAlignment": 3})"), context);
+        trigger->ReadFields(Engine::ParseJson(R"({"_EventType": -1, "_Duration": -1})"), context);
+        EXPECT_EQ(context.ErrorCount() + context.NonFatalErrorCount(), 3);
+    }
+    EXPECT_EQ(layout->m_HorizontalAlignment, Vesk::Utils::HorizontalAlignment::Right) << "kept as it was";
+    EXPECT_EQ(trigger->m_EventType, CameraShakeTrigger::EventType::OnDestroy);
+    EXPECT_EQ(trigger->m_Duration, 0.05f);
 }
 
 } // namespace

@@ -7,7 +7,11 @@
 #include "gameplay/utils/events/CompositeCollider2DEvents.h"
 #include "gameplay/utils/events/ParentEventPropagator.h"
 #include "gameplay/utils/events/ScrollDragConflictManager.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
 #include "platform/physics2d/BoxCollider2D.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
@@ -245,6 +249,45 @@ TEST_F(EventGlueTest, ContactsBecomeSignalsAndACompositeRelaysThem)
     // The composite subscribed when it woke, before the listeners above.
     EXPECT_EQ(heard, (std::vector<std::string>{"relay enter Mover", "area enter Mover", "relay exit Mover",
                                                "area exit Mover", "relay hit Mover", "wall hit Mover"}));
+}
+
+TEST_F(EventGlueTest, ContactEventsWithoutAColliderOrBodyAreWarnedAbout)
+{
+    auto bare = GameObject::Create("Bare")->AddComponent<Collider2DEvents>();
+    auto withBody = GameObject::Create("Body");
+    withBody->AddComponent<Engine::Rigidbody2D>();
+    auto bodied = withBody->AddComponent<Collider2DEvents>();
+    Engine::ValidationResult bareResult;
+    bare->ValidateAuthoring(bareResult);
+    ASSERT_EQ(bareResult.Messages().size(), 1u);
+    EXPECT_EQ(bareResult.Messages()[0].Severity, Engine::ValidationSeverity::Warning);
+    Engine::ValidationResult bodiedResult;
+    bodied->ValidateAuthoring(bodiedResult);
+    EXPECT_TRUE(bodiedResult.Messages().empty());
+}
+
+TEST_F(EventGlueTest, TheManagersAuthoredFieldsAreReadAndBadOnesReported)
+{
+    Engine::AssetDatabase database(dataFolder());
+    auto manager = GameObject::Create("Item")->AddComponent<ScrollDragConflictManager>();
+    {
+        Engine::AssetLoadContext context(database, Engine::TypeRegistry::Global(), "Item.json", nullptr);
+        manager->ReadFields(Engine::ParseJson(R"({"_ParentScrollDirection": 1, "_Active": false, "_AngleOffset": 15})"),
+                            context);
+        EXPECT_EQ(context.ErrorCount(), 0);
+    }
+    EXPECT_EQ(manager->m_ParentScrollDirection, ScrollDirection::Horizontal);
+    EXPECT_FALSE(manager->Active());
+    EXPECT_EQ(manager->DetectionAngle(), 60.0f);
+    {
+        Engine::AssetLoadContext context(database, Engine::TypeRegistry::Global(), "Item.json", nullptr);
+        manager->ReadFields(Engine::ParseJson(R"({"_ParentScrollDirection": 2, "_AngleOffset": "steep"})"), context);
+        EXPECT_EQ(context.ErrorCount() + context.NonFatalErrorCount(), 2);
+    }
+    EXPECT_TRUE(log().ContainsFragment("_ParentScrollDirection"));
+    EXPECT_TRUE(log().ContainsFragment("_AngleOffset"));
+    EXPECT_EQ(manager->m_ParentScrollDirection, ScrollDirection::Horizontal) << "kept as it was";
+    EXPECT_EQ(manager->DetectionAngle(), 60.0f);
 }
 
 } // namespace
