@@ -124,8 +124,9 @@ bool PoolManager::RemovePool(const Engine::Ptr<Engine::Pool>& pool)
                          "'. Pool not in PoolManager");
         return false;
     }
+    // Only this pool's own entry: outside play an unregistered pool may share a registered pool's name.
     const auto found = Find(pool->poolName());
-    if (found != _pools.end())
+    if (found != _pools.end() && found->second == pool)
         _pools.erase(found);
     return true;
 }
