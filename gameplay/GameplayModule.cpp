@@ -2,8 +2,11 @@
 
 #include "currency/CurrencyModule.h"
 #include "gameplay/root/RootTypes.h"
+#include "gameplay/utils/camera/CameraTypes.h"
+#include "gameplay/utils/events/EventTypes.h"
 #include "gameplay/utils/functions/FunctionTypes.h"
 #include "gameplay/utils/observables/ObservableTypes.h"
+#include "gameplay/utils/pooling/PoolingTypes.h"
 #include "gameplay/utils/vibration/VibrationTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -21,8 +24,11 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
                                        false,
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem"}});
+    RegisterCameraTypes(types);
+    RegisterEventTypes(types);
     RegisterFunctionTypes(types);
     RegisterObservableTypes(types);
+    RegisterGamePoolingTypes(types);
     RegisterRootTypes(types);
     RegisterVibrationTypes(types);
 }
