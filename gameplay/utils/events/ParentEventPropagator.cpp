@@ -1,19 +1,10 @@
 #include "gameplay/utils/events/ParentEventPropagator.h"
 
+#include "gameplay/utils/events/AliveHandlers.h"
 #include "platform/scene/GameObject.h"
 
 namespace Cogfront
 {
-namespace
-{
-template <class T, class F> void ForEachAlive(const std::vector<Engine::Weak<T>>& handlers, F&& call)
-{
-    for (const Engine::Weak<T>& weak : handlers)
-        if (const Engine::Ptr<T> handler = weak.lock(); Engine::IsAlive(handler))
-            call(*handler);
-}
-} // namespace
-
 template <class T> std::vector<Engine::Weak<T>> ParentEventPropagator::Collect() const
 {
     std::vector<Engine::Weak<T>> handlers;

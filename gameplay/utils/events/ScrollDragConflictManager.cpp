@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/logging/Debug.h"
+#include "gameplay/utils/events/AliveHandlers.h"
 #include "core/logging/LogHeader.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
@@ -20,13 +21,6 @@ template <class T> std::vector<Engine::Weak<T>> HandlersOn(const Engine::GameObj
     for (const Engine::Ptr<T>& handler : object.GetComponents<T>())
         handlers.push_back(handler);
     return handlers;
-}
-
-template <class T, class F> void ForEachAlive(const std::vector<Engine::Weak<T>>& handlers, F&& call)
-{
-    for (const Engine::Weak<T>& weak : handlers)
-        if (const Engine::Ptr<T> handler = weak.lock(); Engine::IsAlive(handler))
-            call(*handler);
 }
 } // namespace
 

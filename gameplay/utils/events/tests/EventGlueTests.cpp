@@ -269,25 +269,26 @@ TEST_F(EventGlueTest, ContactEventsWithoutAColliderOrBodyAreWarnedAbout)
 TEST_F(EventGlueTest, TheManagersAuthoredFieldsAreReadAndBadOnesReported)
 {
     Engine::AssetDatabase database(dataFolder());
-    auto manager = GameObject::Create("Item")->AddComponent<ScrollDragConflictManager>();
+    auto readManager = GameObject::Create("Item")->AddComponent<ScrollDragConflictManager>();
     {
         Engine::AssetLoadContext context(database, Engine::TypeRegistry::Global(), "Item.json", nullptr);
-        manager->ReadFields(Engine::ParseJson(R"({"_ParentScrollDirection": 1, "_Active": false, "_AngleOffset": 15})"),
-                            context);
+        readManager->ReadFields(
+            Engine::ParseJson(R"({"_ParentScrollDirection": 1, "_Active": false, "_AngleOffset": 15})"), context);
         EXPECT_EQ(context.ErrorCount(), 0);
     }
-    EXPECT_EQ(manager->m_ParentScrollDirection, ScrollDirection::Horizontal);
-    EXPECT_FALSE(manager->Active());
-    EXPECT_EQ(manager->DetectionAngle(), 60.0f);
+    EXPECT_EQ(readManager->m_ParentScrollDirection, ScrollDirection::Horizontal);
+    EXPECT_FALSE(readManager->Active());
+    EXPECT_EQ(readManager->DetectionAngle(), 60.0f);
     {
         Engine::AssetLoadContext context(database, Engine::TypeRegistry::Global(), "Item.json", nullptr);
-        manager->ReadFields(Engine::ParseJson(R"({"_ParentScrollDirection": 2, "_AngleOffset": "steep"})"), context);
+        readManager->ReadFields(Engine::ParseJson(R"({"_ParentScrollDirection": 2, "_AngleOffset": "steep"})"),
+                                context);
         EXPECT_EQ(context.ErrorCount() + context.NonFatalErrorCount(), 2);
     }
     EXPECT_TRUE(log().ContainsFragment("_ParentScrollDirection"));
     EXPECT_TRUE(log().ContainsFragment("_AngleOffset"));
-    EXPECT_EQ(manager->m_ParentScrollDirection, ScrollDirection::Horizontal) << "kept as it was";
-    EXPECT_EQ(manager->DetectionAngle(), 60.0f);
+    EXPECT_EQ(readManager->m_ParentScrollDirection, ScrollDirection::Horizontal) << "kept as it was";
+    EXPECT_EQ(readManager->DetectionAngle(), 60.0f);
 }
 
 } // namespace
