@@ -1,9 +1,8 @@
 #include "gameplay/utils/functions/PiecewiseContinuousLinearFunction.h"
 
-#include <cmath>
-
 #include "gameplay/utils/functions/ElementListReading.h"
 #include "platform/assets/AssetLoadContext.h"
+#include "utils/arithmetic/OperatorBundleHelpers.h"
 
 namespace Cogfront
 {
@@ -14,18 +13,7 @@ int32_t PiecewiseContinuousLinearFunction::SegmentEntry::CompareTo(const Segment
         return 0;
     if (other == nullptr)
         return 1;
-    const float a = m_FromValue;
-    const float b = other->m_FromValue;
-    if (a < b)
-        return -1;
-    if (a > b)
-        return 1;
-    if (a == b)
-        return 0;
-    // NaN sorts before every number and equals itself.
-    if (std::isnan(a))
-        return std::isnan(b) ? 0 : -1;
-    return 1;
+    return Vesk::Utils::NumericUtils::CompareFloating(m_FromValue, other->m_FromValue);
 }
 
 void PiecewiseContinuousLinearFunction::SegmentEntry::ReadFields(const Engine::Json& fields,
