@@ -60,19 +60,19 @@ protected:
 
 TEST_F(RewardClaimTest, APartNoClaimerTakesLeavesTheTreeUnclaimedWhileTheRestIsGranted)
 {
-    TakeOnly({"A"});
+    TakeOnly({"A", "A2"});
     auto reward = MakeMulti({Named("A"), MakeMulti({Named("B")}), Named("A2")});
     EXPECT_FALSE(multiClaimer->IsFullyClaimable(reward));
     EXPECT_FALSE(Claim(reward));
-    EXPECT_EQ(DescribeReward(reward), "[A*, [B], A2]") << "every child is attempted";
-    EXPECT_EQ(claimer->Claimed, (std::vector<std::string>{"A"}));
+    EXPECT_EQ(DescribeReward(reward), "[A*, [B], A2*]") << "every child is attempted";
+    EXPECT_EQ(claimer->Claimed, (std::vector<std::string>{"A", "A2"}));
 
     // Claiming again grants only what is still unclaimed.
     TakeOnly({"A", "B", "A2"});
     EXPECT_TRUE(multiClaimer->IsFullyClaimable(reward));
     EXPECT_TRUE(Claim(reward));
     EXPECT_EQ(DescribeReward(reward), "[A*, [B*]*, A2*]*");
-    EXPECT_EQ(claimer->Claimed, (std::vector<std::string>{"A", "B", "A2"}));
+    EXPECT_EQ(claimer->Claimed, (std::vector<std::string>{"A", "A2", "B"}));
     EXPECT_EQ(context->ContextParts().size(), 3u);
 }
 
