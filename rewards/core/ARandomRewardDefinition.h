@@ -7,7 +7,7 @@ namespace Vesk::Rewards
 {
 
 /// A definition that passes by chance ("_randomMode", "_probability"), or only through its parent's weighted pick.
-class ARandomRewardDefinition : public ARewardDefinition, public Interface::IRandomRewardDefinition
+class ARandomRewardDefinition : public ARewardDefinition, public virtual Interface::IRandomRewardDefinition
 {
 public:
     /// WithoutRandom: true. PercentChance: true from 100 on, else a draw r in [0, 100] and r < probability.
