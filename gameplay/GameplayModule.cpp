@@ -1,6 +1,7 @@
 #include "gameplay/GameplayModule.h"
 
 #include "currency/CurrencyModule.h"
+#include "gameplay/currencies/GameCurrencyTypes.h"
 #include "gameplay/root/RootTypes.h"
 #include "gameplay/utils/camera/CameraTypes.h"
 #include "gameplay/utils/events/EventTypes.h"
@@ -27,8 +28,9 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterCameraTypes(types);
     RegisterEventTypes(types);
     RegisterFunctionTypes(types);
-    RegisterObservableTypes(types);
+    RegisterGameCurrencyTypes(types);
     RegisterGamePoolingTypes(types);
+    RegisterObservableTypes(types);
     RegisterRootTypes(types);
     RegisterVibrationTypes(types);
 }
