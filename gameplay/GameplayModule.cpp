@@ -2,6 +2,7 @@
 
 #include "currency/CurrencyModule.h"
 #include "gameplay/currencies/GameCurrencyTypes.h"
+#include "gameplay/navigation/NavigationTypes.h"
 #include "gameplay/root/RootTypes.h"
 #include "gameplay/utils/camera/CameraTypes.h"
 #include "gameplay/utils/events/EventTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterFunctionTypes(types);
     RegisterGameCurrencyTypes(types);
     RegisterGamePoolingTypes(types);
+    RegisterNavigationTypes(types);
     RegisterObservableTypes(types);
     RegisterRootTypes(types);
     RegisterVibrationTypes(types);
