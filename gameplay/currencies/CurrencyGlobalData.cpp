@@ -1,5 +1,7 @@
 #include "gameplay/currencies/CurrencyGlobalData.h"
 
+#include <utility>
+
 #include "platform/assets/AssetLoadContext.h"
 
 namespace Cogfront
@@ -37,12 +39,11 @@ void CurrencyGlobalData::ReadFields(const Engine::Json& fields, Engine::AssetLoa
     for (const auto& [key, field] : {std::pair{"_RunCoins", &m_RunCoins}, std::pair{"_SoftCurrency", &m_SoftCurrency},
                                      std::pair{"_Gems", &m_Gems}})
     {
+        context.ReadReference(fields, key, *field);
         // A dangling reference is reported by the reader; an absent or null one here, as the game needs all three.
         const auto found = fields.find(key);
         if (found == fields.end() || found->is_null())
             context.NonFatalError(key, "is missing: the game needs this currency");
-        else
-            context.ReadReference(fields, key, *field);
     }
 }
 

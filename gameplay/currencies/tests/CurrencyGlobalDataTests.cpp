@@ -65,6 +65,7 @@ TEST_F(CurrencyGlobalDataTest, AMissingCurrencyIsReportedAndTheOthersStay)
     EXPECT_EQ(IdOf(CurrencyGlobalData::SoftCurrency()), "none");
     EXPECT_TRUE(log().ContainsFragment("field '_SoftCurrency' is missing: the game needs this currency"));
     EXPECT_TRUE(log().ContainsFragment("field '_Gems' is missing: the game needs this currency"));
+    EXPECT_FALSE(log().ContainsFragment("unknown field"));
 }
 
 } // namespace
