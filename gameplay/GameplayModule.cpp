@@ -1,5 +1,7 @@
 #include "gameplay/GameplayModule.h"
 
+#include "gameplay/currencies/GameCurrencyTypes.h"
+#include "gameplay/navigation/NavigationTypes.h"
 #include "gameplay/root/RootTypes.h"
 #include "gameplay/utils/camera/CameraTypes.h"
 #include "gameplay/utils/events/EventTypes.h"
@@ -28,8 +30,10 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterCameraTypes(types);
     RegisterEventTypes(types);
     RegisterFunctionTypes(types);
-    RegisterObservableTypes(types);
+    RegisterGameCurrencyTypes(types);
     RegisterGamePoolingTypes(types);
+    RegisterNavigationTypes(types);
+    RegisterObservableTypes(types);
     RegisterRootTypes(types);
     RegisterVibrationTypes(types);
 }
