@@ -1,6 +1,8 @@
 #include "gameplay/GameplayModule.h"
 
 #include "currency/CurrencyModule.h"
+#include "gameplay/globaldata/GameplayGlobalDataTypes.h"
+#include "gameplay/modifiers/GameplayModifierTypes.h"
 #include "gameplay/root/RootTypes.h"
 #include "gameplay/utils/camera/CameraTypes.h"
 #include "gameplay/utils/events/EventTypes.h"
@@ -8,6 +10,7 @@
 #include "gameplay/utils/observables/ObservableTypes.h"
 #include "gameplay/utils/pooling/PoolingTypes.h"
 #include "gameplay/utils/vibration/VibrationTypes.h"
+#include "gameplay/worlds/WorldTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -27,10 +30,13 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterCameraTypes(types);
     RegisterEventTypes(types);
     RegisterFunctionTypes(types);
+    RegisterGameplayGlobalDataTypes(types);
+    RegisterGameplayModifierTypes(types);
     RegisterObservableTypes(types);
     RegisterGamePoolingTypes(types);
     RegisterRootTypes(types);
     RegisterVibrationTypes(types);
+    RegisterWorldTypes(types);
 }
 
 } // namespace Cogfront
