@@ -14,7 +14,14 @@
 #include "gameplay/worlds/WorldProgressSaveDataVariable.h"
 #include "gameplay/worlds/WorldSaveData.h"
 #include "platform/reflection/TypeBuilder.h"
+#include "gameplay/worlds/requirements/WorldProgressRequirement.h"
+#include "gameplay/worlds/views/CurrentWorldDefinitionDisplay.h"
+#include "gameplay/worlds/views/WorldDisplay.h"
+#include "gameplay/worlds/views/WorldMissionAtomicDisplay.h"
+#include "gameplay/worlds/views/WorldNumberAtomicDisplay.h"
+#include "gameplay/worlds/views/WorldSwitchController.h"
 #include "platform/scene/MonoBehaviour.h"
+#include "progression/unlockables/ARequirement.h"
 
 namespace Cogfront
 {
@@ -48,6 +55,26 @@ void RegisterWorldTypes(Engine::TypeRegistry& types)
         .Base<Engine::MonoBehaviour>()
         .Interface<Vesk::Loader::ILoadable>()
         .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+
+    types.Register<WorldDisplay>("Cogfront.WorldDisplay")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<CurrentWorldDefinitionDisplay>("Cogfront.CurrentWorldDefinitionDisplay")
+        .Base<Vesk::View::AViewBehaviour>()
+        .Factory();
+    types.Register<WorldNumberAtomicDisplay>("Cogfront.WorldNumberAtomicDisplay")
+        .Base<Vesk::CustomUI::AChildAtomicDisplay<>>()
+        .Factory();
+    types.Register<WorldMissionAtomicDisplay>("Cogfront.WorldMissionAtomicDisplay")
+        .Base<Vesk::CustomUI::AChildAtomicDisplay<>>()
+        .Factory();
+    types.Register<WorldSwitchController>("Cogfront.WorldSwitchController")
+        .Base<Vesk::View::AViewBehaviour>()
+        .Factory();
+    types.Register<WorldProgressRequirement>("Cogfront.WorldProgressRequirement")
+        .Base<Vesk::Unlockables::ARequirement>()
         .Factory();
 }
 
