@@ -1,6 +1,5 @@
 #include "gameplay/GameplayModule.h"
 
-#include "currency/CurrencyModule.h"
 #include "gameplay/globaldata/GameplayGlobalDataTypes.h"
 #include "gameplay/modifiers/GameplayModifierTypes.h"
 #include "gameplay/root/RootTypes.h"
@@ -13,20 +12,22 @@
 #include "gameplay/worlds/WorldTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "rewards/RewardsModule.h"
 
 namespace Cogfront
 {
 
 void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
-    Vesk::CurrencySystem::RegisterCurrencyModule(types, reboots);
+    Vesk::Rewards::RegisterRewardsModule(types, reboots);
     if (types.FindModule("gameplay") != nullptr)
         return;
-    types.AddModule(Engine::ModuleInfo{"gameplay",
-                                       "Cogfront",
-                                       false,
-                                       {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
-                                        "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem"}});
+    types.AddModule(
+        Engine::ModuleInfo{"gameplay",
+                           "Cogfront",
+                           false,
+                           {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View", "Vesk.Progression",
+                            "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem", "Vesk.Rewards"}});
     RegisterCameraTypes(types);
     RegisterEventTypes(types);
     RegisterFunctionTypes(types);

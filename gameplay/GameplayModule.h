@@ -9,7 +9,7 @@ class TypeRegistry;
 namespace Cogfront
 {
 
-/// Registers the currency module and every module below it, then the gameplay module ("Cogfront") and its types;
+/// Registers the rewards module and every module below it, then the gameplay module ("Cogfront") and its types;
 /// runs once per type registry. The game's start-up calls this one function.
 void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots);
 

@@ -1,0 +1,26 @@
+#include "rewards/RewardsModule.h"
+
+#include "currency/CurrencyModule.h"
+#include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeRegistry.h"
+#include "rewards/core/RewardCoreTypes.h"
+#include "rewards/currency/CurrencyRewardTypes.h"
+
+namespace Vesk::Rewards
+{
+
+void RegisterRewardsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
+{
+    Vesk::CurrencySystem::RegisterCurrencyModule(types, reboots);
+    if (types.FindModule("rewards") != nullptr)
+        return;
+    types.AddModule(Engine::ModuleInfo{"rewards",
+                                       "Vesk.Rewards",
+                                       false,
+                                       {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
+                                        "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem"}});
+    RegisterRewardCoreTypes(types);
+    CurrencyRewards::RegisterCurrencyRewardTypes(types);
+}
+
+} // namespace Vesk::Rewards

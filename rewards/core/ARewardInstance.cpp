@@ -1,0 +1,8 @@
+#include "rewards/core/ARewardInstance.h"
+
+namespace Vesk::Rewards
+{
+
+void ARewardInstance::PopulateAnalyticsRewardData(std::vector<AnalyticsRewardData>& /*list*/) const {}
+
+} // namespace Vesk::Rewards
