@@ -5,6 +5,7 @@
 
 #include "core/logging/Debug.h"
 #include "core/logging/LogHeader.h"
+#include "gameplay/worlds/AfterLevelRewardsConfig.h"
 #include "gameplay/worlds/WorldGroup.h"
 #include "gameplay/worlds/WorldInstance.h"
 #include "gameplay/worlds/WorldProgressSaveData.h"
@@ -100,6 +101,7 @@ int32_t WorldManager::GetMissionRank(int32_t worldIndex, int32_t missionIndex)
 
 void WorldManager::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
+    context.ReadReference(fields, "_AfterLevelRewardsConfig", m_AfterLevelRewardsConfig);
     context.ReadReference(fields, "_WorldGroup", m_WorldGroup);
     context.ReadReference(fields, "_SaveDataVariable", m_SaveDataVariable);
 }

@@ -11,6 +11,7 @@
 namespace Cogfront
 {
 
+class AfterLevelRewardsConfig;
 class WorldGroup;
 class WorldInstance;
 class WorldProgressSaveData;
@@ -49,6 +50,15 @@ public:
     /// last one, a negative world index gives 0.
     int32_t GetMissionRank(int32_t worldIndex, int32_t missionIndex);
 
+    /// What a won mission pays ("_AfterLevelRewardsConfig").
+    const Engine::Ptr<Cogfront::AfterLevelRewardsConfig>& AfterLevelRewardsConfig() const
+    {
+        return m_AfterLevelRewardsConfig;
+    }
+    void SetAfterLevelRewardsConfig(Engine::Ptr<Cogfront::AfterLevelRewardsConfig> config)
+    {
+        m_AfterLevelRewardsConfig = std::move(config);
+    }
     /// The authored worlds ("_WorldGroup").
     const Engine::Ptr<WorldGroup>& Group() const { return m_WorldGroup; }
     void SetWorldGroup(Engine::Ptr<WorldGroup> group) { m_WorldGroup = std::move(group); }
@@ -59,7 +69,7 @@ public:
         m_SaveDataVariable = std::move(variable);
     }
 
-    /// Reads "_WorldGroup" and "_SaveDataVariable".
+    /// Reads "_AfterLevelRewardsConfig", "_WorldGroup" and "_SaveDataVariable".
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 protected:
@@ -72,6 +82,7 @@ protected:
 private:
     void DispatchWorldsChanged() { _onWorldsChanged.Dispatch(); }
 
+    Engine::Ptr<Cogfront::AfterLevelRewardsConfig> m_AfterLevelRewardsConfig;
     Engine::Ptr<WorldGroup> m_WorldGroup;
     Engine::Ptr<WorldProgressSaveDataVariable> m_SaveDataVariable;
     Engine::Ptr<WorldProgressSaveData> _saveData;

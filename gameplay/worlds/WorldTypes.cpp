@@ -5,6 +5,7 @@
 #include "data/saving/datacontainers/IPersistentDataContainer.h"
 #include "data/serialization/JsonContractAttribute.h"
 #include "data/variables/AVariable.h"
+#include "gameplay/worlds/AfterLevelRewardsConfig.h"
 #include "gameplay/worlds/MissionConfig.h"
 #include "gameplay/worlds/WorldDefinition.h"
 #include "gameplay/worlds/WorldDefinitionsTranslator.h"
@@ -38,6 +39,10 @@ void RegisterWorldTypes(Engine::TypeRegistry& types)
         types, "Cogfront.WorldDefinitionsTranslator")
         .Factory();
     types.Register<WorldGroup>("Cogfront.WorldGroup")
+        .Base<Vesk::Core::Data::EnhancedScriptableObject>()
+        .Interface<Engine::IAuthoringValidation>()
+        .Factory();
+    types.Register<AfterLevelRewardsConfig>("Cogfront.AfterLevelRewardsConfig")
         .Base<Vesk::Core::Data::EnhancedScriptableObject>()
         .Interface<Engine::IAuthoringValidation>()
         .Factory();

@@ -5,13 +5,17 @@
 
 #include "data/testing/ContentFixture.h"
 #include "gameplay/GameplayModule.h"
+#include "currency/model/CurrencyDefinitionInt.h"
 #include "gameplay/testing/GameplayContent.h"
+#include "gameplay/utils/functions/LinearFunction.h"
+#include "gameplay/worlds/AfterLevelRewardsConfig.h"
 #include "gameplay/worlds/MissionConfig.h"
 #include "gameplay/worlds/WorldDefinition.h"
 #include "gameplay/worlds/WorldGroup.h"
 #include "gameplay/worlds/WorldInstance.h"
 #include "gameplay/worlds/WorldProgressSaveData.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "rewards/currency/CurrencyRewardInstance.h"
 
 namespace Cogfront::WorldContentTests
 {
@@ -75,6 +79,37 @@ TEST_F(WorldContentTest, AGroupWithoutLoopingWorldsAndAWorldWithoutMissionsAreRe
         EXPECT_FALSE(world.HasPlayableMission()) << index;
         EXPECT_EQ(world.CurrentMissionIndex(), -1) << index;
     }
+}
+
+TEST_F(WorldContentTest, AWonMissionPaysItsCurveRoundedToTheNearestStepWithHalvesToEven)
+{
+    AfterLevelRewardsConfig config;
+    auto half = Engine::MakeObject<LinearFunction>();
+    half->m_Increment = 0.5f;
+    config.SetSoftCurrencyFunction(half);
+    EXPECT_EQ(config.RoundSoftCurrencyToNearest(), 5);
+    EXPECT_EQ(config.GetAfterLevelRewardAmount(25), 10) << "12.5 is 2.5 steps";
+    EXPECT_EQ(config.GetAfterLevelRewardAmount(35), 20) << "17.5 is 3.5 steps";
+    EXPECT_EQ(config.GetAfterLevelRewardAmount(26), 15) << "13 is 2.6 steps";
+
+    const auto soft = Engine::MakeObject<Vesk::CurrencySystem::CurrencyDefinitionInt>();
+    const auto reward = std::dynamic_pointer_cast<Vesk::Rewards::CurrencyRewards::CurrencyIntRewardInstance>(
+        config.GetAfterLevelRewardInstance(25, soft));
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->Value(), 10);
+    EXPECT_EQ(reward->CurrencyDefinition(), soft);
+
+    Testing::CopyGameplayContent(root);
+    Write("Stepless.json", R"({"$type": "Cogfront.AfterLevelRewardsConfig", "_RoundSoftCurrencyToNearest": 0})");
+    database->LoadAll();
+    const auto sample = database->Get<AfterLevelRewardsConfig>("gameplay/worlds/AfterLevelRewards");
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->GetAfterLevelRewardAmount(0), 20);
+    EXPECT_EQ(sample->GetAfterLevelRewardAmount(3), 30);
+    EXPECT_TRUE(log().ContainsFragment("field '_RoundSoftCurrencyToNearest' must be 1 or more, found 0"));
+    EXPECT_TRUE(
+        log().ContainsFragment("Asset 'Stepless.json' (AfterLevelRewardsConfig): '_SoftCurrencyFunction' is empty"));
+    EXPECT_EQ(database->FailedFiles(), std::vector<std::string>{"Stepless.json"});
 }
 
 } // namespace
