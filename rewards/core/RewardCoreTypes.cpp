@@ -8,10 +8,13 @@
 #include "rewards/core/ClaimResultContext.h"
 #include "rewards/core/ClaimedRewardContainer.h"
 #include "rewards/core/EmptyRewardInstance.h"
+#include "rewards/core/IFilteredRewardGenerator.h"
 #include "rewards/core/IRewardInstanceHolder.h"
 #include "rewards/core/MultiRewardClaimer.h"
 #include "rewards/core/MultiRewardDefinitionWithGuarantee.h"
+#include "rewards/core/MultiRewardFilter.h"
 #include "rewards/core/MultiRewardInstance.h"
+#include "rewards/core/RewardFilterDefinitionHolder.h"
 #include "rewards/core/VisualSourcePosition.h"
 
 namespace Vesk::Rewards
@@ -81,6 +84,22 @@ void RegisterRewardCoreTypes(Engine::TypeRegistry& types)
     types.Register<ClaimResultContext>(prefix + "ClaimResultContext").Factory();
     types.Register<AClaimResultContextPart>(prefix + "AClaimResultContextPart").Abstract();
     types.Register<VisualSourcePosition>(prefix + "VisualSourcePosition").AsValueType();
+
+    const std::string filters = "Vesk.Rewards.Filters.";
+    types.Register<Filters::IRewardFilter>(filters + "IRewardFilter").AsInterface();
+    types.Register<Filters::MultiRewardFilter>(filters + "MultiRewardFilter")
+        .Interface<Filters::IRewardFilter>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<Filters::RewardFilterDefinition>(filters + "RewardFilterDefinition")
+        .Base<Engine::ScriptableObject>()
+        .Interface<Filters::IRewardFilter>()
+        .Factory();
+    types.Register<Filters::RewardFilterDefinitionHolder>(filters + "RewardFilterDefinitionHolder")
+        .Interface<Filters::IRewardFilter>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<IFilteredRewardGenerator>(prefix + "IFilteredRewardGenerator").AsInterface();
 }
 
 } // namespace Vesk::Rewards

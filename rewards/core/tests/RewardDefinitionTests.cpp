@@ -222,6 +222,9 @@ TEST_F(RewardDefinitionTest, CopiesAndSharedListsKeepTheirDocumentedIdentity)
     const auto outerCopy = outer->GetCopy(true);
     EXPECT_EQ(DescribeReward(outerCopy), "[[A]*, Empty]");
     EXPECT_NE(std::dynamic_pointer_cast<MultiRewardInstance>(outerCopy)->Rewards()->front(), inner);
+    std::vector<AnalyticsRewardData> rows;
+    outer->PopulateAnalyticsRewardData(rows);
+    EXPECT_EQ(rows, (std::vector<AnalyticsRewardData>{{"A", 1}})) << "each child's rows; an empty reward has none";
 
     auto sharing = Engine::MakeObject<MultiRewardInstance>(Engine::Ptr<IRewardInstance>(inner));
     sharing->AddReward(Testing::Named("B"));
