@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/reflection/TypeBuilder.h"
+#include "rewards/divider/IntCurrencyDivider.h"
 #include "rewards/divider/RewardDivider.h"
 #include "rewards/divider/SingleIntCurrencyDivider.h"
 
@@ -24,6 +25,7 @@ void RegisterDividerTypes(Engine::TypeRegistry& types)
     types.Register<SingleIntCurrencyDivider>(prefix + "SingleIntCurrencyDivider")
         .Base<ARewardTypeDivider<CurrencyRewards::CurrencyIntRewardInstance>>()
         .Factory();
+    types.Register<IntCurrencyDivider>(prefix + "IntCurrencyDivider").Base<ARewardTypeDivider<>>().Factory();
 }
 
 } // namespace Vesk::Rewards

@@ -12,7 +12,10 @@
 #include "platform/reflection/TypeRegistry.h"
 #include "rewards/RewardsModule.h"
 #include "rewards/currency/CurrencyRewardInstance.h"
+#include "rewards/divider/IntCurrencyDivider.h"
+#include "rewards/divider/RewardDivider.h"
 #include "rewards/divider/SingleIntCurrencyDivider.h"
+#include "rewards/testing/RewardTestDoubles.h"
 
 namespace Vesk::Rewards::DividerTests
 {
@@ -37,7 +40,8 @@ protected:
         return Engine::MakeObject<CurrencyIntRewardInstance>(coins, amount);
     }
 
-    // The buckets as "2 2 - 4": a coin amount per bucket, "-" for one that received nothing.
+    // The buckets as "2 2 - 4": the amount of a bucket's currency, "-" for a bucket that received nothing, a multi
+    // instance as "[5 coins, 2 gems]".
     static std::string Describe(const Engine::Ptr<RewardBucketList>& buckets)
     {
         if (!buckets)
@@ -48,7 +52,26 @@ protected:
             if (!text.empty())
                 text += " ";
             const auto currency = std::dynamic_pointer_cast<CurrencyIntRewardInstance>(bucket);
-            text += !bucket ? "-" : (currency ? std::to_string(currency->Value()) : "?");
+            const auto multi = std::dynamic_pointer_cast<MultiRewardInstance>(bucket);
+            if (!bucket)
+                text += "-";
+            else if (currency)
+                text += std::to_string(currency->Value());
+            else if (multi)
+            {
+                std::string parts;
+                for (const auto& part : *multi->Rewards())
+                {
+                    const auto partCurrency = std::dynamic_pointer_cast<CurrencyIntRewardInstance>(part);
+                    parts +=
+                        (parts.empty() ? "" : ", ") + (partCurrency ? std::to_string(partCurrency->Value()) + " " +
+                                                                          partCurrency->CurrencyDefinition()->UniqueID()
+                                                                    : Testing::DescribeReward(part));
+                }
+                text += "[" + parts + "]";
+            }
+            else
+                text += "?";
         }
         return text;
     }
@@ -126,17 +149,28 @@ TEST_F(RewardDividerTest, RandomDistributionsHandOutExactlyTheAmount)
 
 TEST_F(RewardDividerTest, UnitsInOneBucketJoinWhatItHolds)
 {
-    auto buckets = std::make_shared<RewardBucketList>(RewardBucketList{nullptr, Coins(5), nullptr});
-    divider->m_ShortageDistribution = ShortageDistribution::FillFromLeft;
     const auto gemsOfBucket = Engine::MakeObject<CurrencyIntRewardInstance>(gems, 1);
-    (*buckets)[0] = gemsOfBucket;
+    auto buckets = std::make_shared<RewardBucketList>(RewardBucketList{gemsOfBucket, Coins(5), nullptr});
+    divider->m_ShortageDistribution = ShortageDistribution::FillFromLeft;
     ASSERT_EQ(divider->DivideToInstances(Coins(2), 3, buckets), buckets);
-    EXPECT_EQ(Describe(buckets).substr(2), "6 -");
-    const auto joined = std::dynamic_pointer_cast<MultiRewardInstance>((*buckets)[0]);
-    ASSERT_NE(joined, nullptr);
-    ASSERT_EQ(joined->Rewards()->size(), 2u);
-    EXPECT_EQ((*joined->Rewards())[0], gemsOfBucket);
-    EXPECT_EQ(std::dynamic_pointer_cast<CurrencyIntRewardInstance>((*joined->Rewards())[1])->Value(), 1);
+    EXPECT_EQ(Describe(buckets), "[1 gems, 1 coins] 6 -");
+    EXPECT_EQ((*std::dynamic_pointer_cast<MultiRewardInstance>((*buckets)[0])->Rewards())[0], gemsOfBucket);
+}
+
+TEST_F(RewardDividerTest, AnIntCurrencyDividerSplitsEveryCurrencyIntoTheSameBuckets)
+{
+    auto intDivider = Engine::MakeObject<IntCurrencyDivider>();
+    intDivider->m_SingleIntCurrencyDivider = divider;
+    RewardDivider rewardDivider;
+    rewardDivider.m_SingleTypeDividers = {intDivider};
+    const auto reward = Testing::MakeMulti(
+        {Coins(6), Engine::MakeObject<CurrencyIntRewardInstance>(gems, 5), Testing::Named("chest"), Coins(4)});
+
+    EXPECT_THROW(rewardDivider.DivideToInstances(reward, 0, nullptr), Engine::ArgumentOutOfRangeException);
+    EXPECT_EQ(Testing::DescribeReward(reward), "[?, ?, chest, ?]") << "nothing summed or marked";
+
+    EXPECT_EQ(Describe(rewardDivider.DivideToInstances(reward, 2, nullptr)), "[5 coins, 2 gems] [5 coins, 3 gems]");
+    EXPECT_EQ(Testing::DescribeReward(reward), "[?*, ?*, chest, ?*]");
 }
 
 TEST_F(RewardDividerTest, ACountBelowOneOrAShortListIsRefusedBeforeAnythingIsWritten)

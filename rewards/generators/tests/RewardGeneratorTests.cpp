@@ -163,6 +163,9 @@ TEST_F(RewardGeneratorTest, ARollTablePresetOfAmountOneGivesTheRolledInstanceIts
     EXPECT_EQ(Amount(Generate(preset)), "5 coins");
     preset.SetAmount(2);
     EXPECT_EQ(DescribeReward(Generate(preset)), "[?, ?]");
+    RewardPtr simplified;
+    ASSERT_TRUE(preset.TryGenerateReward(simplified, true, nullptr));
+    EXPECT_EQ(Amount(simplified), "10 coins");
     EXPECT_TRUE(log().Messages(Engine::LogLevel::Error).empty());
 }
 
