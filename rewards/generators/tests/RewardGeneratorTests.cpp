@@ -223,6 +223,22 @@ TEST_F(RewardGeneratorTest, ARollTableDrawsItsRecordsByFrequency)
     EXPECT_EQ(probabilities, (std::vector<float>{0.25f, 0.75f}));
 }
 
+TEST_F(RewardGeneratorTest, AdaptiveWeightsGiveASampleGroupedByRecord)
+{
+    const auto table = Generator({{Engine::MakeObject<ScriptedPreset>("A"), 1.0f},
+                                  {Engine::MakeObject<ScriptedPreset>("B"), 1.0f},
+                                  {Engine::MakeObject<ScriptedPreset>("C"), 1.0f}});
+    table->SetUseAdaptiveWeights(true);
+    // A strong pull toward the records given least: each once.
+    table->SetSkewnessCoefficient(20.0f);
+    for (int round = 0; round < 5; ++round)
+    {
+        std::vector<RewardPtr> rewards;
+        ASSERT_TRUE(table->TryGenerateRewards(3, rewards, false, nullptr));
+        EXPECT_EQ(DescribeReward(Testing::MakeMulti(rewards)), "[A, B, C]");
+    }
+}
+
 TEST_F(RewardGeneratorTest, ARangeIndexBundleGivesTheRecordAnIndexBelongsTo)
 {
     auto bundle = Engine::MakeObject<TierBundle>();
