@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -64,6 +65,11 @@ public:
     {
         destList.push_back(Held.get());
     }
+};
+
+// A context some generator could need.
+class TierContext : public IRewardGeneratorContext
+{
 };
 
 // A bundle whose index is set by the test.
@@ -257,6 +263,17 @@ TEST_F(RewardGeneratorTest, ARangeIndexBundleGivesTheRecordAnIndexBelongsTo)
     EXPECT_EQ(position, 1);
     EXPECT_FALSE(bundle->TryGetRecordIndex(0, position));
     EXPECT_EQ(position, 0);
+}
+
+TEST_F(RewardGeneratorTest, AContextOfAnotherKindIsReported)
+{
+    Engine::Ptr<TierContext> tier;
+    EXPECT_TRUE(ARewardGenerator::ValidateContext(std::make_shared<TierContext>(), tier));
+    EXPECT_NE(tier, nullptr);
+    EXPECT_FALSE(ARewardGenerator::ValidateContext(nullptr, tier));
+    EXPECT_EQ(tier, nullptr);
+    EXPECT_EQ(log().Messages(Engine::LogLevel::Error),
+              std::vector<std::string>{"[Reward Generator] Invalid context provided, missing 'TierContext'"});
 }
 
 TEST_F(RewardGeneratorTest, CyclesAndDoubtfulRecordsAreReportedWhenTheContentLoads)
