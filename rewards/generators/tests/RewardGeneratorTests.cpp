@@ -310,6 +310,25 @@ TEST_F(RewardGeneratorTest, CyclesAndDoubtfulRecordsAreReportedWhenTheContentLoa
     EXPECT_EQ(DescribeReward(doubtful->GenerateReward(false, nullptr)), "[Empty, Empty]");
 }
 
+TEST_F(RewardGeneratorTest, AuthoredPresetsAreReadAndAnUnknownDistributionRefused)
+{
+    ASSERT_TRUE(database->Add(coins, "coins"));
+    Write("Pouch.json", R"({"$type": "Vesk.Rewards.Generators.BundleDefinition", "_Records": [
+        {"_Preset": {"$type": "Vesk.Rewards.Generators.CurrencyRewardPreset", "_Currency": {"$ref": "coins"},
+            "_Amount": 3, "_Modifier": {"$type": "Vesk.Rewards.Generators.CurrencyRewardMultiplierModifier",
+            "_Multiplier": 2}}},
+        {"_Preset": {"$type": "Vesk.Rewards.Generators.RangeCurrencyRewardPreset", "_Currency": {"$ref": "coins"},
+            "_MinAmount": 4, "_MaxAmount": 4, "_Distribution": 6}}]})");
+    Write("Odd.json", R"({"$type": "Vesk.Rewards.Generators.BundleDefinition", "_Records": [
+        {"_Preset": {"$type": "Vesk.Rewards.Generators.RangeCurrencyRewardPreset", "_Distribution": 13}}]})");
+    EXPECT_EQ(database->LoadAll(), 1);
+    EXPECT_EQ(database->FailedFiles(), std::vector<std::string>{"Odd.json"});
+
+    const auto pouch = database->Get<BundleDefinition>("Pouch");
+    ASSERT_NE(pouch, nullptr);
+    EXPECT_EQ(Amount(pouch->GenerateReward(true, nullptr)), "10 coins");
+}
+
 TEST_F(RewardGeneratorTest, TheCycleCheckFollowsPresetsThatHoldGenerators)
 {
     auto holding = Engine::MakeObject<HoldingPreset>();
