@@ -3,8 +3,15 @@
 #include <string>
 
 #include "platform/reflection/TypeBuilder.h"
+#include "platform/scene/MonoBehaviour.h"
+#include "rewards/currency/CustomWalletRewardClaimer.h"
 #include "rewards/currency/CurrencyRewardDefinition.h"
+#include "rewards/currency/CurrencyRewardFilter.h"
 #include "rewards/currency/CurrencyRewardInstance.h"
+#include "rewards/currency/DisplayValueContextPart.h"
+#include "rewards/currency/FakeWalletRewardClaimer.h"
+#include "rewards/currency/GlobalCurrencyClaimer.h"
+#include "rewards/currency/GlobalWalletRewardClaimer.h"
 #include "rewards/currency/RandomCurrencyRewardDefinition.h"
 #include "rewards/currency/RandomMultiCurrencyRewardDefinition.h"
 
@@ -53,6 +60,38 @@ void RegisterCurrencyRewardTypes(Engine::TypeRegistry& types)
     types.Register<CurrencyDoubleRewardInstance>(prefix + "CurrencyDoubleRewardInstance")
         .Base<ACurrencyRewardInstance>()
         .Factory();
+
+    types.Register<CurrencyRewardFilter>(prefix + "CurrencyRewardFilter")
+        .Interface<Filters::IRewardFilter>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+
+    types.Register<IClaimCurrencyRewardUpdateValue>(prefix + "IClaimCurrencyRewardUpdateValue").AsInterface();
+    types.Register<AWalletRewardClaimer>(prefix + "AWalletRewardClaimer")
+        .Base<ARewardClaimer<>>()
+        .Interface<IClaimCurrencyRewardUpdateValue>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Abstract();
+    types.Register<GlobalWalletRewardClaimer>(prefix + "GlobalWalletRewardClaimer")
+        .Base<AWalletRewardClaimer>()
+        .Factory();
+    types.Register<CustomWalletRewardClaimer>(prefix + "CustomWalletRewardClaimer")
+        .Base<AWalletRewardClaimer>()
+        .Factory();
+    types.Register<FakeWalletRewardClaimer>(prefix + "FakeWalletRewardClaimer")
+        .Base<ARewardClaimer<>>()
+        .Interface<IClaimCurrencyRewardUpdateValue>()
+        .Interface<Engine::IAssetFieldReader>();
+    types.Register<IGlobalCurrencyClaimer>(prefix + "IGlobalCurrencyClaimer").AsInterface();
+    types.Register<GlobalCurrencyClaimer>(prefix + "GlobalCurrencyClaimer")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<IGlobalCurrencyClaimer>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types
+        .Register<DisplayValueContextPart<CurrencySystem::IUpdateCurrencyDisplayValue>>(
+            prefix + "DisplayValueContextPart`1[[Vesk.CurrencySystem.IUpdateCurrencyDisplayValue]]")
+        .Base<AClaimResultContextPart>();
 }
 
 } // namespace Vesk::Rewards::CurrencyRewards
