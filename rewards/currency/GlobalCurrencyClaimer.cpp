@@ -1,0 +1,113 @@
+#include "rewards/currency/GlobalCurrencyClaimer.h"
+
+#include "core/globalmanager/AGame.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
+#include "currency/model/ICurrencyManager.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "rewards/core/MultiRewardClaimer.h"
+#include "rewards/currency/GlobalWalletRewardClaimer.h"
+#include "rewards/currency/UpdatedCurrencyCollector.h"
+
+namespace Vesk::Rewards::CurrencyRewards
+{
+namespace
+{
+
+void ReadGlobalWalletClaimer(const Engine::Json& fields, std::string_view key,
+                             Engine::Ptr<GlobalWalletRewardClaimer>& claimer, Engine::AssetLoadContext& context)
+{
+    context.ReadObject(fields, key, [&](const Engine::Json& object) {
+        auto read = Engine::MakeObject<GlobalWalletRewardClaimer>();
+        read->ReadFields(object, context);
+        claimer = std::move(read);
+    });
+}
+
+} // namespace
+
+void GlobalCurrencyClaimer::Awake()
+{
+    PrepareClaimers();
+    AService<IGlobalCurrencyClaimer>::Awake();
+}
+
+void GlobalCurrencyClaimer::Initialize(Engine::Ptr<CurrencyRewards::GlobalWalletRewardClaimer> rewardClaimer,
+                                       Engine::Ptr<CurrencyRewards::GlobalWalletRewardClaimer> silentRewardClaimer)
+{
+    _globalWalletRewardClaimer = std::move(rewardClaimer);
+    _globalWalletSilentRewardClaimer = std::move(silentRewardClaimer);
+    _rewardClaimer = Engine::MakeObject<MultiRewardClaimer>(
+        std::static_pointer_cast<Interface::IRewardClaimer>(_globalWalletRewardClaimer));
+    _silentRewardClaimer = Engine::MakeObject<MultiRewardClaimer>(
+        std::static_pointer_cast<Interface::IRewardClaimer>(_globalWalletSilentRewardClaimer));
+}
+
+bool GlobalCurrencyClaimer::CanBeFullyClaimed(const Engine::Ptr<Interface::IRewardInstance>& rewardInstance)
+{
+    PrepareClaimers();
+    return _rewardClaimer->IsFullyClaimable(rewardInstance);
+}
+
+bool GlobalCurrencyClaimer::TryClaimSilently(const Engine::Ptr<Interface::IRewardInstance>& rewardInstance,
+                                             bool claimAllCondition, Engine::Ptr<UpdateList>& updatedCurrencies)
+{
+    updatedCurrencies = nullptr;
+    if (!RequireCurrencyManager())
+        return false;
+    PrepareClaimers();
+    if (claimAllCondition && !_silentRewardClaimer->IsFullyClaimable(rewardInstance))
+    {
+        VDEBUG_LOG_ERROR(Core::LogHeader::Of(*this) + "ClaimSilentlyCurrencyOnlyReward - unable to claim entire "
+                                                      "reward when claimAllCondition was set to true");
+        return false;
+    }
+    const Engine::Ptr<UpdatedCurrencyCollector> collector =
+        _globalWalletSilentRewardClaimer->GetNewUpdatedCurrencyCollector();
+    const bool claimed = _silentRewardClaimer->TryClaim(rewardInstance);
+    updatedCurrencies = collector->UpdatedCurrencies();
+    collector->Dispose();
+    return claimed;
+}
+
+bool GlobalCurrencyClaimer::TryClaim(const Engine::Ptr<Interface::IRewardInstance>& rewardInstance)
+{
+    if (!RequireCurrencyManager())
+        return false;
+    PrepareClaimers();
+    return _rewardClaimer->TryClaim(rewardInstance);
+}
+
+void GlobalCurrencyClaimer::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ReadGlobalWalletClaimer(fields, "GlobalWalletRewardClaimer", _globalWalletRewardClaimer, context);
+    ReadGlobalWalletClaimer(fields, "GlobalWalletSilentRewardClaimer", _globalWalletSilentRewardClaimer, context);
+}
+
+void GlobalCurrencyClaimer::PrepareClaimers()
+{
+    // Unauthored claimers are made as the claims need them: one with display, one silent.
+    if (!_globalWalletRewardClaimer)
+        _globalWalletRewardClaimer = Engine::MakeObject<CurrencyRewards::GlobalWalletRewardClaimer>();
+    if (!_globalWalletSilentRewardClaimer)
+    {
+        _globalWalletSilentRewardClaimer = Engine::MakeObject<CurrencyRewards::GlobalWalletRewardClaimer>();
+        _globalWalletSilentRewardClaimer->ClaimSilently = true;
+    }
+    if (!_rewardClaimer || !_silentRewardClaimer)
+        Initialize(_globalWalletRewardClaimer, _globalWalletSilentRewardClaimer);
+    if (_globalWalletRewardClaimer)
+        _globalWalletRewardClaimer->Initialize();
+    if (_globalWalletSilentRewardClaimer)
+        _globalWalletSilentRewardClaimer->Initialize();
+}
+
+bool GlobalCurrencyClaimer::RequireCurrencyManager() const
+{
+    if (Core::GlobalManager::AGame::IsServiceRegistered<CurrencySystem::ICurrencyManager>())
+        return true;
+    VDEBUG_LOG_ERROR(Core::LogHeader::Of(*this) + "ClaimSilentlyCurrencyOnlyReward - ICurrencyManager not found");
+    return false;
+}
+
+} // namespace Vesk::Rewards::CurrencyRewards
