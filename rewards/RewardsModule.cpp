@@ -5,6 +5,8 @@
 #include "platform/reflection/TypeRegistry.h"
 #include "rewards/core/RewardCoreTypes.h"
 #include "rewards/currency/CurrencyRewardTypes.h"
+#include "rewards/divider/DividerTypes.h"
+#include "rewards/generators/GeneratorTypes.h"
 
 namespace Vesk::Rewards
 {
@@ -21,6 +23,8 @@ void RegisterRewardsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
                                         "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem"}});
     RegisterRewardCoreTypes(types);
     CurrencyRewards::RegisterCurrencyRewardTypes(types);
+    RegisterDividerTypes(types);
+    Generators::RegisterGeneratorTypes(types);
 }
 
 } // namespace Vesk::Rewards
