@@ -1,9 +1,11 @@
 #include "gameplay/chests/ChestTypes.h"
 
 #include "data/definitiontranslation/DefinitionTranslationTypes.h"
+#include "gameplay/chests/ABaseChestWReward.h"
 #include "gameplay/chests/ChestDefinitionsTranslator.h"
 #include "gameplay/chests/ChestDisplay.h"
 #include "gameplay/chests/ChestRewardClaimer.h"
+#include "gameplay/chests/ChestRewardDefinition.h"
 #include "gameplay/chests/ChestRewardPreset.h"
 #include "platform/reflection/TypeBuilder.h"
 
@@ -24,6 +26,11 @@ void RegisterChestTypes(Engine::TypeRegistry& types)
         .Base<Vesk::Rewards::Generators::ARewardPreset>()
         .Factory();
     types.Register<ChestRewardClaimer>("Cogfront.ChestRewardClaimer").Base<Vesk::Rewards::ARewardClaimer<>>().Factory();
+    types.Register<AChest>("Cogfront.AChest").Base<Vesk::Saving::DefinitionTranslation::ASavedDefinition>().Abstract();
+    types.Register<ABaseChestWReward>("Cogfront.ABaseChestWReward").Base<AChest>().Abstract();
+    types.Register<ChestRewardDefinition>("Cogfront.ChestRewardDefinition")
+        .Base<Vesk::Rewards::ARandomAmountRewardDefinition>()
+        .Factory();
     types.Register<ChestDisplay>("Cogfront.ChestDisplay").Base<Engine::MonoBehaviour>().Factory();
 }
 

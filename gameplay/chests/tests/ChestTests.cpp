@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/chests/ChestRewardClaimer.h"
+#include "gameplay/chests/ChestRewardDefinition.h"
 #include "gameplay/chests/ChestRewardPreset.h"
 #include "gameplay/claiming/DelayedWindowClaimResultContextPart.h"
 #include "gameplay/testing/ClaimingTestSupport.h"
@@ -33,6 +34,11 @@ public:
         reward = Named(Name);
         return true;
     }
+};
+
+// The drop-definition chest completed only as far as the family goes.
+class DropChest : public ABaseChestWReward
+{
 };
 
 class ChestTest : public Testing::ClaimingFixture
@@ -169,6 +175,19 @@ TEST_F(ChestTest, AChestThatCanHoldItselfIsACycleAndOpensOnlySoDeepInsideItself)
                                        "not opened"});
     EXPECT_EQ(Balance(coins), 100 + 5 * ChestRewardClaimer::MAX_CLAIM_DEPTH);
     EXPECT_TRUE(chest->IsClaimed());
+}
+
+TEST_F(ChestTest, ADropChestCountsTheItemsOfItsDropAndYieldsNoInstance)
+{
+    const auto chest = Engine::MakeObject<DropChest>();
+    EXPECT_EQ(chest->LocalizationItemCount(), 1);
+    auto drop = Engine::MakeObject<ChestRewardDefinition>(chest, 2, 5);
+    chest->ChestDropDefinition = drop;
+    EXPECT_EQ(chest->LocalizationItemCount(), 1) << "amount mode One";
+    drop->RandomAmountMode = Vesk::Rewards::RandomAmountMode::Linear;
+    EXPECT_EQ(chest->LocalizationItemCount(), 5);
+    EXPECT_EQ(Describe(drop->CreateReward(true)), "Empty");
+    chest->ChestDropDefinition = nullptr;
 }
 
 } // namespace
