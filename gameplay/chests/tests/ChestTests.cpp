@@ -9,6 +9,7 @@
 #include "gameplay/chests/ChestRewardPreset.h"
 #include "gameplay/claiming/DelayedWindowClaimResultContextPart.h"
 #include "gameplay/testing/ClaimingTestSupport.h"
+#include "data/testing/ContentFixture.h"
 #include "platform/assets/ValidationResult.h"
 #include "rewards/generators/BundleDefinition.h"
 #include "rewards/generators/CurrencyRewardPreset.h"
@@ -188,6 +189,39 @@ TEST_F(ChestTest, ADropChestCountsTheItemsOfItsDropAndYieldsNoInstance)
     EXPECT_EQ(chest->LocalizationItemCount(), 5);
     EXPECT_EQ(Describe(drop->CreateReward(true)), "Empty");
     chest->ChestDropDefinition = nullptr;
+}
+
+class ChestContentTest : public Vesk::Data::Testing::ContentFixture
+{
+protected:
+    void SetUp() override
+    {
+        ContentFixture::SetUp();
+        RegisterGameplayModule(Engine::TypeRegistry::Global(), reboots);
+    }
+};
+
+TEST_F(ChestContentTest, AuthoredChestsReadTheirContentsAndAChestInsideItsOwnContentsIsACycle)
+{
+    Write("Box.json", R"({"$type": "Cogfront.ChestDefinition", "_UniqueID": "box", "_NameLocalized": "Chests/Box",
+        "_RewardGenerator": {"$ref": "Contents"}, "_ChestVisual": {"$ref": "BoxLook"}})");
+    Write("BoxLook.json", R"({"$type": "Cogfront.ChestVisualDefinition"})");
+    Write("Contents.json", R"({"$type": "Vesk.Rewards.Generators.BundleDefinition", "_Records": [
+        {"_Preset": {"$type": "Cogfront.ChestRewardPreset", "_ChestDefinition": {"$ref": "Box"}, "_Amount": 2}}]})");
+    Write("Hollow.json", R"({"$type": "Cogfront.ChestDefinition", "_UniqueID": "hollow"})");
+    EXPECT_EQ(database->LoadAll(), 4);
+
+    const std::string header = "[AssetDatabase] Asset '";
+    EXPECT_EQ(log().Messages(Engine::LogLevel::Error),
+              (std::vector<std::string>{header + "Contents.json' (BundleDefinition): Contains cyclic reference!",
+                                        header + "Hollow.json' (ChestDefinition): Chest has no reward generator!"}));
+    const auto box = database->Get<ChestDefinition>("Box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->UniqueID(), "box");
+    EXPECT_EQ(box->ChestVisual(), database->Get<ChestVisualDefinition>("BoxLook"));
+    ASSERT_NE(box->NameLocalized(), nullptr);
+    EXPECT_EQ(box->NameLocalized()->Term(), "Chests/Box");
+    EXPECT_EQ(Testing::Describe(box->GenerateReward()), "[chest box, chest box]");
 }
 
 } // namespace
