@@ -46,7 +46,10 @@ public:
         if (!m_Generator)
             return false;
         if (!m_Generator->TryGenerateReward(reward, simplify, context))
+        {
+            reward = nullptr;
             return false;
+        }
         ModifyReward(reward, context);
         return true;
     }

@@ -194,5 +194,22 @@ TEST_F(RewardDividerTest, TheCurrencyFilterDecidesWhatIsDivided)
     EXPECT_EQ(divider->DivideToInstances(Coins(10), 2, nullptr), nullptr);
 }
 
+TEST_F(RewardDividerTest, AuthoredDividersAreReadAndUnknownDistributionsRefused)
+{
+    ASSERT_TRUE(database->Add(coins, "coins"));
+    Write("Coins.json", R"({"$type": "Vesk.Rewards.SingleIntCurrencyDivider", "ShortageDistribution": 3,
+        "FilterMode": 1, "Currencies": [{"$ref": "coins"}]})");
+    Write("Split.json",
+          R"({"$type": "Vesk.Rewards.IntCurrencyDivider", "SingleIntCurrencyDivider": {"$ref": "Coins"}})");
+    Write("Divider.json", R"({"$type": "Vesk.Rewards.RewardDivider", "SingleTypeDividers": [{"$ref": "Split"}]})");
+    Write("Unknown.json", R"({"$type": "Vesk.Rewards.SingleIntCurrencyDivider", "AbundanceDistribution": 7})");
+    EXPECT_EQ(database->LoadAll(), 3);
+    EXPECT_EQ(database->FailedFiles(), std::vector<std::string>{"Unknown.json"});
+
+    const auto authored = database->Get<RewardDivider>("Divider");
+    ASSERT_NE(authored, nullptr);
+    EXPECT_EQ(Describe(authored->DivideToInstances(Coins(2), 4, nullptr)), "- - 1 1");
+}
+
 } // namespace
 } // namespace Vesk::Rewards::DividerTests

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -64,6 +65,11 @@ public:
     {
         destList.push_back(Held.get());
     }
+};
+
+// A context some generator could need.
+class TierContext : public IRewardGeneratorContext
+{
 };
 
 // A bundle whose index is set by the test.
@@ -259,6 +265,17 @@ TEST_F(RewardGeneratorTest, ARangeIndexBundleGivesTheRecordAnIndexBelongsTo)
     EXPECT_EQ(position, 0);
 }
 
+TEST_F(RewardGeneratorTest, AContextOfAnotherKindIsReported)
+{
+    Engine::Ptr<TierContext> tier;
+    EXPECT_TRUE(ARewardGenerator::ValidateContext(std::make_shared<TierContext>(), tier));
+    EXPECT_NE(tier, nullptr);
+    EXPECT_FALSE(ARewardGenerator::ValidateContext(nullptr, tier));
+    EXPECT_EQ(tier, nullptr);
+    EXPECT_EQ(log().Messages(Engine::LogLevel::Error),
+              std::vector<std::string>{"[Reward Generator] Invalid context provided, missing 'TierContext'"});
+}
+
 TEST_F(RewardGeneratorTest, CyclesAndDoubtfulRecordsAreReportedWhenTheContentLoads)
 {
     const auto rollTablePreset = [](const std::string& target) {
@@ -291,6 +308,25 @@ TEST_F(RewardGeneratorTest, CyclesAndDoubtfulRecordsAreReportedWhenTheContentLoa
     const auto doubtful = database->Get<BundleDefinition>("Doubtful");
     ASSERT_NE(doubtful, nullptr);
     EXPECT_EQ(DescribeReward(doubtful->GenerateReward(false, nullptr)), "[Empty, Empty]");
+}
+
+TEST_F(RewardGeneratorTest, AuthoredPresetsAreReadAndAnUnknownDistributionRefused)
+{
+    ASSERT_TRUE(database->Add(coins, "coins"));
+    Write("Pouch.json", R"({"$type": "Vesk.Rewards.Generators.BundleDefinition", "_Records": [
+        {"_Preset": {"$type": "Vesk.Rewards.Generators.CurrencyRewardPreset", "_Currency": {"$ref": "coins"},
+            "_Amount": 3, "_Modifier": {"$type": "Vesk.Rewards.Generators.CurrencyRewardMultiplierModifier",
+            "_Multiplier": 2}}},
+        {"_Preset": {"$type": "Vesk.Rewards.Generators.RangeCurrencyRewardPreset", "_Currency": {"$ref": "coins"},
+            "_MinAmount": 4, "_MaxAmount": 4, "_Distribution": 6}}]})");
+    Write("Odd.json", R"({"$type": "Vesk.Rewards.Generators.BundleDefinition", "_Records": [
+        {"_Preset": {"$type": "Vesk.Rewards.Generators.RangeCurrencyRewardPreset", "_Distribution": 13}}]})");
+    EXPECT_EQ(database->LoadAll(), 1);
+    EXPECT_EQ(database->FailedFiles(), std::vector<std::string>{"Odd.json"});
+
+    const auto pouch = database->Get<BundleDefinition>("Pouch");
+    ASSERT_NE(pouch, nullptr);
+    EXPECT_EQ(Amount(pouch->GenerateReward(true, nullptr)), "10 coins");
 }
 
 TEST_F(RewardGeneratorTest, TheCycleCheckFollowsPresetsThatHoldGenerators)
