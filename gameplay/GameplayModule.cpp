@@ -3,6 +3,8 @@
 #include "gameplay/chests/ChestTypes.h"
 #include "gameplay/claiming/ClaimingTypes.h"
 #include "gameplay/currencies/GameCurrencyTypes.h"
+#include "gameplay/globaldata/GameplayGlobalDataTypes.h"
+#include "gameplay/modifiers/GameplayModifierTypes.h"
 #include "gameplay/navigation/NavigationTypes.h"
 #include "gameplay/root/RootTypes.h"
 #include "gameplay/utils/camera/CameraTypes.h"
@@ -11,6 +13,7 @@
 #include "gameplay/utils/observables/ObservableTypes.h"
 #include "gameplay/utils/pooling/PoolingTypes.h"
 #include "gameplay/utils/vibration/VibrationTypes.h"
+#include "gameplay/worlds/WorldTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "rewards/RewardsModule.h"
@@ -35,11 +38,14 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterEventTypes(types);
     RegisterFunctionTypes(types);
     RegisterGameCurrencyTypes(types);
+    RegisterGameplayGlobalDataTypes(types);
+    RegisterGameplayModifierTypes(types);
     RegisterGamePoolingTypes(types);
     RegisterNavigationTypes(types);
     RegisterObservableTypes(types);
     RegisterRootTypes(types);
     RegisterVibrationTypes(types);
+    RegisterWorldTypes(types);
 }
 
 } // namespace Cogfront

@@ -13,7 +13,7 @@ namespace
 using Saving::Dirty::DirtyFlag;
 
 // Balance and display value together; false when the wallet had no pocket for the currency.
-bool AddWithDisplay(CurrencySystem::Wallet& wallet, const CurrencySystem::ICurrencyAmount<>& amount)
+bool AddCurrencyWithDisplay(CurrencySystem::Wallet& wallet, const CurrencySystem::ICurrencyAmount<>& amount)
 {
     if (const auto* whole = dynamic_cast<const CurrencySystem::ICurrencyAmount<int32_t>*>(&amount))
         return wallet.AddCurrency<int32_t>(*whole, DirtyFlag::OnEndOfFrame);
@@ -43,7 +43,7 @@ bool AWalletRewardClaimer::TryClaim(const Engine::Ptr<Interface::IRewardInstance
                 Engine::MakeObject<DisplayValueContextPart<CurrencySystem::IUpdateCurrencyDisplayValue>>(
                     std::move(entry)));
     }
-    else if (!AddWithDisplay(*_targetWallet, *amount))
+    else if (!AddCurrencyWithDisplay(*_targetWallet, *amount))
         return false;
     currencyReward->SetIsClaimed(true);
     return true;

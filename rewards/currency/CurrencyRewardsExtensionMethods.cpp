@@ -124,23 +124,24 @@ void ExtractAndSumUp(const Engine::Ptr<Interface::IRewardInstance>& reward, bool
     destList->push_back(currencyReward);
 }
 
-void Multiply(ICurrencyRewardInstance& currencyReward, float multiplier, const CurrencyDefinitionFilter& currencyFilter)
+void MultiplyCurrencyReward(ICurrencyRewardInstance& currencyReward, float multiplier,
+                            const CurrencyDefinitionFilter& currencyFilter)
 {
     if (currencyFilter && !currencyFilter(currencyReward.CurrencyDefinition()))
         return;
     currencyReward.SetCurrencyAmount(currencyReward.CurrencyAmount()->Multiply(multiplier));
 }
 
-void MultiplyChildren(Interface::IMultiRewardInstance& multi, float multiplier, bool includeNestedCurrencies,
-                      const CurrencyDefinitionFilter& currencyFilter)
+void MultiplyCurrencyChildren(Interface::IMultiRewardInstance& multi, float multiplier, bool includeNestedCurrencies,
+                              const CurrencyDefinitionFilter& currencyFilter)
 {
     for (const auto& child : RewardUtils::Detail::ChildrenOf(multi))
     {
         if (const auto currencyReward = std::dynamic_pointer_cast<ACurrencyRewardInstance>(child))
-            Multiply(*currencyReward, multiplier, currencyFilter);
+            MultiplyCurrencyReward(*currencyReward, multiplier, currencyFilter);
         else if (const auto nested = std::dynamic_pointer_cast<Interface::IMultiRewardInstance>(child);
                  nested && includeNestedCurrencies)
-            MultiplyChildren(*nested, multiplier, true, currencyFilter);
+            MultiplyCurrencyChildren(*nested, multiplier, true, currencyFilter);
     }
 }
 
@@ -374,9 +375,9 @@ void MultiplyCurrencies(const Engine::Ptr<Interface::IRewardInstance>& rewardIns
                         bool includeNestedCurrencies, const CurrencyDefinitionFilter& currencyFilter)
 {
     if (const auto multi = std::dynamic_pointer_cast<Interface::IMultiRewardInstance>(rewardInstance))
-        MultiplyChildren(*multi, multiplier, includeNestedCurrencies, currencyFilter);
+        MultiplyCurrencyChildren(*multi, multiplier, includeNestedCurrencies, currencyFilter);
     else if (const auto currencyReward = std::dynamic_pointer_cast<ACurrencyRewardInstance>(rewardInstance))
-        Multiply(*currencyReward, multiplier, currencyFilter);
+        MultiplyCurrencyReward(*currencyReward, multiplier, currencyFilter);
 }
 
 Engine::Ptr<ICurrencyRewardInstance>

@@ -26,6 +26,30 @@ void ReadGlobalWalletClaimer(const Engine::Json& fields, std::string_view key,
 
 } // namespace
 
+Engine::Ptr<MultiRewardClaimer> GlobalCurrencyClaimer::RewardClaimer()
+{
+    BuildClaimers();
+    return _rewardClaimer;
+}
+
+Engine::Ptr<MultiRewardClaimer> GlobalCurrencyClaimer::SilentRewardClaimer()
+{
+    BuildClaimers();
+    return _silentRewardClaimer;
+}
+
+Engine::Ptr<GlobalWalletRewardClaimer> GlobalCurrencyClaimer::GlobalWalletRewardClaimer()
+{
+    BuildClaimers();
+    return _globalWalletRewardClaimer;
+}
+
+Engine::Ptr<GlobalWalletRewardClaimer> GlobalCurrencyClaimer::GlobalWalletSilentRewardClaimer()
+{
+    BuildClaimers();
+    return _globalWalletSilentRewardClaimer;
+}
+
 void GlobalCurrencyClaimer::Awake()
 {
     PrepareClaimers();
@@ -82,24 +106,35 @@ void GlobalCurrencyClaimer::ReadFields(const Engine::Json& fields, Engine::Asset
 {
     ReadGlobalWalletClaimer(fields, "GlobalWalletRewardClaimer", _globalWalletRewardClaimer, context);
     ReadGlobalWalletClaimer(fields, "GlobalWalletSilentRewardClaimer", _globalWalletSilentRewardClaimer, context);
+    // Built again over the claimers just read before the next claim.
+    _rewardClaimer = nullptr;
+    _silentRewardClaimer = nullptr;
 }
 
-void GlobalCurrencyClaimer::PrepareClaimers()
+void GlobalCurrencyClaimer::BuildClaimers()
 {
     // Unauthored claimers are made as the claims need them: one with display, one silent.
+    bool made = false;
     if (!_globalWalletRewardClaimer)
+    {
         _globalWalletRewardClaimer = Engine::MakeObject<CurrencyRewards::GlobalWalletRewardClaimer>();
+        made = true;
+    }
     if (!_globalWalletSilentRewardClaimer)
     {
         _globalWalletSilentRewardClaimer = Engine::MakeObject<CurrencyRewards::GlobalWalletRewardClaimer>();
         _globalWalletSilentRewardClaimer->ClaimSilently = true;
+        made = true;
     }
-    if (!_rewardClaimer || !_silentRewardClaimer)
+    if (made || !_rewardClaimer || !_silentRewardClaimer)
         Initialize(_globalWalletRewardClaimer, _globalWalletSilentRewardClaimer);
-    if (_globalWalletRewardClaimer)
-        _globalWalletRewardClaimer->Initialize();
-    if (_globalWalletSilentRewardClaimer)
-        _globalWalletSilentRewardClaimer->Initialize();
+}
+
+void GlobalCurrencyClaimer::PrepareClaimers()
+{
+    BuildClaimers();
+    _globalWalletRewardClaimer->Initialize();
+    _globalWalletSilentRewardClaimer->Initialize();
 }
 
 bool GlobalCurrencyClaimer::RequireCurrencyManager() const

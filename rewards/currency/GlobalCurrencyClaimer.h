@@ -16,16 +16,11 @@ class GlobalCurrencyClaimer : public Core::AService<IGlobalCurrencyClaimer>,
                               public Engine::IAssetFieldReader
 {
 public:
-    Engine::Ptr<MultiRewardClaimer> RewardClaimer() override { return _rewardClaimer; }
-    Engine::Ptr<MultiRewardClaimer> SilentRewardClaimer() override { return _silentRewardClaimer; }
-    Engine::Ptr<CurrencyRewards::GlobalWalletRewardClaimer> GlobalWalletRewardClaimer() override
-    {
-        return _globalWalletRewardClaimer;
-    }
-    Engine::Ptr<CurrencyRewards::GlobalWalletRewardClaimer> GlobalWalletSilentRewardClaimer() override
-    {
-        return _globalWalletSilentRewardClaimer;
-    }
+    /// The claimers (made and built when missing).
+    Engine::Ptr<MultiRewardClaimer> RewardClaimer() override;
+    Engine::Ptr<MultiRewardClaimer> SilentRewardClaimer() override;
+    Engine::Ptr<CurrencyRewards::GlobalWalletRewardClaimer> GlobalWalletRewardClaimer() override;
+    Engine::Ptr<CurrencyRewards::GlobalWalletRewardClaimer> GlobalWalletSilentRewardClaimer() override;
 
     /// Takes the two wallet claimers and builds a multi claimer over each.
     void Initialize(Engine::Ptr<CurrencyRewards::GlobalWalletRewardClaimer> rewardClaimer,
@@ -48,8 +43,9 @@ protected:
     void Awake() override;
 
 private:
-    // The multi claimers over the wallet claimers (built when missing), and the wallet claimers pointed at the global
-    // wallet of the manager registered now.
+    // The wallet claimers (one with display and one silent when not authored) and the multi claimers over them.
+    void BuildClaimers();
+    // BuildClaimers, then the wallet claimers pointed at the global wallet of the manager registered now.
     void PrepareClaimers();
     // Logs the missing manager and answers false when there is none.
     bool RequireCurrencyManager() const;

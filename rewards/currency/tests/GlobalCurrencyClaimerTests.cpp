@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,14 +10,19 @@
 #include "currency/model/CurrencyDefinitionInt.h"
 #include "currency/testing/CurrencyTestSupport.h"
 #include "data/testing/DataContainerTestSupport.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeConverterRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "rewards/RewardsModule.h"
 #include "rewards/currency/CurrencyRewardInstance.h"
+#include "rewards/core/MultiRewardClaimer.h"
 #include "rewards/currency/CustomWalletRewardClaimer.h"
 #include "rewards/currency/GlobalCurrencyClaimer.h"
+#include "rewards/currency/GlobalWalletRewardClaimer.h"
 #include "rewards/testing/RewardTestDoubles.h"
 
 namespace Vesk::Rewards::CurrencyRewards::GlobalClaimerTests
@@ -140,6 +146,27 @@ TEST_F(GlobalCurrencyClaimerTest, WithoutACurrencyManagerNothingIsClaimed)
     EXPECT_FALSE(custom.TrySetWallet("event")) << "already the target";
     EXPECT_FALSE(custom.TrySetWallet("nowhere"));
     EXPECT_EQ(custom.TargetWallet()->WalletID(), "event");
+}
+
+TEST_F(GlobalCurrencyClaimerTest, TheAuthoredWalletClaimersAreTheOnesTheClaimsGoThrough)
+{
+    std::filesystem::create_directories(dataFolder() / "content");
+    Engine::AssetDatabase database(dataFolder() / "content");
+    Engine::AssetLoadContext context(database, Engine::TypeRegistry::Global(), "Claimers.json", nullptr);
+    claimer->ReadFields(Engine::ParseJson(R"({"GlobalWalletRewardClaimer": {"ClaimSilently": false},
+                                              "GlobalWalletSilentRewardClaimer": {"ClaimSilently": true}})"),
+                        context);
+    EXPECT_EQ(context.ErrorCount(), 0);
+    const auto silent = claimer->GlobalWalletSilentRewardClaimer();
+    EXPECT_TRUE(silent->ClaimSilently);
+    EXPECT_FALSE(claimer->GlobalWalletRewardClaimer()->ClaimSilently);
+    ASSERT_EQ(claimer->SilentRewardClaimer()->RewardClaimers()->size(), 1u);
+    EXPECT_EQ(claimer->SilentRewardClaimer()->RewardClaimers()->front(), silent);
+
+    StartManager();
+    Engine::Ptr<IGlobalCurrencyClaimer::UpdateList> updates;
+    ASSERT_TRUE(claimer->TryClaimSilently(Reward(gems, 1), true, updates));
+    EXPECT_EQ(silent->TargetWallet(), manager->GlobalWallet()) << "pointed at the global wallet at the claim";
 }
 
 TEST_F(GlobalCurrencyClaimerTest, ASilentClaimIsSavedAtTheEndOfTheFrameAndReadBackOnceAfterARestart)

@@ -19,6 +19,7 @@
 #include "rewards/core/ClaimResultContext.h"
 #include "rewards/core/MultiRewardClaimer.h"
 #include "rewards/currency/CurrencyRewardInstance.h"
+#include "rewards/currency/CurrencyRewardsExtensionMethods.h"
 #include "rewards/currency/CustomWalletRewardClaimer.h"
 #include "rewards/currency/DisplayValueContextPart.h"
 #include "rewards/currency/FakeWalletRewardClaimer.h"
@@ -161,6 +162,19 @@ TEST_F(WalletClaimerTest, ASilentClaimHoldsTheDisplayValueBackUntilTheVisualClai
     recorder.LandAll();
     EXPECT_EQ(Pocket(coins)->DisplayValue(), 150);
     EXPECT_EQ(Pocket(gems)->DisplayValue(), 25);
+}
+
+TEST_F(WalletClaimerTest, AnimatingASilentlyClaimedRewardFliesEachCurrencyInOnceWithItsTotal)
+{
+    auto claimer = Engine::MakeObject<CustomWalletRewardClaimer>(wallet, true);
+    const auto reward = MakeMulti({Reward(coins, 30), Reward(coins, 20), Reward(gems, 5), Named("chest")});
+    MultiRewardClaimer(claimer).TryClaim(reward, context);
+    RecordFlyIns();
+    CurrencyRewardsExtensionMethods::AnimateClaimedCurrencies(reward, Engine::Vector3(1, 2, 0));
+    EXPECT_EQ(recorder.Started(), (std::vector<std::string>{"coins +50", "gems +5"}));
+    recorder.LandAll();
+    EXPECT_EQ(Pocket(coins)->DisplayValue(), 150);
+    EXPECT_EQ(Pocket(coins)->DisplayValue(), Pocket(coins)->Value());
 }
 
 TEST_F(WalletClaimerTest, AClaimWithDisplayShowsAtOnceAndAClaimedRewardIsNotGrantedAgain)

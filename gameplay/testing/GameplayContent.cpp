@@ -1,0 +1,17 @@
+#include "gameplay/testing/GameplayContent.h"
+
+namespace Cogfront::Testing
+{
+
+std::filesystem::path RepositoryContentFolder() { return std::filesystem::path(COGFRONT_CONTENT_DIR); }
+
+void CopyGameplayContent(const std::filesystem::path& contentRoot)
+{
+    // The game's currencies point into the framework's currency content, so it comes along.
+    for (const char* folder : {"gameplay", "currency"})
+        std::filesystem::copy(RepositoryContentFolder() / folder, contentRoot / folder,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+}
+
+} // namespace Cogfront::Testing
