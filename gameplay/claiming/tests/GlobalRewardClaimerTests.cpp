@@ -180,5 +180,53 @@ TEST_F(GlobalRewardClaimerTest, MetaDataOpensTheWindowWhenItNamesAWindowBehaviou
     EXPECT_FALSE(copy->CallbackOnClaimWindowOpened());
 }
 
+// Notes its initialization in a shared journal, or throws there.
+class JournalClaimer : public Vesk::Rewards::Testing::NamedRewardClaimer
+{
+public:
+    JournalClaimer(std::string name, std::vector<std::string>& journal, bool throws = false)
+        : Name(std::move(name)), Journal(journal), Throws(throws)
+    {
+    }
+    std::string Name;
+    std::vector<std::string>& Journal;
+    bool Throws;
+    void Initialize() override
+    {
+        if (Throws)
+            throw Engine::InvalidOperationException(Name + " cannot start");
+        Journal.push_back(Name);
+    }
+};
+
+TEST_F(GlobalRewardClaimerTest, LoadingStartsTheClaimersInOrderAndAThrowEndsIt)
+{
+    std::vector<std::string> journal;
+    const auto load = [&](Vesk::Rewards::RewardClaimerList claimers) {
+        const auto service =
+            Engine::GameObject::Create("Other", services->transform())->AddComponent<GlobalRewardClaimer>();
+        service->SetRegInGlobalManager(false); // the fixture's claimer stays the registered one
+        *service->m_Claimers = std::move(claimers);
+        const auto list = service->m_Claimers;
+        auto task = service->Load(nullptr);
+        EXPECT_TRUE(task.IsCompleted());
+        EXPECT_TRUE(!service->MultiRewardSilentClaimer() ||
+                    service->MultiRewardSilentClaimer()->RewardClaimers() == list)
+            << "the same list object";
+        return task;
+    };
+    EXPECT_TRUE(load({Engine::MakeObject<JournalClaimer>("first", journal), nullptr,
+                      Engine::MakeObject<JournalClaimer>("second", journal)})
+                    .IsCompletedSuccessfully());
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "second"}));
+
+    journal.clear();
+    auto failed = load({Engine::MakeObject<JournalClaimer>("broken", journal, true),
+                        Engine::MakeObject<JournalClaimer>("after", journal)});
+    ASSERT_TRUE(failed.IsFaulted());
+    EXPECT_THROW(std::rethrow_exception(failed.GetException()), Engine::InvalidOperationException);
+    EXPECT_TRUE(journal.empty());
+}
+
 } // namespace
 } // namespace Cogfront::GlobalRewardClaimerTests
