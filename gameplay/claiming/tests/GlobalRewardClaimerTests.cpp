@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -219,6 +220,10 @@ TEST_F(GlobalRewardClaimerTest, LoadingStartsTheClaimersInOrderAndAThrowEndsIt)
                       Engine::MakeObject<JournalClaimer>("second", journal)})
                     .IsCompletedSuccessfully());
     EXPECT_EQ(journal, (std::vector<std::string>{"first", "second"}));
+    bool needsCurrencies = false;
+    for (const std::type_index& dependency : claimer->GetDependencies())
+        needsCurrencies |= dependency == typeid(Vesk::CurrencySystem::ICurrencyManager);
+    EXPECT_TRUE(needsCurrencies) << "loads after the currency manager";
 
     journal.clear();
     auto failed = load({Engine::MakeObject<JournalClaimer>("broken", journal, true),
