@@ -1,5 +1,7 @@
 #include "gameplay/GameplayModule.h"
 
+#include "gameplay/chests/ChestTypes.h"
+#include "gameplay/claiming/ClaimingTypes.h"
 #include "gameplay/currencies/GameCurrencyTypes.h"
 #include "gameplay/globaldata/GameplayGlobalDataTypes.h"
 #include "gameplay/modifiers/GameplayModifierTypes.h"
@@ -31,6 +33,8 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
                            {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View", "Vesk.Progression",
                             "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem", "Vesk.Rewards"}});
     RegisterCameraTypes(types);
+    RegisterChestTypes(types);
+    RegisterClaimingTypes(types);
     RegisterEventTypes(types);
     RegisterFunctionTypes(types);
     RegisterGameCurrencyTypes(types);

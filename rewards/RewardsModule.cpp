@@ -3,6 +3,7 @@
 #include "currency/CurrencyModule.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "rewards/claiming/ClaimInterfaceTypes.h"
 #include "rewards/core/RewardCoreTypes.h"
 #include "rewards/currency/CurrencyRewardTypes.h"
 #include "rewards/divider/DividerTypes.h"
@@ -21,6 +22,7 @@ void RegisterRewardsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
                                        false,
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem"}});
+    RegisterClaimInterfaceTypes(types);
     RegisterRewardCoreTypes(types);
     CurrencyRewards::RegisterCurrencyRewardTypes(types);
     RegisterDividerTypes(types);
