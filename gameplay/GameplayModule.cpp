@@ -1,5 +1,7 @@
 #include "gameplay/GameplayModule.h"
 
+#include "gameplay/globaldata/GameplayGlobalDataTypes.h"
+#include "gameplay/modifiers/GameplayModifierTypes.h"
 #include "gameplay/root/RootTypes.h"
 #include "gameplay/utils/camera/CameraTypes.h"
 #include "gameplay/utils/events/EventTypes.h"
@@ -7,6 +9,7 @@
 #include "gameplay/utils/observables/ObservableTypes.h"
 #include "gameplay/utils/pooling/PoolingTypes.h"
 #include "gameplay/utils/vibration/VibrationTypes.h"
+#include "gameplay/worlds/WorldTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "rewards/RewardsModule.h"
@@ -28,10 +31,13 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterCameraTypes(types);
     RegisterEventTypes(types);
     RegisterFunctionTypes(types);
+    RegisterGameplayGlobalDataTypes(types);
+    RegisterGameplayModifierTypes(types);
     RegisterObservableTypes(types);
     RegisterGamePoolingTypes(types);
     RegisterRootTypes(types);
     RegisterVibrationTypes(types);
+    RegisterWorldTypes(types);
 }
 
 } // namespace Cogfront

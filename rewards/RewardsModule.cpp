@@ -4,6 +4,7 @@
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "rewards/core/RewardCoreTypes.h"
+#include "rewards/currency/CurrencyRewardTypes.h"
 
 namespace Vesk::Rewards
 {
@@ -19,6 +20,7 @@ void RegisterRewardsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem"}});
     RegisterRewardCoreTypes(types);
+    CurrencyRewards::RegisterCurrencyRewardTypes(types);
 }
 
 } // namespace Vesk::Rewards
