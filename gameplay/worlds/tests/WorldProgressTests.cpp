@@ -147,10 +147,13 @@ TEST_F(WorldProgressTest, ProgressSurvivesARestartOverTheSameSaveFolder)
     auto manager = StartManager();
     CompleteCurrentWorld(*manager);
     manager->GetCurrentWorld()->RecordMissionCompleted(4);
+    Engine::Ptr<WorldSaveData> first;
+    ASSERT_TRUE(manager->SaveData()->TryGetWorldSaveData(0, first));
+    first->SetLostCount(2);
     EXPECT_TRUE(Saved().is_null()) << "written at the end of the frame";
     Step();
     EXPECT_EQ(Saved(), Engine::ParseJson(R"({"currWI": 1, "hcWI": 0, "worldData": {
-        "0": {"lostCount": 0, "complMissions": 10}, "1": {"lostCount": 0, "complMissions": 5}}})"));
+        "0": {"lostCount": 2, "complMissions": 10}, "1": {"lostCount": 0, "complMissions": 5}}})"));
 
     Engine::DestroyImmediate(manager->gameObject());
     manager.reset();
@@ -160,18 +163,8 @@ TEST_F(WorldProgressTest, ProgressSurvivesARestartOverTheSameSaveFolder)
     EXPECT_EQ(manager->GetCurrentWorld()->WorldIndex(), 1);
     EXPECT_EQ(manager->GetCurrentWorld()->CompletedMissions(), 5);
     EXPECT_EQ(manager->GetOrCreateWorldInstance(0)->CompletedMissions(), 10);
-}
-
-TEST_F(WorldProgressTest, ASavedLostCountIsKept)
-{
-    WriteContainer(
-        "gameplay",
-        R"({"D":{"worldProgress":"{\"currWI\":0,\"hcWI\":-1,\"worldData\":{\"0\":{\"lostCount\":2,\"complMissions\":1}}}"}})");
-    const auto manager = StartManager();
-    Engine::Ptr<WorldSaveData> record;
-    ASSERT_TRUE(manager->SaveData()->TryGetWorldSaveData(0, record));
-    EXPECT_EQ(record->LostCount(), 2);
-    EXPECT_EQ(manager->GetCurrentWorld()->CompletedMissions(), 1);
+    ASSERT_TRUE(manager->SaveData()->TryGetWorldSaveData(0, first));
+    EXPECT_EQ(first->LostCount(), 2);
 }
 
 TEST_F(WorldProgressTest, DamagedSavedProgressIsPutBackInRangeAndTheRestKept)
