@@ -19,6 +19,7 @@
 #include "currency/model/CurrencyDefinitionInt.h"
 #include "currency/model/ICurrencyManager.h"
 #include "currency/regeneration/CurrencyDisplayRegen.h"
+#include "gameplay/currencies/CurrencyGlobalData.h"
 #include "platform/assets/Prefab.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -43,6 +44,25 @@ constexpr int32_t kOfferPrice = 40;
 constexpr int32_t kEnergyUse = 1;
 // Two seconds of frames: a fly-in of the default settings lands well within.
 constexpr int kFlyInFrameLimit = 120;
+
+// Names the game's three currencies as global data holds them, and whether the wallet has a pocket for each.
+void LogGameCurrencies(ICurrencyManager& manager)
+{
+    if (!CurrencyGlobalData::HasInstance())
+    {
+        VDEBUG_LOG_WARNING(Vesk::Core::LogHeader::Make("Cogfront") + "Global data holds no currency data of the game");
+        return;
+    }
+    const auto describe = [&manager](const CurrencyGlobalData::DefinitionPtr& currency) {
+        if (currency == nullptr)
+            return std::string("none");
+        return "'" + currency->UniqueID() + "'" + (manager.GetCurrencyPocket(currency) ? "" : " (not in the wallet)");
+    };
+    VDEBUG_LOG(Vesk::Core::LogHeader::Make("Cogfront") +
+               fmt::format("The game's currencies: run coins {}, soft currency {}, gems {}",
+                           describe(CurrencyGlobalData::RunCoins()), describe(CurrencyGlobalData::SoftCurrency()),
+                           describe(CurrencyGlobalData::Gems())));
+}
 
 Ptr<CurrencyDefinitionInt> FindCurrency(ICurrencyManager& manager, const std::string& uniqueID)
 {
@@ -177,6 +197,7 @@ Engine::Task<> PlayDemoSession(std::shared_ptr<SessionReport> report)
                          "The currency manager holds no whole-number currency 'gold': no session played");
         co_return;
     }
+    LogGameCurrencies(*manager);
     const MainScreen screen = BuildMainScreen(gold, energy);
     VDEBUG_LOG(Vesk::Core::LogHeader::Make("Cogfront") +
                fmt::format("Balances loaded: {}", Balances(*manager, gold, gems, screen)));

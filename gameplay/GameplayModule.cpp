@@ -1,7 +1,9 @@
 #include "gameplay/GameplayModule.h"
 
+#include "gameplay/currencies/GameCurrencyTypes.h"
 #include "gameplay/globaldata/GameplayGlobalDataTypes.h"
 #include "gameplay/modifiers/GameplayModifierTypes.h"
+#include "gameplay/navigation/NavigationTypes.h"
 #include "gameplay/root/RootTypes.h"
 #include "gameplay/utils/camera/CameraTypes.h"
 #include "gameplay/utils/events/EventTypes.h"
@@ -32,9 +34,11 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterEventTypes(types);
     RegisterFunctionTypes(types);
     RegisterGameplayGlobalDataTypes(types);
+    RegisterGameCurrencyTypes(types);
     RegisterGameplayModifierTypes(types);
-    RegisterObservableTypes(types);
     RegisterGamePoolingTypes(types);
+    RegisterNavigationTypes(types);
+    RegisterObservableTypes(types);
     RegisterRootTypes(types);
     RegisterVibrationTypes(types);
     RegisterWorldTypes(types);

@@ -1,6 +1,7 @@
 #include "currency/flyin/GlobalMultiCurrencyChunksManager.h"
 
 #include "core/globalmanager/AGame.h"
+#include "currency/model/ACurrencyDefinition.h"
 
 namespace Vesk::CurrencyFlyIn
 {
@@ -16,7 +17,13 @@ void GlobalMultiCurrencyChunksManager::Awake()
 void GlobalMultiCurrencyChunksManager::UpdateCurrency(int32_t chunkSize, const DefinitionPtr& currencyDefinition)
 {
     MultiCurrencyChunksManager::UpdateCurrency(chunkSize, currencyDefinition);
-    if (auto* currencyManager = CurrencyManager())
+    auto* currencyManager = CurrencyManager();
+    if (currencyManager == nullptr)
+        return;
+    // Whole chunks of a fractional currency (its gain flown in whole units) still move its display value.
+    if (std::dynamic_pointer_cast<CurrencySystem::ACurrencyDefinition<double>>(currencyDefinition) != nullptr)
+        currencyManager->AddToCurrencyDisplayValue<double>(currencyDefinition, static_cast<double>(chunkSize));
+    else
         currencyManager->AddToCurrencyDisplayValue<int32_t>(currencyDefinition, chunkSize);
 }
 

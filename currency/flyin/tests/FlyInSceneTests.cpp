@@ -126,4 +126,19 @@ TEST_F(FlyInSceneTest, ARewardHandedToTheMultiCurrencyFlyInLandsOnTheGlobalWalle
     EXPECT_EQ(SavedGold(), 125);
 }
 
+TEST_F(FlyInSceneTest, WholeChunksLandedForAFractionalCurrencyMoveItsDisplayValue)
+{
+    const auto dust = FlyInTestSupport::MakeCurrency<CurrencyDefinitionDouble>("dust", 0.5);
+    Engine::DestroyImmediate(managerObject);
+    StartManager({gold, dust});
+    auto flyIn = MakeFlyIn<GlobalMultiCurrencyChunksManager>();
+    flyInObject->SetActive(true);
+
+    manager->AddCurrencySilent<double>(dust, 12.7, DirtyFlag::Manual);
+    flyIn->AnimateCurrency<int32_t>(12, display, dust, rewardChest, 0.0f);
+    StepSeconds(2.0);
+    EXPECT_DOUBLE_EQ(manager->GetCurrencyPocket<double>(dust)->DisplayValue(), 12.5);
+    EXPECT_EQ(GoldDisplay(), 100);
+}
+
 } // namespace FlyInSceneTests
