@@ -72,6 +72,9 @@ Engine::Task<> LevelManager::StartMissionAsync()
                          "Trying to start mission while another mission is already running");
         return Engine::Task<>::CompletedTask();
     }
+    // A world manager made again (a soft reboot of the worlds) replaces the one kept at the load.
+    if (!Engine::IsAlive(_worldManager))
+        AGame::TryGetService(_worldManager);
     const Engine::Ptr<WorldInstance> world = _worldManager != nullptr ? _worldManager->GetCurrentWorld() : nullptr;
     if (world == nullptr || !world->HasPlayableMission())
     {
