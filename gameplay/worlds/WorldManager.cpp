@@ -5,6 +5,7 @@
 
 #include "core/logging/Debug.h"
 #include "core/logging/LogHeader.h"
+#include "data/globaldata/GlobalData.h"
 #include "gameplay/worlds/AfterLevelRewardsConfig.h"
 #include "gameplay/worlds/WorldGroup.h"
 #include "gameplay/worlds/WorldInstance.h"
@@ -127,6 +128,12 @@ Engine::Task<> WorldManager::LoadRoutine(Vesk::Loader::LoadProgressCallback prog
     if (progress)
         progress(1.0f);
     co_return;
+}
+
+void WorldManager::PopulateDependencies(DependencySet& dependencies)
+{
+    ALoadableServiceManager::PopulateDependencies(dependencies);
+    dependencies.insert(typeid(Vesk::Data::GlobalData));
 }
 
 void WorldManager::OnDestroy()

@@ -76,6 +76,8 @@ protected:
     /// Takes the saved progress (and holds it), puts damaged values back in range and makes the instances of every
     /// world before the current one; completes at once.
     Engine::Task<> LoadRoutine(Vesk::Loader::LoadProgressCallback progress) override;
+    /// The base's, and global data: the saved progress is read through the save serializer, which needs it loaded.
+    void PopulateDependencies(DependencySet& dependencies) override;
     /// Lets go of the progress, then the base's teardown.
     void OnDestroy() override;
 

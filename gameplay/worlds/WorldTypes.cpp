@@ -5,6 +5,7 @@
 #include "data/saving/datacontainers/IPersistentDataContainer.h"
 #include "data/serialization/JsonContractAttribute.h"
 #include "data/variables/AVariable.h"
+#include "gameplay/worlds/AWorldDefinition.h"
 #include "gameplay/worlds/AfterLevelRewardsConfig.h"
 #include "gameplay/worlds/MissionConfig.h"
 #include "gameplay/worlds/WorldDefinition.h"
@@ -15,6 +16,8 @@
 #include "gameplay/worlds/WorldProgressSaveDataVariable.h"
 #include "gameplay/worlds/WorldSaveData.h"
 #include "platform/reflection/TypeBuilder.h"
+#include "gameplay/worlds/devtools/WorldManagerCheats.h"
+#include "gameplay/worlds/devtools/WorldProgressCheatsUI.h"
 #include "gameplay/worlds/requirements/WorldProgressRequirement.h"
 #include "gameplay/worlds/views/CurrentWorldDefinitionDisplay.h"
 #include "gameplay/worlds/views/WorldDisplay.h"
@@ -34,6 +37,9 @@ void RegisterWorldTypes(Engine::TypeRegistry& types)
     types.Register<WorldDefinition>("Cogfront.WorldDefinition")
         .Base<Vesk::Saving::DefinitionTranslation::SavedDefinition>()
         .Interface<Engine::IAuthoringValidation>()
+        .Factory();
+    types.Register<AWorldDefinition>("Cogfront.AWorldDefinition")
+        .Base<Vesk::Saving::DefinitionTranslation::SavedDefinition>()
         .Factory();
     Vesk::Saving::DefinitionTranslation::RegisterDefinitionsTranslator<WorldDefinitionsTranslator>(
         types, "Cogfront.WorldDefinitionsTranslator")
@@ -78,6 +84,8 @@ void RegisterWorldTypes(Engine::TypeRegistry& types)
     types.Register<WorldSwitchController>("Cogfront.WorldSwitchController")
         .Base<Vesk::View::AViewBehaviour>()
         .Factory();
+    types.Register<WorldManagerCheats>("Cogfront.WorldManagerCheats").Base<ADeveloperTool>().Factory();
+    types.Register<WorldProgressCheatsUI>("Cogfront.WorldProgressCheatsUI").Base<ADeveloperTool>().Factory();
     types.Register<WorldProgressRequirement>("Cogfront.WorldProgressRequirement")
         .Base<Vesk::Unlockables::ARequirement>()
         .Factory();

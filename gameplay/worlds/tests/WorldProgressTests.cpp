@@ -17,6 +17,7 @@
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/tasks/Task.h"
 
 namespace Cogfront::WorldProgressTests
@@ -51,9 +52,20 @@ protected:
     }
 
     // A world manager over the save folder's progress, loaded.
+    // The managers hold their progress, which holds its variable: destroyed here, they let go of both.
+    void TearDown() override
+    {
+        for (const auto& started : managers)
+            if (Engine::IsAlive(started))
+                Engine::DestroyImmediate(started->gameObject());
+        managers.clear();
+        DataContainerFixture::TearDown();
+    }
+
     Engine::Ptr<WorldManager> StartManager()
     {
         auto manager = Engine::GameObject::Create("Worlds")->AddComponent<WorldManager>();
+        managers.push_back(manager);
         manager->SetWorldGroup(group);
         manager->SetSaveDataVariable(
             MakeVariable<WorldProgressSaveDataVariable>(MakeDefinition("gameplay"), "worldProgress"));
@@ -77,6 +89,7 @@ protected:
     }
 
     Engine::RebootRegistry reboots;
+    std::vector<Engine::Ptr<WorldManager>> managers;
     Engine::Ptr<WorldGroup> group;
 };
 

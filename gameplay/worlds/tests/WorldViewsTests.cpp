@@ -82,11 +82,22 @@ protected:
         parent->ChildDisplays() = {number, mission};
     }
 
+    // The managers hold their progress, which holds its variable: destroyed here, they let go of both.
+    void TearDown() override
+    {
+        for (const auto& started : managers)
+            if (Engine::IsAlive(started))
+                Engine::DestroyImmediate(started->gameObject());
+        managers.clear();
+        DataContainerFixture::TearDown();
+    }
+
     Engine::Ptr<WorldManager> StartManager()
     {
         auto group = Engine::MakeObject<WorldGroup>();
         group->SetWorlds({MakeViewedWorld(5), MakeViewedWorld(3)}, {MakeViewedWorld(4)});
         auto worlds = Engine::GameObject::Create("Worlds")->AddComponent<WorldManager>();
+        managers.push_back(worlds);
         worlds->SetWorldGroup(group);
         worlds->SetSaveDataVariable(
             MakeVariable<WorldProgressSaveDataVariable>(MakeDefinition("gameplay"), "worldProgress"));
@@ -108,6 +119,7 @@ protected:
     }
 
     Engine::RebootRegistry reboots;
+    std::vector<Engine::Ptr<WorldManager>> managers;
     Engine::Ptr<WorldDisplay> display;
     Engine::Ptr<WorldNumberAtomicDisplay> number;
     Engine::Ptr<Engine::RichTextLabel> numberLabel;
