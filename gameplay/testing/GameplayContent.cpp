@@ -7,8 +7,11 @@ std::filesystem::path RepositoryContentFolder() { return std::filesystem::path(C
 
 void CopyGameplayContent(const std::filesystem::path& contentRoot)
 {
-    std::filesystem::copy(RepositoryContentFolder() / "gameplay", contentRoot / "gameplay",
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    // The game's soft currency and gems are the ones of "currency/".
+    for (const char* folder : {"gameplay", "currency"})
+        std::filesystem::copy(RepositoryContentFolder() / folder, contentRoot / folder,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
 }
 
 } // namespace Cogfront::Testing
