@@ -117,8 +117,6 @@ Engine::Task<> LevelManager::RunStart(Engine::Ptr<LevelInstance> levelInstance)
             Engine::Task<> loaded = LoadLevel(levelInstance);
             co_await loaded;
         }
-        if (_currentLevelInstance != levelInstance)
-            co_return;
         if (const auto overlay = LoadingOverlayService())
         {
             Engine::Task<> hidden = overlay->SetStateAsync(false, false, false);
@@ -146,7 +144,8 @@ Engine::Task<> LevelManager::RunStart(Engine::Ptr<LevelInstance> levelInstance)
         }
         std::rethrow_exception(failure);
     }
-    _missionStartedSignal.Dispatch();
+    if (_currentLevelInstance == levelInstance)
+        _missionStartedSignal.Dispatch();
 }
 
 Engine::Task<> LevelManager::TryOpenLevelScreen()
@@ -168,6 +167,8 @@ Engine::Task<> LevelManager::LoadLevel(Engine::Ptr<LevelInstance> levelInstance)
     const Engine::Ptr<Engine::Object> self = shared_from_this();
     Engine::Task<> frame = Engine::Tasks::NextFrame();
     co_await frame;
+    if (_currentLevelInstance != levelInstance)
+        co_return;
     // Checked before anything is announced: without its scene the level cannot run.
     const Engine::Ptr<Cogfront::LevelSceneHandler> handler = _levelSceneHandler;
     if (!Engine::IsAlive(handler) || !Engine::IsAlive(handler->LevelController()))
@@ -214,7 +215,21 @@ Engine::Task<> LevelManager::CloseLevelRoutine(Engine::Ptr<LevelInstance> levelI
     if (_previousScreen == nullptr)
         _previousScreen = m_MenuScreen;
     if (const auto screens = ScreenManagerService())
-        screens->ChangeScreen(_previousScreen);
+    {
+        // A close during the start's change to the level screen goes back once that change is done (a change
+        // asked for meanwhile would be refused).
+        if (screens->IsChangingScreen())
+        {
+            const Engine::Weak<ScreenManager> watched = screens;
+            Engine::Task<> changed = Engine::Tasks::WaitUntil([watched] {
+                const auto manager = watched.lock();
+                return !Engine::IsAlive(manager) || !manager->IsChangingScreen();
+            });
+            co_await changed;
+        }
+        if (Engine::IsAlive(screens))
+            screens->ChangeScreen(_previousScreen);
+    }
     ForgetLevelInstance(levelInstance);
     if (displayLoadingOverlay && overlay != nullptr)
     {

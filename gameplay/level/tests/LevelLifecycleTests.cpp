@@ -97,6 +97,7 @@ protected:
         database = std::make_unique<Engine::AssetDatabase>(content);
         Engine::Addressables::SetDatabase(database.get());
         database->LoadAll();
+        ASSERT_TRUE(database->FailedFiles().empty());
         Engine::Task<> globalData = Vesk::Data::GlobalData::Instance()->Load(nullptr);
         Step(2);
         ASSERT_TRUE(globalData.IsCompletedSuccessfully());
@@ -315,6 +316,36 @@ TEST_F(LevelLifecycleTest, TheLevelsRoutinesEndWithItsScene)
     Step(400);
     EXPECT_TRUE(routine.IsCanceled());
     EXPECT_FALSE(resumed);
+}
+
+TEST_F(LevelLifecycleTest, ACloseWhileTheStartWaitsEndsTheStartAndGoesBack)
+{
+    int started = 0;
+    levels->MissionStartedSignal().AddListener([&started] { ++started; });
+    // During the change to the level screen, then during the frame the level waits for its scene.
+    for (int framesBeforeClose : {1, 2})
+    {
+        SCOPED_TRACE(framesBeforeClose);
+        ChangeScreen(shop);
+        Engine::Task<> start = levels->StartMissionAsync();
+        const auto level = levels->CurrentLevelInstance();
+        ASSERT_NE(level, nullptr);
+        Step(framesBeforeClose);
+        ASSERT_FALSE(start.IsCompleted());
+        const bool changingScreen = screens->IsChangingScreen();
+        EXPECT_EQ(changingScreen, framesBeforeClose == 1);
+        levels->CloseMission(false, false);
+        StepFrames();
+        EXPECT_TRUE(start.IsCompletedSuccessfully());
+        EXPECT_EQ(ActiveScreenID(), "shop");
+        EXPECT_EQ(levels->CurrentLevelInstance(), nullptr);
+        EXPECT_FALSE(ScalingApplied(level));
+        EXPECT_FALSE(overlay->CurrentState());
+        EXPECT_FALSE(doubles->Toggle->State());
+    }
+    EXPECT_EQ(started, 0);
+    EXPECT_TRUE(startedEvents.empty());
+    EXPECT_EQ(endedEvents.size(), 2u);
 }
 
 TEST_F(LevelLifecycleTest, AWorldWithoutMissionsIsRefusedWithAClearError)
