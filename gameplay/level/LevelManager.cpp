@@ -88,8 +88,17 @@ Engine::Task<> LevelManager::StartMissionAsync()
 
     const int32_t missionIndex = world->CurrentMissionIndex();
     const int32_t missionRank = _worldManager->GetMissionRank(world->WorldIndex(), missionIndex);
-    // Current before the first wait, so a second tap is refused.
-    _currentLevelInstance = world->CreateLevelInstance(missionIndex, missionRank);
+    try
+    {
+        // Current before the first wait, so a second tap is refused.
+        _currentLevelInstance = world->CreateLevelInstance(missionIndex, missionRank);
+    }
+    catch (...)
+    {
+        VDEBUG_LOG_ERROR(LogHeader::For<LevelManager>() + "Starting the mission failed, the start is rolled back: " +
+                         Engine::DescribeException(std::current_exception()));
+        return Engine::Task<>::FromException(std::current_exception());
+    }
     return RunStart(_currentLevelInstance);
 }
 

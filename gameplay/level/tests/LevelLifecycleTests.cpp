@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,12 @@ class GameDoubles final : public Engine::Object,
                           public IViewExtensions
 {
 public:
-    std::string GetQuarnUserID() override { return "player-7"; }
+    std::string GetQuarnUserID() override
+    {
+        if (FailUserID)
+            throw Engine::InvalidOperationException("no user yet");
+        return "player-7";
+    }
     bool IsUserEligibleForTracking() override { return true; }
     std::optional<int64_t> TotalUserEngagement() override { return 234; }
     int64_t TrackingStartTimestamp() override { return 1000; }
@@ -77,6 +83,7 @@ public:
         return Toggle;
     }
     Engine::Ptr<PanelToggle> Toggle;
+    bool FailUserID = false;
 };
 
 bool LevelSceneHasHandler = true;
@@ -273,6 +280,12 @@ TEST_F(LevelLifecycleTest, WithTheLevelScreenActiveTheStartChangesNoScreenAndThe
 
 TEST_F(LevelLifecycleTest, AStartThatFailsIsRolledBackSoTheNextOneRuns)
 {
+    doubles->FailUserID = true;
+    Engine::Task<> unnamed = levels->StartMissionAsync();
+    EXPECT_TRUE(unnamed.IsFaulted());
+    EXPECT_EQ(levels->CurrentLevelInstance(), nullptr);
+    doubles->FailUserID = false;
+
     LevelSceneHasHandler = false;
     Engine::Task<> broken = levels->StartMissionAsync();
     const auto failed = levels->CurrentLevelInstance();
@@ -293,7 +306,14 @@ TEST_F(LevelLifecycleTest, AStartThatFailsIsRolledBackSoTheNextOneRuns)
     StepUntil(start);
     EXPECT_TRUE(start.IsCompletedSuccessfully());
     EXPECT_NE(levels->CurrentLevelInstance(), nullptr);
-    EXPECT_EQ(levels->MissionsPlayedCount(), 2);
+    EXPECT_EQ(levels->MissionsPlayedCount(), 3);
+    const auto errors = log().Messages(Engine::LogLevel::Error);
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& message) {
+                                return message.find("Starting the mission failed, the start is rolled back") !=
+                                       std::string::npos;
+                            }),
+              2);
 }
 
 TEST_F(LevelLifecycleTest, TheLevelsRoutinesEndWithItsScene)
