@@ -34,6 +34,7 @@
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tasks/Tasks.h"
 #include "progression/modifiers/ModifierManager.h"
@@ -150,8 +151,17 @@ protected:
             [this](Vesk::View::ScreenChangingData data) { screenChanges.push_back(data.NewScreenID); });
     }
 
+    // The managers hold saved state (the worlds their progress, which holds its variable): destroyed here, they let
+    // go of it before the save system goes.
     void TearDown() override
     {
+        for (const Engine::Ptr<Engine::Component>& service :
+             std::initializer_list<Engine::Ptr<Engine::Component>>{levels, worlds, currencies, modifiers, screens})
+            if (Engine::IsAlive(service))
+                Engine::DestroyImmediate(service->gameObject());
+        levels.reset();
+        worlds.reset();
+        currencies.reset();
         database->Clear();
         Engine::Addressables::ResetForTests();
         Vesk::Data::GlobalData::ResetForTests();
