@@ -5,6 +5,7 @@
 #include "core/logging/Debug.h"
 #include "core/logging/LogHeader.h"
 #include "currency/model/ABaseCurrencyDefinition.h"
+#include "gameplay/currencies/CurrencyGlobalData.h"
 #include "gameplay/utils/functions/AFunction.h"
 #include "gameplay/utils/functions/FunctionResults.h"
 #include "platform/assets/AssetLoadContext.h"
@@ -35,6 +36,12 @@ Engine::Ptr<Vesk::Rewards::Interface::IRewardInstance> AfterLevelRewardsConfig::
 {
     return Engine::MakeObject<Vesk::Rewards::CurrencyRewards::CurrencyIntRewardInstance>(
         std::move(softCurrency), GetAfterLevelRewardAmount(levelIndex));
+}
+
+Engine::Ptr<Vesk::Rewards::Interface::IRewardInstance>
+AfterLevelRewardsConfig::GetAfterLevelRewardInstance(int32_t levelIndex) const
+{
+    return GetAfterLevelRewardInstance(levelIndex, CurrencyGlobalData::SoftCurrency());
 }
 
 void AfterLevelRewardsConfig::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)

@@ -33,6 +33,8 @@ public:
     Engine::Ptr<Vesk::Rewards::Interface::IRewardInstance>
     GetAfterLevelRewardInstance(int32_t levelIndex,
                                 Engine::Ptr<Vesk::CurrencySystem::ABaseCurrencyDefinition> softCurrency) const;
+    /// The same in the game's soft currency (`CurrencyGlobalData::SoftCurrency`).
+    Engine::Ptr<Vesk::Rewards::Interface::IRewardInstance> GetAfterLevelRewardInstance(int32_t levelIndex) const;
 
     /// The curve over the total mission index ("_SoftCurrencyFunction").
     const Engine::Ptr<AFunction>& SoftCurrencyFunction() const { return m_SoftCurrencyFunction; }
