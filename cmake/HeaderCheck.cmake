@@ -48,6 +48,7 @@ function(vesk_header_check)
   # The highest module brings every lower one; test support and tests use GoogleTest, the benchmarks their library.
   vesk_header_check_link(vesk_header_check)
   set(precompiled "")
+  set(compiled "")
   foreach(tier IN ITEMS JSON STD BASIC CORE)
     string(TOLOWER "vesk_header_check_${tier}" target)
     set(source "${CMAKE_BINARY_DIR}/${target}.cpp")
@@ -56,9 +57,12 @@ function(vesk_header_check)
     set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
     vesk_header_check_link(${target})
     target_precompile_headers(${target} PRIVATE ${VESK_HEADER_CHECK_${tier}})
-    add_dependencies(vesk_header_check ${target})
     list(APPEND precompiled "${CMAKE_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx")
+    list(APPEND compiled "${CMAKE_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch")
   endforeach()
+  # The compiled headers are built first by a file dependency: a target dependency on an object library orders
+  # only what that library itself depends on, and without the compiled file each header is parsed in full.
+  set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS "${compiled}")
   set_target_properties(vesk_header_check PROPERTIES CXX_COMPILER_LAUNCHER
                         "${CMAKE_SOURCE_DIR}/cmake/HeaderCheckCompile.sh;${precompiled};--")
 endfunction()

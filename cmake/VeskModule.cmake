@@ -31,6 +31,16 @@ function(vesk_use_test_pch target)
   target_precompile_headers(${target} REUSE_FROM vesk_test_pch)
 endfunction()
 
+# vesk_add_test_run(<target>)
+# The ctest test of a test executable, named after it: every test of the executable in one process, twice and in a
+# shuffled order, so state that one test leaks into another shows. One process per executable instead of one per
+# test: starting a sanitizer executable costs more than most of its tests. A failure's output names each failed
+# test and the shuffle's seed; a single test runs with the executable's own --gtest_filter.
+function(vesk_add_test_run target)
+  add_test(NAME ${target} COMMAND ${target} --gtest_repeat=2 --gtest_shuffle)
+  set_tests_properties(${target} PROPERTIES TIMEOUT 300)
+endfunction()
+
 # vesk_unity_batches(<target> <sources...>)
 # Compiles the sources in batches (unity build): the headers a batch shares are parsed and their inline code is
 # generated once per batch instead of once per file. A batch never spans two area folders (the first two levels of
@@ -155,7 +165,7 @@ function(vesk_module name)
       target_link_libraries(${target} PRIVATE ${testing_libraries})
     endif()
     vesk_use_test_pch(${target})
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    vesk_add_test_run(${target})
   endforeach()
 endfunction()
 
