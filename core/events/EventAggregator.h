@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -96,6 +97,8 @@ public:
                 Items = std::move(grown);
                 _endOfDeliveryWork = true;
             }
+            if (!CallsDirectly(settings))
+                ++_checkedEntries;
             Items.push_back(std::move(settings));
             return moved;
         }
@@ -104,6 +107,13 @@ public:
         {
             entry.Disposed = true;
             _endOfDeliveryWork = true;
+        }
+        /// Removes an entry at once (no delivery of the list is under way).
+        void Erase(typename std::vector<HandlerSettings<T>>::iterator entry)
+        {
+            if (!CallsDirectly(*entry))
+                --_checkedEntries;
+            Items.erase(entry);
         }
 
         /// Delivers an event of the list's type, found through the erased interface.
@@ -116,6 +126,16 @@ public:
                                                    const EventPropagation& ownFlags);
 
     private:
+        // An entry whose call needs no check on the way: neither run-once nor a weak or virtual delegate.
+        static bool CallsDirectly(const HandlerSettings<T>& entry)
+        {
+            return !entry.InvokeOnce && entry.Handler.CallsDirectly();
+        }
+        // The walk of Deliver; `Direct`: every entry calls directly (the entries a walk meets cannot change).
+        template <bool Direct>
+        [[gnu::always_inline]] inline void Walk(T& evt, EventAggregator& eventAggregator,
+                                                const EventPropagation& ownFlags);
+
         // Removals wait for the outermost delivery, so no walk sees entries shift under it.
         class DeliveryScope
         {
@@ -145,12 +165,16 @@ public:
             _endOfDeliveryWork = false;
             _heldDuringDelivery.clear();
             std::erase_if(Items, [](const HandlerSettings<T>& entry) { return entry.Disposed; });
+            _checkedEntries = static_cast<std::size_t>(std::count_if(
+                Items.begin(), Items.end(), [](const HandlerSettings<T>& entry) { return !CallsDirectly(entry); }));
         }
 
         // Buffers replaced during the delivery under way (the walk may still stand on them).
         std::vector<std::vector<HandlerSettings<T>>> _heldDuringDelivery;
         // Marked entries or held buffers wait for the end of the outermost delivery.
         bool _endOfDeliveryWork = false;
+        // Entries whose call goes through the checks (while none does, a walk calls each entry straight).
+        std::size_t _checkedEntries = 0;
     };
 
     /// An aggregator in use: no registrations, exceptions not collected.
@@ -470,7 +494,7 @@ template <EventType T> void EventAggregator::Unregister(const EventHandler<T>& h
             if (list.IsTriggering())
                 list.MarkForRemoval(*it);
             else
-                list.Items.erase(it);
+                list.Erase(it);
             --_numberOfHandlers;
             break;
         }
@@ -604,6 +628,22 @@ template <class T>
 void EventAggregator::Handlers<T>::Deliver(T& evt, EventAggregator& eventAggregator, const EventPropagation& ownFlags)
 {
     DeliveryScope scope(*this);
+    if (_checkedEntries == 0) [[likely]]
+        Walk<true>(evt, eventAggregator, ownFlags);
+    else
+        Walk<false>(evt, eventAggregator, ownFlags);
+}
+
+template <class T>
+template <bool Direct>
+void EventAggregator::Handlers<T>::Walk(T& evt, EventAggregator& eventAggregator, const EventPropagation& ownFlags)
+{
+    auto call = [](const HandlerSettings<T>& entry, T& argument) {
+        if constexpr (Direct)
+            entry.Handler.CallDirect(argument);
+        else
+            entry.Handler(argument);
+    };
     // Newest first, from the end fixed when the walk starts: entries appended meanwhile lie beyond it.
     HandlerSettings<T>* walked = Items.data();
     for (HandlerSettings<T>* entry = walked + Items.size(); entry != walked;)
@@ -612,10 +652,10 @@ void EventAggregator::Handlers<T>::Deliver(T& evt, EventAggregator& eventAggrega
         if constexpr (IsValueEvent<T>)
         {
             T copy(evt);
-            entry->Handler(copy);
+            call(*entry, copy);
         }
         else
-            entry->Handler(evt);
+            call(*entry, evt);
         // A registration made by the handler may have moved the entries to a new buffer (the old one is
         // held until the delivery ends; the move raises the aggregator's flag): go on at the same place
         // in the new one.
@@ -625,7 +665,7 @@ void EventAggregator::Handlers<T>::Deliver(T& evt, EventAggregator& eventAggrega
             walked = Items.data();
         }
         // A run-once entry removes itself, not some other registration of the same handler.
-        if (entry->InvokeOnce && !entry->Disposed) [[unlikely]]
+        if (!Direct && entry->InvokeOnce && !entry->Disposed) [[unlikely]]
         {
             MarkForRemoval(*entry);
             --eventAggregator._numberOfHandlers;

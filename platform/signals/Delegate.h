@@ -235,6 +235,12 @@ public:
     /// Same as the call operator.
     R Invoke(Args... args) const { return (*this)(std::forward<Args>(args)...); }
 
+    /// True when a call needs neither check of the call operator: the target is not weak and the function is not
+    /// looked up in its object's virtual table. Fixed for the delegate's life.
+    bool CallsDirectly() const { return _binding.mode != DelegateTarget::Weak && _binding.call != nullptr; }
+    /// The call of a delegate that `CallsDirectly()`, without the checks (a walk over many delegates checks once).
+    R CallDirect(Args... args) const { return _binding.call(_binding.self, std::forward<Args>(args)...); }
+
     /// True unless empty.
     explicit operator bool() const { return _binding.kind != DelegateKind::None; }
 

@@ -54,7 +54,7 @@ void* AllocateFresh(std::size_t size);
 void FreeToHeap(void* memory) noexcept;
 
 /// A block of at least `size` bytes, aligned like operator new.
-inline void* Allocate(std::size_t size)
+[[gnu::always_inline]] inline void* Allocate(std::size_t size)
 {
     if constexpr (Recycles)
     {
@@ -79,7 +79,7 @@ inline void* Allocate(std::size_t size)
 }
 
 /// Gives back a block that Allocate(size) returned.
-inline void Free(void* memory, std::size_t size) noexcept
+[[gnu::always_inline]] inline void Free(void* memory, std::size_t size) noexcept
 {
     if constexpr (Recycles)
     {

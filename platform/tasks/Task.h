@@ -100,7 +100,7 @@ protected:
             Reset(std::exchange(other._state, nullptr));
         return *this;
     }
-    ~TaskHandle()
+    [[gnu::always_inline]] ~TaskHandle()
     {
         if (_state)
             _state->Release();
@@ -146,7 +146,7 @@ public:
     TaskAwaiter(TaskAwaiter&& other) noexcept : _state(std::exchange(other._state, nullptr)) {}
     TaskAwaiter(const TaskAwaiter&) = delete;
     TaskAwaiter& operator=(const TaskAwaiter&) = delete;
-    ~TaskAwaiter()
+    [[gnu::always_inline]] ~TaskAwaiter()
     {
         if (!_state)
             return;
@@ -203,6 +203,7 @@ template <class Inner> class RoutineAwaiter
 {
 public:
     RoutineAwaiter(Inner&& inner, RoutineLink& routine) : _inner(std::forward<Inner>(inner)), _routine(routine) {}
+    [[gnu::always_inline]] ~RoutineAwaiter() = default;
 
     /// Whatever the wrapped awaiter answers.
     bool await_ready() { return _inner.await_ready(); }
@@ -337,6 +338,16 @@ public:
 
     /// An empty handle ("no task").
     Task() = default;
+    Task(const Task&) = default;
+    Task(Task&&) noexcept = default;
+    Task& operator=(const Task&) = default;
+    Task& operator=(Task&&) noexcept = default;
+    /// Drops the handle's reference through the state's own type, so freeing it needs no virtual call.
+    [[gnu::always_inline]] ~Task()
+    {
+        if (_state)
+            static_cast<TaskDetail::State<T>*>(std::exchange(_state, nullptr))->Release();
+    }
 
     /// The result of a succeeded task; rethrows the exception of a failed one. Marks it observed.
     /// Throws InvalidOperationException while pending (the main thread cannot block on it).

@@ -20,7 +20,7 @@ template <class T> class SourceBase
 {
 public:
     /// Makes a new pending task.
-    SourceBase() : _state(NewState<T>()) { Hold(); }
+    [[gnu::always_inline]] SourceBase() : _state(NewState<T>()) { Hold(); }
     SourceBase(const SourceBase& other) noexcept : _state(other._state) { Hold(); }
     SourceBase& operator=(const SourceBase& other) noexcept
     {
@@ -28,7 +28,7 @@ public:
         std::swap(_state, copy._state);
         return *this;
     }
-    ~SourceBase()
+    [[gnu::always_inline]] ~SourceBase()
     {
         _state->ReleaseProducer();
         _state->Release();
@@ -71,6 +71,12 @@ protected:
 template <class T> class TaskCompletionSource final : public TaskDetail::SourceBase<T>
 {
 public:
+    // Spelled out only to force the destructor inline.
+    TaskCompletionSource() = default;
+    TaskCompletionSource(const TaskCompletionSource&) = default;
+    TaskCompletionSource& operator=(const TaskCompletionSource&) = default;
+    [[gnu::always_inline]] ~TaskCompletionSource() = default;
+
     /// Completes the task with `value`; false when already completed. Awaiters resume inside this call.
     bool TrySetResult(T value) { return this->_state->TrySetValue(std::move(value)); }
 };
@@ -79,6 +85,12 @@ public:
 template <> class TaskCompletionSource<void> final : public TaskDetail::SourceBase<void>
 {
 public:
+    // Spelled out only to force the destructor inline.
+    TaskCompletionSource() = default;
+    TaskCompletionSource(const TaskCompletionSource&) = default;
+    TaskCompletionSource& operator=(const TaskCompletionSource&) = default;
+    [[gnu::always_inline]] ~TaskCompletionSource() = default;
+
     /// Completes the task successfully; false when already completed. Awaiters resume inside this call.
     bool TrySetResult() { return _state->TrySetValue(); }
 };

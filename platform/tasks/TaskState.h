@@ -24,6 +24,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace Engine
@@ -91,11 +92,13 @@ public:
     /// Adds a memory reference.
     void AddRef() noexcept { ++_refs; }
     /// Drops a memory reference; the last one frees the state (logging an unobserved failure).
-    void Release() noexcept { ReleaseAs(this); }
+    // The references and the freeing of an await's steady path are forced inline (here, in the handles, the
+    // sources and the awaiters): in a large source the compiler would leave each as a call of its own.
+    [[gnu::always_inline]] void Release() noexcept { ReleaseAs(this); }
     /// Adds a producer (something that may still complete the state).
     void AddProducer() noexcept { ++_producers; }
     /// Drops a producer; the last one of a pending state abandons it.
-    void ReleaseProducer() noexcept
+    [[gnu::always_inline]] void ReleaseProducer() noexcept
     {
         if (--_producers == 0 && _status == TaskStatus::Pending)
             Abandon();
@@ -177,13 +180,22 @@ protected:
     virtual ~StateBase() = default;
 
     /// Release for a state of type `Self`: with the final type known, freeing needs no virtual call.
-    template <class Self> static void ReleaseAs(Self* self) noexcept
+    template <class Self> [[gnu::always_inline]] static void ReleaseAs(Self* self) noexcept
     {
         if (--self->_refs != 0)
             return;
         // Nothing to report and no callback left: just free it.
         if (!self->_head && !(self->_status == TaskStatus::Faulted && !self->_observed))
-            delete self;
+        {
+            // A final type is destroyed in place: no call through the deleting destructor.
+            if constexpr (std::is_final_v<Self>)
+            {
+                self->Self::~Self();
+                BlockPool::Free(self, sizeof(Self));
+            }
+            else
+                delete self;
+        }
         else
             self->Destroy();
     }
@@ -231,7 +243,7 @@ template <class T> class State final : public StateBase
 {
 public:
     /// StateBase::Release with the type known, so freeing needs no virtual call.
-    void Release() noexcept { ReleaseAs(this); }
+    [[gnu::always_inline]] void Release() noexcept { ReleaseAs(this); }
     /// Stores the value and records success without running continuations.
     template <class U> bool SetValue(U&& value)
     {
@@ -260,7 +272,7 @@ template <> class State<void> final : public StateBase
 {
 public:
     /// StateBase::Release with the type known, so freeing needs no virtual call.
-    void Release() noexcept { ReleaseAs(this); }
+    [[gnu::always_inline]] void Release() noexcept { ReleaseAs(this); }
     /// Records success and runs continuations; false when already completed.
     bool TrySetValue()
     {

@@ -187,6 +187,47 @@ TEST_F(EventAggregatorTest, RunOnceHandlerRemovesOnlyItsOwnRegistration)
     EXPECT_EQ(aggregator.GetNumberOfHandlers(), 2);
 }
 
+// A handler target held by a Ptr: a plain member for weak binding, a virtual one overridden below.
+class ObjectListener : public Engine::Object
+{
+public:
+    ObjectListener(std::string name, Calls& calls) : _name(std::move(name)), _calls(calls) {}
+
+    void OnPlain(ValueEvent&) { _calls.push_back(_name); }
+    virtual void OnVirtual(ValueEvent&) { _calls.push_back(_name); }
+
+protected:
+    std::string _name;
+    Calls& _calls;
+};
+
+class OverridingListener final : public ObjectListener
+{
+public:
+    using ObjectListener::ObjectListener;
+    void OnVirtual(ValueEvent&) override { _calls.push_back(_name + " override"); }
+};
+
+TEST_F(EventAggregatorTest, WeakAndVirtualHandlersAmongPlainOnesKeepTheirChecks)
+{
+    Listener& plain = Make("plain");
+    auto gone = Engine::MakeObject<ObjectListener>("gone", calls);
+    auto derived = Engine::MakeObject<OverridingListener>("derived", calls);
+    aggregator.Register(plain.Value());
+    aggregator.Register(EventHandler<ValueEvent>::BindWeak(gone, &ObjectListener::OnPlain));
+    const auto virtualHandler =
+        EventHandler<ValueEvent>::Bind(Engine::Ptr<ObjectListener>(derived), &ObjectListener::OnVirtual);
+    aggregator.Register(virtualHandler);
+    gone.reset();
+
+    aggregator.Trigger(ValueEvent{});
+    // With the virtual one removed, the weak one whose target is gone is still passed over.
+    aggregator.Unregister(virtualHandler);
+    aggregator.Trigger(ValueEvent{});
+
+    EXPECT_EQ(calls, (Calls{"derived override", "plain", "plain"}));
+}
+
 // ---- changes during a delivery ----
 
 TEST_F(EventAggregatorTest, RegistrationDuringDeliveryFollowsThePriorityBeingDelivered)
