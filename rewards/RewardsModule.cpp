@@ -5,6 +5,7 @@
 #include "platform/reflection/TypeRegistry.h"
 #include "rewards/core/RewardCoreTypes.h"
 #include "rewards/currency/CurrencyRewardTypes.h"
+#include "rewards/displays/RewardDisplayTypes.h"
 #include "rewards/divider/DividerTypes.h"
 #include "rewards/generators/GeneratorTypes.h"
 
@@ -23,6 +24,7 @@ void RegisterRewardsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
                                         "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem"}});
     RegisterRewardCoreTypes(types);
     CurrencyRewards::RegisterCurrencyRewardTypes(types);
+    Display::RegisterRewardDisplayTypes(types);
     RegisterDividerTypes(types);
     Generators::RegisterGeneratorTypes(types);
 }

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/assets/ScriptableObject.h"
+#include "platform/diagnostics/Exceptions.h"
+#include "platform/object/Object.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace Vesk::Rewards::Display
+{
+
+/// An object whose instances a pool keeps apart by identifier, up to a size.
+class IPooledObject
+{
+public:
+    virtual ~IPooledObject() = default;
+    virtual int GetPoolID() const = 0;
+    virtual int GetMaxPoolSize() const = 0;
+};
+
+/// How a container display changes the preset list for the displays it nests.
+enum class DisplayListModificationType : int32_t
+{
+    Unmodified = 0,
+    Replace = 1,
+    AddAndRemove = 2,
+};
+
+/// An authored pairing of a display template with its pooling settings and nesting rule.
+class ARewardDisplayPreset : public Engine::ScriptableObject, public IPooledObject
+{
+public:
+    /// The template the displays are copied from (made by `Instantiate`, so it can be copied again).
+    const Engine::Ptr<Engine::GameObject>& DisplayTemplate() const { return m_DisplayTemplate; }
+    void SetDisplayTemplate(Engine::Ptr<Engine::GameObject> displayTemplate)
+    {
+        m_DisplayTemplate = std::move(displayTemplate);
+    }
+
+    DisplayListModificationType DisplayListModification = DisplayListModificationType::Unmodified;
+    /// Displays of this preset are taken from the pool.
+    bool Pooled = false;
+    /// Displays made in advance when the pool starts.
+    int InitInstances = 4;
+    /// Most displays of this preset that the pool keeps.
+    int MaxPoolSize = 8;
+
+    /// Unique to this preset asset while the program runs.
+    int GetPoolID() const override { return static_cast<int>(GetInstanceID()); }
+    int GetMaxPoolSize() const override { return MaxPoolSize; }
+    /// The transform of a new display made from the template without a parent.
+    virtual Engine::Ptr<Engine::Transform> InstantiateForPool() = 0;
+
+protected:
+    /// The nesting rule shared by both preset kinds.
+    template <class TList>
+    Engine::Ptr<TList> ModifyDisplayList(const Engine::Ptr<TList>& original, const Engine::Ptr<TList>& replaceBy,
+                                         const Engine::Ptr<TList>& add, const Engine::Ptr<TList>& remove) const
+    {
+        switch (DisplayListModification)
+        {
+        case DisplayListModificationType::Unmodified:
+            return original;
+        case DisplayListModificationType::Replace:
+            return replaceBy;
+        case DisplayListModificationType::AddAndRemove:
+        {
+            auto copy = original ? Engine::MakeObject<TList>(*original) : Engine::MakeObject<TList>();
+            if (remove)
+                for (const auto& entry : *remove)
+                    if (auto found = std::find(copy->begin(), copy->end(), entry); found != copy->end())
+                        copy->erase(found);
+            if (add)
+                for (const auto& entry : *add)
+                    if (std::find(copy->begin(), copy->end(), entry) == copy->end())
+                        copy->push_back(entry);
+            return copy;
+        }
+        }
+        throw Engine::ArgumentOutOfRangeException("DisplayListModification");
+    }
+
+    Engine::Ptr<Engine::GameObject> m_DisplayTemplate;
+};
+
+} // namespace Vesk::Rewards::Display
