@@ -7,6 +7,7 @@
 #include "rewards/displays/CurrencyRewardDisplays.h"
 #include "rewards/displays/ProbabilityDisplays.h"
 #include "rewards/displays/RewardDefinitionDisplays.h"
+#include "rewards/displays/RewardDisplayUpdatedAction.h"
 #include "rewards/displays/RewardDisplaysPool.h"
 #include "rewards/displays/RewardGeneratorDisplays.h"
 #include "rewards/displays/RewardInstanceDisplays.h"
@@ -34,6 +35,9 @@ void RegisterRewardDisplayTypes(Engine::TypeRegistry& types)
         .Base<Engine::ScriptableObject>()
         .Factory();
     types.Register<RewardDisplaysPool>(prefix + "RewardDisplaysPool").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<RewardDisplayUpdatedAction>(prefix + "RewardDisplayUpdatedAction")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
 
     types.Register<ABaseRewardInstanceDisplay>(prefix + "ABaseRewardInstanceDisplay")
         .Base<View::AViewBehaviour>()

@@ -7,6 +7,10 @@
 #include "platform/scene/Lifetime.h"
 #include "rewards/core/EmptyRewardInstance.h"
 #include "rewards/core/MultiRewardInstance.h"
+#include "rewards/displays/RewardDisplayUpdatedAction.h"
+#include "rewards/testing/RewardTestDoubles.h"
+#include "ui/statecontrols/StatePreset.h"
+#include "rewards/displays/RewardDefinitionDisplays.h"
 #include "rewards/displays/tests/DisplayTestSupport.h"
 
 namespace RewardInstanceDisplayTests
@@ -21,6 +25,14 @@ using Vesk::Rewards::MultiRewardInstance;
 using Vesk::Rewards::CurrencyRewards::CurrencyIntRewardInstance;
 using Vesk::Rewards::CurrencyRewards::Display::Instances::CurrencyRewardInstanceDisplay;
 using Vesk::Rewards::Testing::NamedReward;
+
+// A state preset that counts how often it was applied.
+class CountingPreset : public Vesk::StateControls::StateChange::BaseStatePreset
+{
+public:
+    void Apply() const override { ++applied; }
+    mutable int applied = 0;
+};
 
 constexpr const char* DESTROYED = "[RewardDisplaysPool] Pooled object contained reference to destroyed object";
 
@@ -231,6 +243,28 @@ TEST_F(RewardInstanceDisplayTest, PresetOrderDecidesAndHiddenOrUnknownRewardsPla
     EXPECT_EQ(log().Count("[MultiRewardInstanceDisplay] RewardInstanceDisplay not found in AvailableDisplays for "
                           "'CurrencyIntRewardInstance'"),
               1);
+}
+
+TEST_F(RewardInstanceDisplayTest, AnUpdatedActionForBothAppliesItsPresetAfterEitherDisplayChanges)
+{
+    auto object = GameObject::Create("Both");
+    object->SetActive(false);
+    auto instanceDisplay = object->AddComponent<NamedRewardDisplay>();
+    auto definitionDisplay = object->AddComponent<RandomRewardDefinitionDisplay>();
+    auto action = object->AddComponent<RewardDisplayUpdatedAction>();
+    action->TargetDisplay = RewardDisplayUpdatedAction::TargetDisplayType::Both;
+    auto preset = std::make_shared<CountingPreset>();
+    action->StatePreset = preset;
+    object->SetActive(true);
+
+    instanceDisplay->SetRewardInstance(Engine::MakeObject<NamedReward>("a"));
+    EXPECT_EQ(preset->applied, 1);
+    definitionDisplay->SetRewardDefinition(Engine::MakeObject<Vesk::Rewards::Testing::NamedRewardDefinition>("a"),
+                                           0.0f);
+    EXPECT_EQ(preset->applied, 3) << "the definition display reports its probability and then its change";
+    Engine::DestroyImmediate(action);
+    instanceDisplay->SetRewardInstance(Engine::MakeObject<NamedReward>("b"));
+    EXPECT_EQ(preset->applied, 3);
 }
 
 } // namespace
