@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/localization/LocalizeStringEvent.h"
 #include "platform/scene/GameObject.h"
+#include "presentation/localization/LocalizeStringEventExtensions.h"
 #include "platform/ui/Text.h"
 #include "rewards/displays/RewardDefinitionDisplays.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
@@ -57,6 +59,20 @@ void ProbabilityToggleDisplay::UpdateDisplay(RandomRewardDefinitionDisplay& rewa
 {
     if (auto toggle = ProbabilityToggle.lock(); Engine::IsAlive(toggle))
         toggle->SetState(!rewardDefinitionDisplay.IsRandomTurnedOff());
+}
+
+void ProbabilityVerbalDisplay::UpdateDisplay(RandomRewardDefinitionDisplay& rewardDefinitionDisplay)
+{
+    SetNormalizedProbability(rewardDefinitionDisplay.NormalizedProbability());
+}
+
+void ProbabilityVerbalDisplay::SetNormalizedProbability(float probability)
+{
+    auto localized = LocalizedProbability.lock();
+    if (!Engine::IsAlive(localized) || !ProbabilityTranslator)
+        return;
+    if (auto term = ProbabilityTranslator->GetTermForProbability(probability))
+        Localization::LocalizeStringEventExtensions::SetTerm(*localized, term);
 }
 
 std::string AProbabilityTranslator::GetTranslationForProbability(float normalizedProbability) const

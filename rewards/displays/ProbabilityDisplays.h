@@ -9,8 +9,9 @@
 
 namespace Engine
 {
+class LocalizeStringEvent;
 class Text;
-}
+} // namespace Engine
 
 namespace Vesk::StateControls::Toggle
 {
@@ -56,6 +57,19 @@ public:
     Engine::Weak<StateControls::Toggle::AToggleableBehaviour> ProbabilityToggle;
 
     void UpdateDisplay(RandomRewardDefinitionDisplay& rewardDefinitionDisplay) override;
+};
+
+class AProbabilityTranslator;
+
+/// The chance as a localized word chosen by the translator.
+class ProbabilityVerbalDisplay : public AProbabilityDisplay
+{
+public:
+    Engine::Weak<Engine::LocalizeStringEvent> LocalizedProbability;
+    Engine::Ptr<AProbabilityTranslator> ProbabilityTranslator;
+
+    void UpdateDisplay(RandomRewardDefinitionDisplay& rewardDefinitionDisplay) override;
+    void SetNormalizedProbability(float probability);
 };
 
 /// Chooses a localized word for a probability.

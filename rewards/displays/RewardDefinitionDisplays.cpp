@@ -439,4 +439,11 @@ void SingleRDDisplayController::Hide()
         display->gameObject()->SetActive(false);
 }
 
+void RewardDefinitionDisplayTester::TestReward(int index)
+{
+    auto controller = gameObject()->GetComponent<RewardDefinitionDisplayController>();
+    if (controller && index >= 0 && index < static_cast<int>(rewardDefinitions.size()))
+        controller->SetRewardDefinition(rewardDefinitions[static_cast<size_t>(index)]);
+}
+
 } // namespace Vesk::Rewards::Display

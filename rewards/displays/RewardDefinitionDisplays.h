@@ -226,4 +226,13 @@ public:
     void CleanDisplay() override {}
 };
 
+/// An authoring tool: shows a listed definition in the controller on its object.
+class RewardDefinitionDisplayTester : public Engine::MonoBehaviour
+{
+public:
+    std::vector<Engine::Ptr<Interface::IRewardDefinition>> rewardDefinitions;
+
+    void TestReward(int index);
+};
+
 } // namespace Vesk::Rewards::Display

@@ -45,6 +45,15 @@ void RegisterRewardDisplayTypes(Engine::TypeRegistry& types)
     types.Register<MultiRewardInstanceDisplay>(prefix + "MultiRewardInstanceDisplay")
         .Base<ABaseRewardInstanceDisplay>()
         .Factory();
+    types.Register<RewardInstanceButtonDisplay>(prefix + "RewardInstanceButtonDisplay")
+        .Base<ABaseRewardInstanceDisplay>()
+        .Factory();
+    types.Register<RewardInstanceDisplayTester>(prefix + "RewardInstanceDisplayTester")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<RewardDefinitionDisplayTester>(prefix + "RewardDefinitionDisplayTester")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
     types.Register<ARewardInstanceDisplayController>(prefix + "ARewardInstanceDisplayController")
         .Base<Engine::MonoBehaviour>()
         .Abstract();
@@ -81,6 +90,7 @@ void RegisterRewardDisplayTypes(Engine::TypeRegistry& types)
     types.Register<ProbabilityNumericDisplay>(prefix + "ProbabilityNumericDisplay")
         .Base<AProbabilityDisplay>()
         .Factory();
+    types.Register<ProbabilityVerbalDisplay>(prefix + "ProbabilityVerbalDisplay").Base<AProbabilityDisplay>().Factory();
     types.Register<ProbabilityToggleDisplay>(prefix + "ProbabilityToggleDisplay").Base<AProbabilityDisplay>().Factory();
     types.Register<AProbabilityTranslator>(prefix + "AProbabilityTranslator")
         .Base<Engine::ScriptableObject>()

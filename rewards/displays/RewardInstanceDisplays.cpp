@@ -9,6 +9,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
+#include "platform/ui/Button.h"
 #include "rewards/core/IHiddenRewardInstance.h"
 #include "rewards/core/IMultiRewardInstance.h"
 #include "rewards/displays/RewardDisplaysPool.h"
@@ -269,6 +270,23 @@ void MultiRewardInstanceDisplay::ReleaseToPool(const Engine::Ptr<Engine::Transfo
             display->ReleaseToPool();
 }
 
+void RewardInstanceButtonDisplay::OnShow()
+{
+    ABaseRewardInstanceDisplay::OnShow();
+    if (auto button = m_Button.lock(); Engine::IsAlive(button))
+    {
+        // Exactly one listener however often the display is shown again.
+        const auto listener = Engine::Delegate<void()>::Bind(this, &RewardInstanceButtonDisplay::OnClicked);
+        button->onClick().RemoveListener(listener);
+        button->onClick().AddListener(listener);
+    }
+}
+
+void RewardInstanceButtonDisplay::OnClicked()
+{
+    SendGameEvent(REWARD_DISPLAY_CLICKED_EVENT, Engine::Any(_currentRewardInstance));
+}
+
 // --- controllers ---
 
 void RewardInstanceDisplayController::SetRewardInstance(const Engine::Ptr<Interface::IRewardInstance>& rewardInstance)
@@ -327,6 +345,22 @@ bool AListRewardInstanceDisplayController::TryDisplayMultiReward(
                            " type " + InstanceClassName(children[index]));
     }
     return all;
+}
+
+void RewardInstanceDisplayTester::TestReward(int index)
+{
+    auto controller = gameObject()->GetComponent<RewardInstanceDisplayController>();
+    if (controller && index >= 0 && index < static_cast<int>(rewardInstances.size()))
+        controller->SetRewardInstance(rewardInstances[static_cast<size_t>(index)]);
+}
+
+void RewardInstanceDisplayTester::TestRewardFromDefinition(int index)
+{
+    auto controller = gameObject()->GetComponent<RewardInstanceDisplayController>();
+    if (!controller || index < 0 || index >= static_cast<int>(rewardDefinitions.size()))
+        return;
+    if (const auto& definition = rewardDefinitions[static_cast<size_t>(index)])
+        controller->SetRewardInstance(definition->CreateReward(false));
 }
 
 } // namespace Vesk::Rewards::Display

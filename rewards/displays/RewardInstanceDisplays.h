@@ -8,10 +8,16 @@
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/scene/Transform.h"
 #include "platform/signals/Signal.h"
+#include "rewards/core/IRewardDefinition.h"
 #include "rewards/core/IRewardInstance.h"
 #include "rewards/core/MultiRewardInstance.h"
 #include "rewards/displays/RewardDisplayPresets.h"
 #include "view/views/AViewBehaviour.h"
+
+namespace Engine
+{
+class Button;
+}
 
 namespace Vesk::StateControls::Toggle
 {
@@ -152,6 +158,29 @@ public:
     static void ReleaseToPool(const Engine::Ptr<Engine::Transform>& parentTransform);
 };
 
+/// A display that sends "RewardDisplayClicked" with its instance up the view tree when its button is clicked.
+class RewardInstanceButtonDisplay : public ABaseRewardInstanceDisplay
+{
+public:
+    static constexpr const char* REWARD_DISPLAY_CLICKED_EVENT = "RewardDisplayClicked";
+
+    Engine::Weak<Engine::Button> m_Button;
+
+    bool CanDisplay(const Engine::Ptr<Interface::IRewardInstance>& /*rewardInstance*/) const override { return true; }
+    void DisplayRewardInstance(const Engine::Ptr<Interface::IRewardInstance>& rewardInstance) override
+    {
+        _currentRewardInstance = rewardInstance;
+    }
+
+protected:
+    void OnShow() override;
+
+private:
+    void OnClicked();
+
+    Engine::Ptr<Interface::IRewardInstance> _currentRewardInstance;
+};
+
 /// Shows one reward instance.
 class IRewardInstanceDisplay
 {
@@ -203,6 +232,17 @@ public:
 
 protected:
     bool TryDisplayMultiReward(const Engine::Ptr<Interface::IRewardInstance>& multiRewardInstance);
+};
+
+/// An authoring tool: shows a listed instance, or an instance of a listed definition, in the controller on its object.
+class RewardInstanceDisplayTester : public Engine::MonoBehaviour
+{
+public:
+    std::vector<Engine::Ptr<Interface::IRewardInstance>> rewardInstances;
+    std::vector<Engine::Ptr<Interface::IRewardDefinition>> rewardDefinitions;
+
+    void TestReward(int index);
+    void TestRewardFromDefinition(int index);
 };
 
 } // namespace Vesk::Rewards::Display

@@ -6,7 +6,9 @@
 
 #include "platform/scene/Lifetime.h"
 #include "rewards/core/EmptyRewardInstance.h"
+#include "platform/ui/Button.h"
 #include "rewards/core/MultiRewardInstance.h"
+#include "view/views/EventBehaviour.h"
 #include "rewards/displays/RewardDisplayUpdatedAction.h"
 #include "rewards/testing/RewardTestDoubles.h"
 #include "ui/statecontrols/StatePreset.h"
@@ -32,6 +34,21 @@ class CountingPreset : public Vesk::StateControls::StateChange::BaseStatePreset
 public:
     void Apply() const override { ++applied; }
     mutable int applied = 0;
+};
+
+// Records the game events that reach it.
+class EventRecorder : public Vesk::View::EventBehaviour
+{
+public:
+    void HandleGameEvent(const std::string& eventID, bool& stopPropagation, const Engine::Any& param) override
+    {
+        events.push_back(eventID);
+        if (Ptr<IRewardInstance> reward; param.TryGet(reward))
+            payloads.push_back(reward);
+        stopPropagation = true;
+    }
+    std::vector<std::string> events;
+    std::vector<Ptr<IRewardInstance>> payloads;
 };
 
 constexpr const char* DESTROYED = "[RewardDisplaysPool] Pooled object contained reference to destroyed object";
@@ -265,6 +282,24 @@ TEST_F(RewardInstanceDisplayTest, AnUpdatedActionForBothAppliesItsPresetAfterEit
     Engine::DestroyImmediate(action);
     instanceDisplay->SetRewardInstance(Engine::MakeObject<NamedReward>("b"));
     EXPECT_EQ(preset->applied, 3);
+}
+
+TEST_F(RewardInstanceDisplayTest, AButtonDisplaySendsItsInstanceUpOncePerClickHoweverOftenItIsShown)
+{
+    auto recorder = GameObject::Create("Window")->AddComponent<EventRecorder>();
+    auto object = GameObject::Create("Button", recorder->transform());
+    auto button = object->AddComponent<Engine::Button>();
+    auto display = object->AddComponent<RewardInstanceButtonDisplay>();
+    display->m_Button = button;
+    object->SetActive(false);
+    object->SetActive(true);
+    auto reward = Engine::MakeObject<NamedReward>("a");
+    display->SetRewardInstance(reward);
+
+    button->Press();
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"RewardDisplayClicked"}));
+    ASSERT_EQ(recorder->payloads.size(), 1u);
+    EXPECT_EQ(recorder->payloads[0], reward);
 }
 
 } // namespace
