@@ -167,6 +167,16 @@ bool CurrencyRewardDefinitionDisplayPreset::CanDisplayRewardDefinition(
     return RewardDefinitionDisplayPreset::CanDisplayRewardDefinition(rewardDefinition);
 }
 
+void CurrencyRewardDefinitionDisplayPreset::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    RewardDefinitionDisplayPreset::ReadFields(fields, context);
+    context.Read(fields, "FilterMode", FilterMode);
+    std::vector<Engine::Ptr<CurrencySystem::ABaseCurrencyDefinition>> currencies;
+    if (context.ReadReferenceList(fields, "Currencies", currencies, Engine::AssetLoadContext::EmptyEntries::Drop))
+        Currencies = Engine::MakeObject<std::vector<Engine::Ptr<CurrencySystem::ABaseCurrencyDefinition>>>(
+            std::move(currencies));
+}
+
 bool RandomMultiCurrencyRewDefDisplay::CanDisplay(
     const Engine::Ptr<Interface::IRewardDefinition>& rewardDefinition) const
 {

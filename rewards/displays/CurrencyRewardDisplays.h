@@ -94,6 +94,8 @@ public:
     Engine::Ptr<std::vector<Engine::Ptr<CurrencySystem::ABaseCurrencyDefinition>>> Currencies;
 
     bool CanDisplayRewardDefinition(const Engine::Ptr<Interface::IRewardDefinition>& rewardDefinition) const override;
+    /// Also reads "FilterMode" and "Currencies" (references).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// Shows a weighted multi-currency definition's amount range and chance; no currency is shown.
@@ -126,3 +128,12 @@ public:
 };
 
 } // namespace Vesk::Rewards::CurrencyRewards::Display::Generators
+
+template <>
+struct Engine::EnumRange<
+    Vesk::Rewards::CurrencyRewards::Display::Definitions::CurrencyRewardDefinitionDisplayPreset::CurrencyFilterMode>
+{
+    using Mode =
+        Vesk::Rewards::CurrencyRewards::Display::Definitions::CurrencyRewardDefinitionDisplayPreset::CurrencyFilterMode;
+    static constexpr Mode First = Mode::NoFilter, Last = Mode::Blacklist;
+};

@@ -40,8 +40,8 @@ void DefinitionSetToggle(const Engine::Weak<StateControls::Toggle::AToggleableBe
 
 Engine::Ptr<ABaseRewardDefinitionDisplay> RewardDefinitionDisplayPreset::GetRewardDefinitionDisplayInTemplate() const
 {
-    return Engine::IsAlive(m_DisplayTemplate) ? m_DisplayTemplate->GetComponent<ABaseRewardDefinitionDisplay>()
-                                              : nullptr;
+    const auto& displayTemplate = DisplayTemplate();
+    return Engine::IsAlive(displayTemplate) ? displayTemplate->GetComponent<ABaseRewardDefinitionDisplay>() : nullptr;
 }
 
 bool RewardDefinitionDisplayPreset::CanDisplayRewardDefinition(
@@ -89,9 +89,10 @@ Engine::Ptr<ABaseRewardDefinitionDisplay>
 RewardDefinitionDisplayPreset::GetNewRewardDefinitionDisplay(const Engine::Ptr<Engine::Transform>& parentTransform,
                                                              bool worldPositionStays)
 {
-    if (!Engine::IsAlive(m_DisplayTemplate))
+    const auto& displayTemplate = DisplayTemplate();
+    if (!Engine::IsAlive(displayTemplate))
         return nullptr;
-    auto copy = Engine::Instantiate(m_DisplayTemplate);
+    auto copy = Engine::Instantiate(displayTemplate);
     if (!copy)
         return nullptr;
     if (parentTransform)
@@ -127,6 +128,21 @@ GetDisplayForDefinition(const Engine::Ptr<RewardDefinitionDisplayPresetList>& li
 }
 
 } // namespace RewardDefinitionDisplayPresetExtensions
+
+void RewardDefinitionDisplayPreset::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ARewardDisplayPreset::ReadFields(fields, context);
+    ReadPresetList(fields, "ReplaceByDisplayPresets", ReplaceByDisplayPresets, context);
+    ReadPresetList(fields, "AddDisplayPresets", AddDisplayPresets, context);
+    ReadPresetList(fields, "RemoveDisplayPresets", RemoveDisplayPresets, context);
+}
+
+void AvailableRewardDefinitionDisplays::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    RewardDefinitionDisplayPresetList read;
+    if (context.ReadReferenceList(fields, "Displays", read, Engine::AssetLoadContext::EmptyEntries::Drop))
+        Displays = Engine::MakeObject<RewardDefinitionDisplayPresetList>(std::move(read));
+}
 
 // --- displays ---
 

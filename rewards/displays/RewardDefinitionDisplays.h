@@ -42,6 +42,8 @@ public:
     Engine::Ptr<RewardDefinitionDisplayPresetList> RemoveDisplayPresets;
 
     Engine::Ptr<Engine::Transform> InstantiateForPool() override;
+    /// Also reads the three preset lists (references; entries that name nothing are dropped).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
     /// The template's display can show the definition.
     virtual bool CanDisplayRewardDefinition(const Engine::Ptr<Interface::IRewardDefinition>& rewardDefinition) const;
     virtual Engine::Ptr<RewardDefinitionDisplayPresetList> GetDisplayPresetsForNestedDisplays(
@@ -71,6 +73,8 @@ GetDisplayForDefinition(const Engine::Ptr<RewardDefinitionDisplayPresetList>& li
 class AvailableRewardDefinitionDisplays : public Engine::ScriptableObject
 {
 public:
+    /// Reads "Displays" (references; entries that name nothing are dropped).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
     Engine::Ptr<RewardDefinitionDisplayPresetList> Displays = Engine::MakeObject<RewardDefinitionDisplayPresetList>();
 };
 

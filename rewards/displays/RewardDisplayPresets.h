@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/object/Object.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+
+namespace Engine
+{
+class Prefab;
+}
 
 namespace Vesk::Rewards::Display
 {
@@ -34,8 +41,9 @@ enum class DisplayListModificationType : int32_t
 class ARewardDisplayPreset : public Engine::ScriptableObject, public IPooledObject
 {
 public:
-    /// The template the displays are copied from (made by `Instantiate`, so it can be copied again).
-    const Engine::Ptr<Engine::GameObject>& DisplayTemplate() const { return m_DisplayTemplate; }
+    /// The template the displays are copied from (made by `Instantiate`, so it can be copied again); an authored
+    /// template asset is copied once, inactive, when first needed.
+    const Engine::Ptr<Engine::GameObject>& DisplayTemplate() const;
     void SetDisplayTemplate(Engine::Ptr<Engine::GameObject> displayTemplate)
     {
         m_DisplayTemplate = std::move(displayTemplate);
@@ -54,6 +62,10 @@ public:
     int GetMaxPoolSize() const override { return MaxPoolSize; }
     /// The transform of a new display made from the template without a parent.
     virtual Engine::Ptr<Engine::Transform> InstantiateForPool() = 0;
+
+    /// Reads "_displayTemplate" (a template asset), "DisplayListModification", "Pooled", "InitInstances" and
+    /// "MaxPoolSize" (a value below 0 fails the asset); an override calls the base.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 protected:
     /// The nesting rule shared by both preset kinds.
@@ -84,7 +96,24 @@ protected:
         throw Engine::ArgumentOutOfRangeException("DisplayListModification");
     }
 
-    Engine::Ptr<Engine::GameObject> m_DisplayTemplate;
+    /// Reads a preset list into a new list that replaces `list` when it was read.
+    template <class TList>
+    static void ReadPresetList(const Engine::Json& fields, std::string_view key, Engine::Ptr<TList>& list,
+                               Engine::AssetLoadContext& context)
+    {
+        TList read;
+        if (context.ReadReferenceList(fields, key, read, Engine::AssetLoadContext::EmptyEntries::Drop))
+            list = Engine::MakeObject<TList>(std::move(read));
+    }
+
+    mutable Engine::Ptr<Engine::GameObject> m_DisplayTemplate;
+    Engine::Ptr<Engine::Prefab> m_DisplayTemplateAsset;
 };
 
 } // namespace Vesk::Rewards::Display
+
+template <> struct Engine::EnumRange<Vesk::Rewards::Display::DisplayListModificationType>
+{
+    static constexpr auto First = Vesk::Rewards::Display::DisplayListModificationType::Unmodified,
+                          Last = Vesk::Rewards::Display::DisplayListModificationType::AddAndRemove;
+};

@@ -31,7 +31,8 @@ std::string InstanceClassName(const Engine::Ptr<Interface::IRewardInstance>& ins
 
 Engine::Ptr<ABaseRewardInstanceDisplay> RewardInstanceDisplayPreset::GetRewardInstanceDisplayInTemplate() const
 {
-    return Engine::IsAlive(m_DisplayTemplate) ? m_DisplayTemplate->GetComponent<ABaseRewardInstanceDisplay>() : nullptr;
+    const auto& displayTemplate = DisplayTemplate();
+    return Engine::IsAlive(displayTemplate) ? displayTemplate->GetComponent<ABaseRewardInstanceDisplay>() : nullptr;
 }
 
 bool RewardInstanceDisplayPreset::CanDisplayRewardInstance(
@@ -79,9 +80,10 @@ Engine::Ptr<ABaseRewardInstanceDisplay>
 RewardInstanceDisplayPreset::GetNewRewardInstanceDisplay(const Engine::Ptr<Engine::Transform>& parentTransform,
                                                          bool worldPositionStays)
 {
-    if (!Engine::IsAlive(m_DisplayTemplate))
+    const auto& displayTemplate = DisplayTemplate();
+    if (!Engine::IsAlive(displayTemplate))
         return nullptr;
-    auto copy = Engine::Instantiate(m_DisplayTemplate);
+    auto copy = Engine::Instantiate(displayTemplate);
     if (!copy)
         return nullptr;
     if (parentTransform)
@@ -128,6 +130,21 @@ Engine::Ptr<ABaseRewardInstanceDisplay>
 AvailableRewardInstanceDisplays::GetDisplayForInstance(const Engine::Ptr<Interface::IRewardInstance>& instance) const
 {
     return RewardInstanceDisplayPresetExtensions::GetDisplayForInstance(Displays, instance, nullptr, false);
+}
+
+void RewardInstanceDisplayPreset::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ARewardDisplayPreset::ReadFields(fields, context);
+    ReadPresetList(fields, "ReplaceByDisplayPresets", ReplaceByDisplayPresets, context);
+    ReadPresetList(fields, "AddDisplayPresets", AddDisplayPresets, context);
+    ReadPresetList(fields, "RemoveDisplayPresets", RemoveDisplayPresets, context);
+}
+
+void AvailableRewardInstanceDisplays::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    RewardInstanceDisplayPresetList read;
+    if (context.ReadReferenceList(fields, "Displays", read, Engine::AssetLoadContext::EmptyEntries::Drop))
+        Displays = Engine::MakeObject<RewardInstanceDisplayPresetList>(std::move(read));
 }
 
 // --- displays ---

@@ -48,6 +48,8 @@ public:
     bool CanDisplayRewardInstance(const Engine::Ptr<Interface::IRewardInstance>& instance) const;
 
     Engine::Ptr<Engine::Transform> InstantiateForPool() override;
+    /// Also reads the three preset lists (references; entries that name nothing are dropped).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
     virtual Engine::Ptr<RewardInstanceDisplayPresetList> GetDisplayPresetsForNestedDisplays(
         const Engine::Ptr<RewardInstanceDisplayPresetList>& originalDisplayPresets) const;
     /// From the pool when pooled, else (or when the pool gave nothing) a new display.
@@ -79,6 +81,8 @@ Engine::Ptr<ABaseRewardInstanceDisplay> GetDisplayForInstance(const Engine::Ptr<
 class AvailableRewardInstanceDisplays : public Engine::ScriptableObject
 {
 public:
+    /// Reads "Displays" (references; entries that name nothing are dropped).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
     Engine::Ptr<RewardInstanceDisplayPresetList> Displays = Engine::MakeObject<RewardInstanceDisplayPresetList>();
 
     Engine::Ptr<RewardInstanceDisplayPreset>
