@@ -2,6 +2,7 @@
 
 #include "core/globalmanager/AGame.h"
 #include "data/variables/preferences/PlayerPrefsBoolVariable.h"
+#include "platform/assets/Prefab.h"
 #include "platform/input/Input.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/Screen.h"
@@ -25,6 +26,14 @@ bool TapPointerOverUI(int pointerId)
 }
 
 } // namespace
+
+void TapParticleController::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadReference(fields, "_TapParticleTemplate", m_TapParticleTemplate);
+    context.ReadReference(fields, "_TapParticleEnabledVariable", m_TapParticleEnabledVariable);
+    context.ReadReferenceList(fields, "_ScreensWithOnlyOverUI", m_ScreensWithOnlyOverUI,
+                              Engine::AssetLoadContext::EmptyEntries::Drop);
+}
 
 bool TapParticleController::TapParticleEnabled() const
 {

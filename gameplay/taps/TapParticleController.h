@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/input/Touch.h"
 #include "platform/math/Vector2.h"
 #include "platform/object/Object.h"
@@ -42,7 +43,7 @@ namespace Cogfront
 
 /// Shows a pooled particle burst where the player taps (not where he drags), on the top UI layer, for two seconds;
 /// the player can switch it off. On the listed screens, and while a window is open, only taps over UI count.
-class TapParticleController : public Engine::MonoBehaviour
+class TapParticleController : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
 {
 public:
     /// The name of the particle pool.
@@ -59,6 +60,10 @@ public:
     Engine::Ptr<Vesk::DataStructures::Variables::PersistentVariables::PlayerPrefsBoolVariable>
         m_TapParticleEnabledVariable;
     std::vector<Engine::Ptr<Vesk::View::ScreenDefinition>> m_ScreensWithOnlyOverUI;
+
+    /// Reads "_TapParticleTemplate", "_TapParticleEnabledVariable" and "_ScreensWithOnlyOverUI" (asset references);
+    /// the parent is a scene object set by the screen that builds the controller.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
     /// The player's switch.
     bool TapParticleEnabled() const;

@@ -9,7 +9,10 @@ namespace Cogfront
 
 void RegisterTapTypes(Engine::TypeRegistry& types)
 {
-    types.Register<TapParticleController>("Cogfront.TapParticleController").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<TapParticleController>("Cogfront.TapParticleController")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
 }
 
 } // namespace Cogfront
