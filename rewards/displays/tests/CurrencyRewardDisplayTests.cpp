@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "rewards/core/MultiRewardInstance.h"
+#include "rewards/currency/CurrencyRewardDefinition.h"
 #include "rewards/generators/CurrencyRewardPreset.h"
 #include "rewards/generators/RollTableDefinition.h"
 #include "core/extensions/TransformExtensions.h"
@@ -19,7 +20,10 @@ using namespace RewardDisplayTesting;
 using Vesk::CurrencySystem::View::CurrencyDefinitionDisplay;
 using Vesk::CurrencySystem::View::CurrencyDisplay;
 using Vesk::Rewards::MultiRewardInstance;
+using Vesk::Rewards::CurrencyRewards::CurrencyIntRewardDefinition;
 using Vesk::Rewards::CurrencyRewards::CurrencyIntRewardInstance;
+using Vesk::Rewards::CurrencyRewards::Display::Definitions::CurrencyRewardDefinitionDisplay;
+using Vesk::Rewards::CurrencyRewards::Display::Definitions::CurrencyRewardDefinitionDisplayPreset;
 using Vesk::Rewards::CurrencyRewards::Display::Generators::CurrencyRewardPresetDisplay;
 using Vesk::Rewards::CurrencyRewards::Display::Instances::CurrencyRIDisplayController;
 using Vesk::Rewards::Generators::BundleDefinition;
@@ -124,6 +128,38 @@ TEST_F(CurrencyRewardDisplayTest, ABundleShowsOneCompactDisplayOrItsRecordsOneBy
     controller->DisplayRewardGenerator(Engine::MakeObject<RollTableDefinition>(), nullptr);
     EXPECT_TRUE(log().ContainsFragment("Missing display strategy controller for reward generator : "));
     EXPECT_EQ(parent->childCount(), 2) << "a generator no config handles shows nothing";
+}
+
+TEST_F(CurrencyRewardDisplayTest, CurrencyFiltersOfADefinitionPresetPassOnlyWhatTheirListAllows)
+{
+    using Mode = CurrencyRewardDefinitionDisplayPreset::CurrencyFilterMode;
+    using Currencies = std::vector<Ptr<Vesk::CurrencySystem::ABaseCurrencyDefinition>>;
+    struct Case
+    {
+        Mode mode;
+        Currencies listed;
+        bool coinsPass;
+        bool gemsPass;
+    };
+    const std::vector<Case> cases{{Mode::NoFilter, {coins}, true, true},
+                                  {Mode::Whitelist, {coins}, true, false},
+                                  {Mode::Whitelist, {}, false, false},
+                                  {Mode::Blacklist, {coins}, false, true},
+                                  {Mode::Blacklist, {}, true, true}};
+    auto preset = MakePreset<CurrencyRewardDefinitionDisplayPreset>(MakeTemplate(
+        "Definition", [](const Ptr<GameObject>& root) { root->AddComponent<CurrencyRewardDefinitionDisplay>(); }));
+    const auto coinsDefinition = Engine::MakeObject<CurrencyIntRewardDefinition>(coins, 1);
+    const auto gemsDefinition = Engine::MakeObject<CurrencyIntRewardDefinition>(gems, 1);
+    for (const auto& entry : cases)
+    {
+        preset->FilterMode = entry.mode;
+        preset->Currencies = Engine::MakeObject<Currencies>(entry.listed);
+        EXPECT_EQ(preset->CanDisplayRewardDefinition(coinsDefinition), entry.coinsPass) << static_cast<int>(entry.mode);
+        EXPECT_EQ(preset->CanDisplayRewardDefinition(gemsDefinition), entry.gemsPass) << static_cast<int>(entry.mode);
+    }
+    EXPECT_FALSE(
+        preset->CanDisplayRewardDefinition(Engine::MakeObject<Vesk::Rewards::Testing::NamedRewardDefinition>("a")))
+        << "the template display takes only currency definitions";
 }
 
 } // namespace
