@@ -171,10 +171,7 @@ void CurrencyRewardDefinitionDisplayPreset::ReadFields(const Engine::Json& field
 {
     RewardDefinitionDisplayPreset::ReadFields(fields, context);
     context.Read(fields, "FilterMode", FilterMode);
-    std::vector<Engine::Ptr<CurrencySystem::ABaseCurrencyDefinition>> currencies;
-    if (context.ReadReferenceList(fields, "Currencies", currencies, Engine::AssetLoadContext::EmptyEntries::Drop))
-        Currencies = Engine::MakeObject<std::vector<Engine::Ptr<CurrencySystem::ABaseCurrencyDefinition>>>(
-            std::move(currencies));
+    Rewards::Display::ReadPresetList(fields, "Currencies", Currencies, context);
 }
 
 bool RandomMultiCurrencyRewDefDisplay::CanDisplay(

@@ -139,9 +139,7 @@ void RewardDefinitionDisplayPreset::ReadFields(const Engine::Json& fields, Engin
 
 void AvailableRewardDefinitionDisplays::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    RewardDefinitionDisplayPresetList read;
-    if (context.ReadReferenceList(fields, "Displays", read, Engine::AssetLoadContext::EmptyEntries::Drop))
-        Displays = Engine::MakeObject<RewardDefinitionDisplayPresetList>(std::move(read));
+    ReadPresetList(fields, "Displays", Displays, context);
 }
 
 // --- displays ---

@@ -37,6 +37,19 @@ enum class DisplayListModificationType : int32_t
     AddAndRemove = 2,
 };
 
+/// Reads an authored list of references into `list` (made when missing); the references resolve into it later, so
+/// the list object must be the one kept. An absent key leaves `list` as it is.
+template <class TList>
+void ReadPresetList(const Engine::Json& fields, std::string_view key, Engine::Ptr<TList>& list,
+                    Engine::AssetLoadContext& context)
+{
+    if (!fields.is_object() || !fields.contains(std::string(key)))
+        return;
+    if (!list)
+        list = Engine::MakeObject<TList>();
+    context.ReadReferenceList(fields, key, *list, Engine::AssetLoadContext::EmptyEntries::Drop);
+}
+
 /// An authored pairing of a display template with its pooling settings and nesting rule.
 class ARewardDisplayPreset : public Engine::ScriptableObject, public IPooledObject
 {
@@ -94,16 +107,6 @@ protected:
         }
         }
         throw Engine::ArgumentOutOfRangeException("DisplayListModification");
-    }
-
-    /// Reads a preset list into a new list that replaces `list` when it was read.
-    template <class TList>
-    static void ReadPresetList(const Engine::Json& fields, std::string_view key, Engine::Ptr<TList>& list,
-                               Engine::AssetLoadContext& context)
-    {
-        TList read;
-        if (context.ReadReferenceList(fields, key, read, Engine::AssetLoadContext::EmptyEntries::Drop))
-            list = Engine::MakeObject<TList>(std::move(read));
     }
 
     mutable Engine::Ptr<Engine::GameObject> m_DisplayTemplate;

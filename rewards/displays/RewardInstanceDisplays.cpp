@@ -142,9 +142,7 @@ void RewardInstanceDisplayPreset::ReadFields(const Engine::Json& fields, Engine:
 
 void AvailableRewardInstanceDisplays::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    RewardInstanceDisplayPresetList read;
-    if (context.ReadReferenceList(fields, "Displays", read, Engine::AssetLoadContext::EmptyEntries::Drop))
-        Displays = Engine::MakeObject<RewardInstanceDisplayPresetList>(std::move(read));
+    ReadPresetList(fields, "Displays", Displays, context);
 }
 
 // --- displays ---
