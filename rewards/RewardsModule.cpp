@@ -6,6 +6,7 @@
 #include "rewards/claiming/ClaimInterfaceTypes.h"
 #include "rewards/core/RewardCoreTypes.h"
 #include "rewards/currency/CurrencyRewardTypes.h"
+#include "rewards/displays/RewardDisplayTypes.h"
 #include "rewards/divider/DividerTypes.h"
 #include "rewards/generators/GeneratorTypes.h"
 
@@ -25,6 +26,7 @@ void RegisterRewardsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
     RegisterClaimInterfaceTypes(types);
     RegisterRewardCoreTypes(types);
     CurrencyRewards::RegisterCurrencyRewardTypes(types);
+    Display::RegisterRewardDisplayTypes(types);
     RegisterDividerTypes(types);
     Generators::RegisterGeneratorTypes(types);
 }
