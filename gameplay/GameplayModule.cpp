@@ -2,6 +2,8 @@
 
 #include "gameplay/currencies/GameCurrencyTypes.h"
 #include "gameplay/globaldata/GameplayGlobalDataTypes.h"
+#include "gameplay/gears/GearTypes.h"
+#include "gameplay/grid/GridTypes.h"
 #include "gameplay/level/LevelTypes.h"
 #include "gameplay/modifiers/GameplayModifierTypes.h"
 #include "gameplay/navigation/NavigationTypes.h"
@@ -35,6 +37,8 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterEventTypes(types);
     RegisterFunctionTypes(types);
     RegisterGameplayGlobalDataTypes(types);
+    RegisterGearTypes(types);
+    RegisterGridTypes(types);
     RegisterGameCurrencyTypes(types);
     RegisterGameplayModifierTypes(types);
     RegisterLevelTypes(types);
