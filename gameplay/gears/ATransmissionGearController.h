@@ -67,7 +67,9 @@ public:
         static_cast<void>(speedInfo);
         _currentRotation += 1.0f / m_ToothCount;
         _currentRotation -= static_cast<float>(static_cast<int32_t>(_currentRotation));
-        TransmissionGearDetail::TurnTo(m_RotationTransform, this->CurrentSlot().get(), _currentRotation, 0.2f, false);
+        if (m_RotationTransform != nullptr)
+            TransmissionGearDetail::TurnTo(m_RotationTransform, this->CurrentSlot().get(), _currentRotation, 0.2f,
+                                           false);
     }
 
 private:

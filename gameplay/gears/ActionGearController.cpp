@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gameplay/gears/AGearAction.h"
+#include "gameplay/gears/GearTiming.h"
 #include "gameplay/grid/GridSlotController.h"
 #include "platform/render/TextMesh.h"
 #include "platform/runtime/Time.h"
@@ -57,6 +58,7 @@ void ActionGearController::SetPreviewViews(
 void ActionGearController::InitializeInternal(const Engine::Ptr<ActionGearDefinition>& gearDefinition)
 {
     ATransmissionGearController<ActionGearDefinition>::InitializeInternal(gearDefinition);
+    _baseSourceStepsPerSecond = GearTiming::BaseSourceStepsPerSecond();
     _actions.clear();
     for (const Engine::Ptr<AGearAction>& action : gearDefinition->Actions())
         if (action != nullptr)
@@ -96,7 +98,8 @@ void ActionGearController::PerformStep(SourceGearController* source, const GearS
     TryActionsStep();
     _lastStepTriggeredTime = Engine::Time::time();
     if (GearDefinition() != nullptr)
-        _currentRemainingFill += speedInfo.GetFillPerStep(GearDefinition()->BaseDurationToSpawn());
+        _currentRemainingFill +=
+            speedInfo.GetFillPerStep(GearDefinition()->BaseDurationToSpawn(), _baseSourceStepsPerSecond);
 }
 
 bool ActionGearController::TryActionsStep()
@@ -187,6 +190,10 @@ void ActionGearController::SetPreviewSpeedInfo(const GearSpeedInfo& speedInfo)
 {
     const GearSpeedInfo previous = _previewSpeedInfo;
     _previewSpeedInfo = speedInfo;
+    // The same value shows the same text and no punch: the many groups a move leaves alone cost no formatting.
+    if (previous.StepsPerSecond == speedInfo.StepsPerSecond && previous.PercentageBonus == speedInfo.PercentageBonus &&
+        previous.SpeedBonusMultiplier == speedInfo.SpeedBonusMultiplier)
+        return;
     UpdatePreviewGearInfo(previous);
 }
 
@@ -203,9 +210,11 @@ void ActionGearController::UpdatePreviewGearInfo(const GearSpeedInfo& previousVa
     else
     {
         const float baseDuration = GearDefinition() != nullptr ? GearDefinition()->BaseDurationToSpawn() : 0.0f;
-        const float rate = _previewSpeedInfo.GetFillPerStep(baseDuration) * _previewSpeedInfo.StepsPerSecond;
+        const float rate = _previewSpeedInfo.GetFillPerStep(baseDuration, _baseSourceStepsPerSecond) *
+                           _previewSpeedInfo.StepsPerSecond;
         _previewText = Engine::FormatCustom(rate, "0.##") + "/s";
-        const float previousRate = previousValue.StepsPerSecond * previousValue.GetFillPerStep(baseDuration);
+        const float previousRate =
+            previousValue.StepsPerSecond * previousValue.GetFillPerStep(baseDuration, _baseSourceStepsPerSecond);
         if (IsSignificantlyLarger(rate, previousRate, kActionGearRateSignificance))
             PlayPunch(m_PositivePunchAnimation);
         else if (IsSignificantlySmaller(rate, previousRate, kActionGearRateSignificance))

@@ -111,6 +111,8 @@ private:
     std::vector<Engine::Ptr<AGearAction>> _actions;
     GearSpeedInfo _previewSpeedInfo;
     std::string _previewText;
+    // The gameplay global data's base step rate, read when the gear is made (as the source reads its durations).
+    float _baseSourceStepsPerSecond = 0.0f;
 
     FillState _fillState = FillState::Idle;
     float _retryAt = 0.0f;

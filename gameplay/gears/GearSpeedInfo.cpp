@@ -7,8 +7,12 @@ namespace Cogfront
 
 float GearSpeedInfo::GetFillPerStep(float baseSpawnDuration) const
 {
-    const float base =
-        baseSpawnDuration == 0.0f ? 0.0f : 1.0f / (GearTiming::BaseSourceStepsPerSecond() * baseSpawnDuration);
+    return GetFillPerStep(baseSpawnDuration, GearTiming::BaseSourceStepsPerSecond());
+}
+
+float GearSpeedInfo::GetFillPerStep(float baseSpawnDuration, float baseSourceStepsPerSecond) const
+{
+    const float base = baseSpawnDuration == 0.0f ? 0.0f : 1.0f / (baseSourceStepsPerSecond * baseSpawnDuration);
     return SpeedBonusMultiplier * (base + base * PercentageBonus * 0.01f);
 }
 

@@ -24,6 +24,8 @@ struct GearSpeedInfo
     /// The fill one step brings an action gear that fills in `baseSpawnDuration` seconds at the base step rate (a
     /// lone driven neighbour of an unmodified source); 0 for a duration of 0.
     float GetFillPerStep(float baseSpawnDuration) const;
+    /// The same with the base step rate given (a gear reads it once, when it is made).
+    float GetFillPerStep(float baseSpawnDuration, float baseSourceStepsPerSecond) const;
 };
 
 } // namespace Cogfront
