@@ -12,6 +12,17 @@
 #include "gameplay/gears/GearFactory.h"
 #include "gameplay/gears/ModifierGearController.h"
 #include "gameplay/gears/SourceGearController.h"
+#include "gameplay/GameplayModule.h"
+#include "gameplay/grid/GearPlacementStrategies.h"
+#include "gameplay/grid/LevelGridConfig.h"
+#include "gameplay/grid/PredefinedGearPlacement.h"
+#include "gameplay/testing/GameplayContent.h"
+#include "gameplay/worlds/MissionConfig.h"
+#include "gameplay/worlds/WorldDefinition.h"
+#include "platform/assets/Addressables.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "gameplay/grid/GridController.h"
 #include "gameplay/grid/GridSlotController.h"
 #include "gameplay/testing/GearMachineScene.h"
@@ -245,6 +256,50 @@ TEST_F(GearTest, AWrongDefinitionForAControllerLeavesItWithoutOne)
     gear->Initialize(Engine::MakeObject<SourceGearDefinition>());
     EXPECT_EQ(gear->BaseGearDefinition(), nullptr);
     EXPECT_TRUE(log().ContainsFragment("is not of type ActionGearDefinition"));
+}
+
+TEST_F(GearTest, TheSampleGamesFirstMissionStartsWithASourceAndASoldierBesideIt)
+{
+    Engine::RebootRegistry reboots;
+    RegisterGameplayModule(Engine::TypeRegistry::Global(), reboots);
+    const auto content = dataFolder() / "content";
+    std::filesystem::create_directories(content);
+    Testing::CopyGameplayContent(content);
+    Engine::AssetDatabase database(content);
+    Engine::Addressables::SetDatabase(&database);
+    database.LoadAll();
+    EXPECT_FALSE(log().ContainsFragment("gameplay/gears/"));
+    EXPECT_FALSE(log().ContainsFragment("Meadow"));
+    const auto meadow = database.Get<WorldDefinition>("gameplay/worlds/Meadow");
+    ASSERT_NE(meadow, nullptr);
+    const auto config = meadow->Missions().front()->GridConfig();
+    ASSERT_NE(config, nullptr);
+    ASSERT_EQ(config->PredefinedGears().size(), 2u);
+    const auto soldier =
+        std::dynamic_pointer_cast<ActionGearDefinition>(config->PredefinedGears()[1]->GearDefinition());
+    ASSERT_NE(soldier, nullptr);
+    EXPECT_EQ(soldier->MergeIntoGearDefinition(), database.Get<ActionGearDefinition>("gameplay/gears/VeteranGear"));
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<ModifierGearDefinition>(database.Get<ABaseGearDefinition>("gameplay/gears/SpeedGear"))
+            ->Modifier()
+            ->GetFormattedValue(),
+        "+50%");
+
+    GearMachineScene machine(Engine::Vector2Int(5, 4));
+    PredefinedGearPlacement::PlacePredefinedGears(*machine.grid, *machine.factory, *config);
+    std::vector<Engine::Vector2Int> sources;
+    std::vector<Engine::Vector2Int> soldiers;
+    for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 5; ++x)
+            if (const auto gear = machine.GearAt(x, y))
+                (gear->AsSourceGear() != nullptr ? sources : soldiers).push_back(Engine::Vector2Int(x, y));
+    ASSERT_EQ(sources.size(), 1u);
+    ASSERT_EQ(soldiers.size(), 1u);
+    EXPECT_TRUE(sources[0].x > 0 && sources[0].x < 4 && sources[0].y > 0 && sources[0].y < 3);
+    EXPECT_EQ(std::abs(sources[0].x - soldiers[0].x) + std::abs(sources[0].y - soldiers[0].y), 1);
+    EXPECT_TRUE(machine.Slot(sources[0].x, sources[0].y)->IsImmovable());
+    EXPECT_FALSE(machine.Slot(soldiers[0].x, soldiers[0].y)->IsImmovable());
+    Engine::Addressables::SetDatabase(nullptr);
 }
 
 } // namespace
