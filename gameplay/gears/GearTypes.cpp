@@ -1,10 +1,12 @@
 #include "gameplay/gears/GearTypes.h"
 
+#include "data/definitiontranslation/DefinitionTranslationTypes.h"
 #include "data/definitiontranslation/SavedDefinition.h"
 #include "gameplay/gears/AGearAction.h"
 #include "gameplay/gears/AGearSpeedModifier.h"
 #include "gameplay/gears/ActionGearController.h"
 #include "gameplay/gears/GearDefinitions.h"
+#include "gameplay/gears/GearDefinitionsTranslator.h"
 #include "gameplay/gears/GearFactory.h"
 #include "gameplay/gears/ModifierGearController.h"
 #include "gameplay/gears/SourceGearController.h"
@@ -22,6 +24,9 @@ void RegisterGearTypes(Engine::TypeRegistry& types)
     types.Register<SourceGearDefinition>("Cogfront.SourceGearDefinition").Base<ABaseGearDefinition>().Factory();
     types.Register<ActionGearDefinition>("Cogfront.ActionGearDefinition").Base<ABaseGearDefinition>().Factory();
     types.Register<ModifierGearDefinition>("Cogfront.ModifierGearDefinition").Base<ABaseGearDefinition>().Factory();
+    Vesk::Saving::DefinitionTranslation::RegisterDefinitionsTranslator<GearDefinitionsTranslator>(
+        types, "Cogfront.GearDefinitionsTranslator")
+        .Factory();
 
     types.Register<AGearSpeedModifier>("Cogfront.AGearSpeedModifier").Interface<Engine::IAssetFieldReader>().Abstract();
     types.Register<BasePercentageGearSpeedModifier>("Cogfront.BasePercentageGearSpeedModifier")

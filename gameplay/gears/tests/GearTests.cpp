@@ -9,6 +9,7 @@
 #include "gameplay/gears/AGearSpeedModifier.h"
 #include "gameplay/gears/ActionGearController.h"
 #include "gameplay/gears/GearDefinitions.h"
+#include "gameplay/gears/GearDefinitionsTranslator.h"
 #include "gameplay/gears/GearFactory.h"
 #include "gameplay/gears/ModifierGearController.h"
 #include "gameplay/gears/SourceGearController.h"
@@ -284,6 +285,14 @@ TEST_F(GearTest, TheSampleGamesFirstMissionStartsWithASourceAndASoldierBesideIt)
             ->Modifier()
             ->GetFormattedValue(),
         "+50%");
+
+    // Saved gears come back through the translator; an id no gear has, as an invalid action gear.
+    const auto translator = database.Get<GearDefinitionsTranslator>("gameplay/gears/GearDefinitions");
+    ASSERT_NE(translator, nullptr);
+    EXPECT_EQ(translator->GetDefinition("gear-soldier"), soldier);
+    const auto unknown = std::dynamic_pointer_cast<ActionGearDefinition>(translator->GetDefinition("gear-gone"));
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_FALSE(unknown->IsValid());
 
     GearMachineScene machine(Engine::Vector2Int(5, 4));
     PredefinedGearPlacement::PlacePredefinedGears(*machine.grid, *machine.factory, *config);
