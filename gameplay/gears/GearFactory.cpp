@@ -68,8 +68,8 @@ Engine::Ptr<ABaseGearController<>> GearFactory::CreateGear(const Engine::Ptr<ABa
         for (const auto& child : gear->GetChildModifierReceivers())
             modifiers->AddReceiver(child);
     }
-    gear->OnGearDestroyedSignal().AddListener(
-        Engine::Delegate<void(Engine::Ptr<ABaseGearController<>>)>::Bind(this, &GearFactory::OnGearDestroyedHandler));
+    gear->OnGearDestroyedSignal().AddListener(Engine::Delegate<void(Engine::Ptr<ABaseGearController<>>)>::BindWeak(
+        SharedAs<GearFactory>(), &GearFactory::OnGearDestroyedHandler));
     return gear;
 }
 

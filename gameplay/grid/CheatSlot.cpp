@@ -53,7 +53,7 @@ void CheatSlot::Initialize(const Engine::Ptr<ABaseGearDefinition>& gearDefinitio
                 display->ApplyPresets(gearDefinition->VisualPresetBundle().get());
     _gearDefinition = gearDefinition;
     if (Engine::IsAlive(m_Button))
-        m_Button->onClick().AddListener(Engine::Delegate<void()>::Bind(this, &CheatSlot::OnClick));
+        m_Button->onClick().AddListener(Engine::Delegate<void()>::BindWeak(SharedAs<CheatSlot>(), &CheatSlot::OnClick));
 }
 
 void CheatSlot::OnClick()

@@ -38,7 +38,8 @@ void GridController::Initialize()
     OnGridChanged();
     _onGridChangedSignal.AddEOFListener(Engine::Delegate<void()>::Bind(this, &GridController::OnGridChanged));
     if (!_queueGridChanged)
-        _queueGridChanged = Engine::Delegate<void()>::Bind(this, &GridController::QueueGridChanged);
+        _queueGridChanged =
+            Engine::Delegate<void()>::BindWeak(SharedAs<GridController>(), &GridController::QueueGridChanged);
     for (const Engine::Ptr<GridSlotController>& slot : m_Slots)
         slot->OnGearChanged().AddListener(_queueGridChanged);
 }

@@ -8,13 +8,18 @@
 #include "gameplay/gears/ActionGearController.h"
 #include "gameplay/gears/GearFactory.h"
 #include "gameplay/gears/SourceGearController.h"
+#include "gameplay/grid/CheatSlot.h"
 #include "gameplay/grid/GearPlacementStrategies.h"
 #include "gameplay/grid/GridController.h"
 #include "gameplay/grid/GridHelpers.h"
 #include "gameplay/grid/GridSlotController.h"
 #include "gameplay/grid/LevelGridConfig.h"
 #include "gameplay/grid/PredefinedGearPlacement.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/level/LevelSceneHandler.h"
 #include "gameplay/testing/GearMachineScene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/scene/Transform.h"
 #include "platform/testing/AllocationCounter.h"
 
@@ -247,6 +252,39 @@ TEST_F(GridTest, PredefinedGearsArePlacedInOrderAndOnesThatCannotBeAreSkippedWit
     EXPECT_TRUE(startSource->IsRotating());
     EXPECT_FALSE(lateSource->IsRotating());
     EXPECT_EQ(lateSource->CurrentRotation(), 0.0f);
+}
+
+TEST_F(GridTest, ACheatTileFillsTheFirstFreeSlotAndNothingOnAFullGridOrForAnUnknownGear)
+{
+    const auto levels = Engine::GameObject::Create("Levels")->AddComponent<LevelManager>();
+    ASSERT_TRUE(levels->Load(nullptr).IsCompletedSuccessfully());
+    GearMachineScene machine({"S.", ".."});
+    const auto handler = machine.grid->gameObject()->AddComponent<LevelSceneHandler>();
+    handler->SetGridController(machine.grid);
+    handler->SetGearFactory(machine.factory);
+    const auto tileObject = Engine::GameObject::Create("Tile");
+    const auto button = tileObject->AddComponent<Engine::Button>();
+    const auto tile = tileObject->AddComponent<CheatSlot>();
+    tile->SetViews(nullptr, {}, button);
+    tile->Initialize(machine.action);
+
+    button->onClick().Dispatch();
+    EXPECT_NE(machine.GearAt<ActionGearController>(1, 0), nullptr);
+    EXPECT_TRUE(machine.Slot(0, 1)->IsEmpty());
+    button->onClick().Dispatch();
+    button->onClick().Dispatch();
+    EXPECT_NE(machine.GearAt<ActionGearController>(1, 1), nullptr);
+    button->onClick().Dispatch();
+    EXPECT_FALSE(log().ContainsFragment("No gear made"));
+
+    machine.Slot(1, 1)->UnequipAndDestroy();
+    const auto unknownObject = Engine::GameObject::Create("Unknown tile");
+    const auto unknownTile = unknownObject->AddComponent<CheatSlot>();
+    unknownTile->Initialize(Engine::MakeObject<UnknownGearDefinition>());
+    EXPECT_TRUE(log().ContainsFragment("Unknown gear type UnknownGearDefinition"));
+    unknownTile->OnClick();
+    EXPECT_TRUE(log().ContainsFragment("No gear made for the tile: nothing placed"));
+    EXPECT_TRUE(machine.Slot(1, 1)->IsEmpty());
 }
 
 } // namespace
