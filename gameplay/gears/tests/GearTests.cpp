@@ -239,6 +239,49 @@ TEST_F(GearTest, OnlyTwoGearsOfTheSameMergingDefinitionMerge)
     EXPECT_FALSE(Engine::IsAlive(second));
 }
 
+class UnknownGearDefinition final : public ABaseGearDefinition
+{
+public:
+    bool IsUnlocked() const override { return true; }
+};
+
+TEST_F(GearTest, AMergeIntoAGearThatCannotBeMadeKeepsBothGears)
+{
+    GearMachineScene machine(Engine::Vector2Int(2, 1));
+    machine.action->SetMergeIntoGearDefinition(Engine::MakeObject<UnknownGearDefinition>());
+    const auto first = machine.Place(machine.action, 0, 0);
+    const auto second = machine.Place(machine.action, 1, 0);
+    Engine::Ptr<ABaseGearController<>> merged;
+    EXPECT_FALSE(machine.factory->TryMerge(first, second, merged));
+    EXPECT_EQ(merged, nullptr);
+    EXPECT_TRUE(log().ContainsFragment("Unknown gear type UnknownGearDefinition"));
+    Step();
+    EXPECT_TRUE(Engine::IsAlive(first));
+    EXPECT_TRUE(Engine::IsAlive(second));
+}
+
+TEST_F(GearTest, AfterFiringTheGearRestsForItsCooldownIgnoringStepsAndStartsEmpty)
+{
+    GearMachineScene machine(Engine::Vector2Int(1, 1));
+    machine.action->SetActions({Engine::MakeObject<RecordingAction>()});
+    machine.action->SetBaseDurationToSpawn(0.56f);
+    machine.action->SetCooldownAfterTrigger(2.0f);
+    machine.Place(machine.action, 0, 0);
+    const auto gear = machine.GearAt<ActionGearController>(0, 0);
+    const auto recorder = Recorder(machine, 0, 0);
+    gear->PerformStep(nullptr, GearSpeedInfo(1.0f, 0.0f, 1.0f));
+    StepSeconds(0.5);
+    ASSERT_EQ(recorder->triggers.size(), 1u);
+    EXPECT_TRUE(gear->IsOnCooldown());
+    gear->PerformStep(nullptr, GearSpeedInfo(1.0f, 0.0f, 1.0f));
+    EXPECT_EQ(recorder->steps.size(), 1u);
+    StepSeconds(2.0);
+    EXPECT_FALSE(gear->IsOnCooldown());
+    EXPECT_EQ(gear->CurrentVisualFill(), 0.0f);
+    EXPECT_EQ(gear->CurrentRemainingFill(), 0.0f);
+    EXPECT_EQ(recorder->triggers.size(), 1u);
+}
+
 TEST_F(GearTest, TheFactoryRegistersEachGearWithTheModifiersForItsLife)
 {
     const auto modifiers = Engine::GameObject::Create("Modifiers")->AddComponent<Vesk::Modifiers::ModifierManager>();
