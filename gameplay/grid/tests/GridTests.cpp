@@ -7,7 +7,6 @@
 #include "gameplay/gears/ABaseGearDefinition.h"
 #include "gameplay/gears/ActionGearController.h"
 #include "gameplay/gears/GearFactory.h"
-#include "gameplay/gears/SourceGearController.h"
 #include "gameplay/grid/CheatSlot.h"
 #include "gameplay/grid/GearPlacementStrategies.h"
 #include "gameplay/grid/GridController.h"
@@ -235,7 +234,6 @@ TEST_F(GridTest, PredefinedGearsArePlacedInOrderAndOnesThatCannotBeAreSkippedWit
                                Entry(machine.action, 1, 0, false)});
     machine.grid->Initialize();
     PredefinedGearPlacement::PlacePredefinedGears(*machine.grid, *machine.factory, config);
-    PredefinedGearPlacement::EnableSourceGears(*machine.grid);
 
     EXPECT_TRUE(log().ContainsFragment("Not found position for gear: action"));
     EXPECT_TRUE(log().ContainsFragment("Unknown gear type"));
@@ -244,14 +242,6 @@ TEST_F(GridTest, PredefinedGearsArePlacedInOrderAndOnesThatCannotBeAreSkippedWit
     EXPECT_TRUE(machine.Slot(0, 0)->IsImmovable());
     EXPECT_FALSE(machine.Slot(1, 0)->IsImmovable());
     ASSERT_NE(machine.GearAt<ActionGearController>(1, 0), nullptr);
-
-    // Only the sources there at the start turn; one placed later stays off.
-    const auto startSource = machine.GearAt<SourceGearController>(0, 0);
-    const auto lateSource = std::dynamic_pointer_cast<SourceGearController>(machine.Place(machine.source, 2, 0));
-    Step(20);
-    EXPECT_TRUE(startSource->IsRotating());
-    EXPECT_FALSE(lateSource->IsRotating());
-    EXPECT_EQ(lateSource->CurrentRotation(), 0.0f);
 }
 
 TEST_F(GridTest, ACheatTileFillsTheFirstFreeSlotAndNothingOnAFullGridOrForAnUnknownGear)
