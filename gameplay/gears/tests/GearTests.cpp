@@ -78,21 +78,25 @@ protected:
     }
 };
 
-TEST_F(GearTest, AClockwiseSourceHitsItsRightNeighbourAQuarterInAndThenEveryTurnAndAHalf)
+TEST_F(GearTest, ASourceHitsItsRightNeighbourOncePerTurnAndAHalfFromTheQuarterThatPointsAtIt)
 {
-    GearMachineScene machine(Engine::Vector2Int(2, 1));
-    machine.action->SetActions({Engine::MakeObject<RecordingAction>()});
-    machine.Place(machine.source, 0, 0);
-    machine.Place(machine.action, 1, 0);
-    const auto recorder = Recorder(machine, 1, 0);
-    const float start = Engine::Time::time();
-    machine.GearAt(0, 0)->EnableBehaviour();
-    StepSeconds(5.0);
+    // A clockwise source's marker reaches the right after one quarter, a counter-clockwise one's after three.
+    for (const auto& [sourceX, firstHit] : std::vector<std::pair<int32_t, float>>{{0, 0.25f}, {1, 0.75f}})
+    {
+        GearMachineScene machine(Engine::Vector2Int(3, 1));
+        machine.action->SetActions({Engine::MakeObject<RecordingAction>()});
+        machine.Place(machine.source, sourceX, 0);
+        machine.Place(machine.action, sourceX + 1, 0);
+        const auto recorder = Recorder(machine, sourceX + 1, 0);
+        const float start = Engine::Time::time();
+        machine.GearAt(sourceX, 0)->EnableBehaviour();
+        StepSeconds(4.2);
 
-    ASSERT_EQ(recorder->steps.size(), 4u);
-    EXPECT_NEAR(recorder->steps[0] - start, 0.25f, kFrame);
-    for (size_t hit = 1; hit < recorder->steps.size(); ++hit)
-        EXPECT_NEAR(recorder->steps[hit] - recorder->steps[hit - 1], 1.4f, kFrame) << hit;
+        ASSERT_EQ(recorder->steps.size(), 3u) << sourceX;
+        EXPECT_NEAR(recorder->steps[0] - start, firstHit, kFrame) << sourceX;
+        for (size_t hit = 1; hit < recorder->steps.size(); ++hit)
+            EXPECT_NEAR(recorder->steps[hit] - recorder->steps[hit - 1], 1.4f, kFrame) << sourceX << " " << hit;
+    }
 }
 
 TEST_F(GearTest, ASourceWithoutNeighboursTurnsOnceASecondAndNeverHits)
