@@ -60,6 +60,21 @@ public:
     std::vector<float> triggers;
 };
 
+// Refuses its first `refusals` firings.
+class RefusingAction final : public AGearAction
+{
+public:
+    bool TryTrigger(ABaseGearController<>&) override
+    {
+        attempts.push_back(Engine::Time::time());
+        return static_cast<int>(attempts.size()) > refusals;
+    }
+    Engine::Ptr<AGearAction> GetCopy() const override { return Engine::MakeObject<RefusingAction>(); }
+
+    int refusals = 2;
+    std::vector<float> attempts;
+};
+
 class GearTest : public GameTests::GameFixture
 {
 protected:
@@ -262,6 +277,25 @@ TEST_F(GearTest, AMergeIntoAGearThatCannotBeMadeKeepsBothGears)
     Step();
     EXPECT_TRUE(Engine::IsAlive(first));
     EXPECT_TRUE(Engine::IsAlive(second));
+}
+
+TEST_F(GearTest, ARefusedFiringHoldsTheBarFullAndIsTriedAgainEveryQuarterSecond)
+{
+    GearMachineScene machine(Engine::Vector2Int(1, 1));
+    machine.action->SetActions({Engine::MakeObject<RefusingAction>()});
+    machine.action->SetBaseDurationToSpawn(1.4f);
+    machine.Place(machine.action, 0, 0);
+    const auto gear = machine.GearAt<ActionGearController>(0, 0);
+    gear->EnableBehaviour();
+    const auto action = std::dynamic_pointer_cast<RefusingAction>(gear->Actions().front());
+    gear->PerformStep(nullptr, GearSpeedInfo(1.0f, 0.0f, 1.0f));
+    StepSeconds(0.5);
+    ASSERT_EQ(action->attempts.size(), 2u);
+    EXPECT_NEAR(action->attempts[1] - action->attempts[0], 0.25f, kFrame);
+    EXPECT_GE(gear->CurrentVisualFill(), 1.0f);
+    StepSeconds(0.25);
+    ASSERT_EQ(action->attempts.size(), 3u);
+    EXPECT_NEAR(gear->CurrentVisualFill(), 0.0f, 1e-4f);
 }
 
 TEST_F(GearTest, AfterFiringTheGearRestsForItsCooldownIgnoringStepsAndStartsEmpty)
