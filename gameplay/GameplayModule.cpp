@@ -4,6 +4,8 @@
 #include "gameplay/claiming/ClaimingTypes.h"
 #include "gameplay/currencies/GameCurrencyTypes.h"
 #include "gameplay/globaldata/GameplayGlobalDataTypes.h"
+#include "gameplay/gears/GearTypes.h"
+#include "gameplay/grid/GridTypes.h"
 #include "gameplay/level/LevelTypes.h"
 #include "gameplay/modifiers/GameplayModifierTypes.h"
 #include "gameplay/navigation/NavigationTypes.h"
@@ -41,6 +43,8 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterFunctionTypes(types);
     RegisterGameCurrencyTypes(types);
     RegisterGameplayGlobalDataTypes(types);
+    RegisterGearTypes(types);
+    RegisterGridTypes(types);
     RegisterGameplayModifierTypes(types);
     RegisterLevelTypes(types);
     RegisterGamePoolingTypes(types);

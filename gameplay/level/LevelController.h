@@ -38,7 +38,8 @@ public:
     const Engine::Ptr<Cogfront::WorldDisplay>& WorldDisplay() const { return m_WorldDisplay; }
     void SetWorldDisplay(Engine::Ptr<Cogfront::WorldDisplay> display) { m_WorldDisplay = std::move(display); }
 
-    /// Shows the level's world on the world display.
+    /// Shows the level's world on the world display, then readies the grid, places the mission's predefined gears
+    /// and switches the source gears on.
     void StartLevel(const Engine::Ptr<LevelInstance>& levelInstance);
 
 private:

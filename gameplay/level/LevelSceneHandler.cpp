@@ -1,6 +1,8 @@
 #include "gameplay/level/LevelSceneHandler.h"
 
 #include "core/globalmanager/AGame.h"
+#include "gameplay/gears/GearFactory.h"
+#include "gameplay/grid/GridController.h"
 #include "gameplay/level/LevelController.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/LevelPools.h"

@@ -19,6 +19,8 @@ class MultiViewMasterController;
 namespace Cogfront
 {
 
+class GearFactory;
+class GridController;
 class LevelController;
 class LevelPools;
 
@@ -34,6 +36,12 @@ public:
     {
         m_LevelController = std::move(controller);
     }
+    /// "_GridController": the board of the gear machine.
+    const Engine::Ptr<Cogfront::GridController>& GridController() const { return m_GridController; }
+    void SetGridController(Engine::Ptr<Cogfront::GridController> grid) { m_GridController = std::move(grid); }
+    /// "_GearFactory": makes and merges the level's gears.
+    const Engine::Ptr<Cogfront::GearFactory>& GearFactory() const { return m_GearFactory; }
+    void SetGearFactory(Engine::Ptr<Cogfront::GearFactory> factory) { m_GearFactory = std::move(factory); }
     /// "_ViewController": the views of the level, one named state at a time.
     const Engine::Ptr<Vesk::UI::MultiViews::MultiViewMasterController>& ViewController() const
     {
@@ -61,6 +69,8 @@ protected:
 
 private:
     Engine::Ptr<Cogfront::LevelController> m_LevelController;
+    Engine::Ptr<Cogfront::GridController> m_GridController;
+    Engine::Ptr<Cogfront::GearFactory> m_GearFactory;
     Engine::Ptr<Vesk::UI::MultiViews::MultiViewMasterController> m_ViewController;
     Engine::Ptr<Engine::CanvasGroup> m_MainCanvasGroup;
     Engine::Ptr<LevelPools> m_LevelPoolController;

@@ -1,6 +1,7 @@
 #include "gameplay/modifiers/GameplayModifierTypes.h"
 
 #include "gameplay/modifiers/DamageModifier.h"
+#include "gameplay/modifiers/ISourceGearSpeedMultiplierVariableOwner.h"
 #include "gameplay/modifiers/MaxHealthModifier.h"
 #include "platform/reflection/TypeBuilder.h"
 
@@ -13,6 +14,9 @@ void RegisterGameplayModifierTypes(Engine::TypeRegistry& types)
         .Interface<Vesk::Modifiers::IModifierReceiver>()
         .AsInterface();
     types.Register<IDamageVariableOwner>("Cogfront.IDamageVariableOwner")
+        .Interface<Vesk::Modifiers::IModifierReceiver>()
+        .AsInterface();
+    types.Register<ISourceGearSpeedMultiplierVariableOwner>("Cogfront.ISourceGearSpeedMultiplierVariableOwner")
         .Interface<Vesk::Modifiers::IModifierReceiver>()
         .AsInterface();
     types.Register<MaxHealthModifier>("Cogfront.MaxHealthModifier").Base<Vesk::Modifiers::AFloatModifier<>>().Factory();

@@ -7,6 +7,8 @@
 namespace Cogfront
 {
 
+class LevelGridConfig;
+
 /// One mission of a world, as authored.
 class MissionConfig : public Engine::Object, public Engine::IAssetFieldReader
 {
@@ -15,11 +17,16 @@ public:
     const Vesk::Utils::ToggleableField<int32_t>& StartingCoinsOverride() const { return m_StartingCoinsOverride; }
     Vesk::Utils::ToggleableField<int32_t>& StartingCoinsOverride() { return m_StartingCoinsOverride; }
 
-    /// Reads "_StartingCoinsOverride" ({"_IsToggled": ..., "_Field": ...}).
+    /// The grid the mission starts with; none when not authored.
+    const Engine::Ptr<LevelGridConfig>& GridConfig() const { return m_GridConfig; }
+    void SetGridConfig(Engine::Ptr<LevelGridConfig> config) { m_GridConfig = std::move(config); }
+
+    /// Reads "_StartingCoinsOverride" ({"_IsToggled": ..., "_Field": ...}) and "_GridConfig" (inline).
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 private:
     Vesk::Utils::ToggleableField<int32_t> m_StartingCoinsOverride;
+    Engine::Ptr<LevelGridConfig> m_GridConfig;
 };
 
 } // namespace Cogfront

@@ -18,6 +18,15 @@ namespace Vesk::DataStructures::PriorityCollections
 template <class TList> class TempListPool
 {
 public:
+    // Each lent list's deleter holds the pool, so the pool outlives every list it lent.
+    struct GiveBack
+    {
+        std::shared_ptr<TempListPool> pool;
+        void operator()(TList* list) const { pool->Return(std::unique_ptr<TList>(list)); }
+    };
+    /// A borrowed list: the only owner; the list goes back to the pool (emptied) when the lease ends.
+    using Lease = std::unique_ptr<TList, GiveBack>;
+
     /// The largest capacity a list may have to be kept.
     static constexpr int32_t MaxCapacity = 512;
     /// The most idle lists kept.
@@ -42,6 +51,10 @@ public:
         return Lend(std::move(list));
     }
 
+    /// An idle list, or a new empty one, held by a lease that gives it back when it ends; unlike GetList it
+    /// allocates nothing once the pool has an idle list (no shared ownership), for per-frame scratch use.
+    static Lease Borrow() { return Lease(Instance()->Take().release(), GiveBack{Instance()}); }
+
     /// How many idle lists the pool holds.
     static int32_t IdleCount()
     {
@@ -51,13 +64,6 @@ public:
     }
 
 private:
-    // Each lent list's deleter holds the pool, so the pool outlives every list it lent.
-    struct GiveBack
-    {
-        std::shared_ptr<TempListPool> pool;
-        void operator()(TList* list) const { pool->Return(std::unique_ptr<TList>(list)); }
-    };
-
     static const std::shared_ptr<TempListPool>& Instance()
     {
         static const std::shared_ptr<TempListPool> pool = std::make_shared<TempListPool>();
