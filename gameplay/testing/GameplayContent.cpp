@@ -7,7 +7,7 @@ std::filesystem::path RepositoryContentFolder() { return std::filesystem::path(C
 
 void CopyGameplayContent(const std::filesystem::path& contentRoot)
 {
-    // The game's currencies point into the framework's currency content, so it comes along.
+    // The game's soft currency and gems are the ones of "currency/".
     for (const char* folder : {"gameplay", "currency"})
         std::filesystem::copy(RepositoryContentFolder() / folder, contentRoot / folder,
                               std::filesystem::copy_options::recursive |

@@ -8,8 +8,8 @@ namespace Cogfront::Testing
 /// The repository's authored content folder, where the sample game lives in "gameplay/".
 std::filesystem::path RepositoryContentFolder();
 
-/// Copies the sample game ("gameplay/" of the repository's content, with the "currency/" it points into) into the
-/// content folder `contentRoot`, for a test's own asset database to load.
+/// Copies the sample game ("gameplay/" of the repository's content, with the "currency/" it uses) into the content
+/// folder `contentRoot`, for a test's own asset database to load.
 void CopyGameplayContent(const std::filesystem::path& contentRoot);
 
 } // namespace Cogfront::Testing
