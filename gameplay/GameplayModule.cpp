@@ -1,11 +1,13 @@
 #include "gameplay/GameplayModule.h"
 
+#include "gameplay/battle/BattleTypes.h"
 #include "gameplay/currencies/GameCurrencyTypes.h"
 #include "gameplay/globaldata/GameplayGlobalDataTypes.h"
 #include "gameplay/level/LevelTypes.h"
 #include "gameplay/modifiers/GameplayModifierTypes.h"
 #include "gameplay/navigation/NavigationTypes.h"
 #include "gameplay/root/RootTypes.h"
+#include "gameplay/units/UnitTypes.h"
 #include "gameplay/utils/camera/CameraTypes.h"
 #include "gameplay/utils/events/EventTypes.h"
 #include "gameplay/utils/functions/FunctionTypes.h"
@@ -31,6 +33,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
                            false,
                            {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View", "Vesk.Progression",
                             "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem", "Vesk.Rewards"}});
+    RegisterBattleTypes(types);
     RegisterCameraTypes(types);
     RegisterEventTypes(types);
     RegisterFunctionTypes(types);
@@ -42,6 +45,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterNavigationTypes(types);
     RegisterObservableTypes(types);
     RegisterRootTypes(types);
+    RegisterUnitTypes(types);
     RegisterVibrationTypes(types);
     RegisterWorldTypes(types);
 }
