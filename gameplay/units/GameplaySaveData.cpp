@@ -7,6 +7,7 @@
 #include "data/globaldata/GlobalData.h"
 #include "data/saving/dirty/DirtyFlag.h"
 #include "data/serialization/JsonDescription.h"
+#include "gameplay/globaldata/GameplayGlobalData.h"
 #include "gameplay/units/PlayerUnitsConfig.h"
 #include "gameplay/units/UnitDefinitions.h"
 #include "gameplay/units/UnitInstance.h"
@@ -128,6 +129,9 @@ Engine::Task<> GameplaySaveDataManager::LoadRoutine(Vesk::Loader::LoadProgressCa
     }
     _saveData->PushReferenceCount();
     _saveData->RepairLoadedUnits();
+    const auto globalData = GameplayGlobalData::Instance();
+    if (Engine::IsAlive(globalData) && globalData->PlayerUnitsConfig())
+        _saveData->InitializeUnitsSaveData(globalData->PlayerUnitsConfig()->Records());
     if (progress)
         progress(1.0f);
     co_return;
