@@ -54,7 +54,7 @@ struct Battlefield
                 if (index % 4 == 3)
                 {
                     const auto area = Cogfront::Testing::MakeUnit<AOEUnitController>(definition, side, position,
-                                                                                      targets, {.Radius = 0.15f});
+                                                                                     targets, {.Radius = 0.15f});
                     const auto zone = Engine::GameObject::Create("Zone", area->transform());
                     const auto box = zone->AddComponent<Engine::BoxCollider2D>();
                     box->SetIsTrigger(true);
@@ -151,8 +151,8 @@ void BM_BattleTargetChoicePlainLoop(benchmark::State& state)
     };
     std::vector<Plain> plain;
     for (const auto& candidate : *field.targets)
-        plain.push_back({candidate->Team(), !candidate->IsDead(), candidate->IsTargetable(),
-                         candidate->AimPoint()->position()});
+        plain.push_back(
+            {candidate->Team(), !candidate->IsDead(), candidate->IsTargetable(), candidate->AimPoint()->position()});
     int64_t found = 0;
     for (auto _ : state)
         for (const Plain& self : plain)

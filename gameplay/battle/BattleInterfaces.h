@@ -71,14 +71,29 @@ public:
     virtual void ToggleStun(bool isStunned) = 0;
 };
 
+/// What a target choice reads of every candidate, kept by the target itself so that the choice, which runs for
+/// every walking unit every frame, reads plain values.
+struct TargetingState
+{
+    int32_t Team = 0;
+    bool IsDead = false;
+    bool IsTargetable = false;
+};
+
 /// A damageable of a side that attackers can choose.
 class ITargetable : public virtual IDamageable, public virtual IBattleTeam
 {
 public:
+    /// Its team, death and whether it can be targeted, as the virtual members answer them.
+    const TargetingState& Targeting() const { return _targeting; }
     virtual bool IsTargetable() const = 0;
     /// Where attackers aim.
     virtual const Engine::Ptr<Engine::Transform>& AimPoint() const = 0;
     virtual bool Exists() const = 0;
+
+protected:
+    /// Kept equal to `Team`, `IsDead` and `IsTargetable` by the implementation.
+    TargetingState _targeting;
 };
 
 /// The candidates a unit chooses its targets from: shared by the level with every unit it spawns.

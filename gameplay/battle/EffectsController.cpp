@@ -1,7 +1,6 @@
 #include "gameplay/battle/EffectsController.h"
 
 #include "platform/runtime/Time.h"
-#include "platform/tasks/FrameWaits.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
 
 namespace Cogfront
@@ -14,13 +13,7 @@ void EffectsController::Initialize(IDamageable& unit)
     for (const EffectsVisualEntry& entry : m_EffectVisuals)
         if (Engine::IsAlive(entry.EffectActiveToggle))
             entry.EffectActiveToggle->SetState(false, false);
-    if (_cancellation)
-    {
-        _cancellation->Cancel();
-        _cancellation->Dispose();
-    }
-    _cancellation.emplace();
-    RunEffects(_cancellation->Token()).Forget();
+    _running = true;
 }
 
 void EffectsController::ApplyEffect(const Engine::Ptr<AEffectTypeDefinition>& effectType,
@@ -73,29 +66,18 @@ void EffectsController::ReadFields(const Engine::Json& fields, Engine::AssetLoad
         m_EffectVisuals = std::move(visuals);
 }
 
-void EffectsController::OnDestroy()
-{
-    if (_cancellation)
-    {
-        _cancellation->Cancel();
-        _cancellation->Dispose();
-        _cancellation.reset();
-    }
-}
+void EffectsController::OnDestroy() { _running = false; }
 
-Engine::Task<> EffectsController::RunEffects(Engine::CancellationToken token)
+void EffectsController::Update()
 {
-    // A cancelled wait ends the routine through its exception, which a forgotten task keeps to itself.
-    while (!token.IsCancellationRequested())
+    if (!_running)
+        return;
+    const float deltaTime = Engine::Time::deltaTime();
+    // A tick may stun the unit, whose reaction could apply more: walk by index.
+    for (size_t index = 0; index < _effects.size(); ++index)
     {
-        const float deltaTime = Engine::Time::deltaTime();
-        // A tick may stun the unit, and a stun never adds instances; still, walk by index.
-        for (size_t index = 0; index < _effects.size(); ++index)
-        {
-            const Engine::Ptr<AEffectInstance> instance = _effects[index];
-            instance->TickEffect(deltaTime, *this);
-        }
-        co_await Engine::Tasks::NextFrame(token);
+        const Engine::Ptr<AEffectInstance> instance = _effects[index];
+        instance->TickEffect(deltaTime, *this);
     }
 }
 

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "gameplay/battle/Effects.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/scene/MonoBehaviour.h"
-#include "platform/tasks/CancellationToken.h"
-#include "platform/tasks/Task.h"
 
 namespace Vesk::StateControls::Toggle
 {
@@ -26,8 +23,8 @@ struct EffectsVisualEntry
     Engine::Ptr<Vesk::StateControls::Toggle::AToggleableBehaviour> EffectActiveToggle;
 };
 
-/// The status effects on a unit: one instance per effect kind, in order of first use, advanced every frame from
-/// the unit's initialisation until the object is destroyed.
+/// The status effects on a unit: one instance per effect kind, in order of first use, advanced in every frame's
+/// update from the unit's initialisation until the object is destroyed.
 class EffectsController : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
 {
 public:
@@ -36,7 +33,7 @@ public:
     void SetEffectVisuals(std::vector<EffectsVisualEntry> visuals) { m_EffectVisuals = std::move(visuals); }
     const std::vector<Engine::Ptr<AEffectInstance>>& Effects() const { return _effects; }
 
-    /// Starts over for `unit`: no instances, every visual off, the effects routine running.
+    /// Starts over for `unit`: no instances, every visual off, the effects advancing.
     void Initialize(IDamageable& unit);
     void ApplyEffect(const Engine::Ptr<AEffectTypeDefinition>& effectType, const Engine::Ptr<AEffectData>& effectData);
     /// The instance of `effectType`, made and appended when there is none; null for a kind that makes none.
@@ -48,15 +45,14 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 protected:
+    void Update() override;
     void OnDestroy() override;
 
 private:
-    Engine::Task<> RunEffects(Engine::CancellationToken token);
-
     std::vector<EffectsVisualEntry> m_EffectVisuals;
     IDamageable* _unit = nullptr;
     std::vector<Engine::Ptr<AEffectInstance>> _effects;
-    std::optional<Engine::CancellationTokenSource> _cancellation;
+    bool _running = false;
 };
 
 } // namespace Cogfront

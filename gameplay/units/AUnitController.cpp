@@ -66,6 +66,7 @@ void AUnitController::Initialize(const UnitInstance& unitInstance, std::shared_p
     _dodgeChance.SetBaseValue(0.0f);
     _isDead = false;
     _isTargetable = false;
+    _targeting = {team, false, false};
     if (Engine::IsAlive(m_MovementController))
         m_MovementController->SetEnabled(false);
     if (const auto globalData = GameplayGlobalData::Instance(); Engine::IsAlive(globalData))
@@ -94,6 +95,7 @@ void AUnitController::EnableBehaviour()
     if (Engine::IsAlive(m_MovementController))
         m_MovementController->SetEnabled(true);
     _isTargetable = true;
+    _targeting.IsTargetable = true;
     SetLayerRecursively(GetUnitLayer());
 }
 
@@ -104,6 +106,7 @@ void AUnitController::DisableBehaviour()
     if (Engine::IsAlive(m_MovementController))
         m_MovementController->SetEnabled(false);
     _isTargetable = false;
+    _targeting.IsTargetable = false;
 }
 
 void AUnitController::EndBehaviour()
@@ -119,6 +122,7 @@ void AUnitController::EndBehaviour()
 void AUnitController::Terminate()
 {
     _isDead = true;
+    _targeting.IsDead = true;
     DisableBehaviour();
     Terminated().Dispatch();
     OnDeath(UnitAnimationController::Death);
@@ -127,6 +131,7 @@ void AUnitController::Terminate()
 void AUnitController::Despawn()
 {
     _isDead = true;
+    _targeting.IsDead = true;
     DisableBehaviour();
     Terminated().Dispatch();
     OnDeath(UnitAnimationController::Despawn);
@@ -168,13 +173,18 @@ bool AUnitController::TryGetTarget(Engine::Ptr<ITargetable>& target)
         return false;
     float best = std::numeric_limits<float>::infinity();
     const int32_t team = Team();
+    // The unit stands still for the whole choice: its position is read once.
+    _targetingOrigin = _ownTransform->position();
     const ITargetable* chosen = nullptr;
     size_t chosenIndex = 0;
     const BattleTargetList& candidates = *_targets;
     for (size_t index = 0; index < candidates.size(); ++index)
     {
         const ITargetable* candidate = candidates[index].get();
-        if (candidate == nullptr || candidate->Team() == team || candidate->IsDead() || !candidate->IsTargetable())
+        if (candidate == nullptr)
+            continue;
+        const TargetingState& state = candidate->Targeting();
+        if (state.Team == team || state.IsDead || !state.IsTargetable)
             continue;
         float distance = 0.0f;
         if (GetDistanceMetric(*candidate, distance))
@@ -196,7 +206,7 @@ bool AUnitController::GetDistanceMetric(const ITargetable& candidate, float& dis
 {
     distance = std::numeric_limits<float>::infinity();
     const Engine::Vector3 aim = candidate.AimPoint()->position();
-    const Engine::Vector3 own = _ownTransform->position();
+    const Engine::Vector3 own = _targetingOrigin;
     const float dx = aim.x - own.x;
     if (Team() == GameplayGlobalData::ENEMY_TEAM ? dx > 0.0f : dx < 0.0f)
         return true;

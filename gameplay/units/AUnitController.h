@@ -112,11 +112,14 @@ protected:
     virtual Engine::Task<> Behaviour(Engine::CancellationToken token) = 0;
     virtual void OnHealthChanged(float health);
     virtual void OnDeath(std::string_view deathAnimation);
-    /// True when `candidate` is to be skipped; else its distance.
+    /// True when `candidate` is to be skipped; else its distance from `TargetingOrigin`.
     virtual bool GetDistanceMetric(const ITargetable& candidate, float& distance);
 
     void Awake() override;
     void OnDestroy() override;
+
+    /// The unit's position during the running target choice.
+    const Engine::Vector3& TargetingOrigin() const { return _targetingOrigin; }
 
     /// The unit's object and all below it on `layer`.
     void SetLayerRecursively(int32_t layer);
@@ -138,6 +141,7 @@ private:
     Engine::Ptr<Engine::Material> _material;
     Engine::Ptr<Engine::Tween> _currentDamageTween;
     Engine::Ptr<Engine::Transform> _ownTransform;
+    Engine::Vector3 _targetingOrigin;
     int32_t _level = 0;
     bool _isDead = false;
     bool _isTargetable = false;
