@@ -57,6 +57,13 @@ protected:
         definition = MakeMeleeDefinition();
     }
 
+    // The units and their shared target list hold each other until the level lets go of the list.
+    void TearDown() override
+    {
+        targets->clear();
+        GameFixture::TearDown();
+    }
+
     Engine::Ptr<MeleeUnitController> Unit(int32_t team, Vector3 position, Testing::UnitParts parts = {})
     {
         auto unit = MakeUnit(definition, team, position, targets, parts);

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "gameplay/units/UnitDefinitions.h"
 #include "gameplay/units/UnitInstance.h"
 #include "platform/assets/Addressables.h"
+#include "platform/io/FileText.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -109,6 +111,26 @@ protected:
                    : Engine::ParseJson(items["D"]["gameplaySaveData"].get<std::string>());
     }
 
+    void AddLancerToTheContent() const
+    {
+        const auto units = content / "gameplay" / "units";
+        Engine::Json lancer = Engine::ParseJson(Engine::ReadAllText(units / "Swordsman.json"));
+        lancer["_UniqueID"] = "unit-lancer";
+        WriteText(units / "Lancer.json", lancer.dump());
+        Engine::Json translator = Engine::ParseJson(Engine::ReadAllText(units / "UnitDefinitions.json"));
+        translator["_Definitions"].push_back(Engine::ParseJson(R"({"$ref": "gameplay/units/Lancer"})"));
+        WriteText(units / "UnitDefinitions.json", translator.dump());
+        Engine::Json config = Engine::ParseJson(Engine::ReadAllText(units / "PlayerUnits.json"));
+        config["_Records"].push_back(Engine::ParseJson(
+            R"({"_UnitDefinition": {"$ref": "gameplay/units/Lancer"}, "_StartLevel": 2, "_IsUnlockedByDefault": true})"));
+        WriteText(units / "PlayerUnits.json", config.dump());
+    }
+
+    static void WriteText(const std::filesystem::path& path, const std::string& text)
+    {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
     void WriteSaved(const char* playerUnits) const
     {
         Engine::Json text = Engine::Json::object();
@@ -136,20 +158,14 @@ TEST_F(GameplaySaveDataTest, AFirstStartSavesEveryConfiguredUnitAndARestartReads
 
     units[1]->SetLevel(4);
     Step();
+    // An update adds a fourth unit to the configuration, unlocked at level 2.
+    AddLancerToTheContent();
     Restart();
-    // An update adds a fourth unit to the configuration.
-    auto config = GameplayGlobalData::Instance()->PlayerUnitsConfig();
-    auto records = config->Records();
-    PlayerUnitRecord added;
-    added.UnitDefinition = Engine::MakeObject<MeleeUnitDefinition>();
-    added.UnitDefinition->SetSaveID("unit-lancer");
-    added.IsUnlockedByDefault = true;
-    added.StartLevel = 2;
-    records.push_back(added);
-    config->SetRecords(records);
     Start();
     EXPECT_EQ(Levels(), (std::vector<int>{1, 4, 0, 2}));
-    EXPECT_EQ(manager->PlayerUnits()[1]->Definition(), records[1].UnitDefinition) << "read back as the authored one";
+    EXPECT_EQ(manager->PlayerUnits()[1]->Definition(),
+              GameplayGlobalData::Instance()->PlayerUnitsConfig()->Records()[1].UnitDefinition)
+        << "read back as the authored one";
     Step();
     EXPECT_EQ(Saved()["PlayerUnits"].size(), 4u);
     EXPECT_EQ(Saved()["PlayerUnits"][3]["Definition"], "unit-lancer");
