@@ -88,8 +88,17 @@ Engine::Task<> LevelManager::StartMissionAsync()
 
     const int32_t missionIndex = world->CurrentMissionIndex();
     const int32_t missionRank = _worldManager->GetMissionRank(world->WorldIndex(), missionIndex);
-    // Current before the first wait, so a second tap is refused.
-    _currentLevelInstance = world->CreateLevelInstance(missionIndex, missionRank);
+    try
+    {
+        // Current before the first wait, so a second tap is refused.
+        _currentLevelInstance = world->CreateLevelInstance(missionIndex, missionRank);
+    }
+    catch (...)
+    {
+        VDEBUG_LOG_ERROR(LogHeader::For<LevelManager>() + "Starting the mission failed, the start is rolled back: " +
+                         Engine::DescribeException(std::current_exception()));
+        return Engine::Task<>::FromException(std::current_exception());
+    }
     return RunStart(_currentLevelInstance);
 }
 
@@ -117,8 +126,6 @@ Engine::Task<> LevelManager::RunStart(Engine::Ptr<LevelInstance> levelInstance)
             Engine::Task<> loaded = LoadLevel(levelInstance);
             co_await loaded;
         }
-        if (_currentLevelInstance != levelInstance)
-            co_return;
         if (const auto overlay = LoadingOverlayService())
         {
             Engine::Task<> hidden = overlay->SetStateAsync(false, false, false);
@@ -146,7 +153,8 @@ Engine::Task<> LevelManager::RunStart(Engine::Ptr<LevelInstance> levelInstance)
         }
         std::rethrow_exception(failure);
     }
-    _missionStartedSignal.Dispatch();
+    if (_currentLevelInstance == levelInstance)
+        _missionStartedSignal.Dispatch();
 }
 
 Engine::Task<> LevelManager::TryOpenLevelScreen()
@@ -168,6 +176,8 @@ Engine::Task<> LevelManager::LoadLevel(Engine::Ptr<LevelInstance> levelInstance)
     const Engine::Ptr<Engine::Object> self = shared_from_this();
     Engine::Task<> frame = Engine::Tasks::NextFrame();
     co_await frame;
+    if (_currentLevelInstance != levelInstance)
+        co_return;
     // Checked before anything is announced: without its scene the level cannot run.
     const Engine::Ptr<Cogfront::LevelSceneHandler> handler = _levelSceneHandler;
     if (!Engine::IsAlive(handler) || !Engine::IsAlive(handler->LevelController()))
@@ -214,7 +224,21 @@ Engine::Task<> LevelManager::CloseLevelRoutine(Engine::Ptr<LevelInstance> levelI
     if (_previousScreen == nullptr)
         _previousScreen = m_MenuScreen;
     if (const auto screens = ScreenManagerService())
-        screens->ChangeScreen(_previousScreen);
+    {
+        // A close during the start's change to the level screen goes back once that change is done (a change
+        // asked for meanwhile would be refused).
+        if (screens->IsChangingScreen())
+        {
+            const Engine::Weak<ScreenManager> watched = screens;
+            Engine::Task<> changed = Engine::Tasks::WaitUntil([watched] {
+                const auto manager = watched.lock();
+                return !Engine::IsAlive(manager) || !manager->IsChangingScreen();
+            });
+            co_await changed;
+        }
+        if (Engine::IsAlive(screens))
+            screens->ChangeScreen(_previousScreen);
+    }
     ForgetLevelInstance(levelInstance);
     if (displayLoadingOverlay && overlay != nullptr)
     {

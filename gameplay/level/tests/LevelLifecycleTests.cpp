@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tasks/Tasks.h"
 #include "progression/modifiers/ModifierManager.h"
@@ -64,7 +66,12 @@ class GameDoubles final : public Engine::Object,
                           public IViewExtensions
 {
 public:
-    std::string GetQuarnUserID() override { return "player-7"; }
+    std::string GetQuarnUserID() override
+    {
+        if (FailUserID)
+            throw Engine::InvalidOperationException("no user yet");
+        return "player-7";
+    }
     bool IsUserEligibleForTracking() override { return true; }
     std::optional<int64_t> TotalUserEngagement() override { return 234; }
     int64_t TrackingStartTimestamp() override { return 1000; }
@@ -77,6 +84,7 @@ public:
         return Toggle;
     }
     Engine::Ptr<PanelToggle> Toggle;
+    bool FailUserID = false;
 };
 
 bool LevelSceneHasHandler = true;
@@ -97,6 +105,7 @@ protected:
         database = std::make_unique<Engine::AssetDatabase>(content);
         Engine::Addressables::SetDatabase(database.get());
         database->LoadAll();
+        ASSERT_TRUE(database->FailedFiles().empty());
         Engine::Task<> globalData = Vesk::Data::GlobalData::Instance()->Load(nullptr);
         Step(2);
         ASSERT_TRUE(globalData.IsCompletedSuccessfully());
@@ -142,8 +151,17 @@ protected:
             [this](Vesk::View::ScreenChangingData data) { screenChanges.push_back(data.NewScreenID); });
     }
 
+    // The managers hold saved state (the worlds their progress, which holds its variable): destroyed here, they let
+    // go of it before the save system goes.
     void TearDown() override
     {
+        for (const Engine::Ptr<Engine::Component>& service :
+             std::initializer_list<Engine::Ptr<Engine::Component>>{levels, worlds, currencies, modifiers, screens})
+            if (Engine::IsAlive(service))
+                Engine::DestroyImmediate(service->gameObject());
+        levels.reset();
+        worlds.reset();
+        currencies.reset();
         database->Clear();
         Engine::Addressables::ResetForTests();
         Vesk::Data::GlobalData::ResetForTests();
@@ -272,6 +290,12 @@ TEST_F(LevelLifecycleTest, WithTheLevelScreenActiveTheStartChangesNoScreenAndThe
 
 TEST_F(LevelLifecycleTest, AStartThatFailsIsRolledBackSoTheNextOneRuns)
 {
+    doubles->FailUserID = true;
+    Engine::Task<> unnamed = levels->StartMissionAsync();
+    EXPECT_TRUE(unnamed.IsFaulted());
+    EXPECT_EQ(levels->CurrentLevelInstance(), nullptr);
+    doubles->FailUserID = false;
+
     LevelSceneHasHandler = false;
     Engine::Task<> broken = levels->StartMissionAsync();
     const auto failed = levels->CurrentLevelInstance();
@@ -292,7 +316,14 @@ TEST_F(LevelLifecycleTest, AStartThatFailsIsRolledBackSoTheNextOneRuns)
     StepUntil(start);
     EXPECT_TRUE(start.IsCompletedSuccessfully());
     EXPECT_NE(levels->CurrentLevelInstance(), nullptr);
-    EXPECT_EQ(levels->MissionsPlayedCount(), 2);
+    EXPECT_EQ(levels->MissionsPlayedCount(), 3);
+    const auto errors = log().Messages(Engine::LogLevel::Error);
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& message) {
+                                return message.find("Starting the mission failed, the start is rolled back") !=
+                                       std::string::npos;
+                            }),
+              2);
 }
 
 TEST_F(LevelLifecycleTest, TheLevelsRoutinesEndWithItsScene)
@@ -315,6 +346,36 @@ TEST_F(LevelLifecycleTest, TheLevelsRoutinesEndWithItsScene)
     Step(400);
     EXPECT_TRUE(routine.IsCanceled());
     EXPECT_FALSE(resumed);
+}
+
+TEST_F(LevelLifecycleTest, ACloseWhileTheStartWaitsEndsTheStartAndGoesBack)
+{
+    int started = 0;
+    levels->MissionStartedSignal().AddListener([&started] { ++started; });
+    // During the change to the level screen, then during the frame the level waits for its scene.
+    for (int framesBeforeClose : {1, 2})
+    {
+        SCOPED_TRACE(framesBeforeClose);
+        ChangeScreen(shop);
+        Engine::Task<> start = levels->StartMissionAsync();
+        const auto level = levels->CurrentLevelInstance();
+        ASSERT_NE(level, nullptr);
+        Step(framesBeforeClose);
+        ASSERT_FALSE(start.IsCompleted());
+        const bool changingScreen = screens->IsChangingScreen();
+        EXPECT_EQ(changingScreen, framesBeforeClose == 1);
+        levels->CloseMission(false, false);
+        StepFrames();
+        EXPECT_TRUE(start.IsCompletedSuccessfully());
+        EXPECT_EQ(ActiveScreenID(), "shop");
+        EXPECT_EQ(levels->CurrentLevelInstance(), nullptr);
+        EXPECT_FALSE(ScalingApplied(level));
+        EXPECT_FALSE(overlay->CurrentState());
+        EXPECT_FALSE(doubles->Toggle->State());
+    }
+    EXPECT_EQ(started, 0);
+    EXPECT_TRUE(startedEvents.empty());
+    EXPECT_EQ(endedEvents.size(), 2u);
 }
 
 TEST_F(LevelLifecycleTest, AWorldWithoutMissionsIsRefusedWithAClearError)

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/testing/GameTestSupport.h"
+#include "gameplay/level/LevelPools.h"
 #include "gameplay/level/WorldPlane.h"
+#include "gameplay/utils/pooling/PoolManager.h"
+#include "platform/assets/Prefab.h"
+#include "platform/pooling/Pool.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -10,7 +15,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/testing/EngineFixture.h"
 
-namespace Cogfront::WorldPlaneTests
+namespace Cogfront::LevelSceneComponentsTests
 {
 namespace
 {
@@ -65,5 +70,37 @@ TEST_F(WorldPlaneTest, AScreenPointLandsWhereTheCameraRayMeetsThePlaneElseAtZero
     }
 }
 
+class LevelPoolsTest : public GameTests::GameFixture
+{
+protected:
+    void TearDown() override
+    {
+        Engine::Pool::ResetForTests();
+        GameFixture::TearDown();
+    }
+};
+
+TEST_F(LevelPoolsTest, TheLevelTakesAndReturnsItsShortLivedObjectsThroughTheLevelPool)
+{
+    CreateGame();
+    const auto pools = Engine::GameObject::Create("Pools")->AddComponent<PoolManager>();
+    const auto level = Engine::GameObject::Create("Level")->AddComponent<LevelPools>();
+    ASSERT_NE(level->Pool(), nullptr);
+    EXPECT_EQ(pools->GetOrCreatePool("LevelPool"), level->Pool());
+
+    const auto hit = Engine::Prefab::FromBuilder("Hit", [] { return Engine::GameObject::Create("Hit"); });
+    const auto parent = Engine::GameObject::Create("Parent")->transform();
+    const auto instance =
+        level->GetInstance(hit, Engine::Vector3(1.0f, 2.0f, 0.0f), Engine::Quaternion::identity(), parent);
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->parent(), parent);
+    EXPECT_EQ(instance->position(), Engine::Vector3(1.0f, 2.0f, 0.0f));
+    EXPECT_TRUE(level->Pool()->IsSpawned(instance->gameObject()));
+    level->ReturnInstance(instance);
+    EXPECT_FALSE(level->Pool()->IsSpawned(instance->gameObject()));
+    EXPECT_EQ(level->GetInstance(hit, Engine::Vector3::zero(), Engine::Quaternion::identity()), instance)
+        << "the returned instance is reused";
+}
+
 } // namespace
-} // namespace Cogfront::WorldPlaneTests
+} // namespace Cogfront::LevelSceneComponentsTests
