@@ -51,14 +51,17 @@ Engine::Task<> MeleeUnitController::Behaviour(Engine::CancellationToken)
         co_return;
     }
     movement->IsStatic = false;
-    if (!TryGetTarget(_currentTarget))
+    Engine::Ptr<ITargetable> target;
+    const bool found = TryGetTarget(target);
+    _currentTarget = target;
+    if (!found)
     {
         movement->SetTarget(nullptr);
         co_return;
     }
-    movement->SetTarget(_currentTarget->AimPoint());
+    movement->SetTarget(target->AimPoint());
     const float range = Definition()->AttackRange;
-    if (MeleeReachSqr(*movement, *_currentTarget) > range * range)
+    if (MeleeReachSqr(*movement, *target) > range * range)
         co_return;
     movement->IsStatic = true;
     // A named token: a conditional temporary inside the awaited call is released twice by the compiler.
@@ -111,17 +114,17 @@ Engine::Task<> MeleeUnitController::Attack(Engine::CancellationToken token)
 
 bool MeleeUnitController::TargetWithinReach() const
 {
-    if (!_currentTarget || !_currentTarget->Exists() || _currentTarget->IsDead() ||
-        !Engine::IsAlive(MovementController()))
+    const Engine::Ptr<ITargetable> target = _currentTarget.lock();
+    if (!target || !target->Exists() || target->IsDead() || !Engine::IsAlive(MovementController()))
         return false;
     const float reach = Definition()->AttackRange + AUnitDefinition::RANGE_HEURISTIC;
-    return MeleeReachSqr(*MovementController(), *_currentTarget) <= reach * reach;
+    return MeleeReachSqr(*MovementController(), *target) <= reach * reach;
 }
 
 void MeleeUnitController::PerformAttack()
 {
-    if (_currentTarget)
-        ApplyDamageToTarget(*_currentTarget);
+    if (const Engine::Ptr<ITargetable> target = _currentTarget.lock())
+        ApplyDamageToTarget(*target);
 }
 
 void MeleeUnitController::ApplyDamageToTarget(ITargetable& target)

@@ -20,7 +20,7 @@ public:
     static constexpr float ATTACK_GRACE_PERCENTAGE = 0.3f;
     static constexpr float MAX_ATTACK_GRACE = 0.1f;
 
-    const Engine::Ptr<ITargetable>& CurrentTarget() const { return _currentTarget; }
+    Engine::Ptr<ITargetable> CurrentTarget() const { return _currentTarget.lock(); }
     /// Hits `target` with the unit's damage through the definition's hit modifiers.
     void ApplyDamageToTarget(ITargetable& target);
 
@@ -42,7 +42,8 @@ private:
     Engine::Task<> CancelAttackAfterGrace(float seconds);
     bool TargetWithinReach() const;
 
-    Engine::Ptr<ITargetable> _currentTarget;
+    // Held weakly: two units fighting each other would otherwise keep each other alive.
+    Engine::Weak<ITargetable> _currentTarget;
     std::optional<Engine::CancellationTokenSource> _postDeathCts;
     bool _attackEventFired = false;
 };
