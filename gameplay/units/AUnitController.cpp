@@ -88,7 +88,8 @@ void AUnitController::EnableBehaviour()
     _behaviourCancellationSource.emplace();
     if (Engine::IsAlive(m_Animator))
         m_Animator->PlayAnimation(UnitAnimationController::Move).Forget();
-    RunBehaviourLoop(_behaviourCancellationSource->Token()).Forget();
+    _behaviourLoopRunning = true;
+    RunBehaviourStep();
     const auto watch = Engine::Signal<float>::Callback::Bind(this, &AUnitController::OnHealthChanged);
     _currentHealth->ValueChanged().RemoveListener(watch);
     _currentHealth->ValueChanged().AddListener(watch);
@@ -115,6 +116,7 @@ void AUnitController::EndBehaviour()
         return;
     std::optional<Engine::CancellationTokenSource> running = std::move(_behaviourCancellationSource);
     _behaviourCancellationSource.reset();
+    _behaviourLoopRunning = false;
     running->Cancel();
     running->Dispose();
 }
@@ -260,20 +262,34 @@ void AUnitController::SetLayerRecursively(int32_t layer)
         Walk::Set(*_ownTransform, layer);
 }
 
-Engine::Task<> AUnitController::RunBehaviourLoop(Engine::CancellationToken token)
+void AUnitController::Update()
 {
-    // A cancelled step or wait ends the loop quietly; the next EnableBehaviour starts it again.
-    try
+    // The behaviour loop: one step, then the next in the first update after it ended (a frame later at least). The
+    // frame's update stands in for a per-frame wait, which would cost every walking unit an allocation a frame.
+    if (!_behaviourLoopRunning || !_behaviourStep.IsCompleted() || Engine::Time::frameCount() <= _lastBehaviourFrame)
+        return;
+    // A cancelled (or failed) step ends the loop quietly; the next EnableBehaviour starts it again.
+    if (!_behaviourStep.IsCompletedSuccessfully() || !_behaviourCancellationSource ||
+        _behaviourCancellationSource->IsCancellationRequested())
     {
-        while (!token.IsCancellationRequested())
-        {
-            co_await Behaviour(token);
-            co_await Engine::Tasks::NextFrame(token);
-        }
+        _behaviourLoopRunning = false;
+        return;
     }
-    catch (const Engine::OperationCanceledException&)
-    {
-    }
+    RunBehaviourStep();
+}
+
+const Engine::Task<>& AUnitController::CompletedStep()
+{
+    if (!_completedStep.IsValid())
+        _completedStep = Engine::Task<>::CompletedTask();
+    return _completedStep;
+}
+
+void AUnitController::RunBehaviourStep()
+{
+    _lastBehaviourFrame = Engine::Time::frameCount();
+    _behaviourStep = Behaviour(_behaviourCancellationSource->Token());
+    _behaviourStep.Forget();
 }
 
 Engine::Task<> AUnitController::DestroyAfter(Engine::Task<> animation)

@@ -110,12 +110,15 @@ protected:
     virtual int32_t GetUnitLayer() = 0;
     /// One step of the behaviour.
     virtual Engine::Task<> Behaviour(Engine::CancellationToken token) = 0;
+    /// An ended step, for steps that end at once: made once, so that walking costs no allocation a frame.
+    const Engine::Task<>& CompletedStep();
     virtual void OnHealthChanged(float health);
     virtual void OnDeath(std::string_view deathAnimation);
     /// True when `candidate` is to be skipped; else its distance from `TargetingOrigin`.
     virtual bool GetDistanceMetric(const ITargetable& candidate, float& distance);
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
     /// The unit's position during the running target choice.
@@ -125,7 +128,7 @@ protected:
     void SetLayerRecursively(int32_t layer);
 
 private:
-    Engine::Task<> RunBehaviourLoop(Engine::CancellationToken token);
+    void RunBehaviourStep();
     Engine::Task<> DestroyAfter(Engine::Task<> animation);
     void PlayDamageFlash();
     void EndBehaviour();
@@ -137,6 +140,10 @@ private:
     Engine::Ptr<OFloat> _currentHealth;
     std::shared_ptr<const BattleTargetList> _targets;
     std::optional<Engine::CancellationTokenSource> _behaviourCancellationSource;
+    Engine::Task<> _behaviourStep;
+    Engine::Task<> _completedStep;
+    int _lastBehaviourFrame = -1;
+    bool _behaviourLoopRunning = false;
     Engine::Ptr<VitalNumberSpawnerService> _vitalNumbers;
     Engine::Ptr<Engine::Material> _material;
     Engine::Ptr<Engine::Tween> _currentDamageTween;

@@ -44,11 +44,11 @@ Engine::Task<> MeleeUnitController::Behaviour(Engine::CancellationToken)
 {
     const Engine::Ptr<Cogfront::MovementController>& movement = MovementController();
     if (!Engine::IsAlive(movement))
-        co_return;
+        return CompletedStep();
     if (IsStunned())
     {
         movement->IsStatic = true;
-        co_return;
+        return CompletedStep();
     }
     movement->IsStatic = false;
     Engine::Ptr<ITargetable> target;
@@ -57,22 +57,21 @@ Engine::Task<> MeleeUnitController::Behaviour(Engine::CancellationToken)
     if (!found)
     {
         movement->SetTarget(nullptr);
-        co_return;
+        return CompletedStep();
     }
     movement->SetTarget(target->AimPoint());
     const float range = Definition()->AttackRange;
     if (MeleeReachSqr(*movement, *target) > range * range)
-        co_return;
+        return CompletedStep();
     movement->IsStatic = true;
-    // A named token: a conditional temporary inside the awaited call is released twice by the compiler.
-    const Engine::CancellationToken attackToken = _postDeathCts ? _postDeathCts->Token() : Engine::CancellationToken();
-    co_await Attack(attackToken);
+    return Attack(_postDeathCts ? _postDeathCts->Token() : Engine::CancellationToken());
 }
 
 Engine::Task<> MeleeUnitController::Attack(Engine::CancellationToken token)
 {
-    while (!AttackReady())
-        co_await Engine::Tasks::NextFrame(token);
+    // One wait polled every frame, not a wait a frame: the cooldown costs one allocation, not one per frame.
+    if (!AttackReady())
+        co_await Engine::Tasks::WaitUntil([this] { return AttackReady(); }, token);
     if (IsStunned())
         co_return;
     if (!IsDead() && Engine::IsAlive(Animator()))
