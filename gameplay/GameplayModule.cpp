@@ -1,5 +1,6 @@
 #include "gameplay/GameplayModule.h"
 
+#include "gameplay/battle/BattleTypes.h"
 #include "gameplay/chests/ChestTypes.h"
 #include "gameplay/claiming/ClaimingTypes.h"
 #include "gameplay/currencies/GameCurrencyTypes.h"
@@ -11,6 +12,7 @@
 #include "gameplay/navigation/NavigationTypes.h"
 #include "gameplay/root/RootTypes.h"
 #include "gameplay/taps/TapTypes.h"
+#include "gameplay/units/UnitTypes.h"
 #include "gameplay/utils/camera/CameraTypes.h"
 #include "gameplay/utils/events/EventTypes.h"
 #include "gameplay/utils/functions/FunctionTypes.h"
@@ -36,6 +38,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
                            false,
                            {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View", "Vesk.Progression",
                             "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem", "Vesk.Rewards"}});
+    RegisterBattleTypes(types);
     RegisterCameraTypes(types);
     RegisterChestTypes(types);
     RegisterClaimingTypes(types);
@@ -52,6 +55,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterObservableTypes(types);
     RegisterRootTypes(types);
     RegisterTapTypes(types);
+    RegisterUnitTypes(types);
     RegisterVibrationTypes(types);
     RegisterWorldTypes(types);
 }

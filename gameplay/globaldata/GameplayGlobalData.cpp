@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameplay/globaldata/PowerScalingConfig.h"
+#include "gameplay/units/PlayerUnitsConfig.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
 
@@ -67,6 +68,7 @@ void GameplayGlobalData::ReadFields(const Engine::Json& fields, Engine::AssetLoa
         m_SourceDurationIncreasePerHit = increase;
     }
     context.ReadReference(fields, "_PowerScalingConfig", m_PowerScalingConfig);
+    context.ReadReference(fields, "_PlayerUnitsConfig", m_PlayerUnitsConfig);
 }
 
 } // namespace Cogfront

@@ -8,6 +8,7 @@
 namespace Cogfront
 {
 
+class PlayerUnitsConfig;
 class PowerScalingConfig;
 
 /// The level's one configuration asset of global data: the team numbers, the physics layers of the unit kinds, the
@@ -44,7 +45,15 @@ public:
         m_PowerScalingConfig = std::move(config);
     }
 
-    /// Reads the layers (0 to 31), the two durations (0 or more, not both 0) and "_PowerScalingConfig".
+    /// The player's units and their upgrade records; null when not authored.
+    const Engine::Ptr<Cogfront::PlayerUnitsConfig>& PlayerUnitsConfig() const { return m_PlayerUnitsConfig; }
+    void SetPlayerUnitsConfig(Engine::Ptr<Cogfront::PlayerUnitsConfig> config)
+    {
+        m_PlayerUnitsConfig = std::move(config);
+    }
+
+    /// Reads the layers (0 to 31), the two durations (0 or more, not both 0), "_PowerScalingConfig" and
+    /// "_PlayerUnitsConfig".
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 private:
@@ -57,6 +66,7 @@ private:
     float m_SourceRotationDuration = 1.0f;
     float m_SourceDurationIncreasePerHit = 0.4f;
     Engine::Ptr<Cogfront::PowerScalingConfig> m_PowerScalingConfig;
+    Engine::Ptr<Cogfront::PlayerUnitsConfig> m_PlayerUnitsConfig;
 };
 
 } // namespace Cogfront

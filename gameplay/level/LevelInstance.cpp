@@ -77,4 +77,29 @@ std::string LevelInstance::MakeRunID(const std::string& userID, int64_t tracking
     return Vesk::Saving::Base64::Encode(std::string_view(reinterpret_cast<const char*>(digest.data()), size));
 }
 
+void LevelInstance::AddBattleEntity(const Engine::Ptr<IBattleEntity>& entity)
+{
+    if (!entity)
+        return;
+    _battleEntities.push_back(entity);
+    if (auto target = std::dynamic_pointer_cast<ITargetable>(entity))
+        _battleTargets->push_back(std::move(target));
+    const Engine::Weak<LevelInstance> self = SharedAs<LevelInstance>();
+    const IBattleEntity* added = entity.get();
+    entity->Terminated().AddOnce(Engine::Signal<>::Callback([self, added] {
+        if (const auto level = self.lock())
+            level->RemoveBattleEntity(added);
+    }));
+}
+
+void LevelInstance::RemoveBattleEntity(const IBattleEntity* entity)
+{
+    std::erase_if(_battleEntities,
+                  [entity](const Engine::Ptr<IBattleEntity>& listed) { return listed.get() == entity; });
+    const auto* target = dynamic_cast<const ITargetable*>(entity);
+    if (target != nullptr)
+        std::erase_if(*_battleTargets,
+                      [target](const Engine::Ptr<ITargetable>& listed) { return listed.get() == target; });
+}
+
 } // namespace Cogfront

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "gameplay/battle/BattleInterfaces.h"
 
 #include "gameplay/level/RunResultType.h"
 #include "platform/object/Object.h"
@@ -45,6 +49,14 @@ public:
         _levelScaling = std::move(scaling);
     }
 
+    /// Every battle entity of the run, in the order added.
+    const std::vector<Engine::Ptr<IBattleEntity>>& BattleEntities() const { return _battleEntities; }
+    /// The entities that can be targeted; the units the level spawns choose from this very list.
+    const std::shared_ptr<BattleTargetList>& BattleTargets() const { return _battleTargets; }
+    /// Lists the entity (and, when it can be targeted, the target) until it is terminated.
+    void AddBattleEntity(const Engine::Ptr<IBattleEntity>& entity);
+    void RemoveBattleEntity(const IBattleEntity* entity);
+
     RunResultType Result() const { return _result; }
     /// Records that the player gave up.
     void SetSurrendered() { _result = RunResultType::Surrender; }
@@ -59,6 +71,8 @@ private:
     std::string _id;
     Engine::Ptr<Vesk::Modifiers::IModifierProvider> _levelScaling;
     RunResultType _result = RunResultType::Undefined;
+    std::vector<Engine::Ptr<IBattleEntity>> _battleEntities;
+    std::shared_ptr<BattleTargetList> _battleTargets = std::make_shared<BattleTargetList>();
 };
 
 } // namespace Cogfront

@@ -1,6 +1,8 @@
 #include "gameplay/modifiers/GameplayModifierTypes.h"
 
 #include "gameplay/modifiers/DamageModifier.h"
+#include "gameplay/modifiers/IAttackSpeedVariableOwner.h"
+#include "gameplay/modifiers/IDodgeChanceVariableOwner.h"
 #include "gameplay/modifiers/ISourceGearSpeedMultiplierVariableOwner.h"
 #include "gameplay/modifiers/MaxHealthModifier.h"
 #include "platform/reflection/TypeBuilder.h"
@@ -17,6 +19,12 @@ void RegisterGameplayModifierTypes(Engine::TypeRegistry& types)
         .Interface<Vesk::Modifiers::IModifierReceiver>()
         .AsInterface();
     types.Register<ISourceGearSpeedMultiplierVariableOwner>("Cogfront.ISourceGearSpeedMultiplierVariableOwner")
+        .Interface<Vesk::Modifiers::IModifierReceiver>()
+        .AsInterface();
+    types.Register<IDodgeChanceVariableOwner>("Cogfront.IDodgeChanceVariableOwner")
+        .Interface<Vesk::Modifiers::IModifierReceiver>()
+        .AsInterface();
+    types.Register<IAttackSpeedVariableOwner>("Cogfront.IAttackSpeedVariableOwner")
         .Interface<Vesk::Modifiers::IModifierReceiver>()
         .AsInterface();
     types.Register<MaxHealthModifier>("Cogfront.MaxHealthModifier").Base<Vesk::Modifiers::AFloatModifier<>>().Factory();

@@ -1,0 +1,117 @@
+#pragma once
+
+// A battlefield made in code, for tests and benchmarks (header only, so a benchmark needs no test library): units
+// with a body, a collider, movement, animation states and optional effects.
+
+#include <memory>
+#include <vector>
+
+#include "gameplay/battle/BattleInterfaces.h"
+#include "gameplay/battle/EffectsController.h"
+#include "gameplay/battle/MovementController.h"
+#include "gameplay/units/MeleeUnitController.h"
+#include "gameplay/units/UnitAnimationController.h"
+#include "gameplay/units/UnitDefinitions.h"
+#include "gameplay/units/UnitInstance.h"
+#include "gameplay/vitalnumbers/VitalNumberSpawnerService.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/math/Vector3.h"
+#include "platform/physics2d/CircleCollider2D.h"
+#include "platform/physics2d/Rigidbody2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace Cogfront::Testing
+{
+
+/// Records every number it is asked to show.
+class RecordedVitalNumbers final : public VitalNumberSpawnerService
+{
+public:
+    struct Shown
+    {
+        int32_t Value;
+        VitalNumberType Type;
+    };
+    void SpawnVitalNumber(int32_t value, Engine::Vector3, VitalNumberType type, float) override
+    {
+        Numbers.push_back({value, type});
+    }
+    std::vector<Shown> Numbers;
+};
+
+/// A melee kind of 10 health and 5 damage at every level, standing still unless given a speed.
+inline Engine::Ptr<MeleeUnitDefinition> MakeMeleeDefinition(float attackRange = 1.0f, float attackSpeed = 1.0f,
+                                                            float movementSpeed = 0.0f)
+{
+    auto definition = Engine::MakeObject<MeleeUnitDefinition>();
+    definition->SetName("Swordsman");
+    definition->SetSaveID("swordsman");
+    definition->AttackRange = attackRange;
+    definition->AttackSpeed = attackSpeed;
+    definition->MovementSpeed = movementSpeed;
+    return definition;
+}
+
+/// The states of a unit: "Attack" lasts 0.5 s with its hit frame at 0.6 of it, then goes back to "Idle"; "Death"
+/// and "Despawn" last 0.25 s.
+inline Engine::Ptr<Engine::AnimatorController> MakeUnitStates()
+{
+    static const Engine::Ptr<Engine::AnimatorController> states = [] {
+        auto controller = Engine::MakeObject<Engine::AnimatorController>();
+        auto state = [&controller](const char* name, float length, bool loop) {
+            Engine::AnimatorStateDefinition definition;
+            definition.name = name;
+            definition.length = length;
+            definition.loop = loop;
+            return definition;
+        };
+        controller->AddState(state("Idle", 1.0f, true));
+        controller->AddState(state("Move", 1.0f, true));
+        Engine::AnimatorStateDefinition attack = state("Attack", 0.5f, false);
+        attack.events.push_back({0.6f, "AttackAnimationEvent"});
+        attack.transitions.push_back({"Idle", "", 0.0f, 1.0f});
+        controller->AddState(std::move(attack));
+        controller->AddState(state("Death", 0.25f, false));
+        controller->AddState(state("Despawn", 0.25f, false));
+        controller->AddState(state("Win", 1.0f, true));
+        controller->SetDefaultState("Idle");
+        return controller;
+    }();
+    return states;
+}
+
+struct UnitParts
+{
+    bool Effects = true;
+    float Radius = 0.1f;
+};
+
+/// A unit of `team` at `position` on a body without gravity, initialised at level 1 over `targets` (and listed in
+/// them), not yet enabled. The parts are added before the controller, which finds them when it wakes.
+template <class TController = MeleeUnitController>
+Engine::Ptr<TController> MakeUnit(const Engine::Ptr<MeleeUnitDefinition>& definition, int32_t team,
+                                  Engine::Vector3 position, const std::shared_ptr<BattleTargetList>& targets,
+                                  UnitParts parts = {})
+{
+    const auto object = Engine::GameObject::Create(team == 0 ? "Ally" : "Enemy");
+    object->transform()->SetPosition(position);
+    const auto body = object->AddComponent<Engine::Rigidbody2D>();
+    body->SetGravityScale(0.0f);
+    body->SetFreezeRotation(true);
+    object->AddComponent<Engine::CircleCollider2D>()->SetRadius(parts.Radius);
+    object->AddComponent<MovementController>()->SetDamping({5.0f, 5.0f});
+    object->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(MakeUnitStates());
+    object->AddComponent<UnitAnimationController>();
+    if (parts.Effects)
+        object->AddComponent<EffectsController>();
+    const auto unit = object->AddComponent<TController>();
+    const auto instance = Engine::MakeObject<UnitInstance>(definition, 1);
+    unit->Initialize(*instance, targets, team, 1.0f);
+    if (targets)
+        targets->push_back(unit);
+    return unit;
+}
+
+} // namespace Cogfront::Testing
