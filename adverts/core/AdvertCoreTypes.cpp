@@ -1,0 +1,29 @@
+#include "adverts/core/AdvertCoreTypes.h"
+
+#include "adverts/core/HasRemoveAdsCondition.h"
+#include "adverts/core/MockAdverts.h"
+#include "adverts/core/MultiSourceAdsManager.h"
+#include "platform/reflection/TypeBuilder.h"
+
+namespace Vesk::Adverts
+{
+
+void RegisterAdvertCoreTypes(Engine::TypeRegistry& types)
+{
+    types.Register<IAds>("Vesk.Adverts.IAds").AsInterface();
+    types.Register<AAdverts>("Vesk.Adverts.AAdverts").Base<Engine::MonoBehaviour>().Abstract();
+    types.Register<AAdsManager>("Vesk.Adverts.AAdsManager")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<IAds>()
+        .Interface<Loader::ILoadable>()
+        .Abstract();
+    types.Register<BaseAdsManager>("Vesk.Adverts.BaseAdsManager").Base<AAdsManager>().Abstract();
+    types.Register<MultiSourceAdsManager>("Vesk.Adverts.MultiSourceAdsManager").Base<BaseAdsManager>().Factory();
+    types.Register<MockAdverts>("Vesk.Adverts.MockAdverts").Base<AAdverts>().Factory();
+    types.Register<MockBannerAds>("Vesk.Adverts.MockBannerAds").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<HasRemoveAdsCondition>("Vesk.Adverts.HasRemoveAdsCondition")
+        .Base<Conditions::ABoolCondition>()
+        .Factory();
+}
+
+} // namespace Vesk::Adverts
