@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,8 @@ class ScriptedPart : public Engine::MonoBehaviour, public IOnAdShownListener
 public:
     bool Loaded = true;
     bool Starts = true;
+    /// A show throws instead of answering.
+    bool Throws = false;
     bool Visible = false;
     AdInfoPtr Info;
 
@@ -54,6 +57,8 @@ protected:
     void Note(const std::string& entry) const { ScriptedJournal().push_back(gameObject()->Name() + " " + entry); }
     bool Show(const std::string& entry)
     {
+        if (Throws)
+            throw std::runtime_error("scripted show failure");
         Note((Starts ? "shows " : "refuses ") + entry);
         return Starts;
     }
