@@ -89,15 +89,23 @@ protected:
     /// Tells the source's part of `adType` that an advert was shown.
     static void NotifyListenerOnAdvertType(const Engine::Ptr<AAdverts>& source, AdType adType,
                                            const std::string& placementID);
-    /// "AdInfo" from the part's information when it gives one, then the show; a refusal writes "None".
-    template <class Part, class Show> static bool ShowWithAdInfo(const Engine::Ptr<Part>& part, Show show)
+    /// "AdInfo" from the part's information when it gives one, then the show; a refusal writes "None" when
+    /// `noneOnRefusal`. Without a part "AdInfo" is "None".
+    template <class Part, class Show>
+    static bool ShowWithAdInfo(const Engine::Ptr<Part>& part, Show show, bool noneOnRefusal = true)
     {
+        if (!part)
+        {
+            SetCurrentAdInfo(nullptr);
+            return false;
+        }
         AdInfoPtr info;
         if (part->TryGetCurrentAdInfo(info, std::nullopt) && info)
             SetCurrentAdInfo(info);
         if (show())
             return true;
-        SetCurrentAdInfo(nullptr);
+        if (noneOnRefusal)
+            SetCurrentAdInfo(nullptr);
         return false;
     }
 
