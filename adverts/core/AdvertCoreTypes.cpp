@@ -3,6 +3,7 @@
 #include "adverts/core/HasRemoveAdsCondition.h"
 #include "adverts/core/MockAdverts.h"
 #include "adverts/core/MultiSourceAdsManager.h"
+#include "adverts/core/PriorityAdsManager.h"
 #include "adverts/core/SingleAdsManager.h"
 #include "platform/reflection/TypeBuilder.h"
 
@@ -20,6 +21,7 @@ void RegisterAdvertCoreTypes(Engine::TypeRegistry& types)
         .Abstract();
     types.Register<BaseAdsManager>("Vesk.Adverts.BaseAdsManager").Base<AAdsManager>().Abstract();
     types.Register<MultiSourceAdsManager>("Vesk.Adverts.MultiSourceAdsManager").Base<BaseAdsManager>().Factory();
+    types.Register<PriorityAdsManager>("Vesk.Adverts.PriorityAdsManager").Base<BaseAdsManager>().Factory();
     types.Register<SingleAdsManager>("Vesk.Adverts.SingleAdsManager").Base<BaseAdsManager>().Factory();
     types.Register<MockAdverts>("Vesk.Adverts.MockAdverts").Base<AAdverts>().Factory();
     types.Register<MockBannerAds>("Vesk.Adverts.MockBannerAds").Base<Engine::MonoBehaviour>().Factory();
