@@ -1,5 +1,6 @@
 #include "adverts/core/AdvertCoreTypes.h"
 
+#include "adverts/core/AdvertsGlobalData.h"
 #include "adverts/core/HasRemoveAdsCondition.h"
 #include "adverts/core/MockAdverts.h"
 #include "adverts/core/MultiSourceAdsManager.h"
@@ -19,6 +20,9 @@ void RegisterAdvertCoreTypes(Engine::TypeRegistry& types)
         .Interface<IAds>()
         .Interface<Loader::ILoadable>()
         .Abstract();
+    types.Register<AdvertsGlobalData>("Vesk.Adverts.AdvertsGlobalData")
+        .Base<Vesk::Core::Data::EnhancedScriptableObject>()
+        .Factory();
     types.Register<BaseAdsManager>("Vesk.Adverts.BaseAdsManager").Base<AAdsManager>().Abstract();
     types.Register<MultiSourceAdsManager>("Vesk.Adverts.MultiSourceAdsManager").Base<BaseAdsManager>().Factory();
     types.Register<PriorityAdsManager>("Vesk.Adverts.PriorityAdsManager").Base<BaseAdsManager>().Factory();
