@@ -70,8 +70,24 @@ template <class Kind> class ScriptedRewarded : public ScriptedPart, public Kind
 public:
     bool IsVisible() const override { return Visible; }
     void Load(const AdTag&) override {}
-    bool ShowIfReady(const std::string& uniqueLocationID, const AdTag&) override { return Show(uniqueLocationID); }
+    bool ShowIfReady(const std::string& uniqueLocationID, const AdTag&) override
+    {
+        LocationID = uniqueLocationID;
+        return Show(uniqueLocationID);
+    }
     bool IsLoaded(const AdTag&) override { return Loaded; }
+
+    /// Reports with the location ID of the last show, on the calling thread.
+    void ReportVisible(bool visible)
+    {
+        Visible = visible;
+        VisibleChange.Dispatch(LocationID, visible);
+    }
+    void ReportCompleted() { Completed.Dispatch(LocationID); }
+    void ReportFailed(const AdInfoPtr& info) { Failed.Dispatch(LocationID, info); }
+
+    /// The unique location ID of the last show.
+    std::string LocationID;
     bool TryGetCurrentAdInfo(AdInfoPtr& adInfo, const AdTag&) override
     {
         adInfo = Info;

@@ -152,9 +152,9 @@ TEST_F(AdsManagerTest, ClosingResetsTheContextOnTheMainThreadBeforeVisibilityLis
     first->Part<ScriptedRewardedVideo>()->Info = std::make_shared<ScriptedAdInfo>("unit-1", "NetA");
     ASSERT_TRUE(manager->ShowRewardedVideoIfReady("shop"));
     const auto part = first->Part<ScriptedRewardedVideo>();
-    OnWorker([&] { part->VisibleChange.Dispatch("shop", true); });
+    OnWorker([&] { part->ReportVisible(true); });
     Step();
-    OnWorker([&] { part->VisibleChange.Dispatch("shop", false); });
+    OnWorker([&] { part->ReportVisible(false); });
     EXPECT_EQ(CrashKey("AdContext"), "None") << "the crash keys change at once";
     EXPECT_EQ(CrashKey("AdInfo"), "None");
     Step();
