@@ -28,7 +28,14 @@ void RegisterAdvertCoreTypes(Engine::TypeRegistry& types)
     types.Register<PriorityAdsManager>("Vesk.Adverts.PriorityAdsManager").Base<BaseAdsManager>().Factory();
     types.Register<SingleAdsManager>("Vesk.Adverts.SingleAdsManager").Base<BaseAdsManager>().Factory();
     types.Register<MockAdverts>("Vesk.Adverts.MockAdverts").Base<AAdverts>().Factory();
+    types.Register<AdsManagerCheats>("Vesk.Adverts.AdsManagerCheats").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<MockAppOpenAds>("Vesk.Adverts.MockAppOpenAds").Base<Engine::MonoBehaviour>().Factory();
     types.Register<MockBannerAds>("Vesk.Adverts.MockBannerAds").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<MockInterstitialAds>("Vesk.Adverts.MockInterstitialAds").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<MockRewardedInterstitialAds>("Vesk.Adverts.MockRewardedInterstitialAds")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<MockRewardedVideoAds>("Vesk.Adverts.MockRewardedVideoAds").Base<Engine::MonoBehaviour>().Factory();
     types.Register<HasRemoveAdsCondition>("Vesk.Adverts.HasRemoveAdsCondition")
         .Base<Conditions::ABoolCondition>()
         .Factory();
