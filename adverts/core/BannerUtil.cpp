@@ -10,7 +10,7 @@ namespace Vesk::Adverts
 
 namespace
 {
-constexpr const char* kBannerOutOfRange = "Specified argument was out of the range of valid values.";
+constexpr const char* kBannerOutOfRange = "The value is out of the range of valid values.";
 
 float BannerDensityScale() { return Engine::Screen::dpi() / 160.0f; }
 

@@ -228,7 +228,7 @@ void BaseAdsManager::NotifyListenerOnAdvertType(const Engine::Ptr<AAdverts>& sou
         listener = std::dynamic_pointer_cast<IOnAdShownListener>(source->AppOpen());
         break;
     default:
-        throw Engine::ArgumentOutOfRangeException("Specified argument was out of the range of valid values.", "adType");
+        throw Engine::ArgumentOutOfRangeException("The value is out of the range of valid values.", "adType");
     }
     if (listener)
         listener->OnAdShown(placementID);
