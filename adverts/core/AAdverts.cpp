@@ -1,9 +1,15 @@
 #include "adverts/core/AAdverts.h"
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/scene/Lifetime.h"
 
 namespace Vesk::Adverts
 {
+
+void AAdverts::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.Read(fields, "_SetDontDestroyOnLoad", m_SetDontDestroyOnLoad);
+}
 
 Engine::Task<> AAdverts::Load(Vesk::Loader::LoadProgressCallback progress)
 {

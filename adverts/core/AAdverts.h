@@ -2,6 +2,7 @@
 
 #include "adverts/core/AdvertParts.h"
 #include "core/loader/ILoadable.h"
+#include "platform/assets/ScriptableObject.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/MonoBehaviour.h"
 
@@ -9,7 +10,7 @@ namespace Vesk::Adverts
 {
 
 /// One advert network: each kind it offers is a part component on the same object.
-class AAdverts : public Engine::MonoBehaviour
+class AAdverts : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
 {
 public:
     /// "_SetDontDestroyOnLoad": the source survives scene loads.
@@ -26,6 +27,9 @@ public:
     }
     Engine::Ptr<IOfferWallAds> OfferWall() const { return Enabled(_offerWall, _offerWallMB); }
     Engine::Ptr<IAppOpenAds> AppOpen() const { return Enabled(_appOpen, _appOpenMB); }
+
+    /// Reads "_SetDontDestroyOnLoad".
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
     /// Completes at once; a network overrides it to start its network.
     virtual Engine::Task<> Load(Vesk::Loader::LoadProgressCallback progress);

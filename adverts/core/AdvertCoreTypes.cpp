@@ -14,7 +14,10 @@ namespace Vesk::Adverts
 void RegisterAdvertCoreTypes(Engine::TypeRegistry& types)
 {
     types.Register<IAds>("Vesk.Adverts.IAds").AsInterface();
-    types.Register<AAdverts>("Vesk.Adverts.AAdverts").Base<Engine::MonoBehaviour>().Abstract();
+    types.Register<AAdverts>("Vesk.Adverts.AAdverts")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Abstract();
     types.Register<AAdsManager>("Vesk.Adverts.AAdsManager")
         .Base<Engine::MonoBehaviour>()
         .Interface<IAds>()
@@ -23,7 +26,10 @@ void RegisterAdvertCoreTypes(Engine::TypeRegistry& types)
     types.Register<AdvertsGlobalData>("Vesk.Adverts.AdvertsGlobalData")
         .Base<Vesk::Core::Data::EnhancedScriptableObject>()
         .Factory();
-    types.Register<BaseAdsManager>("Vesk.Adverts.BaseAdsManager").Base<AAdsManager>().Abstract();
+    types.Register<BaseAdsManager>("Vesk.Adverts.BaseAdsManager")
+        .Base<AAdsManager>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Abstract();
     types.Register<MultiSourceAdsManager>("Vesk.Adverts.MultiSourceAdsManager").Base<BaseAdsManager>().Factory();
     types.Register<PriorityAdsManager>("Vesk.Adverts.PriorityAdsManager").Base<BaseAdsManager>().Factory();
     types.Register<SingleAdsManager>("Vesk.Adverts.SingleAdsManager").Base<BaseAdsManager>().Factory();

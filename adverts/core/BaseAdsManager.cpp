@@ -1,5 +1,6 @@
 #include "adverts/core/BaseAdsManager.h"
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
 
 namespace Vesk::Adverts
@@ -127,6 +128,15 @@ void BaseAdsManager::OnAppOpenVisibleChange(bool visible)
 {
     QueueSoundHook(m_MuteOnAppOpen, visible);
     AAdsManager::OnAppOpenVisibleChange(visible);
+}
+
+void BaseAdsManager::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.Read(fields, "_MuteOnRewardedVideo", m_MuteOnRewardedVideo);
+    context.Read(fields, "_MuteOnRewardedInterstitial", m_MuteOnRewardedInterstitial);
+    context.Read(fields, "_MuteOnAppOpen", m_MuteOnAppOpen);
+    context.Read(fields, "_MuteOnInterstitial", m_MuteOnInterstitial);
+    context.Read(fields, "_MuteOnOfferWall", m_MuteOnOfferWall);
 }
 
 Engine::Task<> BaseAdsManager::LoadRoutine(Vesk::Loader::LoadProgressCallback progress)

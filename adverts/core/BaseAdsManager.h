@@ -1,13 +1,14 @@
 #pragma once
 
 #include "adverts/core/AAdsManager.h"
+#include "platform/assets/ScriptableObject.h"
 
 namespace Vesk::Adverts
 {
 
 /// The advert service over network sources: the no-adverts rule, the context around a show and the sound hooks;
 /// choosing a source is left to the live operations of each manager.
-class BaseAdsManager : public AAdsManager
+class BaseAdsManager : public AAdsManager, public Engine::IAssetFieldReader
 {
 public:
     enum class AdType
@@ -28,6 +29,9 @@ public:
     bool m_MuteOnAppOpen = true;
     bool m_MuteOnInterstitial = true;
     bool m_MuteOnOfferWall = true;
+
+    /// Reads the five mute switches ("_MuteOnRewardedVideo", ...).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
     bool IsInterstitialReady() override;
     bool IsAppOpenReady() override;
