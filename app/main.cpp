@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "adverts/AdvertsModule.h"
 #include "app/CommandLine.h"
 #include "app/DemoSession.h"
 #include "app/DemoStartup.h"
@@ -43,7 +44,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/RichTextLabel.h"
-#include "gameplay/GameplayModule.h"
 #include "utils/paths/StandardPaths.h"
 
 namespace
@@ -68,7 +68,7 @@ int CountContentFiles(const std::filesystem::path& root)
 // Every module's types and reboot marks: the top module's registration registers the ones below it first.
 void RegisterTypes(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
-    Cogfront::RegisterGameplayModule(types, reboots);
+    Vesk::Adverts::RegisterAdvertsModule(types, reboots);
     Cogfront::RegisterDemoStartupTypes(types);
 }
 

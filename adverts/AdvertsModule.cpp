@@ -1,0 +1,25 @@
+#include "adverts/AdvertsModule.h"
+
+#include "adverts/core/AdvertCoreTypes.h"
+#include "gameplay/GameplayModule.h"
+#include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeRegistry.h"
+
+namespace Vesk::Adverts
+{
+
+void RegisterAdvertsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
+{
+    Cogfront::RegisterGameplayModule(types, reboots);
+    if (types.FindModule("adverts") != nullptr)
+        return;
+    types.AddModule(
+        Engine::ModuleInfo{"adverts",
+                           "Vesk.Adverts",
+                           false,
+                           {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View", "Vesk.Progression",
+                            "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem", "Vesk.Rewards", "Cogfront"}});
+    RegisterAdvertCoreTypes(types);
+}
+
+} // namespace Vesk::Adverts
