@@ -1,9 +1,17 @@
 #include "rewards/displays/RewardDisplayPresets.h"
 
+#include <string>
+
 #include "platform/assets/Prefab.h"
+#include "platform/json/Json.h"
 
 namespace Vesk::Rewards::Display
 {
+
+bool HoldsPresetList(const Engine::Json& fields, std::string_view key)
+{
+    return fields.is_object() && fields.contains(std::string(key));
+}
 
 const Engine::Ptr<Engine::GameObject>& ARewardDisplayPreset::DisplayTemplate() const
 {

@@ -37,13 +37,16 @@ enum class DisplayListModificationType : int32_t
     AddAndRemove = 2,
 };
 
+/// Whether `fields` is an object holding `key` (out of line: the header needs only the JSON forward declaration).
+bool HoldsPresetList(const Engine::Json& fields, std::string_view key);
+
 /// Reads an authored list of references into `list` (made when missing); the references resolve into it later, so
 /// the list object must be the one kept. An absent key leaves `list` as it is.
 template <class TList>
 void ReadPresetList(const Engine::Json& fields, std::string_view key, Engine::Ptr<TList>& list,
                     Engine::AssetLoadContext& context)
 {
-    if (!fields.is_object() || !fields.contains(std::string(key)))
+    if (!HoldsPresetList(fields, key))
         return;
     if (!list)
         list = Engine::MakeObject<TList>();
