@@ -26,10 +26,14 @@ public:
         const Engine::Ptr<Saving::ASaveObject> root = std::dynamic_pointer_cast<Saving::ASaveObject>(held);
         _syncRoot = root;
         _root = root.get();
+        _target = held.get();
     }
 
     /// The save object, or none.
     Engine::Ptr<Saving::Dirty::ISaveObjectDirty> Lock() const { return _saveObject.lock(); }
+    /// The save object while it lives, without taking a reference: valid until the caller runs code that may drop
+    /// one (a listener), since only the main thread drops the last reference of a save object. Main thread only.
+    Saving::Dirty::ISaveObjectDirty* Alive() const { return _saveObject.expired() ? nullptr : _target; }
     /// The weak reference.
     const Engine::Weak<Saving::Dirty::ISaveObjectDirty>& Reference() const { return _saveObject; }
     /// The save object as its base, when it is one; only valid while the caller holds what Lock answered.
@@ -72,6 +76,7 @@ public:
         _saveObject.reset();
         _syncRoot.reset();
         _root = nullptr;
+        _target = nullptr;
         _linked = false;
     }
     /// True when made with a save object and not Reset since (the object may be gone).
@@ -81,6 +86,7 @@ private:
     Engine::Weak<Saving::Dirty::ISaveObjectDirty> _saveObject;
     Engine::Weak<Saving::ASaveObject> _syncRoot;
     Saving::ASaveObject* _root = nullptr;
+    Saving::Dirty::ISaveObjectDirty* _target = nullptr;
     bool _linked = false;
 };
 
