@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/saving/ASaveObject.h"
+#include "data/saving/dirty/ASaveObjectDirty.h"
 #include "data/saving/dirty/DirtyFlag.h"
 #include "data/saving/dirty/ISaveObjectDirty.h"
 #include "platform/object/Object.h"
@@ -27,6 +28,7 @@ public:
         _syncRoot = root;
         _root = root.get();
         _target = held.get();
+        _marked = dynamic_cast<Saving::Dirty::ASaveObjectDirty*>(_target);
     }
 
     /// The save object, or none.
@@ -49,6 +51,17 @@ public:
     {
         if (Engine::Ptr<Saving::Dirty::ISaveObjectDirty> saveObject = _saveObject.lock())
             saveObject->SetDirty(flag);
+    }
+    /// Marks the save object while it lives, without taking a reference (main thread only, as Alive).
+    void SetDirtyWhileAlive(Saving::Dirty::DirtyFlag flag) const
+    {
+        if (_saveObject.expired())
+            return;
+        // The usual save object's mark is final: called without the virtual call.
+        if (_marked != nullptr)
+            _marked->SetDirty(flag);
+        else
+            _target->SetDirty(flag);
     }
     /// Runs change under the save object's lock (without one, just runs it).
     template <class F> void Locked(F&& change) const
@@ -77,6 +90,7 @@ public:
         _syncRoot.reset();
         _root = nullptr;
         _target = nullptr;
+        _marked = nullptr;
         _linked = false;
     }
     /// True when made with a save object and not Reset since (the object may be gone).
@@ -87,6 +101,7 @@ private:
     Engine::Weak<Saving::ASaveObject> _syncRoot;
     Saving::ASaveObject* _root = nullptr;
     Saving::Dirty::ISaveObjectDirty* _target = nullptr;
+    Saving::Dirty::ASaveObjectDirty* _marked = nullptr;
     bool _linked = false;
 };
 

@@ -543,8 +543,7 @@ private:
             const CurrencyChange<T> change = pocket->RaiseChange(
                 delta, Heard<T, &Wallet::ForwardChange<T>>(pocket->_signalOnCurrencyChange, _signalOnCurrencyChange));
             // Looked up again: a listener may have dropped the object, or disposed the wallet, which then forgot it.
-            if (Saving::Dirty::ISaveObjectDirty* saveObject = _saveObjectDirty.Alive())
-                saveObject->SetDirty(flag);
+            _saveObjectDirty.SetDirtyWhileAlive(flag);
             // ApplyChangeToDisplayValue, whose SetDisplayValue a plain pocket does not override.
             pocket->ShowDisplayValue(
                 CurrencyArithmetic::Add<T>(pocket->_displayValue, change.ChangeDelta),
