@@ -70,6 +70,8 @@ public:
     /// only (false elsewhere, and before the first walk): there no other thread frees what it reads.
     template <class Match> bool HoldsOnly(Match&& match) const
     {
+        if (_live.load(std::memory_order_relaxed) != 1)
+            return false;
         if (_owner.load(std::memory_order_relaxed) != ListenerSetDetail::ThisThread())
             return false;
         const Slots* slots = _slots.load(std::memory_order_acquire);
@@ -159,7 +161,18 @@ public:
     template <class Visit> [[gnu::always_inline]] bool ForEach(Visit&& visit)
     {
         if (_owner.load(std::memory_order_relaxed) != ListenerSetDetail::ThisThread()) [[unlikely]]
-            return ForEachFromOtherThread(visit);
+        {
+            const OtherThreadStart start = StartFromOtherThread();
+            if (!start.claimed)
+            {
+                if (start.slots != nullptr)
+                {
+                    const OtherWalk walk(*this);
+                    start.slots->Walk(visit, _removals);
+                }
+                return true;
+            }
+        }
         // Only the owner frees what its walks read, so the slots may be read before the walk is noted.
         const Slots* slots = _slots.load(std::memory_order_acquire);
         if (slots == nullptr)
@@ -274,29 +287,28 @@ private:
         return true;
     }
 
-    // The first walk claims the set for its thread; later walks of other threads count themselves in.
-    template <class Visit> [[gnu::noinline]] bool ForEachFromOtherThread(Visit& visit)
+    // How a walk on a thread other than the owner's begins: as the owner's walk (claimed), or over the slots it
+    // was counted in for (none when the set is empty).
+    struct OtherThreadStart
     {
-        const Slots* slots = nullptr;
         bool claimed = false;
+        const Slots* slots = nullptr;
+    };
+
+    // The first walk claims the set for its thread; later walks of other threads count themselves in. It is not
+    // given the walk's visit: out of line, that would keep the caller's arguments in memory through every call.
+    [[gnu::noinline]] OtherThreadStart StartFromOtherThread()
+    {
+        OtherThreadStart start;
+        std::lock_guard lock(_mutex);
+        if (_owner.load(std::memory_order_relaxed) == nullptr)
         {
-            std::lock_guard lock(_mutex);
-            if (_owner.load(std::memory_order_relaxed) == nullptr)
-            {
-                _owner.store(ListenerSetDetail::ThisThread(), std::memory_order_relaxed);
-                claimed = true;
-            }
-            else if ((slots = _slots.load(std::memory_order_relaxed)) != nullptr)
-                _otherWalks.fetch_add(1, std::memory_order_relaxed);
+            _owner.store(ListenerSetDetail::ThisThread(), std::memory_order_relaxed);
+            start.claimed = true;
         }
-        if (claimed)
-            return ForEach(visit);
-        if (slots != nullptr)
-        {
-            const OtherWalk walk(*this);
-            slots->Walk(visit, _removals);
-        }
-        return true;
+        else if ((start.slots = _slots.load(std::memory_order_relaxed)) != nullptr)
+            _otherWalks.fetch_add(1, std::memory_order_relaxed);
+        return start;
     }
 
     // The owner, outside every walk: frees what no walk can read any more.

@@ -104,8 +104,9 @@ public:
     {
         const uint64_t header = _header.load(std::memory_order_acquire);
         uint64_t remaining = Published(header);
-        // The usual set: a few listeners, all in the first segment, none removed.
-        if (Removed(header) == 0 && remaining <= (uint64_t{1} << _firstShift)) [[likely]]
+        // The usual set: a few listeners, all in the first segment, none removed (a removal sets the high half, so
+        // one comparison of the whole header tells both).
+        if (header <= (uint64_t{1} << _firstShift)) [[likely]]
         {
             if (remaining != 0)
                 VisitAll(_bases[0], _bases[0] + remaining, visit);
@@ -127,8 +128,8 @@ public:
 private:
     static constexpr uint32_t MaxSegments = 32;
 
-    // The loops of a walk are flattened, so the delegates' calls are inlined into them; the common one
-    // is also inlined into the walk, saving a call per walk.
+    // The loops of a walk are flattened, so the delegates' calls are inlined into them, and inlined into the walk:
+    // a visit passed to a call would keep the caller's arguments in memory.
     template <class Visit>
     [[gnu::flatten, gnu::always_inline]] static void VisitAll(const Cell* cell, const Cell* end, Visit& visit)
     {
@@ -136,7 +137,8 @@ private:
             visit(cell->item);
     }
     template <class Visit>
-    [[gnu::flatten]] static void VisitListed(const Cell* cell, const Cell* end, uint64_t removalsAtStart, Visit& visit)
+    [[gnu::flatten, gnu::always_inline]] static void VisitListed(const Cell* cell, const Cell* end,
+                                                                 uint64_t removalsAtStart, Visit& visit)
     {
         for (; cell != end; ++cell)
             if (cell->word.load(std::memory_order_relaxed) > removalsAtStart)
