@@ -161,18 +161,7 @@ public:
     template <class Visit> [[gnu::always_inline]] bool ForEach(Visit&& visit)
     {
         if (_owner.load(std::memory_order_relaxed) != ListenerSetDetail::ThisThread()) [[unlikely]]
-        {
-            const OtherThreadStart start = StartFromOtherThread();
-            if (!start.claimed)
-            {
-                if (start.slots != nullptr)
-                {
-                    const OtherWalk walk(*this);
-                    start.slots->Walk(visit, _removals);
-                }
-                return true;
-            }
-        }
+            return ForEachFromOtherThread(visit);
         // Only the owner frees what its walks read, so the slots may be read before the walk is noted.
         const Slots* slots = _slots.load(std::memory_order_acquire);
         if (slots == nullptr)
@@ -287,28 +276,30 @@ private:
         return true;
     }
 
-    // How a walk on a thread other than the owner's begins: as the owner's walk (claimed), or over the slots it
-    // was counted in for (none when the set is empty).
-    struct OtherThreadStart
+    // The first walk claims the set for its thread; later walks of other threads count themselves in. Out of line,
+    // so that the caller holds one copy of the walk's loop.
+    template <class Visit> [[gnu::noinline]] bool ForEachFromOtherThread(Visit& visit)
     {
-        bool claimed = false;
         const Slots* slots = nullptr;
-    };
-
-    // The first walk claims the set for its thread; later walks of other threads count themselves in. It is not
-    // given the walk's visit: out of line, that would keep the caller's arguments in memory through every call.
-    [[gnu::noinline]] OtherThreadStart StartFromOtherThread()
-    {
-        OtherThreadStart start;
-        std::lock_guard lock(_mutex);
-        if (_owner.load(std::memory_order_relaxed) == nullptr)
+        bool claimed = false;
         {
-            _owner.store(ListenerSetDetail::ThisThread(), std::memory_order_relaxed);
-            start.claimed = true;
+            std::lock_guard lock(_mutex);
+            if (_owner.load(std::memory_order_relaxed) == nullptr)
+            {
+                _owner.store(ListenerSetDetail::ThisThread(), std::memory_order_relaxed);
+                claimed = true;
+            }
+            else if ((slots = _slots.load(std::memory_order_relaxed)) != nullptr)
+                _otherWalks.fetch_add(1, std::memory_order_relaxed);
         }
-        else if ((start.slots = _slots.load(std::memory_order_relaxed)) != nullptr)
-            _otherWalks.fetch_add(1, std::memory_order_relaxed);
-        return start;
+        if (claimed)
+            return ForEach(visit);
+        if (slots != nullptr)
+        {
+            const OtherWalk walk(*this);
+            slots->Walk(visit, _removals);
+        }
+        return true;
     }
 
     // The owner, outside every walk: frees what no walk can read any more.

@@ -128,8 +128,8 @@ public:
 private:
     static constexpr uint32_t MaxSegments = 32;
 
-    // The loops of a walk are flattened, so the delegates' calls are inlined into them, and inlined into the walk:
-    // a visit passed to a call would keep the caller's arguments in memory.
+    // The loops of a walk are flattened, so the delegates' calls are inlined into them; the common one
+    // is also inlined into the walk, saving a call per walk.
     template <class Visit>
     [[gnu::flatten, gnu::always_inline]] static void VisitAll(const Cell* cell, const Cell* end, Visit& visit)
     {
@@ -137,8 +137,7 @@ private:
             visit(cell->item);
     }
     template <class Visit>
-    [[gnu::flatten, gnu::always_inline]] static void VisitListed(const Cell* cell, const Cell* end,
-                                                                 uint64_t removalsAtStart, Visit& visit)
+    [[gnu::flatten]] static void VisitListed(const Cell* cell, const Cell* end, uint64_t removalsAtStart, Visit& visit)
     {
         for (; cell != end; ++cell)
             if (cell->word.load(std::memory_order_relaxed) > removalsAtStart)
