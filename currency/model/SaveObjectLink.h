@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/saving/ASaveObject.h"
+#include "data/saving/dirty/ASaveObjectDirty.h"
 #include "data/saving/dirty/DirtyFlag.h"
 #include "data/saving/dirty/ISaveObjectDirty.h"
 #include "platform/object/Object.h"
@@ -26,10 +27,15 @@ public:
         const Engine::Ptr<Saving::ASaveObject> root = std::dynamic_pointer_cast<Saving::ASaveObject>(held);
         _syncRoot = root;
         _root = root.get();
+        _target = held.get();
+        _marked = dynamic_cast<Saving::Dirty::ASaveObjectDirty*>(_target);
     }
 
     /// The save object, or none.
     Engine::Ptr<Saving::Dirty::ISaveObjectDirty> Lock() const { return _saveObject.lock(); }
+    /// The save object while it lives, without taking a reference: valid until the caller runs code that may drop
+    /// one (a listener), since only the main thread drops the last reference of a save object. Main thread only.
+    Saving::Dirty::ISaveObjectDirty* Alive() const { return _saveObject.expired() ? nullptr : _target; }
     /// The weak reference.
     const Engine::Weak<Saving::Dirty::ISaveObjectDirty>& Reference() const { return _saveObject; }
     /// The save object as its base, when it is one; only valid while the caller holds what Lock answered.
@@ -45,6 +51,17 @@ public:
     {
         if (Engine::Ptr<Saving::Dirty::ISaveObjectDirty> saveObject = _saveObject.lock())
             saveObject->SetDirty(flag);
+    }
+    /// Marks the save object while it lives, without taking a reference (main thread only, as Alive).
+    void SetDirtyWhileAlive(Saving::Dirty::DirtyFlag flag) const
+    {
+        if (_saveObject.expired())
+            return;
+        // The usual save object's mark is final: called without the virtual call.
+        if (_marked != nullptr)
+            _marked->SetDirty(flag);
+        else
+            _target->SetDirty(flag);
     }
     /// Runs change under the save object's lock (without one, just runs it).
     template <class F> void Locked(F&& change) const
@@ -72,6 +89,8 @@ public:
         _saveObject.reset();
         _syncRoot.reset();
         _root = nullptr;
+        _target = nullptr;
+        _marked = nullptr;
         _linked = false;
     }
     /// True when made with a save object and not Reset since (the object may be gone).
@@ -81,6 +100,8 @@ private:
     Engine::Weak<Saving::Dirty::ISaveObjectDirty> _saveObject;
     Engine::Weak<Saving::ASaveObject> _syncRoot;
     Saving::ASaveObject* _root = nullptr;
+    Saving::Dirty::ISaveObjectDirty* _target = nullptr;
+    Saving::Dirty::ASaveObjectDirty* _marked = nullptr;
     bool _linked = false;
 };
 

@@ -534,18 +534,16 @@ private:
             return false;
         if (plain) [[likely]]
         {
-            // One reference to the save object for the whole change: the record is written and the object marked
-            // through it.
-            const Engine::Ptr<Saving::Dirty::ISaveObjectDirty> saveObject = _saveObjectDirty.Lock();
+            // The save object is used without a reference while no listener runs: the record is written through it.
             auto& plainPocket = static_cast<PlainPocket<T>&>(*pocket);
             const Saving::ASaveObject* heldRoot =
-                saveObject && plainPocket.SavesTo(_saveObjectDirty) ? _saveObjectDirty.Root() : nullptr;
+                _saveObjectDirty.Alive() != nullptr && plainPocket.SavesTo(_saveObjectDirty) ? _saveObjectDirty.Root()
+                                                                                             : nullptr;
             const T delta = store(plainPocket, heldRoot);
             const CurrencyChange<T> change = pocket->RaiseChange(
                 delta, Heard<T, &Wallet::ForwardChange<T>>(pocket->_signalOnCurrencyChange, _signalOnCurrencyChange));
-            // A listener that disposed the wallet has made it forget the save object: then nothing is marked.
-            if (saveObject && _saveObjectDirty.IsLinked())
-                saveObject->SetDirty(flag);
+            // Looked up again: a listener may have dropped the object, or disposed the wallet, which then forgot it.
+            _saveObjectDirty.SetDirtyWhileAlive(flag);
             // ApplyChangeToDisplayValue, whose SetDisplayValue a plain pocket does not override.
             pocket->ShowDisplayValue(
                 CurrencyArithmetic::Add<T>(pocket->_displayValue, change.ChangeDelta),

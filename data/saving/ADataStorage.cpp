@@ -406,9 +406,11 @@ bool ADataStorage::StartBackground(std::string_view refusal, std::function<void(
             if (saveObject)
                 saveObject->EndBackgroundUse();
             t_workerStorage = nullptr;
-            // The last references go back to the main thread, where storages are dropped.
-            Core::GlobalManager::AGame::CallOnMainThread(
-                [self = std::move(self), saveObject = std::move(saveObject)] {});
+            // The last references go back to the main thread, where storages and save objects are dropped: the
+            // work and the completion may hold some too.
+            Core::GlobalManager::AGame::CallOnMainThread([self = std::move(self), saveObject = std::move(saveObject),
+                                                          work = std::move(work),
+                                                          completion = std::move(completion)] {});
             std::lock_guard lock(background->Mutex);
             --background->Workers;
             background->Changed.notify_all();

@@ -12,7 +12,9 @@ namespace Vesk::Saving
 {
 
 /// The base of every save object. It carries save requests from the object to its storage, which listens to its
-/// two events. Subclasses describe their saved members with a DescribeJson.
+/// two events. Subclasses describe their saved members with a DescribeJson. The last reference to a save object is
+/// dropped on the main thread (a background operation hands its references back there), so the main thread may use
+/// one that a weak reference shows alive without taking a reference, as long as nothing it calls meanwhile drops one.
 class ASaveObject : public Engine::Object, public ISaveObject
 {
 public:

@@ -60,7 +60,7 @@ public:
         for (; walk->outer != nullptr; walk = walk->outer)
             walk->orphaned = true;
         walk->orphaned = true;
-        walk->inherited = std::move(_ledger);
+        walk->inherited = _ledger.release();
     }
 
     /// True when the set is empty (no lock taken; a hint under concurrent change).
@@ -70,6 +70,8 @@ public:
     /// only (false elsewhere, and before the first walk): there no other thread frees what it reads.
     template <class Match> bool HoldsOnly(Match&& match) const
     {
+        if (_live.load(std::memory_order_relaxed) != 1)
+            return false;
         if (_owner.load(std::memory_order_relaxed) != ListenerSetDetail::ThisThread())
             return false;
         const Slots* slots = _slots.load(std::memory_order_acquire);
@@ -148,14 +150,15 @@ public:
 
     /// Calls every delegate in order of addition with these arguments, without protection: an
     /// exception ends the walk and reaches the caller. Answers false when a listener destroyed the set.
-    template <class... CallArgs> bool Invoke(CallArgs&&... args)
+    // Inlined with the walk into the caller: there the arguments stay in registers between the calls.
+    template <class... CallArgs> [[gnu::always_inline]] bool Invoke(CallArgs&&... args)
     {
         return ForEach([&](const Item& item) { item(args...); });
     }
 
     /// Calls `visit` with every delegate in order of addition. Answers false when a listener destroyed
     /// the set (the walk went on over what it had read).
-    template <class Visit> bool ForEach(Visit&& visit)
+    template <class Visit> [[gnu::always_inline]] bool ForEach(Visit&& visit)
     {
         if (_owner.load(std::memory_order_relaxed) != ListenerSetDetail::ThisThread()) [[unlikely]]
             return ForEachFromOtherThread(visit);
@@ -205,9 +208,10 @@ private:
     {
         explicit OwnerWalk(OwnerWalk* outerWalk) : outer(outerWalk) {}
         OwnerWalk* const outer;
-        // Set when the set is destroyed during this walk; the outermost walk then inherits its storage.
+        // Set when the set is destroyed during this walk; the outermost walk then inherits its storage (owned; freed
+        // when that walk ends, so that a walk that is not orphaned has nothing to free).
         bool orphaned = false;
-        std::unique_ptr<Ledger> inherited;
+        Ledger* inherited = nullptr;
     };
 
     // What a change drops: destroyed after the lock is released, since a delegate's target may run
@@ -262,14 +266,18 @@ private:
     bool LeaveOwnerWalk(const OwnerWalk& walk)
     {
         if (walk.orphaned) [[unlikely]]
+        {
+            delete walk.inherited;
             return false;
+        }
         _innermostWalk = walk.outer;
         if (walk.outer == nullptr && _hasGarbage.load(std::memory_order_relaxed)) [[unlikely]]
             CollectGarbage();
         return true;
     }
 
-    // The first walk claims the set for its thread; later walks of other threads count themselves in.
+    // The first walk claims the set for its thread; later walks of other threads count themselves in. Out of line,
+    // so that the caller holds one copy of the walk's loop.
     template <class Visit> [[gnu::noinline]] bool ForEachFromOtherThread(Visit& visit)
     {
         const Slots* slots = nullptr;

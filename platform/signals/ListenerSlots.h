@@ -104,8 +104,9 @@ public:
     {
         const uint64_t header = _header.load(std::memory_order_acquire);
         uint64_t remaining = Published(header);
-        // The usual set: a few listeners, all in the first segment, none removed.
-        if (Removed(header) == 0 && remaining <= (uint64_t{1} << _firstShift)) [[likely]]
+        // The usual set: a few listeners, all in the first segment, none removed (a removal sets the high half, so
+        // one comparison of the whole header tells both).
+        if (header <= (uint64_t{1} << _firstShift)) [[likely]]
         {
             if (remaining != 0)
                 VisitAll(_bases[0], _bases[0] + remaining, visit);

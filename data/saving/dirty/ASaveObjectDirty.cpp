@@ -13,13 +13,8 @@ void ASaveObjectDirty::RemoveDirtyFlagChangeListener(const DirtyChangeListener& 
     _onDirtyChangeEvent.RemoveListener(listener);
 }
 
-void ASaveObjectDirty::SetDirty(DirtyFlag flag)
+void ASaveObjectDirty::Raise(DirtyFlag flag, DirtyFlag previous)
 {
-    if (flag > DirtyFlag::NoChange)
-        CountMark();
-    const DirtyFlag previous = DirtyFlagValue();
-    if (flag <= previous)
-        return;
     SetDirtyFlagValue(flag);
     _onDirtyChangeEvent.Dispatch(this, previous);
 }

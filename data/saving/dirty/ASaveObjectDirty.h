@@ -20,8 +20,16 @@ public:
     /// Removes a listener of urgency changes.
     void RemoveDirtyFlagChangeListener(const DirtyChangeListener& listener) override;
 
-    /// Raises the urgency when flag is above it and tells the listeners with the previous flag.
-    void SetDirty(DirtyFlag flag) override;
+    /// Raises the urgency when flag is above it and tells the listeners with the previous flag. Final and inline:
+    /// a caller that knows the class marks without a call, and a mark that raises nothing stays short.
+    void SetDirty(DirtyFlag flag) final
+    {
+        if (flag > DirtyFlag::NoChange)
+            CountMark();
+        const DirtyFlag previous = DirtyFlagValue();
+        if (flag > previous)
+            Raise(flag, previous);
+    }
     /// Back to NoChange (telling the listeners) unless already there.
     void ClearDirty() override;
     /// True unless the urgency is NoChange.
@@ -51,6 +59,7 @@ private:
             CountMarkOfOtherThread();
     }
     void CountMarkOfOtherThread();
+    void Raise(DirtyFlag flag, DirtyFlag previous);
 
     Engine::Signal<ISaveObjectDirty*, DirtyFlag> _onDirtyChangeEvent;
     std::atomic<const void*> _marker{nullptr};

@@ -216,6 +216,33 @@ TEST_F(BackgroundSaveTest, ABackgroundLoadCompletesOnItsOwnThread)
     Step();
 }
 
+TEST_F(BackgroundSaveTest, WhatTheCompletionOfABackgroundOperationHoldsIsReleasedOnTheMainThread)
+{
+    // The main thread may then use a save object without a reference while its weak reference shows it alive.
+    class Held
+    {
+    public:
+        explicit Held(std::promise<std::thread::id>& released) : _released(released) {}
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        ~Held() { _released.set_value(std::this_thread::get_id()); }
+
+    private:
+        std::promise<std::thread::id>& _released;
+    };
+    const auto provider = Engine::MakeObject<ScriptedProvider>(std::string(R"({"Coins":77})"));
+    const auto storage = Engine::MakeObject<ProgressStorage>("progress", provider, "", false);
+    std::promise<std::thread::id> released;
+    std::future<std::thread::id> release = released.get_future();
+    auto held = std::make_shared<Held>(released);
+    ASSERT_TRUE(storage->LoadAsync([held](const Engine::Ptr<ISavableObject>&) {}));
+    held.reset();
+    ASSERT_TRUE(storage->WaitForBackgroundOperation(BACKGROUND_TIMEOUT));
+    Step();
+    ASSERT_EQ(release.wait_for(BACKGROUND_TIMEOUT), std::future_status::ready);
+    EXPECT_EQ(release.get(), mainThread);
+}
+
 TEST_F(BackgroundSaveTest, AFailingBackgroundSaveIsLoggedAndTheNextOneIsAccepted)
 {
     const auto provider = Engine::MakeObject<ScriptedProvider>();
