@@ -79,7 +79,8 @@ function(vesk_unity_batches target)
 endfunction()
 
 # vesk_module(<folder> DEPENDS <libs...>)
-# One library per top-level folder, made only when the folder has sources: static, or shared with
+# One library per module folder of cmake/Layers.txt (named after its path: meta/api -> meta_api; a module inside
+# another's folder is left out of the outer one), made only when the folder has sources: static, or shared with
 # VESK_SHARED_LIBRARIES (the sanitizer build, whose statically linked test executables ran to ~700 MB each).
 # Test support stays static either way: it links GoogleTest's static library, which must exist once per executable.
 # Every `tests/` folder inside it becomes one GoogleTest executable, named after its path
@@ -90,7 +91,19 @@ function(vesk_module name)
   if(NOT IS_DIRECTORY "${root}")
     return()
   endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${root}/*.cpp")
+  set(module_path "${name}")
+  string(REPLACE "/" "_" name "${module_path}")
+  # The folders of the modules that lie inside this one.
+  file(STRINGS "${CMAKE_SOURCE_DIR}/cmake/Layers.txt" inner_modules REGEX "^${module_path}/")
+  set(inner_roots "")
+  foreach(inner IN LISTS inner_modules)
+    list(APPEND inner_roots "${CMAKE_SOURCE_DIR}/${inner}/")
+  endforeach()
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS "${root}/*.cpp")
+  foreach(inner_root IN LISTS inner_roots)
+    list(FILTER all_sources EXCLUDE REGEX "^${inner_root}")
+  endforeach()
+  set(sources ${all_sources})
   list(FILTER sources EXCLUDE REGEX "/tests/")
   list(FILTER sources EXCLUDE REGEX "/testing/")
   if(NOT sources)
@@ -106,7 +119,8 @@ function(vesk_module name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 
   # Shared test support of the module (fixtures), linked into its tests only.
-  file(GLOB_RECURSE support CONFIGURE_DEPENDS "${root}/testing/*.cpp")
+  set(support ${all_sources})
+  list(FILTER support INCLUDE REGEX "^${root}/testing/")
   # The allocation counter replaces the global operator new: it has an object library of its own (see below).
   list(FILTER support EXCLUDE REGEX "/testing/AllocationCounter\\.cpp$")
   if(support AND VESK_BUILD_TESTS)
@@ -120,7 +134,7 @@ function(vesk_module name)
   if(NOT VESK_BUILD_TESTS)
     return()
   endif()
-  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS "${root}/*.cpp")
+  set(test_sources ${all_sources})
   list(FILTER test_sources INCLUDE REGEX "/tests/[^/]+\\.cpp$")
   set(test_dirs "")
   foreach(src IN LISTS test_sources)

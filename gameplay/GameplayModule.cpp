@@ -4,6 +4,7 @@
 #include "gameplay/claiming/ClaimingTypes.h"
 #include "gameplay/currencies/GameCurrencyTypes.h"
 #include "gameplay/globaldata/GameplayGlobalDataTypes.h"
+#include "gameplay/level/LevelTypes.h"
 #include "gameplay/modifiers/GameplayModifierTypes.h"
 #include "gameplay/navigation/NavigationTypes.h"
 #include "gameplay/root/RootTypes.h"
@@ -40,6 +41,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterGameCurrencyTypes(types);
     RegisterGameplayGlobalDataTypes(types);
     RegisterGameplayModifierTypes(types);
+    RegisterLevelTypes(types);
     RegisterGamePoolingTypes(types);
     RegisterNavigationTypes(types);
     RegisterObservableTypes(types);

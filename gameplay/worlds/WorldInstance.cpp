@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gameplay/level/LevelInstance.h"
 #include "gameplay/worlds/WorldDefinition.h"
 #include "gameplay/worlds/WorldProgressSaveData.h"
 #include "gameplay/worlds/WorldSaveData.h"
@@ -43,6 +44,11 @@ void WorldInstance::RecordMissionCompleted(int32_t missionIndex)
     if (missionIndex < CompletedMissions() || missionIndex == INT32_MAX)
         return;
     SetCompletedMissions(missionIndex + 1);
+}
+
+Engine::Ptr<LevelInstance> WorldInstance::CreateLevelInstance(int32_t missionIndex, int32_t missionRank)
+{
+    return Engine::MakeObject<LevelInstance>(SharedAs<WorldInstance>(), missionIndex, missionRank);
 }
 
 WorldSaveData& WorldInstance::SaveData()

@@ -8,6 +8,7 @@
 namespace Cogfront
 {
 
+class LevelInstance;
 class WorldDefinition;
 class WorldProgressSaveData;
 class WorldSaveData;
@@ -45,6 +46,8 @@ public:
     /// Counts missions up to `missionIndex` as completed when that is further than the saved count (then marks the
     /// record dirty and raises OnDataChanged); a replay of an earlier mission changes nothing.
     void RecordMissionCompleted(int32_t missionIndex);
+    /// A new run of mission `missionIndex` of this world, scaled for `missionRank`.
+    Engine::Ptr<LevelInstance> CreateLevelInstance(int32_t missionIndex, int32_t missionRank);
 
 private:
     WorldSaveData& SaveData();

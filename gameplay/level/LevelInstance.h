@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "gameplay/level/RunResultType.h"
+#include "platform/object/Object.h"
+#include "utils/fields/ToggleableField.h"
+
+namespace Vesk::Modifiers
+{
+class IModifierProvider;
+} // namespace Vesk::Modifiers
+
+namespace Cogfront
+{
+
+class MissionConfig;
+class WorldInstance;
+
+/// One run of one mission: made by its world, owned by the level manager while the mission runs and handed to the
+/// level's parts.
+class LevelInstance : public Engine::Object
+{
+public:
+    /// A run of mission `missionIndex` of `world`, scaled for `missionRank` by the gameplay global data's power
+    /// scaling, with a fresh run identifier.
+    LevelInstance(Engine::Ptr<WorldInstance> world, int32_t missionIndex, int32_t missionRank);
+
+    const Engine::Ptr<WorldInstance>& World() const { return _World; }
+    int32_t MissionIndex() const { return _MissionIndex; }
+    /// The wave now being built for or fought (from 0).
+    int32_t WaveIndex() const { return _WaveIndex; }
+    /// The run identifier reported with the level events.
+    const std::string& ID() const { return _id; }
+    /// The mission's authored configuration; none when the world has no such mission.
+    Engine::Ptr<MissionConfig> Mission() const;
+    /// The mission's own starting run coins, when switched on (off without a mission).
+    const Vesk::Utils::ToggleableField<int32_t>& StartingCoinsOverride() const;
+
+    /// The mission's power-scaling modifiers; none without a power-scaling configuration.
+    const Engine::Ptr<Vesk::Modifiers::IModifierProvider>& LevelScaling() const { return _levelScaling; }
+    void SetLevelScaling(Engine::Ptr<Vesk::Modifiers::IModifierProvider> scaling)
+    {
+        _levelScaling = std::move(scaling);
+    }
+
+    RunResultType Result() const { return _result; }
+    /// Records that the player gave up.
+    void SetSurrendered() { _result = RunResultType::Surrender; }
+
+    /// Base64 of the MD5 digest of "<userID>_<trackingStart>_<now>" in UTF-8.
+    static std::string MakeRunID(const std::string& userID, int64_t trackingStartTimestamp, int64_t currentTimestamp);
+
+private:
+    Engine::Ptr<WorldInstance> _World;
+    int32_t _MissionIndex = 0;
+    int32_t _WaveIndex = 0;
+    std::string _id;
+    Engine::Ptr<Vesk::Modifiers::IModifierProvider> _levelScaling;
+    RunResultType _result = RunResultType::Undefined;
+};
+
+} // namespace Cogfront

@@ -1,0 +1,38 @@
+#include "gameplay/level/LevelSceneHandler.h"
+
+#include "core/globalmanager/AGame.h"
+#include "gameplay/level/LevelController.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/level/LevelPools.h"
+#include "platform/ui/CanvasGroup.h"
+#include "ui/multiviews/MultiViewMasterController.h"
+
+namespace Cogfront
+{
+
+using Vesk::Core::GlobalManager::AGame;
+
+Engine::CancellationToken LevelSceneHandler::LevelToken() const
+{
+    return _levelCancellation ? _levelCancellation->Token() : Engine::CancellationToken();
+}
+
+void LevelSceneHandler::OnEnable()
+{
+    _levelCancellation.emplace();
+    if (Engine::Ptr<LevelManager> manager; AGame::TryGetService(manager))
+        manager->SetSceneHandler(SharedAs<LevelSceneHandler>());
+}
+
+void LevelSceneHandler::OnDisable()
+{
+    if (_levelCancellation)
+    {
+        _levelCancellation->Cancel();
+        _levelCancellation.reset();
+    }
+    if (Engine::Ptr<LevelManager> manager; AGame::TryGetService(manager) && manager->LevelSceneHandler().get() == this)
+        manager->SetSceneHandler(nullptr);
+}
+
+} // namespace Cogfront

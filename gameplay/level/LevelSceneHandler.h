@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/object/Object.h"
+#include "platform/scene/MonoBehaviour.h"
+#include "platform/tasks/CancellationToken.h"
+
+namespace Engine
+{
+class CanvasGroup;
+} // namespace Engine
+
+namespace Vesk::UI::MultiViews
+{
+class MultiViewMasterController;
+} // namespace Vesk::UI::MultiViews
+
+namespace Cogfront
+{
+
+class LevelController;
+class LevelPools;
+
+/// The level scene's registry: while enabled it is the level manager's scene handler, and every part of the level
+/// reaches its siblings through it. Every routine of the level waits under its `LevelToken`, which is cancelled when
+/// the scene goes (the handler is disabled), so nothing resumes on an unloaded level.
+class LevelSceneHandler : public Engine::MonoBehaviour
+{
+public:
+    /// "_LevelController".
+    const Engine::Ptr<Cogfront::LevelController>& LevelController() const { return m_LevelController; }
+    void SetLevelController(Engine::Ptr<Cogfront::LevelController> controller)
+    {
+        m_LevelController = std::move(controller);
+    }
+    /// "_ViewController": the views of the level, one named state at a time.
+    const Engine::Ptr<Vesk::UI::MultiViews::MultiViewMasterController>& ViewController() const
+    {
+        return m_ViewController;
+    }
+    void SetViewController(Engine::Ptr<Vesk::UI::MultiViews::MultiViewMasterController> controller)
+    {
+        m_ViewController = std::move(controller);
+    }
+    /// "_MainCanvasGroup": the level's main UI.
+    const Engine::Ptr<Engine::CanvasGroup>& MainUICanvasGroup() const { return m_MainCanvasGroup; }
+    void SetMainUICanvasGroup(Engine::Ptr<Engine::CanvasGroup> group) { m_MainCanvasGroup = std::move(group); }
+    /// "_LevelPoolController".
+    const Engine::Ptr<LevelPools>& LevelPoolController() const { return m_LevelPoolController; }
+    void SetLevelPoolController(Engine::Ptr<LevelPools> pools) { m_LevelPoolController = std::move(pools); }
+
+    /// Cancelled when the handler is disabled; a fresh one each time it is enabled.
+    Engine::CancellationToken LevelToken() const;
+
+protected:
+    /// Opens a new level token and registers with the level manager.
+    void OnEnable() override;
+    /// Cancels the level token and leaves the level manager.
+    void OnDisable() override;
+
+private:
+    Engine::Ptr<Cogfront::LevelController> m_LevelController;
+    Engine::Ptr<Vesk::UI::MultiViews::MultiViewMasterController> m_ViewController;
+    Engine::Ptr<Engine::CanvasGroup> m_MainCanvasGroup;
+    Engine::Ptr<LevelPools> m_LevelPoolController;
+    std::optional<Engine::CancellationTokenSource> _levelCancellation;
+};
+
+} // namespace Cogfront
