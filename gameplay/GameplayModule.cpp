@@ -8,6 +8,8 @@
 #include "gameplay/modifiers/GameplayModifierTypes.h"
 #include "gameplay/navigation/NavigationTypes.h"
 #include "gameplay/root/RootTypes.h"
+#include "gameplay/smallparts/SmallPartTypes.h"
+#include "gameplay/talents/TalentTypes.h"
 #include "gameplay/utils/camera/CameraTypes.h"
 #include "gameplay/utils/events/EventTypes.h"
 #include "gameplay/utils/functions/FunctionTypes.h"
@@ -46,6 +48,8 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterNavigationTypes(types);
     RegisterObservableTypes(types);
     RegisterRootTypes(types);
+    RegisterSmallPartTypes(types);
+    RegisterTalentTypes(types);
     RegisterVibrationTypes(types);
     RegisterWorldTypes(types);
 }
