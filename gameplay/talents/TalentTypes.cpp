@@ -10,6 +10,11 @@
 #include "gameplay/talents/TalentManager.h"
 #include "gameplay/talents/TalentsSaveDataRoot.h"
 #include "gameplay/talents/TalentsSaveDataVariable.h"
+#include "gameplay/talents/views/TalentDisplayController.h"
+#include "gameplay/talents/views/TalentDisplayItem.h"
+#include "gameplay/talents/views/TalentUpgradeRow.h"
+#include "gameplay/talents/views/ToggleableObject.h"
+#include "gameplay/talents/views/ToggleablePopup.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/MonoBehaviour.h"
 
@@ -37,6 +42,14 @@ void RegisterTalentTypes(Engine::TypeRegistry& types)
         .Interface<Vesk::Loader::ILoadable>()
         .Interface<Engine::IAssetFieldReader>()
         .Factory();
+
+    types.Register<TalentDisplayController>("Cogfront.TalentDisplayController")
+        .Base<Vesk::View::AViewBehaviour>()
+        .Factory();
+    types.Register<TalentUpgradeRow>("Cogfront.TalentUpgradeRow").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<TalentDisplayItem>("Cogfront.TalentDisplayItem").Base<Vesk::View::AViewBehaviour>().Factory();
+    types.Register<ToggleableObject>("Cogfront.ToggleableObject").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<ToggleablePopup>("Cogfront.ToggleablePopup").Base<Vesk::View::AViewBehaviour>().Factory();
 }
 
 } // namespace Cogfront

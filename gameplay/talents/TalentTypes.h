@@ -8,7 +8,7 @@ class TypeRegistry;
 namespace Cogfront
 {
 
-/// Registers the talents, their translator, their saved chain length and the talent manager.
+/// Registers the talents, their translator, their saved chain length, the talent manager and the talent views.
 void RegisterTalentTypes(Engine::TypeRegistry& types);
 
 } // namespace Cogfront

@@ -17,6 +17,18 @@
 #include "gameplay/talents/TalentDefinition.h"
 #include "gameplay/talents/TalentManager.h"
 #include "gameplay/talents/TalentsSaveDataVariable.h"
+#include "gameplay/talents/views/TalentDisplayController.h"
+#include "gameplay/talents/views/TalentDisplayItem.h"
+#include "gameplay/talents/views/TalentUpgradeRow.h"
+#include "gameplay/talents/views/ToggleablePopup.h"
+#include "currency/displays/PurchaseWithCurrencyButton.h"
+#include "platform/assets/Prefab.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RecyclingVerticalList.h"
+#include "platform/ui/RichTextLabel.h"
+#include "platform/ui/ScrollRect.h"
 #include "gameplay/utils/functions/LinearFunction.h"
 #include "gameplay/worlds/MissionConfig.h"
 #include "gameplay/worlds/WorldDefinition.h"
@@ -273,6 +285,130 @@ TEST_F(TalentTest, DamagedSavesAndBrokenChainsAreReportedAndKeptInBounds)
     manager = StartTalents({}, {c});
     EXPECT_TRUE(log().ContainsFragment("No '_InitialPredefinedTalentDefinitions': the chain has no talents"));
     EXPECT_EQ(manager->GetOrderedTalentDefinitionByIndex(0).Level, 0);
+}
+
+// A row of 100 units: its item with a purchase button, the world-requirement text and the marker.
+Engine::Ptr<Engine::GameObject> BuildTalentRow()
+{
+    const auto root = Engine::GameObject::Create("Row");
+    root->AddComponent<Engine::RectTransform>()->SetSizeDelta({200, 100});
+    const auto row = root->AddComponent<TalentUpgradeRow>();
+    const auto itemObject = Engine::GameObject::Create("Item", root->transform());
+    const auto item = itemObject->AddComponent<TalentDisplayItem>();
+    const auto buttonObject = Engine::GameObject::Create("Buy", itemObject->transform());
+    const auto purchase = buttonObject->AddComponent<Vesk::CurrencySystem::View::PurchaseWithCurrencyButton>();
+    purchase->SetPurchaseButton(buttonObject->AddComponent<Engine::Button>());
+    item->SetCurrencyDisplay(purchase);
+    const auto requirement = Engine::GameObject::Create("World", root->transform());
+    const auto text = requirement->AddComponent<Engine::RichTextLabel>();
+    row->Setup(item, text, nullptr, requirement, Engine::GameObject::Create("Marker", root->transform()));
+    return root;
+}
+
+class TalentViewTest : public TalentTest
+{
+protected:
+    void TearDown() override
+    {
+        Engine::TweenManager::KillAll();
+        TalentTest::TearDown();
+    }
+    void OpenScreen()
+    {
+        const auto view = Engine::GameObject::Create("View")->AddComponent<Engine::RectTransform>();
+        view->SetSizeDelta({200, 300});
+        scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
+        scroll->SetHorizontal(false);
+        scroll->SetVertical(true);
+        scroll->SetContent(Engine::GameObject::Create("Content", view)->AddComponent<Engine::RectTransform>());
+        list = view->gameObject()->AddComponent<Engine::RecyclingVerticalList>();
+        // Set up on an inactive object, so that the controller wakes with its parts in place.
+        const auto screen = Engine::GameObject::Create("Talents");
+        screen->SetActive(false);
+        controller = screen->AddComponent<TalentDisplayController>();
+        controller->Setup(list, scroll, Engine::Prefab::FromBuilder("TalentRow", BuildTalentRow), nullptr, nullptr);
+        screen->SetActive(true);
+        Step();
+    }
+    Engine::Ptr<TalentUpgradeRow> Row(int dataIndex)
+    {
+        list->JumpToRow(dataIndex);
+        const auto row = list->GetBuiltRow(dataIndex);
+        return row ? row->GetComponent<TalentUpgradeRow>() : nullptr;
+    }
+    static Engine::Ptr<Engine::Button> BuyButton(const Engine::Ptr<TalentUpgradeRow>& row)
+    {
+        return row->TalentDisplayItemComponent()->PurchaseButton();
+    }
+
+    Engine::Ptr<Engine::ScrollRect> scroll;
+    Engine::Ptr<Engine::RecyclingVerticalList> list;
+    Engine::Ptr<TalentDisplayController> controller;
+};
+
+TEST_F(TalentViewTest, TheListShowsEveryPositionTopDownAndOpensAtTheNextOne)
+{
+    StartExampleChain();
+    OpenScreen();
+    EXPECT_EQ(list->rowCount(), 100);
+    EXPECT_NEAR(list->scrollPosition(), 100 * 100 - 300, 0.01f);
+    const auto bottom = list->GetBuiltRow(99)->GetComponent<TalentUpgradeRow>();
+    EXPECT_EQ(bottom->Index(), 0);
+    EXPECT_EQ(bottom->TalentDisplayItemComponent()->TalentEntry().TalentDefinition, a);
+    EXPECT_TRUE(BuyButton(bottom)->IsInteractable());
+    EXPECT_FALSE(bottom->LevelRequirementObject()->activeSelf());
+
+    const std::vector<std::pair<int, std::string>> boundaries = {{5, "1"}, {10, "2"}, {15, "3"}};
+    for (const auto& [position, world] : boundaries)
+    {
+        const auto row = Row(99 - position);
+        ASSERT_NE(row, nullptr) << position;
+        EXPECT_EQ(row->Index(), position);
+        EXPECT_TRUE(row->LevelRequirementObject()->activeSelf()) << position;
+        EXPECT_EQ(row->LevelRequirementText()->text(), world);
+    }
+}
+
+TEST_F(TalentViewTest, OnlyTheNextPositionsButtonSpendsAndBuys)
+{
+    StartExampleChain();
+    OpenScreen();
+    const auto second = Row(98);
+    BuyButton(second)->Press();
+    EXPECT_EQ(talents->CurrentTalentLevel(), 0);
+    EXPECT_EQ(currencies->GetCurrencyPocket<int32_t>(soft)->Value(), 100) << "a locked row spends nothing";
+
+    BuyButton(Row(99))->Press();
+    EXPECT_EQ(talents->CurrentTalentLevel(), 1);
+    EXPECT_EQ(a->CurrentLevel(), 1);
+    EXPECT_EQ(currencies->GetCurrencyPocket<int32_t>(soft)->Value(), 90);
+    EXPECT_TRUE(BuyButton(Row(98))->IsInteractable()) << "the list reloads on a purchase";
+    EXPECT_FALSE(BuyButton(Row(99))->IsInteractable());
+}
+
+TEST_F(TalentViewTest, APopupHidesItselfAfterItsDelayAndIgnoresAClickWhileScaling)
+{
+    const auto popupObject = Engine::GameObject::Create("Popup");
+    const auto popup = popupObject->AddComponent<ToggleablePopup>();
+    const auto target = Engine::GameObject::Create("Bubble", popupObject->transform());
+    const auto button = Engine::GameObject::Create("Open")->AddComponent<Engine::Button>();
+    popup->SetTargetRoot(target);
+    popup->SetButton(button);
+    popup->SetCurrentStateEditor(false);
+    EXPECT_FALSE(target->activeSelf());
+
+    button->Press();
+    EXPECT_TRUE(popup->CurrentStateEditor());
+    StepSeconds(0.1);
+    button->Press();
+    EXPECT_TRUE(popup->CurrentStateEditor()) << "the click during the scale tween is ignored";
+    StepSeconds(1.05);
+    EXPECT_TRUE(target->activeSelf());
+    EXPECT_TRUE(popup->CurrentStateEditor());
+    StepSeconds(0.1);
+    EXPECT_FALSE(popup->CurrentStateEditor()) << "hidden 1.2 s after it was shown";
+    StepSeconds(0.25);
+    EXPECT_FALSE(target->activeSelf());
 }
 
 } // namespace
