@@ -2,11 +2,7 @@
 
 #include "platform/assets/ScriptableObject.h"
 #include "platform/object/Object.h"
-
-namespace Engine
-{
-class GameObject;
-} // namespace Engine
+#include "platform/scene/GameObject.h"
 
 namespace Vesk::Tutorials
 {
