@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/object/Object.h"
+#include "platform/assets/ScriptableObject.h"
 #include "platform/scene/MonoBehaviour.h"
 
 namespace Engine

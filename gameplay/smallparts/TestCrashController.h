@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Coroutine.h"
+#include "platform/assets/ScriptableObject.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/ui/events/EventInterfaces.h"
 

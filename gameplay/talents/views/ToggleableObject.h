@@ -2,6 +2,7 @@
 
 #include "platform/object/Object.h"
 #include "platform/scene/MonoBehaviour.h"
+#include "platform/signals/Signal.h"
 
 namespace Engine
 {
