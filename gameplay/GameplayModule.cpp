@@ -11,6 +11,8 @@
 #include "gameplay/modifiers/GameplayModifierTypes.h"
 #include "gameplay/navigation/NavigationTypes.h"
 #include "gameplay/root/RootTypes.h"
+#include "gameplay/smallparts/SmallPartTypes.h"
+#include "gameplay/talents/TalentTypes.h"
 #include "gameplay/taps/TapTypes.h"
 #include "gameplay/units/UnitTypes.h"
 #include "gameplay/utils/camera/CameraTypes.h"
@@ -54,6 +56,8 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterNavigationTypes(types);
     RegisterObservableTypes(types);
     RegisterRootTypes(types);
+    RegisterSmallPartTypes(types);
+    RegisterTalentTypes(types);
     RegisterTapTypes(types);
     RegisterUnitTypes(types);
     RegisterVibrationTypes(types);

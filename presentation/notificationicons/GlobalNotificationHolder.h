@@ -54,6 +54,9 @@ public:
             Recount();
         return _totalUnseen;
     }
+    /// Own count above 0; writing sets the own count to 1 or 0.
+    bool OwnNotificationEnabled() const { return _ownNotificationsCount > 0; }
+    void SetOwnNotificationEnabled(bool enabled) { SetOwnNotificationsCount(enabled ? 1 : 0); }
     /// Own unseen count above 0.
     bool OwnUnseenEnabled() const { return _ownUnseenCount > 0; }
     void SetOwnUnseenEnabled(bool enabled) { SetOwnUnseenCount(enabled ? 1 : 0); }

@@ -128,6 +128,33 @@ TEST_F(NotificationHolderTest, RiseWhileObservedKeepsUnseenAndDispatchesNothing)
     EXPECT_EQ(parent->TotalUnseenCount(), 1);
 }
 
+TEST_F(NotificationHolderTest, ARiseSignalsOnceStampsTheTimeAndTravelsUpChildFirst)
+{
+    auto grandchild = MakeObject<GlobalNotificationHolder>();
+    auto middle = MakeObject<GlobalNotificationHolder>();
+    auto top = MakeObject<GlobalNotificationHolder>();
+    middle->SetGlobalChildHolders({grandchild});
+    top->SetGlobalChildHolders({middle});
+    std::vector<std::string> order;
+    Signal<>::Callback middleHeard([&order] { order.push_back("middle"); });
+    Signal<>::Callback topHeard([&order] { order.push_back("top"); });
+    middle->StateUpdatedSignal().AddListener(middleHeard);
+    top->StateUpdatedSignal().AddListener(topHeard);
+    for (const auto& holder : {grandchild, middle, top})
+        holder->Initialize();
+
+    Step(32);
+    grandchild->SetOwnNotificationsCount(3);
+    EXPECT_EQ(grandchild->OwnUnseenCount(), 3);
+    EXPECT_GT(grandchild->OwnEnabledTimestamp(), 0.0f);
+    EXPECT_EQ(order, (std::vector<std::string>{"middle", "top"}));
+    EXPECT_EQ(top->TotalNotificationsCount(), 3);
+
+    grandchild->SetOwnNotificationEnabled(false);
+    EXPECT_FALSE(grandchild->OwnNotificationEnabled());
+    EXPECT_EQ(top->TotalUnseenCount(), 0);
+}
+
 TEST_F(NotificationHolderTest, LoweringTheCountBelowTheUnseenCountClampsIt)
 {
     child->SetOwnNotificationsCount(3);
