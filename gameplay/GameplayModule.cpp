@@ -11,6 +11,7 @@
 #include "gameplay/modifiers/GameplayModifierTypes.h"
 #include "gameplay/navigation/NavigationTypes.h"
 #include "gameplay/root/RootTypes.h"
+#include "gameplay/shop/ShopTypes.h"
 #include "gameplay/taps/TapTypes.h"
 #include "gameplay/units/UnitTypes.h"
 #include "gameplay/utils/camera/CameraTypes.h"
@@ -54,6 +55,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterNavigationTypes(types);
     RegisterObservableTypes(types);
     RegisterRootTypes(types);
+    RegisterShopTypes(types);
     RegisterTapTypes(types);
     RegisterUnitTypes(types);
     RegisterVibrationTypes(types);
