@@ -68,23 +68,52 @@ void GearChanceTablePreset::AppendScaledEntries(float weightScale, std::vector<c
     }
 }
 
+std::optional<std::string>
+GearChanceTablePreset::NestingFault(const GearChanceTablePreset& nested,
+                                    const std::vector<const GearChanceTablePreset*>& path) const
+{
+    if (std::ranges::find(path, &nested) != path.end())
+        return "Table " + nested.UniqueID() + " includes itself: the entry in " + UniqueID() + " is skipped";
+    if (nested.TotalFrequency() == 0.0f)
+        return "Table " + UniqueID() + " includes " + nested.UniqueID() +
+               ", whose frequencies sum to 0: the entry is skipped";
+    return std::nullopt;
+}
+
 bool GearChanceTablePreset::CanExpand(const GearChanceTablePreset& nested,
                                       const std::vector<const GearChanceTablePreset*>& path) const
 {
-    using Vesk::Core::LogHeader;
-    if (std::ranges::find(path, &nested) != path.end())
+    const auto fault = NestingFault(nested, path);
+    if (fault.has_value())
+        VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::For<GearChanceTablePreset>() + *fault);
+    return !fault.has_value();
+}
+
+void GearChanceTablePreset::ValidateAuthoring(Engine::ValidationResult& result) const
+{
+    std::vector<const GearChanceTablePreset*> path{this};
+    CollectNestingFaults(path, result);
+}
+
+void GearChanceTablePreset::CollectNestingFaults(std::vector<const GearChanceTablePreset*>& path,
+                                                 Engine::ValidationResult& result) const
+{
+    for (const auto& record : m_Definitions)
     {
-        VDEBUG_LOG_ERROR(LogHeader::For<GearChanceTablePreset>() + "Table " + nested.UniqueID() +
-                         " includes itself: the entry in " + UniqueID() + " is skipped");
-        return false;
+        if (record == nullptr || record->GearDefinition() != nullptr || record->NestedTable() == nullptr)
+            continue;
+        const GearChanceTablePreset& nested = *record->NestedTable();
+        if (auto fault = NestingFault(nested, path))
+        {
+            // Only the checked table's own loop is its error; a loop further down belongs to that table.
+            if (&nested == path.front() || nested.TotalFrequency() == 0.0f)
+                result.AddError(std::move(*fault));
+            continue;
+        }
+        path.push_back(&nested);
+        nested.CollectNestingFaults(path, result);
+        path.pop_back();
     }
-    if (nested.TotalFrequency() == 0.0f)
-    {
-        VDEBUG_LOG_ERROR(LogHeader::For<GearChanceTablePreset>() + "Table " + UniqueID() + " includes " +
-                         nested.UniqueID() + ", whose frequencies sum to 0: the entry is skipped");
-        return false;
-    }
-    return true;
 }
 
 Engine::Ptr<GearChanceTablePreset::Bag> GearChanceTablePreset::CreateBag() const

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "data/definitiontranslation/SavedDefinition.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/assets/ValidationResult.h"
 #include "utils/randompicks/WeightedRandomBag.h"
 
 namespace Cogfront
@@ -42,7 +44,8 @@ private:
 };
 
 /// How likely each gear is to be offered in the shop; nested tables spread their own frequency over their gears.
-class GearChanceTablePreset : public Vesk::Saving::DefinitionTranslation::SavedDefinition
+class GearChanceTablePreset : public Vesk::Saving::DefinitionTranslation::SavedDefinition,
+                              public Engine::IAuthoringValidation
 {
 public:
     using Bag = Vesk::Utils::Helpers::Random::WeightedRandomBag<Engine::Ptr<ABaseGearDefinition>>;
@@ -64,6 +67,8 @@ public:
 
     /// Reads the base fields, "_AllowDuplicateGears" and "_Definitions".
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+    /// A table that includes itself at any depth, or includes one whose frequencies sum to 0, is an error.
+    void ValidateAuthoring(Engine::ValidationResult& result) const override;
 
 private:
     // `path` holds the tables being expanded, so a table that includes itself is skipped rather than followed.
@@ -71,6 +76,10 @@ private:
                              std::vector<ScaledEntry>& entries) const;
     // False (and logged) for a nested table that cannot be expanded below `path`.
     bool CanExpand(const GearChanceTablePreset& nested, const std::vector<const GearChanceTablePreset*>& path) const;
+    // Why `nested` cannot be expanded below `path`; none when it can.
+    std::optional<std::string> NestingFault(const GearChanceTablePreset& nested,
+                                            const std::vector<const GearChanceTablePreset*>& path) const;
+    void CollectNestingFaults(std::vector<const GearChanceTablePreset*>& path, Engine::ValidationResult& result) const;
 
     bool m_AllowDuplicateGears = true;
     std::vector<Engine::Ptr<GearChanceRecord>> m_Definitions;

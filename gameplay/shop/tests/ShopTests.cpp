@@ -8,6 +8,7 @@
 #include "currency/model/ACurrencyPocket.h"
 #include "currency/model/CurrencyAmount.h"
 #include "data/globaldata/GlobalData.h"
+#include "data/testing/ContentFixture.h"
 #include "data/testing/DataContainerTestSupport.h"
 #include "gameplay/GameplayModule.h"
 #include "gameplay/currencies/CurrencyGlobalData.h"
@@ -134,6 +135,46 @@ TEST_F(GearChanceTableTest, ATableThatIncludesItselfOrANestedTableSummingToZeroI
         table->SetDefinitions({});
         other->SetDefinitions({});
     }
+}
+
+class GearChanceTableContentTest : public Vesk::Data::Testing::ContentFixture
+{
+protected:
+    void SetUp() override
+    {
+        ContentFixture::SetUp();
+        RegisterGameplayModule(Engine::TypeRegistry::Global(), reboots);
+    }
+
+    // A table file `id` whose records nest the tables `nested` (with frequency 1), or one empty record of `frequency`.
+    void WriteTable(const std::string& id, const std::vector<std::string>& nested, float frequency = 1.0f) const
+    {
+        std::string records;
+        for (const auto& table : nested)
+            records += std::string(records.empty() ? "" : ", ") + R"({"_NestedTable": {"$ref": ")" + table + R"("}})";
+        if (nested.empty())
+            records = R"({"_Frequency": )" + std::to_string(frequency) + "}";
+        Write(id + ".json", R"({"$type": "Cogfront.GearChanceTablePreset", "guid": ")" + id + R"(", "_UniqueID": ")" +
+                                id + R"(", "_Definitions": [)" + records + "]}");
+    }
+};
+
+TEST_F(GearChanceTableContentTest, TablesThatIncludeThemselvesOrAZeroSumTableFailTheirLoad)
+{
+    WriteTable("Loop1", {"Loop2"});
+    WriteTable("Loop2", {"Loop1"});
+    WriteTable("Self", {"Self"});
+    WriteTable("Zero", {}, 0.0f);
+    WriteTable("HasZero", {"Zero"});
+    WriteTable("Leaf", {}, 2.0f);
+    WriteTable("Fine", {"Leaf", "Leaf"});
+    database->LoadAll();
+
+    auto failed = database->FailedFiles();
+    std::ranges::sort(failed);
+    EXPECT_EQ(failed, (std::vector<std::string>{"HasZero.json", "Loop1.json", "Loop2.json", "Self.json"}));
+    EXPECT_TRUE(log().ContainsFragment("Table Self includes itself"));
+    EXPECT_TRUE(log().ContainsFragment("Table HasZero includes Zero, whose frequencies sum to 0"));
 }
 
 // A level's shop over the sample game's content: run coins, modifiers, three shop slots and the gear factory.
