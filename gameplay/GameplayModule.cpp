@@ -11,6 +11,7 @@
 #include "gameplay/modifiers/GameplayModifierTypes.h"
 #include "gameplay/navigation/NavigationTypes.h"
 #include "gameplay/root/RootTypes.h"
+#include "gameplay/shop/ShopTypes.h"
 #include "gameplay/smallparts/SmallPartTypes.h"
 #include "gameplay/talents/TalentTypes.h"
 #include "gameplay/taps/TapTypes.h"
@@ -56,6 +57,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterNavigationTypes(types);
     RegisterObservableTypes(types);
     RegisterRootTypes(types);
+    RegisterShopTypes(types);
     RegisterSmallPartTypes(types);
     RegisterTalentTypes(types);
     RegisterTapTypes(types);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameplay/globaldata/PowerScalingConfig.h"
+#include "gameplay/shop/GearShopGlobalConfig.h"
 #include "gameplay/units/PlayerUnitsConfig.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
@@ -69,6 +70,7 @@ void GameplayGlobalData::ReadFields(const Engine::Json& fields, Engine::AssetLoa
     }
     context.ReadReference(fields, "_PowerScalingConfig", m_PowerScalingConfig);
     context.ReadReference(fields, "_PlayerUnitsConfig", m_PlayerUnitsConfig);
+    context.ReadReference(fields, "_GearShopGlobalConfig", m_GearShopGlobalConfig);
 }
 
 } // namespace Cogfront

@@ -8,6 +8,7 @@
 namespace Cogfront
 {
 
+class GearShopGlobalConfig;
 class PlayerUnitsConfig;
 class PowerScalingConfig;
 
@@ -52,8 +53,15 @@ public:
         m_PlayerUnitsConfig = std::move(config);
     }
 
-    /// Reads the layers (0 to 31), the two durations (0 or more, not both 0), "_PowerScalingConfig" and
-    /// "_PlayerUnitsConfig".
+    /// The in-level gear shop's settings; null when not authored.
+    const Engine::Ptr<Cogfront::GearShopGlobalConfig>& GearShopGlobalConfig() const { return m_GearShopGlobalConfig; }
+    void SetGearShopGlobalConfig(Engine::Ptr<Cogfront::GearShopGlobalConfig> config)
+    {
+        m_GearShopGlobalConfig = std::move(config);
+    }
+
+    /// Reads the layers (0 to 31), the two durations (0 or more, not both 0), "_PowerScalingConfig",
+    /// "_PlayerUnitsConfig" and "_GearShopGlobalConfig".
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 private:
@@ -67,6 +75,7 @@ private:
     float m_SourceDurationIncreasePerHit = 0.4f;
     Engine::Ptr<Cogfront::PowerScalingConfig> m_PowerScalingConfig;
     Engine::Ptr<Cogfront::PlayerUnitsConfig> m_PlayerUnitsConfig;
+    Engine::Ptr<Cogfront::GearShopGlobalConfig> m_GearShopGlobalConfig;
 };
 
 } // namespace Cogfront
