@@ -5,6 +5,7 @@
 #include "platform/signals/Signal.h"
 #include "progression/modifiers/IntModifiableVariable.h"
 #include "platform/scene/MonoBehaviour.h"
+#include "platform/sequence/Seq.h"
 
 namespace Engine
 {
