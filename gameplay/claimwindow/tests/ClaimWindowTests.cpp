@@ -14,6 +14,7 @@
 #include "rewards/displays/RewardInstanceDisplays.h"
 #include "ui/statecontrols/AMultiStateBehaviour.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
+#include "view/views/EventBehaviour.h"
 
 namespace Cogfront::ClaimWindowTests
 {
@@ -244,6 +245,31 @@ TEST_F(ClaimWindowTest, TheFlyInStartsOnlyOnCloseFromTheScreenCentre)
     EXPECT_EQ(OpenWindow(), "none");
     EXPECT_EQ(*spots->Spots, std::vector<std::string>{"badge at screen 540,960"});
     EXPECT_EQ(Shown(coins), 120);
+}
+
+TEST_F(ClaimWindowTest, TheDetailedViewLeadsBackToTheSummaryOrClosesTheWindow)
+{
+    Claim(Named("badge"), ClaimWindowBehavior::ShowOnlySummary);
+    EXPECT_EQ(WindowState(), "Detailed") << "one reward opens its detailed view";
+    EXPECT_FALSE(window->m_DetailedViewButtonToggle->State());
+    EXPECT_EQ(ShownBy(window->m_DetailedDisplay), std::vector<std::string>{"badge*"});
+    window->m_ContinueButtons.front()->Press();
+    Step(3);
+    EXPECT_EQ(OpenWindow(), "none");
+
+    const auto second = Named("key");
+    Claim(MakeMulti({Named("cog"), second}), ClaimWindowBehavior::ShowOnlySummary);
+    StepSeconds(1.0);
+    const auto item = window->m_SummaryDisplay->transform()->GetChild(1)->gameObject();
+    item->AddComponent<Vesk::View::EventBehaviour>()->SendGameEvent("RewardDisplayClicked",
+                                                                    Engine::Any(RewardPtr(second)));
+    EXPECT_EQ(WindowState(), "Detailed");
+    EXPECT_TRUE(window->m_DetailedViewButtonToggle->State());
+    EXPECT_EQ(ShownBy(window->m_DetailedDisplay), std::vector<std::string>{"key*"});
+    window->m_ContinueButtons.front()->Press();
+    Step(3);
+    EXPECT_EQ(WindowState(), "Summary") << "back to the summary, the window stays";
+    EXPECT_EQ(OpenWindow(), "Claim");
 }
 
 } // namespace
