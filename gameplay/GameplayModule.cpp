@@ -3,6 +3,7 @@
 #include "gameplay/battle/BattleTypes.h"
 #include "gameplay/chests/ChestTypes.h"
 #include "gameplay/claiming/ClaimingTypes.h"
+#include "gameplay/claimwindow/ClaimWindowTypes.h"
 #include "gameplay/currencies/GameCurrencyTypes.h"
 #include "gameplay/globaldata/GameplayGlobalDataTypes.h"
 #include "gameplay/gears/GearTypes.h"
@@ -45,6 +46,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterCameraTypes(types);
     RegisterChestTypes(types);
     RegisterClaimingTypes(types);
+    RegisterClaimWindowTypes(types);
     RegisterEventTypes(types);
     RegisterFunctionTypes(types);
     RegisterGameCurrencyTypes(types);
