@@ -26,8 +26,7 @@ void LogListenerException(const std::exception_ptr& error);
 /// Answers false when a listener destroyed the set.
 template <class Set, class Report, class... Args> bool CallSafely(Set& listeners, Report report, Args&... args)
 {
-    // Inlined into the walk's loop: a guarded call would otherwise stay out of line, one more call per listener.
-    return listeners.ForEach([&](const auto& callback) __attribute__((always_inline)) {
+    return listeners.ForEach([&](const auto& callback) {
         try
         {
             callback(args...);
