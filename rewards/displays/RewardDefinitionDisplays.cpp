@@ -70,17 +70,8 @@ RewardDefinitionDisplayPreset::GetRewardDefinitionDisplay(const Engine::Ptr<Engi
     Engine::Ptr<ABaseRewardDefinitionDisplay> display;
     if (Pooled)
     {
-        auto pool = _cachedDisplayPool.lock();
-        if (!Engine::IsAlive(pool) && Engine::Application::isPlaying())
-        {
-            pool = Core::GlobalManager::AGame::Service<RewardDisplaysPool>();
-            _cachedDisplayPool = pool;
-        }
-        if (Engine::IsAlive(pool))
+        if (auto pool = DisplayPool())
             display = pool->GetDisplay(SharedAs<RewardDefinitionDisplayPreset>(), parentTransform, worldPositionStays);
-        else
-            VDEBUG_LOG_ERROR(Core::LogHeader::Of(*this) +
-                             "RewardDisplaysPool not found while Pooled is set to true. New instance will be created");
     }
     return display ? display : GetNewRewardDefinitionDisplay(parentTransform, worldPositionStays);
 }
@@ -89,14 +80,9 @@ Engine::Ptr<ABaseRewardDefinitionDisplay>
 RewardDefinitionDisplayPreset::GetNewRewardDefinitionDisplay(const Engine::Ptr<Engine::Transform>& parentTransform,
                                                              bool worldPositionStays)
 {
-    const auto& displayTemplate = DisplayTemplate();
-    if (!Engine::IsAlive(displayTemplate))
-        return nullptr;
-    auto copy = Engine::Instantiate(displayTemplate);
+    auto copy = CopyTemplate(parentTransform, worldPositionStays);
     if (!copy)
         return nullptr;
-    if (parentTransform)
-        copy->transform()->SetParent(parentTransform, worldPositionStays);
     auto display = copy->GetComponent<ABaseRewardDefinitionDisplay>();
     if (display)
         display->SetDisplayPreset(SharedAs<RewardDefinitionDisplayPreset>());

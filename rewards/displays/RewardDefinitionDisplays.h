@@ -53,9 +53,6 @@ public:
     virtual Engine::Ptr<ABaseRewardDefinitionDisplay>
     GetNewRewardDefinitionDisplay(const Engine::Ptr<Engine::Transform>& parentTransform, bool worldPositionStays);
     virtual Engine::Ptr<ABaseRewardDefinitionDisplay> GetRewardDefinitionDisplayInTemplate() const;
-
-private:
-    Engine::Weak<RewardDisplaysPool> _cachedDisplayPool;
 };
 
 namespace RewardDefinitionDisplayPresetExtensions

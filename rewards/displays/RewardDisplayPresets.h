@@ -20,6 +20,8 @@ class Prefab;
 namespace Vesk::Rewards::Display
 {
 
+class RewardDisplaysPool;
+
 /// An object whose instances a pool keeps apart by identifier, up to a size.
 class IPooledObject
 {
@@ -84,6 +86,12 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 protected:
+    /// The pool service for a `Pooled` preset, looked up once while playing and kept; none (logged) when missing.
+    Engine::Ptr<RewardDisplaysPool> DisplayPool();
+    /// A copy of the template under `parentTransform` (when given); none without a template.
+    Engine::Ptr<Engine::GameObject> CopyTemplate(const Engine::Ptr<Engine::Transform>& parentTransform,
+                                                 bool worldPositionStays) const;
+
     /// The nesting rule shared by both preset kinds.
     template <class TList>
     Engine::Ptr<TList> ModifyDisplayList(const Engine::Ptr<TList>& original, const Engine::Ptr<TList>& replaceBy,
@@ -114,6 +122,7 @@ protected:
 
     mutable Engine::Ptr<Engine::GameObject> m_DisplayTemplate;
     Engine::Ptr<Engine::Prefab> m_DisplayTemplateAsset;
+    Engine::Weak<RewardDisplaysPool> m_CachedDisplayPool;
 };
 
 } // namespace Vesk::Rewards::Display

@@ -61,17 +61,8 @@ RewardInstanceDisplayPreset::GetRewardInstanceDisplay(const Engine::Ptr<Engine::
     Engine::Ptr<ABaseRewardInstanceDisplay> display;
     if (Pooled)
     {
-        auto pool = _cachedDisplayPool.lock();
-        if (!Engine::IsAlive(pool) && Engine::Application::isPlaying())
-        {
-            pool = Core::GlobalManager::AGame::Service<RewardDisplaysPool>();
-            _cachedDisplayPool = pool;
-        }
-        if (Engine::IsAlive(pool))
+        if (auto pool = DisplayPool())
             display = pool->GetDisplay(SharedAs<RewardInstanceDisplayPreset>(), parentTransform, worldPositionStays);
-        else
-            VDEBUG_LOG_ERROR(Core::LogHeader::Of(*this) +
-                             "RewardDisplaysPool not found while Pooled is set to true. New instance will be created");
     }
     return display ? display : GetNewRewardInstanceDisplay(parentTransform, worldPositionStays);
 }
@@ -80,14 +71,9 @@ Engine::Ptr<ABaseRewardInstanceDisplay>
 RewardInstanceDisplayPreset::GetNewRewardInstanceDisplay(const Engine::Ptr<Engine::Transform>& parentTransform,
                                                          bool worldPositionStays)
 {
-    const auto& displayTemplate = DisplayTemplate();
-    if (!Engine::IsAlive(displayTemplate))
-        return nullptr;
-    auto copy = Engine::Instantiate(displayTemplate);
+    auto copy = CopyTemplate(parentTransform, worldPositionStays);
     if (!copy)
         return nullptr;
-    if (parentTransform)
-        copy->transform()->SetParent(parentTransform, worldPositionStays);
     auto display = copy->GetComponent<ABaseRewardInstanceDisplay>();
     if (display)
         display->SetPreset(SharedAs<RewardInstanceDisplayPreset>());

@@ -59,9 +59,6 @@ public:
     virtual Engine::Ptr<ABaseRewardInstanceDisplay>
     GetNewRewardInstanceDisplay(const Engine::Ptr<Engine::Transform>& parentTransform, bool worldPositionStays);
     virtual Engine::Ptr<ABaseRewardInstanceDisplay> GetRewardInstanceDisplayInTemplate() const;
-
-private:
-    Engine::Weak<RewardDisplaysPool> _cachedDisplayPool;
 };
 
 namespace RewardInstanceDisplayPresetExtensions
