@@ -15,6 +15,7 @@
 #include "gameplay/shop/ShopTypes.h"
 #include "gameplay/smallparts/SmallPartTypes.h"
 #include "gameplay/talents/TalentTypes.h"
+#include "gameplay/targeting/TargetingTypes.h"
 #include "gameplay/taps/TapTypes.h"
 #include "gameplay/units/UnitTypes.h"
 #include "gameplay/utils/camera/CameraTypes.h"
@@ -63,6 +64,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterSmallPartTypes(types);
     RegisterTalentTypes(types);
     RegisterTapTypes(types);
+    RegisterTargetingTypes(types);
     RegisterUnitTypes(types);
     RegisterVibrationTypes(types);
     RegisterWorldTypes(types);
