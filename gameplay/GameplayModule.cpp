@@ -8,6 +8,7 @@
 #include "gameplay/globaldata/GameplayGlobalDataTypes.h"
 #include "gameplay/gears/GearTypes.h"
 #include "gameplay/grid/GridTypes.h"
+#include "gameplay/hazards/HazardTypes.h"
 #include "gameplay/level/LevelTypes.h"
 #include "gameplay/modifiers/GameplayModifierTypes.h"
 #include "gameplay/navigation/NavigationTypes.h"
@@ -55,6 +56,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterGearTypes(types);
     RegisterGridTypes(types);
     RegisterGameplayModifierTypes(types);
+    RegisterHazardTypes(types);
     RegisterLevelTypes(types);
     RegisterGamePoolingTypes(types);
     RegisterNavigationTypes(types);
