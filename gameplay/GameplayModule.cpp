@@ -26,6 +26,7 @@
 #include "gameplay/utils/pooling/PoolingTypes.h"
 #include "gameplay/utils/vibration/VibrationTypes.h"
 #include "gameplay/worlds/WorldTypes.h"
+#include "gameplay/worldui/WorldUITypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "rewards/RewardsModule.h"
@@ -70,6 +71,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterUnitTypes(types);
     RegisterVibrationTypes(types);
     RegisterWorldTypes(types);
+    RegisterWorldUITypes(types);
 }
 
 } // namespace Cogfront
