@@ -25,6 +25,7 @@
 #include "gameplay/utils/observables/ObservableTypes.h"
 #include "gameplay/utils/pooling/PoolingTypes.h"
 #include "gameplay/utils/vibration/VibrationTypes.h"
+#include "gameplay/vitalnumbers/VitalNumberTypes.h"
 #include "gameplay/worlds/WorldTypes.h"
 #include "gameplay/worldui/WorldUITypes.h"
 #include "platform/reflection/RebootRegistry.h"
@@ -70,6 +71,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterTargetingTypes(types);
     RegisterUnitTypes(types);
     RegisterVibrationTypes(types);
+    RegisterVitalNumberTypes(types);
     RegisterWorldTypes(types);
     RegisterWorldUITypes(types);
 }
