@@ -11,6 +11,9 @@
 #include "gameplay/hazards/BombController.h"
 #include "gameplay/hazards/ConveyorBelt.h"
 #include "gameplay/hazards/DamageAreaEffect.h"
+#include "gameplay/level/LevelController.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/level/LevelSceneHandler.h"
 #include "gameplay/testing/BattleTestSupport.h"
 #include "platform/assets/Prefab.h"
 #include "platform/physics2d/BoxCollider2D.h"
@@ -182,6 +185,60 @@ TEST_F(HazardTest, ADamageAreaHitsOnceOrEveryTickUntilItsLifetimeEnds)
         EXPECT_EQ(hits, test.Hits);
         EXPECT_FALSE(Engine::IsAlive(object));
         Engine::DestroyImmediate(enemy->gameObject());
+    }
+}
+
+TEST_F(HazardTest, ALightningBeamFallsFromTheAreaToTheMiddleHeightOfTheBattlefield)
+{
+    const auto levels = Engine::GameObject::Create("Levels")->AddComponent<LevelManager>();
+    ASSERT_TRUE(levels->Load(nullptr).IsCompletedSuccessfully());
+    const auto sceneObject = Engine::GameObject::Create("Level");
+    const auto level = sceneObject->AddComponent<LevelController>();
+    auto bound = [](float y) {
+        const auto object = Engine::GameObject::Create("Bound");
+        object->transform()->SetPosition({0.0f, y, 0.0f});
+        return std::static_pointer_cast<Engine::Collider2D>(object->AddComponent<Engine::BoxCollider2D>());
+    };
+    level->SetLevelBounds(bound(3.0f), bound(-2.0f));
+    sceneObject->AddComponent<LevelSceneHandler>()->SetLevelController(level);
+    ASSERT_EQ(levels->LevelSceneHandler(), sceneObject->GetComponent<LevelSceneHandler>());
+
+    const auto object = Engine::GameObject::Create("Lightning");
+    object->transform()->SetPosition({2.0f, 6.0f, 1.0f});
+    object->AddComponent<Engine::BoxCollider2D>()->SetIsTrigger(true);
+    const auto line = Engine::GameObject::Create("Beam")->AddComponent<Engine::LineRenderer>();
+    const auto lightning = object->AddComponent<LightningAreaEffect>();
+    lightning->m_BeamVisualController = line->gameObject()->AddComponent<BeamVisualController>();
+    lightning->Initialize(0, 1.0f);
+    Step();
+    ASSERT_EQ(line->positionCount(), 2);
+    EXPECT_EQ(line->GetPosition(0), Vector3(2.0f, 6.0f, 1.0f));
+    EXPECT_EQ(line->GetPosition(1), Vector3(2.0f, 0.5f, 1.0f));
+}
+
+TEST_F(HazardTest, AWaterBombPushesTheUnitsItHitsTheWayItsSideAdvances)
+{
+    for (const int32_t team : {0, 1})
+    {
+        SCOPED_TRACE(team);
+        const auto target = Testing::MakeUnit(definition, 1 - team, {0.0f, 0.0f, 0.0f}, targets);
+        target->EnableBehaviour();
+        const auto object = Engine::GameObject::Create("WaterBomb");
+        const auto zone = object->AddComponent<Engine::BoxCollider2D>();
+        zone->SetIsTrigger(true);
+        zone->SetSize({2.0f, 2.0f});
+        const auto area = object->AddComponent<WaterBombAreaEffect>();
+        area->m_DamagePerTick = 1.0f;
+        area->m_KnockbackForce = 6.0f;
+        area->Initialize(team, 1.0f);
+        for (int frame = 0; frame < 10 && target->CurrentHealth().Value() == 100.0f; ++frame)
+            Step();
+        ASSERT_FLOAT_EQ(target->CurrentHealth().Value(), 99.0f);
+        const float pushed = target->MovementController()->Rigidbody()->velocity().x;
+        EXPECT_GT(team == 0 ? pushed : -pushed, 3.0f);
+        Engine::DestroyImmediate(object);
+        Engine::DestroyImmediate(target->gameObject());
+        targets->clear();
     }
 }
 
