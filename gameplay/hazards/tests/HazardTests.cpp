@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -151,6 +152,31 @@ TEST_F(HazardTest, ABombHitsTheEnemiesWhereItLandsAndLeavesItsChildOnItsSide)
     EXPECT_FLOAT_EQ(child->PowerFactor(), 2.0f);
     Step();
     EXPECT_FALSE(Engine::IsAlive(object)) << "the bomb goes with its explosion";
+}
+
+TEST_F(HazardTest, AFallingBombsVisualTurnsTowardsItsFlightAtMostATenthOfARadianAStep)
+{
+    const auto object = Engine::GameObject::Create("Bomb");
+    const auto body = object->AddComponent<Engine::Rigidbody2D>();
+    body->SetGravityScale(0.0f);
+    const auto visual = Engine::GameObject::Create("Visual", object->transform())->transform();
+    visual->SetLocalScale({2.0f, 2.0f, 2.0f});
+    const auto bomb = object->AddComponent<BombController>();
+    bomb->m_VisualParent = visual;
+    bomb->Initialize(0, 1.0f);
+    body->SetVelocity({0.0f, -5.0f});
+    float previousAngle = 0.0f;
+    ASSERT_GE(Engine::Time::fixedDeltaTime(), FrameDelta()) << "a physics step or none a frame";
+    for (int step = 0; step < 40; ++step)
+    {
+        Step();
+        const Vector3 right = visual->right();
+        const float angle = std::atan2(-right.y, right.x);
+        EXPECT_LE(angle - previousAngle, BombController::MAX_TURN_PER_STEP + 1e-4f) << step;
+        previousAngle = angle;
+    }
+    EXPECT_NEAR(visual->right().y, -1.0f, 1e-4f) << "pointing along its fall";
+    EXPECT_EQ(visual->localScale(), Vector3(2.0f, 2.0f, 2.0f));
 }
 
 TEST_F(HazardTest, ADamageAreaHitsOnceOrEveryTickUntilItsLifetimeEnds)
