@@ -34,7 +34,9 @@ endfunction()
 # Standard headers the module libraries precompile once (one precompiled header shared by all of them): most library
 # sources read them, so each unity batch is spared parsing them again. The JSON library stays out (a fifth of the
 # sources use it, and the header check already catches a header that leans on an include it lacks), as do project
-# headers, so a change to one rebuilds only its includers.
+# headers, so a change to one rebuilds only its includers. Only the unoptimised sanitizer build turns it on: GCC 12
+# loses the system-header mark of code that comes from a precompiled header, so its false warnings on std::string's
+# inlined copies (-Warray-bounds, -Wstringop-overflow, at -O1 and above) would fail the optimised builds.
 set(VESK_LIBRARY_PCH_HEADERS
     <fmt/format.h>
     <algorithm> <any> <atomic> <chrono> <coroutine> <functional> <map> <memory> <mutex> <optional> <set> <sstream>
@@ -62,10 +64,6 @@ function(vesk_use_library_pch target)
     target_precompile_headers(vesk_library_pch PRIVATE ${VESK_LIBRARY_PCH_HEADERS})
   endif()
   target_precompile_headers(${target} REUSE_FROM vesk_library_pch)
-  # GCC 12 loses the system-header mark of code that comes from a precompiled header, so its false -Warray-bounds
-  # on std::string's inlined copies (optimised builds only) would fail the build; the default preset keeps the
-  # precompiled header off and the warning on.
-  target_compile_options(${target} PRIVATE -Wno-array-bounds)
 endfunction()
 
 # vesk_add_test_run(<target>)
