@@ -14,6 +14,7 @@
 #include "gameplay/root/RootTypes.h"
 #include "gameplay/shop/ShopTypes.h"
 #include "gameplay/smallparts/SmallPartTypes.h"
+#include "gameplay/spawning/SpawningTypes.h"
 #include "gameplay/talents/TalentTypes.h"
 #include "gameplay/taps/TapTypes.h"
 #include "gameplay/units/UnitTypes.h"
@@ -61,6 +62,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterRootTypes(types);
     RegisterShopTypes(types);
     RegisterSmallPartTypes(types);
+    RegisterSpawningTypes(types);
     RegisterTalentTypes(types);
     RegisterTapTypes(types);
     RegisterUnitTypes(types);

@@ -4,6 +4,7 @@
 // with a body, a collider, movement, animation states and optional effects.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gameplay/battle/BattleInterfaces.h"
@@ -16,6 +17,7 @@
 #include "gameplay/vitalnumbers/VitalNumberSpawnerService.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/assets/Prefab.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
@@ -88,15 +90,10 @@ struct UnitParts
     float Radius = 0.1f;
 };
 
-/// A unit of `team` at `position` on a body without gravity, initialised at level 1 over `targets` (and listed in
-/// them), not yet enabled. The parts are added before the controller, which finds them when it wakes.
-template <class TController = MeleeUnitController>
-Engine::Ptr<TController> MakeUnit(const Engine::Ptr<MeleeUnitDefinition>& definition, int32_t team,
-                                  Engine::Vector3 position, const std::shared_ptr<BattleTargetList>& targets,
-                                  UnitParts parts = {})
+/// The parts of a unit on `object`, before its controller: a body without gravity, a collider, movement and
+/// animation states.
+inline void AddUnitParts(const Engine::Ptr<Engine::GameObject>& object, UnitParts parts = {})
 {
-    const auto object = Engine::GameObject::Create(team == 0 ? "Ally" : "Enemy");
-    object->transform()->SetPosition(position);
     const auto body = object->AddComponent<Engine::Rigidbody2D>();
     body->SetGravityScale(0.0f);
     body->SetFreezeRotation(true);
@@ -106,6 +103,29 @@ Engine::Ptr<TController> MakeUnit(const Engine::Ptr<MeleeUnitDefinition>& defini
     object->AddComponent<UnitAnimationController>();
     if (parts.Effects)
         object->AddComponent<EffectsController>();
+}
+
+/// A template of a unit with the parts of `AddUnitParts` and a `TController`, for the unit spawner.
+template <class TController = MeleeUnitController>
+Engine::Ptr<Engine::Prefab> MakeUnitTemplate(const std::string& name, UnitParts parts = {})
+{
+    return Engine::Prefab::FromBuilder(name, [name, parts] {
+        const auto object = Engine::GameObject::Create(name);
+        AddUnitParts(object, parts);
+        object->AddComponent<TController>();
+        return object;
+    });
+}
+
+/// A unit of `team` at `position` on a body without gravity, initialised at level 1 over `targets` (and listed in
+/// them), not yet enabled. The parts are added before the controller, which finds them when it wakes.
+template <class TController = MeleeUnitController, class TDefinition = MeleeUnitDefinition>
+Engine::Ptr<TController> MakeUnit(const Engine::Ptr<TDefinition>& definition, int32_t team, Engine::Vector3 position,
+                                  const std::shared_ptr<BattleTargetList>& targets, UnitParts parts = {})
+{
+    const auto object = Engine::GameObject::Create(team == 0 ? "Ally" : "Enemy");
+    object->transform()->SetPosition(position);
+    AddUnitParts(object, parts);
     const auto unit = object->AddComponent<TController>();
     const auto instance = Engine::MakeObject<UnitInstance>(definition, 1);
     unit->Initialize(*instance, targets, team, 1.0f);
