@@ -11,6 +11,7 @@
 #include "gameplay/level/LevelTypes.h"
 #include "gameplay/modifiers/GameplayModifierTypes.h"
 #include "gameplay/navigation/NavigationTypes.h"
+#include "gameplay/projectiles/ProjectileTypes.h"
 #include "gameplay/root/RootTypes.h"
 #include "gameplay/shop/ShopTypes.h"
 #include "gameplay/smallparts/SmallPartTypes.h"
@@ -59,6 +60,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterGamePoolingTypes(types);
     RegisterNavigationTypes(types);
     RegisterObservableTypes(types);
+    RegisterProjectileTypes(types);
     RegisterRootTypes(types);
     RegisterShopTypes(types);
     RegisterSmallPartTypes(types);

@@ -23,6 +23,7 @@ class GearFactory;
 class GridController;
 class LevelController;
 class LevelPools;
+class ProjectileSpawnerController;
 class UnitSpawnerController;
 
 /// The level scene's registry: while enabled it is the level manager's scene handler, and every part of the level
@@ -69,6 +70,16 @@ public:
         m_UnitSpawnerController = std::move(spawner);
     }
 
+    /// "_ProjectileSpawnerController": fires the level's projectiles.
+    const Engine::Ptr<Cogfront::ProjectileSpawnerController>& ProjectileSpawnerController() const
+    {
+        return m_ProjectileSpawnerController;
+    }
+    void SetProjectileSpawnerController(Engine::Ptr<Cogfront::ProjectileSpawnerController> spawner)
+    {
+        m_ProjectileSpawnerController = std::move(spawner);
+    }
+
     /// Cancelled when the handler is disabled; a fresh one each time it is enabled.
     Engine::CancellationToken LevelToken() const;
 
@@ -86,6 +97,7 @@ private:
     Engine::Ptr<Engine::CanvasGroup> m_MainCanvasGroup;
     Engine::Ptr<LevelPools> m_LevelPoolController;
     Engine::Ptr<Cogfront::UnitSpawnerController> m_UnitSpawnerController;
+    Engine::Ptr<Cogfront::ProjectileSpawnerController> m_ProjectileSpawnerController;
     std::optional<Engine::CancellationTokenSource> _levelCancellation;
 };
 

@@ -10,6 +10,7 @@
 #include "gameplay/level/LevelInstance.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/LevelSceneHandler.h"
+#include "gameplay/projectiles/ProjectileSpawnerController.h"
 #include "gameplay/spawning/UnitSpawnerController.h"
 #include "gameplay/testing/GameplayContent.h"
 #include "gameplay/units/GameplaySaveData.h"
@@ -68,6 +69,10 @@ void BattleLevelFixture::SetUp()
     }
     spawner->SetTeamSpawnPoints(std::move(points));
     scene->SetUnitSpawnerController(spawner);
+    const auto projectileObject = Engine::GameObject::Create("ProjectileSpawner");
+    projectileObject->transform()->SetParent(sceneObject->transform());
+    projectiles = projectileObject->AddComponent<ProjectileSpawnerController>();
+    scene->SetProjectileSpawnerController(projectiles);
 }
 
 void BattleLevelFixture::TearDown()
@@ -80,6 +85,7 @@ void BattleLevelFixture::TearDown()
             Engine::DestroyImmediate(service->gameObject());
     scene.reset();
     spawner.reset();
+    projectiles.reset();
     level.reset();
     levels.reset();
     saves.reset();

@@ -21,6 +21,7 @@ class GameplaySaveDataManager;
 class LevelInstance;
 class LevelManager;
 class LevelSceneHandler;
+class ProjectileSpawnerController;
 class SpawnPoint;
 class UnitSpawnerController;
 } // namespace Cogfront
@@ -30,7 +31,8 @@ namespace Cogfront::Testing
 
 /// A running level of the sample game for the battle's tests: the sample content and its global data, the player's
 /// saved units, the modifier and level managers with a current run, and the level scene's handler with its unit
-/// spawner (the player's spawn point at x = -5, the enemies' at x = 5, both at height 0 with no spread).
+/// spawner and projectile spawner (the player's spawn point at x = -5, the enemies' at x = 5, both at height 0 with no
+/// spread).
 class BattleLevelFixture : public Vesk::Saving::Testing::DataContainerFixture
 {
 protected:
@@ -52,6 +54,7 @@ protected:
     Engine::Ptr<LevelInstance> level;
     Engine::Ptr<LevelSceneHandler> scene;
     Engine::Ptr<UnitSpawnerController> spawner;
+    Engine::Ptr<ProjectileSpawnerController> projectiles;
 };
 
 } // namespace Cogfront::Testing

@@ -5,11 +5,13 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "gameplay/battle/BattleInterfaces.h"
 #include "gameplay/battle/EffectsController.h"
 #include "gameplay/battle/MovementController.h"
+#include "gameplay/projectiles/ArtileryProjectile.h"
 #include "gameplay/units/MeleeUnitController.h"
 #include "gameplay/units/UnitAnimationController.h"
 #include "gameplay/units/UnitDefinitions.h"
@@ -103,6 +105,27 @@ inline void AddUnitParts(const Engine::Ptr<Engine::GameObject>& object, UnitPart
     object->AddComponent<UnitAnimationController>();
     if (parts.Effects)
         object->AddComponent<EffectsController>();
+}
+
+/// A template of a projectile of kind T (an `ArtileryProjectile` or an `EffectProjectile`) that flies for
+/// `timeToReach` seconds under `apexHeight`.
+template <class T = ArtileryProjectile>
+Engine::Ptr<Engine::Prefab> MakeProjectileTemplate(float timeToReach = 0.5f, float apexHeight = 0.0f,
+                                                   bool homing = false,
+                                                   const Engine::Ptr<Engine::Prefab>& effect = nullptr)
+{
+    return Engine::Prefab::FromBuilder("Shot", [timeToReach, apexHeight, homing, effect] {
+        const auto object = Engine::GameObject::Create("Shot");
+        const auto projectile = object->AddComponent<T>();
+        projectile->TimeToReach = timeToReach;
+        projectile->ApexHeight = apexHeight;
+        projectile->IsHoming = homing;
+        if constexpr (std::is_base_of_v<EffectProjectile, T>)
+            projectile->SetEffectTemplate(effect);
+        else
+            static_cast<void>(effect);
+        return object;
+    });
 }
 
 /// A template of a unit with the parts of `AddUnitParts` and a `TController`, for the unit spawner.
