@@ -8,6 +8,7 @@
 #include "gameplay/globaldata/GameplayGlobalDataTypes.h"
 #include "gameplay/gears/GearTypes.h"
 #include "gameplay/grid/GridTypes.h"
+#include "gameplay/hazards/HazardTypes.h"
 #include "gameplay/level/LevelTypes.h"
 #include "gameplay/modifiers/GameplayModifierTypes.h"
 #include "gameplay/navigation/NavigationTypes.h"
@@ -17,6 +18,7 @@
 #include "gameplay/smallparts/SmallPartTypes.h"
 #include "gameplay/spawning/SpawningTypes.h"
 #include "gameplay/talents/TalentTypes.h"
+#include "gameplay/targeting/TargetingTypes.h"
 #include "gameplay/taps/TapTypes.h"
 #include "gameplay/units/UnitTypes.h"
 #include "gameplay/utils/camera/CameraTypes.h"
@@ -26,6 +28,7 @@
 #include "gameplay/utils/pooling/PoolingTypes.h"
 #include "gameplay/utils/vibration/VibrationTypes.h"
 #include "gameplay/worlds/WorldTypes.h"
+#include "gameplay/worldui/WorldUITypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "rewards/RewardsModule.h"
@@ -56,6 +59,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterGearTypes(types);
     RegisterGridTypes(types);
     RegisterGameplayModifierTypes(types);
+    RegisterHazardTypes(types);
     RegisterLevelTypes(types);
     RegisterGamePoolingTypes(types);
     RegisterNavigationTypes(types);
@@ -67,9 +71,11 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterSpawningTypes(types);
     RegisterTalentTypes(types);
     RegisterTapTypes(types);
+    RegisterTargetingTypes(types);
     RegisterUnitTypes(types);
     RegisterVibrationTypes(types);
     RegisterWorldTypes(types);
+    RegisterWorldUITypes(types);
 }
 
 } // namespace Cogfront
