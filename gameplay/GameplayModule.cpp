@@ -6,15 +6,18 @@
 #include "gameplay/claimwindow/ClaimWindowTypes.h"
 #include "gameplay/currencies/GameCurrencyTypes.h"
 #include "gameplay/globaldata/GameplayGlobalDataTypes.h"
+#include "gameplay/gearactions/GearActionTypes.h"
 #include "gameplay/gears/GearTypes.h"
 #include "gameplay/grid/GridTypes.h"
 #include "gameplay/hazards/HazardTypes.h"
 #include "gameplay/level/LevelTypes.h"
 #include "gameplay/modifiers/GameplayModifierTypes.h"
 #include "gameplay/navigation/NavigationTypes.h"
+#include "gameplay/projectiles/ProjectileTypes.h"
 #include "gameplay/root/RootTypes.h"
 #include "gameplay/shop/ShopTypes.h"
 #include "gameplay/smallparts/SmallPartTypes.h"
+#include "gameplay/spawning/SpawningTypes.h"
 #include "gameplay/talents/TalentTypes.h"
 #include "gameplay/targeting/TargetingTypes.h"
 #include "gameplay/taps/TapTypes.h"
@@ -55,6 +58,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterFunctionTypes(types);
     RegisterGameCurrencyTypes(types);
     RegisterGameplayGlobalDataTypes(types);
+    RegisterGearActionTypes(types);
     RegisterGearTypes(types);
     RegisterGridTypes(types);
     RegisterGameplayModifierTypes(types);
@@ -63,9 +67,11 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterGamePoolingTypes(types);
     RegisterNavigationTypes(types);
     RegisterObservableTypes(types);
+    RegisterProjectileTypes(types);
     RegisterRootTypes(types);
     RegisterShopTypes(types);
     RegisterSmallPartTypes(types);
+    RegisterSpawningTypes(types);
     RegisterTalentTypes(types);
     RegisterTapTypes(types);
     RegisterTargetingTypes(types);

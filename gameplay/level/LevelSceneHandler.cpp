@@ -6,6 +6,8 @@
 #include "gameplay/level/LevelController.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/LevelPools.h"
+#include "gameplay/projectiles/ProjectileSpawnerController.h"
+#include "gameplay/spawning/UnitSpawnerController.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/multiviews/MultiViewMasterController.h"
 

@@ -161,6 +161,21 @@ void AUnitController::TakeDamage(float damage)
     PlayDamageFlash();
 }
 
+Engine::Task<> AUnitController::StartAttackAnimation()
+{
+    _attackEventFired = false;
+    AUnitController* self = this;
+    m_Animator->AttackAnimationEventSignal().AddOnce(
+        Engine::Signal<>::Callback([self] { self->_attackEventFired = true; }));
+    return m_Animator->PlayAnimation(UnitAnimationController::Attack);
+}
+
+void AUnitController::EndAttackAnimation()
+{
+    if (Engine::IsAlive(m_Animator))
+        m_Animator->AttackAnimationEventSignal().RemoveAllListeners();
+}
+
 void AUnitController::ResetHealth() { _currentHealth->SetValue(_maxHealth.CurrentValue()); }
 
 void AUnitController::SetVictoryState()
