@@ -40,6 +40,7 @@ void ConsentController::Awake()
     accept->onClick().AddListener(_onAccept);
     reject->onClick().AddListener(_onReject);
     proceed->onClick().AddListener(_onReject);
+    _listening = true;
 }
 
 void ConsentController::SetAcceptOnlyMode()

@@ -25,6 +25,9 @@ public:
     /// The player's answer: true for accept, false for reject or continue.
     Engine::Signal<bool>& OnConsentResult() { return _onConsentResult; }
 
+    /// Whether it was created with its three buttons and listens to them.
+    bool IsListening() const { return _listening; }
+
     /// Shows the accept button only.
     void SetAcceptOnlyMode();
     /// Shows the continue button only.
@@ -45,6 +48,7 @@ private:
     Engine::Signal<>::Callback _onAccept = Engine::Signal<>::Callback::Bind(this, &ConsentController::OnAcceptClicked);
     Engine::Signal<>::Callback _onReject = Engine::Signal<>::Callback::Bind(this, &ConsentController::OnRejectClicked);
     bool _answered = false;
+    bool _listening = false;
 };
 
 } // namespace Vesk::Consent

@@ -167,10 +167,13 @@ Engine::Ptr<ConsentController> ConsentManager::CreateDialog(const Engine::Ptr<En
     if (!Engine::IsAlive(dialog))
         return nullptr;
     Engine::Ptr<ConsentController> controller = dialog->GetComponent<ConsentController>();
-    if (!Engine::IsAlive(controller))
-        VDEBUG_LOG_ERROR(Core::LogHeader::For<ConsentManager>() + "The dialog '" + dialog->Name() +
-                         "' has no ConsentController");
-    return controller;
+    if (Engine::IsAlive(controller) && controller->IsListening())
+        return controller;
+    // A dialog that cannot answer would hold the start-up for ever: the flow goes on without it.
+    VDEBUG_LOG_ERROR(Core::LogHeader::For<ConsentManager>() + "The dialog '" + prefab->Name() +
+                     "' cannot answer (no ConsentController with its three buttons); going on without it");
+    Engine::Destroy(dialog);
+    return nullptr;
 }
 
 bool ConsentManager::TryGetPPToSConsent()

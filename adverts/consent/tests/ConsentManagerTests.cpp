@@ -306,13 +306,23 @@ TEST_F(ConsentFlowTest, AWorkerThreadErrorShowsTheErrorDialogOnTheMainThread)
     EXPECT_EQ(opened.Errors.size(), 1u);
 }
 
-TEST_F(ConsentFlowTest, ATermsTemplateWithoutContinueButtonFailsWhenCreated)
+TEST_F(ConsentFlowTest, ADialogTemplateWithoutContinueButtonFailsWhenCreatedAndTheFlowGoesOnWithoutIt)
 {
-    manager = Engine::GameObject::Create("Consent")->AddComponent<ConsentManager>();
-    manager->m_PrivacyPolicyAndToSPrefab = ConsentDialogTemplate(opened, {"Accept", "Reject"});
-    load = manager->Load(nullptr);
-    Step();
-    EXPECT_TRUE(log().ContainsFragment("ContinueButton reference missing"));
+    platform->StatusBeforeForm = Engine::ConsentStatus::NotRequired;
+    platform->CanRequestAdsBeforeForm = true;
+    for (bool terms : {true, false})
+    {
+        SCOPED_TRACE(terms ? "terms" : "own dialog");
+        log().Clear();
+        manager = Engine::GameObject::Create("Consent")->AddComponent<ConsentManager>();
+        (terms ? manager->m_PrivacyPolicyAndToSPrefab : manager->m_PersonalizedAdsPopup) =
+            ConsentDialogTemplate(opened, {"Accept", "Reject"});
+        load = manager->Load(nullptr);
+        Step(3);
+        EXPECT_TRUE(log().ContainsFragment("MissingReferenceException: ContinueButton reference missing"));
+        EXPECT_TRUE(log().ContainsFragment("[ConsentManager] The dialog 'ConsentDialog' cannot answer"));
+        EXPECT_TRUE(load.IsCompletedSuccessfully()) << "the start-up does not wait for a dialog that cannot answer";
+    }
 }
 
 } // namespace
