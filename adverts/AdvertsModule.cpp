@@ -1,5 +1,6 @@
 #include "adverts/AdvertsModule.h"
 
+#include "adverts/consent/ConsentTypes.h"
 #include "adverts/core/AdvertCoreTypes.h"
 #include "gameplay/GameplayModule.h"
 #include "platform/reflection/RebootRegistry.h"
@@ -19,6 +20,7 @@ void RegisterAdvertsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
                            false,
                            {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View", "Vesk.Progression",
                             "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem", "Vesk.Rewards", "Cogfront"}});
+    Consent::RegisterConsentTypes(types);
     RegisterAdvertCoreTypes(types);
 }
 

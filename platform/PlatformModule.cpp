@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/camerashake/CameraImpulseSource.h"
+#include "platform/consent/ConsentPlatform.h"
 #include "platform/crash/CrashReporting.h"
 #include "platform/input/Input.h"
 #include "platform/localization/LocalizationService.h"
@@ -81,6 +82,7 @@ void ResetPlatformServicesForTests()
     CanvasUpdateRegistry::Clear();
     LayerMask::ResetLayerNames();
     AndroidJava::SetBridge(nullptr);
+    ConsentPlatform::SetCurrent(nullptr);
     CrashReporting::Reset();
     Camera::SetRasterizer({});
     LocalizationService::ResetForTests();

@@ -15,8 +15,8 @@ void RegisterPlatformTypes(TypeRegistry& registry);
 void AttachPlatformServices(Runtime& runtime);
 
 /// Clears the process-wide state of the platform's services (tweens, addressables, prefabs, screen, input,
-/// clipboard, queued canvas rebuilds, crash keys, the camera rasteriser, localization, the 2D physics world), so
-/// each test starts from nothing.
+/// clipboard, queued canvas rebuilds, crash keys, the consent platform, the camera rasteriser, localization, the 2D
+/// physics world), so each test starts from nothing.
 void ResetPlatformServicesForTests();
 
 } // namespace Engine

@@ -69,6 +69,8 @@ ENGINE_DECLARE_EXCEPTION(KeyNotFoundException, Exception)
 ENGINE_DECLARE_EXCEPTION(IndexOutOfRangeException, Exception)
 ENGINE_DECLARE_EXCEPTION(FormatException, Exception)
 ENGINE_DECLARE_EXCEPTION(InvalidCastException, Exception)
+/// A required reference (a designer-set field) is not assigned.
+ENGINE_DECLARE_EXCEPTION(MissingReferenceException, Exception)
 
 /// A null reference was used. Without a message it carries the standard text.
 class NullReferenceException : public Exception

@@ -1,5 +1,7 @@
 #include "platform/runtime/Application.h"
 
+#include <atomic>
+
 #include "platform/runtime/Runtime.h"
 
 namespace Engine
@@ -24,6 +26,9 @@ struct ApplicationState
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     std::vector<std::string> openedURLs;
 };
+
+// Apart from the rest: consent and network stand-ins read it on their worker threads.
+std::atomic<NetworkReachability> internetReachabilityState{NetworkReachability::ReachableViaLocalAreaNetwork};
 
 ApplicationState& State()
 {
@@ -110,12 +115,18 @@ int Application::targetFrameRate() { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
 void Application::OpenURL(const std::string& url) { State().openedURLs.push_back(url); }
 const std::vector<std::string>& Application::openedURLs() { return State().openedURLs; }
+NetworkReachability Application::internetReachability() { return internetReachabilityState.load(); }
+void Application::SetInternetReachability(NetworkReachability reachability)
+{
+    internetReachabilityState.store(reachability);
+}
 void Application::SetFocused(bool focused) { State().focused = focused; }
 void Application::ClearQuitRequest() { State().quitRequested = false; }
 
 void Application::ResetForTests()
 {
     State() = ApplicationState{};
+    internetReachabilityState.store(NetworkReachability::ReachableViaLocalAreaNetwork);
     quitting().RemoveAllListeners();
     focusChanged().RemoveAllListeners();
 }

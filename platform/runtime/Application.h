@@ -50,6 +50,14 @@ enum class ApplicationSandboxType
     SandboxBroken = 3,
 };
 
+/// Whether the device can reach the internet, as the system reports it.
+enum class NetworkReachability
+{
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2,
+};
+
 /// The running application: playing state, quitting, focus, folders, version and settings.
 class Application
 {
@@ -132,6 +140,11 @@ public:
     static void OpenURL(const std::string& url);
     /// The URLs OpenURL was asked to open, oldest first (emptied by ResetForTests).
     static const std::vector<std::string>& openedURLs();
+
+    /// Whether the system reports the internet as reachable (a local network unless set). Any thread.
+    static NetworkReachability internetReachability();
+    /// Sets what the system reports, so that offline code paths can be tested headless. Any thread.
+    static void SetInternetReachability(NetworkReachability reachability);
 
     /// Records focus (called by the Runtime).
     static void SetFocused(bool focused);
