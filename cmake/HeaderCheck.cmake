@@ -40,6 +40,8 @@ function(vesk_header_check)
       list(APPEND sources "${source}")
     endforeach()
   endforeach()
+  # A module inside another one's folder (meta/api) is found under both.
+  list(REMOVE_DUPLICATES sources)
   if(NOT sources)
     return()
   endif()
