@@ -17,6 +17,7 @@
 #include "gameplay/talents/TalentTypes.h"
 #include "gameplay/taps/TapTypes.h"
 #include "gameplay/units/UnitTypes.h"
+#include "gameplay/upgrades/UpgradeTypes.h"
 #include "gameplay/utils/camera/CameraTypes.h"
 #include "gameplay/utils/events/EventTypes.h"
 #include "gameplay/utils/functions/FunctionTypes.h"
@@ -64,6 +65,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterTalentTypes(types);
     RegisterTapTypes(types);
     RegisterUnitTypes(types);
+    RegisterUpgradeTypes(types);
     RegisterVibrationTypes(types);
     RegisterWorldTypes(types);
 }
