@@ -25,6 +25,7 @@
 #include "gameplay/utils/pooling/PoolingTypes.h"
 #include "gameplay/utils/vibration/VibrationTypes.h"
 #include "gameplay/worlds/WorldTypes.h"
+#include "meta/api/MetaApiTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "rewards/RewardsModule.h"
@@ -56,6 +57,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterGridTypes(types);
     RegisterGameplayModifierTypes(types);
     RegisterLevelTypes(types);
+    RegisterMetaApiTypes(types);
     RegisterGamePoolingTypes(types);
     RegisterNavigationTypes(types);
     RegisterObservableTypes(types);
