@@ -176,6 +176,24 @@ TEST_F(UnitUpgradeTest, ARefusedPaymentChangesNothingAndReportsNothing)
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(UnitUpgradeTest, AUnitWithoutARecordHasNoPriceAndCannotBePaid)
+{
+    const auto config = GameplayGlobalData::Instance()->PlayerUnitsConfig();
+    std::vector<PlayerUnitRecord> records = config->Records();
+    records.erase(records.begin() + 1);
+    config->SetRecords(std::move(records));
+    SetGold(1000);
+    log().Clear();
+    const auto card = Card(1);
+    EXPECT_TRUE(log().ContainsFragment("Pricing entry not found for unit definition: "));
+    EXPECT_EQ(card->Cost(), nullptr);
+    EXPECT_FALSE(card->UpgradeButton()->IsInteractable());
+    card->OnUpgradeClicked();
+    EXPECT_EQ(Level(1), 0);
+    EXPECT_EQ(Gold(), 1000);
+    EXPECT_TRUE(events.empty());
+}
+
 TEST_F(UnitUpgradeTest, CheatLevelsNeverGoBelowLocked)
 {
     const auto card = Card(0);
