@@ -47,6 +47,8 @@ Engine::Task<> TweenUnitAnimator::PlayAnimation(std::string_view animationName)
 Engine::Task<> TweenUnitAnimator::PlayState(Engine::Ptr<TweenUnitAnimator> self, size_t stateIndex,
                                             Engine::CancellationToken token)
 {
+    if (token.IsCancellationRequested())
+        co_return;
     if (Engine::IsAlive(self->m_BlendAnimation))
         if (Engine::Ptr<Engine::Tween> blend = self->m_BlendAnimation->Play())
         {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,19 +70,28 @@ protected:
     }
     int32_t Gold() const { return currencies->GetCurrencyPocket<int32_t>(CurrencyGlobalData::SoftCurrency())->Value(); }
 
-    // The hammerer unlocks at level 3 on the curve x + 10.5: 12.5 at 2 and 13.5 at 3.
-    void PriceTheHammererOnAHalfCurve() const
+    // Global data holds a changed copy of the authored records: the loaded asset keeps its own.
+    static void ChangeRecords(const std::function<void(std::vector<PlayerUnitRecord>&)>& change)
     {
-        const auto config = GameplayGlobalData::Instance()->PlayerUnitsConfig();
-        std::vector<PlayerUnitRecord> records = config->Records();
-        auto curve = Engine::MakeObject<LinearFunction>();
-        curve->m_Increment = 1.0f;
-        curve->m_YShift = 10.5f;
-        auto preset = Engine::MakeObject<UnitPricingPreset>();
-        preset->SetPricing(curve);
-        records[1].UnitPricingPreset = preset;
-        records[1].StartLevel = 3;
+        std::vector<PlayerUnitRecord> records = GameplayGlobalData::Instance()->PlayerUnitsConfig()->Records();
+        change(records);
+        auto config = Engine::MakeObject<PlayerUnitsConfig>();
         config->SetRecords(std::move(records));
+        GameplayGlobalData::Instance()->SetPlayerUnitsConfig(config);
+    }
+
+    // The hammerer unlocks at level 3 on the curve x + 10.5: 12.5 at 2 and 13.5 at 3.
+    static void PriceTheHammererOnAHalfCurve()
+    {
+        ChangeRecords([](std::vector<PlayerUnitRecord>& records) {
+            auto curve = Engine::MakeObject<LinearFunction>();
+            curve->m_Increment = 1.0f;
+            curve->m_YShift = 10.5f;
+            auto preset = Engine::MakeObject<UnitPricingPreset>();
+            preset->SetPricing(curve);
+            records[1].UnitPricingPreset = preset;
+            records[1].StartLevel = 3;
+        });
     }
 
     static void FillCard(const Engine::Ptr<Engine::GameObject>& root)
@@ -178,10 +188,7 @@ TEST_F(UnitUpgradeTest, ARefusedPaymentChangesNothingAndReportsNothing)
 
 TEST_F(UnitUpgradeTest, AUnitWithoutARecordHasNoPriceAndCannotBePaid)
 {
-    const auto config = GameplayGlobalData::Instance()->PlayerUnitsConfig();
-    std::vector<PlayerUnitRecord> records = config->Records();
-    records.erase(records.begin() + 1);
-    config->SetRecords(std::move(records));
+    ChangeRecords([](std::vector<PlayerUnitRecord>& records) { records.erase(records.begin() + 1); });
     SetGold(1000);
     log().Clear();
     const auto card = Card(1);
