@@ -31,6 +31,41 @@ function(vesk_use_test_pch target)
   target_precompile_headers(${target} REUSE_FROM vesk_test_pch)
 endfunction()
 
+# Standard headers the module libraries precompile once (one precompiled header shared by all of them): most library
+# sources read them, so each unity batch is spared parsing them again. The JSON library stays out (a fifth of the
+# sources use it, and the header check already catches a header that leans on an include it lacks), as do project
+# headers, so a change to one rebuilds only its includers. Only the unoptimised sanitizer build turns it on: GCC 12
+# loses the system-header mark of code that comes from a precompiled header, so its false warnings on std::string's
+# inlined copies (-Warray-bounds, -Wstringop-overflow, at -O1 and above) would fail the optimised builds.
+set(VESK_LIBRARY_PCH_HEADERS
+    <fmt/format.h>
+    <algorithm> <any> <atomic> <chrono> <coroutine> <functional> <map> <memory> <mutex> <optional> <set> <sstream>
+    <string> <string_view> <typeindex> <unordered_map> <variant> <vector>)
+
+# vesk_use_library_pch(<target>)
+# Lets a module library reuse the shared precompiled header. Its object library cannot link the platform (the platform
+# reuses it too), so it takes the flags every module compiles with by hand: the source tree as include folder, the
+# outside libraries' definitions, position-independent code for shared libraries, the batches' warning switch; a
+# mismatch shows as an -Winvalid-pch error.
+function(vesk_use_library_pch target)
+  if(NOT VESK_LIBRARY_PCH)
+    return()
+  endif()
+  if(NOT TARGET vesk_library_pch)
+    set(source "${CMAKE_BINARY_DIR}/vesk_library_pch.cpp")
+    file(CONFIGURE OUTPUT "${source}" CONTENT "// Holds the precompiled header of the module libraries.\n")
+    add_library(vesk_library_pch OBJECT "${source}")
+    set_target_properties(vesk_library_pch PROPERTIES POSITION_INDEPENDENT_CODE ${VESK_SHARED_LIBRARIES})
+    target_include_directories(vesk_library_pch PRIVATE "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(vesk_library_pch PRIVATE ${VESK_platform_DEPENDS})
+    if(VESK_UNITY_BUILD)
+      target_compile_options(vesk_library_pch PRIVATE -Wno-subobject-linkage)
+    endif()
+    target_precompile_headers(vesk_library_pch PRIVATE ${VESK_LIBRARY_PCH_HEADERS})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM vesk_library_pch)
+endfunction()
+
 # vesk_add_test_run(<target>)
 # The ctest test of a test executable, named after it: every test of the executable in one process, twice and in a
 # shuffled order, so state that one test leaks into another shows. One process per executable instead of one per
@@ -125,6 +160,7 @@ function(vesk_module name)
     add_library(${name} STATIC ${sources})
   endif()
   vesk_unity_batches(${name} ${sources})
+  vesk_use_library_pch(${name})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 

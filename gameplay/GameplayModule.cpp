@@ -8,6 +8,7 @@
 #include "gameplay/globaldata/GameplayGlobalDataTypes.h"
 #include "gameplay/gears/GearTypes.h"
 #include "gameplay/grid/GridTypes.h"
+#include "gameplay/hazards/HazardTypes.h"
 #include "gameplay/level/LevelTypes.h"
 #include "gameplay/modifiers/GameplayModifierTypes.h"
 #include "gameplay/navigation/NavigationTypes.h"
@@ -15,6 +16,7 @@
 #include "gameplay/shop/ShopTypes.h"
 #include "gameplay/smallparts/SmallPartTypes.h"
 #include "gameplay/talents/TalentTypes.h"
+#include "gameplay/targeting/TargetingTypes.h"
 #include "gameplay/taps/TapTypes.h"
 #include "gameplay/units/UnitTypes.h"
 #include "gameplay/upgrades/UpgradeTypes.h"
@@ -24,7 +26,9 @@
 #include "gameplay/utils/observables/ObservableTypes.h"
 #include "gameplay/utils/pooling/PoolingTypes.h"
 #include "gameplay/utils/vibration/VibrationTypes.h"
+#include "gameplay/vitalnumbers/VitalNumberTypes.h"
 #include "gameplay/worlds/WorldTypes.h"
+#include "gameplay/worldui/WorldUITypes.h"
 #include "meta/api/MetaApiTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -56,6 +60,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterGearTypes(types);
     RegisterGridTypes(types);
     RegisterGameplayModifierTypes(types);
+    RegisterHazardTypes(types);
     RegisterLevelTypes(types);
     RegisterMetaApiTypes(types);
     RegisterGamePoolingTypes(types);
@@ -66,10 +71,13 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterSmallPartTypes(types);
     RegisterTalentTypes(types);
     RegisterTapTypes(types);
+    RegisterTargetingTypes(types);
     RegisterUnitTypes(types);
     RegisterUpgradeTypes(types);
     RegisterVibrationTypes(types);
+    RegisterVitalNumberTypes(types);
     RegisterWorldTypes(types);
+    RegisterWorldUITypes(types);
 }
 
 } // namespace Cogfront

@@ -19,6 +19,7 @@
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/Transform.h"
 #include "platform/tasks/FrameWaits.h"
+#include "platform/text/NumericConversion.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
@@ -155,7 +156,8 @@ void AUnitController::TakeDamage(float damage)
     const float health = _currentHealth->Value() - damage;
     _currentHealth->SetValue(health <= 0.0f ? 0.0f : health);
     if (Engine::IsAlive(_vitalNumbers))
-        _vitalNumbers->SpawnVitalNumber(static_cast<int32_t>(damage), position, VitalNumberType::Default, 0.0f);
+        _vitalNumbers->SpawnVitalNumber(Engine::SaturatingCast<int32_t>(damage), position, VitalNumberType::Default,
+                                        0.0f);
     PlayDamageFlash();
 }
 
