@@ -22,6 +22,7 @@
 #include "gameplay/targeting/TargetingTypes.h"
 #include "gameplay/taps/TapTypes.h"
 #include "gameplay/units/UnitTypes.h"
+#include "gameplay/upgrades/UpgradeTypes.h"
 #include "gameplay/utils/camera/CameraTypes.h"
 #include "gameplay/utils/events/EventTypes.h"
 #include "gameplay/utils/functions/FunctionTypes.h"
@@ -31,6 +32,7 @@
 #include "gameplay/vitalnumbers/VitalNumberTypes.h"
 #include "gameplay/worlds/WorldTypes.h"
 #include "gameplay/worldui/WorldUITypes.h"
+#include "meta/api/MetaApiTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "rewards/RewardsModule.h"
@@ -64,6 +66,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterGameplayModifierTypes(types);
     RegisterHazardTypes(types);
     RegisterLevelTypes(types);
+    RegisterMetaApiTypes(types);
     RegisterGamePoolingTypes(types);
     RegisterNavigationTypes(types);
     RegisterObservableTypes(types);
@@ -76,6 +79,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterTapTypes(types);
     RegisterTargetingTypes(types);
     RegisterUnitTypes(types);
+    RegisterUpgradeTypes(types);
     RegisterVibrationTypes(types);
     RegisterVitalNumberTypes(types);
     RegisterWorldTypes(types);

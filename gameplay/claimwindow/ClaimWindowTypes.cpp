@@ -2,7 +2,9 @@
 
 #include "gameplay/claimwindow/ChestAnimationEvents.h"
 #include "gameplay/claimwindow/ClaimWindowController.h"
+#include "gameplay/claimwindow/RewardSummaryEffect.h"
 #include "gameplay/claimwindow/RewardSummaryRevealController.h"
+#include "gameplay/claimwindow/WindowControllerExtended.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace Cogfront
@@ -19,8 +21,12 @@ void RegisterClaimWindowTypes(Engine::TypeRegistry& types)
     types.Register<ClaimWindowController>("Cogfront.ClaimWindowController")
         .Base<Vesk::View::BaseWindowController>()
         .Factory();
+    types.Register<RewardSummaryEffect>("Cogfront.RewardSummaryEffect").Base<Engine::MonoBehaviour>().Factory();
     types.Register<RewardSummaryRevealController>("Cogfront.RewardSummaryRevealController")
         .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<WindowControllerExtended>("Cogfront.WindowControllerExtended")
+        .Base<Vesk::View::BaseWindowController>()
         .Factory();
 }
 

@@ -1,10 +1,19 @@
 #include "gameplay/claimwindow/RewardSummaryRevealController.h"
 
+#include "core/globalmanager/AGame.h"
+#include "gameplay/claimwindow/RewardSummaryEffect.h"
+#include "gameplay/utils/pooling/PoolManager.h"
+#include "gameplay/utils/pooling/PoolingRequirements.h"
+#include "meta/api/SoundManager.h"
+#include "platform/assets/Prefab.h"
+#include "platform/math/Quaternion.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "presentation/audio/SoundEffectPlayer.h"
 #include "ui/tweens/TweenAnimationController.h"
 
 namespace Cogfront
@@ -12,6 +21,14 @@ namespace Cogfront
 
 void RewardSummaryRevealController::Awake()
 {
+    if (m_EffectTemplate)
+    {
+        // A fresh pool holding ten ready effects.
+        PoolingRequirements requirements;
+        const auto requirement = requirements.GetOrAddRequirement(RewardSummaryEffect::POOL_NAME, m_EffectTemplate);
+        requirement->SetCount(requirement->Count() + 10);
+        requirements.InitializePools();
+    }
     if (m_SkipEffectWholeScreenButton)
     {
         m_SkipEffectWholeScreenButton->onClick().AddListener(
@@ -61,6 +78,8 @@ void RewardSummaryRevealController::PlayRevealEffect(bool showAllAtOnce)
             child->SetLocalScale(Engine::Vector3::zero());
             auto grow = Engine::Tweens::DOScale(child, 1.0f, m_ItemScaleTime);
             grow->SetEase(m_ItemScaleEase);
+            const Engine::Weak<Engine::Transform> item = child;
+            grow->OnStart([this, item] { OnItemShown(item.lock()); });
             sequence->Insert(static_cast<float>(i) * m_ItemShowDelay, grow);
         }
     }
@@ -72,6 +91,23 @@ void RewardSummaryRevealController::PlayRevealEffect(bool showAllAtOnce)
     };
     sequence->OnComplete(finished);
     sequence->OnKill(finished);
+}
+
+void RewardSummaryRevealController::OnItemShown(const Engine::Ptr<Engine::Transform>& item) const
+{
+    if (!m_ItemShowSound.empty())
+        if (const auto sounds = Vesk::Core::GlobalManager::AGame::Service<SoundManager>();
+            Engine::IsAlive(sounds) && Engine::IsAlive(sounds->SoundEffectPlayer()))
+            sounds->SoundEffectPlayer()->PlaySound(m_ItemShowSound, 1.0f);
+    if (!m_EffectTemplate || !Engine::IsAlive(item))
+        return;
+    const auto pools = Vesk::Core::GlobalManager::AGame::Service<PoolManager>();
+    const auto pool = Engine::IsAlive(pools) ? pools->GetOrCreatePool(RewardSummaryEffect::POOL_NAME) : nullptr;
+    if (!Engine::IsAlive(pool))
+        return;
+    const auto spawned = pool->Spawn(m_EffectTemplate, item->position(), Engine::Quaternion::identity());
+    if (const auto effect = spawned ? spawned->GetComponent<RewardSummaryEffect>() : nullptr)
+        effect->PlayOn(item);
 }
 
 void RewardSummaryRevealController::TrySkipRevealEffect()

@@ -10,6 +10,7 @@
 namespace Engine
 {
 class Button;
+class Prefab;
 class Transform;
 } // namespace Engine
 
@@ -21,11 +22,13 @@ class TweenAnimationController;
 namespace Cogfront
 {
 
-/// Reveals the children of the effect root one after another, growing each from nothing; with enough of them a
-/// whole-screen button skips to the end.
+/// Reveals the children of the effect root one after another, growing each from nothing with a sound and a pooled
+/// effect; with enough of them a whole-screen button skips to the end.
 class RewardSummaryRevealController : public Engine::MonoBehaviour
 {
 public:
+    /// Holds a `RewardSummaryEffect`; ten are made ready in the effect pool when the controller is created.
+    Engine::Ptr<Engine::Prefab> m_EffectTemplate;
     Engine::Ptr<Engine::Button> m_SkipEffectWholeScreenButton;
     int m_MinCountForSkipEnabled = 3;
     Engine::Ptr<Engine::Transform> m_EffectRoot;
@@ -33,6 +36,8 @@ public:
     float m_ItemShowDelay = 0.2f;
     float m_ItemScaleTime = 0.3f;
     Engine::Ease m_ItemScaleEase = Engine::Ease::OutQuad;
+    /// Played as each item starts to grow; none when empty.
+    std::string m_ItemShowSound;
     Engine::Ptr<Vesk::Tweens::TweenAnimationController> m_ShowAllAnimation;
 
     /// Dispatched when a reveal ends, completed or killed.
@@ -55,6 +60,7 @@ protected:
 
 private:
     void OnEffectFinished();
+    void OnItemShown(const Engine::Ptr<Engine::Transform>& item) const;
 
     Engine::Ptr<Engine::Sequence> _tweener;
 };

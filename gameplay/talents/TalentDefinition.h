@@ -34,6 +34,7 @@ public:
     const std::string& AnalyticsID() const { return m_AnalyticsID; }
     void SetAnalyticsID(std::string id) { m_AnalyticsID = std::move(id); }
     const Engine::Ptr<Vesk::VisualPresets::VisualPresetBundle>& Visual() const { return m_Visual; }
+    void SetVisual(Engine::Ptr<Vesk::VisualPresets::VisualPresetBundle> visual) { m_Visual = std::move(visual); }
     const Engine::Ptr<Vesk::Modifiers::ILevelableModifierTemplate>& Modifier() const { return m_Modifier; }
     void SetModifier(Engine::Ptr<Vesk::Modifiers::ILevelableModifierTemplate> modifier)
     {

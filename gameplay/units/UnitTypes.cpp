@@ -9,6 +9,7 @@
 #include "gameplay/units/MeleeUnitController.h"
 #include "gameplay/units/PlayerUnitsConfig.h"
 #include "gameplay/units/RangedUnitController.h"
+#include "gameplay/units/TweenUnitAnimator.h"
 #include "gameplay/units/UnitAnimationController.h"
 #include "gameplay/units/UnitDefinitions.h"
 #include "gameplay/units/UnitInstance.h"
@@ -64,6 +65,7 @@ void RegisterUnitTypes(Engine::TypeRegistry& types)
         .Interface<Engine::IAssetFieldReader>()
         .Method("AttackAnimationEvent", &UnitAnimationController::AttackAnimationEvent)
         .Factory();
+    types.Register<TweenUnitAnimator>("Cogfront.TweenUnitAnimator").Base<Engine::MonoBehaviour>().Factory();
     types.Register<VitalNumberSpawnerService>("Cogfront.VitalNumberSpawnerService")
         .Base<Engine::MonoBehaviour>()
         .Factory();

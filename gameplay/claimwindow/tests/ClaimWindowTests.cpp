@@ -5,7 +5,17 @@
 
 #include "gameplay/claimwindow/ChestAnimationEvents.h"
 #include "gameplay/claimwindow/ClaimWindowController.h"
+#include "gameplay/claimwindow/RewardSummaryEffect.h"
 #include "gameplay/claimwindow/RewardSummaryRevealController.h"
+#include "gameplay/claimwindow/WindowControllerExtended.h"
+#include "gameplay/utils/pooling/PoolManager.h"
+#include "meta/api/SoundManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/pooling/Pool.h"
+#include "platform/pooling/SubPool.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/FindObjects.h"
+#include "presentation/audio/SoundEffectPlayer.h"
 #include "gameplay/testing/ClaimingTestSupport.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Button.h"
@@ -83,9 +93,19 @@ protected:
     void SetUp() override
     {
         ClaimingFixture::SetUp();
+        pools = Engine::GameObject::Create("Pools", services->transform())->AddComponent<PoolManager>();
+        auto soundObject = Engine::GameObject::Create("Sounds", services->transform());
+        sounds = soundObject->AddComponent<SoundManager>();
+        sounds->m_SoundEffectPlayer = soundObject->AddComponent<Vesk::Audio::SoundEffectPlayer>();
+        Vesk::Audio::SoundEffectItem itemShow;
+        itemShow.m_Name = "ItemShow";
+        Vesk::Audio::AudioClipVariation clip;
+        clip.m_AudioClip = Engine::MakeObject<Engine::AudioClip>("ItemShow", 5.0f);
+        itemShow.m_AudioClipVariations.push_back(clip);
+        sounds->m_SoundEffectPlayer->SoundEffects().push_back(itemShow);
         auto definition = Engine::MakeObject<Vesk::View::WindowDefinition>();
         definition->SetUniqueID("Claim");
-        definition->SetPrefab(Engine::Prefab::FromFiller("Claim", [](const Engine::Ptr<Engine::GameObject>& top) {
+        definition->SetPrefab(Engine::Prefab::FromFiller("Claim", [this](const Engine::Ptr<Engine::GameObject>& top) {
             const auto part = [&](const char* name) { return Engine::GameObject::Create(name, top->transform()); };
             auto controller = top->AddComponent<ClaimWindowController>();
             controller->m_WindowState = part("WindowState")->AddComponent<RecordedStates>();
@@ -104,6 +124,8 @@ protected:
             controller->m_DetailedViewButtonToggle = part("DetailedBack")->AddComponent<PlainToggle>();
             auto reveal = part("Reveal")->AddComponent<RewardSummaryRevealController>();
             reveal->m_EffectRoot = controller->m_SummaryDisplay->transform();
+            reveal->m_EffectTemplate = effectTemplate;
+            reveal->m_ItemShowSound = "ItemShow";
             auto skip = part("SkipReveal");
             reveal->m_SkipEffectWholeScreenButton = skip->AddComponent<Engine::Button>();
             reveal->m_SkipEffectWholeScreenButton->SetTargetGraphic(skip->AddComponent<Engine::Image>());
@@ -133,6 +155,23 @@ protected:
         return window->m_RewardSummaryRevealController->m_SkipEffectWholeScreenButton;
     }
 
+    int SpawnedEffects() const
+    {
+        Engine::Ptr<Engine::Pool> pool;
+        return pools->TryGetPool(RewardSummaryEffect::POOL_NAME, pool) && pool->GetSubPool(effectTemplate)
+                   ? pool->GetSubPool(effectTemplate)->spawnedCount()
+                   : -1;
+    }
+    size_t SoundsPlayed() const { return sounds->SoundEffectPlayer()->PlaybackSources().size(); }
+
+    Engine::Ptr<Engine::Prefab> effectTemplate =
+        Engine::Prefab::FromFiller("Burst", [](const Engine::Ptr<Engine::GameObject>& burst) {
+            auto particles = burst->AddComponent<Engine::ParticleSystem>();
+            particles->main().duration = 1.0f; // shorter than the effect's two seconds
+            burst->AddComponent<RewardSummaryEffect>()->effect = particles;
+        });
+    Engine::Ptr<PoolManager> pools;
+    Engine::Ptr<SoundManager> sounds;
     Engine::Ptr<ClaimWindowController> window;
 };
 
@@ -228,6 +267,65 @@ TEST_F(ClaimWindowTest, OnlySummariesOfThreeOrMoreCanBeSkipped)
         continueButton->Press();
         Step(3);
         EXPECT_EQ(OpenWindow(), "none") << count;
+    }
+}
+
+TEST_F(ClaimWindowTest, EachRevealedItemPlaysTheShowSoundAndAPooledEffectThatFollowsItAndReturnsAfterTheWindow)
+{
+    Claim(MakeMulti({Named("a"), Named("b"), Named("c")}), ClaimWindowBehavior::ShowOnlySummary);
+    EXPECT_EQ(SpawnedEffects(), 1) << "the first item starts at once";
+    EXPECT_EQ(pools->GetOrCreatePool(RewardSummaryEffect::POOL_NAME)->GetSubPool(effectTemplate)->totalCount(), 10);
+    EXPECT_EQ(SoundsPlayed(), 1u);
+    StepSeconds(0.45);
+    EXPECT_EQ(SpawnedEffects(), 3);
+    EXPECT_EQ(SoundsPlayed(), 3u);
+
+    const auto first = window->m_SummaryDisplay->transform()->GetChild(0);
+    first->SetPosition({3.0f, 4.0f, 0.0f});
+    Step();
+    int following = 0;
+    for (const auto& effect : Engine::FindObjectsOfType<RewardSummaryEffect>())
+        following += effect->transform()->position() == first->position() ? 1 : 0;
+    EXPECT_EQ(following, 1);
+
+    StepSeconds(0.5);
+    window->m_ContinueButtons.front()->Press();
+    Step(3);
+    ASSERT_EQ(OpenWindow(), "none");
+    EXPECT_EQ(SpawnedEffects(), 3) << "each plays for its two seconds";
+    StepSeconds(1.5);
+    EXPECT_EQ(SpawnedEffects(), 0) << "returned though the window is gone";
+}
+
+TEST_F(ClaimWindowTest, AnExtendedWindowSoundsAsItStartsOpeningAndAsItStartsClosing)
+{
+    struct Case
+    {
+        const char* opening;
+        const char* closing;
+        size_t afterOpening;
+        size_t afterClosing;
+    };
+    for (const Case& c : {Case{"ItemShow", "", 1, 1}, Case{"", "ItemShow", 0, 1}})
+    {
+        const std::string opening = c.opening;
+        const std::string closing = c.closing;
+        auto definition = Engine::MakeObject<Vesk::View::WindowDefinition>();
+        definition->SetUniqueID("Sounding");
+        definition->SetPrefab(
+            Engine::Prefab::FromFiller("Sounding", [&opening, &closing](const Engine::Ptr<Engine::GameObject>& top) {
+                auto controller = top->AddComponent<WindowControllerExtended>();
+                controller->OpeningSound = opening;
+                controller->ClosingSound = closing;
+            }));
+        const size_t before = SoundsPlayed();
+        const auto opened = windows->OpenWindowOnRoot(definition);
+        Step(3);
+        ASSERT_EQ(OpenWindow(), "Sounding");
+        EXPECT_EQ(SoundsPlayed() - before, c.afterOpening) << c.opening;
+        windows->CloseWindow(opened);
+        Step(3);
+        EXPECT_EQ(SoundsPlayed() - before, c.afterClosing) << c.closing;
     }
 }
 

@@ -22,6 +22,12 @@
 #include "gameplay/talents/views/TalentUpgradeRow.h"
 #include "gameplay/talents/views/ToggleablePopup.h"
 #include "currency/displays/PurchaseWithCurrencyButton.h"
+#include "meta/api/VisualInfoBubbleButton.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/events/EventSystem.h"
+#include "presentation/visualpresets/VisualPresetBundle.h"
 #include "platform/assets/Prefab.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/tween/TweenManager.h"
@@ -303,6 +309,55 @@ Engine::Ptr<Engine::GameObject> BuildTalentRow()
     const auto text = requirement->AddComponent<Engine::RichTextLabel>();
     row->Setup(item, text, nullptr, requirement, Engine::GameObject::Create("Marker", root->transform()));
     return root;
+}
+
+TEST_F(TalentTest, TappingItsOwnPurchaseButtonKeepsTheItemSelectedAndItsBubbleTakesTheTalentsLook)
+{
+    const auto manager = StartExampleChain();
+    a->SetVisual(std::make_shared<Vesk::VisualPresets::VisualPresetBundle>());
+    const auto events = Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+    const auto canvas = Engine::GameObject::Create("Canvas")->AddComponent<Engine::RectTransform>();
+    canvas->gameObject()->AddComponent<Engine::Canvas>();
+    // A 200 x 100 rectangle catching rays, `y` above its parent's centre.
+    const auto widget = [](const char* name, const Engine::Ptr<Engine::RectTransform>& parent, float y) {
+        const auto rect = Engine::GameObject::Create(name, parent)->AddComponent<Engine::RectTransform>();
+        rect->SetSizeDelta({200, 100});
+        rect->SetAnchoredPosition({0, y});
+        rect->gameObject()->AddComponent<Engine::Image>();
+        return rect;
+    };
+    const auto itemRect = widget("Item", canvas, 0);
+    const auto item = itemRect->gameObject()->AddComponent<TalentDisplayItem>();
+    const auto buy = widget("Buy", itemRect, 0);
+    const auto purchase = buy->gameObject()->AddComponent<Vesk::CurrencySystem::View::PurchaseWithCurrencyButton>();
+    purchase->SetPurchaseButton(buy->gameObject()->AddComponent<Engine::Button>());
+    widget("Price", buy, 0);
+    widget("Elsewhere", canvas, -400);
+    item->SetCurrencyDisplay(purchase);
+    item->SetBubbleButton(widget("Info", itemRect, 200)
+                              ->gameObject()
+                              ->AddComponent<Entities::InfoBubbles::VisualInfoBubble::VisualInfoBubbleButton>());
+    item->SetData(manager->GetOrderedTalentDefinitionByIndex(0), 0, TalentState::Purchasable,
+                  manager->GetTalentCost(0));
+    EXPECT_EQ(item->BubbleButtonComponent()->DynamicAdditiveVisual(), a->Visual());
+    Step();
+
+    struct Case
+    {
+        const char* pressed;
+        float y;
+        bool keepsItem;
+    };
+    for (const Case& press : {Case{"the price inside the button", 960, true}, Case{"elsewhere", 560, false}})
+    {
+        events->SetSelectedGameObject(item->gameObject());
+        Engine::Input::SimulateMousePosition({540, press.y});
+        Engine::Input::SimulateMouseButton(0, true);
+        Step();
+        Engine::Input::SimulateMouseButton(0, false);
+        Step();
+        EXPECT_EQ(events->currentSelectedGameObject() == item->gameObject(), press.keepsItem) << press.pressed;
+    }
 }
 
 class TalentViewTest : public TalentTest

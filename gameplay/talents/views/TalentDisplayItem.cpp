@@ -1,11 +1,17 @@
 #include "gameplay/talents/views/TalentDisplayItem.h"
 
+#include "core/extensions/MonoBehaviourExtensions.h"
 #include "core/globalmanager/AGame.h"
 #include "currency/displays/PurchaseWithCurrencyButton.h"
 #include "currency/model/ICurrencyManager.h"
 #include "gameplay/talents/TalentDefinition.h"
 #include "gameplay/talents/TalentManager.h"
+#include "meta/api/VisualInfoBubbleButton.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/RichTextLabel.h"
 #include "presentation/visualpresets/VisualPresetBundle.h"
 #include "presentation/visualpresets/VisualSwitcherBundle.h"
@@ -47,6 +53,8 @@ void TalentDisplayItem::SetData(const TalentEntryData& entry, int32_t index, Tal
         m_Visual->ApplyPresets(talent.Visual().get());
     if (Engine::IsAlive(m_ModifierValue))
         m_ModifierValue->SetText(talent.GetModifierChangeLocalized(entry.Level));
+    if (Engine::IsAlive(m_BubbleButton))
+        m_BubbleButton->SetDynamicAdditiveVisual(talent.Visual());
 
     const auto manager = AGame::Service<TalentManager>();
     // The button spends before the manager is asked, so only the position the manager buys next may spend.
@@ -72,6 +80,27 @@ void TalentDisplayItem::SetData(const TalentEntryData& entry, int32_t index, Tal
     if (Engine::IsAlive(m_TalentStatePreset))
         m_TalentStatePreset->ApplyState(std::string(StateName(state)));
 }
+
+void TalentDisplayItem::OnDeselect(Engine::BaseEventData& eventData)
+{
+    const auto* pointer = dynamic_cast<const Engine::PointerEventData*>(&eventData);
+    const auto button = PurchaseButton();
+    if (pointer == nullptr || !Engine::IsAlive(button))
+        return;
+    const auto pressed = pointer->pointerCurrentRaycast().gameObject.lock();
+    if (!Engine::IsAlive(pressed) || !pressed->transform()->IsChildOf(button->transform()))
+        return;
+    // The button takes the selection in this frame; it comes back once the frame is over.
+    const Engine::Weak<TalentDisplayItem> weak = SharedAs<TalentDisplayItem>();
+    Vesk::Core::ExtensionMethods::MonoBehaviourExtensions::InvokeOnEndOfFrame(SharedAs<TalentDisplayItem>(), [weak] {
+        const auto item = weak.lock();
+        const auto events = Engine::EventSystem::current();
+        if (Engine::IsAlive(item) && events)
+            events->SetSelectedGameObject(item->gameObject());
+    });
+}
+
+void TalentDisplayItem::OnPointerClick(Engine::PointerEventData& eventData) { static_cast<void>(eventData); }
 
 void TalentDisplayItem::OnPurchaseSuccess()
 {

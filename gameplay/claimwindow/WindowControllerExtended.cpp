@@ -1,0 +1,31 @@
+#include "gameplay/claimwindow/WindowControllerExtended.h"
+
+#include "core/globalmanager/AGame.h"
+#include "meta/api/SoundManager.h"
+#include "presentation/audio/SoundEffectPlayer.h"
+
+namespace Cogfront
+{
+
+void WindowControllerExtended::OnWindowOpening()
+{
+    BaseWindowController::OnWindowOpening();
+    PlaySound(OpeningSound);
+}
+
+void WindowControllerExtended::OnWindowClosing()
+{
+    BaseWindowController::OnWindowClosing();
+    PlaySound(ClosingSound);
+}
+
+void WindowControllerExtended::PlaySound(const std::string& soundName)
+{
+    if (soundName.empty())
+        return;
+    if (const auto sounds = Vesk::Core::GlobalManager::AGame::Service<SoundManager>();
+        Engine::IsAlive(sounds) && Engine::IsAlive(sounds->SoundEffectPlayer()))
+        sounds->SoundEffectPlayer()->PlaySound(soundName, 1.0f);
+}
+
+} // namespace Cogfront

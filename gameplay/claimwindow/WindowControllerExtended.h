@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "view/windows/BaseWindowController.h"
+
+namespace Cogfront
+{
+
+/// A window that plays a sound as it starts opening and another as it starts closing.
+class WindowControllerExtended : public Vesk::View::BaseWindowController
+{
+public:
+    /// None when empty.
+    std::string OpeningSound;
+    /// None when empty.
+    std::string ClosingSound;
+
+protected:
+    void OnWindowOpening() override;
+    void OnWindowClosing() override;
+
+private:
+    static void PlaySound(const std::string& soundName);
+};
+
+} // namespace Cogfront
