@@ -197,7 +197,7 @@ Engine::Task<> LevelManager::LoadLevel(Engine::Ptr<LevelInstance> levelInstance)
 }
 
 void LevelManager::CloseMission(bool displayLoadingOverlay, bool isSurrender,
-                                Engine::Ptr<Vesk::Rewards::IRewardInstance> reward)
+                                Engine::Ptr<Vesk::Rewards::Interface::IRewardInstance> reward)
 {
     static_cast<void>(isSurrender);
     const Engine::Ptr<LevelInstance> instance = _currentLevelInstance;
