@@ -8,6 +8,8 @@
 #include "gameplay/globaldata/GameplayGlobalData.h"
 #include "gameplay/level/LevelInstance.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/LevelSceneHandler.h"
+#include "gameplay/spawning/UnitSpawnerController.h"
 #include "gameplay/units/AUnitController.h"
 #include "gameplay/units/UnitDefinitions.h"
 #include "gameplay/utils/camera/CameraShakeController.h"
@@ -98,9 +100,15 @@ void EnemyWaveController::SpawnEnemy(const Engine::Ptr<AUnitDefinition>& unitDef
 
 Engine::Ptr<AUnitController> EnemyWaveController::CreateEnemyUnit(const Engine::Ptr<AUnitDefinition>& unitDefinition)
 {
-    static_cast<void>(unitDefinition);
-    VDEBUG_LOG_ERROR(LogHeader::For<EnemyWaveController>() + "No unit spawner in the level: no enemy is spawned");
-    return nullptr;
+    const auto levels = _levelManager.lock();
+    const auto handler = levels != nullptr ? levels->LevelSceneHandler() : nullptr;
+    const auto spawner = Engine::IsAlive(handler) ? handler->UnitSpawnerController() : nullptr;
+    if (!Engine::IsAlive(spawner))
+    {
+        VDEBUG_LOG_ERROR(LogHeader::For<EnemyWaveController>() + "No unit spawner in the level: no enemy is spawned");
+        return nullptr;
+    }
+    return spawner->SpawnEnemyUnit(unitDefinition);
 }
 
 void EnemyWaveController::OnEnemyDied(const Engine::Ptr<AUnitController>& unit)

@@ -79,9 +79,9 @@ void WaveRewardHandler::OnEnemyDied(Engine::Ptr<AUnitController> unit)
     const auto claimer = _globalRewardClaimer.lock();
     if (!Engine::IsAlive(translator) || claimer == nullptr || reward == nullptr)
         return;
-    const Engine::Vector2 screen = translator->WorldToScreen(
+    const Engine::Vector3 screen = translator->WorldToScreen(
         Engine::IsAlive(unit) && unit->transform() != nullptr ? unit->transform()->position() : Engine::Vector3());
-    claimer->TryClaim(reward, Engine::MakeObject<ClaimMetaData>(screen.x, screen.y, 0.0f), true);
+    claimer->TryClaim(reward, Engine::MakeObject<ClaimMetaData>(screen.x, screen.y, screen.z), true);
 }
 
 } // namespace Cogfront

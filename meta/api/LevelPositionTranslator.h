@@ -1,38 +1,31 @@
 #pragma once
 
-#include "core/services/AService.h"
-#include "platform/math/Vector2.h"
-#include "platform/math/Vector3.h"
-#include "platform/object/Object.h"
-#include "platform/render/Camera.h"
+#include "core/globalmanager/AGame.h"
+#include "utils/positiontranslator/CameraPositionTranslator.h"
 
 namespace Cogfront
 {
 
-/// The level camera's position translator: where a world position shows on the screen and the other way round.
-class LevelPositionTranslator final : public Vesk::Core::AService<LevelPositionTranslator>
+/// The level camera's position translator, a service of the level scene: registered under its own class while its
+/// object exists.
+class LevelPositionTranslator : public Vesk::Utils::PositionTranslator::CameraPositionTranslator
 {
 public:
-    /// "_Camera": the level camera.
-    const Engine::Ptr<Engine::Camera>& Camera() const { return m_Camera; }
-    void SetCamera(Engine::Ptr<Engine::Camera> camera) { m_Camera = std::move(camera); }
+    /// The level camera, or none.
+    Engine::Ptr<Engine::Camera> Camera() const { return GetCamera(); }
 
-    /// The screen position of `worldPosition`; the zero vector without a camera.
-    Engine::Vector2 WorldToScreen(Engine::Vector3 worldPosition) const
+protected:
+    void Awake() override
     {
-        if (!Engine::IsAlive(m_Camera))
-            return {};
-        const Engine::Vector3 screen = m_Camera->WorldToScreenPoint(worldPosition);
-        return {screen.x, screen.y};
+        CameraPositionTranslator::Awake();
+        Vesk::Core::GlobalManager::AGame::RegisterService<LevelPositionTranslator>(SharedAs<LevelPositionTranslator>());
     }
-    /// The world position at `viewportPosition` (0 to 1 across the view, z the distance from the camera).
-    Engine::Vector3 ViewportToWorld(Engine::Vector3 viewportPosition) const
+    void OnDestroy() override
     {
-        return Engine::IsAlive(m_Camera) ? m_Camera->ViewportToWorldPoint(viewportPosition) : Engine::Vector3();
+        Vesk::Core::GlobalManager::AGame::UnregisterService<LevelPositionTranslator>(
+            SharedAs<LevelPositionTranslator>());
+        CameraPositionTranslator::OnDestroy();
     }
-
-private:
-    Engine::Ptr<Engine::Camera> m_Camera;
 };
 
 } // namespace Cogfront
