@@ -57,13 +57,16 @@ Engine::Task<> EnemyWaveController::SpawnEnemyGroup(Engine::Ptr<EnemyDispersion>
 {
     const Engine::Ptr<EnemyWaveController> self = SharedAs<EnemyWaveController>();
     const Engine::Vector2 range = group->Range();
-    co_await Engine::Tasks::Delay(range.x, false, token);
+    // A wait of no time would still take a frame: enemies due at once spawn in this one.
+    if (range.x > 0.0f)
+        co_await Engine::Tasks::Delay(range.x, false, token);
     const int32_t count = group->Count();
     const float interval = count > 0 ? (range.y - range.x) / static_cast<float>(count) : 0.0f;
     for (int32_t i = 0; i < count; ++i)
     {
+        token.ThrowIfCancellationRequested();
         SpawnEnemy(UnitDefinitionFor(*group), false);
-        if (i + 1 < count)
+        if (i + 1 < count && interval > 0.0f)
             co_await Engine::Tasks::Delay(interval, false, token);
     }
 }
