@@ -6,6 +6,7 @@
 #include "gameplay/claimwindow/ClaimWindowTypes.h"
 #include "gameplay/currencies/GameCurrencyTypes.h"
 #include "gameplay/globaldata/GameplayGlobalDataTypes.h"
+#include "gameplay/gearactions/GearActionTypes.h"
 #include "gameplay/gears/GearTypes.h"
 #include "gameplay/grid/GridTypes.h"
 #include "gameplay/hazards/HazardTypes.h"
@@ -60,6 +61,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterFunctionTypes(types);
     RegisterGameCurrencyTypes(types);
     RegisterGameplayGlobalDataTypes(types);
+    RegisterGearActionTypes(types);
     RegisterGearTypes(types);
     RegisterGridTypes(types);
     RegisterGameplayModifierTypes(types);
