@@ -9,7 +9,6 @@
 #include "currency/model/ICurrencyManager.h"
 #include "data/saving/dirty/DirtyFlag.h"
 #include "gameplay/currencies/CurrencyGlobalData.h"
-#include "gameplay/gearactions/SpawnGearActions.h"
 #include "gameplay/gears/ActionGearController.h"
 #include "gameplay/gears/AGearAction.h"
 #include "gameplay/gears/GearDefinitions.h"
@@ -145,7 +144,7 @@ bool BuildLevelState::HasSpawners(const GridController& grid)
         {
             const auto& actions = action->GearDefinition()->Actions();
             if (std::any_of(actions.begin(), actions.end(), [](const Engine::Ptr<AGearAction>& gearAction) {
-                    return std::dynamic_pointer_cast<SpawnUnitGearAction>(gearAction) != nullptr;
+                    return gearAction != nullptr && gearAction->SpawnsUnits();
                 }))
                 return true;
         }
