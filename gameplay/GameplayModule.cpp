@@ -11,8 +11,11 @@
 #include "gameplay/grid/GridTypes.h"
 #include "gameplay/hazards/HazardTypes.h"
 #include "gameplay/level/LevelTypes.h"
+#include "gameplay/levelstates/LevelStateTypes.h"
+#include "gameplay/levelviews/LevelViewTypes.h"
 #include "gameplay/modifiers/GameplayModifierTypes.h"
 #include "gameplay/navigation/NavigationTypes.h"
+#include "gameplay/playerbase/PlayerBaseTypes.h"
 #include "gameplay/projectiles/ProjectileTypes.h"
 #include "gameplay/root/RootTypes.h"
 #include "gameplay/shop/ShopTypes.h"
@@ -30,6 +33,7 @@
 #include "gameplay/utils/pooling/PoolingTypes.h"
 #include "gameplay/utils/vibration/VibrationTypes.h"
 #include "gameplay/vitalnumbers/VitalNumberTypes.h"
+#include "gameplay/waves/WaveTypes.h"
 #include "gameplay/worlds/WorldTypes.h"
 #include "gameplay/worldui/WorldUITypes.h"
 #include "meta/api/MetaApiTypes.h"
@@ -66,10 +70,13 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterGameplayModifierTypes(types);
     RegisterHazardTypes(types);
     RegisterLevelTypes(types);
+    RegisterLevelStateTypes(types);
+    RegisterLevelViewTypes(types);
     RegisterMetaApiTypes(types);
     RegisterGamePoolingTypes(types);
     RegisterNavigationTypes(types);
     RegisterObservableTypes(types);
+    RegisterPlayerBaseTypes(types);
     RegisterProjectileTypes(types);
     RegisterRootTypes(types);
     RegisterShopTypes(types);
@@ -82,6 +89,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterUpgradeTypes(types);
     RegisterVibrationTypes(types);
     RegisterVitalNumberTypes(types);
+    RegisterWaveTypes(types);
     RegisterWorldTypes(types);
     RegisterWorldUITypes(types);
 }

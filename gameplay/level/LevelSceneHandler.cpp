@@ -6,6 +6,9 @@
 #include "gameplay/level/LevelController.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/LevelPools.h"
+#include "gameplay/levelstates/LevelStateController.h"
+#include "gameplay/levelviews/WaveProgressDisplay.h"
+#include "gameplay/shop/GearShopController.h"
 #include "gameplay/projectiles/ProjectileSpawnerController.h"
 #include "gameplay/spawning/UnitSpawnerController.h"
 #include "platform/ui/CanvasGroup.h"
@@ -37,6 +40,21 @@ void LevelSceneHandler::OnDisable()
     }
     if (Engine::Ptr<LevelManager> manager; AGame::TryGetService(manager) && manager->LevelSceneHandler().get() == this)
         manager->SetSceneHandler(nullptr);
+}
+
+void LevelSceneHandler::OnDestroy()
+{
+    m_LevelController = nullptr;
+    m_GridController = nullptr;
+    m_GearFactory = nullptr;
+    m_ViewController = nullptr;
+    m_LevelStateController = nullptr;
+    m_GearShopController = nullptr;
+    m_WaveProgressDisplay = nullptr;
+    m_MainCanvasGroup = nullptr;
+    m_LevelPoolController = nullptr;
+    m_UnitSpawnerController = nullptr;
+    m_ProjectileSpawnerController = nullptr;
 }
 
 } // namespace Cogfront

@@ -20,9 +20,12 @@ namespace Cogfront
 {
 
 class GearFactory;
+class GearShopController;
 class GridController;
 class LevelController;
 class LevelPools;
+class LevelStateController;
+class WaveProgressDisplay;
 class ProjectileSpawnerController;
 class UnitSpawnerController;
 
@@ -52,6 +55,24 @@ public:
     void SetViewController(Engine::Ptr<Vesk::UI::MultiViews::MultiViewMasterController> controller)
     {
         m_ViewController = std::move(controller);
+    }
+    /// "_LevelStateController": the level's state machine.
+    const Engine::Ptr<Cogfront::LevelStateController>& LevelStateController() const { return m_LevelStateController; }
+    void SetLevelStateController(Engine::Ptr<Cogfront::LevelStateController> controller)
+    {
+        m_LevelStateController = std::move(controller);
+    }
+    /// "_GearShopController": the in-level gear shop.
+    const Engine::Ptr<Cogfront::GearShopController>& GearShopController() const { return m_GearShopController; }
+    void SetGearShopController(Engine::Ptr<Cogfront::GearShopController> shop)
+    {
+        m_GearShopController = std::move(shop);
+    }
+    /// "_WaveProgressDisplay": the wave bar.
+    const Engine::Ptr<Cogfront::WaveProgressDisplay>& WaveProgressDisplay() const { return m_WaveProgressDisplay; }
+    void SetWaveProgressDisplay(Engine::Ptr<Cogfront::WaveProgressDisplay> display)
+    {
+        m_WaveProgressDisplay = std::move(display);
     }
     /// "_MainCanvasGroup": the level's main UI.
     const Engine::Ptr<Engine::CanvasGroup>& MainUICanvasGroup() const { return m_MainCanvasGroup; }
@@ -88,12 +109,17 @@ protected:
     void OnEnable() override;
     /// Cancels the level token and leaves the level manager.
     void OnDisable() override;
+    /// Lets go of the scene's parts, which refer back to the handler.
+    void OnDestroy() override;
 
 private:
     Engine::Ptr<Cogfront::LevelController> m_LevelController;
     Engine::Ptr<Cogfront::GridController> m_GridController;
     Engine::Ptr<Cogfront::GearFactory> m_GearFactory;
     Engine::Ptr<Vesk::UI::MultiViews::MultiViewMasterController> m_ViewController;
+    Engine::Ptr<Cogfront::LevelStateController> m_LevelStateController;
+    Engine::Ptr<Cogfront::GearShopController> m_GearShopController;
+    Engine::Ptr<Cogfront::WaveProgressDisplay> m_WaveProgressDisplay;
     Engine::Ptr<Engine::CanvasGroup> m_MainCanvasGroup;
     Engine::Ptr<LevelPools> m_LevelPoolController;
     Engine::Ptr<Cogfront::UnitSpawnerController> m_UnitSpawnerController;
