@@ -78,8 +78,7 @@ Engine::Task<> MeleeUnitController::Attack(Engine::CancellationToken token)
     {
         _attackEventFired = false;
         Engine::Signal<>& hitFrame = Animator()->AttackAnimationEventSignal();
-        MeleeUnitController* self = this;
-        hitFrame.AddOnce(Engine::Signal<>::Callback([self] { self->_attackEventFired = true; }));
+        hitFrame.AddOnce(Engine::Signal<>::Callback::Bind(this, &MeleeUnitController::OnAttackAnimationEvent));
         Engine::Task<> animation = Animator()->PlayAnimation(UnitAnimationController::Attack);
         try
         {

@@ -41,6 +41,7 @@ protected:
 private:
     Engine::Task<> CancelAttackAfterGrace(float seconds);
     bool TargetWithinReach() const;
+    void OnAttackAnimationEvent() { _attackEventFired = true; }
 
     // Held weakly: two units fighting each other would otherwise keep each other alive.
     Engine::Weak<ITargetable> _currentTarget;
