@@ -164,9 +164,9 @@ void AUnitController::TakeDamage(float damage)
 Engine::Task<> AUnitController::StartAttackAnimation()
 {
     _attackEventFired = false;
-    AUnitController* self = this;
+    // A bound method, not a lambda: the listener is added every attack and must not allocate.
     m_Animator->AttackAnimationEventSignal().AddOnce(
-        Engine::Signal<>::Callback([self] { self->_attackEventFired = true; }));
+        Engine::Signal<>::Callback::Bind(this, &AUnitController::OnAttackAnimationEvent));
     return m_Animator->PlayAnimation(UnitAnimationController::Attack);
 }
 

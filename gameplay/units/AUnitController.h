@@ -139,6 +139,7 @@ private:
     Engine::Task<> DestroyAfter(Engine::Task<> animation);
     void PlayDamageFlash();
     void EndBehaviour();
+    void OnAttackAnimationEvent() { _attackEventFired = true; }
 
     Vesk::Modifiers::FloatModifiableVariable _damage;
     Vesk::Modifiers::FloatModifiableVariable _attackSpeed;

@@ -5,6 +5,11 @@
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/tasks/FrameWaits.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+
 namespace Cogfront
 {
 namespace
@@ -14,10 +19,16 @@ constexpr float UNIT_ANIMATION_TRANSITION = 0.1f;
 
 int32_t UnitStateHash(std::string_view animName)
 {
-    std::string path(Engine::AnimatorController::BASE_LAYER);
-    path += '.';
-    path += animName;
-    return Engine::Animator::StringToHash(path);
+    // The path is built on the stack for the usual short names: an attack a second per unit allocates nothing.
+    constexpr std::string_view layer = Engine::AnimatorController::BASE_LAYER;
+    std::array<char, 64> buffer;
+    if (layer.size() + 1 + animName.size() > buffer.size())
+        return Engine::Animator::StringToHash(std::string(layer) + '.' + std::string(animName));
+    char* end = std::copy(layer.begin(), layer.end(), buffer.data());
+    *end++ = '.';
+    end = std::copy(animName.begin(), animName.end(), end);
+    return Engine::Animator::StringToHash(
+        std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
 }
 
 } // namespace

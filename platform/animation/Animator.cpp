@@ -273,7 +273,11 @@ void Animator::FireEvent(const AnimatorStateDefinition& state, const AnimatorCli
         return;
     const TypeRegistry& types = TypeRegistry::Global();
     bool received = false;
-    for (const Ptr<Component>& component : object->GetComponents<Component>())
+    // A copy, since a method may add or remove components; its room is kept for the next event.
+    std::vector<Ptr<Component>> components = std::move(_receiverRoom);
+    components.clear();
+    object->GetComponents(components);
+    for (const Ptr<Component>& component : components)
     {
         const std::type_index dynamicType = typeid(*component);
         void* mostDerived = dynamic_cast<void*>(component.get());
@@ -294,6 +298,8 @@ void Animator::FireEvent(const AnimatorStateDefinition& state, const AnimatorCli
             type = base ? types.Find(*base) : nullptr;
         }
     }
+    components.clear();
+    _receiverRoom = std::move(components);
     if (!received && _missingReceivers.insert(clipEvent.functionName).second)
         ENGINE_LOGF_WARNING("Animator '{}': the event of state '{}' calls '{}', which no component of the object has",
                             Name(), state.name, clipEvent.functionName);
@@ -323,9 +329,15 @@ void Animator::Update(float deltaTime)
         TakeTransition(previous);
     _currentState = InfoOf(_current);
     // Fired last: an event's method may play another state.
-    const std::vector<PendingEvent> pending = std::exchange(_pendingEvents, {});
+    if (_pendingEvents.empty())
+        return;
+    std::vector<PendingEvent> pending = std::move(_firingRoom);
+    pending.clear();
+    pending.swap(_pendingEvents);
     for (const PendingEvent& event : pending)
         FireEvent(*event.state, *event.clipEvent);
+    pending.clear();
+    _firingRoom = std::move(pending);
 }
 
 void Animator::UpdateAll(float deltaTime)

@@ -202,6 +202,10 @@ private:
         const AnimatorClipEvent* clipEvent = nullptr;
     };
     std::vector<PendingEvent> _pendingEvents;
+    // Room kept between updates for the events being fired and the components they go to (an update nested in an
+    // event's method finds them taken and makes its own).
+    std::vector<PendingEvent> _firingRoom;
+    std::vector<Ptr<Component>> _receiverRoom;
     // Event methods already reported as having no receiver.
     std::set<std::string, std::less<>> _missingReceivers;
 };

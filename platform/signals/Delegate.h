@@ -243,6 +243,8 @@ public:
 
     /// True unless empty.
     explicit operator bool() const { return _binding.kind != DelegateKind::None; }
+    /// True when the delegate keeps its target or function object alive: dropping it may run the target's code.
+    bool KeepsAlive() const { return _hold != nullptr; }
 
     /// What this delegate calls.
     DelegateKind Kind() const { return _binding.kind; }

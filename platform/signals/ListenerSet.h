@@ -491,17 +491,42 @@ private:
     {
         Ledger& ledger = LedgerLocked(garbage);
         ForgetSnapshotLocked(garbage);
-        std::unique_ptr<Slots> next;
-        if (!list.Empty())
+        if (list.Empty() && ledger.current && QuietLocked())
+            EmptyInPlaceLocked(garbage);
+        else
         {
-            next = std::make_unique<Slots>(std::max(static_cast<uint32_t>(list.Count()), MinCapacity));
-            for (const Item& item : list)
-                next->Append(item);
+            std::unique_ptr<Slots> next;
+            if (!list.Empty())
+            {
+                next = std::make_unique<Slots>(std::max(static_cast<uint32_t>(list.Count()), MinCapacity));
+                for (const Item& item : list)
+                    next->Append(item);
+            }
+            PublishLocked(std::move(next), list.Count(), garbage);
         }
-        PublishLocked(std::move(next), list.Count(), garbage);
         // The stored list is the snapshot, so Load answers the very list that was stored.
         ledger.snapshot = std::move(list);
         ledger.snapshotValid = true;
+    }
+
+    // Empties the current slots where they are, so that the next listener needs no new ones (a once-listener set
+    // cleared after every dispatch); no walk reads them. The delegates go to the garbage.
+    void EmptyInPlaceLocked(Garbage& garbage)
+    {
+        Ledger& ledger = *_ledger;
+        TidyLocked(garbage);
+        ForEachListedLocked([&](uint32_t, Item& item) {
+            // One that keeps nothing alive goes with its slot: dropping it runs none of its target's code.
+            if (!item.KeepsAlive())
+                return;
+            if (!garbage->item)
+                garbage->item.emplace(std::move(item));
+            else
+                garbage->items.push_back(std::move(item));
+        });
+        ledger.current->Reset();
+        _live.store(0, std::memory_order_release);
+        IndexLocked();
     }
 
     // Read by every walk.

@@ -91,6 +91,20 @@ public:
         _header.store(header + 1, std::memory_order_release);
     }
 
+    /// Forgets every slot, keeping the segments' room for the next ones (writer side, while no walk reads the
+    /// slots; destroying what their delegates still hold must run no code of their targets).
+    void Reset()
+    {
+        uint32_t remaining = Count();
+        for (uint32_t segment = 0; segment < _segments && remaining != 0; ++segment)
+        {
+            const uint32_t count = std::min(remaining, CapacityOf(segment));
+            std::destroy_n(_bases[segment], count);
+            remaining -= count;
+        }
+        _header.store(0, std::memory_order_release);
+    }
+
     /// Marks the listed slot at `position` removed with `stamp`, the set's removal count after it.
     void MarkRemoved(uint32_t position, uint64_t stamp)
     {

@@ -1,7 +1,8 @@
 #pragma once
 
-// Recycles the small blocks tasks are made of (task states, completion callbacks), per thread, so that a
-// steady stream of tasks allocates nothing after warming up. Internal to the task library.
+// Recycles the small blocks tasks are made of (coroutine frames, task states, completion callbacks, cancellation
+// states), per thread, so that a steady stream of tasks allocates nothing after warming up. Internal to the task
+// library.
 // Under AddressSanitizer every block goes straight back to the heap, so that a use after free is caught.
 
 #include <cstddef>
@@ -13,10 +14,19 @@ namespace Engine::TaskDetail::BlockPool
 
 /// Blocks are kept in size classes of this many bytes.
 inline constexpr std::size_t Granule = 16;
-/// Size classes kept: blocks up to Granule * Classes bytes are recycled, larger ones are not.
-inline constexpr std::size_t Classes = 16;
-/// Free blocks kept per class and thread; the rest go back to the heap.
+/// Size classes kept: blocks up to Granule * Classes bytes (a routine's frame with a few locals) are recycled,
+/// larger ones are not.
+inline constexpr std::size_t Classes = 64;
+/// Free blocks kept per class and thread at most; the rest go back to the heap.
 inline constexpr std::uint32_t MaxFreePerClass = 4096;
+/// Bytes kept free per class and thread at most: fewer blocks of the larger classes are kept.
+inline constexpr std::size_t MaxFreeBytesPerClass = 512 * 1024;
+/// Free blocks kept in a class.
+constexpr std::uint32_t MaxFreeIn(std::size_t sizeClass)
+{
+    const std::size_t blocks = MaxFreeBytesPerClass / ((sizeClass + 1) * Granule);
+    return blocks < MaxFreePerClass ? static_cast<std::uint32_t>(blocks) : MaxFreePerClass;
+}
 /// Recycled blocks start on a cache line of their own, so that a task state (touched by the completing call and
 /// the resumed frame alike) never straddles two lines.
 inline constexpr std::size_t LineBytes = 64;
@@ -87,7 +97,7 @@ void FreeToHeap(void* memory) noexcept;
         FreeLists& lists = t_freeLists;
         if (sizeClass < Classes)
         {
-            if (lists.Counts[sizeClass] >= MaxFreePerClass)
+            if (lists.Counts[sizeClass] >= MaxFreeIn(sizeClass))
             {
                 FreeToHeap(memory);
                 return;
@@ -106,5 +116,20 @@ void FreeToHeap(void* memory) noexcept;
     }
     ::operator delete(memory);
 }
+
+/// A standard allocator over the pool, for the shared states and lists of the task library.
+template <class T> struct Allocator
+{
+    static_assert(alignof(T) <= alignof(std::max_align_t), "pool blocks are aligned like operator new");
+    using value_type = T;
+
+    Allocator() noexcept = default;
+    template <class U> Allocator(const Allocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(Allocate(count * sizeof(T))); }
+    void deallocate(T* memory, std::size_t count) noexcept { Free(memory, count * sizeof(T)); }
+
+    template <class U> bool operator==(const Allocator<U>&) const noexcept { return true; }
+};
 
 } // namespace Engine::TaskDetail::BlockPool

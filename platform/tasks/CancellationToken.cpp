@@ -1,6 +1,7 @@
 #include "platform/tasks/CancellationToken.h"
 
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/tasks/BlockPool.h"
 
 #include <algorithm>
 #include <exception>
@@ -61,7 +62,17 @@ public:
         if (found == Entries.end() || found->Id != id || !found->Callback)
             return;
         found->Callback = nullptr;
-        if (Running || ++Removed < MinRemovedToCompact || Removed * 2 < Entries.size())
+        ++Removed;
+        if (Running)
+            return;
+        // The newest registration goes first as a rule (a wait registers, then ends before the next one): taking
+        // the empty tail off keeps the list as short as the registrations alive.
+        while (!Entries.empty() && !Entries.back().Callback)
+        {
+            Entries.pop_back();
+            --Removed;
+        }
+        if (Removed < MinRemovedToCompact || Removed * 2 < Entries.size())
             return;
         std::erase_if(Entries, [](const Entry& entry) { return !entry.Callback; });
         Removed = 0;
@@ -85,7 +96,7 @@ public:
     bool Running = false;
     bool Disposed = false;
     std::uint64_t NextId = 1;
-    std::vector<Entry> Entries;
+    std::vector<Entry, BlockPool::Allocator<Entry>> Entries;
     // Emptied entries still in Entries.
     std::size_t Removed = 0;
     static constexpr std::size_t MinRemovedToCompact = 32;
@@ -124,7 +135,11 @@ void CancellationToken::ThrowIfCancellationRequested() const
         throw OperationCanceledException();
 }
 
-CancellationTokenSource::CancellationTokenSource() : _state(std::make_shared<TaskDetail::CancellationState>()) {}
+CancellationTokenSource::CancellationTokenSource()
+    : _state(std::allocate_shared<TaskDetail::CancellationState>(
+          TaskDetail::BlockPool::Allocator<TaskDetail::CancellationState>()))
+{
+}
 
 void CancellationTokenSource::Cancel()
 {

@@ -14,10 +14,12 @@
 // loop stops, the coroutines still waiting are destroyed without being resumed, cycles included.
 
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/tasks/BlockPool.h"
 #include "platform/tasks/RoutineScope.h"
 #include "platform/tasks/TaskState.h"
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <type_traits>
@@ -272,6 +274,10 @@ public:
     }
     PromiseBase(const PromiseBase&) = delete;
     PromiseBase& operator=(const PromiseBase&) = delete;
+    /// Coroutine frames come from the task library's block pool: a routine started again and again (an attack,
+    /// a wait) reuses the frame the last one left.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { BlockPool::Free(memory, size); }
     ~PromiseBase()
     {
         // A frame destroyed before completing abandons its task (it can never complete now).

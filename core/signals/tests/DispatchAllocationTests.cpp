@@ -2,6 +2,7 @@
 // operator new (platform/testing/AllocationCounter).
 
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,36 @@ TEST_P(DispatchAllocationTest, SignalDispatchesAllocateNothing)
     EXPECT_EQ(AllocationsOf([&] { nesting.Dispatch(); }), 0) << "a dispatch inside a dispatch";
     signal.RemoveListener(Callback::Bind(counters.front(), &Counter::OnValue));
     EXPECT_EQ(AllocationsOf([&] { signal.Dispatch(1); }), 0) << "a walk past a removed listener";
+}
+
+// The once-listeners of a wind-up: added before every dispatch, which calls and then forgets them. Sets of up to
+// 16 (beyond that, a set indexes its listeners anew as it fills).
+TEST(OnceListenerAllocationTest, OnceListenersAddedForEveryDispatchAllocateNothingOnceWarm)
+{
+    using Callback = Engine::Signal<int>::Callback;
+    for (const int listeners : {1, 5, 16})
+    {
+        std::vector<Engine::Ptr<Counter>> counters;
+        for (int index = 0; index < listeners; ++index)
+            counters.push_back(Engine::MakeObject<Counter>());
+        Engine::Signal<int> signal;
+        const auto addAndDispatch = [&] {
+            for (std::size_t index = 0; index < counters.size(); ++index)
+                signal.AddOnce(index % 2 == 0 ? Callback::Bind(counters[index].get(), &Counter::OnValue)
+                                              : Callback::BindWeak(counters[index], &Counter::OnValue));
+            signal.Dispatch(1);
+        };
+        EXPECT_EQ(AllocationsOf(addAndDispatch), 0) << listeners << " listeners";
+        EXPECT_EQ(AllocationsOf([&] {
+                      addAndDispatch();
+                      signal.AddOnce(Callback::Bind(counters.front().get(), &Counter::OnValue));
+                      signal.RemoveAllListeners();
+                  }),
+                  0)
+            << listeners << " listeners, one dropped before a dispatch";
+        for (const auto& counter : counters)
+            EXPECT_EQ(counter->total, 22) << listeners << " listeners";
+    }
 }
 
 TEST_P(DispatchAllocationTest, SafeSignalDispatchesAllocateNothing)

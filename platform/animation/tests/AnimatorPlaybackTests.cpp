@@ -13,6 +13,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MonoBehaviour.h"
+#include "platform/testing/AllocationCounter.h"
 #include "platform/testing/EngineFixture.h"
 
 namespace AnimatorPlaybackTestSupport
@@ -175,6 +176,15 @@ TEST_F(AnimatorPlaybackTest, AStateTheControllerLacksIsLoggedAndNotPlayed)
     EXPECT_TRUE(Current().IsName("Idle"));
     EXPECT_FALSE(animator->IsInTransition(0));
     EXPECT_TRUE(log().ContainsFragment("Animator 'Unit(Clone)': CrossFade of a state"));
+}
+
+TEST_F(AnimatorPlaybackTest, FramesFiringClipEventsAllocateNothingOnceWarm)
+{
+    Step(128); // two step events have fired
+    const long before = Engine::AllocationCounter::Count();
+    Step(128);
+    EXPECT_EQ(Engine::AllocationCounter::Count() - before, 0);
+    EXPECT_EQ(receiver->steps, 4);
 }
 
 TEST_F(AnimatorPlaybackTest, BadControllersNameTheirFieldAndAnEventWithoutReceiverIsWarnedOnce)

@@ -2,6 +2,7 @@
 // through operator new (platform/testing/AllocationCounter).
 
 #include "platform/tasks/BlockPool.h"
+#include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/FrameWaits.h"
 #include "platform/tasks/ManualFrameScheduler.h"
 #include "platform/tasks/Task.h"
@@ -19,8 +20,9 @@ using namespace Engine;
 namespace TaskAllocationTesting
 {
 
-// Without recycling (the sanitizer build), every task state is an allocation of its own.
+// Without recycling (the sanitizer build), every task state and coroutine frame is an allocation of its own.
 constexpr long StateAllocations = TaskDetail::BlockPool::Recycles ? 0 : 1;
+constexpr long FrameAllocations = StateAllocations;
 
 Task<int> AwaitOnce(Task<int> task) { co_return co_await task; }
 
@@ -53,7 +55,7 @@ protected:
     ManualFrameScheduler Scheduler;
 };
 
-TEST_F(TaskAllocationTest, AwaitingACompletionSourceAllocatesOnlyTheCoroutineFrame)
+TEST_F(TaskAllocationTest, AwaitingACompletionSourceAllocatesNothingOnceWarm)
 {
     int value = 0;
     const long allocations = AllocationsOf(100, [&value] {
@@ -63,7 +65,7 @@ TEST_F(TaskAllocationTest, AwaitingACompletionSourceAllocatesOnlyTheCoroutineFra
         EXPECT_EQ(awaiting.Result(), value);
     });
     // The frame, plus the source's state and the coroutine's own.
-    EXPECT_EQ(allocations, 100 * (1 + 2 * StateAllocations));
+    EXPECT_EQ(allocations, 100 * (FrameAllocations + 2 * StateAllocations));
 }
 
 TEST_F(TaskAllocationTest, SeveralAwaitersOfOneTaskAllocateNothingToWait)
@@ -76,7 +78,8 @@ TEST_F(TaskAllocationTest, SeveralAwaitersOfOneTaskAllocateNothingToWait)
             awaiters.push_back(AwaitOnce(source.Task()));
         source.TrySetResult(3);
     });
-    EXPECT_EQ(allocations, 20 * (1 + 8 + (1 + 8) * StateAllocations)); // the vector, the frames, the states
+    // The vector, the frames, the states.
+    EXPECT_EQ(allocations, 20 * (1 + 8 * FrameAllocations + (1 + 8) * StateAllocations));
 }
 
 TEST_F(TaskAllocationTest, AFrameWithPendingWaitsAllocatesNothing)
@@ -101,6 +104,28 @@ TEST_F(TaskAllocationTest, ARoutineWaitingFrameAfterFrameAllocatesNothingOnceWar
     const long allocations = AllocationsOf(50, [this] { Scheduler.Step(0.25); });
     EXPECT_EQ(allocations, 50 * StateAllocations);
     EXPECT_FALSE(routine.IsCompleted());
+}
+
+// An attack's rhythm: a routine started again and again, each run with a cancellation source of its own whose
+// token every frame wait registers on.
+Task<> WaitFramesCancelable(int frames, CancellationToken token)
+{
+    for (int frame = 0; frame < frames; ++frame)
+        co_await Tasks::NextFrame(token);
+}
+
+TEST_F(TaskAllocationTest, RoutinesWaitingOnTheirOwnCancellationSourceAllocateNothingOnceWarm)
+{
+    const long allocations = AllocationsOf(20, [this] {
+        CancellationTokenSource source;
+        Task<> routine = WaitFramesCancelable(40, source.Token());
+        for (int frame = 0; frame < 40; ++frame)
+            Scheduler.Step(0.25);
+        EXPECT_TRUE(routine.IsCompleted());
+        source.Dispose();
+    });
+    // Per run: the source's state and its list of registrations, the frame, its task state and one state per wait.
+    EXPECT_EQ(allocations, 20 * ((2 + 1 + 40) * StateAllocations + FrameAllocations));
 }
 
 } // namespace TaskAllocationTesting
