@@ -83,6 +83,14 @@ std::string RuntimePlatformName(RuntimePlatform platform)
         return "WindowsPlayer";
     case RuntimePlatform::OSXPlayer:
         return "OSXPlayer";
+    case RuntimePlatform::WSAPlayerX86:
+        return "WSAPlayerX86";
+    case RuntimePlatform::WSAPlayerX64:
+        return "WSAPlayerX64";
+    case RuntimePlatform::WSAPlayerARM:
+        return "WSAPlayerARM";
+    case RuntimePlatform::tvOS:
+        return "tvOS";
     }
     return std::to_string(static_cast<int>(platform));
 }

@@ -18,6 +18,10 @@ enum class RuntimePlatform
     IPhonePlayer = 8,
     WindowsPlayer = 2,
     OSXPlayer = 1,
+    WSAPlayerX86 = 18,
+    WSAPlayerX64 = 19,
+    WSAPlayerARM = 20,
+    tvOS = 31,
 };
 
 /// The platform's enumeration name ("LinuxPlayer"); the number for a value the enumeration does not name.
