@@ -9,6 +9,7 @@
 
 #include "platform/diagnostics/Log.h"
 #include "platform/json/Json.h"
+#include "platform/purchasing/ProductCatalog.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
 
@@ -553,6 +554,7 @@ void PurchasingClient::ResetForTests()
 {
     Client() = ClientState{};
     StandardPurchasingModule::ResetForTests();
+    ProductCatalog::SetDefaultCatalog({});
 }
 
 } // namespace Engine::Purchasing

@@ -28,7 +28,7 @@ public:
     /// The file of the open and owned purchases.
     static std::filesystem::path TransactionsFile();
 
-    /// Drops the running store and the device store (tests).
+    /// Drops the running store, the device store and the default catalogue (tests).
     static void ResetForTests();
 };
 

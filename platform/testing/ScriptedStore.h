@@ -50,6 +50,14 @@ public:
         std::string message;
         int deferralFrames = 1;
     };
+    /// A script of that outcome and no failure details.
+    static PurchaseScript Script(Outcome outcome, int deferralFrames = 1)
+    {
+        PurchaseScript script;
+        script.outcome = outcome;
+        script.deferralFrames = deferralFrames;
+        return script;
+    }
 
     /// Makes a store and installs it as the device's store.
     static std::shared_ptr<ScriptedStore> Install();
