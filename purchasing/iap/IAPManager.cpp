@@ -74,6 +74,7 @@ void IAPManager::PopulateDependencies(DependencySet& dependencies)
 
 void IAPManager::OnDestroy()
 {
+    TakeDownHistoryTracker();
     if (_awarded)
     {
         _awarded->Dispose();
@@ -163,6 +164,7 @@ void IAPManager::InitializePurchasingInternal()
             continue;
         builder.AddProduct(item.id, item.type, item.allStoreIDs, item.Payouts);
     }
+    SetUpHistoryTracker();
     PurchasingClient::Initialize(std::weak_ptr<IStoreListener>(SharedAs<IAPManager>()), builder);
 }
 
@@ -550,6 +552,63 @@ bool IAPManager::HasProductInCatalog(const std::string& productID)
     const auto& items = _catalog->allProducts();
     return std::any_of(items.begin(), items.end(),
                        [&](const Engine::Purchasing::ProductCatalogItem& item) { return item.id == productID; });
+}
+
+void IAPManager::SetUpHistoryTracker()
+{
+    if (!m_PurchasingHistorySaveVariable)
+        VDEBUG_LOG_ERROR("[IAPManager]: _PurchasingHistorySaveVariable not assigned. Please set it in the inspector.");
+    // Counted when a purchase is awarded: a pending product delivered again is not a purchase each time.
+    const auto handler = OnPurchaseClaimedDelegate::Callback::Bind(this, &IAPManager::OnPurchaseClaimedForHistory);
+    _onPurchaseClaimed.RemoveListener(handler);
+    _onPurchaseClaimed.AddListener(handler);
+    AGame::RegisterService<IPurchasingHistoryTracker>(SharedAs<IPurchasingHistoryTracker>());
+}
+
+void IAPManager::TakeDownHistoryTracker()
+{
+    _onPurchaseClaimed.RemoveListener(
+        OnPurchaseClaimedDelegate::Callback::Bind(this, &IAPManager::OnPurchaseClaimedForHistory));
+    const auto registered =
+        AGame::IsServiceRegistered<IPurchasingHistoryTracker>() ? AGame::Service<IPurchasingHistoryTracker>() : nullptr;
+    if (registered && dynamic_cast<const void*>(registered.get()) == dynamic_cast<const void*>(this))
+        AGame::UnregisterService<IPurchasingHistoryTracker>();
+}
+
+void IAPManager::OnPurchaseClaimedForHistory(Engine::Ptr<Product> product)
+{
+    RegisterProductPurchased(product->definition().id);
+}
+
+Engine::Ptr<PurchasingHistorySaveData> IAPManager::SaveData() const
+{
+    return m_PurchasingHistorySaveVariable ? m_PurchasingHistorySaveVariable->GetValue() : nullptr;
+}
+
+void IAPManager::RegisterProductPurchased(const std::string& productID)
+{
+    if (m_PurchasingHistorySaveVariable)
+    {
+        if (!m_PurchasingHistorySaveVariable->GetValue())
+            m_PurchasingHistorySaveVariable->SetValue(Engine::MakeObject<PurchasingHistorySaveData>());
+        m_PurchasingHistorySaveVariable->GetValue()->RegisterProductPurchased(productID);
+    }
+    _productPurchased.Dispatch(productID);
+}
+
+bool IAPManager::HasProductBeenClaimed(const std::string& productID)
+{
+    const Engine::Ptr<PurchasingHistorySaveData> data = SaveData();
+    if (!data)
+        return false;
+    const auto entry = data->ProductEntries().find(productID);
+    return entry != data->ProductEntries().end() && entry->second.WasClaimed();
+}
+
+bool IAPManager::HasAnyProductBeenClaimed()
+{
+    const Engine::Ptr<PurchasingHistorySaveData> data = SaveData();
+    return data && !data->ProductEntries().empty();
 }
 
 std::string IAPManager::TextOf(const Engine::Ptr<Vesk::Localization::LocalizedString>& term, const char* fallback) const

@@ -15,7 +15,9 @@
 #include "purchasing/iap/AwardedTransactionsSaveData.h"
 #include "purchasing/iap/CustomPurchasingModule.h"
 #include "purchasing/iap/IIAPLogger.h"
+#include "purchasing/iap/IPurchasingHistoryTracker.h"
 #include "purchasing/iap/IPurchasingManager.h"
+#include "purchasing/iap/PurchasingHistorySaveData.h"
 
 namespace Vesk::Localization
 {
@@ -38,6 +40,7 @@ namespace Vesk::Purchasing
 /// written and before the store is told: a delivery of it again completes without being awarded twice.
 class IAPManager : public Vesk::Loader::ALoadableServiceManager<IPurchasingManager>,
                    public IPurchasingManager,
+                   public IPurchasingHistoryTracker,
                    public Engine::Purchasing::IStoreListener,
                    public Engine::IAssetFieldReader
 {
@@ -87,6 +90,18 @@ public:
                           Engine::Purchasing::PurchaseFailureReason reason) override;
     void OnPurchaseFailed(const Engine::Ptr<Engine::Purchasing::Product>& product,
                           const Engine::Purchasing::PurchaseFailureDescription& description) override;
+
+    // IPurchasingHistoryTracker (from the store's start on): claims are counted when a purchase is awarded.
+    bool HasProductBeenClaimed(const std::string& productID) override;
+    bool HasAnyProductBeenClaimed() override;
+    void RegisterProductPurchased(const std::string& productID) override;
+    Engine::Signal<std::string>& ProductPurchased() override { return _productPurchased; }
+    /// The history's current value; none without a variable or value.
+    Engine::Ptr<PurchasingHistorySaveData> SaveData() const;
+    void SetPurchasingHistorySaveVariable(Engine::Ptr<PurchasingHistorySaveVariable> variable)
+    {
+        m_PurchasingHistorySaveVariable = std::move(variable);
+    }
 
     /// Reads the switches, the account window and its text.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
@@ -143,6 +158,9 @@ private:
     std::vector<Engine::Ptr<APurchaseListener>> LiveListeners() const;
     bool IsAwarded(const std::string& transactionID);
     void RecordAwarded(const std::string& transactionID);
+    void SetUpHistoryTracker();
+    void TakeDownHistoryTracker();
+    void OnPurchaseClaimedForHistory(Engine::Ptr<Engine::Purchasing::Product> product);
     std::string TextOf(const Engine::Ptr<Vesk::Localization::LocalizedString>& term, const char* fallback) const;
 
     std::vector<Engine::Weak<APurchaseListener>> m_PurchaseListeners;
@@ -175,6 +193,8 @@ private:
     bool _initialized = false;
     std::vector<std::shared_ptr<IIAPLogger>> _iapLoggers;
     Engine::Ptr<AwardedStorage> _awarded;
+    Engine::Ptr<PurchasingHistorySaveVariable> m_PurchasingHistorySaveVariable;
+    Engine::Signal<std::string> _productPurchased;
 };
 
 } // namespace Vesk::Purchasing
