@@ -121,10 +121,23 @@ const std::vector<std::string>& Application::openedURLs() { return State().opene
 void Application::SetFocused(bool focused) { State().focused = focused; }
 void Application::ClearQuitRequest() { State().quitRequested = false; }
 
+Signal<std::string, std::string, LogType>& Application::logMessageReceived()
+{
+    static Signal<std::string, std::string, LogType> signal;
+    // Follows the logger from the first use on; lines of other threads are not told here.
+    static const int listener = Logger::AddListener([](const LogEntry& entry) {
+        if (Runtime::IsMainThread())
+            signal.Dispatch(entry.Message, std::string(), ToLogType(entry.Level));
+    });
+    static_cast<void>(listener);
+    return signal;
+}
+
 void Application::ResetForTests()
 {
     State() = ApplicationState{};
     quitting().RemoveAllListeners();
+    logMessageReceived().RemoveAllListeners();
     focusChanged().RemoveAllListeners();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/diagnostics/LogType.h"
 #include "platform/signals/Signal.h"
 
 namespace Engine
@@ -67,6 +68,9 @@ public:
     static bool isQuitRequested();
     /// Dispatched during the quit sequence, after OnApplicationQuit of the components.
     static Signal<>& quitting();
+    /// The engine's main-thread log-message callback: dispatched with (text, stack trace, log type) for every line
+    /// logged on the main thread (no stack traces headless).
+    static Signal<std::string, std::string, LogType>& logMessageReceived();
     /// Dispatched with the new focus when it changes.
     static Signal<bool>& focusChanged();
     /// True while the application has focus.

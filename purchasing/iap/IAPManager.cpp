@@ -12,6 +12,7 @@
 #include "platform/tasks/Task.h"
 #include "presentation/localization/LocalizedString.h"
 #include "presentation/localization/LocalizedStringExtensions.h"
+#include "purchasing/iap/AIAPLogger.h"
 #include "purchasing/iap/CustomProductCatalog.h"
 #include "view/windows/WindowDefinition.h"
 #include "view/windows/WindowManager.h"
@@ -34,7 +35,7 @@ const char* IAPBoolText(bool value) { return value ? "True" : "False"; }
 
 } // namespace
 
-IAPManager::IAPManager() = default;
+IAPManager::IAPManager() { _iapLoggers.push_back(std::make_shared<Logs::DefaultIAPLogger>()); }
 
 bool IAPManager::PurchaseInProgress() const
 {
@@ -171,6 +172,8 @@ void IAPManager::InitializePurchasingInternal()
 void IAPManager::OnInitialized(Engine::Purchasing::IStoreController& controller,
                                Engine::Purchasing::IExtensionProvider& extensions)
 {
+    if (!IsAlive())
+        return;
     _storeController = &controller;
     _extensionProvider = &extensions;
     if (auto* apple = extensions.GetExtension<Engine::Purchasing::IAppleExtensions>())
@@ -190,6 +193,8 @@ void IAPManager::OnInitializeFailed(InitializationFailureReason reason) { OnInit
 
 void IAPManager::OnInitializeFailed(InitializationFailureReason reason, const std::string& message)
 {
+    if (!IsAlive())
+        return;
     std::string text;
     switch (reason)
     {
@@ -298,6 +303,9 @@ void IAPManager::RecordAwarded(const std::string& transactionID)
 
 PurchaseProcessingResult IAPManager::ProcessPurchase(const Engine::Ptr<Product>& product)
 {
+    // A manager destroyed meanwhile leaves the purchase open for the next one.
+    if (!IsAlive())
+        return PurchaseProcessingResult::Pending;
     const std::string id = product->definition().id;
     Log(LogType::Log,
         fmt::format("ProcessPurchase for '{0}'\nAvailableToPurchase: {1}, HasReceipt: {2}\nTransactionID: {3}", id,
@@ -373,6 +381,8 @@ void IAPManager::OnPurchaseFailed(const Engine::Ptr<Product>& product,
 void IAPManager::OnPurchaseFailedInternal(const Engine::Ptr<Product>& product, PurchaseFailureReason reason,
                                           const std::string& message)
 {
+    if (!IsAlive())
+        return;
     const std::string id = product->definition().id;
     if (!message.empty())
         Log(LogType::Warning, "OnPurchaseFailed message: " + message);
