@@ -168,23 +168,17 @@ TEST_F(IAPManagerTest, OnePurchaseAtATimeUnlessTheLockIsOffAndAFailureFreesOnlyI
     EXPECT_TRUE(manager->InitiatePurchase("a"));
     EXPECT_FALSE(manager->InitiatePurchase("b"));
     EXPECT_TRUE(logger->Has("Warning: InitiatePurchase for 'b' - Another purchase is in progress! 'a'"));
+    manager->OnPurchaseFailed(manager->GetProduct("b"), PurchaseFailureReason::UserCancelled);
+    EXPECT_EQ(manager->CurrentPurchaseID(), "a") << "another product's failure leaves the lock";
 
     manager->SetEnableSinglePurchaseLock(false);
     EXPECT_TRUE(manager->InitiatePurchase("b"));
     EXPECT_EQ(manager->CurrentPurchaseID(), "b");
     EXPECT_EQ(store->journal, (Strings{"Initialize a,b,x,noads", "Purchase a", "Purchase b"}));
     Step();
-    EXPECT_EQ(manager->CurrentPurchaseID(), std::nullopt) << "b's failure frees its own lock";
-    manager->SetEnableSinglePurchaseLock(true);
-    EXPECT_TRUE(manager->InitiatePurchase("a"));
-    store->purchases["b"] = ScriptedStore::Script(ScriptedStore::Outcome::Fail);
-    manager->SetEnableSinglePurchaseLock(false);
-    manager->InitiatePurchase("b");
-    manager->SetEnableSinglePurchaseLock(true);
-    Step();
-    EXPECT_EQ(manager->CurrentPurchaseID(), std::nullopt) << "b failed after a took the lock: b held it last";
-    EXPECT_EQ(GameTests::Journal(), (Strings{"First initiated a", "First initiated b", "First failed b UserCancelled",
-                                             "First initiated a", "First initiated b", "First failed b Unknown"}));
+    EXPECT_EQ(manager->CurrentPurchaseID(), std::nullopt) << "its own failure frees it";
+    EXPECT_EQ(GameTests::Journal(), (Strings{"First initiated a", "First failed b UserCancelled", "First initiated b",
+                                             "First failed b UserCancelled"}));
 }
 
 TEST_F(IAPManagerTest, ListenersAreAskedInOrderUntilOneCompletesAndTheResultComesBeforeTheClaim)

@@ -13,9 +13,13 @@
 #include "platform/testing/ScriptedStore.h"
 #include "platform/text/Utf8.h"
 #include "purchasing/PurchasingModule.h"
+#include "platform/assets/Prefab.h"
 #include "platform/ui/Button.h"
 #include "purchasing/iap/IAPLogsSendButton.h"
 #include "purchasing/iap/IAPManager.h"
+#include "view/windows/WindowController.h"
+#include "view/windows/WindowDefinition.h"
+#include "view/windows/WindowManager.h"
 #include "purchasing/iap/IAPPersistentLogger.h"
 #include "purchasing/iap/LocallyInitiatedPurchasesTracker.h"
 #include "purchasing/testing/IAPTestDoubles.h"
@@ -246,7 +250,7 @@ protected:
         PurchaseRecordsTest::TearDown();
     }
 
-    Engine::Ptr<Engine::Button> MakeButton()
+    Engine::Ptr<Engine::Button> MakeButton(Engine::Ptr<Vesk::View::WindowDefinition> thankYou = nullptr)
     {
         auto object = Engine::GameObject::Create("Send");
         auto button = object->AddComponent<Engine::Button>();
@@ -254,6 +258,7 @@ protected:
         sender->SetWebhookChannel(channel);
         sender->SetIAPLogsVariable(logs);
         sender->SetUserIdVariable(userID);
+        sender->SetThankYouWindow(std::move(thankYou));
         return button;
     }
 
@@ -289,6 +294,26 @@ TEST_F(LogsSendButtonTest, SendsAreACooldownApartAcrossButtons)
     second->onClick().Dispatch();
     first->onClick().Dispatch();
     EXPECT_EQ(channel->sent.size(), 2u) << "the first button has sent already";
+}
+
+TEST_F(LogsSendButtonTest, ASuccessfulSendOpensTheThankYouWindowOnce)
+{
+    auto windows = Engine::GameObject::Create("Windows")->AddComponent<Vesk::View::WindowManager>();
+    ASSERT_TRUE(windows->Load(nullptr).IsCompletedSuccessfully());
+    auto thankYou = Engine::MakeObject<Vesk::View::WindowDefinition>();
+    thankYou->SetUniqueID("ThankYou");
+    thankYou->SetPrefab(Engine::Prefab::FromFiller("ThankYou", [](const Engine::Ptr<Engine::GameObject>& windowRoot) {
+        windowRoot->AddComponent<Vesk::View::WindowController<>>();
+    }));
+    int opened = 0;
+    windows->WindowEventSignal().AddListener(
+        [&](Vesk::View::WindowEventType type, const Engine::Ptr<Vesk::View::WindowDetail>&) {
+            opened += type == Vesk::View::WindowEventType::Opening ? 1 : 0;
+        });
+    MakeButton(thankYou)->onClick().Dispatch();
+    Step(5);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(windows->IsWindowOpened(thankYou));
 }
 
 } // namespace
