@@ -471,7 +471,9 @@ void IAPManager::RestoreTransactions()
     case RuntimePlatform::WSAPlayerARM:
         if (auto* microsoft = _extensionProvider->GetExtension<Engine::Purchasing::IMicrosoftExtensions>())
         {
+            // The Windows store reports no end of its restore: the request is all there is.
             microsoft->RestoreTransactions();
+            _restoringTransactions = false;
             return;
         }
         break;

@@ -302,7 +302,7 @@ TEST_F(IAPManagerTest, TheAwardIsWrittenBeforeTheStoreIsToldAndAnEmptyTransactio
     grants->Dispose();
 }
 
-TEST_F(IAPManagerTest, ARestoreOnAndroidOfAnotherStoreIsRefused)
+TEST_F(IAPManagerTest, ARestoreOnAndroidOfAnotherStoreIsRefusedAndOneOnWindowsEndsWithItsRequest)
 {
     StandardPurchasingModule::SetAppStore(AppStore::AmazonAppStore);
     Load();
@@ -310,6 +310,14 @@ TEST_F(IAPManagerTest, ARestoreOnAndroidOfAnotherStoreIsRefused)
     manager->RestoreTransactions();
     EXPECT_TRUE(logger->Has("Warning: RestoreTransactions - Android is not a supported platform"));
     EXPECT_FALSE(manager->RestoringTransactions());
+
+    Engine::DestroyImmediate(manager->gameObject());
+    StandardPurchasingModule::SetAppStore(AppStore::WinRT);
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::WSAPlayerX64);
+    Load();
+    manager->RestoreTransactions();
+    EXPECT_FALSE(manager->RestoringTransactions());
+    EXPECT_EQ(store->journal.back(), "Restore");
 }
 
 TEST_F(IAPManagerTest, TheWebManagerAnswersAsAnUninitialisedManager)
