@@ -166,7 +166,7 @@ protected:
 
 TEST_F(PersistentLoggerTest, TheLogKeepsItsNewestCharactersAndCutsBetweenCharacters)
 {
-    for (const std::string piece : {"abcdefghi", "\xC3\xA9\xE2\x82\xAC"})
+    for (const std::string sample : {"abcdefghi", "\xC3\xA9\xE2\x82\xAC"})
     {
         auto logger = AddLogger(32000);
         std::string all;
@@ -174,7 +174,7 @@ TEST_F(PersistentLoggerTest, TheLogKeepsItsNewestCharactersAndCutsBetweenCharact
         {
             std::string line;
             for (int i = 0; i < 20; ++i)
-                line += piece;
+                line += sample;
             logger->LogFormat(Engine::LogType::Log, line, nullptr, Vesk::Core::LogOption::None);
             all += "Log: " + line + "\n";
         }
