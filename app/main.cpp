@@ -14,7 +14,7 @@
 
 #include <fmt/format.h>
 
-#include "adverts/AdvertsModule.h"
+#include "purchasing/PurchasingModule.h"
 #include "app/CommandLine.h"
 #include "app/DemoSession.h"
 #include "app/DemoStartup.h"
@@ -68,7 +68,7 @@ int CountContentFiles(const std::filesystem::path& root)
 // Every module's types and reboot marks: the top module's registration registers the ones below it first.
 void RegisterTypes(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
-    Vesk::Adverts::RegisterAdvertsModule(types, reboots);
+    Vesk::Purchasing::RegisterPurchasingModule(types, reboots);
     Cogfront::RegisterDemoStartupTypes(types);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/pooling/Pool.h"
 #include "platform/pooling/PoolingTypes.h"
 #include "platform/physics2d/Physics2D.h"
+#include "platform/purchasing/PurchasingClient.h"
 #include "platform/physics2d/Physics2DTypes.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/render/Camera.h"
@@ -89,6 +90,7 @@ void ResetPlatformServicesForTests()
     SystemInfo::ResetForTests();
     Pool::ResetForTests();
     Physics2D::ResetForTests();
+    Purchasing::PurchasingClient::ResetForTests();
 }
 
 } // namespace Engine

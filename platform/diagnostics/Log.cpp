@@ -16,7 +16,12 @@ struct LoggerState
     std::shared_ptr<ILogSink> stderrSink = std::make_shared<StderrLogSink>();
     bool stderrEnabled = true;
     std::atomic<int> minimumLevel{0};
+    std::vector<std::pair<int, std::shared_ptr<std::function<void(const LogEntry&)>>>> listeners;
+    int nextListener = 1;
 };
+
+// Set while this thread runs the listeners: what they write reaches the sinks only.
+thread_local bool tCallingLogListeners = false;
 
 LoggerState& State()
 {
@@ -110,11 +115,47 @@ void Logger::Write(LogLevel level, std::string message)
     if (!IsEnabled(level))
         return;
     LogEntry entry{level, std::move(message)};
+    std::vector<std::shared_ptr<std::function<void(const LogEntry&)>>> listeners;
+    {
+        std::lock_guard lock(state.mutex);
+        if (state.stderrEnabled)
+            state.stderrSink->Write(entry);
+        for (const auto& sink : state.sinks)
+            sink->Write(entry);
+        if (!tCallingLogListeners)
+            for (const auto& listener : state.listeners)
+                listeners.push_back(listener.second);
+    }
+    if (listeners.empty())
+        return;
+    tCallingLogListeners = true;
+    try
+    {
+        for (const auto& listener : listeners)
+            (*listener)(entry);
+    }
+    catch (...)
+    {
+        tCallingLogListeners = false;
+        throw;
+    }
+    tCallingLogListeners = false;
+}
+
+int Logger::AddListener(std::function<void(const LogEntry&)> listener)
+{
+    auto& state = State();
     std::lock_guard lock(state.mutex);
-    if (state.stderrEnabled)
-        state.stderrSink->Write(entry);
-    for (const auto& sink : state.sinks)
-        sink->Write(entry);
+    const int handle = state.nextListener++;
+    state.listeners.emplace_back(handle, std::make_shared<std::function<void(const LogEntry&)>>(std::move(listener)));
+    return handle;
+}
+
+void Logger::RemoveListener(int handle)
+{
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    std::erase_if(state.listeners, [handle](const auto& listener) { return listener.first == handle; });
 }
 
 bool Logger::IsEnabled(LogLevel level)

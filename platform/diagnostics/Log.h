@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -77,6 +78,10 @@ public:
     static void AddSink(std::shared_ptr<ILogSink> sink);
     static void RemoveSink(const std::shared_ptr<ILogSink>& sink);
     static void SetStderrEnabled(bool enabled);
+    /// Called with every entry written, after the sinks, outside the logger's lock and on the writing thread; an
+    /// entry a listener writes reaches the sinks but no listener. Answers the listener's handle.
+    static int AddListener(std::function<void(const LogEntry&)> listener);
+    static void RemoveListener(int handle);
 };
 
 } // namespace Engine

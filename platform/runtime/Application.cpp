@@ -88,6 +88,14 @@ std::string RuntimePlatformName(RuntimePlatform platform)
         return "WindowsPlayer";
     case RuntimePlatform::OSXPlayer:
         return "OSXPlayer";
+    case RuntimePlatform::WSAPlayerX86:
+        return "WSAPlayerX86";
+    case RuntimePlatform::WSAPlayerX64:
+        return "WSAPlayerX64";
+    case RuntimePlatform::WSAPlayerARM:
+        return "WSAPlayerARM";
+    case RuntimePlatform::tvOS:
+        return "tvOS";
     }
     return std::to_string(static_cast<int>(platform));
 }
@@ -123,11 +131,24 @@ void Application::SetInternetReachability(NetworkReachability reachability)
 void Application::SetFocused(bool focused) { State().focused = focused; }
 void Application::ClearQuitRequest() { State().quitRequested = false; }
 
+Signal<std::string, std::string, LogType>& Application::logMessageReceived()
+{
+    static Signal<std::string, std::string, LogType> signal;
+    // Follows the logger from the first use on; lines of other threads are not told here.
+    static const int listener = Logger::AddListener([](const LogEntry& entry) {
+        if (Runtime::IsMainThread())
+            signal.Dispatch(entry.Message, std::string(), ToLogType(entry.Level));
+    });
+    static_cast<void>(listener);
+    return signal;
+}
+
 void Application::ResetForTests()
 {
     State() = ApplicationState{};
     internetReachabilityState.store(NetworkReachability::ReachableViaLocalAreaNetwork);
     quitting().RemoveAllListeners();
+    logMessageReceived().RemoveAllListeners();
     focusChanged().RemoveAllListeners();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/diagnostics/LogType.h"
 #include "platform/signals/Signal.h"
 
 namespace Engine
@@ -18,6 +19,10 @@ enum class RuntimePlatform
     IPhonePlayer = 8,
     WindowsPlayer = 2,
     OSXPlayer = 1,
+    WSAPlayerX86 = 18,
+    WSAPlayerX64 = 19,
+    WSAPlayerARM = 20,
+    tvOS = 31,
 };
 
 /// The platform's enumeration name ("LinuxPlayer"); the number for a value the enumeration does not name.
@@ -71,6 +76,9 @@ public:
     static bool isQuitRequested();
     /// Dispatched during the quit sequence, after OnApplicationQuit of the components.
     static Signal<>& quitting();
+    /// The engine's main-thread log-message callback: dispatched with (text, stack trace, log type) for every line
+    /// logged on the main thread (no stack traces headless).
+    static Signal<std::string, std::string, LogType>& logMessageReceived();
     /// Dispatched with the new focus when it changes.
     static Signal<bool>& focusChanged();
     /// True while the application has focus.

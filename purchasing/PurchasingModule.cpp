@@ -1,0 +1,25 @@
+#include "purchasing/PurchasingModule.h"
+
+#include "adverts/AdvertsModule.h"
+#include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeRegistry.h"
+#include "purchasing/iap/IAPTypes.h"
+
+namespace Vesk::Purchasing
+{
+
+void RegisterPurchasingModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
+{
+    Vesk::Adverts::RegisterAdvertsModule(types, reboots);
+    if (types.FindModule("purchasing") != nullptr)
+        return;
+    types.AddModule(Engine::ModuleInfo{"purchasing",
+                                       "Vesk.Purchasing",
+                                       false,
+                                       {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
+                                        "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem",
+                                        "Vesk.Rewards", "Cogfront", "Vesk.Adverts"}});
+    RegisterIAPTypes(types);
+}
+
+} // namespace Vesk::Purchasing

@@ -1,0 +1,75 @@
+#include "purchasing/iap/IAPTypes.h"
+
+#include "purchasing/iap/APurchaseListener.h"
+#include "purchasing/iap/AppsflyerPurchaseTracker.h"
+#include "purchasing/iap/IAPManagerCheats.h"
+#include "purchasing/iap/CustomProductCatalog.h"
+#include "purchasing/iap/HasPlayerMadeIAPCondition.h"
+#include "purchasing/iap/IAPChargesDefinition.h"
+#include "purchasing/iap/PurchasingHistorySaveData.h"
+#include "data/serialization/JsonContractAttribute.h"
+#include "purchasing/iap/IAPManager.h"
+#include "purchasing/iap/IAPLogsSendButton.h"
+#include "purchasing/iap/IAPPersistentLogger.h"
+#include "purchasing/iap/LocallyInitiatedPurchasesTracker.h"
+#include "purchasing/iap/WebGLIAPManager.h"
+#include "platform/reflection/TypeBuilder.h"
+
+namespace Vesk::Purchasing
+{
+
+void RegisterIAPTypes(Engine::TypeRegistry& types)
+{
+    types.Register<IPurchasingManager>("Vesk.Purchasing.IPurchasingManager").AsInterface();
+    types.Register<APurchaseListener>("Vesk.Purchasing.APurchaseListener").Base<Engine::MonoBehaviour>().Abstract();
+    types.Register<IAPManager>("Vesk.Purchasing.IAPManager")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<IPurchasingManager>()
+        .Interface<IPurchasingHistoryTracker>()
+        .Interface<Loader::ILoadable>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<WebGLIAPManager>("Vesk.Purchasing.WebGLIAPManager")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<IPurchasingManager>()
+        .Factory();
+    types
+        .Register<AppsflyerPurchaseTracking::AppsflyerPurchaseTracker>(
+            "Vesk.Purchasing.AppsflyerPurchaseTracking.AppsflyerPurchaseTracker")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<IAPCheats::IAPManagerCheats>("Vesk.Purchasing.IAPCheats.IAPManagerCheats")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<Logs::IAPLogsSendButton>("Vesk.Purchasing.Logs.IAPLogsSendButton")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<Logs::IAPPersistentLogger>("Vesk.Purchasing.Logs.IAPPersistentLogger")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types
+        .Register<LocallyInitiatedPurchases::ILocallyInitiatedPurchases>(
+            "Vesk.Purchasing.LocallyInitiatedPurchases.ILocallyInitiatedPurchases")
+        .AsInterface();
+    types
+        .Register<LocallyInitiatedPurchases::LocallyInitiatedPurchasesTracker>(
+            "Vesk.Purchasing.LocallyInitiatedPurchases.LocallyInitiatedPurchasesTracker")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<LocallyInitiatedPurchases::ILocallyInitiatedPurchases>()
+        .Factory();
+    types.Register<IPurchasingHistoryTracker>("Vesk.Purchasing.IPurchasingHistoryTracker").AsInterface();
+    types.Register<PurchasingHistorySaveData>("Vesk.Purchasing.PurchasingHistorySaveData")
+        .Factory()
+        .Attribute(Serialization::JsonContractAttribute::Of<PurchasingHistorySaveData>());
+    types.Register<HasPlayerMadeIAPCondition>("Vesk.Purchasing.HasPlayerMadeIAPCondition")
+        .Base<Vesk::Unlockables::ABoolRequirement>()
+        .Factory();
+    types.Register<IAPCharges::IAPChargesDefinition>("Vesk.Purchasing.IAPCharges.IAPChargesDefinition")
+        .Base<Vesk::Core::Data::EnhancedScriptableObject>()
+        .Factory();
+    types.Register<CustomProductCatalog>("Vesk.Purchasing.CustomProductCatalog")
+        .Base<Vesk::Core::Data::EnhancedScriptableObject>()
+        .Factory();
+}
+
+} // namespace Vesk::Purchasing

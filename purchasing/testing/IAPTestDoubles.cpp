@@ -1,0 +1,1 @@
+#include "purchasing/testing/IAPTestDoubles.h"
