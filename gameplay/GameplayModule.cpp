@@ -5,6 +5,7 @@
 #include "gameplay/claiming/ClaimingTypes.h"
 #include "gameplay/claimwindow/ClaimWindowTypes.h"
 #include "gameplay/currencies/GameCurrencyTypes.h"
+#include "gameplay/dragging/DraggingTypes.h"
 #include "gameplay/globaldata/GameplayGlobalDataTypes.h"
 #include "gameplay/gears/GearTypes.h"
 #include "gameplay/grid/GridTypes.h"
@@ -47,6 +48,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterChestTypes(types);
     RegisterClaimingTypes(types);
     RegisterClaimWindowTypes(types);
+    RegisterDraggingTypes(types);
     RegisterEventTypes(types);
     RegisterFunctionTypes(types);
     RegisterGameCurrencyTypes(types);

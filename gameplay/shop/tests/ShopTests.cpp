@@ -24,6 +24,7 @@
 #include "gameplay/shop/RerollController.h"
 #include "gameplay/testing/GameplayContent.h"
 #include "gameplay/testing/GearMachineScene.h"
+#include "gameplay/testing/LevelShopFixture.h"
 #include "platform/assets/Addressables.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/random/Random.h"
@@ -178,59 +179,9 @@ TEST_F(GearChanceTableContentTest, TablesThatIncludeThemselvesOrAZeroSumTableFai
 }
 
 // A level's shop over the sample game's content: run coins, modifiers, three shop slots and the gear factory.
-class ShopTest : public Vesk::Saving::Testing::DataContainerFixture
+class ShopTest : public Testing::LevelShopFixture
 {
 protected:
-    void SetUp() override
-    {
-        DataContainerFixture::SetUp();
-        RegisterGameplayModule(Engine::TypeRegistry::Global(), reboots);
-        Vesk::Data::GlobalData::ResetForTests();
-        const auto content = dataFolder() / "content";
-        std::filesystem::create_directories(content);
-        std::filesystem::copy_file(Testing::RepositoryContentFolder() / "GlobalData.json", content / "GlobalData.json");
-        Testing::CopyGameplayContent(content);
-        database = std::make_unique<Engine::AssetDatabase>(content);
-        Engine::Addressables::SetDatabase(database.get());
-        database->LoadAll();
-        ASSERT_TRUE(database->FailedFiles().empty());
-        Engine::Task<> globalData = Vesk::Data::GlobalData::Instance()->Load(nullptr);
-        Step(2);
-        ASSERT_TRUE(globalData.IsCompletedSuccessfully());
-
-        modifiers = Engine::GameObject::Create("Modifiers")->AddComponent<Vesk::Modifiers::ModifierManager>();
-        ASSERT_TRUE(modifiers->Load(nullptr).IsCompletedSuccessfully());
-        currencies = Engine::GameObject::Create("Currencies")->AddComponent<CurrencyManager>();
-        currencies->m_CurrencyDefinitions = {CurrencyGlobalData::RunCoins()};
-        ASSERT_TRUE(currencies->Load(nullptr).IsCompletedSuccessfully());
-
-        machine.emplace(Engine::Vector2Int(1, 1));
-        machine->action->SetPrice(5);
-        machine->percentage->SetPrice(7);
-        machine->multiplier->SetPrice(1);
-        std::vector<Engine::Ptr<ShopSlotController>> slots;
-        for (int i = 0; i < 3; ++i)
-            slots.push_back(Engine::GameObject::Create("Slot")->AddComponent<ShopSlotController>());
-        const auto shopObject = Engine::GameObject::Create("Shop");
-        shopObject->SetActive(false);
-        shop = shopObject->AddComponent<GearShopController>();
-        shop->SetSceneReferences(machine->factory, slots);
-        shopObject->SetActive(true);
-    }
-
-    void TearDown() override
-    {
-        machine.reset();
-        for (const Engine::Ptr<Engine::Component>& service :
-             std::initializer_list<Engine::Ptr<Engine::Component>>{currencies, modifiers, shop})
-            if (Engine::IsAlive(service))
-                Engine::DestroyImmediate(service->gameObject());
-        database->Clear();
-        Engine::Addressables::ResetForTests();
-        Vesk::Data::GlobalData::ResetForTests();
-        DataContainerFixture::TearDown();
-    }
-
     // The offered definitions' prices, "-" for an empty slot, "*" after a discounted one's.
     std::vector<std::string> Offers() const
     {
@@ -242,19 +193,6 @@ protected:
                                  : "-");
         return offers;
     }
-
-    int32_t RunCoins() const { return currencies->GetCurrencyPocket<int32_t>(CurrencyGlobalData::RunCoins())->Value(); }
-    void SetRunCoins(int32_t coins)
-    {
-        currencies->SetCurrency<int32_t>(CurrencyGlobalData::RunCoins(), coins, Vesk::Saving::Dirty::DirtyFlag::Manual);
-    }
-
-    Engine::RebootRegistry reboots;
-    std::unique_ptr<Engine::AssetDatabase> database;
-    Engine::Ptr<Vesk::Modifiers::ModifierManager> modifiers;
-    Engine::Ptr<CurrencyManager> currencies;
-    std::optional<Testing::GearMachineScene> machine;
-    Engine::Ptr<GearShopController> shop;
 };
 
 TEST_F(ShopTest, AQueuedEntryFillsItsSlotsAtItsPricesAndTheNextRollIsRandomAgain)
