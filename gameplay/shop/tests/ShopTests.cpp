@@ -16,7 +16,12 @@
 #include "gameplay/gears/ABaseGearController.h"
 #include "gameplay/gears/GearDefinitions.h"
 #include "gameplay/gears/GearFactory.h"
+#include "gameplay/gears/GearDefinitionsTranslator.h"
+#include "gameplay/grid/CheatSlot.h"
 #include "gameplay/grid/ShopSlotController.h"
+#include "gameplay/shop/CheatGearShopController.h"
+#include "platform/assets/Prefab.h"
+#include "gameplay/modifiers/FreeRerollModifier.h"
 #include "gameplay/modifiers/ShopLuckModifier.h"
 #include "gameplay/root/ShopRerollEvent.h"
 #include "gameplay/shop/GearChanceTablePreset.h"
@@ -248,6 +253,26 @@ TEST_F(ShopTest, WithoutDuplicatesABagThatRunsOutLogsOnceAndLeavesTheRestEmpty)
               std::vector<std::string>{"[GearShopController] No gear definition remaining in bag!"});
 }
 
+TEST_F(ShopTest, TheCheatShopMakesASlotForEveryGearDefinitionInTheirOrder)
+{
+    const auto parent = Engine::GameObject::Create("Cheat slots");
+    const auto cheats = Engine::GameObject::Create("Cheat shop")->AddComponent<CheatGearShopController>();
+    cheats->SetSceneReferences(Engine::Prefab::FromFiller("Cheat slot",
+                                                          [](const Engine::Ptr<Engine::GameObject>& slotObject) {
+                                                              slotObject->AddComponent<CheatSlot>();
+                                                          }),
+                               parent->transform());
+    Step();
+    std::vector<std::string> shown;
+    for (const auto& slot : parent->GetComponentsInChildren<CheatSlot>())
+        shown.push_back(slot->GearDefinition()->UniqueID());
+    std::vector<std::string> expected;
+    for (const auto& definition : GearDefinitionsTranslator::Instance()->Definitions())
+        expected.push_back(definition->UniqueID());
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(shown, expected);
+}
+
 TEST_F(ShopTest, ShopLuckModifiersStackOnTheBaseLuck)
 {
     EXPECT_FLOAT_EQ(shop->ShopLuck().CurrentValue(), 0.2f);
@@ -323,6 +348,21 @@ TEST_F(RerollTest, OutsideTheBuildPhaseARerollIsRefusedAndTheShopStaysEmpty)
 
     shop->InitializeGearDrops(Table("T", {Engine::MakeObject<GearChanceRecord>(machine->action, 1.0f)}));
     EXPECT_TRUE(reroll->TryReroll());
+    EXPECT_EQ(RunCoins(), 40);
+}
+
+TEST_F(RerollTest, FreeRerollModifiersAddToTheFreeRerollsOfTheLevel)
+{
+    auto extra = Engine::MakeObject<FreeRerollModifier>();
+    extra->SetID("extra");
+    extra->SetValue(2);
+    modifiers->AddProvider(Engine::MakeObject<Vesk::Modifiers::SimpleModifierProvider>(
+        std::vector<Engine::Ptr<Vesk::Modifiers::IModifier>>{extra}));
+    reroll->Reset();
+    SetRunCoins(50);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(reroll->TryReroll());
+    EXPECT_EQ(spent, (std::vector<int32_t>{-1, -1, -1, 10}));
     EXPECT_EQ(RunCoins(), 40);
 }
 
