@@ -23,6 +23,8 @@ public:
         static_cast<void>(controller);
         return true;
     }
+    /// Whether the action spawns units (the battle button warns when no such gear is connected).
+    virtual bool SpawnsUnits() const { return false; }
     /// A new action of the same kind with the same authored values.
     virtual Engine::Ptr<AGearAction> GetCopy() const = 0;
 
