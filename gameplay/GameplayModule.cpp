@@ -10,8 +10,11 @@
 #include "gameplay/gears/GearTypes.h"
 #include "gameplay/grid/GridTypes.h"
 #include "gameplay/level/LevelTypes.h"
+#include "gameplay/levelstates/LevelStateTypes.h"
+#include "gameplay/levelviews/LevelViewTypes.h"
 #include "gameplay/modifiers/GameplayModifierTypes.h"
 #include "gameplay/navigation/NavigationTypes.h"
+#include "gameplay/playerbase/PlayerBaseTypes.h"
 #include "gameplay/root/RootTypes.h"
 #include "gameplay/shop/ShopTypes.h"
 #include "gameplay/smallparts/SmallPartTypes.h"
@@ -24,6 +27,7 @@
 #include "gameplay/utils/observables/ObservableTypes.h"
 #include "gameplay/utils/pooling/PoolingTypes.h"
 #include "gameplay/utils/vibration/VibrationTypes.h"
+#include "gameplay/waves/WaveTypes.h"
 #include "gameplay/worlds/WorldTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -57,9 +61,12 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterGridTypes(types);
     RegisterGameplayModifierTypes(types);
     RegisterLevelTypes(types);
+    RegisterLevelStateTypes(types);
+    RegisterLevelViewTypes(types);
     RegisterGamePoolingTypes(types);
     RegisterNavigationTypes(types);
     RegisterObservableTypes(types);
+    RegisterPlayerBaseTypes(types);
     RegisterRootTypes(types);
     RegisterShopTypes(types);
     RegisterSmallPartTypes(types);
@@ -67,6 +74,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterTapTypes(types);
     RegisterUnitTypes(types);
     RegisterVibrationTypes(types);
+    RegisterWaveTypes(types);
     RegisterWorldTypes(types);
 }
 

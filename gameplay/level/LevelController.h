@@ -13,6 +13,8 @@ namespace Cogfront
 
 class LevelInstance;
 class LevelSceneHandler;
+class PlayerController;
+class PlayerLivesDisplay;
 class WorldDisplay;
 
 /// Sets the level scene up when a level starts: the world on show, then the grid, its predefined gears and the
@@ -34,12 +36,17 @@ public:
         m_UpperLevelBound = std::move(upper);
         m_LowerLevelBound = std::move(lower);
     }
+    /// "_PlayerController": the player's base.
+    const Engine::Ptr<Cogfront::PlayerController>& PlayerController() const { return m_PlayerController; }
+    void SetPlayerController(Engine::Ptr<Cogfront::PlayerController> player) { m_PlayerController = std::move(player); }
+    /// "_PlayerLivesDisplay".
+    void SetPlayerLivesDisplay(Engine::Ptr<PlayerLivesDisplay> display) { m_PlayerLivesDisplay = std::move(display); }
     /// "_WorldDisplay".
     const Engine::Ptr<Cogfront::WorldDisplay>& WorldDisplay() const { return m_WorldDisplay; }
     void SetWorldDisplay(Engine::Ptr<Cogfront::WorldDisplay> display) { m_WorldDisplay = std::move(display); }
 
     /// Shows the level's world on the world display, then readies the grid, places the mission's predefined gears
-    /// and switches the source gears on.
+    /// and switches the source gears on; then readies the player's base and its lives display.
     void StartLevel(const Engine::Ptr<LevelInstance>& levelInstance);
 
 private:
@@ -47,6 +54,8 @@ private:
     Engine::Ptr<Engine::Collider2D> m_UpperLevelBound;
     Engine::Ptr<Engine::Collider2D> m_LowerLevelBound;
     Engine::Ptr<Cogfront::WorldDisplay> m_WorldDisplay;
+    Engine::Ptr<Cogfront::PlayerController> m_PlayerController;
+    Engine::Ptr<PlayerLivesDisplay> m_PlayerLivesDisplay;
 };
 
 } // namespace Cogfront

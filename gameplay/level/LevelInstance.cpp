@@ -1,5 +1,6 @@
 #include "gameplay/level/LevelInstance.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
@@ -11,9 +12,11 @@
 #include "data/encryption/Base64.h"
 #include "gameplay/globaldata/GameplayGlobalData.h"
 #include "gameplay/globaldata/PowerScalingConfig.h"
+#include "gameplay/waves/LevelFlowDefinition.h"
 #include "gameplay/worlds/MissionConfig.h"
 #include "gameplay/worlds/WorldDefinition.h"
 #include "gameplay/worlds/WorldInstance.h"
+#include "gameplay/worlds/WorldManager.h"
 #include "integrations/api/IEngagementTimeTracker.h"
 #include "meta/api/IQuarnUserIDProvider.h"
 #include "platform/diagnostics/Exceptions.h"
@@ -64,6 +67,55 @@ const Vesk::Utils::ToggleableField<int32_t>& LevelInstance::StartingCoinsOverrid
     static const Vesk::Utils::ToggleableField<int32_t> switchedOff;
     const auto mission = Mission();
     return mission != nullptr ? mission->StartingCoinsOverride() : switchedOff;
+}
+
+Engine::Ptr<LevelFlowDefinition> LevelInstance::LevelFlow() const
+{
+    const auto mission = Mission();
+    return mission != nullptr ? mission->Flow() : nullptr;
+}
+
+int32_t LevelInstance::WaveCount() const
+{
+    const auto flow = LevelFlow();
+    return flow != nullptr ? flow->WaveCount() : 0;
+}
+
+Engine::Ptr<WavePreset> LevelInstance::GetCurrentWave() const
+{
+    const auto flow = LevelFlow();
+    if (flow == nullptr)
+    {
+        VDEBUG_LOG_ERROR(LogHeader::For<LevelInstance>() + "The mission has no flow: no wave to fight");
+        return nullptr;
+    }
+    return flow->GetWavePreset(_WaveIndex);
+}
+
+void LevelInstance::SetWaveResult(RunResultType waveResult)
+{
+    switch (waveResult)
+    {
+    case RunResultType::Undefined:
+        return;
+    case RunResultType::Failure:
+    case RunResultType::Surrender:
+        _result = waveResult;
+        return;
+    case RunResultType::Success:
+        break;
+    }
+    ++_WaveIndex;
+    if (!IsLastWaveOver())
+        return;
+    _result = RunResultType::Success;
+    if (_World == nullptr)
+        return;
+    _World->RecordMissionCompleted(_MissionIndex);
+    if (Engine::Ptr<WorldManager> worlds; _World->Definition() != nullptr &&
+                                          _World->CompletedMissions() == _World->Definition()->MissionCount() &&
+                                          AGame::TryGetService(worlds))
+        worlds->SetHighestWorldIndexCompleted(std::max(worlds->HighestWorldIndexCompleted(), _World->WorldIndex()));
 }
 
 std::string LevelInstance::MakeRunID(const std::string& userID, int64_t trackingStartTimestamp,

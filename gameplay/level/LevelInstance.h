@@ -19,7 +19,9 @@ class IModifierProvider;
 namespace Cogfront
 {
 
+class LevelFlowDefinition;
 class MissionConfig;
+class WavePreset;
 class WorldInstance;
 
 /// One run of one mission: made by its world, owned by the level manager while the mission runs and handed to the
@@ -41,6 +43,14 @@ public:
     Engine::Ptr<MissionConfig> Mission() const;
     /// The mission's own starting run coins, when switched on (off without a mission).
     const Vesk::Utils::ToggleableField<int32_t>& StartingCoinsOverride() const;
+    /// The mission's waves; none without a mission or an authored flow.
+    Engine::Ptr<LevelFlowDefinition> LevelFlow() const;
+    /// The flow's wave count (0 without a flow).
+    int32_t WaveCount() const;
+    /// True once every wave of the flow has been won.
+    bool IsLastWaveOver() const { return _WaveIndex >= WaveCount(); }
+    /// The wave at the wave index; none (logged) past the last one or without a flow.
+    Engine::Ptr<WavePreset> GetCurrentWave() const;
 
     /// The mission's power-scaling modifiers; none without a power-scaling configuration.
     const Engine::Ptr<Vesk::Modifiers::IModifierProvider>& LevelScaling() const { return _levelScaling; }
@@ -60,6 +70,9 @@ public:
     RunResultType Result() const { return _result; }
     /// Records that the player gave up.
     void SetSurrendered() { _result = RunResultType::Surrender; }
+    /// A lost (or given up) wave becomes the run's result and keeps its index; a won one advances the wave index
+    /// and, after the last wave, completes the mission in its world (and the world, when it was the last).
+    void SetWaveResult(RunResultType waveResult);
 
     /// Base64 of the MD5 digest of "<userID>_<trackingStart>_<now>" in UTF-8.
     static std::string MakeRunID(const std::string& userID, int64_t trackingStartTimestamp, int64_t currentTimestamp);

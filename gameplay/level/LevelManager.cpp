@@ -13,6 +13,7 @@
 #include "gameplay/level/LevelController.h"
 #include "gameplay/level/LevelInstance.h"
 #include "gameplay/level/LevelSceneHandler.h"
+#include "gameplay/levelstates/LevelStateController.h"
 #include "gameplay/root/LevelEndedEvent.h"
 #include "gameplay/root/LevelStartedEvent.h"
 #include "gameplay/worlds/WorldInstance.h"
@@ -194,10 +195,15 @@ Engine::Task<> LevelManager::LoadLevel(Engine::Ptr<LevelInstance> levelInstance)
     else
         VDEBUG_LOG_ERROR(LogHeader::For<LevelManager>() + "No run coins to reset: the level starts with the old ones");
     handler->LevelController()->StartLevel(levelInstance);
+    if (const auto states = handler->LevelStateController(); Engine::IsAlive(states))
+    {
+        states->Initialize(levelInstance);
+        states->StartFlow();
+    }
 }
 
 void LevelManager::CloseMission(bool displayLoadingOverlay, bool isSurrender,
-                                Engine::Ptr<Vesk::Rewards::IRewardInstance> reward)
+                                Engine::Ptr<Vesk::Rewards::Interface::IRewardInstance> reward)
 {
     static_cast<void>(isSurrender);
     const Engine::Ptr<LevelInstance> instance = _currentLevelInstance;

@@ -18,10 +18,10 @@ namespace Vesk::Modifiers
 class ModifierManager;
 } // namespace Vesk::Modifiers
 
-namespace Vesk::Rewards
+namespace Vesk::Rewards::Interface
 {
 class IRewardInstance;
-} // namespace Vesk::Rewards
+} // namespace Vesk::Rewards::Interface
 
 namespace Vesk::View
 {
@@ -80,7 +80,7 @@ public:
     /// removes the mission's scaling and forgets the run. Nothing without a running mission or while one closes.
     /// `isSurrender` is not read: the caller records a surrender on the run first.
     void CloseMission(bool displayLoadingOverlay, bool isSurrender,
-                      Engine::Ptr<Vesk::Rewards::IRewardInstance> reward = nullptr);
+                      Engine::Ptr<Vesk::Rewards::Interface::IRewardInstance> reward = nullptr);
     /// Stops (0) or restarts (1) the game's time.
     void TogglePause(bool paused);
 

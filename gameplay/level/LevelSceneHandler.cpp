@@ -6,6 +6,9 @@
 #include "gameplay/level/LevelController.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/LevelPools.h"
+#include "gameplay/levelstates/LevelStateController.h"
+#include "gameplay/levelviews/WaveProgressDisplay.h"
+#include "gameplay/shop/GearShopController.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/multiviews/MultiViewMasterController.h"
 

@@ -20,9 +20,12 @@ namespace Cogfront
 {
 
 class GearFactory;
+class GearShopController;
 class GridController;
 class LevelController;
 class LevelPools;
+class LevelStateController;
+class WaveProgressDisplay;
 
 /// The level scene's registry: while enabled it is the level manager's scene handler, and every part of the level
 /// reaches its siblings through it. Every routine of the level waits under its `LevelToken`, which is cancelled when
@@ -51,6 +54,24 @@ public:
     {
         m_ViewController = std::move(controller);
     }
+    /// "_LevelStateController": the level's state machine.
+    const Engine::Ptr<Cogfront::LevelStateController>& LevelStateController() const { return m_LevelStateController; }
+    void SetLevelStateController(Engine::Ptr<Cogfront::LevelStateController> controller)
+    {
+        m_LevelStateController = std::move(controller);
+    }
+    /// "_GearShopController": the in-level gear shop.
+    const Engine::Ptr<Cogfront::GearShopController>& GearShopController() const { return m_GearShopController; }
+    void SetGearShopController(Engine::Ptr<Cogfront::GearShopController> shop)
+    {
+        m_GearShopController = std::move(shop);
+    }
+    /// "_WaveProgressDisplay": the wave bar.
+    const Engine::Ptr<Cogfront::WaveProgressDisplay>& WaveProgressDisplay() const { return m_WaveProgressDisplay; }
+    void SetWaveProgressDisplay(Engine::Ptr<Cogfront::WaveProgressDisplay> display)
+    {
+        m_WaveProgressDisplay = std::move(display);
+    }
     /// "_MainCanvasGroup": the level's main UI.
     const Engine::Ptr<Engine::CanvasGroup>& MainUICanvasGroup() const { return m_MainCanvasGroup; }
     void SetMainUICanvasGroup(Engine::Ptr<Engine::CanvasGroup> group) { m_MainCanvasGroup = std::move(group); }
@@ -72,6 +93,9 @@ private:
     Engine::Ptr<Cogfront::GridController> m_GridController;
     Engine::Ptr<Cogfront::GearFactory> m_GearFactory;
     Engine::Ptr<Vesk::UI::MultiViews::MultiViewMasterController> m_ViewController;
+    Engine::Ptr<Cogfront::LevelStateController> m_LevelStateController;
+    Engine::Ptr<Cogfront::GearShopController> m_GearShopController;
+    Engine::Ptr<Cogfront::WaveProgressDisplay> m_WaveProgressDisplay;
     Engine::Ptr<Engine::CanvasGroup> m_MainCanvasGroup;
     Engine::Ptr<LevelPools> m_LevelPoolController;
     std::optional<Engine::CancellationTokenSource> _levelCancellation;

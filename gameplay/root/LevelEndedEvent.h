@@ -7,10 +7,10 @@
 #include "gameplay/level/RunResultType.h"
 #include "platform/object/Object.h"
 
-namespace Vesk::Rewards
+namespace Vesk::Rewards::Interface
 {
 class IRewardInstance;
-} // namespace Vesk::Rewards
+} // namespace Vesk::Rewards::Interface
 
 namespace Cogfront
 {
@@ -23,7 +23,7 @@ struct LevelEndedEvent final : public Vesk::Core::Events::IEvent
 {
     LevelEndedEvent(Engine::Ptr<Cogfront::LevelInstance> levelInstance,
                     Engine::Ptr<Cogfront::WorldInstance> worldInstance, int32_t missionIndex, int32_t waveIndex,
-                    RunResultType result, Engine::Ptr<Vesk::Rewards::IRewardInstance> reward)
+                    RunResultType result, Engine::Ptr<Vesk::Rewards::Interface::IRewardInstance> reward)
         : LevelInstance(std::move(levelInstance)), WorldInstance(std::move(worldInstance)), MissionIndex(missionIndex),
           WaveIndex(waveIndex), Result(result), Reward(std::move(reward))
     {
@@ -34,7 +34,7 @@ struct LevelEndedEvent final : public Vesk::Core::Events::IEvent
     int32_t MissionIndex = 0;
     int32_t WaveIndex = 0;
     RunResultType Result = RunResultType::Undefined;
-    Engine::Ptr<Vesk::Rewards::IRewardInstance> Reward;
+    Engine::Ptr<Vesk::Rewards::Interface::IRewardInstance> Reward;
 };
 
 } // namespace Cogfront

@@ -1,6 +1,7 @@
 #include "gameplay/worlds/MissionConfig.h"
 
 #include "gameplay/grid/LevelGridConfig.h"
+#include "gameplay/waves/LevelFlowDefinition.h"
 #include "platform/assets/AssetLoadContext.h"
 
 namespace Cogfront
@@ -15,6 +16,11 @@ void MissionConfig::ReadFields(const Engine::Json& fields, Engine::AssetLoadCont
         auto config = Engine::MakeObject<LevelGridConfig>();
         context.ReadFieldsOf(*config, grid);
         m_GridConfig = std::move(config);
+    });
+    context.ReadObject(fields, "_Flow", [this, &context](const Engine::Json& flow) {
+        auto definition = Engine::MakeObject<LevelFlowDefinition>();
+        context.ReadFieldsOf(*definition, flow);
+        m_Flow = std::move(definition);
     });
 }
 

@@ -7,6 +7,7 @@
 namespace Cogfront
 {
 
+class LevelFlowDefinition;
 class LevelGridConfig;
 
 /// One mission of a world, as authored.
@@ -21,12 +22,17 @@ public:
     const Engine::Ptr<LevelGridConfig>& GridConfig() const { return m_GridConfig; }
     void SetGridConfig(Engine::Ptr<LevelGridConfig> config) { m_GridConfig = std::move(config); }
 
-    /// Reads "_StartingCoinsOverride" ({"_IsToggled": ..., "_Field": ...}) and "_GridConfig" (inline).
+    /// The mission's waves; none when not authored.
+    const Engine::Ptr<LevelFlowDefinition>& Flow() const { return m_Flow; }
+    void SetFlow(Engine::Ptr<LevelFlowDefinition> flow) { m_Flow = std::move(flow); }
+
+    /// Reads "_StartingCoinsOverride" ({"_IsToggled": ..., "_Field": ...}), "_GridConfig" and "_Flow" (inline).
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 private:
     Vesk::Utils::ToggleableField<int32_t> m_StartingCoinsOverride;
     Engine::Ptr<LevelGridConfig> m_GridConfig;
+    Engine::Ptr<LevelFlowDefinition> m_Flow;
 };
 
 } // namespace Cogfront

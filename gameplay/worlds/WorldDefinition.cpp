@@ -1,5 +1,9 @@
 #include "gameplay/worlds/WorldDefinition.h"
 
+#include <algorithm>
+
+#include "gameplay/shop/GearChanceTablePreset.h"
+#include "gameplay/units/UnitDefinitions.h"
 #include "gameplay/worlds/MissionConfig.h"
 #include "gameplay/worlds/WorldSaveData.h"
 #include "platform/assets/AssetLoadContext.h"
@@ -15,6 +19,31 @@ void WorldDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLoadCo
     SavedDefinition::ReadFields(fields, context);
     Vesk::VisualPresets::VisualPresetBundle::ReadBundle(fields, "_Visual", m_Visual, context);
     context.Read(fields, "_OverrideDropChances", m_OverrideDropChances);
+    std::vector<Engine::Ptr<ShopChanceTableWaveRangeElement>> ranges;
+    if (context.ReadArray(fields, "_TowerChanceTableWaveRange", [&ranges, &context](const Engine::Json& element, int) {
+            if (element.is_null())
+            {
+                context.NonFatalError("_TowerChanceTableWaveRange", "has an empty element: it is left out");
+                return;
+            }
+            auto range = Engine::MakeObject<ShopChanceTableWaveRangeElement>();
+            context.ReadFieldsOf(*range, element);
+            ranges.push_back(std::move(range));
+        }))
+        SetTowerChanceTableWaveRange(std::move(ranges), m_OverrideDropChances);
+    std::vector<WorldUnitRecord> units;
+    if (context.ReadArray(fields, "_UnitPresets", [&units, &context](const Engine::Json& element, int) {
+            if (!element.is_object())
+            {
+                context.NonFatalError("_UnitPresets", "has an element that is no record: it is left out");
+                return;
+            }
+            WorldUnitRecord record;
+            context.ReadReference(element, "_UnitId", record.UnitId);
+            context.ReadReference(element, "_UnitDefinition", record.UnitDefinition);
+            units.push_back(std::move(record));
+        }))
+        m_UnitPresets = std::move(units);
     std::vector<Engine::Ptr<MissionConfig>> missions;
     const bool read = context.ReadArray(fields, "_Missions", [&missions, &context](const Engine::Json& element, int) {
         if (element.is_null())
@@ -28,6 +57,50 @@ void WorldDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLoadCo
     });
     if (read)
         m_Missions = std::move(missions);
+}
+
+void WorldDefinition::SetTowerChanceTableWaveRange(std::vector<Engine::Ptr<ShopChanceTableWaveRangeElement>> ranges,
+                                                   bool overrideDropChances)
+{
+    std::stable_sort(ranges.begin(), ranges.end(),
+                     [](const auto& a, const auto& b) { return a->Index() < b->Index(); });
+    m_TowerChanceTableWaveRange = std::move(ranges);
+    m_OverrideDropChances = overrideDropChances;
+}
+
+Engine::Ptr<AUnitDefinition> WorldDefinition::GetUnitFor(const Engine::Ptr<UnitID>& unitId) const
+{
+    for (const WorldUnitRecord& record : m_UnitPresets)
+        if (record.UnitId == unitId)
+        {
+            if (record.UnitDefinition != nullptr)
+                return record.UnitDefinition;
+            break;
+        }
+    return unitId != nullptr ? unitId->DefaultUnit() : nullptr;
+}
+
+Engine::Ptr<GearChanceTablePreset> WorldDefinition::GetShopChanceTableForWave(int32_t waveIndex) const
+{
+    if (!m_OverrideDropChances)
+        return nullptr;
+    return ShopChanceTableWaveRangeElement::ForWave(m_TowerChanceTableWaveRange, waveIndex);
+}
+
+Engine::Ptr<GearChanceTablePreset>
+ShopChanceTableWaveRangeElement::ForWave(const std::vector<Engine::Ptr<ShopChanceTableWaveRangeElement>>& ranges,
+                                         int32_t waveIndex)
+{
+    for (const auto& range : ranges)
+        if (range->Index() >= waveIndex)
+            return range->ChancePreset();
+    return ranges.empty() ? nullptr : ranges.back()->ChancePreset();
+}
+
+void ShopChanceTableWaveRangeElement::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ARangeIndexListElement::ReadFields(fields, context);
+    context.ReadReference(fields, "_ChancePreset", m_ChancePreset);
 }
 
 void WorldDefinition::ValidateAuthoring(Engine::ValidationResult& result) const

@@ -6,6 +6,7 @@
 #include "data/definitiontranslation/SavedDefinition.h"
 #include "platform/assets/ValidationResult.h"
 #include "platform/object/Object.h"
+#include "utils/rangeindexlist/ARangeIndexListElement.h"
 
 namespace Vesk::VisualPresets
 {
@@ -15,8 +16,36 @@ class VisualPresetBundle;
 namespace Cogfront
 {
 
+class AUnitDefinition;
+class GearChanceTablePreset;
 class MissionConfig;
+class UnitID;
 class WorldSaveData;
+
+/// The gear shop's chance table for the waves up to `Index` (after the previous element's).
+class ShopChanceTableWaveRangeElement final : public Vesk::Utils::RangeIndexList::ARangeIndexListElement
+{
+public:
+    const Engine::Ptr<GearChanceTablePreset>& ChancePreset() const { return m_ChancePreset; }
+    void SetChancePreset(Engine::Ptr<GearChanceTablePreset> preset) { m_ChancePreset = std::move(preset); }
+    /// The chance preset of the first element whose index is at least `waveIndex`, else of the last; none for an
+    /// empty list.
+    static Engine::Ptr<GearChanceTablePreset>
+    ForWave(const std::vector<Engine::Ptr<ShopChanceTableWaveRangeElement>>& ranges, int32_t waveIndex);
+
+    /// Reads "_Index" and "_ChancePreset" ({"$ref"}).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
+private:
+    Engine::Ptr<GearChanceTablePreset> m_ChancePreset;
+};
+
+/// Which unit fills a unit role inside one world.
+struct WorldUnitRecord
+{
+    Engine::Ptr<UnitID> UnitId;
+    Engine::Ptr<AUnitDefinition> UnitDefinition;
+};
 
 /// One world of the campaign: its look and its ordered missions. Several world indices may share one looping
 /// definition; their progress stays apart.
@@ -34,11 +63,28 @@ public:
     /// Replaces the missions (definitions made in code).
     void SetMissions(std::vector<Engine::Ptr<MissionConfig>> missions) { m_Missions = std::move(missions); }
 
+    /// "_TowerChanceTableWaveRange": the shop's chance tables by wave when the world overrides them.
+    const std::vector<Engine::Ptr<ShopChanceTableWaveRangeElement>>& TowerChanceTableWaveRange() const
+    {
+        return m_TowerChanceTableWaveRange;
+    }
+    void SetTowerChanceTableWaveRange(std::vector<Engine::Ptr<ShopChanceTableWaveRangeElement>> ranges,
+                                      bool overrideDropChances);
+    /// "_UnitPresets": the world's own units for unit roles.
+    const std::vector<WorldUnitRecord>& UnitPresets() const { return m_UnitPresets; }
+    void SetUnitPresets(std::vector<WorldUnitRecord> presets) { m_UnitPresets = std::move(presets); }
+    /// The definition of the first record for `unitId`, else the role's default unit; none without either.
+    Engine::Ptr<AUnitDefinition> GetUnitFor(const Engine::Ptr<UnitID>& unitId) const;
+    /// The shop's chance table of wave `waveIndex` when the world overrides the drop chances; none otherwise (the
+    /// global gear-shop configuration decides then).
+    Engine::Ptr<GearChanceTablePreset> GetShopChanceTableForWave(int32_t waveIndex) const;
+
     /// A new progress record of this world: no mission completed, none lost.
     Engine::Ptr<WorldSaveData> CreateNewSaveData() const;
 
-    /// Reads "_UniqueID", "_Visual", "_OverrideDropChances" and "_Missions" (an empty entry is reported and left
-    /// out).
+    /// Reads "_UniqueID", "_Visual", "_OverrideDropChances", "_TowerChanceTableWaveRange" (inline, sorted by index),
+    /// "_UnitPresets" ({"_UnitId", "_UnitDefinition"} references) and "_Missions" (an empty entry is reported and
+    /// left out).
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
     /// A world without missions has nothing to play: an error.
     void ValidateAuthoring(Engine::ValidationResult& result) const override;
@@ -46,6 +92,8 @@ public:
 private:
     std::shared_ptr<Vesk::VisualPresets::VisualPresetBundle> m_Visual;
     bool m_OverrideDropChances = false;
+    std::vector<Engine::Ptr<ShopChanceTableWaveRangeElement>> m_TowerChanceTableWaveRange;
+    std::vector<WorldUnitRecord> m_UnitPresets;
     std::vector<Engine::Ptr<MissionConfig>> m_Missions;
 };
 
