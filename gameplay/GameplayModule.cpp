@@ -9,16 +9,20 @@
 #include "gameplay/globaldata/GameplayGlobalDataTypes.h"
 #include "gameplay/gears/GearTypes.h"
 #include "gameplay/grid/GridTypes.h"
+#include "gameplay/hazards/HazardTypes.h"
 #include "gameplay/level/LevelTypes.h"
 #include "gameplay/levelstates/LevelStateTypes.h"
 #include "gameplay/levelviews/LevelViewTypes.h"
 #include "gameplay/modifiers/GameplayModifierTypes.h"
 #include "gameplay/navigation/NavigationTypes.h"
 #include "gameplay/playerbase/PlayerBaseTypes.h"
+#include "gameplay/projectiles/ProjectileTypes.h"
 #include "gameplay/root/RootTypes.h"
 #include "gameplay/shop/ShopTypes.h"
 #include "gameplay/smallparts/SmallPartTypes.h"
+#include "gameplay/spawning/SpawningTypes.h"
 #include "gameplay/talents/TalentTypes.h"
+#include "gameplay/targeting/TargetingTypes.h"
 #include "gameplay/taps/TapTypes.h"
 #include "gameplay/units/UnitTypes.h"
 #include "gameplay/utils/camera/CameraTypes.h"
@@ -29,6 +33,7 @@
 #include "gameplay/utils/vibration/VibrationTypes.h"
 #include "gameplay/waves/WaveTypes.h"
 #include "gameplay/worlds/WorldTypes.h"
+#include "gameplay/worldui/WorldUITypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "rewards/RewardsModule.h"
@@ -60,6 +65,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterGearTypes(types);
     RegisterGridTypes(types);
     RegisterGameplayModifierTypes(types);
+    RegisterHazardTypes(types);
     RegisterLevelTypes(types);
     RegisterLevelStateTypes(types);
     RegisterLevelViewTypes(types);
@@ -67,15 +73,19 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterNavigationTypes(types);
     RegisterObservableTypes(types);
     RegisterPlayerBaseTypes(types);
+    RegisterProjectileTypes(types);
     RegisterRootTypes(types);
     RegisterShopTypes(types);
     RegisterSmallPartTypes(types);
+    RegisterSpawningTypes(types);
     RegisterTalentTypes(types);
     RegisterTapTypes(types);
+    RegisterTargetingTypes(types);
     RegisterUnitTypes(types);
     RegisterVibrationTypes(types);
     RegisterWaveTypes(types);
     RegisterWorldTypes(types);
+    RegisterWorldUITypes(types);
 }
 
 } // namespace Cogfront

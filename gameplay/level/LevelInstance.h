@@ -8,6 +8,7 @@
 #include "gameplay/battle/BattleInterfaces.h"
 
 #include "gameplay/level/RunResultType.h"
+#include "gameplay/projectiles/ProjectileFwd.h"
 #include "platform/object/Object.h"
 #include "utils/fields/ToggleableField.h"
 
@@ -67,6 +68,10 @@ public:
     void AddBattleEntity(const Engine::Ptr<IBattleEntity>& entity);
     void RemoveBattleEntity(const IBattleEntity* entity);
 
+    /// The projectiles in flight, in the order fired.
+    std::vector<Engine::Ptr<AProjectile<>>>& Projectiles() { return _projectiles; }
+    const std::vector<Engine::Ptr<AProjectile<>>>& Projectiles() const { return _projectiles; }
+
     RunResultType Result() const { return _result; }
     /// Records that the player gave up.
     void SetSurrendered() { _result = RunResultType::Surrender; }
@@ -86,6 +91,7 @@ private:
     RunResultType _result = RunResultType::Undefined;
     std::vector<Engine::Ptr<IBattleEntity>> _battleEntities;
     std::shared_ptr<BattleTargetList> _battleTargets = std::make_shared<BattleTargetList>();
+    std::vector<Engine::Ptr<AProjectile<>>> _projectiles;
 };
 
 } // namespace Cogfront

@@ -64,6 +64,11 @@ public:
     void SetSceneHandler(Engine::Ptr<Cogfront::LevelSceneHandler> sceneHandler);
     /// The running mission, else none.
     const Engine::Ptr<LevelInstance>& CurrentLevelInstance() const { return _currentLevelInstance; }
+    /// Makes `levelInstance` the running mission without starting it, for tests of the level's parts.
+    void SetCurrentLevelInstanceForTests(Engine::Ptr<LevelInstance> levelInstance)
+    {
+        _currentLevelInstance = std::move(levelInstance);
+    }
     /// Dispatched once a started level has loaded and the overlay is hidden.
     Engine::Signal<>& MissionStartedSignal() { return _missionStartedSignal; }
 

@@ -8,7 +8,9 @@
 #include "gameplay/level/LevelPools.h"
 #include "gameplay/levelstates/LevelStateController.h"
 #include "gameplay/levelviews/WaveProgressDisplay.h"
+#include "gameplay/projectiles/ProjectileSpawnerController.h"
 #include "gameplay/shop/GearShopController.h"
+#include "gameplay/spawning/UnitSpawnerController.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/multiviews/MultiViewMasterController.h"
 

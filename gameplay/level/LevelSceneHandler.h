@@ -25,6 +25,8 @@ class GridController;
 class LevelController;
 class LevelPools;
 class LevelStateController;
+class ProjectileSpawnerController;
+class UnitSpawnerController;
 class WaveProgressDisplay;
 
 /// The level scene's registry: while enabled it is the level manager's scene handler, and every part of the level
@@ -79,6 +81,26 @@ public:
     const Engine::Ptr<LevelPools>& LevelPoolController() const { return m_LevelPoolController; }
     void SetLevelPoolController(Engine::Ptr<LevelPools> pools) { m_LevelPoolController = std::move(pools); }
 
+    /// "_UnitSpawnerController": makes the level's units.
+    const Engine::Ptr<Cogfront::UnitSpawnerController>& UnitSpawnerController() const
+    {
+        return m_UnitSpawnerController;
+    }
+    void SetUnitSpawnerController(Engine::Ptr<Cogfront::UnitSpawnerController> spawner)
+    {
+        m_UnitSpawnerController = std::move(spawner);
+    }
+
+    /// "_ProjectileSpawnerController": fires the level's projectiles.
+    const Engine::Ptr<Cogfront::ProjectileSpawnerController>& ProjectileSpawnerController() const
+    {
+        return m_ProjectileSpawnerController;
+    }
+    void SetProjectileSpawnerController(Engine::Ptr<Cogfront::ProjectileSpawnerController> spawner)
+    {
+        m_ProjectileSpawnerController = std::move(spawner);
+    }
+
     /// Cancelled when the handler is disabled; a fresh one each time it is enabled.
     Engine::CancellationToken LevelToken() const;
 
@@ -98,6 +120,8 @@ private:
     Engine::Ptr<Cogfront::WaveProgressDisplay> m_WaveProgressDisplay;
     Engine::Ptr<Engine::CanvasGroup> m_MainCanvasGroup;
     Engine::Ptr<LevelPools> m_LevelPoolController;
+    Engine::Ptr<Cogfront::UnitSpawnerController> m_UnitSpawnerController;
+    Engine::Ptr<Cogfront::ProjectileSpawnerController> m_ProjectileSpawnerController;
     std::optional<Engine::CancellationTokenSource> _levelCancellation;
 };
 

@@ -4,11 +4,14 @@
 // with a body, a collider, movement, animation states and optional effects.
 
 #include <memory>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "gameplay/battle/BattleInterfaces.h"
 #include "gameplay/battle/EffectsController.h"
 #include "gameplay/battle/MovementController.h"
+#include "gameplay/projectiles/ArtileryProjectile.h"
 #include "gameplay/units/MeleeUnitController.h"
 #include "gameplay/units/UnitAnimationController.h"
 #include "gameplay/units/UnitDefinitions.h"
@@ -16,6 +19,7 @@
 #include "gameplay/vitalnumbers/VitalNumberSpawnerService.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/assets/Prefab.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
@@ -88,15 +92,10 @@ struct UnitParts
     float Radius = 0.1f;
 };
 
-/// A unit of `team` at `position` on a body without gravity, initialised at level 1 over `targets` (and listed in
-/// them), not yet enabled. The parts are added before the controller, which finds them when it wakes.
-template <class TController = MeleeUnitController>
-Engine::Ptr<TController> MakeUnit(const Engine::Ptr<MeleeUnitDefinition>& definition, int32_t team,
-                                  Engine::Vector3 position, const std::shared_ptr<BattleTargetList>& targets,
-                                  UnitParts parts = {})
+/// The parts of a unit on `object`, before its controller: a body without gravity, a collider, movement and
+/// animation states.
+inline void AddUnitParts(const Engine::Ptr<Engine::GameObject>& object, UnitParts parts = {})
 {
-    const auto object = Engine::GameObject::Create(team == 0 ? "Ally" : "Enemy");
-    object->transform()->SetPosition(position);
     const auto body = object->AddComponent<Engine::Rigidbody2D>();
     body->SetGravityScale(0.0f);
     body->SetFreezeRotation(true);
@@ -106,6 +105,50 @@ Engine::Ptr<TController> MakeUnit(const Engine::Ptr<MeleeUnitDefinition>& defini
     object->AddComponent<UnitAnimationController>();
     if (parts.Effects)
         object->AddComponent<EffectsController>();
+}
+
+/// A template of a projectile of kind T (an `ArtileryProjectile` or an `EffectProjectile`) that flies for
+/// `timeToReach` seconds under `apexHeight`.
+template <class T = ArtileryProjectile>
+Engine::Ptr<Engine::Prefab> MakeProjectileTemplate(float timeToReach = 0.5f, float apexHeight = 0.0f,
+                                                   bool homing = false,
+                                                   const Engine::Ptr<Engine::Prefab>& effect = nullptr)
+{
+    return Engine::Prefab::FromBuilder("Shot", [timeToReach, apexHeight, homing, effect] {
+        const auto object = Engine::GameObject::Create("Shot");
+        const auto projectile = object->AddComponent<T>();
+        projectile->TimeToReach = timeToReach;
+        projectile->ApexHeight = apexHeight;
+        projectile->IsHoming = homing;
+        if constexpr (std::is_base_of_v<EffectProjectile, T>)
+            projectile->SetEffectTemplate(effect);
+        else
+            static_cast<void>(effect);
+        return object;
+    });
+}
+
+/// A template of a unit with the parts of `AddUnitParts` and a `TController`, for the unit spawner.
+template <class TController = MeleeUnitController>
+Engine::Ptr<Engine::Prefab> MakeUnitTemplate(const std::string& name, UnitParts parts = {})
+{
+    return Engine::Prefab::FromBuilder(name, [name, parts] {
+        const auto object = Engine::GameObject::Create(name);
+        AddUnitParts(object, parts);
+        object->AddComponent<TController>();
+        return object;
+    });
+}
+
+/// A unit of `team` at `position` on a body without gravity, initialised at level 1 over `targets` (and listed in
+/// them), not yet enabled. The parts are added before the controller, which finds them when it wakes.
+template <class TController = MeleeUnitController, class TDefinition = MeleeUnitDefinition>
+Engine::Ptr<TController> MakeUnit(const Engine::Ptr<TDefinition>& definition, int32_t team, Engine::Vector3 position,
+                                  const std::shared_ptr<BattleTargetList>& targets, UnitParts parts = {})
+{
+    const auto object = Engine::GameObject::Create(team == 0 ? "Ally" : "Enemy");
+    object->transform()->SetPosition(position);
+    AddUnitParts(object, parts);
     const auto unit = object->AddComponent<TController>();
     const auto instance = Engine::MakeObject<UnitInstance>(definition, 1);
     unit->Initialize(*instance, targets, team, 1.0f);

@@ -19,6 +19,7 @@
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/Transform.h"
 #include "platform/tasks/FrameWaits.h"
+#include "platform/text/NumericConversion.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
@@ -155,8 +156,24 @@ void AUnitController::TakeDamage(float damage)
     const float health = _currentHealth->Value() - damage;
     _currentHealth->SetValue(health <= 0.0f ? 0.0f : health);
     if (Engine::IsAlive(_vitalNumbers))
-        _vitalNumbers->SpawnVitalNumber(static_cast<int32_t>(damage), position, VitalNumberType::Default, 0.0f);
+        _vitalNumbers->SpawnVitalNumber(Engine::SaturatingCast<int32_t>(damage), position, VitalNumberType::Default,
+                                        0.0f);
     PlayDamageFlash();
+}
+
+Engine::Task<> AUnitController::StartAttackAnimation()
+{
+    _attackEventFired = false;
+    AUnitController* self = this;
+    m_Animator->AttackAnimationEventSignal().AddOnce(
+        Engine::Signal<>::Callback([self] { self->_attackEventFired = true; }));
+    return m_Animator->PlayAnimation(UnitAnimationController::Attack);
+}
+
+void AUnitController::EndAttackAnimation()
+{
+    if (Engine::IsAlive(m_Animator))
+        m_Animator->AttackAnimationEventSignal().RemoveAllListeners();
 }
 
 void AUnitController::ResetHealth() { _currentHealth->SetValue(_maxHealth.CurrentValue()); }

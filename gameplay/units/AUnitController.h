@@ -121,6 +121,13 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
+    /// Plays "Attack" with the hit frame not yet reached and listened for; answers the animation. The attack waits
+    /// until the animation ends or `AttackEventFired`, then calls `EndAttackAnimation`.
+    Engine::Task<> StartAttackAnimation();
+    bool AttackEventFired() const { return _attackEventFired; }
+    /// Stops listening for the hit frame.
+    void EndAttackAnimation();
+
     /// The unit's position during the running target choice.
     const Engine::Vector3& TargetingOrigin() const { return _targetingOrigin; }
 
@@ -155,6 +162,7 @@ private:
     bool _isStunned = false;
     bool _healthWatched = false;
     bool _destroying = false;
+    bool _attackEventFired = false;
 };
 
 /// The typed base of a unit kind: its definition and attack clock.

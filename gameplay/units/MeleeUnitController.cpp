@@ -76,24 +76,20 @@ Engine::Task<> MeleeUnitController::Attack(Engine::CancellationToken token)
         co_return;
     if (!IsDead() && Engine::IsAlive(Animator()))
     {
-        _attackEventFired = false;
-        Engine::Signal<>& hitFrame = Animator()->AttackAnimationEventSignal();
-        MeleeUnitController* self = this;
-        hitFrame.AddOnce(Engine::Signal<>::Callback([self] { self->_attackEventFired = true; }));
-        Engine::Task<> animation = Animator()->PlayAnimation(UnitAnimationController::Attack);
+        Engine::Task<> animation = StartAttackAnimation();
         try
         {
-            while (!animation.IsCompleted() && !_attackEventFired)
+            while (!animation.IsCompleted() && !AttackEventFired())
                 co_await Engine::Tasks::NextFrame(token);
         }
         catch (...)
         {
-            hitFrame.RemoveAllListeners();
+            EndAttackAnimation();
             throw;
         }
-        hitFrame.RemoveAllListeners();
+        EndAttackAnimation();
         // The wind-up lost to another animation (death) strikes nothing.
-        if (!_attackEventFired && animation.IsCanceled())
+        if (!AttackEventFired() && animation.IsCanceled())
             throw Engine::OperationCanceledException();
     }
     if (token.IsCancellationRequested() || IsStunned())

@@ -45,7 +45,6 @@ private:
     // Held weakly: two units fighting each other would otherwise keep each other alive.
     Engine::Weak<ITargetable> _currentTarget;
     std::optional<Engine::CancellationTokenSource> _postDeathCts;
-    bool _attackEventFired = false;
 };
 
 /// A melee unit whose strike hurts every enemy unit in its attack zone, whether or not its target is still there.

@@ -8,6 +8,7 @@
 #include "gameplay/units/GameplaySaveData.h"
 #include "gameplay/units/MeleeUnitController.h"
 #include "gameplay/units/PlayerUnitsConfig.h"
+#include "gameplay/units/RangedUnitController.h"
 #include "gameplay/units/UnitAnimationController.h"
 #include "gameplay/units/UnitDefinitions.h"
 #include "gameplay/units/UnitInstance.h"
@@ -48,6 +49,14 @@ void RegisterUnitTypes(Engine::TypeRegistry& types)
         .Abstract();
     types.Register<MeleeUnitController>("Cogfront.MeleeUnitController")
         .Base<TypedUnitController<MeleeUnitDefinition>>()
+        .Factory();
+    types
+        .Register<TypedUnitController<RangedUnitDefinition>>(
+            "Cogfront.AUnitController`1[Cogfront.RangedUnitDefinition]")
+        .Base<AUnitController>()
+        .Abstract();
+    types.Register<RangedUnitController>("Cogfront.RangedUnitController")
+        .Base<TypedUnitController<RangedUnitDefinition>>()
         .Factory();
     types.Register<AOEUnitController>("Cogfront.AOEUnitController").Base<MeleeUnitController>().Factory();
     types.Register<UnitAnimationController>("Cogfront.UnitAnimationController")

@@ -6,16 +6,15 @@
 namespace Cogfront
 {
 
-/// The level camera's position translator, registered as a service under its own type while it lives (world
-/// positions of the level to the screen).
-class LevelPositionTranslator final : public Vesk::Utils::PositionTranslator::CameraPositionTranslator
+/// The level camera's position translator, a service of the level scene: registered under its own class while its
+/// object exists.
+class LevelPositionTranslator : public Vesk::Utils::PositionTranslator::CameraPositionTranslator
 {
 public:
-    /// The translator's camera.
+    /// The level camera, or none.
     Engine::Ptr<Engine::Camera> Camera() const { return GetCamera(); }
 
 protected:
-    /// The translator's own set-up, then the registration.
     void Awake() override
     {
         CameraPositionTranslator::Awake();

@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -181,6 +182,25 @@ TEST_F(BattleTest, AHitOfTheRemainingHealthKillsOnceShowsTheWholeNumberAndLaterH
     EXPECT_FALSE(unit->IsTargetable()) << "a dead unit is not enabled again";
     Step(20);
     EXPECT_FALSE(Engine::IsAlive(unit->gameObject())) << "gone after its death animation";
+}
+
+TEST_F(BattleTest, TheNumberOfAHitIsItsDamageTruncatedAndSaturatedWithNaNShownAsZero)
+{
+    struct Case
+    {
+        float Damage;
+        int32_t Shown;
+    };
+    for (const Case& test : {Case{2.7f, 2}, Case{std::numeric_limits<float>::infinity(), 2147483647},
+                             Case{-std::numeric_limits<float>::infinity(), -2147483647 - 1},
+                             Case{std::numeric_limits<float>::quiet_NaN(), 0}})
+    {
+        SCOPED_TRACE(test.Damage);
+        numbers->Numbers.clear();
+        Unit(1, {0.0f, 0.0f, 0.0f})->TakeDamage(test.Damage);
+        ASSERT_EQ(numbers->Numbers.size(), 1u);
+        EXPECT_EQ(numbers->Numbers[0].Value, test.Shown);
+    }
 }
 
 TEST_F(BattleTest, AUnitDestroyedByItsScenesUnloadingStillDies)

@@ -1,0 +1,14 @@
+#include "gameplay/spawning/SpawningTypes.h"
+
+#include "gameplay/spawning/UnitSpawnerController.h"
+#include "platform/reflection/TypeBuilder.h"
+
+namespace Cogfront
+{
+
+void RegisterSpawningTypes(Engine::TypeRegistry& types)
+{
+    types.Register<UnitSpawnerController>("Cogfront.UnitSpawnerController").Base<Engine::MonoBehaviour>().Factory();
+}
+
+} // namespace Cogfront

@@ -1,0 +1,241 @@
+#include "gameplay/units/RangedUnitController.h"
+
+#include <limits>
+
+#include "core/globalmanager/AGame.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
+#include "gameplay/battle/Attacks.h"
+#include "gameplay/battle/MovementController.h"
+#include "gameplay/globaldata/GameplayGlobalData.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/level/LevelSceneHandler.h"
+#include "gameplay/projectiles/GuidedProjectile.h"
+#include "gameplay/projectiles/ProjectileSpawnerController.h"
+#include "gameplay/units/UnitAnimationController.h"
+#include "platform/scene/Transform.h"
+#include "platform/tasks/FrameWaits.h"
+
+namespace Cogfront
+{
+
+using Vesk::Core::LogHeader;
+using Vesk::Core::GlobalManager::AGame;
+
+namespace
+{
+
+// Squared 2D distance from the unit's body to the target's aim point.
+float RangedReachSqr(const MovementController& movement, const ITargetable& target)
+{
+    const Engine::Vector3 aim = target.AimPoint()->position();
+    return (Engine::Vector2(aim.x, aim.y) - movement.CurrentPosition()).sqrMagnitude();
+}
+
+} // namespace
+
+bool RangedUnitController::MeleeAttackReady() const
+{
+    return Engine::Time::time() >= LastAttackTime + 1.0f / _meleeAttackSpeed;
+}
+
+void RangedUnitController::Initialize(const Engine::Ptr<RangedUnitDefinition>& definition)
+{
+    TypedUnitController::Initialize(definition);
+    _projectileSpawner.reset();
+    if (const auto levels = AGame::Service<LevelManager>())
+        if (const auto& handler = levels->LevelSceneHandler(); Engine::IsAlive(handler))
+            _projectileSpawner = handler->ProjectileSpawnerController();
+    if (_postDeathCts)
+        _postDeathCts->Dispose();
+    _postDeathCts.emplace();
+    _meleeDamage = definition->GetMeleeDamageByLevel(Level());
+    _meleeAttackSpeed = definition->MeleeAttackSpeed;
+    _isRangedAttacking = true;
+    _shotsFired = 0;
+}
+
+int32_t RangedUnitController::GetUnitLayer()
+{
+    const auto globalData = GameplayGlobalData::Instance();
+    return Engine::IsAlive(globalData) ? globalData->GetTeamLayer(Team(), _isRangedAttacking) : 0;
+}
+
+bool RangedUnitController::GetDistanceMetric(const ITargetable& candidate, float& distance)
+{
+    distance = std::numeric_limits<float>::infinity();
+    const Engine::Vector3 aim = candidate.AimPoint()->position();
+    const Engine::Vector3& own = TargetingOrigin();
+    const float dx = aim.x - own.x;
+    if (Team() == GameplayGlobalData::ENEMY_TEAM ? dx > 0.0f : dx < 0.0f)
+        return true;
+    const float dy = (aim.y - own.y) * (_isRangedAttacking ? FrontalTargetPriority : 1.0f);
+    const float dz = aim.z - own.z;
+    distance = dx * dx + dy * dy + dz * dz;
+    return false;
+}
+
+Engine::Task<> RangedUnitController::Behaviour(Engine::CancellationToken token)
+{
+    const Engine::Ptr<Cogfront::MovementController>& movement = MovementController();
+    if (!Engine::IsAlive(movement))
+        return CompletedStep();
+    if (IsStunned())
+    {
+        movement->IsStatic = true;
+        return CompletedStep();
+    }
+    movement->IsStatic = false;
+    Engine::Ptr<ITargetable> target;
+    const bool found = TryGetTarget(target);
+    _currentTarget = target;
+    if (!found)
+    {
+        movement->SetTarget(nullptr);
+        return CompletedStep();
+    }
+    movement->SetTarget(target->AimPoint());
+    const float range = _isRangedAttacking ? Definition()->AttackRange : Definition()->MeleeAttackRange;
+    if (RangedReachSqr(*movement, *target) > range * range)
+        return CompletedStep();
+    movement->IsStatic = true;
+    return Attack(_isRangedAttacking || !_postDeathCts ? token : _postDeathCts->Token());
+}
+
+Engine::Task<> RangedUnitController::Attack(Engine::CancellationToken token)
+{
+    return _isRangedAttacking ? RangedAttack(token) : MeleeAttack(token);
+}
+
+Engine::Task<> RangedUnitController::WindUp(Engine::CancellationToken token)
+{
+    Engine::Task<> animation = StartAttackAnimation();
+    try
+    {
+        while (!animation.IsCompleted() && !AttackEventFired())
+            co_await Engine::Tasks::NextFrame(token);
+    }
+    catch (...)
+    {
+        EndAttackAnimation();
+        throw;
+    }
+    EndAttackAnimation();
+}
+
+bool RangedUnitController::TargetWithin(float range) const
+{
+    const Engine::Ptr<ITargetable> target = _currentTarget.lock();
+    if (!target || !target->Exists() || target->IsDead() || !Engine::IsAlive(MovementController()))
+        return false;
+    const float reach = range + AUnitDefinition::RANGE_HEURISTIC;
+    return RangedReachSqr(*MovementController(), *target) <= reach * reach;
+}
+
+Engine::Task<> RangedUnitController::RangedAttack(Engine::CancellationToken token)
+{
+    if (IsStunned())
+        co_return;
+    if (!IsDead() && Engine::IsAlive(Animator()))
+    {
+        Engine::Task<> windUp = WindUp(token);
+        co_await windUp;
+    }
+    if (token.IsCancellationRequested() || IsStunned() || !TargetWithin(Definition()->AttackRange))
+        co_return;
+    Shoot(_currentTarget.lock());
+    LastAttackTime = Engine::Time::time();
+    if (!RangedAttackReady())
+        co_await Engine::Tasks::WaitUntil([this] { return RangedAttackReady(); }, token);
+}
+
+void RangedUnitController::Shoot(const Engine::Ptr<ITargetable>& target)
+{
+    const Engine::Ptr<RangedUnitDefinition>& definition = Definition();
+    if (const auto spawner = _projectileSpawner.lock(); Engine::IsAlive(spawner))
+    {
+        const Engine::Ptr<Engine::Transform>& origin =
+            Engine::IsAlive(m_ProjectileOrigin) ? m_ProjectileOrigin : transform();
+        spawner->SpawnProjectile(
+            definition->Projectile, origin->position(), Team(),
+            Engine::MakeObject<GuidedProjectile>(target, Damage().CurrentValue(), definition->HitModifiers),
+            PowerFactor());
+    }
+    else
+        VDEBUG_LOG_ERROR(LogHeader::For<RangedUnitController>() + "No projectile spawner in the level: the shot of '" +
+                         gameObject()->Name() + "' is lost");
+    const bool limited =
+        Team() == GameplayGlobalData::PLAYER_TEAM ? definition->LimitAmmoForPlayer : definition->LimitAmmoForEnemy;
+    if (!limited)
+        return;
+    ++_shotsFired;
+    if (_shotsFired >= definition->MaxShots)
+    {
+        _isRangedAttacking = false;
+        _currentTarget.reset();
+    }
+}
+
+Engine::Task<> RangedUnitController::MeleeAttack(Engine::CancellationToken token)
+{
+    if (!MeleeAttackReady())
+        co_await Engine::Tasks::WaitUntil([this] { return MeleeAttackReady(); }, token);
+    if (IsStunned())
+        co_return;
+    if (!IsDead() && Engine::IsAlive(Animator()))
+    {
+        Engine::Task<> windUp = WindUp(token);
+        co_await windUp;
+    }
+    if (token.IsCancellationRequested() || IsStunned() || !TargetWithin(Definition()->MeleeAttackRange))
+        co_return;
+    // A dead unit's last strike (within its grace) leaves the attack clock alone.
+    ApplyMeleeDamageToTarget(*_currentTarget.lock());
+    if (!IsDead())
+        LastAttackTime = Engine::Time::time();
+}
+
+void RangedUnitController::ApplyMeleeDamageToTarget(ITargetable& target)
+{
+    AttackInfo attack(this, _meleeDamage);
+    for (const Engine::Ptr<AHitModifier>& modifier : Definition()->HitModifiers)
+        if (modifier)
+            modifier->ModifyHit(target, attack);
+    target.TakeDamage(attack.Damage);
+}
+
+void RangedUnitController::OnDeath(std::string_view deathAnimation)
+{
+    AUnitController::OnDeath(deathAnimation);
+    if (_isRangedAttacking)
+        return;
+    const float speed = AttackSpeed().CurrentValue();
+    CancelAttackAfterGrace(speed > 0.0f ? ATTACK_GRACE_PERCENTAGE / speed : 0.0f).Forget();
+}
+
+Engine::Task<> RangedUnitController::CancelAttackAfterGrace(float seconds)
+{
+    const Engine::Weak<RangedUnitController> self = SharedAs<RangedUnitController>();
+    co_await Engine::Tasks::Delay(seconds);
+    if (const auto unit = self.lock(); unit && unit->_postDeathCts)
+        unit->_postDeathCts->Cancel();
+}
+
+void RangedUnitController::OnDestroy()
+{
+    AUnitController::OnDestroy();
+    if (_postDeathCts)
+    {
+        _postDeathCts->Cancel();
+        _postDeathCts->Dispose();
+        _postDeathCts.reset();
+    }
+}
+
+void RangedUnitController::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    TypedUnitController::ReadFields(fields, context);
+    context.Read(fields, "_FrontalTargetPriority", FrontalTargetPriority);
+}
+
+} // namespace Cogfront
