@@ -26,6 +26,9 @@
 #include "gameplay/root/ShopRerollEvent.h"
 #include "gameplay/shop/GearChanceTablePreset.h"
 #include "gameplay/shop/GearShopController.h"
+#include "gameplay/shop/GearShopGlobalConfig.h"
+#include "gameplay/globaldata/GameplayGlobalData.h"
+#include "gameplay/worlds/WorldDefinition.h"
 #include "gameplay/shop/RerollController.h"
 #include "gameplay/testing/GameplayContent.h"
 #include "gameplay/testing/GearMachineScene.h"
@@ -271,6 +274,41 @@ TEST_F(ShopTest, TheCheatShopMakesASlotForEveryGearDefinitionInTheirOrder)
         expected.push_back(definition->UniqueID());
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(shown, expected);
+}
+
+TEST_F(ShopTest, TheWaveRangesPickTheTableOfAWaveAndAWorldOverridesThemOnlyWhenItSaysSo)
+{
+    const auto config = GameplayGlobalData::Instance()->GearShopGlobalConfig();
+    ASSERT_NE(config, nullptr);
+    auto own = Engine::MakeObject<ShopChanceTableWaveRangeElement>();
+    own->SetIndex(3);
+    own->SetChancePreset(Table("own", {}));
+    const auto world = Engine::MakeObject<WorldDefinition>();
+    struct Case
+    {
+        int32_t wave;
+        bool overrides;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {0, false, "shop-table-starter"},
+        {1, false, "shop-table-starter"},
+        {2, false, "shop-table-later"},
+        {500, false, "shop-table-later"},
+        {1, true, "own"},
+        {500, true, "own"},
+    };
+    for (const Case& c : cases)
+    {
+        world->SetTowerChanceTableWaveRange({own}, c.overrides);
+        const auto table = world->GetShopChanceTableForWave(c.wave);
+        EXPECT_EQ(table != nullptr ? table->UniqueID() : "none", c.expected) << c.wave << " " << c.overrides;
+        if (!c.overrides)
+        {
+            EXPECT_EQ(table, config->GetShopChanceTableForWave(c.wave));
+        }
+    }
+    EXPECT_EQ(GearShopGlobalConfig().GetShopChanceTableForWave(1), nullptr);
 }
 
 TEST_F(ShopTest, ShopLuckModifiersStackOnTheBaseLuck)
