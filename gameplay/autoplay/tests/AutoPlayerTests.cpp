@@ -1,0 +1,110 @@
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/events/IGlobalEventAggregator.h"
+#include "core/globalmanager/AGame.h"
+#include "gameplay/autoplay/AutoPlayer.h"
+#include "gameplay/autoplay/HeadlessBoard.h"
+#include "gameplay/dragging/DragManager.h"
+#include "gameplay/gears/ABaseGearController.h"
+#include "gameplay/gears/ABaseGearDefinition.h"
+#include "gameplay/root/LevelEndedEvent.h"
+#include "gameplay/root/LevelStartedEvent.h"
+#include "gameplay/testing/LevelFlowTestSupport.h"
+#include "gameplay/waves/LevelFlowDefinition.h"
+#include "gameplay/worlds/MissionConfig.h"
+#include "gameplay/worlds/WorldDefinition.h"
+#include "gameplay/worlds/WorldInstance.h"
+#include "platform/random/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
+#include "presentation/infobubbles/InfoBubbleManager.h"
+
+namespace Cogfront::AutoPlayerTests
+{
+namespace
+{
+
+using Vesk::Core::GlobalManager::AGame;
+
+// The first mission of the sample game (a source and a soldier gear, 150 run coins) over `waves` waves without
+// enemies, played by the automatic player with pointer drags on the board laid out for it.
+class AutoPlayerTest : public Testing::LevelFlowFixture
+{
+protected:
+    struct Played
+    {
+        std::vector<std::string> log;
+        std::vector<AutoPlayer::MissionResult> results;
+        int32_t drags = 0;
+        int frames = 0;
+    };
+
+    Played PlayMission(int seed, int waves)
+    {
+        Played played;
+        Engine::Random::InitState(seed);
+        Loaded<Vesk::InfoBubbles::InfoBubbleManager>("Bubbles");
+        std::vector<Engine::Ptr<WavePreset>> presets;
+        for (int i = 0; i < waves; ++i)
+            presets.push_back(Engine::MakeObject<WavePreset>());
+        auto flow = Engine::MakeObject<LevelFlowDefinition>();
+        flow->SetWavePresets(std::move(presets));
+        worlds->GetCurrentWorld()->Definition()->Missions()[0]->SetFlow(flow);
+
+        const Vesk::Core::Events::EventHandler<LevelEndedEvent> ended([&played](LevelEndedEvent& event) {
+            played.log.push_back("ended " + std::to_string(static_cast<int>(event.Result)) + " wave " +
+                                 std::to_string(event.WaveIndex));
+        });
+        AGame::GlobalEventAggregator()->Register(ended);
+        StartMission();
+        const auto board = std::make_shared<HeadlessBoard>(*Testing::CurrentLevelScene()->Handler);
+        board->DragManager()->OnEndDragging().AddListener([this, &played](const DragResult& result) {
+            played.log.push_back("drag " + std::to_string(static_cast<int>(result.Result())) + " " +
+                                 result.DraggedGear()->UniqueID() + " coins " + std::to_string(RunCoins()));
+        });
+        const auto player = Engine::GameObject::Create("Automatic player")->AddComponent<AutoPlayer>();
+        player->Initialize(board);
+        played.frames = StepUntil([this] { return levels->CurrentLevelInstance() == nullptr; }, 60 * 120);
+        AGame::GlobalEventAggregator()->Unregister(ended);
+        played.results = player->Results();
+        played.drags = player->DragCount();
+        Engine::DestroyImmediate(player->gameObject());
+        return played;
+    }
+};
+
+TEST_F(AutoPlayerTest, AGreedyPlayerMergesThroughPointerDragsAndWinsTheMissionWhichClosesAfterTheWindow)
+{
+    const int32_t played = worlds->GetCurrentWorld()->CompletedMissions();
+    const Played run = PlayMission(11, 2);
+    ASSERT_EQ(run.results.size(), 1u);
+    EXPECT_EQ(run.results[0].Result, RunResultType::Success);
+    EXPECT_EQ(run.results[0].WaveIndex, 2);
+    EXPECT_GE(run.drags, 1);
+    // The offered soldier merged into the predefined one: bought for its price through the drag manager.
+    ASSERT_FALSE(run.log.empty());
+    EXPECT_EQ(run.log.front(), "drag 3 gear-soldier coins 140");
+    EXPECT_EQ(worlds->GetCurrentWorld()->CompletedMissions(), played + 1);
+    EXPECT_EQ(levels->CurrentLevelInstance(), nullptr);
+    EXPECT_TRUE(windows->OpenedWindows().empty());
+}
+
+TEST_F(AutoPlayerTest, TheSameSeedPlaysTheSameEventLogTwice)
+{
+    const Played first = PlayMission(5, 2);
+    TearDown();
+    SetUp();
+    const Played second = PlayMission(5, 2);
+    EXPECT_FALSE(first.log.empty());
+    EXPECT_EQ(std::hash<std::string>{}(fmt::format("{}", fmt::join(first.log, "\n"))),
+              std::hash<std::string>{}(fmt::format("{}", fmt::join(second.log, "\n"))));
+    EXPECT_EQ(first.frames, second.frames);
+}
+
+} // namespace
+} // namespace Cogfront::AutoPlayerTests
