@@ -10,6 +10,7 @@
 #include "gameplay/levelviews/WaveProgressDisplay.h"
 #include "gameplay/projectiles/ProjectileSpawnerController.h"
 #include "gameplay/shop/GearShopController.h"
+#include "gameplay/projectiles/ProjectileSpawnerController.h"
 #include "gameplay/spawning/UnitSpawnerController.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/multiviews/MultiViewMasterController.h"

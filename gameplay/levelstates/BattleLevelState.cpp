@@ -14,6 +14,7 @@
 #include "gameplay/level/LevelSceneHandler.h"
 #include "gameplay/playerbase/PlayerController.h"
 #include "gameplay/root/DeveloperSettings.h"
+#include "gameplay/spawning/UnitSpawnerController.h"
 #include "gameplay/units/AUnitController.h"
 #include "gameplay/waves/EnemyWaveController.h"
 #include "gameplay/waves/LevelFlowDefinition.h"
@@ -203,7 +204,11 @@ void BattleLevelState::KillFirstEnemy()
 
 void BattleLevelState::SpawnAlly()
 {
-    VDEBUG_LOG_WARNING(LogHeader::For<BattleLevelState>() + "No unit spawner in the level: no ally is spawned");
+    const auto& handler = LevelSceneHandler();
+    if (Engine::IsAlive(handler) && Engine::IsAlive(handler->UnitSpawnerController()) && m_TempAllySpawnUnit != nullptr)
+        handler->UnitSpawnerController()->SpawnPlayerUnit(m_TempAllySpawnUnit);
+    else
+        VDEBUG_LOG_WARNING(LogHeader::For<BattleLevelState>() + "No unit spawner or no ally unit: no ally is spawned");
 }
 
 } // namespace Cogfront

@@ -20,6 +20,7 @@
 #include "data/variables/persistent/PersistentStructVariables.h"
 #include "gameplay/GameplayModule.h"
 #include "gameplay/battle/BattleEntityAreaDetector.h"
+#include "gameplay/battle/BattlefieldPhysics.h"
 #include "gameplay/claiming/GlobalRewardClaimer.h"
 #include "gameplay/currencies/CurrencyGlobalData.h"
 #include "gameplay/currencies/CurrencyManager.h"
@@ -36,6 +37,8 @@
 #include "gameplay/levelviews/WaveProgressDisplay.h"
 #include "gameplay/playerbase/PlayerController.h"
 #include "gameplay/shop/GearShopController.h"
+#include "gameplay/spawning/UnitSpawnerController.h"
+#include "gameplay/testing/BattleTestSupport.h"
 #include "gameplay/testing/GameplayContent.h"
 #include "gameplay/testing/GearMachineScene.h"
 #include "gameplay/waves/EnemyWaveController.h"
@@ -118,6 +121,7 @@ struct LevelSceneParts
     Engine::Ptr<Engine::Button> BattleButton;
     Engine::Ptr<BattleEntityAreaDetector> BaseArea;
     Engine::Ptr<Engine::Text> RemainingEnemiesText;
+    Engine::Ptr<UnitSpawnerController> Spawner;
 };
 
 /// The level scene's parts while it is loaded (none before and after).
@@ -159,6 +163,19 @@ inline void BuildLevelScene(Engine::Scene&)
     parts->Shop->SetSceneReferences(parts->Machine->factory, slots);
     parts->Handler->SetGearShopController(parts->Shop);
 
+    const auto spawner = Engine::GameObject::Create("UnitSpawner", root->transform());
+    parts->Spawner = spawner->AddComponent<UnitSpawnerController>();
+    std::vector<Engine::Ptr<SpawnPoint>> points;
+    for (const float x : {-5.0f, 5.0f})
+    {
+        const auto point = Engine::GameObject::Create("SpawnPoint", root->transform());
+        point->transform()->SetPosition(Engine::Vector3(x, 0.0f, 0.0f));
+        points.push_back(point->AddComponent<SpawnPoint>());
+        points.back()->RandomYRange = 0.0f;
+    }
+    parts->Spawner->SetTeamSpawnPoints(std::move(points));
+    parts->Handler->SetUnitSpawnerController(parts->Spawner);
+
     const auto waves = Engine::GameObject::Create("Waves", root->transform());
     parts->Waves = WaveControllerMaker() ? WaveControllerMaker()(waves) : waves->AddComponent<EnemyWaveController>();
     parts->States->BattleState()->SetEnemyWaveController(parts->Waves);
@@ -190,7 +207,10 @@ inline void BuildLevelScene(Engine::Scene&)
     const auto window = Engine::MakeObject<Vesk::View::WindowDefinition>();
     window->SetUniqueID("AfterLevel");
     window->SetPrefab(Engine::Prefab::FromFiller("AfterLevel", [](const Engine::Ptr<Engine::GameObject>& windowRoot) {
-        windowRoot->AddComponent<AfterLevelWindowController>();
+        const auto controller = windowRoot->AddComponent<AfterLevelWindowController>();
+        controller->SetSceneReferences(
+            Engine::GameObject::Create("Victory", windowRoot->transform())->AddComponent<PlainToggle>(), nullptr,
+            Engine::GameObject::Create("BetterThan", windowRoot->transform())->AddComponent<Engine::Text>());
     }));
     parts->States->AfterLevelStateObject()->SetAfterLevelWindow(window);
 
@@ -219,6 +239,11 @@ protected:
         Engine::Task<> globalData = Vesk::Data::GlobalData::Instance()->Load(nullptr);
         Step(2);
         ASSERT_TRUE(globalData.IsCompletedSuccessfully());
+
+        // The sample units' scene objects, made in code.
+        for (const char* unit : {"Swordsman", "Hammerer"})
+            database->Get<AUnitDefinition>(std::string("gameplay/units/") + unit)
+                ->SetControllerTemplate(MakeUnitTemplate(unit));
 
         Engine::SceneManager::AddToBuildList("MenuScene", [](Engine::Scene&) {});
         Engine::SceneManager::AddToBuildList("LevelScene", BuildLevelScene);

@@ -8,6 +8,8 @@
 #include "gameplay/globaldata/GameplayGlobalData.h"
 #include "gameplay/level/LevelInstance.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/LevelSceneHandler.h"
+#include "gameplay/spawning/UnitSpawnerController.h"
 #include "gameplay/units/AUnitController.h"
 #include "gameplay/units/UnitDefinitions.h"
 #include "gameplay/utils/camera/CameraShakeController.h"
@@ -55,13 +57,16 @@ Engine::Task<> EnemyWaveController::SpawnEnemyGroup(Engine::Ptr<EnemyDispersion>
 {
     const Engine::Ptr<EnemyWaveController> self = SharedAs<EnemyWaveController>();
     const Engine::Vector2 range = group->Range();
-    co_await Engine::Tasks::Delay(range.x, false, token);
+    // A wait of no time would still take a frame: enemies due at once spawn in this one.
+    if (range.x > 0.0f)
+        co_await Engine::Tasks::Delay(range.x, false, token);
     const int32_t count = group->Count();
     const float interval = count > 0 ? (range.y - range.x) / static_cast<float>(count) : 0.0f;
     for (int32_t i = 0; i < count; ++i)
     {
+        token.ThrowIfCancellationRequested();
         SpawnEnemy(UnitDefinitionFor(*group), false);
-        if (i + 1 < count)
+        if (i + 1 < count && interval > 0.0f)
             co_await Engine::Tasks::Delay(interval, false, token);
     }
 }
@@ -98,9 +103,15 @@ void EnemyWaveController::SpawnEnemy(const Engine::Ptr<AUnitDefinition>& unitDef
 
 Engine::Ptr<AUnitController> EnemyWaveController::CreateEnemyUnit(const Engine::Ptr<AUnitDefinition>& unitDefinition)
 {
-    static_cast<void>(unitDefinition);
-    VDEBUG_LOG_ERROR(LogHeader::For<EnemyWaveController>() + "No unit spawner in the level: no enemy is spawned");
-    return nullptr;
+    const auto levels = _levelManager.lock();
+    const auto handler = levels != nullptr ? levels->LevelSceneHandler() : nullptr;
+    const auto spawner = Engine::IsAlive(handler) ? handler->UnitSpawnerController() : nullptr;
+    if (!Engine::IsAlive(spawner))
+    {
+        VDEBUG_LOG_ERROR(LogHeader::For<EnemyWaveController>() + "No unit spawner in the level: no enemy is spawned");
+        return nullptr;
+    }
+    return spawner->SpawnEnemyUnit(unitDefinition);
 }
 
 void EnemyWaveController::OnEnemyDied(const Engine::Ptr<AUnitController>& unit)

@@ -22,7 +22,9 @@ void EnemyDispersion::Set(Engine::Ptr<UnitID> unitId, Engine::Vector2 range, int
 
 void EnemyDispersion::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    context.ReadReference(fields, "_UnitId", m_UnitId);
+    // A flow replaced in code drops its groups: the reference is cleared on unload only while the group lives.
+    context.ReadGuarded([weak = Engine::Weak<EnemyDispersion>(SharedAs<EnemyDispersion>())] { return !weak.expired(); },
+                        [&] { context.ReadReference(fields, "_UnitId", m_UnitId); });
     if (Engine::Vector2 range; context.Read(fields, "_Range", range))
     {
         // A group that starts before its wave or ends before it starts has no schedule.

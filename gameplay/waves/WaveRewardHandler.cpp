@@ -81,7 +81,7 @@ void WaveRewardHandler::OnEnemyDied(Engine::Ptr<AUnitController> unit)
         return;
     const Engine::Vector3 screen = translator->WorldToScreen(
         Engine::IsAlive(unit) && unit->transform() != nullptr ? unit->transform()->position() : Engine::Vector3());
-    claimer->TryClaim(reward, Engine::MakeObject<ClaimMetaData>(screen.x, screen.y, 0.0f), true);
+    claimer->TryClaim(reward, Engine::MakeObject<ClaimMetaData>(screen.x, screen.y, screen.z), true);
 }
 
 } // namespace Cogfront

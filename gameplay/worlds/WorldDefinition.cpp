@@ -24,16 +24,15 @@ void WorldDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLoadCo
     std::vector<Engine::Ptr<ShopChanceTableWaveRangeElement>> ranges;
     if (ShopChanceTableWaveRangeElement::ReadList(fields, "_TowerChanceTableWaveRange", context, ranges))
         SetTowerChanceTableWaveRange(std::move(ranges), m_OverrideDropChances);
-    std::vector<WorldUnitRecord> units;
+    std::vector<Engine::Ptr<WorldUnitRecord>> units;
     if (context.ReadArray(fields, "_UnitPresets", [&units, &context](const Engine::Json& element, int) {
             if (!element.is_object())
             {
                 context.NonFatalError("_UnitPresets", "has an element that is no record: it is left out");
                 return;
             }
-            WorldUnitRecord record;
-            context.ReadReference(element, "_UnitId", record.UnitId);
-            context.ReadReference(element, "_UnitDefinition", record.UnitDefinition);
+            auto record = Engine::MakeObject<WorldUnitRecord>();
+            context.ReadFieldsOf(*record, element);
             units.push_back(std::move(record));
         }))
         m_UnitPresets = std::move(units);
@@ -62,11 +61,11 @@ void WorldDefinition::SetTowerChanceTableWaveRange(std::vector<Engine::Ptr<ShopC
 
 Engine::Ptr<AUnitDefinition> WorldDefinition::GetUnitFor(const Engine::Ptr<UnitID>& unitId) const
 {
-    for (const WorldUnitRecord& record : m_UnitPresets)
-        if (record.UnitId == unitId)
+    for (const auto& record : m_UnitPresets)
+        if (record != nullptr && record->UnitId == unitId)
         {
-            if (record.UnitDefinition != nullptr)
-                return record.UnitDefinition;
+            if (record->UnitDefinition != nullptr)
+                return record->UnitDefinition;
             break;
         }
     return unitId != nullptr ? unitId->DefaultUnit() : nullptr;
@@ -119,10 +118,22 @@ bool ShopChanceTableWaveRangeElement::ReadList(const Engine::Json& fields, const
     return read;
 }
 
+void WorldUnitRecord::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    // Records replaced in code go: their references are cleared on unload only while they live.
+    context.ReadGuarded([weak = Engine::Weak<WorldUnitRecord>(SharedAs<WorldUnitRecord>())] { return !weak.expired(); },
+                        [&] {
+                            context.ReadReference(fields, "_UnitId", UnitId);
+                            context.ReadReference(fields, "_UnitDefinition", UnitDefinition);
+                        });
+}
+
 void ShopChanceTableWaveRangeElement::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     ARangeIndexListElement::ReadFields(fields, context);
-    context.ReadReference(fields, "_ChancePreset", m_ChancePreset);
+    context.ReadGuarded([weak = Engine::Weak<ShopChanceTableWaveRangeElement>(
+                             SharedAs<ShopChanceTableWaveRangeElement>())] { return !weak.expired(); },
+                        [&] { context.ReadReference(fields, "_ChancePreset", m_ChancePreset); });
 }
 
 void WorldDefinition::ValidateAuthoring(Engine::ValidationResult& result) const

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/definitiontranslation/SavedDefinition.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/assets/ValidationResult.h"
 #include "platform/object/Object.h"
 #include "utils/rangeindexlist/ARangeIndexListElement.h"
@@ -48,10 +49,20 @@ private:
 };
 
 /// Which unit fills a unit role inside one world.
-struct WorldUnitRecord
+class WorldUnitRecord final : public Engine::Object, public Engine::IAssetFieldReader
 {
+public:
+    WorldUnitRecord() = default;
+    WorldUnitRecord(Engine::Ptr<UnitID> unitId, Engine::Ptr<AUnitDefinition> unitDefinition)
+        : UnitId(std::move(unitId)), UnitDefinition(std::move(unitDefinition))
+    {
+    }
+
     Engine::Ptr<UnitID> UnitId;
     Engine::Ptr<AUnitDefinition> UnitDefinition;
+
+    /// Reads "_UnitId" and "_UnitDefinition" ({"$ref"}).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 };
 
 /// One world of the campaign: its look and its ordered missions. Several world indices may share one looping
@@ -78,8 +89,8 @@ public:
     void SetTowerChanceTableWaveRange(std::vector<Engine::Ptr<ShopChanceTableWaveRangeElement>> ranges,
                                       bool overrideDropChances);
     /// "_UnitPresets": the world's own units for unit roles.
-    const std::vector<WorldUnitRecord>& UnitPresets() const { return m_UnitPresets; }
-    void SetUnitPresets(std::vector<WorldUnitRecord> presets) { m_UnitPresets = std::move(presets); }
+    const std::vector<Engine::Ptr<WorldUnitRecord>>& UnitPresets() const { return m_UnitPresets; }
+    void SetUnitPresets(std::vector<Engine::Ptr<WorldUnitRecord>> presets) { m_UnitPresets = std::move(presets); }
     /// The definition of the first record for `unitId`, else the role's default unit; none without either.
     Engine::Ptr<AUnitDefinition> GetUnitFor(const Engine::Ptr<UnitID>& unitId) const;
     /// The shop's chance table of wave `waveIndex`: the world's own when it overrides the drop chances, else the
@@ -100,7 +111,7 @@ private:
     std::shared_ptr<Vesk::VisualPresets::VisualPresetBundle> m_Visual;
     bool m_OverrideDropChances = false;
     std::vector<Engine::Ptr<ShopChanceTableWaveRangeElement>> m_TowerChanceTableWaveRange;
-    std::vector<WorldUnitRecord> m_UnitPresets;
+    std::vector<Engine::Ptr<WorldUnitRecord>> m_UnitPresets;
     std::vector<Engine::Ptr<MissionConfig>> m_Missions;
 };
 
