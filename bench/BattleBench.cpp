@@ -1,7 +1,10 @@
 // A battle frame (updates with every unit's behaviour step, physics steps, late update, end of frame) with N units
 // per side, melee and area units mixed, and 10 damage areas striking every frame; and the target choice alone,
 // which runs for every walking unit every frame, next to a plain loop over an array of positions that makes the
-// same choice (the same filters, the same distances, ties to the later entry).
+// same choice (the same filters, the same distances, ties to the later entry). Projectiles: 200 homing shots in
+// flight through a frame, next to the same frame with their updates off and a plain loop doing their flight (the
+// same arc, rotation and writes to the same transforms); and the battle frame of 100 units per side with 200 shots
+// kept in flight (landing, hitting and fired again through the projectile spawner), next to the frame without them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,10 +19,16 @@
 #include "bench/BenchGame.h"
 #include "gameplay/GameplayModule.h"
 #include "gameplay/battle/BattleEntityAreaDetector.h"
+#include "gameplay/level/LevelInstance.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/projectiles/ArtileryProjectile.h"
+#include "gameplay/projectiles/GuidedProjectile.h"
+#include "gameplay/projectiles/ProjectileSpawnerController.h"
 #include "gameplay/testing/BattleTestSupport.h"
 #include "platform/PlatformModule.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/Physics2D.h"
+#include "platform/random/Random.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -93,18 +102,16 @@ struct Battlefield
     std::vector<Engine::Ptr<Engine::BoxCollider2D>> damageAreas;
 };
 
-void BM_BattleFrame(benchmark::State& state)
+// The frame figures of a run: mean, 99th percentile and allocations per frame.
+template <class Frame> void MeasureFrames(benchmark::State& state, Frame&& frame)
 {
-    Battlefield field(static_cast<int>(state.range(0)));
-    for (int warm = 0; warm < 600; ++warm) // ten seconds: the armies have met and their attack cycles run
-        field.Frame();
     std::vector<double> frameMs;
     frameMs.reserve(1 << 16);
     const uint64_t allocationsBefore = Bench::AllocationCount();
     for (auto _ : state)
     {
         const auto start = std::chrono::steady_clock::now();
-        field.Frame();
+        frame();
         frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     const uint64_t allocations = Bench::AllocationCount() - allocationsBefore;
@@ -115,6 +122,14 @@ void BM_BattleFrame(benchmark::State& state)
     state.counters["mean_ms"] = total / static_cast<double>(frameMs.size());
     state.counters["p99_ms"] = frameMs[std::min(frameMs.size() - 1, frameMs.size() * 99 / 100)];
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+void BM_BattleFrame(benchmark::State& state)
+{
+    Battlefield field(static_cast<int>(state.range(0)));
+    for (int warm = 0; warm < 600; ++warm) // ten seconds: the armies have met and their attack cycles run
+        field.Frame();
+    MeasureFrames(state, [&field] { field.Frame(); });
 }
 BENCHMARK(BM_BattleFrame)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
@@ -182,5 +197,126 @@ void BM_BattleTargetChoicePlainLoop(benchmark::State& state)
     state.counters["ns_per_choice"] = Bench::PerItem(static_cast<double>(plain.size()));
 }
 BENCHMARK(BM_BattleTargetChoicePlainLoop)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+constexpr int kProjectilesInFlight = 200;
+
+// The level's projectile spawner over a running level (its list of projectiles in flight), firing at the units of a
+// battlefield.
+struct Volleys
+{
+    explicit Volleys(Battlefield& battlefield) : field(battlefield)
+    {
+        Engine::Random::InitState(7);
+        levels = Engine::GameObject::Create("Levels")->AddComponent<Cogfront::LevelManager>();
+        Cogfront::LevelManager* manager = levels.get();
+        static_cast<void>(manager->Load(nullptr));
+        level = Engine::MakeObject<Cogfront::LevelInstance>(nullptr, 0, 1);
+        levels->SetCurrentLevelInstanceForTests(level);
+        spawner = Engine::GameObject::Create("Projectiles")->AddComponent<Cogfront::ProjectileSpawnerController>();
+    }
+
+    // A shot from a unit of one side at one of the other, picked at random.
+    Engine::Ptr<Cogfront::AProjectile<>> Fire(const Engine::Ptr<Engine::Prefab>& shot)
+    {
+        const auto& targets = *field.targets;
+        const int half = static_cast<int>(targets.size()) / 2;
+        const int from = Engine::Random::Range(0, static_cast<int>(targets.size()));
+        const int to = from < half ? half + Engine::Random::Range(0, half) : Engine::Random::Range(0, half);
+        const auto& shooter = targets[static_cast<size_t>(from)];
+        return spawner->SpawnProjectile(
+            shot, shooter->AimPoint()->position(), shooter->Team(),
+            Engine::MakeObject<Cogfront::GuidedProjectile>(targets[static_cast<size_t>(to)], 0.5f), 1.0f);
+    }
+    void Refill(const Engine::Ptr<Engine::Prefab>& shot)
+    {
+        while (level->Projectiles().size() < kProjectilesInFlight)
+            Fire(shot);
+    }
+
+    Battlefield& field;
+    Engine::Ptr<Cogfront::LevelManager> levels;
+    Engine::Ptr<Cogfront::LevelInstance> level;
+    Engine::Ptr<Cogfront::ProjectileSpawnerController> spawner;
+};
+
+// Homing shots that fly for longer than the run, over two groups of 10 standing units: the flight alone.
+void BM_ProjectilesInFlight(benchmark::State& state)
+{
+    Battlefield field(10);
+    Volleys volleys(field);
+    volleys.Refill(Cogfront::Testing::MakeProjectileTemplate(1e6f, 1.5f, true));
+    field.game.runtime->RunFrame(kFrame);
+    const uint64_t allocationsBefore = Bench::AllocationCount();
+    for (auto _ : state)
+        field.game.runtime->RunFrame(kFrame);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(Bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+    state.counters["ns_per_projectile"] = Bench::PerItem(kProjectilesInFlight);
+}
+BENCHMARK(BM_ProjectilesInFlight)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the same frame with the projectiles' updates off, and a plain loop that flies them (the same homing,
+// arc, rotation and transform writes).
+void BM_ProjectilesInFlightPlainLoop(benchmark::State& state)
+{
+    Battlefield field(10);
+    Volleys volleys(field);
+    volleys.Refill(Cogfront::Testing::MakeProjectileTemplate(1e6f, 1.5f, true));
+    struct Flight
+    {
+        Engine::Ptr<Engine::Transform> transform;
+        Engine::Ptr<Cogfront::ITargetable> target;
+        Engine::Vector3 start;
+        float t;
+    };
+    std::vector<Flight> flights;
+    for (const auto& projectile : volleys.level->Projectiles())
+    {
+        projectile->SetEnabled(false);
+        const auto shot = std::static_pointer_cast<Cogfront::ArtileryProjectile>(projectile);
+        flights.push_back({shot->transform(), shot->Parameters()->Target(), shot->transform()->position(), 0.0f});
+    }
+    const uint64_t allocationsBefore = Bench::AllocationCount();
+    for (auto _ : state)
+    {
+        field.game.runtime->RunFrame(kFrame);
+        for (Flight& flight : flights)
+        {
+            const Engine::Vector3 aim = flight.target->AimPoint()->position();
+            const Engine::Vector3 point =
+                Cogfront::ArtileryProjectile::ArcPoint(flight.start, aim, 1.5f, flight.t / 1e6f);
+            const Engine::Vector3 heading = point - flight.transform->position();
+            if (heading.sqrMagnitude() > 0.0f)
+                flight.transform->SetRotation(Engine::Quaternion::Slerp(
+                    flight.transform->rotation(), Engine::Quaternion::FromToRotation(Engine::Vector3::right(), heading),
+                    kFrame * 50.0f));
+            flight.transform->SetPosition(point);
+            flight.t += kFrame;
+        }
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(Bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+    state.counters["ns_per_projectile"] = Bench::PerItem(kProjectilesInFlight);
+}
+BENCHMARK(BM_ProjectilesInFlightPlainLoop)->Unit(benchmark::kMicrosecond);
+
+// The battle frame of 100 units per side with 200 shots of 0.5 s kept in flight: about 7 land, hit and are fired
+// again each frame. Next to BM_BattleFrame/100.
+void BM_BattleFrameWithProjectiles(benchmark::State& state)
+{
+    Battlefield field(static_cast<int>(state.range(0)));
+    Volleys volleys(field);
+    const auto shot = Cogfront::Testing::MakeProjectileTemplate(0.5f, 1.0f, false);
+    for (int warm = 0; warm < 600; ++warm)
+    {
+        volleys.Refill(shot);
+        field.Frame();
+    }
+    MeasureFrames(state, [&field, &volleys, &shot] {
+        volleys.Refill(shot);
+        field.Frame();
+    });
+}
+BENCHMARK(BM_BattleFrameWithProjectiles)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace

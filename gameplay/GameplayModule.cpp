@@ -7,6 +7,7 @@
 #include "gameplay/currencies/GameCurrencyTypes.h"
 #include "gameplay/dragging/DraggingTypes.h"
 #include "gameplay/globaldata/GameplayGlobalDataTypes.h"
+#include "gameplay/gearactions/GearActionTypes.h"
 #include "gameplay/gears/GearTypes.h"
 #include "gameplay/grid/GridTypes.h"
 #include "gameplay/hazards/HazardTypes.h"
@@ -62,6 +63,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterFunctionTypes(types);
     RegisterGameCurrencyTypes(types);
     RegisterGameplayGlobalDataTypes(types);
+    RegisterGearActionTypes(types);
     RegisterGearTypes(types);
     RegisterGridTypes(types);
     RegisterGameplayModifierTypes(types);

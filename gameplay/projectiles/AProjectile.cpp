@@ -45,14 +45,14 @@ void AProjectile<>::Initialize(int32_t team, const Engine::Ptr<IProjectileParams
     _team = team;
     _powerFactor = powerFactor;
     _terminated = false;
-    _flight.emplace();
+    _flying = true;
     RunStep();
 }
 
 void AProjectile<>::RunStep()
 {
     _lastStepFrame = Engine::Time::frameCount();
-    _step = Behaviour(_flight->Token());
+    _step = Behaviour(Engine::CancellationToken());
     _step.Forget();
 }
 
@@ -60,12 +60,11 @@ void AProjectile<>::Update()
 {
     // The flight: a step in the first update after the last one ended, as a wait of one frame would, without its
     // allocation a frame.
-    if (!_flight || _flight->IsCancellationRequested() || !_step.IsCompleted() ||
-        Engine::Time::frameCount() <= _lastStepFrame)
+    if (!_flying || !_step.IsCompleted() || Engine::Time::frameCount() <= _lastStepFrame)
         return;
     if (!_step.IsCompletedSuccessfully())
     {
-        _flight.reset();
+        _flying = false;
         return;
     }
     RunStep();
@@ -84,8 +83,7 @@ void AProjectile<>::Terminate()
         return;
     _terminated = true;
     // Ended, it flies no further and so hits nothing more, whoever destroys it.
-    if (_flight)
-        _flight->Cancel();
+    _flying = false;
     if (m_HitParticleTemplate != nullptr)
         if (const auto pools = RunningLevelPools(); pools != nullptr)
         {
@@ -101,12 +99,7 @@ void AProjectile<>::Terminate()
     _destroyed.Dispatch();
 }
 
-void AProjectile<>::OnDestroy()
-{
-    if (_flight)
-        _flight->Cancel();
-    _flight.reset();
-}
+void AProjectile<>::OnDestroy() { _flying = false; }
 
 void AProjectile<>::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {

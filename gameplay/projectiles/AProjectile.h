@@ -67,11 +67,13 @@ private:
     Engine::Signal<> _destroyed;
     Engine::Task<> _step;
     Engine::Task<> _completedStep;
-    std::optional<Engine::CancellationTokenSource> _flight;
     int32_t _team = 0;
     float _powerFactor = 1.0f;
     int _lastStepFrame = -1;
     bool _terminated = false;
+    // True from the start of the flight until the projectile ends or its object goes: a flag, not a cancellation
+    // source, so that a shot costs one allocation less.
+    bool _flying = false;
 };
 
 /// A projectile whose parameters are of kind TParams.

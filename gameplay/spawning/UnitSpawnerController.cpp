@@ -13,6 +13,8 @@
 #include "gameplay/units/GameplaySaveData.h"
 #include "gameplay/units/UnitDefinitions.h"
 #include "gameplay/units/UnitInstance.h"
+#include "gameplay/worldui/WorldUIComponent.h"
+#include "gameplay/worldui/WorldUIController.h"
 #include "platform/assets/Prefab.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/scene/GameObject.h"
@@ -130,6 +132,9 @@ Engine::Ptr<AUnitController> UnitSpawnerController::SpawnUnit(const Engine::Ptr<
             spawner->OnUnitDied(spawned);
     }));
     level->AddBattleEntity(unit);
+    if (Engine::Ptr<WorldUIController> worldUI; AGame::TryGetService(worldUI))
+        worldUI->DisplayHealthBarDisplay(
+            unit, Engine::IsAlive(unit->HpBarPosition()) ? unit->HpBarPosition() : unit->transform(), 1.0f);
     _onUnitSpawnedSignal.Dispatch(unit);
     return unit;
 }

@@ -30,7 +30,8 @@ class UnitInstance;
 
 /// Makes the level's units: the player's when a spawning gear fires, the enemies of each wave. A new unit is
 /// initialised for its team, registered with the modifier manager (so the active modifiers reach its stats), entered
-/// into the running level's battle entities and placed at its team's spawn point.
+/// into the running level's battle entities, given a health bar (when the level shows world-space UI) and placed at
+/// its team's spawn point.
 class UnitSpawnerController : public Engine::MonoBehaviour
 {
 public:

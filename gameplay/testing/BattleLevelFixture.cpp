@@ -15,6 +15,7 @@
 #include "gameplay/testing/GameplayContent.h"
 #include "gameplay/units/GameplaySaveData.h"
 #include "platform/assets/Addressables.h"
+#include "platform/pooling/Pool.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
@@ -90,6 +91,7 @@ void BattleLevelFixture::TearDown()
     levels.reset();
     saves.reset();
     modifiers.reset();
+    Engine::Pool::ResetForTests();
     if (database)
         database->Clear();
     Engine::Addressables::ResetForTests();

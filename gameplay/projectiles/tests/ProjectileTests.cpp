@@ -6,6 +6,11 @@
 
 #include "gameplay/battle/ABattleEntity.h"
 #include "gameplay/level/LevelInstance.h"
+#include "gameplay/level/LevelPools.h"
+#include "gameplay/level/LevelSceneHandler.h"
+#include "gameplay/utils/pooling/PoolManager.h"
+#include "platform/pooling/Pool.h"
+#include "platform/render/ParticleSystem.h"
 #include "gameplay/projectiles/ArtileryProjectile.h"
 #include "gameplay/projectiles/GuidedProjectile.h"
 #include "gameplay/projectiles/ProjectileSpawnerController.h"
@@ -132,6 +137,35 @@ TEST_F(ProjectileTest, AShotAtADestroyedTargetLandsWhereItWasWithoutDamageAndAnE
     EXPECT_EQ(areas[0]->Team(), 1) << "an enemy's effect fights for the enemies";
     EXPECT_FLOAT_EQ(areas[0]->PowerFactor(), 1.5f);
     EXPECT_TRUE(level->Projectiles().empty());
+}
+
+TEST_F(ProjectileTest, AnEndedShotShowsItsHitParticleFromTheLevelsPoolForTheParticlesDuration)
+{
+    Engine::GameObject::Create("Pools")->AddComponent<PoolManager>();
+    const auto pools = Engine::GameObject::Create("LevelPools")->AddComponent<LevelPools>();
+    scene->SetLevelPoolController(pools);
+    const auto spark = Engine::Prefab::FromBuilder("Spark", [] {
+        const auto object = Engine::GameObject::Create("Spark");
+        object->AddComponent<Engine::ParticleSystem>()->main().duration = 0.5f;
+        return object;
+    });
+    const auto template_ = Engine::Prefab::FromBuilder("SparkingShot", [spark] {
+        const auto object = Engine::GameObject::Create("SparkingShot");
+        const auto projectile = object->AddComponent<ArtileryProjectile>();
+        projectile->TimeToReach = 0.25f;
+        projectile->SetHitParticleTemplate(spark);
+        return object;
+    });
+    Fire(template_);
+    Step(16);
+    const auto sparks = pools->Pool()->GetComponentsInChildren<Engine::ParticleSystem>();
+    ASSERT_EQ(sparks.size(), 1u);
+    EXPECT_TRUE(pools->Pool()->IsSpawned(sparks[0]->gameObject()));
+    EXPECT_EQ(sparks[0]->transform()->position(), Engine::Vector3(3.0f, 0.0f, 0.0f));
+    Step(31);
+    EXPECT_TRUE(pools->Pool()->IsSpawned(sparks[0]->gameObject()));
+    Step(2);
+    EXPECT_FALSE(pools->Pool()->IsSpawned(sparks[0]->gameObject())) << "back in the pool after 0.5 s";
 }
 
 TEST_F(ProjectileTest, ATemplateThatCannotFireIsLoggedAndFiresNothing)

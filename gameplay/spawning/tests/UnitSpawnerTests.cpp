@@ -10,6 +10,13 @@
 #include "gameplay/testing/BattleTestSupport.h"
 #include "gameplay/units/GameplaySaveData.h"
 #include "gameplay/units/UnitInstance.h"
+#include "gameplay/worldui/WorldUIComponent.h"
+#include "gameplay/worldui/WorldUIController.h"
+#include "meta/api/LevelPositionTranslator.h"
+#include "platform/assets/Prefab.h"
+#include "platform/pooling/Pool.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/scene/Transform.h"
 #include "progression/modifiers/ModifierManager.h"
 #include "progression/modifiers/SimpleModifierProvider.h"
@@ -136,6 +143,33 @@ TEST_F(UnitSpawnerTest, WhatCannotBeSpawnedIsLoggedAndSpawnsNothing)
         EXPECT_TRUE(log().ContainsFragment(c.Logged));
     }
     EXPECT_TRUE(level->BattleEntities().empty());
+}
+
+TEST_F(UnitSpawnerTest, WithWorldSpaceUIEverySpawnedUnitGetsAHealthBarAtItsBarPosition)
+{
+    const auto worldUIObject = Engine::GameObject::Create("WorldUI");
+    Engine::GameObject::Create("Pool", worldUIObject->transform())->AddComponent<Engine::Pool>();
+    const auto worldUI = worldUIObject->AddComponent<WorldUIController>();
+    worldUI->m_HealthBarTemplate = Engine::Prefab::FromBuilder("HealthBar", [] {
+        const auto bar = Engine::GameObject::Create("HealthBar");
+        bar->AddComponent<WorldUIHealthBarDisplay>();
+        return bar;
+    });
+    Engine::GameObject::Create("LevelCamera")->AddComponent<LevelPositionTranslator>();
+    swordsman->SetControllerTemplate(Engine::Prefab::FromBuilder("WithBarPosition", [] {
+        const auto object = Engine::GameObject::Create("WithBarPosition");
+        Testing::AddUnitParts(object);
+        const auto unit = object->AddComponent<MeleeUnitController>();
+        unit->m_HPBarPosition = Engine::GameObject::Create("BarPosition", object->transform())->transform();
+        return object;
+    }));
+
+    const auto unit = spawner->SpawnPlayerUnit(swordsman);
+    ASSERT_NE(unit, nullptr);
+    const auto bars = worldUIObject->GetComponentsInChildren<WorldUIHealthBarDisplay>();
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0]->TransformToFollow(), unit->HpBarPosition());
+    Engine::DestroyImmediate(worldUIObject);
 }
 
 TEST_F(UnitSpawnerTest, ATeamWithoutASpawnPointSpawnsAtTheOrigin)

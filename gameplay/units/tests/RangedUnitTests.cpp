@@ -109,6 +109,41 @@ TEST_F(RangedUnitTest, ATargetThatStepsAwayDuringTheWindUpIsShotUpToTheRangeTole
     }
 }
 
+TEST_F(RangedUnitTest, AFrontalPriorityAboveOnePrefersTargetsAtTheShootersHeightWhileItShoots)
+{
+    enemy->transform()->SetPosition({3.0f, 1.0f, 0.0f});
+    auto dummy = Testing::MakeMeleeDefinition(0.1f);
+    const auto atHeight = Testing::MakeUnit(dummy, 1, {3.5f, 0.0f, 0.0f}, level->BattleTargets());
+    atHeight->EnableBehaviour();
+    struct Case
+    {
+        float Priority;
+        bool Shooting;
+        ITargetable* Expected;
+    };
+    for (const Case& c :
+         {Case{1.0f, true, enemy.get()}, Case{2.0f, true, atHeight.get()}, Case{2.0f, false, enemy.get()}})
+    {
+        SCOPED_TRACE(testing::Message() << "priority " << c.Priority << (c.Shooting ? ", shooting" : ", in melee"));
+        archer->LimitAmmoForPlayer = true;
+        archer->MaxShots = c.Shooting ? 3 : 0;
+        const auto unit =
+            Testing::MakeUnit<RangedUnitController>(archer, 0, Engine::Vector3::zero(), level->BattleTargets());
+        unit->FrontalTargetPriority = c.Priority;
+        if (!c.Shooting)
+        {
+            unit->EnableBehaviour();
+            Step(40);
+            ASSERT_FALSE(unit->IsRangedAttacking());
+        }
+        Engine::Ptr<ITargetable> target;
+        ASSERT_TRUE(unit->TryGetTarget(target));
+        EXPECT_EQ(target.get(), c.Expected);
+        Engine::DestroyImmediate(unit->gameObject());
+        Step(40);
+    }
+}
+
 TEST_F(RangedUnitTest, TheSampleRangedEnemiesShootTheirAuthoredShots)
 {
     struct Case
