@@ -77,7 +77,11 @@ void AutoPlayer::OnDisable()
     _hook = {};
 }
 
-void AutoPlayer::OnLevelEnded(LevelEndedEvent& event) { _results.push_back({event.Result, event.WaveIndex}); }
+void AutoPlayer::OnLevelEnded(LevelEndedEvent& event)
+{
+    _results.push_back({event.Result, event.WaveIndex});
+    _windowToClose = true;
+}
 
 void AutoPlayer::Act()
 {
@@ -93,6 +97,12 @@ void AutoPlayer::Act()
     if (_waitFrames > 0)
     {
         --_waitFrames;
+        return;
+    }
+    // The window may open once the mission has already closed (after a defeat): it is closed whenever it opens.
+    if (_windowToClose && TryCloseAfterLevelWindow())
+    {
+        _windowToClose = false;
         return;
     }
     const auto levels = AGame::Service<LevelManager>();
@@ -115,7 +125,7 @@ void AutoPlayer::Act()
         PlayBuildPhase(*handler);
         break;
     case LevelStateType::AfterLevel:
-        CloseAfterLevelWindow();
+        _windowToClose = true;
         break;
     default:
         break;
@@ -156,13 +166,14 @@ void AutoPlayer::PlayBuildPhase(const LevelSceneHandler& handler)
     build->BattleButton()->Press();
 }
 
-void AutoPlayer::CloseAfterLevelWindow()
+bool AutoPlayer::TryCloseAfterLevelWindow()
 {
     const auto windows = AGame::Service<Vesk::View::WindowManager>();
     if (!Engine::IsAlive(windows) || windows->OpenedWindows().empty())
-        return;
+        return false;
     windows->CloseWindow(windows->OpenedWindows().back());
     _waitFrames = kAutoPlayDropFrames;
+    return true;
 }
 
 } // namespace Cogfront

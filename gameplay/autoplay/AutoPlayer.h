@@ -60,7 +60,8 @@ private:
     void Act();
     void OnLevelEnded(LevelEndedEvent& event);
     void PlayBuildPhase(const LevelSceneHandler& handler);
-    void CloseAfterLevelWindow();
+    // Closes the open window: false when none is open.
+    bool TryCloseAfterLevelWindow();
 
     std::shared_ptr<HeadlessBoard> _board;
     Engine::Ptr<Engine::Button> m_RerollButton;
@@ -72,6 +73,7 @@ private:
     int32_t _rerolls = 0;
     int32_t _battlePresses = 0;
     int32_t _dragCount = 0;
+    bool _windowToClose = false;
     std::vector<MissionResult> _results;
     Vesk::Core::Events::EventHandler<LevelEndedEvent> _levelEnded;
     Engine::PhaseHookHandle _hook;

@@ -13,6 +13,8 @@
 #include "gameplay/gears/ABaseGearController.h"
 #include "gameplay/gears/ABaseGearDefinition.h"
 #include "gameplay/root/LevelEndedEvent.h"
+#include "gameplay/units/AUnitController.h"
+#include "platform/runtime/Time.h"
 #include "gameplay/root/LevelStartedEvent.h"
 #include "gameplay/testing/LevelFlowTestSupport.h"
 #include "gameplay/waves/LevelFlowDefinition.h"
@@ -44,17 +46,29 @@ protected:
         int frames = 0;
     };
 
-    Played PlayMission(int seed, int waves)
+    // How the battles end: the battlefield of the level scene made in code does not fight, so a defended battle's
+    // enemies fall the frame after they spawn and an undefended one's walk into the base a second after.
+    enum class Battle
+    {
+        Defended,
+        Undefended,
+    };
+
+    // Plays the first mission with `player`'s choices; with `emptyWaves` its flow is that many waves without enemies.
+    Played PlayMission(int seed, int emptyWaves, bool idle = false, Battle battle = Battle::Defended)
     {
         Played played;
         Engine::Random::InitState(seed);
         Loaded<Vesk::InfoBubbles::InfoBubbleManager>("Bubbles");
-        std::vector<Engine::Ptr<WavePreset>> presets;
-        for (int i = 0; i < waves; ++i)
-            presets.push_back(Engine::MakeObject<WavePreset>());
-        auto flow = Engine::MakeObject<LevelFlowDefinition>();
-        flow->SetWavePresets(std::move(presets));
-        worlds->GetCurrentWorld()->Definition()->Missions()[0]->SetFlow(flow);
+        if (emptyWaves > 0)
+        {
+            std::vector<Engine::Ptr<WavePreset>> presets;
+            for (int i = 0; i < emptyWaves; ++i)
+                presets.push_back(Engine::MakeObject<WavePreset>());
+            auto flow = Engine::MakeObject<LevelFlowDefinition>();
+            flow->SetWavePresets(std::move(presets));
+            worlds->GetCurrentWorld()->Definition()->Missions()[0]->SetFlow(flow);
+        }
 
         const Vesk::Core::Events::EventHandler<LevelEndedEvent> ended([&played](LevelEndedEvent& event) {
             played.log.push_back("ended " + std::to_string(static_cast<int>(event.Result)) + " wave " +
@@ -68,8 +82,26 @@ protected:
                                  result.DraggedGear()->UniqueID() + " coins " + std::to_string(RunCoins()));
         });
         const auto player = Engine::GameObject::Create("Automatic player")->AddComponent<AutoPlayer>();
-        player->Initialize(board);
-        played.frames = StepUntil([this] { return levels->CurrentLevelInstance() == nullptr; }, 60 * 120);
+        player->Initialize(board, idle);
+        const auto parts = Testing::CurrentLevelScene();
+        std::vector<std::pair<Engine::Ptr<AUnitController>, double>> spawned;
+        parts->Waves->EnemySpawnedSignal().AddListener(
+            [&spawned](Engine::Ptr<AUnitController> unit) { spawned.push_back({unit, Engine::Time::timeAsDouble()}); });
+        const auto level = levels->CurrentLevelInstance();
+        played.frames = StepUntil(
+            [&] {
+                if (CurrentState() == LevelStateType::Battle)
+                    for (const auto& [unit, at] : spawned)
+                        if (Engine::IsAlive(unit) && !unit->IsDead())
+                        {
+                            if (battle == Battle::Defended)
+                                unit->Terminate();
+                            else if (Engine::Time::timeAsDouble() - at >= 1.0)
+                                parts->BaseArea->EntityEntered().Dispatch(unit);
+                        }
+                return levels->CurrentLevelInstance() == nullptr && windows->OpenedWindows().empty();
+            },
+            60 * 120);
         AGame::GlobalEventAggregator()->Unregister(ended);
         played.results = player->Results();
         played.drags = player->DragCount();
@@ -92,6 +124,41 @@ TEST_F(AutoPlayerTest, AGreedyPlayerMergesThroughPointerDragsAndWinsTheMissionWh
     EXPECT_EQ(worlds->GetCurrentWorld()->CompletedMissions(), played + 1);
     EXPECT_EQ(levels->CurrentLevelInstance(), nullptr);
     EXPECT_TRUE(windows->OpenedWindows().empty());
+}
+
+TEST_F(AutoPlayerTest, TheSampleMissionIsWonByTheGreedyPlayerAndLostByTheIdleOne)
+{
+    struct Case
+    {
+        const char* name;
+        bool idle;
+        Battle battle;
+        RunResultType result;
+        int32_t wave;
+        int32_t completed;
+        int32_t softCurrency; // the first mission's 20, halved after a failure
+    };
+    const Case cases[] = {
+        {"greedy", false, Battle::Defended, RunResultType::Success, 2, 1, 20},
+        {"idle", true, Battle::Undefended, RunResultType::Failure, 0, 0, 10},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const int32_t completed = worlds->GetCurrentWorld()->CompletedMissions();
+        const int32_t soft = Balance(CurrencyGlobalData::SoftCurrency());
+        const Played run = PlayMission(3, 0, c.idle, c.battle);
+        ASSERT_EQ(run.results.size(), 1u);
+        EXPECT_EQ(run.results[0].Result, c.result);
+        EXPECT_EQ(run.results[0].WaveIndex, c.wave);
+        EXPECT_EQ(run.drags > 0, !c.idle);
+        EXPECT_EQ(worlds->GetCurrentWorld()->CompletedMissions(), completed + c.completed);
+        EXPECT_EQ(Balance(CurrencyGlobalData::SoftCurrency()), soft + c.softCurrency);
+        EXPECT_EQ(levels->CurrentLevelInstance(), nullptr);
+        EXPECT_TRUE(windows->OpenedWindows().empty()) << "the player closed the window";
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(AutoPlayerTest, TheSameSeedPlaysTheSameEventLogTwice)
