@@ -12,6 +12,8 @@
 #include "gameplay/dragging/DragManager.h"
 #include "gameplay/gears/ABaseGearController.h"
 #include "gameplay/gears/ABaseGearDefinition.h"
+#include "gameplay/grid/GridController.h"
+#include "gameplay/grid/GridSlotController.h"
 #include "gameplay/root/LevelEndedEvent.h"
 #include "gameplay/units/AUnitController.h"
 #include "platform/runtime/Time.h"
@@ -24,6 +26,7 @@
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
+#include "platform/ui/events/PointerEventData.h"
 #include "presentation/infobubbles/InfoBubbleManager.h"
 
 namespace Cogfront::AutoPlayerTests
@@ -159,6 +162,41 @@ TEST_F(AutoPlayerTest, TheSampleMissionIsWonByTheGreedyPlayerAndLostByTheIdleOne
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(AutoPlayerTest, DraggingRunsOnlyInTheBuildPhaseAndAShopGearHeldAtItsEndIsReturnedAndCleared)
+{
+    Loaded<Vesk::InfoBubbles::InfoBubbleManager>("Bubbles");
+    StartMission();
+    HeadlessBoard board(*Testing::CurrentLevelScene()->Handler);
+    std::vector<DragResultType> results;
+    board.DragManager()->OnEndDragging().AddListener(
+        [&results](const DragResult& result) { results.push_back(result.Result()); });
+    StepUntil([this] { return CurrentState() == LevelStateType::Build; });
+    Step();
+    EXPECT_TRUE(board.DragManager()->IsDraggingEnabled());
+    const auto& offers = Testing::CurrentLevelScene()->Shop->ShopSlots();
+    const auto held = offers.front()->CurrentGear();
+    Engine::PointerEventData pointer;
+    pointer.SetPosition(board.ScreenPositionOf(*offers.front()));
+    ASSERT_TRUE(board.DragManager()->TryBeginDrag(held, pointer));
+
+    const auto button = Testing::CurrentLevelScene()->BattleButton;
+    button->Press();
+    button->Press(); // past the warning: no spawning gear is connected yet
+    StepUntil([this] { return CurrentState() == LevelStateType::Battle; }, 200);
+    ASSERT_EQ(CurrentState(), LevelStateType::Battle);
+    EXPECT_FALSE(board.DragManager()->IsDraggingEnabled());
+    EXPECT_EQ(results, std::vector<DragResultType>{DragResultType::Returned});
+    Step();
+    EXPECT_FALSE(Engine::IsAlive(held)) << "cleared with the shop, not left in the level";
+    for (const auto& offer : offers)
+        EXPECT_TRUE(offer->IsEmpty());
+    for (const auto& slot : Testing::CurrentLevelScene()->Machine->grid->Slots())
+        if (Engine::IsAlive(slot->CurrentGear()) && slot->CurrentGear()->AsSourceGear() == nullptr)
+        {
+            EXPECT_FALSE(board.DragManager()->TryBeginDrag(slot->CurrentGear(), pointer)) << "no drag in battle";
+        }
 }
 
 TEST_F(AutoPlayerTest, TheSameSeedPlaysTheSameEventLogTwice)
