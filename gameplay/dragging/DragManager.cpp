@@ -103,6 +103,11 @@ Engine::Vector3 DragManager::ScreenToDragPlane(Engine::Vector2 screenPoint) cons
     return Engine::IsAlive(m_DragPlane) ? m_DragPlane->ScreenToWorld(screenPoint) : Engine::Vector3();
 }
 
+bool DragManager::TryRaycastSlot(Engine::Vector3 worldPoint, Engine::Ptr<ASlotController>& slot) const
+{
+    return TryRaycastTarget(worldPoint, slot);
+}
+
 bool DragManager::TryBeginDrag(const GearPtr& gear, const Engine::PointerEventData& pointer)
 {
     if (!_isDraggingEnabled || _isDragging || !Engine::IsAlive(gear) || !Engine::IsAlive(m_PreviewSlotController))

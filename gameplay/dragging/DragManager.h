@@ -77,10 +77,7 @@ public:
 
     Engine::Vector3 ScreenToDragPlane(Engine::Vector2 screenPoint) const;
     /// The slot under the world point (slot layers only).
-    bool TryRaycastSlot(Engine::Vector3 worldPoint, Engine::Ptr<ASlotController>& slot) const
-    {
-        return TryRaycastTarget(worldPoint, slot);
-    }
+    bool TryRaycastSlot(Engine::Vector3 worldPoint, Engine::Ptr<ASlotController>& slot) const;
     /// The first T on the collider under the world point or its parents (slot layers only).
     template <class T> bool TryRaycastTarget(Engine::Vector3 worldPoint, Engine::Ptr<T>& target) const
     {
