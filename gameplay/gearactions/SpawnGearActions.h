@@ -22,6 +22,7 @@ public:
 
     /// True also when nothing could be spawned (logged): a refusal would keep the gear full and retry for ever.
     bool TryTrigger(ABaseGearController<>& controller) override;
+    bool SpawnsUnits() const override { return true; }
     Engine::Ptr<AGearAction> GetCopy() const override;
     /// Reads "_UnitDefinition" ({"$ref"}).
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;

@@ -12,6 +12,9 @@
 #include "gameplay/root/LevelEndedEvent.h"
 #include "gameplay/testing/LevelFlowTestSupport.h"
 #include "gameplay/units/AUnitController.h"
+#include "gameplay/waves/LevelFlowDefinition.h"
+#include "gameplay/worlds/MissionConfig.h"
+#include "gameplay/worlds/WorldDefinition.h"
 #include "gameplay/worlds/WorldInstance.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/Text.h"
@@ -120,8 +123,24 @@ TEST_F(LevelFlowTest, AWonMissionPaysItsWavesCompletesTheMissionAndShowsTheRewar
     Step(60);
     EXPECT_EQ(Shown(CurrencyGlobalData::SoftCurrency()), soft + 20);
     EXPECT_TRUE(level->BattleEntities().empty());
+    EXPECT_TRUE(level->Projectiles().empty());
     for (const auto& [unit, at] : spawned)
         EXPECT_FALSE(Engine::IsAlive(unit));
+}
+
+TEST_F(LevelFlowTest, WinningAWorldsLastMissionCompletesTheWorld)
+{
+    const auto last = world->Definition()->Missions().back();
+    auto flow = Engine::MakeObject<LevelFlowDefinition>();
+    flow->SetWavePresets({Engine::MakeObject<WavePreset>()});
+    last->SetFlow(flow);
+    world->SetCompletedMissions(world->Definition()->MissionCount() - 1);
+    ASSERT_EQ(worlds->HighestWorldIndexCompleted(), -1);
+    Start();
+    PlayUntilTheWindowOpens(true);
+    EXPECT_EQ(world->CompletedMissions(), world->Definition()->MissionCount());
+    EXPECT_EQ(worlds->HighestWorldIndexCompleted(), 0);
+    EXPECT_EQ(worlds->GetCurrentWorld()->WorldIndex(), 1) << "the next world is current";
 }
 
 TEST_F(LevelFlowTest, TheBaseDyingMidSpawnLosesTheWaveAtOnceAndHalvesTheReward)

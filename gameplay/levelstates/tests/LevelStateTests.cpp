@@ -6,6 +6,7 @@
 #include "core/events/IGlobalEventAggregator.h"
 #include "core/globalmanager/AGame.h"
 #include "gameplay/root/LevelStartedEvent.h"
+#include "gameplay/gearactions/SpawnGearActions.h"
 #include "gameplay/gears/AGearAction.h"
 #include "gameplay/gears/GearDefinitions.h"
 #include "gameplay/levelstates/BuildLevelState.h"
@@ -28,13 +29,6 @@ namespace
 
 using Vesk::Core::GlobalManager::AGame;
 
-class SpawningAction final : public AGearAction
-{
-public:
-    bool SpawnsUnits() const override { return true; }
-    Engine::Ptr<AGearAction> GetCopy() const override { return Engine::MakeObject<SpawningAction>(); }
-};
-
 class PlainAction final : public AGearAction
 {
 public:
@@ -44,7 +38,14 @@ public:
 class LevelStateTest : public Testing::LevelFlowFixture
 {
 protected:
-    Engine::Ptr<MissionConfig> Mission() const { return worlds->GetCurrentWorld()->Definition()->Missions()[0]; }
+    // The mission to play (the first one unless the second was chosen).
+    Engine::Ptr<MissionConfig> Mission() const
+    {
+        const auto world = worlds->GetCurrentWorld();
+        return world->Definition()->Missions()[static_cast<size_t>(world->CurrentMissionIndex())];
+    }
+    // The second mission, whose grid holds only the source gear.
+    void ChooseTheSecondMission() const { worlds->GetCurrentWorld()->SetCompletedMissions(1); }
     // A flow of `count` waves without enemies.
     void SetEmptyWaves(int count)
     {
@@ -92,6 +93,7 @@ TEST_F(LevelStateTest, TheFirstBuildPhaseStartsAfterTheDelayAndTheTransitionWith
 TEST_F(LevelStateTest, WithoutASpawningGearTheBattleButtonWarnsOncePerBuildPhase)
 {
     Loaded<Vesk::InfoBubbles::InfoBubbleManager>("Bubbles");
+    ChooseTheSecondMission();
     SetEmptyWaves(2);
     StartMission();
     StepUntil([this] { return CurrentState() == LevelStateType::Build; });
@@ -115,6 +117,7 @@ TEST_F(LevelStateTest, WithoutASpawningGearTheBattleButtonWarnsOncePerBuildPhase
 
 TEST_F(LevelStateTest, WithoutTheBubbleServiceTheBattleStartsOnTheFirstClick)
 {
+    ChooseTheSecondMission();
     SetEmptyWaves(1);
     StartMission();
     StepUntil([this] { return CurrentState() == LevelStateType::Build; });
@@ -150,7 +153,7 @@ TEST_F(LevelStatePartsTest, ASpawningGearIsFoundThroughAnyChainOfGearsFromTheSou
     {
         SCOPED_TRACE(c.rows.front() + (c.rows.size() > 1 ? "/" + c.rows[1] : std::string()));
         Testing::GearMachineScene machine(c.rows);
-        machine.action->SetActions({c.spawning ? Engine::Ptr<AGearAction>(Engine::MakeObject<SpawningAction>())
+        machine.action->SetActions({c.spawning ? Engine::Ptr<AGearAction>(Engine::MakeObject<SpawnUnitGearAction>())
                                                : Engine::MakeObject<PlainAction>()});
         EXPECT_EQ(BuildLevelState::HasSpawners(*machine.grid), c.expected);
     }
