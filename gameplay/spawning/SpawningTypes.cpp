@@ -8,6 +8,7 @@ namespace Cogfront
 
 void RegisterSpawningTypes(Engine::TypeRegistry& types)
 {
+    types.Register<ActiveUnitsDebugDisplay>("Cogfront.ActiveUnitsDebugDisplay").Base<Engine::MonoBehaviour>().Factory();
     types.Register<UnitSpawnerController>("Cogfront.UnitSpawnerController").Base<Engine::MonoBehaviour>().Factory();
 }
 

@@ -8,7 +8,7 @@ class TypeRegistry;
 namespace Cogfront
 {
 
-/// Registers the unit spawner.
+/// Registers the unit spawner and the retired active-units display.
 void RegisterSpawningTypes(Engine::TypeRegistry& types);
 
 } // namespace Cogfront

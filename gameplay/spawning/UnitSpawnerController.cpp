@@ -157,4 +157,6 @@ Engine::Vector3 UnitSpawnerController::GetSpawnPosition(int32_t team) const
     return m_TeamSpawnPoints[static_cast<size_t>(team)]->GetRandomSpawnPosition();
 }
 
+void ActiveUnitsDebugDisplay::Start() { Engine::Destroy(gameObject()); }
+
 } // namespace Cogfront

@@ -76,4 +76,11 @@ private:
     Engine::Signal<Engine::Ptr<AUnitController>> _onUnitSpawnedSignal;
 };
 
+/// The active-units debug display: retired; it removes its own object as soon as it starts.
+class ActiveUnitsDebugDisplay final : public Engine::MonoBehaviour
+{
+protected:
+    void Start() override;
+};
+
 } // namespace Cogfront

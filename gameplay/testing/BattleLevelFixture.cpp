@@ -78,6 +78,12 @@ void BattleLevelFixture::SetUp()
 
 void BattleLevelFixture::TearDown()
 {
+    // Units made by a test list themselves as targets without entering the level: a unit holds the list that holds it.
+    if (level != nullptr)
+    {
+        level->BattleTargets()->clear();
+        level->Projectiles().clear();
+    }
     if (Engine::IsAlive(scene))
         Engine::DestroyImmediate(scene->gameObject());
     for (const Engine::Ptr<Engine::Component>& service :

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/battle/ABattleEntity.h"
+#include "gameplay/battle/Attacks.h"
 #include "gameplay/level/LevelInstance.h"
 #include "gameplay/level/LevelPools.h"
 #include "gameplay/level/LevelSceneHandler.h"
 #include "gameplay/utils/pooling/PoolManager.h"
+#include "platform/diagnostics/Exceptions.h"
 #include "platform/pooling/Pool.h"
 #include "platform/render/ParticleSystem.h"
 #include "gameplay/projectiles/ArtileryProjectile.h"
@@ -166,6 +168,22 @@ TEST_F(ProjectileTest, AnEndedShotShowsItsHitParticleFromTheLevelsPoolForThePart
     EXPECT_TRUE(pools->Pool()->IsSpawned(sparks[0]->gameObject()));
     Step(2);
     EXPECT_FALSE(pools->Pool()->IsSpawned(sparks[0]->gameObject())) << "back in the pool after 0.5 s";
+}
+
+TEST_F(ProjectileTest, AHitThatFailsIsLoggedAndStillEndsTheShot)
+{
+    struct FailingModifier final : AHitModifier
+    {
+        void ModifyHit(IDamageable&, AttackInfo&) override { throw Engine::InvalidOperationException("no template"); }
+    };
+    const std::vector<Engine::Ptr<AHitModifier>> failing{Engine::MakeObject<FailingModifier>()};
+    const auto shot = projectiles->SpawnProjectile(Testing::MakeProjectileTemplate(0.25f), Engine::Vector3::zero(), 0,
+                                                   Engine::MakeObject<GuidedProjectile>(target, 3.0f, failing), 1.0f);
+    log().Clear();
+    Step(16);
+    EXPECT_TRUE(shot->IsTerminated());
+    EXPECT_TRUE(level->Projectiles().empty());
+    EXPECT_TRUE(log().ContainsFragment("[ArtileryProjectile] The hit failed"));
 }
 
 TEST_F(ProjectileTest, ATemplateThatCannotFireIsLoggedAndFiresNothing)

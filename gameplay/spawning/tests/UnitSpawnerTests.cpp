@@ -180,5 +180,13 @@ TEST_F(UnitSpawnerTest, ATeamWithoutASpawnPointSpawnsAtTheOrigin)
     EXPECT_EQ(spawner->GetSpawnPosition(-1), Engine::Vector3::zero());
 }
 
+TEST_F(UnitSpawnerTest, TheActiveUnitsDebugDisplayRemovesItsObjectAsItStarts)
+{
+    const auto display = Engine::GameObject::Create("ActiveUnits");
+    display->AddComponent<ActiveUnitsDebugDisplay>();
+    Step();
+    EXPECT_FALSE(Engine::IsAlive(display));
+}
+
 } // namespace
 } // namespace Cogfront::UnitSpawnerTests
