@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -341,21 +342,45 @@ TEST_F(DragTest, CoinsSpentDuringTheDragReturnTheShopGearAtTheDropWithNothingCha
     EXPECT_FALSE(manager->IsDragging());
 }
 
-TEST_F(DragTest, DisablingDraggingCancelsTheRunningDragAndItsLaterDropIsIgnored)
+TEST_F(DragTest, StoppingDraggingCancelsTheRunningDragAndItsLaterDropIsIgnored)
 {
-    const auto gear = machine->Place(machine->action, 0, 0);
-    ASSERT_TRUE(manager->TryBeginDrag(gear, Pointer({0.0f, 0.0f})));
-    manager->HandleDragUpdated(gear, Pointer({4.0f, 0.0f}));
-    manager->ToggleDraggingEnabled(false);
-    ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0].Result(), DragResultType::Returned);
-    EXPECT_EQ(machine->GearAt(0, 0), gear);
-    EXPECT_EQ(sellArea->State(), SellAreaState::Idle);
+    struct Case
+    {
+        const char* name;
+        std::function<void(const Engine::Ptr<ABaseGearController<>>&)> stop;
+        std::function<void(const Engine::Ptr<ABaseGearController<>>&)> restart;
+    };
+    const Case cases[] = {
+        {"dragging switched off", [this](const auto&) { manager->ToggleDraggingEnabled(false); },
+         [this](const auto&) { manager->ToggleDraggingEnabled(true); }},
+        {"manager disabled", [this](const auto&) { manager->SetEnabled(false); },
+         [this](const auto&) { manager->SetEnabled(true); }},
+        {"gear's drag controller disabled",
+         [](const auto& gear) { gear->gameObject()->template GetComponent<GearDragController>()->SetEnabled(false); },
+         [](const auto&) {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        results.clear();
+        machine->Slot(0, 0)->UnequipAndDestroy();
+        const auto gear = machine->Place(machine->action, 0, 0);
+        ASSERT_TRUE(manager->TryBeginDrag(gear, Pointer({0.0f, 0.0f})));
+        manager->HandleDragUpdated(gear, Pointer({4.0f, 0.0f}));
+        c.stop(gear);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].Result(), DragResultType::Returned);
+        EXPECT_EQ(machine->GearAt(0, 0), gear);
+        EXPECT_FALSE(manager->IsDragging());
+        EXPECT_EQ(sellArea->State(), SellAreaState::Idle);
 
-    manager->HandleDragEnd(gear, Pointer({4.0f, 0.0f}));
-    EXPECT_EQ(results.size(), 1u);
-    EXPECT_EQ(RunCoins(), 20);
-    EXPECT_FALSE(manager->TryBeginDrag(gear, Pointer({0.0f, 0.0f})));
+        manager->HandleDragEnd(gear, Pointer({4.0f, 0.0f}));
+        EXPECT_EQ(results.size(), 1u);
+        EXPECT_EQ(RunCoins(), 20);
+        c.restart(gear);
+    }
+    manager->ToggleDraggingEnabled(false);
+    EXPECT_FALSE(manager->TryBeginDrag(machine->GearAt(0, 0), Pointer({0.0f, 0.0f})));
 }
 
 TEST_F(DragTest, ABasicConstraintAllowsOnlyItsGearFromItsStartToItsEnd)
