@@ -43,4 +43,19 @@ void LevelSceneHandler::OnDisable()
         manager->SetSceneHandler(nullptr);
 }
 
+void LevelSceneHandler::OnDestroy()
+{
+    m_LevelController = nullptr;
+    m_GridController = nullptr;
+    m_GearFactory = nullptr;
+    m_ViewController = nullptr;
+    m_LevelStateController = nullptr;
+    m_GearShopController = nullptr;
+    m_WaveProgressDisplay = nullptr;
+    m_MainCanvasGroup = nullptr;
+    m_LevelPoolController = nullptr;
+    m_UnitSpawnerController = nullptr;
+    m_ProjectileSpawnerController = nullptr;
+}
+
 } // namespace Cogfront

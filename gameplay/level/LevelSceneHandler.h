@@ -109,6 +109,8 @@ protected:
     void OnEnable() override;
     /// Cancels the level token and leaves the level manager.
     void OnDisable() override;
+    /// Lets go of the scene's parts, which refer back to the handler.
+    void OnDestroy() override;
 
 private:
     Engine::Ptr<Cogfront::LevelController> m_LevelController;

@@ -292,6 +292,10 @@ protected:
 
     void TearDown() override
     {
+        // The level scene's parts refer to each other until the scene unloads: a running mission is closed first.
+        if (Engine::IsAlive(levels) && levels->CurrentLevelInstance() != nullptr)
+            CloseMission();
+        Step(2);
         Engine::TweenManager::KillAll();
         CurrentLevelScene().reset();
         WaveControllerMaker() = nullptr;

@@ -188,6 +188,16 @@ TEST_F(LevelFlowTest, APausedBattleHoldsTheSpawningSchedule)
     EXPECT_GT(spawned.size(), first);
 }
 
+TEST_F(LevelFlowTest, TheWaveSkipIsADeveloperToolOnly)
+{
+    Start();
+    StepUntil([this] { return PlayFrame(true), CurrentState() == LevelStateType::Battle; });
+    parts->States->BattleState()->SkipWaveByCheat();
+    Step(64 * 2);
+    EXPECT_EQ(level->WaveIndex(), 0) << "without the developer tools the wave goes on";
+    EXPECT_EQ(CurrentState(), LevelStateType::Battle);
+}
+
 TEST_F(LevelFlowTest, BackToMenuSurrendersWithoutReward)
 {
     const int32_t soft = Balance(CurrencyGlobalData::SoftCurrency());
