@@ -5,6 +5,7 @@
 #include "gameplay/claiming/ClaimingTypes.h"
 #include "gameplay/claimwindow/ClaimWindowTypes.h"
 #include "gameplay/currencies/GameCurrencyTypes.h"
+#include "gameplay/dragging/DraggingTypes.h"
 #include "gameplay/globaldata/GameplayGlobalDataTypes.h"
 #include "gameplay/gearactions/GearActionTypes.h"
 #include "gameplay/gears/GearTypes.h"
@@ -60,6 +61,7 @@ void RegisterGameplayModule(Engine::TypeRegistry& types, Engine::RebootRegistry&
     RegisterChestTypes(types);
     RegisterClaimingTypes(types);
     RegisterClaimWindowTypes(types);
+    RegisterDraggingTypes(types);
     RegisterEventTypes(types);
     RegisterFunctionTypes(types);
     RegisterGameCurrencyTypes(types);

@@ -1,5 +1,6 @@
 #include "gameplay/gears/ABaseGearController.h"
 
+#include "gameplay/dragging/GearDragController.h"
 #include "gameplay/gears/ABaseGearDefinition.h"
 #include "gameplay/grid/ASlotController.h"
 #include "presentation/visualpresets/VisualPresetBundle.h"
@@ -13,8 +14,9 @@ void ABaseGearController<>::SetCurrentSlot(const Engine::Ptr<ASlotController>& s
 
 void ABaseGearController<>::Initialize(const Engine::Ptr<ABaseGearDefinition>& gearDefinition)
 {
-    // Dragging hooks in here once the gear has its drag controller.
     static_cast<void>(gearDefinition);
+    if (const auto dragController = GetComponent<GearDragController>())
+        dragController->Initialize(SharedAs<ABaseGearController<>>());
 }
 
 void ABaseGearController<>::SetHighlightedMerge(bool state)

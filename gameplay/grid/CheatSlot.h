@@ -38,6 +38,8 @@ public:
     /// Shows the definition's kind ("Action", "Source", "Modifier"; an unknown kind logs "Unknown gear type {0}") and
     /// look, keeps it and listens to the button.
     void Initialize(const Engine::Ptr<ABaseGearDefinition>& gearDefinition);
+    /// The kept definition, or none.
+    const Engine::Ptr<ABaseGearDefinition>& GearDefinition() const { return _gearDefinition; }
     /// Puts a new gear of the kept definition into the first free grid slot.
     void OnClick();
 

@@ -8,6 +8,7 @@
 #include "gameplay/level/LevelPools.h"
 #include "gameplay/levelstates/LevelStateController.h"
 #include "gameplay/levelviews/WaveProgressDisplay.h"
+#include "gameplay/projectiles/ProjectileSpawnerController.h"
 #include "gameplay/shop/GearShopController.h"
 #include "gameplay/projectiles/ProjectileSpawnerController.h"
 #include "gameplay/spawning/UnitSpawnerController.h"

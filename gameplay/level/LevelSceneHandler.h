@@ -25,9 +25,9 @@ class GridController;
 class LevelController;
 class LevelPools;
 class LevelStateController;
-class WaveProgressDisplay;
 class ProjectileSpawnerController;
 class UnitSpawnerController;
+class WaveProgressDisplay;
 
 /// The level scene's registry: while enabled it is the level manager's scene handler, and every part of the level
 /// reaches its siblings through it. Every routine of the level waits under its `LevelToken`, which is cancelled when

@@ -9,6 +9,7 @@
 #include "currency/model/ICurrencyManager.h"
 #include "data/saving/dirty/DirtyFlag.h"
 #include "gameplay/currencies/CurrencyGlobalData.h"
+#include "gameplay/dragging/DragManager.h"
 #include "gameplay/gears/ActionGearController.h"
 #include "gameplay/gears/AGearAction.h"
 #include "gameplay/gears/GearDefinitions.h"
@@ -90,6 +91,8 @@ void BuildLevelState::OnEnter()
                                                         : nullptr);
         shop->ClearAndGenerateShopItems();
     }
+    if (const auto drags = AGame::Service<DragManager>(); Engine::IsAlive(drags))
+        drags->ToggleDraggingEnabled(true);
 }
 
 void BuildLevelState::OnExit()
@@ -97,6 +100,10 @@ void BuildLevelState::OnExit()
     ALevelState::OnExit();
     if (Engine::IsAlive(m_BattleButton))
         m_BattleButton->SetInteractable(false);
+    // Dragging stops before the shop is cleared: a shop gear still held goes back to its slot and is cleared with
+    // the others instead of staying in the level.
+    if (const auto drags = AGame::Service<DragManager>(); Engine::IsAlive(drags))
+        drags->ToggleDraggingEnabled(false);
     const auto& handler = LevelSceneHandler();
     if (Engine::IsAlive(handler))
         if (const auto shop = handler->GearShopController(); Engine::IsAlive(shop))

@@ -1,3 +1,4 @@
+#include "gameplay/modifiers/ModifierValueDisplay.h"
 #include "gameplay/modifiers/GameplayModifierTypes.h"
 
 #include "gameplay/modifiers/AttackSpeedModifier.h"
@@ -26,6 +27,7 @@
 #include "gameplay/modifiers/ShopLuckModifier.h"
 #include "gameplay/modifiers/SourceGearSpeedMultiplierModifier.h"
 #include "platform/reflection/TypeBuilder.h"
+#include "platform/scene/MonoBehaviour.h"
 
 namespace Cogfront
 {
@@ -96,6 +98,7 @@ void RegisterGameplayModifierTypes(Engine::TypeRegistry& types)
     types.Register<PowerFactorModifier>("Cogfront.PowerFactorModifier")
         .Base<Vesk::Modifiers::AFloatModifier<>>()
         .Factory();
+    types.Register<ModifierValueDisplay>("Cogfront.ModifierValueDisplay").Base<Engine::MonoBehaviour>().Factory();
     types.Register<PlayerUnitModifierConstraint>("Cogfront.PlayerUnitModifierConstraint")
         .Base<Vesk::Modifiers::AModifierApplyConstraint>()
         .Factory();

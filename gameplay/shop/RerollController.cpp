@@ -14,6 +14,7 @@
 #include "gameplay/shop/GearShopController.h"
 #include "gameplay/shop/RerollCostDisplayView.h"
 #include "platform/ui/Button.h"
+#include "progression/modifiers/ModifierManager.h"
 
 namespace Cogfront
 {
@@ -47,6 +48,17 @@ void RerollController::Awake()
                 self->TryReroll();
         });
     }
+    Engine::Ptr<Vesk::Modifiers::ModifierManager> modifiers;
+    AGame::TryGetService(modifiers);
+    _modifierManager = modifiers;
+    if (modifiers != nullptr)
+        modifiers->AddReceiver(SharedAs<Vesk::Modifiers::IModifierReceiver>());
+}
+
+void RerollController::OnDestroy()
+{
+    if (const auto modifiers = _modifierManager.lock())
+        modifiers->RemoveReceiver(SharedAs<Vesk::Modifiers::IModifierReceiver>());
 }
 
 void RerollController::Start()

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gameplay/modifiers/IFreeRerollVariableOwner.h"
 #include "platform/signals/Signal.h"
 #include "progression/modifiers/IntModifiableVariable.h"
 #include "platform/scene/MonoBehaviour.h"
@@ -11,6 +12,11 @@ namespace Engine
 {
 class Button;
 } // namespace Engine
+
+namespace Vesk::Modifiers
+{
+class ModifierManager;
+} // namespace Vesk::Modifiers
 
 namespace Vesk::CurrencySystem
 {
@@ -25,7 +31,8 @@ class GearShopController;
 class RerollCostDisplayView;
 
 /// The shop's reroll button: a few free rerolls per level, then run coins at a cost that grows with each paid one.
-class RerollController : public Engine::MonoBehaviour
+/// Free-reroll modifiers reach it: it is a modifier receiver while it lives.
+class RerollController : public Engine::MonoBehaviour, public IFreeRerollVariableOwner
 {
 public:
     /// "_BaseCost", "_CostIncrease" and "_BaseFreeRerollCount".
@@ -42,14 +49,15 @@ public:
     void Reset();
     void UpdateDisplay();
 
-    Vesk::Modifiers::IntModifiableVariable& FreeReroll() { return _freeReroll; }
+    Vesk::Modifiers::IntModifiableVariable& FreeReroll() override { return _freeReroll; }
     /// Dispatched after each granted reroll.
     Engine::Signal<>& OnRerollSignal() { return _onRerollSignal; }
-    Engine::Seq<Vesk::Modifiers::AModifiableVariable*> GetAllModifiableVariables();
+    Engine::Seq<Vesk::Modifiers::AModifiableVariable*> GetAllModifiableVariables() override;
 
 protected:
-    /// Binds the button's click.
+    /// Binds the button's click and registers with the modifier manager.
     void Awake() override;
+    void OnDestroy() override;
     /// Takes the currency manager, then Reset.
     void Start() override;
 
@@ -61,6 +69,7 @@ private:
     Engine::Ptr<Engine::Button> m_RerollButton;
     Engine::Ptr<RerollCostDisplayView> m_RerollCostDisplay;
     Engine::Weak<Vesk::CurrencySystem::ICurrencyManager> _currencyManager;
+    Engine::Weak<Vesk::Modifiers::ModifierManager> _modifierManager;
     int32_t _rerollCount = 0;
     Engine::Signal<> _onRerollSignal;
     Vesk::Modifiers::IntModifiableVariable _freeReroll{0};

@@ -2,6 +2,7 @@
 
 #include "data/definitiontranslation/DefinitionTranslationTypes.h"
 #include "data/definitiontranslation/SavedDefinition.h"
+#include "gameplay/shop/CheatGearShopController.h"
 #include "gameplay/shop/GearChanceTablePreset.h"
 #include "gameplay/shop/GearChanceTablePresetTranslator.h"
 #include "gameplay/shop/GearShopController.h"
@@ -16,6 +17,7 @@ namespace Cogfront
 
 void RegisterShopTypes(Engine::TypeRegistry& types)
 {
+    types.Register<CheatGearShopController>("Cogfront.CheatGearShopController").Base<Engine::MonoBehaviour>().Factory();
     types.Register<GearChanceTablePreset>("Cogfront.GearChanceTablePreset")
         .Base<Vesk::Saving::DefinitionTranslation::SavedDefinition>()
         .Factory();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "gameplay/globaldata/GameplayGlobalData.h"
 #include "gameplay/shop/GearChanceTablePreset.h"
+#include "gameplay/shop/GearShopGlobalConfig.h"
 #include "gameplay/units/UnitDefinitions.h"
 #include "gameplay/worlds/MissionConfig.h"
 #include "gameplay/worlds/WorldSaveData.h"
@@ -20,16 +22,7 @@ void WorldDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLoadCo
     Vesk::VisualPresets::VisualPresetBundle::ReadBundle(fields, "_Visual", m_Visual, context);
     context.Read(fields, "_OverrideDropChances", m_OverrideDropChances);
     std::vector<Engine::Ptr<ShopChanceTableWaveRangeElement>> ranges;
-    if (context.ReadArray(fields, "_TowerChanceTableWaveRange", [&ranges, &context](const Engine::Json& element, int) {
-            if (element.is_null())
-            {
-                context.NonFatalError("_TowerChanceTableWaveRange", "has an empty element: it is left out");
-                return;
-            }
-            auto range = Engine::MakeObject<ShopChanceTableWaveRangeElement>();
-            context.ReadFieldsOf(*range, element);
-            ranges.push_back(std::move(range));
-        }))
+    if (ShopChanceTableWaveRangeElement::ReadList(fields, "_TowerChanceTableWaveRange", context, ranges))
         SetTowerChanceTableWaveRange(std::move(ranges), m_OverrideDropChances);
     std::vector<Engine::Ptr<WorldUnitRecord>> units;
     if (context.ReadArray(fields, "_UnitPresets", [&units, &context](const Engine::Json& element, int) {
@@ -61,8 +54,7 @@ void WorldDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLoadCo
 void WorldDefinition::SetTowerChanceTableWaveRange(std::vector<Engine::Ptr<ShopChanceTableWaveRangeElement>> ranges,
                                                    bool overrideDropChances)
 {
-    std::stable_sort(ranges.begin(), ranges.end(),
-                     [](const auto& a, const auto& b) { return a->Index() < b->Index(); });
+    ShopChanceTableWaveRangeElement::SortByIndex(ranges);
     m_TowerChanceTableWaveRange = std::move(ranges);
     m_OverrideDropChances = overrideDropChances;
 }
@@ -82,7 +74,12 @@ Engine::Ptr<AUnitDefinition> WorldDefinition::GetUnitFor(const Engine::Ptr<UnitI
 Engine::Ptr<GearChanceTablePreset> WorldDefinition::GetShopChanceTableForWave(int32_t waveIndex) const
 {
     if (!m_OverrideDropChances)
-        return nullptr;
+    {
+        const auto globalData = GameplayGlobalData::Instance();
+        return globalData != nullptr && globalData->GearShopGlobalConfig() != nullptr
+                   ? globalData->GearShopGlobalConfig()->GetShopChanceTableForWave(waveIndex)
+                   : nullptr;
+    }
     return ShopChanceTableWaveRangeElement::ForWave(m_TowerChanceTableWaveRange, waveIndex);
 }
 
@@ -94,6 +91,31 @@ ShopChanceTableWaveRangeElement::ForWave(const std::vector<Engine::Ptr<ShopChanc
         if (range->Index() >= waveIndex)
             return range->ChancePreset();
     return ranges.empty() ? nullptr : ranges.back()->ChancePreset();
+}
+
+void ShopChanceTableWaveRangeElement::SortByIndex(std::vector<Engine::Ptr<ShopChanceTableWaveRangeElement>>& ranges)
+{
+    std::stable_sort(ranges.begin(), ranges.end(),
+                     [](const auto& a, const auto& b) { return a->Index() < b->Index(); });
+}
+
+bool ShopChanceTableWaveRangeElement::ReadList(const Engine::Json& fields, const char* key,
+                                               Engine::AssetLoadContext& context,
+                                               std::vector<Engine::Ptr<ShopChanceTableWaveRangeElement>>& ranges)
+{
+    ranges.clear();
+    const bool read = context.ReadArray(fields, key, [&ranges, &context, key](const Engine::Json& element, int) {
+        if (element.is_null())
+        {
+            context.NonFatalError(key, "has an empty element: it is left out");
+            return;
+        }
+        auto range = Engine::MakeObject<ShopChanceTableWaveRangeElement>();
+        context.ReadFieldsOf(*range, element);
+        ranges.push_back(std::move(range));
+    });
+    SortByIndex(ranges);
+    return read;
 }
 
 void WorldUnitRecord::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)

@@ -34,6 +34,13 @@ public:
     static Engine::Ptr<GearChanceTablePreset>
     ForWave(const std::vector<Engine::Ptr<ShopChanceTableWaveRangeElement>>& ranges, int32_t waveIndex);
 
+    /// Sorts `ranges` by index, keeping the authored order of equal indices.
+    static void SortByIndex(std::vector<Engine::Ptr<ShopChanceTableWaveRangeElement>>& ranges);
+    /// Reads the inline list `key` into `ranges` (sorted by index; an empty element is reported and left out); false
+    /// when there is no such list.
+    static bool ReadList(const Engine::Json& fields, const char* key, Engine::AssetLoadContext& context,
+                         std::vector<Engine::Ptr<ShopChanceTableWaveRangeElement>>& ranges);
+
     /// Reads "_Index" and "_ChancePreset" ({"$ref"}).
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
@@ -86,8 +93,8 @@ public:
     void SetUnitPresets(std::vector<Engine::Ptr<WorldUnitRecord>> presets) { m_UnitPresets = std::move(presets); }
     /// The definition of the first record for `unitId`, else the role's default unit; none without either.
     Engine::Ptr<AUnitDefinition> GetUnitFor(const Engine::Ptr<UnitID>& unitId) const;
-    /// The shop's chance table of wave `waveIndex` when the world overrides the drop chances; none otherwise (the
-    /// global gear-shop configuration decides then).
+    /// The shop's chance table of wave `waveIndex`: the world's own when it overrides the drop chances, else the
+    /// global gear-shop configuration's (none without one).
     Engine::Ptr<GearChanceTablePreset> GetShopChanceTableForWave(int32_t waveIndex) const;
 
     /// A new progress record of this world: no mission completed, none lost.

@@ -16,14 +16,23 @@
 #include "gameplay/gears/ABaseGearController.h"
 #include "gameplay/gears/GearDefinitions.h"
 #include "gameplay/gears/GearFactory.h"
+#include "gameplay/gears/GearDefinitionsTranslator.h"
+#include "gameplay/grid/CheatSlot.h"
 #include "gameplay/grid/ShopSlotController.h"
+#include "gameplay/shop/CheatGearShopController.h"
+#include "platform/assets/Prefab.h"
+#include "gameplay/modifiers/FreeRerollModifier.h"
 #include "gameplay/modifiers/ShopLuckModifier.h"
 #include "gameplay/root/ShopRerollEvent.h"
 #include "gameplay/shop/GearChanceTablePreset.h"
 #include "gameplay/shop/GearShopController.h"
+#include "gameplay/shop/GearShopGlobalConfig.h"
+#include "gameplay/globaldata/GameplayGlobalData.h"
+#include "gameplay/worlds/WorldDefinition.h"
 #include "gameplay/shop/RerollController.h"
 #include "gameplay/testing/GameplayContent.h"
 #include "gameplay/testing/GearMachineScene.h"
+#include "gameplay/testing/LevelShopFixture.h"
 #include "platform/assets/Addressables.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/random/Random.h"
@@ -178,59 +187,9 @@ TEST_F(GearChanceTableContentTest, TablesThatIncludeThemselvesOrAZeroSumTableFai
 }
 
 // A level's shop over the sample game's content: run coins, modifiers, three shop slots and the gear factory.
-class ShopTest : public Vesk::Saving::Testing::DataContainerFixture
+class ShopTest : public Testing::LevelShopFixture
 {
 protected:
-    void SetUp() override
-    {
-        DataContainerFixture::SetUp();
-        RegisterGameplayModule(Engine::TypeRegistry::Global(), reboots);
-        Vesk::Data::GlobalData::ResetForTests();
-        const auto content = dataFolder() / "content";
-        std::filesystem::create_directories(content);
-        std::filesystem::copy_file(Testing::RepositoryContentFolder() / "GlobalData.json", content / "GlobalData.json");
-        Testing::CopyGameplayContent(content);
-        database = std::make_unique<Engine::AssetDatabase>(content);
-        Engine::Addressables::SetDatabase(database.get());
-        database->LoadAll();
-        ASSERT_TRUE(database->FailedFiles().empty());
-        Engine::Task<> globalData = Vesk::Data::GlobalData::Instance()->Load(nullptr);
-        Step(2);
-        ASSERT_TRUE(globalData.IsCompletedSuccessfully());
-
-        modifiers = Engine::GameObject::Create("Modifiers")->AddComponent<Vesk::Modifiers::ModifierManager>();
-        ASSERT_TRUE(modifiers->Load(nullptr).IsCompletedSuccessfully());
-        currencies = Engine::GameObject::Create("Currencies")->AddComponent<CurrencyManager>();
-        currencies->m_CurrencyDefinitions = {CurrencyGlobalData::RunCoins()};
-        ASSERT_TRUE(currencies->Load(nullptr).IsCompletedSuccessfully());
-
-        machine.emplace(Engine::Vector2Int(1, 1));
-        machine->action->SetPrice(5);
-        machine->percentage->SetPrice(7);
-        machine->multiplier->SetPrice(1);
-        std::vector<Engine::Ptr<ShopSlotController>> slots;
-        for (int i = 0; i < 3; ++i)
-            slots.push_back(Engine::GameObject::Create("Slot")->AddComponent<ShopSlotController>());
-        const auto shopObject = Engine::GameObject::Create("Shop");
-        shopObject->SetActive(false);
-        shop = shopObject->AddComponent<GearShopController>();
-        shop->SetSceneReferences(machine->factory, slots);
-        shopObject->SetActive(true);
-    }
-
-    void TearDown() override
-    {
-        machine.reset();
-        for (const Engine::Ptr<Engine::Component>& service :
-             std::initializer_list<Engine::Ptr<Engine::Component>>{currencies, modifiers, shop})
-            if (Engine::IsAlive(service))
-                Engine::DestroyImmediate(service->gameObject());
-        database->Clear();
-        Engine::Addressables::ResetForTests();
-        Vesk::Data::GlobalData::ResetForTests();
-        DataContainerFixture::TearDown();
-    }
-
     // The offered definitions' prices, "-" for an empty slot, "*" after a discounted one's.
     std::vector<std::string> Offers() const
     {
@@ -242,19 +201,6 @@ protected:
                                  : "-");
         return offers;
     }
-
-    int32_t RunCoins() const { return currencies->GetCurrencyPocket<int32_t>(CurrencyGlobalData::RunCoins())->Value(); }
-    void SetRunCoins(int32_t coins)
-    {
-        currencies->SetCurrency<int32_t>(CurrencyGlobalData::RunCoins(), coins, Vesk::Saving::Dirty::DirtyFlag::Manual);
-    }
-
-    Engine::RebootRegistry reboots;
-    std::unique_ptr<Engine::AssetDatabase> database;
-    Engine::Ptr<Vesk::Modifiers::ModifierManager> modifiers;
-    Engine::Ptr<CurrencyManager> currencies;
-    std::optional<Testing::GearMachineScene> machine;
-    Engine::Ptr<GearShopController> shop;
 };
 
 TEST_F(ShopTest, AQueuedEntryFillsItsSlotsAtItsPricesAndTheNextRollIsRandomAgain)
@@ -308,6 +254,61 @@ TEST_F(ShopTest, WithoutDuplicatesABagThatRunsOutLogsOnceAndLeavesTheRestEmpty)
               (std::vector<std::string>{machine->action->UniqueID() + " 5", machine->percentage->UniqueID() + " 7"}));
     EXPECT_EQ(log().Messages(Engine::LogLevel::Error),
               std::vector<std::string>{"[GearShopController] No gear definition remaining in bag!"});
+}
+
+TEST_F(ShopTest, TheCheatShopMakesASlotForEveryGearDefinitionInTheirOrder)
+{
+    const auto parent = Engine::GameObject::Create("Cheat slots");
+    const auto cheats = Engine::GameObject::Create("Cheat shop")->AddComponent<CheatGearShopController>();
+    cheats->SetSceneReferences(Engine::Prefab::FromFiller("Cheat slot",
+                                                          [](const Engine::Ptr<Engine::GameObject>& slotObject) {
+                                                              slotObject->AddComponent<CheatSlot>();
+                                                          }),
+                               parent->transform());
+    Step();
+    std::vector<std::string> shown;
+    for (const auto& slot : parent->GetComponentsInChildren<CheatSlot>())
+        shown.push_back(slot->GearDefinition()->UniqueID());
+    std::vector<std::string> expected;
+    for (const auto& definition : GearDefinitionsTranslator::Instance()->Definitions())
+        expected.push_back(definition->UniqueID());
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(ShopTest, TheWaveRangesPickTheTableOfAWaveAndAWorldOverridesThemOnlyWhenItSaysSo)
+{
+    const auto config = GameplayGlobalData::Instance()->GearShopGlobalConfig();
+    ASSERT_NE(config, nullptr);
+    auto own = Engine::MakeObject<ShopChanceTableWaveRangeElement>();
+    own->SetIndex(3);
+    own->SetChancePreset(Table("own", {}));
+    const auto world = Engine::MakeObject<WorldDefinition>();
+    struct Case
+    {
+        int32_t wave;
+        bool overrides;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {0, false, "shop-table-starter"},
+        {1, false, "shop-table-starter"},
+        {2, false, "shop-table-later"},
+        {500, false, "shop-table-later"},
+        {1, true, "own"},
+        {500, true, "own"},
+    };
+    for (const Case& c : cases)
+    {
+        world->SetTowerChanceTableWaveRange({own}, c.overrides);
+        const auto table = world->GetShopChanceTableForWave(c.wave);
+        EXPECT_EQ(table != nullptr ? table->UniqueID() : "none", c.expected) << c.wave << " " << c.overrides;
+        if (!c.overrides)
+        {
+            EXPECT_EQ(table, config->GetShopChanceTableForWave(c.wave));
+        }
+    }
+    EXPECT_EQ(GearShopGlobalConfig().GetShopChanceTableForWave(1), nullptr);
 }
 
 TEST_F(ShopTest, ShopLuckModifiersStackOnTheBaseLuck)
@@ -385,6 +386,21 @@ TEST_F(RerollTest, OutsideTheBuildPhaseARerollIsRefusedAndTheShopStaysEmpty)
 
     shop->InitializeGearDrops(Table("T", {Engine::MakeObject<GearChanceRecord>(machine->action, 1.0f)}));
     EXPECT_TRUE(reroll->TryReroll());
+    EXPECT_EQ(RunCoins(), 40);
+}
+
+TEST_F(RerollTest, FreeRerollModifiersAddToTheFreeRerollsOfTheLevel)
+{
+    auto extra = Engine::MakeObject<FreeRerollModifier>();
+    extra->SetID("extra");
+    extra->SetValue(2);
+    modifiers->AddProvider(Engine::MakeObject<Vesk::Modifiers::SimpleModifierProvider>(
+        std::vector<Engine::Ptr<Vesk::Modifiers::IModifier>>{extra}));
+    reroll->Reset();
+    SetRunCoins(50);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(reroll->TryReroll());
+    EXPECT_EQ(spent, (std::vector<int32_t>{-1, -1, -1, 10}));
     EXPECT_EQ(RunCoins(), 40);
 }
 

@@ -1,0 +1,215 @@
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/events/IGlobalEventAggregator.h"
+#include "core/globalmanager/AGame.h"
+#include "gameplay/autoplay/AutoPlayer.h"
+#include "gameplay/autoplay/HeadlessBoard.h"
+#include "gameplay/dragging/DragManager.h"
+#include "gameplay/gears/ABaseGearController.h"
+#include "gameplay/gears/ABaseGearDefinition.h"
+#include "gameplay/grid/GridController.h"
+#include "gameplay/grid/GridSlotController.h"
+#include "gameplay/root/LevelEndedEvent.h"
+#include "gameplay/units/AUnitController.h"
+#include "platform/runtime/Time.h"
+#include "gameplay/root/LevelStartedEvent.h"
+#include "gameplay/testing/LevelFlowTestSupport.h"
+#include "gameplay/waves/LevelFlowDefinition.h"
+#include "gameplay/worlds/MissionConfig.h"
+#include "gameplay/worlds/WorldDefinition.h"
+#include "gameplay/worlds/WorldInstance.h"
+#include "platform/random/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
+#include "platform/ui/events/PointerEventData.h"
+#include "presentation/infobubbles/InfoBubbleManager.h"
+
+namespace Cogfront::AutoPlayerTests
+{
+namespace
+{
+
+using Vesk::Core::GlobalManager::AGame;
+
+// The first mission of the sample game (a source and a soldier gear, 150 run coins) over `waves` waves without
+// enemies, played by the automatic player with pointer drags on the board laid out for it.
+class AutoPlayerTest : public Testing::LevelFlowFixture
+{
+protected:
+    struct Played
+    {
+        std::vector<std::string> log;
+        std::vector<AutoPlayer::MissionResult> results;
+        int32_t drags = 0;
+        int frames = 0;
+    };
+
+    // How the battles end: the battlefield of the level scene made in code does not fight, so a defended battle's
+    // enemies fall the frame after they spawn and an undefended one's walk into the base a second after.
+    enum class Battle
+    {
+        Defended,
+        Undefended,
+    };
+
+    // Plays the first mission with `player`'s choices; with `emptyWaves` its flow is that many waves without enemies.
+    Played PlayMission(int seed, int emptyWaves, bool idle = false, Battle battle = Battle::Defended)
+    {
+        Played played;
+        Engine::Random::InitState(seed);
+        Loaded<Vesk::InfoBubbles::InfoBubbleManager>("Bubbles");
+        if (emptyWaves > 0)
+        {
+            std::vector<Engine::Ptr<WavePreset>> presets;
+            for (int i = 0; i < emptyWaves; ++i)
+                presets.push_back(Engine::MakeObject<WavePreset>());
+            auto flow = Engine::MakeObject<LevelFlowDefinition>();
+            flow->SetWavePresets(std::move(presets));
+            worlds->GetCurrentWorld()->Definition()->Missions()[0]->SetFlow(flow);
+        }
+
+        const Vesk::Core::Events::EventHandler<LevelEndedEvent> ended([&played](LevelEndedEvent& event) {
+            played.log.push_back("ended " + std::to_string(static_cast<int>(event.Result)) + " wave " +
+                                 std::to_string(event.WaveIndex));
+        });
+        AGame::GlobalEventAggregator()->Register(ended);
+        StartMission();
+        const auto board = std::make_shared<HeadlessBoard>(*Testing::CurrentLevelScene()->Handler);
+        board->DragManager()->OnEndDragging().AddListener([this, &played](const DragResult& result) {
+            played.log.push_back("drag " + std::to_string(static_cast<int>(result.Result())) + " " +
+                                 result.DraggedGear()->UniqueID() + " coins " + std::to_string(RunCoins()));
+        });
+        const auto player = Engine::GameObject::Create("Automatic player")->AddComponent<AutoPlayer>();
+        player->Initialize(board, idle);
+        const auto parts = Testing::CurrentLevelScene();
+        std::vector<std::pair<Engine::Ptr<AUnitController>, double>> spawned;
+        parts->Waves->EnemySpawnedSignal().AddListener(
+            [&spawned](Engine::Ptr<AUnitController> unit) { spawned.push_back({unit, Engine::Time::timeAsDouble()}); });
+        const auto level = levels->CurrentLevelInstance();
+        played.frames = StepUntil(
+            [&] {
+                if (CurrentState() == LevelStateType::Battle)
+                    for (const auto& [unit, at] : spawned)
+                        if (Engine::IsAlive(unit) && !unit->IsDead())
+                        {
+                            if (battle == Battle::Defended)
+                                unit->Terminate();
+                            else if (Engine::Time::timeAsDouble() - at >= 1.0)
+                                parts->BaseArea->EntityEntered().Dispatch(unit);
+                        }
+                return levels->CurrentLevelInstance() == nullptr && windows->OpenedWindows().empty();
+            },
+            60 * 120);
+        AGame::GlobalEventAggregator()->Unregister(ended);
+        played.results = player->Results();
+        played.drags = player->DragCount();
+        Engine::DestroyImmediate(player->gameObject());
+        return played;
+    }
+};
+
+TEST_F(AutoPlayerTest, AGreedyPlayerMergesThroughPointerDragsAndWinsTheMissionWhichClosesAfterTheWindow)
+{
+    const int32_t played = worlds->GetCurrentWorld()->CompletedMissions();
+    const Played run = PlayMission(11, 2);
+    ASSERT_EQ(run.results.size(), 1u);
+    EXPECT_EQ(run.results[0].Result, RunResultType::Success);
+    EXPECT_EQ(run.results[0].WaveIndex, 2);
+    EXPECT_GE(run.drags, 1);
+    // The offered soldier merged into the predefined one: bought for its price through the drag manager.
+    ASSERT_FALSE(run.log.empty());
+    EXPECT_EQ(run.log.front(), "drag 3 gear-soldier coins 140");
+    EXPECT_EQ(worlds->GetCurrentWorld()->CompletedMissions(), played + 1);
+    EXPECT_EQ(levels->CurrentLevelInstance(), nullptr);
+    EXPECT_TRUE(windows->OpenedWindows().empty());
+}
+
+TEST_F(AutoPlayerTest, TheSampleMissionIsWonByTheGreedyPlayerAndLostByTheIdleOne)
+{
+    struct Case
+    {
+        const char* name;
+        bool idle;
+        Battle battle;
+        RunResultType result;
+        int32_t wave;
+        int32_t completed;
+        int32_t softCurrency; // the first mission's 20, halved after a failure
+    };
+    const Case cases[] = {
+        {"greedy", false, Battle::Defended, RunResultType::Success, 2, 1, 20},
+        {"idle", true, Battle::Undefended, RunResultType::Failure, 0, 0, 10},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const int32_t completed = worlds->GetCurrentWorld()->CompletedMissions();
+        const int32_t soft = Balance(CurrencyGlobalData::SoftCurrency());
+        const Played run = PlayMission(3, 0, c.idle, c.battle);
+        ASSERT_EQ(run.results.size(), 1u);
+        EXPECT_EQ(run.results[0].Result, c.result);
+        EXPECT_EQ(run.results[0].WaveIndex, c.wave);
+        EXPECT_EQ(run.drags > 0, !c.idle);
+        EXPECT_EQ(worlds->GetCurrentWorld()->CompletedMissions(), completed + c.completed);
+        EXPECT_EQ(Balance(CurrencyGlobalData::SoftCurrency()), soft + c.softCurrency);
+        EXPECT_EQ(levels->CurrentLevelInstance(), nullptr);
+        EXPECT_TRUE(windows->OpenedWindows().empty()) << "the player closed the window";
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(AutoPlayerTest, DraggingRunsOnlyInTheBuildPhaseAndAShopGearHeldAtItsEndIsReturnedAndCleared)
+{
+    Loaded<Vesk::InfoBubbles::InfoBubbleManager>("Bubbles");
+    StartMission();
+    HeadlessBoard board(*Testing::CurrentLevelScene()->Handler);
+    std::vector<DragResultType> results;
+    board.DragManager()->OnEndDragging().AddListener(
+        [&results](const DragResult& result) { results.push_back(result.Result()); });
+    StepUntil([this] { return CurrentState() == LevelStateType::Build; });
+    Step();
+    EXPECT_TRUE(board.DragManager()->IsDraggingEnabled());
+    const auto& offers = Testing::CurrentLevelScene()->Shop->ShopSlots();
+    const auto held = offers.front()->CurrentGear();
+    Engine::PointerEventData pointer;
+    pointer.SetPosition(board.ScreenPositionOf(*offers.front()));
+    ASSERT_TRUE(board.DragManager()->TryBeginDrag(held, pointer));
+
+    const auto button = Testing::CurrentLevelScene()->BattleButton;
+    button->Press();
+    button->Press(); // past the warning: no spawning gear is connected yet
+    StepUntil([this] { return CurrentState() == LevelStateType::Battle; }, 200);
+    ASSERT_EQ(CurrentState(), LevelStateType::Battle);
+    EXPECT_FALSE(board.DragManager()->IsDraggingEnabled());
+    EXPECT_EQ(results, std::vector<DragResultType>{DragResultType::Returned});
+    Step();
+    EXPECT_FALSE(Engine::IsAlive(held)) << "cleared with the shop, not left in the level";
+    for (const auto& offer : offers)
+        EXPECT_TRUE(offer->IsEmpty());
+    for (const auto& slot : Testing::CurrentLevelScene()->Machine->grid->Slots())
+        if (Engine::IsAlive(slot->CurrentGear()) && slot->CurrentGear()->AsSourceGear() == nullptr)
+        {
+            EXPECT_FALSE(board.DragManager()->TryBeginDrag(slot->CurrentGear(), pointer)) << "no drag in battle";
+        }
+}
+
+TEST_F(AutoPlayerTest, TheSameSeedPlaysTheSameEventLogTwice)
+{
+    const Played first = PlayMission(5, 2);
+    TearDown();
+    SetUp();
+    const Played second = PlayMission(5, 2);
+    EXPECT_FALSE(first.log.empty());
+    EXPECT_EQ(std::hash<std::string>{}(fmt::format("{}", fmt::join(first.log, "\n"))),
+              std::hash<std::string>{}(fmt::format("{}", fmt::join(second.log, "\n"))));
+    EXPECT_EQ(first.frames, second.frames);
+}
+
+} // namespace
+} // namespace Cogfront::AutoPlayerTests
