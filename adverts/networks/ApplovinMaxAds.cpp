@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
+#include "adverts/consent/ConsentManager.h"
 #include "core/globalmanager/AGame.h"
 #include "data/globaldata/GlobalData.h"
 #include "platform/assets/AssetLoadContext.h"
@@ -539,6 +540,25 @@ void ApplovinMaxAdverts::OnDestroy()
         Engine::MediationSdk::Current().Unsubscribe(_initializedSubscription);
     _initializedSubscription = 0;
     AAdverts::OnDestroy();
+}
+
+Engine::Seq<std::type_index> ApplovinMaxInitializeWithConsent::GetDependencies()
+{
+    return Engine::Seq<std::type_index>::FromVector({std::type_index(typeid(Vesk::Consent::ConsentManager))});
+}
+
+void ApplovinMaxInitializeWithConsent::Awake()
+{
+    if (auto network = GetComponent<ApplovinMaxAdverts>())
+        network->SetConsent(Vesk::Consent::ConsentManager::PersonalizedAdsConsentReceived());
+}
+
+void ApplovinMaxInitializeWithConsent::Start()
+{
+    // A network that started inside its own load may still wait for the SDK: never start it twice.
+    if (auto network = GetComponent<ApplovinMaxAdverts>();
+        network && !network->IsInitialized && !network->InitializationStarted())
+        network->Initialize();
 }
 
 } // namespace Vesk::Adverts::ApplovinMaxAds

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "adverts/core/AAdverts.h"
+#include "core/loader/IDependencyOwner.h"
 #include "data/globaldata/AGlobalDataObject.h"
 #include "data/variables/AVariable.h"
 #include "platform/adnetworks/MediationSdk.h"
@@ -264,6 +265,8 @@ public:
     /// Initialises first when "_InitializeOnLoad" is set, then waits, a frame at a time, for the SDK.
     Engine::Task<> Load(Vesk::Loader::LoadProgressCallback progress) override;
     void Initialize();
+    /// Whether `Initialize` has run, answered by the SDK or not.
+    bool InitializationStarted() const { return _initializedSubscription != 0; }
     void SetCreativeDebuggerEnabled(bool enabled);
     void ShowMediationDebugger();
     void ShowCreativeDebugger();
@@ -283,6 +286,17 @@ private:
     void InitializeAds();
 
     Engine::MediationSubscription _initializedSubscription = 0;
+};
+
+/// Hands the SDK the player's personalised-advert consent before the network starts, and starts it.
+class ApplovinMaxInitializeWithConsent : public Engine::MonoBehaviour, public virtual Vesk::Loader::IDependencyOwner
+{
+public:
+    Engine::Seq<std::type_index> GetDependencies() override;
+
+protected:
+    void Awake() override;
+    void Start() override;
 };
 
 } // namespace Vesk::Adverts::ApplovinMaxAds

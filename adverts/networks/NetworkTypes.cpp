@@ -16,6 +16,9 @@ void RegisterNetworkTypes(Engine::TypeRegistry& types)
     types.Register<ApplovinMaxRewardedVideoAds>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxRewardedVideoAds")
         .Base<Engine::MonoBehaviour>()
         .Factory();
+    types.Register<ApplovinMaxInitializeWithConsent>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxInitializeWithConsent")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
     types.Register<ApplovinMaxInterstitialAds>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxInterstitialAds")
         .Base<Engine::MonoBehaviour>()
         .Factory();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "adverts/consent/ConsentManager.h"
 #include "adverts/networks/ApplovinMaxAds.h"
 #include "core/testing/GameTestSupport.h"
 #include "platform/scene/Lifetime.h"
@@ -272,6 +273,24 @@ TEST_F(ApplovinMaxTest, WithoutInitializeOnLoadTheStartWaitsForSomebodyToInitial
     EXPECT_EQ(sdk->Calls, (Strings{"initialize", "load app open ao", "load interstitial is", "load rewarded rv"}));
     Step(2);
     EXPECT_TRUE(load.IsCompletedSuccessfully());
+}
+
+TEST_F(ApplovinMaxTest, TheConsentStartUpPassesTheFlagFirstAndNeverStartsTheNetworkTwice)
+{
+    Vesk::Consent::ConsentManager::SetPersonalizedAdsConsentReceived(true);
+    network->m_InitializeOnLoad = true;
+    auto load = network->Load(nullptr);
+    object->AddComponent<ApplovinMaxInitializeWithConsent>();
+    Step(2);
+    EXPECT_EQ(sdk->Calls, (Strings{"initialize", "consent"})) << "the load started it, the SDK has not answered";
+    Vesk::Consent::ConsentManager::SetPersonalizedAdsConsentReceived(false);
+
+    const auto other = Engine::GameObject::Create("Other Max");
+    other->AddComponent<ApplovinMaxAdverts>();
+    sdk->Calls.clear();
+    other->AddComponent<ApplovinMaxInitializeWithConsent>();
+    Step(2);
+    EXPECT_EQ(sdk->Calls, (Strings{"no consent", "initialize"}));
 }
 
 TEST_F(ApplovinMaxTest, ADestroyedAdapterLeavesTheSdkAndIsNotLoaded)
