@@ -2,6 +2,7 @@
 
 #include "adverts/consent/ConsentTypes.h"
 #include "adverts/core/AdvertCoreTypes.h"
+#include "adverts/networks/NetworkTypes.h"
 #include "gameplay/GameplayModule.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -22,6 +23,7 @@ void RegisterAdvertsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
                             "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem", "Vesk.Rewards", "Cogfront"}});
     Consent::RegisterConsentTypes(types);
     RegisterAdvertCoreTypes(types);
+    RegisterNetworkTypes(types);
 }
 
 } // namespace Vesk::Adverts
