@@ -2,7 +2,8 @@
 
 #include "adverts/consent/ConsentTypes.h"
 #include "adverts/core/AdvertCoreTypes.h"
-#include "gameplay/GameplayModule.h"
+#include "adverts/networks/NetworkTypes.h"
+#include "liveops/LiveopsModule.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -11,17 +12,18 @@ namespace Vesk::Adverts
 
 void RegisterAdvertsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
-    Cogfront::RegisterGameplayModule(types, reboots);
+    LiveOps::RegisterLiveopsModule(types, reboots);
     if (types.FindModule("adverts") != nullptr)
         return;
-    types.AddModule(
-        Engine::ModuleInfo{"adverts",
-                           "Vesk.Adverts",
-                           false,
-                           {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View", "Vesk.Progression",
-                            "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem", "Vesk.Rewards", "Cogfront"}});
+    types.AddModule(Engine::ModuleInfo{"adverts",
+                                       "Vesk.Adverts",
+                                       false,
+                                       {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
+                                        "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem",
+                                        "Vesk.Rewards", "Cogfront", "Vesk.LiveOps"}});
     Consent::RegisterConsentTypes(types);
     RegisterAdvertCoreTypes(types);
+    RegisterNetworkTypes(types);
 }
 
 } // namespace Vesk::Adverts

@@ -95,10 +95,7 @@ void RewardSummaryRevealController::PlayRevealEffect(bool showAllAtOnce)
 
 void RewardSummaryRevealController::OnItemShown(const Engine::Ptr<Engine::Transform>& item) const
 {
-    if (!m_ItemShowSound.empty())
-        if (const auto sounds = Vesk::Core::GlobalManager::AGame::Service<SoundManager>();
-            Engine::IsAlive(sounds) && Engine::IsAlive(sounds->SoundEffectPlayer()))
-            sounds->SoundEffectPlayer()->PlaySound(m_ItemShowSound, 1.0f);
+    SoundManager::PlayEffect(m_ItemShowSound);
     if (!m_EffectTemplate || !Engine::IsAlive(item))
         return;
     const auto pools = Vesk::Core::GlobalManager::AGame::Service<PoolManager>();

@@ -19,13 +19,6 @@ void WindowControllerExtended::OnWindowClosing()
     PlaySound(ClosingSound);
 }
 
-void WindowControllerExtended::PlaySound(const std::string& soundName)
-{
-    if (soundName.empty())
-        return;
-    if (const auto sounds = Vesk::Core::GlobalManager::AGame::Service<SoundManager>();
-        Engine::IsAlive(sounds) && Engine::IsAlive(sounds->SoundEffectPlayer()))
-        sounds->SoundEffectPlayer()->PlaySound(soundName, 1.0f);
-}
+void WindowControllerExtended::PlaySound(const std::string& soundName) { SoundManager::PlayEffect(soundName); }
 
 } // namespace Cogfront

@@ -344,11 +344,6 @@ void DragManager::SellGear(const Cogfront::SellArea& sellArea)
     PlaySound(SFX_COINS);
 }
 
-void DragManager::PlaySound(const char* soundName) const
-{
-    if (const auto sounds = AGame::Service<SoundManager>();
-        Engine::IsAlive(sounds) && Engine::IsAlive(sounds->SoundEffectPlayer()))
-        sounds->SoundEffectPlayer()->PlaySound(soundName, 1.0f);
-}
+void DragManager::PlaySound(const char* soundName) const { SoundManager::PlayEffect(soundName); }
 
 } // namespace Cogfront

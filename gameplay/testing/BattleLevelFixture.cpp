@@ -29,15 +29,10 @@ namespace Cogfront::Testing
 void BattleLevelFixture::SetUp()
 {
     DataContainerFixture::SetUp();
-    content = dataFolder() / "content";
-    std::filesystem::create_directories(content);
-    std::filesystem::copy_file(RepositoryContentFolder() / "GlobalData.json", content / "GlobalData.json");
-    CopyGameplayContent(content);
     RegisterGameplayModule(Engine::TypeRegistry::Global(), reboots);
     Vesk::Data::GlobalData::ResetForTests();
-    database = std::make_unique<Engine::AssetDatabase>(content);
-    Engine::Addressables::SetDatabase(database.get());
-    database->LoadAll();
+    content = dataFolder() / "content";
+    database = LoadSampleGame(content);
     ASSERT_TRUE(database->FailedFiles().empty());
     Engine::Task<> globalData = Vesk::Data::GlobalData::Instance()->Load(nullptr);
     Step(2);

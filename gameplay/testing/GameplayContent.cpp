@@ -1,5 +1,8 @@
 #include "gameplay/testing/GameplayContent.h"
 
+#include "platform/assets/Addressables.h"
+#include "platform/assets/AssetDatabase.h"
+
 namespace Cogfront::Testing
 {
 
@@ -12,6 +15,18 @@ void CopyGameplayContent(const std::filesystem::path& contentRoot)
         std::filesystem::copy(RepositoryContentFolder() / folder, contentRoot / folder,
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+std::unique_ptr<Engine::AssetDatabase> LoadSampleGame(const std::filesystem::path& contentRoot)
+{
+    std::filesystem::create_directories(contentRoot);
+    std::filesystem::copy_file(RepositoryContentFolder() / "GlobalData.json", contentRoot / "GlobalData.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    CopyGameplayContent(contentRoot);
+    auto database = std::make_unique<Engine::AssetDatabase>(contentRoot);
+    Engine::Addressables::SetDatabase(database.get());
+    database->LoadAll();
+    return database;
 }
 
 } // namespace Cogfront::Testing

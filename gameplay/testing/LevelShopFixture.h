@@ -46,13 +46,7 @@ protected:
         DataContainerFixture::SetUp();
         RegisterGameplayModule(Engine::TypeRegistry::Global(), reboots);
         Vesk::Data::GlobalData::ResetForTests();
-        const auto content = dataFolder() / "content";
-        std::filesystem::create_directories(content);
-        std::filesystem::copy_file(RepositoryContentFolder() / "GlobalData.json", content / "GlobalData.json");
-        CopyGameplayContent(content);
-        database = std::make_unique<Engine::AssetDatabase>(content);
-        Engine::Addressables::SetDatabase(database.get());
-        database->LoadAll();
+        database = LoadSampleGame(dataFolder() / "content");
         ASSERT_TRUE(database->FailedFiles().empty());
         Engine::Task<> globalData = Vesk::Data::GlobalData::Instance()->Load(nullptr);
         Step(2);

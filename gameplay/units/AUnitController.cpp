@@ -161,6 +161,28 @@ void AUnitController::TakeDamage(float damage)
     PlayDamageFlash();
 }
 
+bool AUnitController::SteerTowardsTarget(Engine::Weak<ITargetable>& currentTarget, Engine::Ptr<ITargetable>& target)
+{
+    const Engine::Ptr<Cogfront::MovementController>& movement = MovementController();
+    if (!Engine::IsAlive(movement))
+        return false;
+    if (IsStunned())
+    {
+        movement->IsStatic = true;
+        return false;
+    }
+    movement->IsStatic = false;
+    const bool found = TryGetTarget(target);
+    currentTarget = target;
+    if (!found)
+    {
+        movement->SetTarget(nullptr);
+        return false;
+    }
+    movement->SetTarget(target->AimPoint());
+    return true;
+}
+
 Engine::Task<> AUnitController::StartAttackAnimation()
 {
     _attackEventFired = false;

@@ -121,6 +121,9 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
+    /// The start of a behaviour step: a stunned unit stands still; otherwise it heads for the target it chooses, kept
+    /// in `currentTarget`. False when the step ends here (no movement controller, stunned, or no target).
+    bool SteerTowardsTarget(Engine::Weak<ITargetable>& currentTarget, Engine::Ptr<ITargetable>& target);
     /// Plays "Attack" with the hit frame not yet reached and listened for; answers the animation. The attack waits
     /// until the animation ends or `AttackEventFired`, then calls `EndAttackAnimation`.
     Engine::Task<> StartAttackAnimation();

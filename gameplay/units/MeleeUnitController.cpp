@@ -42,24 +42,10 @@ int32_t MeleeUnitController::GetUnitLayer()
 
 Engine::Task<> MeleeUnitController::Behaviour(Engine::CancellationToken)
 {
-    const Engine::Ptr<Cogfront::MovementController>& movement = MovementController();
-    if (!Engine::IsAlive(movement))
-        return CompletedStep();
-    if (IsStunned())
-    {
-        movement->IsStatic = true;
-        return CompletedStep();
-    }
-    movement->IsStatic = false;
     Engine::Ptr<ITargetable> target;
-    const bool found = TryGetTarget(target);
-    _currentTarget = target;
-    if (!found)
-    {
-        movement->SetTarget(nullptr);
+    if (!SteerTowardsTarget(_currentTarget, target))
         return CompletedStep();
-    }
-    movement->SetTarget(target->AimPoint());
+    const Engine::Ptr<Cogfront::MovementController>& movement = MovementController();
     const float range = Definition()->AttackRange;
     if (MeleeReachSqr(*movement, *target) > range * range)
         return CompletedStep();

@@ -77,24 +77,10 @@ bool RangedUnitController::GetDistanceMetric(const ITargetable& candidate, float
 
 Engine::Task<> RangedUnitController::Behaviour(Engine::CancellationToken token)
 {
-    const Engine::Ptr<Cogfront::MovementController>& movement = MovementController();
-    if (!Engine::IsAlive(movement))
-        return CompletedStep();
-    if (IsStunned())
-    {
-        movement->IsStatic = true;
-        return CompletedStep();
-    }
-    movement->IsStatic = false;
     Engine::Ptr<ITargetable> target;
-    const bool found = TryGetTarget(target);
-    _currentTarget = target;
-    if (!found)
-    {
-        movement->SetTarget(nullptr);
+    if (!SteerTowardsTarget(_currentTarget, target))
         return CompletedStep();
-    }
-    movement->SetTarget(target->AimPoint());
+    const Engine::Ptr<Cogfront::MovementController>& movement = MovementController();
     const float range = _isRangedAttacking ? Definition()->AttackRange : Definition()->MeleeAttackRange;
     if (RangedReachSqr(*movement, *target) > range * range)
         return CompletedStep();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/globalmanager/AGame.h"
 #include "data/variables/AVariable.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/diagnostics/Exceptions.h"
@@ -90,6 +91,15 @@ void SoundManager::ApplyVolumes() const
         return;
     m_AudioMixer->SetFloat(MUSIC_VOLUME_PARAMETER, LinearToLogarithmic(MusicVolume()));
     m_AudioMixer->SetFloat(SFX_VOLUME_PARAMETER, LinearToLogarithmic(EffectsVolume()));
+}
+
+void SoundManager::PlayEffect(std::string_view soundName)
+{
+    if (soundName.empty())
+        return;
+    if (const auto sounds = Vesk::Core::GlobalManager::AGame::Service<SoundManager>();
+        Engine::IsAlive(sounds) && Engine::IsAlive(sounds->SoundEffectPlayer()))
+        sounds->SoundEffectPlayer()->PlaySound(soundName, 1.0f);
 }
 
 } // namespace Cogfront

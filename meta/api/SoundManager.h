@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/services/AServiceManager.h"
 #include "platform/object/Object.h"
@@ -70,6 +71,9 @@ public:
     static float LinearToLogarithmic(float linearValue);
     /// Plays the default song, when one is named.
     void TryPlayDefaultSong();
+    /// Plays a sound effect through the game's sound manager; nothing when the name is empty or there is no manager
+    /// or effect player.
+    static void PlayEffect(std::string_view soundName);
 
     const Engine::Ptr<Vesk::Audio::PlaylistController>& PlaylistController() const { return m_PlaylistController; }
     const Engine::Ptr<Vesk::Audio::SoundEffectPlayer>& SoundEffectPlayer() const { return m_SoundEffectPlayer; }

@@ -98,13 +98,7 @@ protected:
         DataContainerFixture::SetUp();
         RegisterGameplayModule(Engine::TypeRegistry::Global(), reboots);
         Vesk::Data::GlobalData::ResetForTests();
-        const auto content = dataFolder() / "content";
-        std::filesystem::create_directories(content);
-        std::filesystem::copy_file(Testing::RepositoryContentFolder() / "GlobalData.json", content / "GlobalData.json");
-        Testing::CopyGameplayContent(content);
-        database = std::make_unique<Engine::AssetDatabase>(content);
-        Engine::Addressables::SetDatabase(database.get());
-        database->LoadAll();
+        database = Testing::LoadSampleGame(dataFolder() / "content");
         ASSERT_TRUE(database->FailedFiles().empty());
         Engine::Task<> globalData = Vesk::Data::GlobalData::Instance()->Load(nullptr);
         Step(2);

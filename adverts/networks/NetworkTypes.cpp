@@ -1,0 +1,30 @@
+#include "adverts/networks/NetworkTypes.h"
+
+#include "adverts/networks/ApplovinMaxAds.h"
+#include "platform/reflection/TypeBuilder.h"
+
+namespace Vesk::Adverts
+{
+
+void RegisterNetworkTypes(Engine::TypeRegistry& types)
+{
+    using namespace ApplovinMaxAds;
+    types.Register<ApplovinMaxAdverts>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxAdverts").Base<AAdverts>().Factory();
+    types.Register<ApplovinMaxGlobalData>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxGlobalData")
+        .Base<Vesk::Core::Data::EnhancedScriptableObject>()
+        .Factory();
+    types.Register<ApplovinMaxRewardedVideoAds>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxRewardedVideoAds")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<ApplovinMaxInitializeWithConsent>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxInitializeWithConsent")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<ApplovinMaxInterstitialAds>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxInterstitialAds")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<ApplovinMaxAppOpenAds>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxAppOpenAds")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+}
+
+} // namespace Vesk::Adverts

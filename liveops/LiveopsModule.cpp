@@ -1,0 +1,24 @@
+#include "liveops/LiveopsModule.h"
+
+#include "gameplay/GameplayModule.h"
+#include "liveops/quests/QuestTypes.h"
+#include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeRegistry.h"
+
+namespace Vesk::LiveOps
+{
+
+void RegisterLiveopsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
+{
+    Cogfront::RegisterGameplayModule(types, reboots);
+    if (types.FindModule("liveops") != nullptr)
+        return;
+    types.AddModule(Engine::ModuleInfo{
+        "liveops",
+        "Vesk.LiveOps",
+        false,
+        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.Presentation", "Vesk.Rewards", "Cogfront"}});
+    QuestSystem::RegisterQuestTypes(types);
+}
+
+} // namespace Vesk::LiveOps

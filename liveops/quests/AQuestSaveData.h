@@ -1,0 +1,26 @@
+#pragma once
+
+#include <utility>
+
+namespace Vesk::QuestSystem
+{
+
+/// The saved progress of one quest; concrete quest kinds derive their own.
+class AQuestSaveData
+{
+public:
+    virtual ~AQuestSaveData() = default;
+};
+
+/// Saved progress that is one value (for example a count of defeated enemies).
+template <class T> class PrimitiveQuestSaveData : public AQuestSaveData
+{
+public:
+    const T& CurrentValue() const { return _CurrentValue; }
+    void SetCurrentValue(T value) { _CurrentValue = std::move(value); }
+
+private:
+    T _CurrentValue{};
+};
+
+} // namespace Vesk::QuestSystem
