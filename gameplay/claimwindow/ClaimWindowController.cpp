@@ -9,6 +9,7 @@
 #include "gameplay/claimwindow/ChestAnimationEvents.h"
 #include "gameplay/claimwindow/RewardSummaryRevealController.h"
 #include "platform/animation/Animator.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -37,6 +38,13 @@ const int32_t ClaimWindowController::ANIM_OPEN_CHEST = Engine::Animator::StringT
 const int32_t ClaimWindowController::ANIM_SHOW_SUMMARY = Engine::Animator::StringToHash("ShowSummary");
 const int32_t ClaimWindowController::ANIM_NEXT_CHEST_REWARD = Engine::Animator::StringToHash("NextChestReward");
 const int32_t ClaimWindowController::ANIM_SKIP = Engine::Animator::StringToHash("Skip");
+
+void ClaimWindowController::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    WindowController::ReadFields(fields, context);
+    context.ReadReference(fields, "_DefaultChestVisual", m_DefaultChestVisual);
+    context.Read(fields, "_AllowSummary", m_AllowSummary);
+}
 
 void ClaimWindowController::Awake()
 {

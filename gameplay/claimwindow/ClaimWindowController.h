@@ -78,6 +78,10 @@ public:
     DisplayPtr m_DetailedDisplay;
     TogglePtr m_DetailedViewButtonToggle;
 
+    /// Reads the base's fields, "_DefaultChestVisual" and "_AllowSummary"; the window's parts are scene objects bound
+    /// by the code that builds the window.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     const std::vector<RewardPtr>& CurrentRewards() const { return _currentRewards; }
     const std::vector<RewardPtr>& RewardsQueue() const { return _rewardsQueue; }
 

@@ -21,9 +21,13 @@ void RegisterClaimWindowTypes(Engine::TypeRegistry& types)
     types.Register<ClaimWindowController>("Cogfront.ClaimWindowController")
         .Base<Vesk::View::BaseWindowController>()
         .Factory();
-    types.Register<RewardSummaryEffect>("Cogfront.RewardSummaryEffect").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<RewardSummaryEffect>("Cogfront.RewardSummaryEffect")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
     types.Register<RewardSummaryRevealController>("Cogfront.RewardSummaryRevealController")
         .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
     types.Register<WindowControllerExtended>("Cogfront.WindowControllerExtended")
         .Base<Vesk::View::BaseWindowController>()

@@ -6,6 +6,7 @@
 #include "core/globalmanager/AGame.h"
 #include "core/logging/Debug.h"
 #include "gameplay/utils/pooling/PoolManager.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -14,6 +15,11 @@ namespace Cogfront
 {
 
 using Vesk::Core::GlobalManager::AGame;
+
+void RewardSummaryEffect::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadNonNegative(fields, "minDuration", minDuration);
+}
 
 float RewardSummaryEffect::Duration() const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/ScriptableObject.h"
 #include "platform/object/Object.h"
 #include "platform/scene/MonoBehaviour.h"
 
@@ -13,7 +14,7 @@ namespace Cogfront
 {
 
 /// The pooled burst under a revealed summary item: it follows its item and returns to its pool when it has played.
-class RewardSummaryEffect : public Engine::MonoBehaviour
+class RewardSummaryEffect : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
 {
 public:
     /// The pool the reveal takes its effects from.
@@ -21,6 +22,9 @@ public:
 
     Engine::Ptr<Engine::ParticleSystem> effect;
     float minDuration = 2.0f;
+
+    /// Reads "minDuration"; the particle system is a scene object bound by the code that builds the template.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
     /// The larger of the minimum duration and the particle system's own.
     float Duration() const;

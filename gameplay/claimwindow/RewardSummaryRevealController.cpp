@@ -5,6 +5,7 @@
 #include "gameplay/utils/pooling/PoolManager.h"
 #include "gameplay/utils/pooling/PoolingRequirements.h"
 #include "meta/api/SoundManager.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/assets/Prefab.h"
 #include "platform/math/Quaternion.h"
 #include "platform/scene/GameObject.h"
@@ -18,6 +19,17 @@
 
 namespace Cogfront
 {
+
+void RewardSummaryRevealController::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadReference(fields, "_EffectTemplate", m_EffectTemplate);
+    context.ReadNonNegative(fields, "_MinCountForSkipEnabled", m_MinCountForSkipEnabled);
+    context.ReadNonNegative(fields, "_StartDelay", m_StartDelay);
+    context.ReadNonNegative(fields, "_ItemShowDelay", m_ItemShowDelay);
+    context.ReadNonNegative(fields, "_ItemScaleTime", m_ItemScaleTime);
+    context.Read(fields, "_ItemScaleEase", m_ItemScaleEase);
+    context.Read(fields, "_ItemShowSound", m_ItemShowSound);
+}
 
 void RewardSummaryRevealController::Awake()
 {

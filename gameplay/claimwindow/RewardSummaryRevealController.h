@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/assets/ScriptableObject.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/signals/Signal.h"
 #include "platform/tween/Ease.h"
@@ -24,9 +25,13 @@ namespace Cogfront
 
 /// Reveals the children of the effect root one after another, growing each from nothing with a sound and a pooled
 /// effect; with enough of them a whole-screen button skips to the end.
-class RewardSummaryRevealController : public Engine::MonoBehaviour
+class RewardSummaryRevealController : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
 {
 public:
+    /// Reads the effect template, the skip threshold, the timings, the ease and the sound; the skip button, the
+    /// effect root and the show-all animation are scene objects bound by the code that builds the window.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     /// Holds a `RewardSummaryEffect`; ten are made ready in the effect pool when the controller is created.
     Engine::Ptr<Engine::Prefab> m_EffectTemplate;
     Engine::Ptr<Engine::Button> m_SkipEffectWholeScreenButton;

@@ -11,6 +11,9 @@ namespace Cogfront
 class WindowControllerExtended : public Vesk::View::BaseWindowController
 {
 public:
+    /// Reads the base's fields, "OpeningSound" and "ClosingSound".
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     /// None when empty.
     std::string OpeningSound;
     /// None when empty.

@@ -1,6 +1,9 @@
 #include "purchasing/iap/IAPLogsSendButton.h"
 
 #include "core/globalmanager/AGame.h"
+#include "data/time/UTimeSpan.h"
+#include "data/variables/persistent/PersistentStringVariable.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/runtime/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -21,6 +24,23 @@ std::optional<Engine::DateTime>& LastLogsSendTime()
 } // namespace
 
 void IAPLogsSendButton::ResetSendTimeStamp() { LastLogsSendTime().reset(); }
+
+void IAPLogsSendButton::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadReference(fields, "_WebhookChannel", m_WebhookChannelAsset, m_WebhookChannel);
+    context.ReadReference(fields, "_IAPLogsVariable", m_IAPLogsVariable);
+    context.ReadReference(fields, "_UserIdVariable", m_UserIdVariable);
+    context.ReadReference(fields, "_ThankYouWindow", m_ThankYouWindow);
+    context.MarkRead(fields, "_SendingToggle");
+    context.ReadObject(fields, "_SendCooldown", [&](const Engine::Json& object) {
+        DataStructures::UTimeSpan cooldown(m_SendCooldown);
+        cooldown.ReadFields(object, context);
+        if (cooldown.Value() < Engine::TimeSpan::zero())
+            context.Error("_SendCooldown", "must not be negative");
+        else
+            m_SendCooldown = cooldown.Value();
+    });
+}
 
 void IAPLogsSendButton::Awake()
 {

@@ -12,6 +12,7 @@
 #include "platform/tasks/Task.h"
 #include "presentation/localization/LocalizedString.h"
 #include "presentation/localization/LocalizedStringExtensions.h"
+#include "presentation/localization/LocalizedStringJson.h"
 #include "purchasing/iap/AIAPLogger.h"
 #include "purchasing/iap/CustomProductCatalog.h"
 #include "view/windows/WindowDefinition.h"
@@ -51,6 +52,15 @@ void IAPManager::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext
     context.ReadReference(fields, "_MissingAccountInfoWindow", m_MissingAccountInfoWindow);
     context.Read(fields, "_MissingAccountText", m_MissingAccountText);
     context.Read(fields, "_FetchPurchasesAtInitialize", m_FetchPurchasesAtInitialize);
+    using Vesk::Localization::LocalizedStringJson::Read;
+    Read(fields, "_PendingPurchaseTitleTerm", context, m_PendingPurchaseTitleTerm);
+    Read(fields, "_UnavailableTitleTerm", context, m_UnavailableTitleTerm);
+    Read(fields, "_UnavailableDescriptionTerm", context, m_UnavailableDescriptionTerm);
+    Read(fields, "_UnavailablePriceTerm", context, m_UnavailablePriceTerm);
+    Read(fields, "_MissingProductTitleTerm", context, m_MissingProductTitleTerm);
+    Read(fields, "_MissingProductDescriptionTerm", context, m_MissingProductDescriptionTerm);
+    Read(fields, "_MissingProductPriceTerm", context, m_MissingProductPriceTerm);
+    context.ReadReference(fields, "_PurchasingHistorySaveVariable", m_PurchasingHistorySaveVariable);
 }
 
 Engine::Task<> IAPManager::LoadRoutine(Vesk::Loader::LoadProgressCallback progress)

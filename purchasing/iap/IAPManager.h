@@ -103,7 +103,8 @@ public:
         m_PurchasingHistorySaveVariable = std::move(variable);
     }
 
-    /// Reads the switches, the account window and its text.
+    /// Reads the switches, the account window and its text, the display texts' terms and the history variable; the
+    /// listeners are scene objects bound by the code that builds the manager.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
     // Designer fields.

@@ -1,5 +1,6 @@
 #include "purchasing/iap/IAPPersistentLogger.h"
 
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/runtime/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/Utf8.h"
@@ -28,6 +29,15 @@ const char* PersistentLogTypeName(Engine::LogType logType)
     return "Log";
 }
 } // namespace
+
+void IAPPersistentLogger::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadReference(fields, "_IAPLogsVariable", m_IAPLogsVariable);
+    context.Read(fields, "_LogExceptions", m_LogExceptions);
+    context.Read(fields, "_LogGlobalErrors", m_LogGlobalErrors);
+    context.Read(fields, "_LogGlobalWarnings", m_LogGlobalWarnings);
+    context.ReadNonNegative(fields, "_MaxLogSize", m_MaxLogSize);
+}
 
 void IAPPersistentLogger::Awake()
 {

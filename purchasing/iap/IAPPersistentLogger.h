@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/variables/persistent/PersistentStringVariable.h"
+#include "platform/assets/ScriptableObject.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "purchasing/iap/AIAPLogger.h"
 
@@ -13,9 +14,12 @@ namespace Vesk::Purchasing::Logs
 /// Keeps a bounded purchase log in a persistent string: the purchase manager's lines and, as switched, the engine
 /// log's exceptions, errors and warnings; a line of a kind the engine log gives is taken from there only, so each is
 /// kept once. The log keeps its newest `_MaxLogSize` characters (cut between characters, never inside one).
-class IAPPersistentLogger : public Engine::MonoBehaviour, public AIAPLogger
+class IAPPersistentLogger : public Engine::MonoBehaviour, public AIAPLogger, public Engine::IAssetFieldReader
 {
 public:
+    /// Reads "_IAPLogsVariable", "_LogExceptions", "_LogGlobalErrors", "_LogGlobalWarnings" and "_MaxLogSize".
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     using LogsVariable = DataStructures::Variables::PersistentVariables::PersistentStringVariable;
 
     void LogFormat(Engine::LogType logType, const std::string& message, const Engine::Object* context,

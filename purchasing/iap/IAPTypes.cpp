@@ -7,7 +7,9 @@
 #include "purchasing/iap/HasPlayerMadeIAPCondition.h"
 #include "purchasing/iap/IAPChargesDefinition.h"
 #include "purchasing/iap/PurchasingHistorySaveData.h"
+#include "data/saving/datacontainers/IPersistentDataContainer.h"
 #include "data/serialization/JsonContractAttribute.h"
+#include "data/variables/AVariable.h"
 #include "purchasing/iap/IAPManager.h"
 #include "purchasing/iap/IAPLogsSendButton.h"
 #include "purchasing/iap/IAPPersistentLogger.h"
@@ -43,9 +45,11 @@ void RegisterIAPTypes(Engine::TypeRegistry& types)
         .Factory();
     types.Register<Logs::IAPLogsSendButton>("Vesk.Purchasing.Logs.IAPLogsSendButton")
         .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
     types.Register<Logs::IAPPersistentLogger>("Vesk.Purchasing.Logs.IAPPersistentLogger")
         .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
     types
         .Register<LocallyInitiatedPurchases::ILocallyInitiatedPurchases>(
@@ -56,11 +60,16 @@ void RegisterIAPTypes(Engine::TypeRegistry& types)
             "Vesk.Purchasing.LocallyInitiatedPurchases.LocallyInitiatedPurchasesTracker")
         .Base<Engine::MonoBehaviour>()
         .Interface<LocallyInitiatedPurchases::ILocallyInitiatedPurchases>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
     types.Register<IPurchasingHistoryTracker>("Vesk.Purchasing.IPurchasingHistoryTracker").AsInterface();
     types.Register<PurchasingHistorySaveData>("Vesk.Purchasing.PurchasingHistorySaveData")
         .Factory()
         .Attribute(Serialization::JsonContractAttribute::Of<PurchasingHistorySaveData>());
+    types.Register<PurchasingHistorySaveVariable>("Vesk.Purchasing.PurchasingHistorySaveVariable")
+        .Base<DataStructures::Variables::AVariable<>>()
+        .Interface<Saving::DataContainers::IPersistentDataContainer>()
+        .Factory();
     types.Register<HasPlayerMadeIAPCondition>("Vesk.Purchasing.HasPlayerMadeIAPCondition")
         .Base<Vesk::Unlockables::ABoolRequirement>()
         .Factory();

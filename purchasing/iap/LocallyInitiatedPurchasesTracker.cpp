@@ -5,6 +5,7 @@
 
 #include "core/globalmanager/AGame.h"
 #include "core/logging/Debug.h"
+#include "platform/assets/AssetLoadContext.h"
 
 namespace Vesk::Purchasing::LocallyInitiatedPurchases
 {
@@ -16,6 +17,11 @@ using Vesk::Core::GlobalManager::AGame;
 
 // Defined here so the interface's type information has one home for the dynamic casts of every library.
 ILocallyInitiatedPurchases::~ILocallyInitiatedPurchases() = default;
+
+void LocallyInitiatedPurchasesTracker::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadReference(fields, "_PurchaseIDs", m_PurchaseIDs);
+}
 
 void LocallyInitiatedPurchasesTracker::Awake()
 {

@@ -5,6 +5,7 @@
 #include "core/services/AService.h"
 #include "core/services/IService.h"
 #include "data/variables/preferences/PlayerPrefsStringListVariable.h"
+#include "platform/assets/ScriptableObject.h"
 #include "platform/purchasing/Product.h"
 #include "platform/signals/Signal.h"
 #include "purchasing/iap/IPurchasingManager.h"
@@ -26,9 +27,13 @@ public:
 /// Remembers, in the preference store, the product IDs of purchases started here and not yet finished (in starting
 /// order, repeats kept), so that a purchase awarded after a restart still counts as started here.
 class LocallyInitiatedPurchasesTracker : public Vesk::Core::AService<ILocallyInitiatedPurchases>,
-                                         public ILocallyInitiatedPurchases
+                                         public ILocallyInitiatedPurchases,
+                                         public Engine::IAssetFieldReader
 {
 public:
+    /// Reads "_PurchaseIDs".
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     using IDsVariable = DataStructures::Variables::PersistentVariables::PlayerPrefsStringListVariable;
 
     Engine::Signal<Engine::Ptr<Engine::Purchasing::Product>>& OnLocallyInitializedPurchaseClaimed() override
