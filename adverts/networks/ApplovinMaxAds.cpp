@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "adverts/consent/ConsentManager.h"
+#include "adverts/networks/ApplovinMaxBannerAds.h"
 #include "core/globalmanager/AGame.h"
 #include "data/globaldata/GlobalData.h"
 #include "platform/assets/AssetLoadContext.h"
@@ -148,15 +149,6 @@ Engine::IEnumerator ApplovinMaxFullScreenAds::DelayedLoad(std::weak_ptr<Applovin
         alive->_delayedAutoLoadCoroutine.reset();
         alive->LoadAd();
     }
-}
-
-void ApplovinMaxFullScreenAds::Post(std::weak_ptr<ApplovinMaxFullScreenAds> self,
-                                    std::function<void(ApplovinMaxFullScreenAds&)> action)
-{
-    Vesk::Core::GlobalManager::AGame::CallOnMainThread([self = std::move(self), action = std::move(action)] {
-        if (auto alive = self.lock(); alive && alive->IsAlive() && alive->_initialized)
-            action(*alive);
-    });
 }
 
 void ApplovinMaxFullScreenAds::OnDestroy()
@@ -505,6 +497,8 @@ void ApplovinMaxAdverts::InitializeAds()
 {
     // Every adapter of this network on the object starts, enabled or not.
     if (auto part = GetComponent<ApplovinMaxAppOpenAds>())
+        part->Initialize();
+    if (auto part = GetComponent<ApplovinMaxBannerAds>())
         part->Initialize();
     if (auto part = GetComponent<ApplovinMaxInterstitialAds>())
         part->Initialize();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "adverts/core/AAdverts.h"
+#include "adverts/networks/ApplovinMaxCallbacks.h"
 #include "core/loader/IDependencyOwner.h"
 #include "data/globaldata/AGlobalDataObject.h"
 #include "data/variables/AVariable.h"
@@ -96,16 +97,15 @@ protected:
     void OnLoadFailedRetry(const std::string& what, const Engine::MediationError& error, bool retry);
     void StopRetry();
     void ResetRetry() { _retryAttempt = 0; }
-    /// Wraps `handler` so it runs on the main thread while this component lives.
+    /// Wraps `handler` so it runs on the main thread while this component lives and is initialised.
     template <class... A, class F> std::function<void(const A&...)> OnMain(F handler)
     {
-        std::weak_ptr<ApplovinMaxFullScreenAds> self = SharedAs<ApplovinMaxFullScreenAds>();
-        return [self, handler](const A&... args) {
-            Post(self, [handler, args...](ApplovinMaxFullScreenAds& a) { handler(a, args...); });
-        };
+        return OnMainThread<A...>(std::weak_ptr<ApplovinMaxFullScreenAds>(SharedAs<ApplovinMaxFullScreenAds>()),
+                                  [handler](ApplovinMaxFullScreenAds& a, const A&... args) {
+                                      if (a._initialized)
+                                          handler(a, args...);
+                                  });
     }
-    static void Post(std::weak_ptr<ApplovinMaxFullScreenAds> self,
-                     std::function<void(ApplovinMaxFullScreenAds&)> action);
     void OnDestroy() override;
     virtual void DropSignals() = 0;
 

@@ -1,6 +1,8 @@
 #include "adverts/networks/NetworkTypes.h"
 
 #include "adverts/networks/ApplovinMaxAds.h"
+#include "adverts/networks/ApplovinMaxBannerAds.h"
+#include "adverts/networks/ApplovinShowCMPButton.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace Vesk::Adverts
@@ -23,6 +25,12 @@ void RegisterNetworkTypes(Engine::TypeRegistry& types)
         .Base<Engine::MonoBehaviour>()
         .Factory();
     types.Register<ApplovinMaxAppOpenAds>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxAppOpenAds")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<ApplovinMaxBannerAds>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxBannerAds")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<ApplovinShowCMPButton>("Vesk.Adverts.ApplovinMaxAds.ApplovinShowCMPButton")
         .Base<Engine::MonoBehaviour>()
         .Factory();
 }
