@@ -161,6 +161,20 @@ void ApplovinMaxFullScreenAds::OnDestroy()
     MonoBehaviour::OnDestroy();
 }
 
+void ApplovinMaxFullScreenAds::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ReadInitDelay(fields, context);
+    context.Read(fields, "_AutoLoad", m_AutoLoad);
+    context.Read(fields, "_TryLoadOnFailedShowRequest", m_TryLoadOnFailedShowRequest);
+    context.Read(fields, "_AndroidIdObsolete", m_AndroidIdObsolete);
+    context.Read(fields, "_IosIdObsolete", m_IosIdObsolete);
+}
+
+void ApplovinMaxFullScreenAds::ReadInitDelay(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.Read(fields, "_InitDelay", m_InitDelay);
+}
+
 // ---- rewarded video ----
 
 ApplovinMaxRewardedVideoAds::ApplovinMaxRewardedVideoAds()
@@ -309,6 +323,12 @@ void ApplovinMaxOneShotAds::DropSignals()
     DropMaxSignal(_onRevenuePayed);
 }
 
+void ApplovinMaxOneShotAds::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ApplovinMaxFullScreenAds::ReadFields(fields, context);
+    context.Read(fields, "_ReloadProtection", m_ReloadProtection);
+}
+
 bool ApplovinMaxOneShotAds::LoadedOneShot() const { return SdkReady(); }
 
 void ApplovinMaxOneShotAds::SetVisible(bool visible, bool raise)
@@ -404,6 +424,12 @@ MediationAdCallbacks ApplovinMaxOneShotAds::Handlers()
 ApplovinMaxInterstitialAds::ApplovinMaxInterstitialAds()
     : ApplovinMaxOneShotAds(Engine::MediationAdKind::Interstitial, "ApplovinMaxInterstitialAds", true)
 {
+}
+
+void ApplovinMaxInterstitialAds::ReadInitDelay(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    if (int32_t seconds = 0; context.Read(fields, "_InitDelay", seconds))
+        m_InitDelay = static_cast<float>(seconds);
 }
 
 void ApplovinMaxInterstitialAds::LoadAndShow(const AdTag&)
