@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "adverts/consent/ConsentManager.h"
+#include "adverts/networks/ApplovinMaxBannerAds.h"
 #include "core/globalmanager/AGame.h"
 #include "data/globaldata/GlobalData.h"
 #include "platform/assets/AssetLoadContext.h"
@@ -150,15 +151,6 @@ Engine::IEnumerator ApplovinMaxFullScreenAds::DelayedLoad(std::weak_ptr<Applovin
     }
 }
 
-void ApplovinMaxFullScreenAds::Post(std::weak_ptr<ApplovinMaxFullScreenAds> self,
-                                    std::function<void(ApplovinMaxFullScreenAds&)> action)
-{
-    Vesk::Core::GlobalManager::AGame::CallOnMainThread([self = std::move(self), action = std::move(action)] {
-        if (auto alive = self.lock(); alive && alive->IsAlive() && alive->_initialized)
-            action(*alive);
-    });
-}
-
 void ApplovinMaxFullScreenAds::OnDestroy()
 {
     DropSignals();
@@ -167,6 +159,20 @@ void ApplovinMaxFullScreenAds::OnDestroy()
     _subscription = 0;
     _initialized = false;
     MonoBehaviour::OnDestroy();
+}
+
+void ApplovinMaxFullScreenAds::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ReadInitDelay(fields, context);
+    context.Read(fields, "_AutoLoad", m_AutoLoad);
+    context.Read(fields, "_TryLoadOnFailedShowRequest", m_TryLoadOnFailedShowRequest);
+    context.Read(fields, "_AndroidIdObsolete", m_AndroidIdObsolete);
+    context.Read(fields, "_IosIdObsolete", m_IosIdObsolete);
+}
+
+void ApplovinMaxFullScreenAds::ReadInitDelay(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.Read(fields, "_InitDelay", m_InitDelay);
 }
 
 // ---- rewarded video ----
@@ -317,6 +323,12 @@ void ApplovinMaxOneShotAds::DropSignals()
     DropMaxSignal(_onRevenuePayed);
 }
 
+void ApplovinMaxOneShotAds::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ApplovinMaxFullScreenAds::ReadFields(fields, context);
+    context.Read(fields, "_ReloadProtection", m_ReloadProtection);
+}
+
 bool ApplovinMaxOneShotAds::LoadedOneShot() const { return SdkReady(); }
 
 void ApplovinMaxOneShotAds::SetVisible(bool visible, bool raise)
@@ -414,6 +426,12 @@ ApplovinMaxInterstitialAds::ApplovinMaxInterstitialAds()
 {
 }
 
+void ApplovinMaxInterstitialAds::ReadInitDelay(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    if (int32_t seconds = 0; context.Read(fields, "_InitDelay", seconds))
+        m_InitDelay = static_cast<float>(seconds);
+}
+
 void ApplovinMaxInterstitialAds::LoadAndShow(const AdTag&)
 {
     throw std::logic_error("ApplovinMaxInterstitialAds.LoadAndShow is not implemented");
@@ -505,6 +523,8 @@ void ApplovinMaxAdverts::InitializeAds()
 {
     // Every adapter of this network on the object starts, enabled or not.
     if (auto part = GetComponent<ApplovinMaxAppOpenAds>())
+        part->Initialize();
+    if (auto part = GetComponent<ApplovinMaxBannerAds>())
         part->Initialize();
     if (auto part = GetComponent<ApplovinMaxInterstitialAds>())
         part->Initialize();

@@ -1,6 +1,9 @@
 #include "adverts/networks/NetworkTypes.h"
 
 #include "adverts/networks/ApplovinMaxAds.h"
+#include "adverts/networks/ApplovinMaxBannerAds.h"
+#include "adverts/networks/ApplovinShowCMPButton.h"
+#include "platform/assets/ScriptableObject.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace Vesk::Adverts
@@ -15,14 +18,24 @@ void RegisterNetworkTypes(Engine::TypeRegistry& types)
         .Factory();
     types.Register<ApplovinMaxRewardedVideoAds>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxRewardedVideoAds")
         .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
     types.Register<ApplovinMaxInitializeWithConsent>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxInitializeWithConsent")
         .Base<Engine::MonoBehaviour>()
         .Factory();
     types.Register<ApplovinMaxInterstitialAds>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxInterstitialAds")
         .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
     types.Register<ApplovinMaxAppOpenAds>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxAppOpenAds")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<ApplovinMaxBannerAds>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxBannerAds")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<ApplovinShowCMPButton>("Vesk.Adverts.ApplovinMaxAds.ApplovinShowCMPButton")
         .Base<Engine::MonoBehaviour>()
         .Factory();
 }
