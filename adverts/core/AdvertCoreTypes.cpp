@@ -5,7 +5,9 @@
 #include "adverts/core/MockAdverts.h"
 #include "adverts/core/MultiSourceAdsManager.h"
 #include "adverts/core/PriorityAdsManager.h"
+#include "adverts/core/SafeAreaWithSmartBanner.h"
 #include "adverts/core/SingleAdsManager.h"
+#include "adverts/core/VideoButton.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace Vesk::Adverts
@@ -44,6 +46,11 @@ void RegisterAdvertCoreTypes(Engine::TypeRegistry& types)
     types.Register<MockRewardedVideoAds>("Vesk.Adverts.MockRewardedVideoAds").Base<Engine::MonoBehaviour>().Factory();
     types.Register<HasRemoveAdsCondition>("Vesk.Adverts.HasRemoveAdsCondition")
         .Base<Conditions::ABoolCondition>()
+        .Factory();
+    types.Register<VideoDisplay>("Vesk.Adverts.VideoDisplay").Base<Vesk::View::AViewBehaviour>().Factory();
+    types.Register<VideoButton>("Vesk.Adverts.VideoButton").Base<VideoDisplay>().Factory();
+    types.Register<SafeAreaWithSmartBanner>("Vesk.Adverts.SafeAreaWithSmartBanner")
+        .Base<Vesk::CameraUtils::SafeAreaController>()
         .Factory();
 }
 
