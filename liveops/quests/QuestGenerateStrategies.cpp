@@ -5,6 +5,8 @@
 #include <typeinfo>
 
 #include "core/logging/Debug.h"
+#include "data/serialization/JsonDescription.h"
+#include "liveops/quests/AQuestCategoryDefinition.h"
 #include "platform/object/TypeName.h"
 #include "utils/randompicks/WeightedRandomBag.h"
 
@@ -145,6 +147,51 @@ QuestInstanceList ConditionalQuestGenerateStrategy::GenerateQuests(const QuestDe
         return {};
     }
     return chosen->GenerateQuests(definitions, context);
+}
+
+void QuestAmountGenerateStrategyContext::DescribeJson(
+    Serialization::JsonDescription<QuestAmountGenerateStrategyContext>& json)
+{
+    json.Member("amt", &QuestAmountGenerateStrategyContext::_Amount);
+}
+
+void UniqueQuestAmountGenerateStrategyContext::Initialize(AQuestCategoryDefinition& questCategoryDefinition)
+{
+    _ActiveQuests = questCategoryDefinition.GetCurrentQuests();
+    _ArchivedQuests = questCategoryDefinition.GetArchivedQuests();
+}
+
+void UniqueQuestAmountGenerateStrategyContext::DescribeJson(
+    Serialization::JsonDescription<UniqueQuestAmountGenerateStrategyContext>& json)
+{
+    json.Base<QuestAmountGenerateStrategyContext>();
+}
+
+void NoneQuestGenerateStrategy::DescribeJson(Serialization::JsonDescription<NoneQuestGenerateStrategy>&) {}
+
+void RandomQuestGenerateStrategy::DescribeJson(Serialization::JsonDescription<RandomQuestGenerateStrategy>& json)
+{
+    json.Member("amt", &RandomQuestGenerateStrategy::_GenerateAmount);
+}
+
+void UniqueRandomQuestGenerateStrategy::DescribeJson(Serialization::JsonDescription<UniqueRandomQuestGenerateStrategy>&)
+{
+}
+
+void SpecificQuestGenerateStrategy::DescribeJson(Serialization::JsonDescription<SpecificQuestGenerateStrategy>&) {}
+
+void ConditionalQuestGenerateStrategy::ConditionalStrategy::DescribeJson(
+    Serialization::JsonDescription<ConditionalStrategy>& json)
+{
+    json.Member("cnd", &ConditionalStrategy::Condition);
+    json.Member("strategy", &ConditionalStrategy::Strategy);
+}
+
+void ConditionalQuestGenerateStrategy::DescribeJson(
+    Serialization::JsonDescription<ConditionalQuestGenerateStrategy>& json)
+{
+    json.Member("strategies", &ConditionalQuestGenerateStrategy::_Strategies).Replace();
+    json.Member("default", &ConditionalQuestGenerateStrategy::_DefaultStrategy);
 }
 
 } // namespace Vesk::QuestSystem

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/serialization/JsonDescriptionFwd.h"
 #include "liveops/quests/AQuestDefinition.h"
 #include "liveops/quests/AQuestInstance.h"
 #include "platform/object/Object.h"
@@ -15,11 +16,15 @@ namespace Vesk::QuestSystem
 using QuestDefinitionList = std::vector<Engine::Ptr<AQuestDefinition>>;
 using QuestInstanceList = std::vector<Engine::Ptr<AQuestInstance>>;
 
+class AQuestCategoryDefinition;
+
 /// What a category hands its strategy along with the definitions.
 class IQuestGenerateStrategyContext
 {
 public:
     virtual ~IQuestGenerateStrategyContext() = default;
+    /// Fills the context from the category about to generate.
+    virtual void Initialize(AQuestCategoryDefinition& questCategoryDefinition) = 0;
 };
 
 /// A context that says how many quests to make.
@@ -34,6 +39,12 @@ class QuestAmountGenerateStrategyContext : public Engine::Object, public IQuestA
 public:
     explicit QuestAmountGenerateStrategyContext(int32_t amount = 0) : _Amount(amount) {}
     int32_t Amount() const override { return _Amount; }
+    void SetAmount(int32_t amount) { _Amount = amount; }
+    /// Nothing to fill.
+    void Initialize(AQuestCategoryDefinition& /*questCategoryDefinition*/) override {}
+
+    /// Saved as "amt".
+    static void DescribeJson(Serialization::JsonDescription<QuestAmountGenerateStrategyContext>& json);
 
 private:
     int32_t _Amount;
@@ -49,6 +60,11 @@ public:
     /// None until the category's archive was copied in.
     const std::optional<QuestInstanceList>& ArchivedQuests() const { return _ArchivedQuests; }
     void SetArchivedQuests(std::optional<QuestInstanceList> quests) { _ArchivedQuests = std::move(quests); }
+    /// Copies the category's current and archived quests.
+    void Initialize(AQuestCategoryDefinition& questCategoryDefinition) override;
+
+    /// The amount only: the quests are taken from the category each time.
+    static void DescribeJson(Serialization::JsonDescription<UniqueQuestAmountGenerateStrategyContext>& json);
 
 private:
     QuestInstanceList _ActiveQuests;
@@ -72,6 +88,8 @@ class NoneQuestGenerateStrategy final : public Engine::Object, public IQuestGene
 public:
     QuestInstanceList GenerateQuests(const QuestDefinitionList&, const ContextPtr&) override { return {}; }
     bool SupportsContext(const ContextPtr&) const override { return true; }
+
+    static void DescribeJson(Serialization::JsonDescription<NoneQuestGenerateStrategy>& json);
 };
 
 /// Draws available definitions without repeats until each pass over them is used up.
@@ -84,6 +102,9 @@ public:
 
     int32_t GenerateAmount() const { return _GenerateAmount; }
     void SetGenerateAmount(int32_t amount) { _GenerateAmount = amount; }
+
+    /// Saved as "amt".
+    static void DescribeJson(Serialization::JsonDescription<RandomQuestGenerateStrategy>& json);
 
 private:
     int32_t _GenerateAmount = 1;
@@ -102,6 +123,9 @@ public:
     bool IncludeArchivedQuests() const { return _IncludeArchivedQuests; }
     void SetIncludeArchivedQuests(bool include) { _IncludeArchivedQuests = include; }
 
+    /// No saved members: both switches are authored only.
+    static void DescribeJson(Serialization::JsonDescription<UniqueRandomQuestGenerateStrategy>& json);
+
 private:
     int32_t _GenerateAmount = 1;
     bool _IncludeArchivedQuests = false;
@@ -117,6 +141,9 @@ public:
     const QuestDefinitionList& Quests() const { return _Quests; }
     void SetQuests(QuestDefinitionList quests) { _Quests = std::move(quests); }
 
+    /// No saved members: the definitions are authored only.
+    static void DescribeJson(Serialization::JsonDescription<SpecificQuestGenerateStrategy>& json);
+
 private:
     QuestDefinitionList _Quests;
 };
@@ -129,6 +156,9 @@ public:
     {
         Engine::Ptr<Conditions::ICondition> Condition;
         Engine::Ptr<IQuestGenerateStrategy> Strategy;
+
+        /// Saved as "cnd" and "strategy".
+        static void DescribeJson(Serialization::JsonDescription<ConditionalStrategy>& json);
     };
 
     QuestInstanceList GenerateQuests(const QuestDefinitionList& definitions, const ContextPtr& context) override;
@@ -138,6 +168,9 @@ public:
     void SetStrategies(std::vector<ConditionalStrategy> strategies) { _Strategies = std::move(strategies); }
     const Engine::Ptr<IQuestGenerateStrategy>& DefaultStrategy() const { return _DefaultStrategy; }
     void SetDefaultStrategy(Engine::Ptr<IQuestGenerateStrategy> strategy) { _DefaultStrategy = std::move(strategy); }
+
+    /// Saved as "strategies" and "default".
+    static void DescribeJson(Serialization::JsonDescription<ConditionalQuestGenerateStrategy>& json);
 
 private:
     std::vector<ConditionalStrategy> _Strategies;
