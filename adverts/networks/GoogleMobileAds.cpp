@@ -129,10 +129,11 @@ bool GoogleMobileAdInstance::IsLoaded() const { return _owner.Initialized() && _
 
 void GoogleMobileAdInstance::Load(const std::string& adUnitId)
 {
-    // The checks come before the advert is let go: an advert on screen must stay until it closes.
+    // The checks come before the advert is let go: an advert on screen, or asked to show and not yet opened, must
+    // stay until it closes, or its close never comes.
     if (_loadingAd)
         return;
-    if (_isVisible)
+    if (_isVisible || _showRequested)
     {
         VDEBUG_LOG_WARNING("[" + _name + "].Load() " +
                            (_kind == Engine::MobileAdsKind::Interstitial ? "Interstitial" : "Video") +
@@ -181,11 +182,17 @@ void GoogleMobileAdInstance::OnLoadCompleted(std::shared_ptr<Engine::IMobileAdsA
     };
     events.FullScreenClosed = [self] {
         if (auto alive = self.lock())
+        {
+            alive->_showRequested = false;
             alive->OnClosed();
+        }
     };
     events.FullScreenFailed = [self](const Engine::MobileAdsError& failure) {
         if (auto alive = self.lock())
+        {
+            alive->_showRequested = false;
             alive->OnFailed(failure);
+        }
     };
     events.Paid = [self](const Engine::MobileAdsPaidValue& paid) {
         auto alive = self.lock();
@@ -349,6 +356,7 @@ public:
         if (IsLoaded())
         {
             _advert->Show(nullptr);
+            _showRequested = true;
             return true;
         }
         if (!_loadingAd && AutoLoad && TryLoadOnFailedShowRequest)
@@ -445,6 +453,7 @@ public:
             return false;
         }
         _watchingVideo = uniqueLocationID;
+        _showRequested = true;
         // Completion is reported by the reward alone, once per show, with the location of its own show: the close
         // says nothing about a reward, and the reward may come just after it.
         std::weak_ptr<RewardedVideoAdInstance> self = SharedAs<RewardedVideoAdInstance>();

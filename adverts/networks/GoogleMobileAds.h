@@ -80,7 +80,8 @@ public:
 
     ~GoogleMobileAdInstance() override;
 
-    /// Nothing while a load is outstanding or the advert is on screen; otherwise replaces the advert with a new load.
+    /// Nothing while a load is outstanding or the advert is on screen or on its way there; otherwise replaces the
+    /// advert with a new load.
     void Load(const std::string& adUnitId);
     bool IsLoaded() const;
     bool TryGetCurrentAdInfo(AdInfoPtr& adInfo) const;
@@ -114,6 +115,8 @@ protected:
     std::shared_ptr<Engine::IMobileAdsAdvert> _advert;
     std::string _adUnitId;
     bool _loadingAd = false;
+    /// The advert was asked to show and has neither closed nor failed yet.
+    bool _showRequested = false;
 
 private:
     void OnLoadCompleted(std::shared_ptr<Engine::IMobileAdsAdvert> advert, std::optional<Engine::MobileAdsError> error);

@@ -205,10 +205,11 @@ TEST_F(GoogleMobileAdsTest, AShowRequestDuringAVideoLeavesTheAdvertOnScreenUntil
     Start();
     ASSERT_TRUE(rewarded->ShowIfReady("shop", std::nullopt));
     const auto shown = sdk->Adverts.back();
+    EXPECT_FALSE(rewarded->ShowIfReady("daily", std::nullopt)) << "asked to show, not yet opened";
     shown->Open();
     EXPECT_FALSE(rewarded->ShowIfReady("daily", std::nullopt));
     EXPECT_FALSE(shown->Destroyed());
-    EXPECT_EQ(capture.Warnings(), Strings{"[GoogleMobileRewardedVideoAds].Load() Video is now being shown"});
+    EXPECT_EQ(capture.Warnings(), Strings(2, "[GoogleMobileRewardedVideoAds].Load() Video is now being shown"));
     shown->Close();
     EXPECT_FALSE(rewarded->IsVisible());
     EXPECT_TRUE(shown->Destroyed()) << "thrown away for the next load";
@@ -216,11 +217,14 @@ TEST_F(GoogleMobileAdsTest, AShowRequestDuringAVideoLeavesTheAdvertOnScreenUntil
 
     ASSERT_TRUE(interstitial->ShowIfReady(std::nullopt));
     const auto shownInterstitial = sdk->Adverts.at(0);
-    shownInterstitial->Open();
     capture.Sink().Clear();
     EXPECT_FALSE(interstitial->ShowIfReady(std::nullopt));
+    shownInterstitial->Open();
+    EXPECT_FALSE(interstitial->ShowIfReady(std::nullopt));
     EXPECT_FALSE(shownInterstitial->Destroyed());
-    EXPECT_EQ(capture.Warnings(), Strings{"[GoogleMobileInterstitialAds].Load() Interstitial is now being shown"});
+    EXPECT_EQ(capture.Warnings(), Strings(2, "[GoogleMobileInterstitialAds].Load() Interstitial is now being shown"));
+    shownInterstitial->Close();
+    EXPECT_TRUE(interstitial->IsLoaded(std::nullopt)) << "the next one loaded at the close";
 }
 
 TEST_F(GoogleMobileAdsTest, FailedLoadsRetryAfterDoublingDelaysUpTo64SecondsAndASuccessResets)
