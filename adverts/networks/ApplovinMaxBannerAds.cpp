@@ -4,6 +4,7 @@
 
 #include "adverts/networks/ApplovinMaxAds.h"
 #include "adverts/networks/ApplovinMaxCallbacks.h"
+#include "adverts/networks/LazySignals.h"
 #include "core/logging/Debug.h"
 #include "data/globaldata/GlobalData.h"
 #include "data/values/ValueJson.h"
@@ -111,15 +112,12 @@ void ApplovinMaxBannerAds::SetIsSetToVisible(bool visible)
     if (_isSetToVisible == visible)
         return;
     _isSetToVisible = visible;
-    if (_onSetToVisibleChangeSignal)
-        _onSetToVisibleChangeSignal->Dispatch(visible);
+    RaiseLazySignal(_onSetToVisibleChangeSignal, visible);
 }
 
 Engine::Signal<bool>& ApplovinMaxBannerAds::OnSetToVisibleChangeSignal()
 {
-    if (!_onSetToVisibleChangeSignal)
-        _onSetToVisibleChangeSignal = std::make_unique<Engine::Signal<bool>>();
-    return *_onSetToVisibleChangeSignal;
+    return LazySignal(_onSetToVisibleChangeSignal);
 }
 
 void ApplovinMaxBannerAds::SetAutoRefresh(bool enabled)

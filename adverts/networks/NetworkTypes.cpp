@@ -3,6 +3,7 @@
 #include "adverts/networks/ApplovinMaxAds.h"
 #include "adverts/networks/ApplovinMaxBannerAds.h"
 #include "adverts/networks/ApplovinShowCMPButton.h"
+#include "adverts/networks/GoogleMobileAds.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/reflection/TypeBuilder.h"
 
@@ -37,6 +38,21 @@ void RegisterNetworkTypes(Engine::TypeRegistry& types)
         .Factory();
     types.Register<ApplovinShowCMPButton>("Vesk.Adverts.ApplovinMaxAds.ApplovinShowCMPButton")
         .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<GoogleMobileAds::GoogleMobileAdverts>("Vesk.Adverts.GoogleMobileAds.GoogleMobileAdverts")
+        .Base<AAdverts>()
+        .Factory();
+    types
+        .Register<GoogleMobileAds::GoogleMobileInterstitialAds>(
+            "Vesk.Adverts.GoogleMobileAds.GoogleMobileInterstitialAds")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types
+        .Register<GoogleMobileAds::GoogleMobileRewardedVideoAds>(
+            "Vesk.Adverts.GoogleMobileAds.GoogleMobileRewardedVideoAds")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
 }
 

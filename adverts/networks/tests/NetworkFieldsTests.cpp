@@ -8,6 +8,7 @@
 #include "adverts/AdvertsModule.h"
 #include "adverts/networks/ApplovinMaxAds.h"
 #include "adverts/networks/ApplovinMaxBannerAds.h"
+#include "adverts/networks/GoogleMobileAds.h"
 #include "core/testing/GameTestSupport.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
@@ -16,12 +17,14 @@
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 
-namespace Vesk::Adverts::ApplovinMaxAds::FieldTests
+namespace Vesk::Adverts::NetworkFieldTests
 {
 namespace
 {
+using namespace ApplovinMaxAds;
+using namespace GoogleMobileAds;
 
-class ApplovinMaxFieldsTest : public GameTests::GameFixture
+class NetworkFieldsTest : public GameTests::GameFixture
 {
 protected:
     void SetUp() override
@@ -57,7 +60,7 @@ protected:
     Engine::AssetDatabase database{"unused"};
 };
 
-TEST_F(ApplovinMaxFieldsTest, TheFullScreenAdaptersReadTheirSwitchesAndKeepTheirDefaultsOtherwise)
+TEST_F(NetworkFieldsTest, TheFullScreenAdaptersReadTheirSwitchesAndKeepTheirDefaultsOtherwise)
 {
     const auto object = Engine::GameObject::Create("Max");
     struct Case
@@ -101,7 +104,7 @@ TEST_F(ApplovinMaxFieldsTest, TheFullScreenAdaptersReadTheirSwitchesAndKeepTheir
     }
 }
 
-TEST_F(ApplovinMaxFieldsTest, TheBannerReadsItsSwitchesAndRefusesAPositionOutsideTheNine)
+TEST_F(NetworkFieldsTest, TheBannerReadsItsSwitchesAndRefusesAPositionOutsideTheNine)
 {
     const auto object = Engine::GameObject::Create("Max");
     const auto banner = object->AddComponent<ApplovinMaxBannerAds>();
@@ -124,5 +127,31 @@ TEST_F(ApplovinMaxFieldsTest, TheBannerReadsItsSwitchesAndRefusesAPositionOutsid
     EXPECT_EQ(banner->m_DefaultBannerPosition, BannerPosition::Top) << "a bad position keeps the one read before";
 }
 
+TEST_F(NetworkFieldsTest, TheGoogleNetworkAndItsKindsReadTheirSwitchesWithTheTestUnitsAsDefaults)
+{
+    const auto object = Engine::GameObject::Create("Google");
+    const auto network = object->AddComponent<GoogleMobileAdverts>();
+    const auto interstitial = object->AddComponent<GoogleMobileInterstitialAds>();
+    const auto rewarded = object->AddComponent<GoogleMobileRewardedVideoAds>();
+    EXPECT_EQ(interstitial->m_AndroidTestAdUnitId, Engine::MobileAdsTestUnits::AndroidInterstitial);
+    EXPECT_EQ(interstitial->m_IOSTestAdUnitId, Engine::MobileAdsTestUnits::IosInterstitial);
+    EXPECT_EQ(rewarded->m_AndroidTestAdUnitId, Engine::MobileAdsTestUnits::AndroidRewarded);
+    EXPECT_EQ(rewarded->m_IOSTestAdUnitId, Engine::MobileAdsTestUnits::IosRewarded);
+    EXPECT_EQ(network->UserIdExtraKeyName(), "UserID");
+
+    EXPECT_EQ(Read(network, R"({"_InitializeOnStart": true, "_UserIdExtraKeyName": "uid"})"), 0);
+    EXPECT_TRUE(network->m_InitializeOnStart);
+    EXPECT_EQ(network->UserIdExtraKeyName(), "uid");
+    EXPECT_EQ(Read(rewarded, R"({"_AdUnitId": "unit", "_UseTestIdsWhenIsDeveloper": false, "_AndroidTestAdUnitId": "ta",
+        "_IOSTestAdUnitId": "ti", "_InitDelay": 0.5, "_AutoLoad": false, "_TryLoadOnFailedShowRequest": false})"),
+              0);
+    EXPECT_EQ(fmt::format("{} {} {}/{} {} {} {}", rewarded->m_AdUnitId, rewarded->m_UseTestIdsWhenIsDeveloper,
+                          rewarded->m_AndroidTestAdUnitId, rewarded->m_IOSTestAdUnitId, rewarded->m_InitDelay,
+                          rewarded->m_AutoLoad, rewarded->m_TryLoadOnFailedShowRequest),
+              "unit false ta/ti 0.5 false false");
+    EXPECT_EQ(Read(interstitial, R"({"_AdUnitId": 7})"), 1);
+    EXPECT_EQ(interstitial->m_AdUnitId, "") << "a bad value keeps the field";
+}
+
 } // namespace
-} // namespace Vesk::Adverts::ApplovinMaxAds::FieldTests
+} // namespace Vesk::Adverts::NetworkFieldTests
