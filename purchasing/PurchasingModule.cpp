@@ -4,6 +4,7 @@
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "purchasing/iap/IAPTypes.h"
+#include "purchasing/legacy_offers/LegacyOfferTypes.h"
 
 namespace Vesk::Purchasing
 {
@@ -20,6 +21,7 @@ void RegisterPurchasingModule(Engine::TypeRegistry& types, Engine::RebootRegistr
                                         "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem",
                                         "Vesk.Rewards", "Cogfront", "Vesk.Adverts"}});
     RegisterIAPTypes(types);
+    Vesk::Offers::RegisterLegacyOfferTypes(types);
 }
 
 } // namespace Vesk::Purchasing
