@@ -1,6 +1,8 @@
 #include "purchasing/iap/IAPTypes.h"
 
 #include "purchasing/iap/APurchaseListener.h"
+#include "purchasing/iap/GlobalCurrencyRewardResolver.h"
+#include "purchasing/iap/PurchaseListener.h"
 #include "purchasing/iap/AppsflyerPurchaseTracker.h"
 #include "purchasing/iap/IAPManagerCheats.h"
 #include "purchasing/iap/CustomProductCatalog.h"
@@ -24,6 +26,22 @@ void RegisterIAPTypes(Engine::TypeRegistry& types)
 {
     types.Register<IPurchasingManager>("Vesk.Purchasing.IPurchasingManager").AsInterface();
     types.Register<APurchaseListener>("Vesk.Purchasing.APurchaseListener").Base<Engine::MonoBehaviour>().Abstract();
+    types.Register<PurchaseListener>("Vesk.Purchasing.PurchaseListener")
+        .Base<APurchaseListener>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<APurchaseRewardResolver>("Vesk.Purchasing.APurchaseRewardResolver")
+        .Base<Vesk::Core::Data::EnhancedScriptableObject>()
+        .Abstract();
+    types.Register<ABundleRewardResolver>("Vesk.Purchasing.ABundleRewardResolver")
+        .Base<APurchaseRewardResolver>()
+        .Abstract();
+    types.Register<GlobalCurrencyRewardResolver>("Vesk.Purchasing.GlobalCurrencyRewardResolver")
+        .Base<ABundleRewardResolver>()
+        .Factory();
+    types.Register<RewardlessPurchaseResolver>("Vesk.Purchasing.RewardlessPurchaseResolver")
+        .Base<APurchaseRewardResolver>()
+        .Abstract();
     types.Register<IAPManager>("Vesk.Purchasing.IAPManager")
         .Base<Engine::MonoBehaviour>()
         .Interface<IPurchasingManager>()
