@@ -68,11 +68,7 @@ void PurchaseListener::ReadFields(const Engine::Json& fields, Engine::AssetLoadC
     std::vector<RewardPtr> entries;
     const bool read = context.ReadArray(fields, "_PurchaseDefinitions", [&](const Engine::Json& element, int) {
         auto entry = std::make_shared<RewardForPurchase>();
-        std::string id;
-        context.ReadObject(element, "_ProductID", [&](const Engine::Json& productID) {
-            if (context.Read(productID, "_ID", id))
-                entry->m_ProductID = ProductID(id);
-        });
+        ProductID::Read(element, "_ProductID", context, entry->m_ProductID);
         // The entry may be dropped before the content unloads: its reference is cleared only while it lives.
         const Engine::Weak<RewardForPurchase> alive = entry;
         context.ReadGuarded([alive] { return !alive.expired(); },
