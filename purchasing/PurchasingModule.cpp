@@ -4,6 +4,7 @@
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "purchasing/iap/IAPTypes.h"
+#include "purchasing/legacy_offers/LegacyOfferTypes.h"
 #include "purchasing/offers/OfferTypes.h"
 
 namespace Vesk::Purchasing
@@ -21,6 +22,7 @@ void RegisterPurchasingModule(Engine::TypeRegistry& types, Engine::RebootRegistr
                                         "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem",
                                         "Vesk.Rewards", "Cogfront", "Vesk.Adverts"}});
     RegisterIAPTypes(types);
+    Vesk::Offers::RegisterLegacyOfferTypes(types);
     Vesk::UniversalOffers::RegisterOfferTypes(types);
 }
 

@@ -1,6 +1,10 @@
 #include "purchasing/iap/IAPTypes.h"
 
 #include "purchasing/iap/APurchaseListener.h"
+#include "purchasing/iap/IAPOfferPurchaseButton.h"
+#include "purchasing/iap/RestorePurchasesButton.h"
+#include "purchasing/iap/GlobalCurrencyRewardResolver.h"
+#include "purchasing/iap/PurchaseListener.h"
 #include "purchasing/iap/AppsflyerPurchaseTracker.h"
 #include "purchasing/iap/IAPManagerCheats.h"
 #include "purchasing/iap/CustomProductCatalog.h"
@@ -24,6 +28,39 @@ void RegisterIAPTypes(Engine::TypeRegistry& types)
 {
     types.Register<IPurchasingManager>("Vesk.Purchasing.IPurchasingManager").AsInterface();
     types.Register<APurchaseListener>("Vesk.Purchasing.APurchaseListener").Base<Engine::MonoBehaviour>().Abstract();
+    types.Register<PurchaseListener>("Vesk.Purchasing.PurchaseListener")
+        .Base<APurchaseListener>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<APurchaseRewardResolver>("Vesk.Purchasing.APurchaseRewardResolver")
+        .Base<Vesk::Core::Data::EnhancedScriptableObject>()
+        .Abstract();
+    types.Register<ABundleRewardResolver>("Vesk.Purchasing.ABundleRewardResolver")
+        .Base<APurchaseRewardResolver>()
+        .Abstract();
+    types.Register<GlobalCurrencyRewardResolver>("Vesk.Purchasing.GlobalCurrencyRewardResolver")
+        .Base<ABundleRewardResolver>()
+        .Factory();
+    types.Register<RewardlessPurchaseResolver>("Vesk.Purchasing.RewardlessPurchaseResolver")
+        .Base<APurchaseRewardResolver>()
+        .Abstract();
+    types.Register<Display::AIAPPurchaseDisplay>("Vesk.Purchasing.Display.AIAPPurchaseDisplay")
+        .Base<View::ParentViewBehaviour>()
+        .Abstract();
+    types.Register<Display::IAPPurchaseDisplay>("Vesk.Purchasing.Display.IAPPurchaseDisplay")
+        .Base<Display::AIAPPurchaseDisplay>()
+        .Factory();
+    types.Register<Display::Buttons::IAPPurchaseButton>("Vesk.Purchasing.Display.Buttons.IAPPurchaseButton")
+        .Base<Display::IAPPurchaseDisplay>()
+        .Factory();
+    types.Register<Display::Buttons::IOfferConsumer>("Vesk.Purchasing.Display.Buttons.IOfferConsumer").AsInterface();
+    types.Register<Display::Buttons::IAPOfferPurchaseButton>("Vesk.Purchasing.Display.Buttons.IAPOfferPurchaseButton")
+        .Base<Display::Buttons::IAPPurchaseButton>()
+        .Interface<Display::Buttons::IOfferConsumer>()
+        .Factory();
+    types.Register<Display::Buttons::RestorePurchasesButton>("Vesk.Purchasing.Display.Buttons.RestorePurchasesButton")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
     types.Register<IAPManager>("Vesk.Purchasing.IAPManager")
         .Base<Engine::MonoBehaviour>()
         .Interface<IPurchasingManager>()

@@ -2,6 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "platform/json/JsonFwd.h"
+
+namespace Engine
+{
+class AssetLoadContext;
+} // namespace Engine
 
 namespace Vesk::Purchasing
 {
@@ -18,6 +26,10 @@ public:
     /// The identifier without leading and trailing white space; empty when none was set.
     std::string ID() const;
     operator std::string() const { return ID(); }
+
+    /// Reads the authored form of `fields[key]`, {"_ID": "<product id>"}; false, changing nothing, when absent or bad.
+    static bool Read(const Engine::Json& fields, std::string_view key, Engine::AssetLoadContext& context,
+                     ProductID& out);
 
     /// The identifier "Undefined".
     static const ProductID UNDEFINED;
