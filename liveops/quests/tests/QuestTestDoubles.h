@@ -10,6 +10,7 @@
 #include "data/serialization/JsonTypeNameAttribute.h"
 #include "integrations/api/IEngagementTimeTracker.h"
 #include "liveops/LiveopsModule.h"
+#include "liveops/quests/AQuestCategoryDefinition.h"
 #include "liveops/quests/AQuestDefinition.h"
 #include "liveops/quests/AQuestInstance.h"
 #include "liveops/quests/QuestDataSO.h"
@@ -18,6 +19,7 @@
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "rewards/core/ARewardInstance.h"
+#include "progression/unlockables/IRequirement.h"
 #include "utils/conditions/ICondition.h"
 
 namespace Vesk::QuestSystem::Testing
@@ -104,6 +106,30 @@ public:
     int ScriptChecks = 0;
     int Created = 0;
     bool Creates = true;
+};
+
+// A category kind with nothing of its own.
+class TestQuestCategory final : public AQuestCategoryDefinition
+{
+};
+
+// A requirement the test fulfils and announces.
+class SwitchRequirement final : public Engine::Object, public Vesk::Unlockables::IRequirement
+{
+public:
+    bool Evaluate() override { return Fulfilled; }
+    Engine::Signal<>& StateChangedSignal() override { return Changed; }
+    void RegisterListeners() override { ++Registered; }
+    void UnregisterListeners() override { ++Unregistered; }
+    void Fulfil()
+    {
+        Fulfilled = true;
+        Changed.Dispatch();
+    }
+
+    bool Fulfilled = false;
+    int Registered = 0, Unregistered = 0;
+    Engine::Signal<> Changed;
 };
 
 // Per-category data of a test category kind.
