@@ -1,5 +1,6 @@
 #include "liveops/quests/QuestTypes.h"
 
+#include "core/loader/ILoadable.h"
 #include "data/definitiontranslation/DefinitionTranslationTypes.h"
 #include "data/saving/datacontainers/IPersistentDataContainer.h"
 #include "data/serialization/JsonContractAttribute.h"
@@ -12,6 +13,7 @@
 #include "liveops/quests/QuestDataSOOld.h"
 #include "liveops/quests/QuestDefinitionsTranslator.h"
 #include "liveops/quests/QuestGenerateStrategies.h"
+#include "liveops/quests/QuestManager.h"
 #include "liveops/quests/QuestsDataVariable.h"
 #include "platform/reflection/TypeBuilder.h"
 
@@ -105,6 +107,10 @@ void RegisterQuestTypes(Engine::TypeRegistry& types)
     types.Register<AQuestCategoryDefinition>("Vesk.QuestSystem.AQuestCategoryDefinition")
         .Base<Saving::DefinitionTranslation::SavedDefinition>()
         .Abstract();
+    types.Register<QuestManager>("Vesk.QuestSystem.QuestManager")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Loader::ILoadable>()
+        .Factory();
     RegisterQuestGenerationTypes(types);
     RegisterQuestDataTypes(types);
 }
