@@ -7,6 +7,7 @@
 #include "core/logging/Debug.h"
 #include "data/serialization/JsonDescription.h"
 #include "liveops/quests/AQuestCategoryDefinition.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/object/TypeName.h"
 #include "utils/randompicks/WeightedRandomBag.h"
 
@@ -192,6 +193,41 @@ void ConditionalQuestGenerateStrategy::DescribeJson(
 {
     json.Member("strategies", &ConditionalQuestGenerateStrategy::_Strategies).Replace();
     json.Member("default", &ConditionalQuestGenerateStrategy::_DefaultStrategy);
+}
+
+void QuestAmountGenerateStrategyContext::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadNonNegative(fields, "_Amount", _Amount);
+}
+
+void RandomQuestGenerateStrategy::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadNonNegative(fields, "_GenerateAmount", _GenerateAmount);
+}
+
+void UniqueRandomQuestGenerateStrategy::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadNonNegative(fields, "_GenerateAmount", _GenerateAmount);
+    context.Read(fields, "_IncludeArchivedQuests", _IncludeArchivedQuests);
+}
+
+void SpecificQuestGenerateStrategy::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadReferenceList(fields, "_Quests", _Quests, Engine::AssetLoadContext::EmptyEntries::Drop);
+}
+
+void ConditionalQuestGenerateStrategy::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    std::vector<ConditionalStrategy> strategies;
+    const bool read = context.ReadArray(fields, "_Strategies", [&strategies, &context](const Engine::Json& entry, int) {
+        ConditionalStrategy strategy;
+        context.ReadPolymorphic(entry, "_Condition", strategy.Condition);
+        context.ReadPolymorphic(entry, "_Strategy", strategy.Strategy);
+        strategies.push_back(std::move(strategy));
+    });
+    if (read)
+        _Strategies = std::move(strategies);
+    context.ReadPolymorphic(fields, "_DefaultStrategy", _DefaultStrategy);
 }
 
 } // namespace Vesk::QuestSystem

@@ -6,6 +6,7 @@
 
 #include "core/logging/Debug.h"
 #include "liveops/quests/QuestDataMigration.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/tasks/FrameWaits.h"
 #include "progression/timers/ITimerManager.h"
 
@@ -61,6 +62,15 @@ void QuestManager::ClearQuestArchive()
     for (const auto& category : m_QuestCategories)
         if (category != nullptr)
             category->ClearQuestArchive();
+}
+
+void QuestManager::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadReferenceList(fields, "_QuestCategories", m_QuestCategories,
+                              Engine::AssetLoadContext::EmptyEntries::Drop);
+    context.ReadReference(fields, "_QuestsDataVariable", m_QuestsDataVariable);
+    // Checked when the old file is read, so that a wrong value is reported without being shown.
+    context.Read(fields, "_OldQuestStoragePassword", m_OldQuestStoragePassword);
 }
 
 Engine::Task<> QuestManager::LoadRoutine(Loader::LoadProgressCallback /*progress*/)

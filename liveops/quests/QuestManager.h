@@ -10,6 +10,7 @@
 #include "liveops/quests/QuestDataMigration.h"
 #include "liveops/quests/QuestDataSO.h"
 #include "liveops/quests/QuestsDataVariable.h"
+#include "platform/assets/ScriptableObject.h"
 #include "platform/object/Object.h"
 #include "platform/signals/Signal.h"
 #include "platform/tasks/Task.h"
@@ -20,7 +21,7 @@ namespace Vesk::QuestSystem
 /// The quest service: owns the categories and the quest data. Its load takes the older quest file over once, hooks
 /// the stored quests to the data, initialises each category (one a frame) and from then on relays the categories'
 /// notifications. Registered once every category has its data.
-class QuestManager : public Loader::ALoadableServiceManager<QuestManager>
+class QuestManager : public Loader::ALoadableServiceManager<QuestManager>, public Engine::IAssetFieldReader
 {
 public:
     using CategoryPtr = Engine::Ptr<AQuestCategoryDefinition>;
@@ -52,6 +53,9 @@ public:
     void ClearCurrentQuests();
     /// ClearQuestArchive of every category.
     void ClearQuestArchive();
+
+    /// Reads "_QuestCategories", "_QuestsDataVariable" and "_OldQuestStoragePassword".
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
     Core::Utils::SignalWithEOF<>& StateUpdatedSignal() { return _stateUpdatedSignal; }
     AQuestCategoryDefinition::QuestSignal& QuestCompletedSignal() { return _questCompletedSignal; }

@@ -32,6 +32,7 @@ void RegisterQuestGenerationTypes(Engine::TypeRegistry& types)
     types.Register<IQuestGenerateStrategyContext>(prefix + "IQuestGenerateStrategyContext").AsInterface();
     types.Register<IQuestAmountGenerateStrategyContext>(prefix + "IQuestAmountGenerateStrategyContext").AsInterface();
     types.Register<QuestAmountGenerateStrategyContext>(prefix + "QuestAmountGenerateStrategyContext")
+        .Interface<Engine::IAssetFieldReader>()
         .Interface<IQuestAmountGenerateStrategyContext>()
         .Interface<IQuestGenerateStrategyContext>()
         .Factory()
@@ -50,21 +51,25 @@ void RegisterQuestGenerationTypes(Engine::TypeRegistry& types)
         .Attribute(JsonTypeNameAttribute("qgen_none"))
         .Attribute(JsonContractAttribute::Of<NoneQuestGenerateStrategy>());
     types.Register<RandomQuestGenerateStrategy>(prefix + "RandomQuestGenerateStrategy")
+        .Interface<Engine::IAssetFieldReader>()
         .Interface<IQuestGenerateStrategy>()
         .Factory()
         .Attribute(JsonTypeNameAttribute("qgen_random"))
         .Attribute(JsonContractAttribute::Of<RandomQuestGenerateStrategy>());
     types.Register<UniqueRandomQuestGenerateStrategy>(prefix + "UniqueRandomQuestGenerateStrategy")
+        .Interface<Engine::IAssetFieldReader>()
         .Interface<IQuestGenerateStrategy>()
         .Factory()
         .Attribute(JsonTypeNameAttribute("qgen_random_unique"))
         .Attribute(JsonContractAttribute::Of<UniqueRandomQuestGenerateStrategy>());
     types.Register<SpecificQuestGenerateStrategy>(prefix + "SpecificQuestGenerateStrategy")
+        .Interface<Engine::IAssetFieldReader>()
         .Interface<IQuestGenerateStrategy>()
         .Factory()
         .Attribute(JsonTypeNameAttribute("qgen_specific"))
         .Attribute(JsonContractAttribute::Of<SpecificQuestGenerateStrategy>());
     types.Register<ConditionalQuestGenerateStrategy>(prefix + "ConditionalQuestGenerateStrategy")
+        .Interface<Engine::IAssetFieldReader>()
         .Interface<IQuestGenerateStrategy>()
         .Factory()
         .Attribute(JsonTypeNameAttribute("qgen_conditional"))
@@ -110,6 +115,7 @@ void RegisterQuestTypes(Engine::TypeRegistry& types)
     types.Register<QuestManager>("Vesk.QuestSystem.QuestManager")
         .Base<Engine::MonoBehaviour>()
         .Interface<Loader::ILoadable>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
     RegisterQuestGenerationTypes(types);
     RegisterQuestDataTypes(types);

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "liveops/quests/QuestGenerateStrategies.h"
 #include "liveops/quests/tests/QuestSaveFixture.h"
 #include "liveops/quests/tests/QuestTestDoubles.h"
+#include "platform/assets/AssetDatabase.h"
 #include "progression/timers/TimerManager.h"
 
 namespace QuestCategoryTests
@@ -240,6 +243,58 @@ TEST_F(QuestCategoryTest, ALockedCategoryAnswersFromItsDataAndInitialisesOnceWhe
     EXPECT_FALSE(requirement->Changed.HasListeners());
     requirement->Fulfil();
     EXPECT_EQ(ErrorsContaining("registers a quest that it follows already"), 0);
+}
+
+TEST_F(QuestCategoryTest, AnAuthoredCategoryReadsItsSettingsAndStrategiesAndRefusesAnUnknownClearingStrategy)
+{
+    const auto content = dataFolder() / "content";
+    std::filesystem::create_directories(content);
+    const auto write = [&content](const std::string& name, const std::string& text) {
+        std::ofstream(content / name) << text;
+    };
+    write("QuestA.json", R"({"$type": "QuestTests.CounterQuestDefinition", "guid": "g-a", "_UniqueID": "daily_a"})");
+    write("Daily.json", R"({"$type": "QuestTests.TestQuestCategory", "guid": "g-daily", "_UniqueID": "daily",
+        "_KeepArchivedQuests": false, "_RemoveQuestOnComplete": true, "_ClearingStrategy": 1,
+        "_GenerateStrategy": {"$type": "Vesk.QuestSystem.ConditionalQuestGenerateStrategy",
+            "_Strategies": [{"_Condition": null, "_Strategy": {"$type": "Vesk.QuestSystem.RandomQuestGenerateStrategy",
+                                                               "_GenerateAmount": 3}}],
+            "_DefaultStrategy": {"$type": "Vesk.QuestSystem.NoneQuestGenerateStrategy"}},
+        "_GenerateStrategyContext": {"$type": "Vesk.QuestSystem.QuestAmountGenerateStrategyContext", "_Amount": 2},
+        "_Quests": [{"$ref": "g-a"}], "_AllowSwapQuests": false,
+        "_SwapGenerateStrategy": {"$type": "Vesk.QuestSystem.UniqueRandomQuestGenerateStrategy",
+                                  "_GenerateAmount": 1, "_IncludeArchivedQuests": true}})");
+    write("Broken.json", R"({"$type": "QuestTests.TestQuestCategory", "guid": "g-broken", "_UniqueID": "broken",
+        "_ClearingStrategy": 9})");
+    Engine::AssetDatabase database(content);
+    database.LoadAll();
+
+    const auto authored = database.Get<TestQuestCategory>("g-daily");
+    ASSERT_NE(authored, nullptr);
+    EXPECT_FALSE(authored->KeepArchivedQuests());
+    EXPECT_TRUE(authored->RemoveQuestOnComplete());
+    EXPECT_FALSE(authored->AllowSwapQuests());
+    EXPECT_EQ(authored->ClearingStrategy(), QuestClearingStrategy::ClearAll);
+    ASSERT_EQ(authored->Quests().size(), 1u);
+    EXPECT_EQ(authored->Quests()[0]->SaveID(), "daily_a");
+    const auto conditional = std::dynamic_pointer_cast<ConditionalQuestGenerateStrategy>(authored->GenerateStrategy());
+    ASSERT_NE(conditional, nullptr);
+    ASSERT_EQ(conditional->Strategies().size(), 1u);
+    const auto random = std::dynamic_pointer_cast<RandomQuestGenerateStrategy>(conditional->Strategies()[0].Strategy);
+    ASSERT_NE(random, nullptr);
+    EXPECT_EQ(random->GenerateAmount(), 3);
+    EXPECT_NE(std::dynamic_pointer_cast<NoneQuestGenerateStrategy>(conditional->DefaultStrategy()), nullptr);
+    const auto amount =
+        std::dynamic_pointer_cast<QuestAmountGenerateStrategyContext>(authored->GenerateStrategyContext());
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->Amount(), 2);
+    const auto swap = std::dynamic_pointer_cast<UniqueRandomQuestGenerateStrategy>(authored->SwapGenerateStrategy());
+    ASSERT_NE(swap, nullptr);
+    EXPECT_TRUE(swap->IncludeArchivedQuests());
+
+    const auto& failed = database.FailedFiles();
+    EXPECT_NE(std::ranges::find(failed, "Broken.json"), failed.end());
+    EXPECT_EQ(std::ranges::find(failed, "Daily.json"), failed.end());
+    database.Clear();
 }
 
 // Local time is UTC + 1 hour; the clock reads 2024-01-01 15:00 UTC, so local midnight is 8 hours away.

@@ -158,6 +158,7 @@ inline void RegisterQuestTestTypes()
         .Attribute(JsonTypeNameAttribute("q_test_reward"))
         .Attribute(JsonContractAttribute::Of<QuestTestReward>());
     types.Register<CounterQuestDefinition>("QuestTests.CounterQuestDefinition").Base<AQuestDefinition>().Factory();
+    types.Register<TestQuestCategory>("QuestTests.TestQuestCategory").Base<AQuestCategoryDefinition>().Factory();
     types.Register<CounterQuest>("QuestTests.CounterQuest")
         .Base<AQuestInstance>()
         .Factory()
