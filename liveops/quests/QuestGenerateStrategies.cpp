@@ -218,15 +218,18 @@ void SpecificQuestGenerateStrategy::ReadFields(const Engine::Json& fields, Engin
 
 void ConditionalQuestGenerateStrategy::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    std::vector<ConditionalStrategy> strategies;
-    const bool read = context.ReadArray(fields, "_Strategies", [&strategies, &context](const Engine::Json& entry, int) {
-        ConditionalStrategy strategy;
+    // Read in place: the context keeps the read members to release them with the asset, so the entries must not
+    // move while the list is filled.
+    if (const auto entries = fields.find("_Strategies"); entries != fields.end() && entries->is_array())
+    {
+        _Strategies.clear();
+        _Strategies.reserve(entries->size());
+    }
+    context.ReadArray(fields, "_Strategies", [this, &context](const Engine::Json& entry, int) {
+        ConditionalStrategy& strategy = _Strategies.emplace_back();
         context.ReadPolymorphic(entry, "_Condition", strategy.Condition);
         context.ReadPolymorphic(entry, "_Strategy", strategy.Strategy);
-        strategies.push_back(std::move(strategy));
     });
-    if (read)
-        _Strategies = std::move(strategies);
     context.ReadPolymorphic(fields, "_DefaultStrategy", _DefaultStrategy);
 }
 
