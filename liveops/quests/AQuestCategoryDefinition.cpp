@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "core/logging/Debug.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
+#include "presentation/localization/LocalizedStringJson.h"
 #include "progression/timers/TimerUtils.h"
 
 namespace Vesk::QuestSystem
@@ -398,6 +400,26 @@ void AQuestCategoryDefinition::PopulateDependencies(std::set<std::type_index>& d
     for (const auto& definition : m_Quests)
         if (definition != nullptr)
             definition->PopulateDependencies(dependencies);
+}
+
+void AQuestCategoryDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    SavedDefinition::ReadFields(fields, context);
+    Localization::LocalizedStringJson::Read(fields, "_LocalizedName", context, m_LocalizedName);
+    context.Read(fields, "_KeepArchivedQuests", m_KeepArchivedQuests);
+    context.Read(fields, "_RemoveQuestOnComplete", m_RemoveQuestOnComplete);
+    context.ReadPolymorphic(fields, "_UnlockRequirement", m_UnlockRequirement);
+    context.Read(fields, "_ClearingStrategy", m_ClearingStrategy, Engine::AssetLoadContext::OutOfRange::FailsAsset);
+    context.ReadPolymorphic(fields, "_GenerateStrategy", m_GenerateStrategy);
+    context.ReadPolymorphic(fields, "_GenerateStrategyContext", m_GenerateStrategyContext);
+    context.ReadReferenceList(fields, "_Quests", m_Quests, Engine::AssetLoadContext::EmptyEntries::Drop);
+    context.Read(fields, "_AllowSwapQuests", m_AllowSwapQuests);
+    context.ReadPolymorphic(fields, "_SwapGenerateStrategy", m_SwapGenerateStrategy);
+    context.ReadObject(fields, "_QuestSwapTimer", [this, &context](const Engine::Json& timer) {
+        if (m_QuestSwapTimer == nullptr)
+            m_QuestSwapTimer = Engine::MakeObject<Timer::TimerHandler>();
+        m_QuestSwapTimer->ReadFields(timer, context);
+    });
 }
 
 void AQuestCategoryDefinition::PlayModeStarted()

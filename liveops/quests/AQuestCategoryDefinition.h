@@ -13,6 +13,7 @@
 #include "liveops/quests/AQuestInstance.h"
 #include "liveops/quests/QuestDataSO.h"
 #include "liveops/quests/QuestGenerateStrategies.h"
+#include "platform/object/EnumRange.h"
 #include "platform/object/Object.h"
 #include "platform/signals/Signal.h"
 #include "platform/time/TimeSpan.h"
@@ -136,6 +137,11 @@ public:
     /// Adds the services the category's quest kinds need.
     void PopulateDependencies(std::set<std::type_index>& dependencies);
 
+    /// Reads the base's fields, "_LocalizedName", "_KeepArchivedQuests", "_RemoveQuestOnComplete",
+    /// "_UnlockRequirement", "_ClearingStrategy", "_GenerateStrategy", "_GenerateStrategyContext", "_Quests",
+    /// "_AllowSwapQuests", "_SwapGenerateStrategy" and "_QuestSwapTimer"; an override calls the base.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
 protected:
     /// Registers the current quests, enables the swap timer and the remove-on-claim subscription.
     virtual void InitializeInternal();
@@ -193,3 +199,10 @@ private:
 };
 
 } // namespace Vesk::QuestSystem
+
+template <> struct Engine::EnumRange<Vesk::QuestSystem::QuestClearingStrategy>
+{
+    static constexpr Vesk::QuestSystem::QuestClearingStrategy First = Vesk::QuestSystem::QuestClearingStrategy::None;
+    static constexpr Vesk::QuestSystem::QuestClearingStrategy Last =
+        Vesk::QuestSystem::QuestClearingStrategy::ClearAllIncludingArchive;
+};

@@ -7,6 +7,7 @@
 #include "data/serialization/JsonDescriptionFwd.h"
 #include "liveops/quests/AQuestDefinition.h"
 #include "liveops/quests/AQuestInstance.h"
+#include "platform/assets/ScriptableObject.h"
 #include "platform/object/Object.h"
 #include "utils/conditions/ICondition.h"
 
@@ -34,7 +35,9 @@ public:
     virtual int32_t Amount() const = 0;
 };
 
-class QuestAmountGenerateStrategyContext : public Engine::Object, public IQuestAmountGenerateStrategyContext
+class QuestAmountGenerateStrategyContext : public Engine::Object,
+                                           public IQuestAmountGenerateStrategyContext,
+                                           public Engine::IAssetFieldReader
 {
 public:
     explicit QuestAmountGenerateStrategyContext(int32_t amount = 0) : _Amount(amount) {}
@@ -42,6 +45,9 @@ public:
     void SetAmount(int32_t amount) { _Amount = amount; }
     /// Nothing to fill.
     void Initialize(AQuestCategoryDefinition& /*questCategoryDefinition*/) override {}
+
+    /// Reads "_Amount" (0 or more).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
     /// Saved as "amt".
     static void DescribeJson(Serialization::JsonDescription<QuestAmountGenerateStrategyContext>& json);
@@ -93,7 +99,9 @@ public:
 };
 
 /// Draws available definitions without repeats until each pass over them is used up.
-class RandomQuestGenerateStrategy final : public Engine::Object, public IQuestGenerateStrategy
+class RandomQuestGenerateStrategy final : public Engine::Object,
+                                          public IQuestGenerateStrategy,
+                                          public Engine::IAssetFieldReader
 {
 public:
     QuestInstanceList GenerateQuests(const QuestDefinitionList& definitions, const ContextPtr& context) override;
@@ -103,6 +111,9 @@ public:
     int32_t GenerateAmount() const { return _GenerateAmount; }
     void SetGenerateAmount(int32_t amount) { _GenerateAmount = amount; }
 
+    /// Reads "_GenerateAmount" (0 or more).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     /// Saved as "amt".
     static void DescribeJson(Serialization::JsonDescription<RandomQuestGenerateStrategy>& json);
 
@@ -111,7 +122,9 @@ private:
 };
 
 /// Draws each available definition at most once, skipping the ones the context's quests already use.
-class UniqueRandomQuestGenerateStrategy final : public Engine::Object, public IQuestGenerateStrategy
+class UniqueRandomQuestGenerateStrategy final : public Engine::Object,
+                                                public IQuestGenerateStrategy,
+                                                public Engine::IAssetFieldReader
 {
 public:
     QuestInstanceList GenerateQuests(const QuestDefinitionList& definitions, const ContextPtr& context) override;
@@ -123,6 +136,9 @@ public:
     bool IncludeArchivedQuests() const { return _IncludeArchivedQuests; }
     void SetIncludeArchivedQuests(bool include) { _IncludeArchivedQuests = include; }
 
+    /// Reads "_GenerateAmount" (0 or more) and "_IncludeArchivedQuests".
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     /// No saved members: both switches are authored only.
     static void DescribeJson(Serialization::JsonDescription<UniqueRandomQuestGenerateStrategy>& json);
 
@@ -132,7 +148,9 @@ private:
 };
 
 /// Makes its own definitions, in order, ignoring the category's.
-class SpecificQuestGenerateStrategy final : public Engine::Object, public IQuestGenerateStrategy
+class SpecificQuestGenerateStrategy final : public Engine::Object,
+                                            public IQuestGenerateStrategy,
+                                            public Engine::IAssetFieldReader
 {
 public:
     QuestInstanceList GenerateQuests(const QuestDefinitionList& definitions, const ContextPtr& context) override;
@@ -140,6 +158,9 @@ public:
 
     const QuestDefinitionList& Quests() const { return _Quests; }
     void SetQuests(QuestDefinitionList quests) { _Quests = std::move(quests); }
+
+    /// Reads "_Quests" (references to definitions).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
     /// No saved members: the definitions are authored only.
     static void DescribeJson(Serialization::JsonDescription<SpecificQuestGenerateStrategy>& json);
@@ -149,7 +170,9 @@ private:
 };
 
 /// Hands generation to the first entry whose condition holds, else to the default.
-class ConditionalQuestGenerateStrategy final : public Engine::Object, public IQuestGenerateStrategy
+class ConditionalQuestGenerateStrategy final : public Engine::Object,
+                                               public IQuestGenerateStrategy,
+                                               public Engine::IAssetFieldReader
 {
 public:
     struct ConditionalStrategy
@@ -168,6 +191,9 @@ public:
     void SetStrategies(std::vector<ConditionalStrategy> strategies) { _Strategies = std::move(strategies); }
     const Engine::Ptr<IQuestGenerateStrategy>& DefaultStrategy() const { return _DefaultStrategy; }
     void SetDefaultStrategy(Engine::Ptr<IQuestGenerateStrategy> strategy) { _DefaultStrategy = std::move(strategy); }
+
+    /// Reads "_Strategies" (each "_Condition" and "_Strategy") and "_DefaultStrategy".
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
     /// Saved as "strategies" and "default".
     static void DescribeJson(Serialization::JsonDescription<ConditionalQuestGenerateStrategy>& json);

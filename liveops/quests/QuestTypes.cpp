@@ -1,5 +1,6 @@
 #include "liveops/quests/QuestTypes.h"
 
+#include "core/loader/ILoadable.h"
 #include "data/definitiontranslation/DefinitionTranslationTypes.h"
 #include "data/saving/datacontainers/IPersistentDataContainer.h"
 #include "data/serialization/JsonContractAttribute.h"
@@ -12,6 +13,7 @@
 #include "liveops/quests/QuestDataSOOld.h"
 #include "liveops/quests/QuestDefinitionsTranslator.h"
 #include "liveops/quests/QuestGenerateStrategies.h"
+#include "liveops/quests/QuestManager.h"
 #include "liveops/quests/QuestsDataVariable.h"
 #include "platform/reflection/TypeBuilder.h"
 
@@ -30,6 +32,7 @@ void RegisterQuestGenerationTypes(Engine::TypeRegistry& types)
     types.Register<IQuestGenerateStrategyContext>(prefix + "IQuestGenerateStrategyContext").AsInterface();
     types.Register<IQuestAmountGenerateStrategyContext>(prefix + "IQuestAmountGenerateStrategyContext").AsInterface();
     types.Register<QuestAmountGenerateStrategyContext>(prefix + "QuestAmountGenerateStrategyContext")
+        .Interface<Engine::IAssetFieldReader>()
         .Interface<IQuestAmountGenerateStrategyContext>()
         .Interface<IQuestGenerateStrategyContext>()
         .Factory()
@@ -48,21 +51,25 @@ void RegisterQuestGenerationTypes(Engine::TypeRegistry& types)
         .Attribute(JsonTypeNameAttribute("qgen_none"))
         .Attribute(JsonContractAttribute::Of<NoneQuestGenerateStrategy>());
     types.Register<RandomQuestGenerateStrategy>(prefix + "RandomQuestGenerateStrategy")
+        .Interface<Engine::IAssetFieldReader>()
         .Interface<IQuestGenerateStrategy>()
         .Factory()
         .Attribute(JsonTypeNameAttribute("qgen_random"))
         .Attribute(JsonContractAttribute::Of<RandomQuestGenerateStrategy>());
     types.Register<UniqueRandomQuestGenerateStrategy>(prefix + "UniqueRandomQuestGenerateStrategy")
+        .Interface<Engine::IAssetFieldReader>()
         .Interface<IQuestGenerateStrategy>()
         .Factory()
         .Attribute(JsonTypeNameAttribute("qgen_random_unique"))
         .Attribute(JsonContractAttribute::Of<UniqueRandomQuestGenerateStrategy>());
     types.Register<SpecificQuestGenerateStrategy>(prefix + "SpecificQuestGenerateStrategy")
+        .Interface<Engine::IAssetFieldReader>()
         .Interface<IQuestGenerateStrategy>()
         .Factory()
         .Attribute(JsonTypeNameAttribute("qgen_specific"))
         .Attribute(JsonContractAttribute::Of<SpecificQuestGenerateStrategy>());
     types.Register<ConditionalQuestGenerateStrategy>(prefix + "ConditionalQuestGenerateStrategy")
+        .Interface<Engine::IAssetFieldReader>()
         .Interface<IQuestGenerateStrategy>()
         .Factory()
         .Attribute(JsonTypeNameAttribute("qgen_conditional"))
@@ -105,6 +112,11 @@ void RegisterQuestTypes(Engine::TypeRegistry& types)
     types.Register<AQuestCategoryDefinition>("Vesk.QuestSystem.AQuestCategoryDefinition")
         .Base<Saving::DefinitionTranslation::SavedDefinition>()
         .Abstract();
+    types.Register<QuestManager>("Vesk.QuestSystem.QuestManager")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Loader::ILoadable>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
     RegisterQuestGenerationTypes(types);
     RegisterQuestDataTypes(types);
 }

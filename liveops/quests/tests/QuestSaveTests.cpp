@@ -14,6 +14,7 @@
 #include "liveops/quests/QuestDataSOOld.h"
 #include "liveops/quests/QuestDefinitionsTranslator.h"
 #include "liveops/quests/QuestsDataVariable.h"
+#include "liveops/quests/tests/QuestSaveFixture.h"
 #include "liveops/quests/tests/QuestTestDoubles.h"
 #include "platform/json/Json.h"
 #include "platform/reflection/TypeConverterRegistry.h"
@@ -32,41 +33,14 @@ using Vesk::QuestSystem::Data::QuestsDataVariable;
 namespace Migration = Vesk::QuestSystem::Data::QuestDataMigration;
 using OldStorage = Vesk::Saving::Dirty::JsonDataStorageDirty<QuestDataSOOld>;
 
-// Quest data in the container "progress" under "questData", with the definitions "daily_a" and "daily_b" listed by
-// the translator in global data; engagement time is 40 seconds.
-class QuestSaveTest : public Vesk::Saving::Testing::DataContainerFixture
+// The fixture's data, and old storage files written as the older release wrote them.
+class QuestSaveTest : public QuestSaveFixture
 {
 protected:
-    void SetUp() override
-    {
-        DataContainerFixture::SetUp();
-        RegisterQuestTestTypes();
-        translator = Engine::MakeObject<QuestDefinitionsTranslator>();
-        translator->SetDefinitions({dailyA, dailyB});
-        Vesk::Saving::AJsonDataStorage::SetGlobalDataSource(std::make_shared<QuestGlobalData>(translator));
-        Vesk::Saving::AJsonDataStorage::ClearJsonSerializer();
-        tracker->Seconds = 40;
-        AGame::RegisterService<EngagementTracker>(tracker);
-    }
-    void TearDown() override
-    {
-        AGame::UnregisterService<EngagementTracker>(tracker);
-        DataContainerFixture::TearDown();
-        Engine::TypeConverterRegistry::Global().ResetToDefaults();
-    }
-
     Engine::Ptr<QuestDataSO> LoadData()
     {
-        container = MakeDefinition("progress");
-        variable = MakeVariable<QuestsDataVariable>(container, "questData");
+        variable = MakeDataVariable();
         return variable->GetValue();
-    }
-    Engine::Json SavedData() const
-    {
-        const Engine::Json saved = ContainerJson("progress");
-        if (!saved.is_object() || !saved.contains("D") || !saved["D"].contains("questData"))
-            return {};
-        return Engine::ParseJson(saved["D"]["questData"].get<std::string>());
     }
     // An old storage file holding what `fill` puts in.
     template <class F> void WriteOldFile(F fill, std::string_view password = Migration::DEFAULT_OLD_STORAGE_PASSWORD)
@@ -81,11 +55,6 @@ protected:
         return std::dynamic_pointer_cast<CounterQuest>(definition->CreateInstance());
     }
 
-    Engine::Ptr<CounterQuestDefinition> dailyA = MakeCounterDefinition("daily_a");
-    Engine::Ptr<CounterQuestDefinition> dailyB = MakeCounterDefinition("daily_b");
-    Engine::Ptr<QuestDefinitionsTranslator> translator;
-    Engine::Ptr<QuestEngagementDouble> tracker = Engine::MakeObject<QuestEngagementDouble>();
-    Engine::Ptr<Vesk::Saving::DataContainers::DataContainerDefinition> container;
     Engine::Ptr<QuestsDataVariable> variable;
 };
 
@@ -117,8 +86,8 @@ TEST_F(QuestSaveTest, TheDataIsSavedUnderItsKeysAndReadBackWithUnknownDefinition
     EXPECT_EQ(quest["tCom"], 40);
 
     NextRun();
-    tracker = Engine::MakeObject<QuestEngagementDouble>();
-    AGame::RegisterService<EngagementTracker>(tracker);
+    RegisterTracker();
+    tracker->Seconds = std::nullopt;
     data = LoadData();
     EXPECT_TRUE(data->Migrated());
     EXPECT_EQ(data->GetResetsCountForCategory("daily"), 1);

@@ -10,6 +10,7 @@
 #include "data/serialization/JsonTypeNameAttribute.h"
 #include "integrations/api/IEngagementTimeTracker.h"
 #include "liveops/LiveopsModule.h"
+#include "liveops/quests/AQuestCategoryDefinition.h"
 #include "liveops/quests/AQuestDefinition.h"
 #include "liveops/quests/AQuestInstance.h"
 #include "liveops/quests/QuestDataSO.h"
@@ -18,6 +19,7 @@
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "rewards/core/ARewardInstance.h"
+#include "progression/unlockables/IRequirement.h"
 #include "utils/conditions/ICondition.h"
 
 namespace Vesk::QuestSystem::Testing
@@ -106,6 +108,30 @@ public:
     bool Creates = true;
 };
 
+// A category kind with nothing of its own.
+class TestQuestCategory final : public AQuestCategoryDefinition
+{
+};
+
+// A requirement the test fulfils and announces.
+class SwitchRequirement final : public Engine::Object, public Vesk::Unlockables::IRequirement
+{
+public:
+    bool Evaluate() override { return Fulfilled; }
+    Engine::Signal<>& StateChangedSignal() override { return Changed; }
+    void RegisterListeners() override { ++Registered; }
+    void UnregisterListeners() override { ++Unregistered; }
+    void Fulfil()
+    {
+        Fulfilled = true;
+        Changed.Dispatch();
+    }
+
+    bool Fulfilled = false;
+    int Registered = 0, Unregistered = 0;
+    Engine::Signal<> Changed;
+};
+
 // Per-category data of a test category kind.
 class CounterCategoryData final : public Vesk::QuestSystem::Data::AQuestCategorySaveData
 {
@@ -132,6 +158,7 @@ inline void RegisterQuestTestTypes()
         .Attribute(JsonTypeNameAttribute("q_test_reward"))
         .Attribute(JsonContractAttribute::Of<QuestTestReward>());
     types.Register<CounterQuestDefinition>("QuestTests.CounterQuestDefinition").Base<AQuestDefinition>().Factory();
+    types.Register<TestQuestCategory>("QuestTests.TestQuestCategory").Base<AQuestCategoryDefinition>().Factory();
     types.Register<CounterQuest>("QuestTests.CounterQuest")
         .Base<AQuestInstance>()
         .Factory()
