@@ -19,6 +19,7 @@
 #include "platform/assets/Addressables.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeConverterRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "purchasing/PurchasingModule.h"
@@ -147,7 +148,10 @@ protected:
     {
         DataContainerFixture::SetUp();
         Data::GlobalData::ResetForTests();
-        Purchasing::RegisterPurchasingModule(Engine::TypeRegistry::Global(), reboots);
+        auto& types = Engine::TypeRegistry::Global();
+        Purchasing::RegisterPurchasingModule(types, reboots);
+        types.AddModule(Engine::ModuleInfo{"offertests", "Tests", false, {"Vesk.Purchasing"}});
+        types.Register<TestSaleProvider>("Tests.TestSaleProvider").Base<ABaseOfferDefinitionProvider<>>().Factory();
         content = dataFolder() / "content";
         std::filesystem::create_directories(content);
         database = std::make_unique<Engine::AssetDatabase>(content);
