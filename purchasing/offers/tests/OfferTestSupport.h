@@ -19,6 +19,7 @@
 #include "platform/assets/Addressables.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeConverterRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "purchasing/PurchasingModule.h"
@@ -26,6 +27,7 @@
 #include "purchasing/offers/AOfferDefinitionProvider.h"
 #include "purchasing/offers/AOfferHandler.h"
 #include "purchasing/offers/OfferDefinitionsTranslator.h"
+#include "purchasing/offers/OfferGlobalData.h"
 #include "purchasing/offers/SaleTriggerDefinition.h"
 
 namespace Vesk::UniversalOffers::Testing
@@ -147,7 +149,10 @@ protected:
     {
         DataContainerFixture::SetUp();
         Data::GlobalData::ResetForTests();
-        Purchasing::RegisterPurchasingModule(Engine::TypeRegistry::Global(), reboots);
+        auto& types = Engine::TypeRegistry::Global();
+        Purchasing::RegisterPurchasingModule(types, reboots);
+        types.AddModule(Engine::ModuleInfo{"offertests", "Tests", false, {"Vesk.Purchasing"}});
+        types.Register<TestSaleProvider>("Tests.TestSaleProvider").Base<ABaseOfferDefinitionProvider<>>().Factory();
         content = dataFolder() / "content";
         std::filesystem::create_directories(content);
         database = std::make_unique<Engine::AssetDatabase>(content);
@@ -155,11 +160,13 @@ protected:
         std::ofstream(content / "GlobalData.json")
             << R"({"$type": "Vesk.Data.GlobalData", "_RegisteredScriptableObjects": [)" +
                    Record<OfferDefinitionsTranslator>() + ", " +
-                   Record<TriggeredSales::SaleTriggerDefinitionsTranslator>() + "]}";
+                   Record<TriggeredSales::SaleTriggerDefinitionsTranslator>() + R"(, {"_Type": {"_ClassRef": ")" +
+                   DataStructures::UType::GetClassRef(typeid(OfferGlobalData), types) + R"("}, "_BaseTypes": []}]})";
         database->LoadAll();
         const auto& records = Data::GlobalData::Instance()->RegisteredScriptableObjects();
         records.at(0)->SetRuntimeOverride(offers);
         records.at(1)->SetRuntimeOverride(triggers);
+        records.at(2)->SetRuntimeOverride(offerData);
     }
 
     void TearDown() override
@@ -187,6 +194,7 @@ protected:
     Engine::Ptr<OfferDefinitionsTranslator> offers = Engine::MakeObject<OfferDefinitionsTranslator>();
     Engine::Ptr<TriggeredSales::SaleTriggerDefinitionsTranslator> triggers =
         Engine::MakeObject<TriggeredSales::SaleTriggerDefinitionsTranslator>();
+    Engine::Ptr<OfferGlobalData> offerData = Engine::MakeObject<OfferGlobalData>();
 };
 
 } // namespace Vesk::UniversalOffers::Testing
