@@ -73,6 +73,11 @@ TEST_F(OfferWallButtonTest, TheUpdateButtonWaitsForOneAnswerAndShowsNothingNewOr
     Engine::DestroyImmediate(button->gameObject());
     wall->Request->TrySetResult({{"credits", 9, 9}});
     EXPECT_EQ(Coins(), 0) << "an answer after the button is gone is left alone";
+
+    auto withoutAds = MakeUpdateButton();
+    Engine::DestroyImmediate(ads->gameObject());
+    Click();
+    EXPECT_EQ(withoutAds->CurrentState(), BtnState::Failed) << "no advert service to ask";
 }
 
 TEST_F(OfferWallButtonTest, TheUpdateButtonGrantsNewCreditOnceAndEndsEveryAnswerInAState)
