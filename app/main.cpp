@@ -14,7 +14,7 @@
 
 #include <fmt/format.h>
 
-#include "purchasing/PurchasingModule.h"
+#include "liveops/purchasing/LiveopsPurchasingModule.h"
 #include "app/CommandLine.h"
 #include "app/DemoSession.h"
 #include "app/DemoStartup.h"
@@ -68,7 +68,7 @@ int CountContentFiles(const std::filesystem::path& root)
 // Every module's types and reboot marks: the top module's registration registers the ones below it first.
 void RegisterTypes(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
-    Vesk::Purchasing::RegisterPurchasingModule(types, reboots);
+    Vesk::LiveOps::Purchasing::RegisterLiveopsPurchasingModule(types, reboots);
     Cogfront::RegisterDemoStartupTypes(types);
 }
 
