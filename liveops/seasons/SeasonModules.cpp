@@ -112,18 +112,19 @@ void TimedSeasonModule::RefreshState()
     if (!_isInitialized || !season)
         return;
     const bool wasActive = _isActive;
-    if (_timerHandler)
-        _timerHandler->RemoveTimer();
     Engine::DateTime start;
     Engine::DateTime end;
     ResolveTimeFrame(*season, start, end);
     const Engine::DateTime now = Timer::TimerUtils::UtcNow();
     _isActive = start <= now && now < end;
-    // Woken at the window's next edge: its start while ahead, its end while inside.
+    // Woken at the window's next edge: its start while ahead, its end while inside (starting a timer replaces the
+    // running one, so it is removed only when no edge is left).
     if (_timerHandler && now < start)
         _timerHandler->StartTimer(start - now);
     else if (_timerHandler && _isActive)
         _timerHandler->StartTimer(end - now);
+    else if (_timerHandler)
+        _timerHandler->RemoveTimer();
     if (_isActive != wasActive)
         OnStateChanged(_isActive);
 }
