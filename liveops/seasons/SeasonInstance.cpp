@@ -1,9 +1,12 @@
 #include "liveops/seasons/SeasonInstance.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/logging/Debug.h"
 #include "core/logging/LogHeader.h"
+#include "data/saving/AJsonDataStorage.h"
+#include "data/serialization/JsonSerializer.h"
 #include "data/serialization/JsonDescription.h"
 #include "liveops/seasons/SeasonDefinition.h"
 #include "liveops/seasons/SeasonTime.h"
@@ -208,6 +211,7 @@ void SeasonInstance::StoreModuleData(const std::string& moduleId, Engine::Ptr<AS
         UnregisterNode(found->second.get());
     RegisterNode(data.get());
     _moduleSaveData[moduleId] = std::move(data);
+    _unreadModuleData.erase(moduleId);
     SetDirty(DirtyFlag::OnEndOfFrame);
 }
 
@@ -216,6 +220,59 @@ void SeasonInstance::WarnReplacedModuleData(const std::string& moduleId, const A
 {
     VDEBUG_LOG_WARNING(LogHeader::For<SeasonInstance>() + "Saved data of module '" + moduleId + "' is a " +
                        Engine::TypeName(typeid(existing)) + ", not a " + expected + " - replaced by new data");
+}
+
+Engine::Json SeasonInstance::ModuleDataJson() const
+{
+    Engine::Json json = Engine::Json::object();
+    for (const auto& [moduleId, unread] : _unreadModuleData)
+        json[moduleId] = unread;
+    if (_moduleSaveData.empty())
+        return json;
+    const auto serializer = Saving::AJsonDataStorage::GlobalJsonSerializer();
+    // Written against the base, so every entry names its class.
+    Serialization::JsonCallOptions options;
+    options.DeclaredType = typeid(ASeasonModuleSaveData);
+    for (const auto& [moduleId, data] : _moduleSaveData)
+        json[moduleId] = serializer->ToJson(data, options);
+    return json;
+}
+
+void SeasonInstance::SetModuleDataJson(const Engine::Json& json)
+{
+    for (const auto& [moduleId, data] : _moduleSaveData)
+        if (data)
+            UnregisterNode(data.get());
+    _moduleSaveData.clear();
+    _unreadModuleData.clear();
+    if (json.is_null())
+        return;
+    if (!json.is_object())
+    {
+        VDEBUG_LOG_ERROR(LogHeader::For<SeasonInstance>() + "Saved module data of season " +
+                         (_id ? _id->ToString() : std::string()) + " is not an object - ignored");
+        return;
+    }
+    const auto serializer = Saving::AJsonDataStorage::GlobalJsonSerializer();
+    for (auto entry = json.begin(); entry != json.end(); ++entry)
+    {
+        try
+        {
+            if (auto data = serializer->FromJson<Engine::Ptr<ASeasonModuleSaveData>>(entry.value()))
+            {
+                _moduleSaveData[entry.key()] = std::move(data);
+                continue;
+            }
+        }
+        catch (const std::exception& exception)
+        {
+            VDEBUG_LOG_ERROR(LogHeader::For<SeasonInstance>() + "Saved data of module '" + entry.key() +
+                             "' of season " + (_id ? _id->ToString() : std::string()) + " cannot be read (" +
+                             Engine::DescribeException(exception) + ") - kept as it was");
+        }
+        if (!entry.value().is_null())
+            _unreadModuleData[entry.key()] = entry.value();
+    }
 }
 
 void SeasonInstance::OnRegistered()
@@ -246,7 +303,9 @@ void SeasonInstance::DescribeJson(Serialization::JsonDescription<SeasonInstance>
     json.Member("state", &SeasonInstance::_state);
     json.Member("start", &SeasonInstance::_startDate);
     json.Member("dur", &SeasonInstance::_duration);
-    json.Member("modData", &SeasonInstance::_moduleSaveData).Replace();
+    json.Property(
+        "modData", [](const SeasonInstance& season) { return season.ModuleDataJson(); },
+        [](SeasonInstance& season, const Engine::Json& data) { season.SetModuleDataJson(data); });
 }
 
 } // namespace Vesk::Seasonality

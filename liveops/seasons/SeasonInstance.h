@@ -11,6 +11,7 @@
 #include "data/serialization/JsonDescriptionFwd.h"
 #include "data/time/UDateTime.h"
 #include "data/time/UTimeSpan.h"
+#include "platform/json/Json.h"
 #include "liveops/seasons/ASeasonModule.h"
 #include "liveops/seasons/SeasonIdentifier.h"
 #include "liveops/seasons/SeasonModuleID.h"
@@ -126,6 +127,12 @@ public:
 
 private:
     void OnTimerStateChanged(Timer::TimerState state);
+    // The saved "modData": every entry written by the save serializer, with its class; entries that could not be
+    // read are written back as they were.
+    Engine::Json ModuleDataJson() const;
+    // Reads each entry on its own: one whose class does not resolve to module data through the type registry is
+    // logged and kept aside unread, so the rest of the season still loads.
+    void SetModuleDataJson(const Engine::Json& json);
     void StoreModuleData(const std::string& moduleId, Engine::Ptr<ASeasonModuleSaveData> data);
     // Warns that the entry under moduleId, of another class, gives way to new data of `expected`.
     static void WarnReplacedModuleData(const std::string& moduleId, const ASeasonModuleSaveData& existing,
@@ -137,6 +144,7 @@ private:
     DataStructures::UDateTime _startDate;
     DataStructures::UTimeSpan _duration;
     ModuleData _moduleSaveData;
+    std::map<std::string, Engine::Json> _unreadModuleData;
     bool _initialized = false;
     Engine::Signal<Engine::Ptr<SeasonInstance>, SeasonState> _stateChanged;
     std::shared_ptr<Timer::TimerHandler> _timer;

@@ -44,6 +44,7 @@ TEST_F(SeasonSaveTest, ARestartReadsEverySeasonBackWithItsModuleDataAndRearmsIts
     ASSERT_EQ(SavedSeasons().size(), 3u);
     EXPECT_EQ(SavedSeasons()[0]["def"], "summer");
     EXPECT_EQ(SavedSeasons()[1]["id"]["idx"], 0);
+    EXPECT_EQ(SavedSeasons()[0]["modData"]["pass"]["$type"], "test_counter") << "saved with its class";
 
     Restart();
     const auto seasons = manager->GetSeasons();
@@ -90,6 +91,41 @@ TEST_F(SeasonSaveTest, ASeasonWhoseDefinitionIsGoneBecomesInvalidAndStaysSaved)
     EXPECT_EQ(Season("Summer")->CurrentState(), SeasonState::Invalid);
     Step();
     EXPECT_EQ(SavedSeasons()[0]["def"], "summer") << "the id is written back as it was";
+}
+
+TEST_F(SeasonSaveTest, ModuleDataOfAClassTheRegistryDoesNotResolveIsLoggedAndKeptWhileTheRestLoads)
+{
+    StartManager();
+    Engine::Ptr<ProbeModule> module;
+    ASSERT_TRUE(Season("Summer")->TryGetModule<ProbeModule>(pass.get(), module));
+    module->GetOrCreateSaveData<CounterModuleData>()->Count = 3;
+    Step();
+    Engine::Json container = ContainerJson("seasons");
+    Engine::Json tree = Engine::ParseJson(container["D"]["seasonality"].get<std::string>());
+    const Engine::Json retired = Engine::ParseJson(R"({"$type": "Retired.Kind", "x": 1})");
+    const Engine::Json notData = Engine::ParseJson(R"({"$type": "SeasonTests.ProbeModule"})");
+    tree["Seasons"][0]["modData"]["retired"] = retired;
+    tree["Seasons"][0]["modData"]["module"] = notData;
+    container["D"]["seasonality"] = tree.dump();
+    Step();
+    StopServices();
+    NextRun();
+    WriteContainer("seasons", container.dump());
+    StartTimers();
+    StartManager();
+
+    ASSERT_EQ(manager->GetSeasons().size(), 3u) << "the seasons are read, not made again";
+    const auto season = Season("Summer");
+    EXPECT_TRUE(log().ContainsFragment("Saved data of module 'retired' of season Summer cannot be read"));
+    EXPECT_TRUE(log().ContainsFragment("Saved data of module 'module' of season Summer cannot be read"));
+    const auto counter = std::dynamic_pointer_cast<CounterModuleData>(season->ModuleSaveData().at("pass"));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->Count, 3);
+    counter->SetDirty(Vesk::Saving::Dirty::DirtyFlag::OnEndOfFrame);
+    Step();
+    EXPECT_EQ(SavedSeasons()[0]["modData"]["retired"], retired) << "written back as it was";
+    EXPECT_EQ(SavedSeasons()[0]["modData"]["module"], notData);
+    EXPECT_EQ(SavedSeasons()[0]["modData"]["pass"]["count"], 3);
 }
 
 } // namespace SeasonSaveTests
