@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/logging/Debug.h"
+#include "data/serialization/JsonDescription.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "presentation/localization/LocalizedStringJson.h"
@@ -420,6 +421,20 @@ void AQuestCategoryDefinition::ReadFields(const Engine::Json& fields, Engine::As
             m_QuestSwapTimer = Engine::MakeObject<Timer::TimerHandler>();
         m_QuestSwapTimer->ReadFields(timer, context);
     });
+}
+
+void AQuestCategoryDefinition::DescribeJson(Serialization::JsonDescription<AQuestCategoryDefinition>& json)
+{
+    json.Base<SavedDefinition>();
+    json.Member("keep_archived", &AQuestCategoryDefinition::m_KeepArchivedQuests);
+    json.Member("remove_completed", &AQuestCategoryDefinition::m_RemoveQuestOnComplete);
+    json.Member("unlock_req", &AQuestCategoryDefinition::m_UnlockRequirement);
+    json.Member("clearing_strategy", &AQuestCategoryDefinition::m_ClearingStrategy);
+    json.Member("gen_strategy", &AQuestCategoryDefinition::m_GenerateStrategy);
+    json.Member("gen_ctx", &AQuestCategoryDefinition::m_GenerateStrategyContext);
+    json.Member("quests", &AQuestCategoryDefinition::m_Quests).Replace();
+    json.Member("allow_swap", &AQuestCategoryDefinition::m_AllowSwapQuests);
+    json.Member("swap_strategy", &AQuestCategoryDefinition::m_SwapGenerateStrategy);
 }
 
 void AQuestCategoryDefinition::PlayModeStarted()
