@@ -154,6 +154,21 @@ TEST_F(QuestCategoryTest, EachClearingStrategyKeepsArchivesOrDropsItsQuestsAndTh
     }
 }
 
+TEST_F(QuestCategoryTest, ClearingQuestsInProgressDropsOnlyTheUnfinishedOnesWithoutArchivingThem)
+{
+    const QuestList quests = {NewQuest(dailyA, 2), NewQuest(dailyB), NewQuest(dailyC, 2), NewQuest(dailyA, 1)};
+    quests[2]->SetClaimed();
+    data->AddQuests(quests, "daily");
+    category->InitializeWhenUnlocked(data);
+    const int statesBefore = counts.state;
+    category->ClearCurrentQuestsInProgress();
+    EXPECT_EQ(category->GetCurrentQuests(), (QuestList{quests[0], quests[2]}));
+    EXPECT_TRUE(category->GetArchivedQuests().empty());
+    EXPECT_EQ(counts.state, statesBefore + 1);
+    std::dynamic_pointer_cast<CounterQuest>(quests[3])->Advance();
+    EXPECT_EQ(counts.completed, 0) << "a dropped quest is no longer followed";
+}
+
 TEST_F(QuestCategoryTest, ReRunningGenerationAppendsWithoutCountingOrResetSignals)
 {
     const QuestList quests = {NewQuest(dailyA), NewQuest(dailyB), NewQuest(dailyC)};
