@@ -4,10 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "core/globalmanager/AGame.h"
 #include "core/logging/Debug.h"
 #include "data/serialization/JsonDescription.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/runtime/Application.h"
 #include "presentation/localization/LocalizedStringJson.h"
 #include "progression/timers/TimerUtils.h"
 
@@ -92,6 +94,11 @@ bool AQuestCategoryDefinition::CanSwapQuest() const
 Engine::TimeSpan AQuestCategoryDefinition::SwapCooldown() const
 {
     return Timer::TimerUtils::Today() + Engine::TimeSpans::FromDays(1) - Timer::TimerUtils::Now();
+}
+
+bool AQuestCategoryDefinition::CanShowTimerListeners() const
+{
+    return !Engine::Application::isPlaying() || Core::GlobalManager::AGame::IsLoaded();
 }
 
 void AQuestCategoryDefinition::InitializeWhenUnlocked(DataPtr questDataSO)

@@ -110,6 +110,8 @@ public:
     bool CanSwapQuest() const;
     /// The time from now to the next local midnight.
     virtual Engine::TimeSpan SwapCooldown() const;
+    /// True outside play mode or once the game has loaded: when timer views may follow the swap timer.
+    bool CanShowTimerListeners() const;
 
     // Operations.
     /// Keeps the data and initialises now when unlocked, else at the first unlocked state change of the requirement.
