@@ -3,6 +3,7 @@
 #include "adverts/consent/ConsentTypes.h"
 #include "adverts/core/AdvertCoreTypes.h"
 #include "adverts/networks/NetworkTypes.h"
+#include "adverts/offer_wall/OfferWallTypes.h"
 #include "liveops/LiveopsModule.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -24,6 +25,7 @@ void RegisterAdvertsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
     Consent::RegisterConsentTypes(types);
     RegisterAdvertCoreTypes(types);
     RegisterNetworkTypes(types);
+    OfferWallUtils::RegisterOfferWallTypes(types);
 }
 
 } // namespace Vesk::Adverts

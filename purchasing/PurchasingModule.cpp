@@ -5,6 +5,7 @@
 #include "platform/reflection/TypeRegistry.h"
 #include "purchasing/iap/IAPTypes.h"
 #include "purchasing/legacy_offers/LegacyOfferTypes.h"
+#include "purchasing/offers/OfferTypes.h"
 
 namespace Vesk::Purchasing
 {
@@ -22,6 +23,7 @@ void RegisterPurchasingModule(Engine::TypeRegistry& types, Engine::RebootRegistr
                                         "Vesk.Rewards", "Cogfront", "Vesk.Adverts"}});
     RegisterIAPTypes(types);
     Vesk::Offers::RegisterLegacyOfferTypes(types);
+    Vesk::UniversalOffers::RegisterOfferTypes(types);
 }
 
 } // namespace Vesk::Purchasing

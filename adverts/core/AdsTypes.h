@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/object/EnumRange.h"
+
 namespace Vesk::Adverts
 {
 
@@ -63,3 +65,8 @@ struct OfferWallCurrencyUpdate
 };
 
 } // namespace Vesk::Adverts
+
+template <> struct Engine::EnumRange<Vesk::Adverts::BannerPosition>
+{
+    static constexpr auto First = Vesk::Adverts::BannerPosition::None, Last = Vesk::Adverts::BannerPosition::Center;
+};

@@ -5,7 +5,12 @@
 #include "adverts/core/MockAdverts.h"
 #include "adverts/core/MultiSourceAdsManager.h"
 #include "adverts/core/PriorityAdsManager.h"
+#include "adverts/core/RemoveAdsRewardClaimer.h"
+#include "adverts/core/RemoveAdsRewardDefinition.h"
+#include "adverts/core/RemoveAdsRewardPreset.h"
+#include "adverts/core/SafeAreaWithSmartBanner.h"
 #include "adverts/core/SingleAdsManager.h"
+#include "adverts/core/VideoButton.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace Vesk::Adverts
@@ -44,6 +49,21 @@ void RegisterAdvertCoreTypes(Engine::TypeRegistry& types)
     types.Register<MockRewardedVideoAds>("Vesk.Adverts.MockRewardedVideoAds").Base<Engine::MonoBehaviour>().Factory();
     types.Register<HasRemoveAdsCondition>("Vesk.Adverts.HasRemoveAdsCondition")
         .Base<Conditions::ABoolCondition>()
+        .Factory();
+    types.Register<RemoveAdsRewardDefinition>("Vesk.Adverts.RemoveAdsRewardDefinition")
+        .Base<Rewards::ARewardDefinition>()
+        .Factory();
+    types.Register<RemoveAdsRewardInstance>("Vesk.Adverts.RemoveAdsRewardInstance").Base<Rewards::ARewardInstance>();
+    types.Register<RemoveAdsRewardPreset>("Vesk.Adverts.RemoveAdsRewardPreset")
+        .Base<Rewards::Generators::ARewardPreset>()
+        .Factory();
+    types.Register<RemoveAdsRewardClaimer>("Vesk.Adverts.RemoveAdsRewardClaimer")
+        .Base<Rewards::ARewardClaimer<>>()
+        .Factory();
+    types.Register<VideoDisplay>("Vesk.Adverts.VideoDisplay").Base<Vesk::View::AViewBehaviour>().Factory();
+    types.Register<VideoButton>("Vesk.Adverts.VideoButton").Base<VideoDisplay>().Factory();
+    types.Register<SafeAreaWithSmartBanner>("Vesk.Adverts.SafeAreaWithSmartBanner")
+        .Base<Vesk::CameraUtils::SafeAreaController>()
         .Factory();
 }
 

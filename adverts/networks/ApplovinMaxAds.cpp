@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "adverts/consent/ConsentManager.h"
+#include "adverts/networks/ApplovinMaxBannerAds.h"
+#include "adverts/networks/LazySignals.h"
 #include "core/globalmanager/AGame.h"
 #include "data/globaldata/GlobalData.h"
 #include "platform/assets/AssetLoadContext.h"
@@ -25,26 +27,6 @@ using Engine::MediationError;
 using Engine::MediationReward;
 
 void MaxWarning(std::string message) { Engine::Logger::Write(Engine::LogLevel::Warning, std::move(message)); }
-
-template <class S> S& MaxSignal(std::unique_ptr<S>& signal)
-{
-    if (!signal)
-        signal = std::make_unique<S>();
-    return *signal;
-}
-
-template <class S> void DropMaxSignal(std::unique_ptr<S>& signal)
-{
-    if (signal)
-        signal->RemoveAllListeners();
-    signal.reset();
-}
-
-template <class S, class... A> void RaiseMaxSignal(const std::unique_ptr<S>& signal, A&&... args)
-{
-    if (signal)
-        signal->Dispatch(std::forward<A>(args)...);
-}
 
 void ReadUnitIDs(const Engine::Json& fields, std::string_view key, ApplovinMaxPlatformUnitIDs& units,
                  Engine::AssetLoadContext& context)
@@ -150,15 +132,6 @@ Engine::IEnumerator ApplovinMaxFullScreenAds::DelayedLoad(std::weak_ptr<Applovin
     }
 }
 
-void ApplovinMaxFullScreenAds::Post(std::weak_ptr<ApplovinMaxFullScreenAds> self,
-                                    std::function<void(ApplovinMaxFullScreenAds&)> action)
-{
-    Vesk::Core::GlobalManager::AGame::CallOnMainThread([self = std::move(self), action = std::move(action)] {
-        if (auto alive = self.lock(); alive && alive->IsAlive() && alive->_initialized)
-            action(*alive);
-    });
-}
-
 void ApplovinMaxFullScreenAds::OnDestroy()
 {
     DropSignals();
@@ -167,6 +140,20 @@ void ApplovinMaxFullScreenAds::OnDestroy()
     _subscription = 0;
     _initialized = false;
     MonoBehaviour::OnDestroy();
+}
+
+void ApplovinMaxFullScreenAds::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ReadInitDelay(fields, context);
+    context.Read(fields, "_AutoLoad", m_AutoLoad);
+    context.Read(fields, "_TryLoadOnFailedShowRequest", m_TryLoadOnFailedShowRequest);
+    context.Read(fields, "_AndroidIdObsolete", m_AndroidIdObsolete);
+    context.Read(fields, "_IosIdObsolete", m_IosIdObsolete);
+}
+
+void ApplovinMaxFullScreenAds::ReadInitDelay(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.Read(fields, "_InitDelay", m_InitDelay);
 }
 
 // ---- rewarded video ----
@@ -213,23 +200,23 @@ bool ApplovinMaxRewardedVideoAds::TryGetCurrentAdInfo(AdInfoPtr& adInfo, const A
 void ApplovinMaxRewardedVideoAds::SetIsVisible(bool visible)
 {
     _isVisible = visible;
-    RaiseMaxSignal(_onVisibleChange, _watchingVideo.value_or(""), visible);
+    RaiseLazySignal(_onVisibleChange, _watchingVideo.value_or(""), visible);
 }
 
-Engine::Signal<bool>& ApplovinMaxRewardedVideoAds::OnLoadedChangeSignal() { return MaxSignal(_onLoadedChange); }
+Engine::Signal<bool>& ApplovinMaxRewardedVideoAds::OnLoadedChangeSignal() { return LazySignal(_onLoadedChange); }
 Engine::Signal<std::string>& ApplovinMaxRewardedVideoAds::OnWatchCompletedSignal()
 {
-    return MaxSignal(_onWatchCompleted);
+    return LazySignal(_onWatchCompleted);
 }
 Engine::Signal<std::string, bool>& ApplovinMaxRewardedVideoAds::OnVisibleChangeSignal()
 {
-    return MaxSignal(_onVisibleChange);
+    return LazySignal(_onVisibleChange);
 }
 Engine::Signal<std::string, AdInfoPtr>& ApplovinMaxRewardedVideoAds::OnFailedToDisplaySignal()
 {
-    return MaxSignal(_onFailedToDisplay);
+    return LazySignal(_onFailedToDisplay);
 }
-Engine::Signal<AdInfoPtr>& ApplovinMaxRewardedVideoAds::OnRevenuePayedSignal() { return MaxSignal(_onRevenuePayed); }
+Engine::Signal<AdInfoPtr>& ApplovinMaxRewardedVideoAds::OnRevenuePayedSignal() { return LazySignal(_onRevenuePayed); }
 
 std::string ApplovinMaxRewardedVideoAds::PrintAdInfo(const MediationAdInfo& info)
 {
@@ -239,11 +226,11 @@ std::string ApplovinMaxRewardedVideoAds::PrintAdInfo(const MediationAdInfo& info
 
 void ApplovinMaxRewardedVideoAds::DropSignals()
 {
-    DropMaxSignal(_onLoadedChange);
-    DropMaxSignal(_onWatchCompleted);
-    DropMaxSignal(_onVisibleChange);
-    DropMaxSignal(_onFailedToDisplay);
-    DropMaxSignal(_onRevenuePayed);
+    DropLazySignal(_onLoadedChange);
+    DropLazySignal(_onWatchCompleted);
+    DropLazySignal(_onVisibleChange);
+    DropLazySignal(_onFailedToDisplay);
+    DropLazySignal(_onRevenuePayed);
 }
 
 Engine::IEnumerator ApplovinMaxRewardedVideoAds::ForgetWatched(std::weak_ptr<ApplovinMaxRewardedVideoAds> self)
@@ -261,7 +248,7 @@ MediationAdCallbacks ApplovinMaxRewardedVideoAds::Handlers()
     c.Loaded = OnMain<std::string, MediationAdInfo>([self](auto& a, const std::string&, const MediationAdInfo& info) {
         auto& r = self(a);
         r._loadedAdInfo = std::make_shared<ApplovinMaxAdInfo>(info);
-        RaiseMaxSignal(r._onLoadedChange, r.IsLoaded(std::nullopt));
+        RaiseLazySignal(r._onLoadedChange, r.IsLoaded(std::nullopt));
         r.ResetRetry();
     });
     c.LoadFailed =
@@ -273,13 +260,13 @@ MediationAdCallbacks ApplovinMaxRewardedVideoAds::Handlers()
     c.RewardReceived = OnMain<std::string, MediationReward, MediationAdInfo>(
         [self](auto& a, const std::string&, const MediationReward&, const MediationAdInfo&) {
             auto& r = self(a);
-            RaiseMaxSignal(r._onWatchCompleted, r._watchingVideo.value_or(""));
+            RaiseLazySignal(r._onWatchCompleted, r._watchingVideo.value_or(""));
         });
     c.Hidden = OnMain<std::string, MediationAdInfo>([self](auto& a, const std::string&, const MediationAdInfo&) {
         auto& r = self(a);
         r.SetIsVisible(false);
         r.StartCoroutine(ForgetWatched(r.template SharedAs<Self>()));
-        RaiseMaxSignal(r._onLoadedChange, r.IsLoaded(std::nullopt));
+        RaiseLazySignal(r._onLoadedChange, r.IsLoaded(std::nullopt));
         if (r.m_AutoLoad)
             r.Load(std::nullopt);
     });
@@ -289,7 +276,7 @@ MediationAdCallbacks ApplovinMaxRewardedVideoAds::Handlers()
             const std::string location = r._watchingVideo.value_or("");
             MaxWarning(fmt::format("[{0}] RewVideo '{1}' On Error {2}: {3} AdInfo:\n{4}", "ApplovinMaxRewardedVideoAds",
                                    location, error.Code, error.Message, PrintAdInfo(info)));
-            RaiseMaxSignal(r._onFailedToDisplay, location, std::make_shared<ApplovinMaxAdInfo>(info));
+            RaiseLazySignal(r._onFailedToDisplay, location, std::make_shared<ApplovinMaxAdInfo>(info));
             r.SetIsVisible(false);
             r._watchingVideo.reset();
             if (r.m_AutoLoad)
@@ -297,24 +284,30 @@ MediationAdCallbacks ApplovinMaxRewardedVideoAds::Handlers()
         });
     c.RevenuePaid =
         OnMain<std::string, MediationAdInfo>([self](auto& a, const std::string&, const MediationAdInfo& info) {
-            RaiseMaxSignal(self(a)._onRevenuePayed, std::make_shared<ApplovinMaxAdInfo>(info));
+            RaiseLazySignal(self(a)._onRevenuePayed, std::make_shared<ApplovinMaxAdInfo>(info));
         });
     return c;
 }
 
 // ---- interstitial and app open ----
 
-Engine::Signal<bool>& ApplovinMaxOneShotAds::OnLoadedChangeSignal() { return MaxSignal(_onLoadedChange); }
-Engine::Signal<bool>& ApplovinMaxOneShotAds::OnVisibleChangeSignal() { return MaxSignal(_onVisibleChange); }
-Engine::Signal<AdInfoPtr>& ApplovinMaxOneShotAds::OnFailedToDisplaySignal() { return MaxSignal(_onFailedToDisplay); }
-Engine::Signal<AdInfoPtr>& ApplovinMaxOneShotAds::OnRevenuePayedSignal() { return MaxSignal(_onRevenuePayed); }
+Engine::Signal<bool>& ApplovinMaxOneShotAds::OnLoadedChangeSignal() { return LazySignal(_onLoadedChange); }
+Engine::Signal<bool>& ApplovinMaxOneShotAds::OnVisibleChangeSignal() { return LazySignal(_onVisibleChange); }
+Engine::Signal<AdInfoPtr>& ApplovinMaxOneShotAds::OnFailedToDisplaySignal() { return LazySignal(_onFailedToDisplay); }
+Engine::Signal<AdInfoPtr>& ApplovinMaxOneShotAds::OnRevenuePayedSignal() { return LazySignal(_onRevenuePayed); }
 
 void ApplovinMaxOneShotAds::DropSignals()
 {
-    DropMaxSignal(_onLoadedChange);
-    DropMaxSignal(_onVisibleChange);
-    DropMaxSignal(_onFailedToDisplay);
-    DropMaxSignal(_onRevenuePayed);
+    DropLazySignal(_onLoadedChange);
+    DropLazySignal(_onVisibleChange);
+    DropLazySignal(_onFailedToDisplay);
+    DropLazySignal(_onRevenuePayed);
+}
+
+void ApplovinMaxOneShotAds::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ApplovinMaxFullScreenAds::ReadFields(fields, context);
+    context.Read(fields, "_ReloadProtection", m_ReloadProtection);
 }
 
 bool ApplovinMaxOneShotAds::LoadedOneShot() const { return SdkReady(); }
@@ -323,7 +316,7 @@ void ApplovinMaxOneShotAds::SetVisible(bool visible, bool raise)
 {
     _isVisible = visible;
     if (raise)
-        RaiseMaxSignal(_onVisibleChange, visible);
+        RaiseLazySignal(_onVisibleChange, visible);
 }
 
 void ApplovinMaxOneShotAds::LoadOneShot()
@@ -370,7 +363,7 @@ MediationAdCallbacks ApplovinMaxOneShotAds::Handlers()
         if (o._interstitial)
             o._loadedAdInfo = std::make_shared<ApplovinMaxAdInfo>(info);
         o._loadingAd = false;
-        RaiseMaxSignal(o._onLoadedChange, o.LoadedOneShot());
+        RaiseLazySignal(o._onLoadedChange, o.LoadedOneShot());
         o.ResetRetry();
     });
     c.LoadFailed =
@@ -384,7 +377,7 @@ MediationAdCallbacks ApplovinMaxOneShotAds::Handlers()
     c.Hidden = OnMain<std::string, MediationAdInfo>([self](auto& a, const std::string&, const MediationAdInfo&) {
         auto& o = self(a);
         o.SetVisible(false, true);
-        RaiseMaxSignal(o._onLoadedChange, o.LoadedOneShot());
+        RaiseLazySignal(o._onLoadedChange, o.LoadedOneShot());
         if (o.m_AutoLoad)
             o.LoadAd();
     });
@@ -398,13 +391,13 @@ MediationAdCallbacks ApplovinMaxOneShotAds::Handlers()
                                        : fmt::format("[{0}] AppOpenAd Ad Show Failed {1}: {2} AdInfo:\n{3}",
                                                      "ApplovinMaxAppOpenAds", error.Code, error.Message, printed));
             o.SetVisible(false, o._interstitial);
-            RaiseMaxSignal(o._onFailedToDisplay, std::make_shared<ApplovinMaxAdInfo>(info));
+            RaiseLazySignal(o._onFailedToDisplay, std::make_shared<ApplovinMaxAdInfo>(info));
             if (o.m_AutoLoad)
                 o.LoadAd();
         });
     c.RevenuePaid =
         OnMain<std::string, MediationAdInfo>([self](auto& a, const std::string&, const MediationAdInfo& info) {
-            RaiseMaxSignal(self(a)._onRevenuePayed, std::make_shared<ApplovinMaxAdInfo>(info));
+            RaiseLazySignal(self(a)._onRevenuePayed, std::make_shared<ApplovinMaxAdInfo>(info));
         });
     return c;
 }
@@ -412,6 +405,12 @@ MediationAdCallbacks ApplovinMaxOneShotAds::Handlers()
 ApplovinMaxInterstitialAds::ApplovinMaxInterstitialAds()
     : ApplovinMaxOneShotAds(Engine::MediationAdKind::Interstitial, "ApplovinMaxInterstitialAds", true)
 {
+}
+
+void ApplovinMaxInterstitialAds::ReadInitDelay(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    if (int32_t seconds = 0; context.Read(fields, "_InitDelay", seconds))
+        m_InitDelay = static_cast<float>(seconds);
 }
 
 void ApplovinMaxInterstitialAds::LoadAndShow(const AdTag&)
@@ -505,6 +504,8 @@ void ApplovinMaxAdverts::InitializeAds()
 {
     // Every adapter of this network on the object starts, enabled or not.
     if (auto part = GetComponent<ApplovinMaxAppOpenAds>())
+        part->Initialize();
+    if (auto part = GetComponent<ApplovinMaxBannerAds>())
         part->Initialize();
     if (auto part = GetComponent<ApplovinMaxInterstitialAds>())
         part->Initialize();

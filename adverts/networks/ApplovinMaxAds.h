@@ -4,6 +4,7 @@
 #include <string>
 
 #include "adverts/core/AAdverts.h"
+#include "adverts/networks/ApplovinMaxCallbacks.h"
 #include "core/loader/IDependencyOwner.h"
 #include "data/globaldata/AGlobalDataObject.h"
 #include "data/variables/AVariable.h"
@@ -63,7 +64,7 @@ public:
 
 /// What the full-screen adapters share: the ad unit, the delayed start, the SDK subscription handed to the main
 /// thread, and the load retry with back-off.
-class ApplovinMaxFullScreenAds : public Engine::MonoBehaviour
+class ApplovinMaxFullScreenAds : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
 {
 public:
     std::string ADUnitId;
@@ -79,11 +80,16 @@ public:
     int RetryAttempt() const { return _retryAttempt; }
     bool RetryPending() const { return _delayedAutoLoadCoroutine != nullptr; }
 
+    /// Reads "_InitDelay", "_AutoLoad", "_TryLoadOnFailedShowRequest", "_AndroidIdObsolete" and "_IosIdObsolete".
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
 protected:
     ApplovinMaxFullScreenAds(Engine::MediationAdKind kind, std::string name) : _kind(kind), _name(std::move(name)) {}
 
     /// Whether the start waits: the interstitial counts whole seconds.
     virtual bool DelaysStart() const { return m_InitDelay > 0.0f; }
+    /// "_InitDelay" in seconds: the interstitial authors a whole number.
+    virtual void ReadInitDelay(const Engine::Json& fields, Engine::AssetLoadContext& context);
     /// This kind's identifier of a unit set.
     virtual const std::string& UnitOf(const ApplovinMaxPlatformUnitIDs& units) const = 0;
     virtual Engine::MediationAdCallbacks Handlers() = 0;
@@ -96,16 +102,15 @@ protected:
     void OnLoadFailedRetry(const std::string& what, const Engine::MediationError& error, bool retry);
     void StopRetry();
     void ResetRetry() { _retryAttempt = 0; }
-    /// Wraps `handler` so it runs on the main thread while this component lives.
+    /// Wraps `handler` so it runs on the main thread while this component lives and is initialised.
     template <class... A, class F> std::function<void(const A&...)> OnMain(F handler)
     {
-        std::weak_ptr<ApplovinMaxFullScreenAds> self = SharedAs<ApplovinMaxFullScreenAds>();
-        return [self, handler](const A&... args) {
-            Post(self, [handler, args...](ApplovinMaxFullScreenAds& a) { handler(a, args...); });
-        };
+        return OnMainThread<A...>(std::weak_ptr<ApplovinMaxFullScreenAds>(SharedAs<ApplovinMaxFullScreenAds>()),
+                                  [handler](ApplovinMaxFullScreenAds& a, const A&... args) {
+                                      if (a._initialized)
+                                          handler(a, args...);
+                                  });
     }
-    static void Post(std::weak_ptr<ApplovinMaxFullScreenAds> self,
-                     std::function<void(ApplovinMaxFullScreenAds&)> action);
     void OnDestroy() override;
     virtual void DropSignals() = 0;
 
@@ -174,6 +179,9 @@ public:
     Engine::Signal<AdInfoPtr>& OnFailedToDisplaySignal();
     Engine::Signal<AdInfoPtr>& OnRevenuePayedSignal();
 
+    /// Adds "_ReloadProtection" to the shared switches.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
 protected:
     ApplovinMaxOneShotAds(Engine::MediationAdKind kind, std::string name, bool interstitial)
         : ApplovinMaxFullScreenAds(kind, std::move(name)), _interstitial(interstitial)
@@ -218,6 +226,7 @@ public:
 
 private:
     bool DelaysStart() const override { return static_cast<int>(m_InitDelay) >= 1; }
+    void ReadInitDelay(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
     const std::string& UnitOf(const ApplovinMaxPlatformUnitIDs& units) const override
     {
         return units.InterstitialAds();

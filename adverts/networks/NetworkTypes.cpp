@@ -1,6 +1,10 @@
 #include "adverts/networks/NetworkTypes.h"
 
 #include "adverts/networks/ApplovinMaxAds.h"
+#include "adverts/networks/ApplovinMaxBannerAds.h"
+#include "adverts/networks/ApplovinShowCMPButton.h"
+#include "adverts/networks/GoogleMobileAds.h"
+#include "platform/assets/ScriptableObject.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace Vesk::Adverts
@@ -15,15 +19,40 @@ void RegisterNetworkTypes(Engine::TypeRegistry& types)
         .Factory();
     types.Register<ApplovinMaxRewardedVideoAds>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxRewardedVideoAds")
         .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
     types.Register<ApplovinMaxInitializeWithConsent>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxInitializeWithConsent")
         .Base<Engine::MonoBehaviour>()
         .Factory();
     types.Register<ApplovinMaxInterstitialAds>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxInterstitialAds")
         .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
     types.Register<ApplovinMaxAppOpenAds>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxAppOpenAds")
         .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<ApplovinMaxBannerAds>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxBannerAds")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<ApplovinShowCMPButton>("Vesk.Adverts.ApplovinMaxAds.ApplovinShowCMPButton")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<GoogleMobileAds::GoogleMobileAdverts>("Vesk.Adverts.GoogleMobileAds.GoogleMobileAdverts")
+        .Base<AAdverts>()
+        .Factory();
+    types
+        .Register<GoogleMobileAds::GoogleMobileInterstitialAds>(
+            "Vesk.Adverts.GoogleMobileAds.GoogleMobileInterstitialAds")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types
+        .Register<GoogleMobileAds::GoogleMobileRewardedVideoAds>(
+            "Vesk.Adverts.GoogleMobileAds.GoogleMobileRewardedVideoAds")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
 }
 

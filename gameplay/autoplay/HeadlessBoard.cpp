@@ -35,15 +35,18 @@ void BoardTarget(const Engine::Ptr<Engine::GameObject>& object, Engine::Vector3 
 {
     object->SetLayer(HeadlessBoard::kSlotLayer);
     object->transform()->SetPosition(position);
+    // Pointer queries reach triggers; the units a gear spawns fall through the board onto the battlefield.
     if (object->GetComponent<Engine::BoxCollider2D>() == nullptr)
-        object->AddComponent<Engine::BoxCollider2D>();
+        object->AddComponent<Engine::BoxCollider2D>()->SetIsTrigger(true);
 }
 } // namespace
 
 void HeadlessBoard::AddDraggableParts(const Engine::Ptr<Engine::GameObject>& gear)
 {
     gear->SetLayer(kGearLayer);
-    gear->AddComponent<Engine::BoxCollider2D>()->SetSize(Engine::Vector2(0.8f, 0.8f));
+    const auto collider = gear->AddComponent<Engine::BoxCollider2D>();
+    collider->SetSize(Engine::Vector2(0.8f, 0.8f));
+    collider->SetIsTrigger(true);
     gear->AddComponent<GearDragController>();
 }
 

@@ -90,14 +90,15 @@ struct UnitParts
 {
     bool Effects = true;
     float Radius = 0.1f;
+    float Gravity = 0.0f;
 };
 
-/// The parts of a unit on `object`, before its controller: a body without gravity, a collider, movement and
-/// animation states.
+/// The parts of a unit on `object`, before its controller: a body (without gravity unless given one), a collider,
+/// movement and animation states.
 inline void AddUnitParts(const Engine::Ptr<Engine::GameObject>& object, UnitParts parts = {})
 {
     const auto body = object->AddComponent<Engine::Rigidbody2D>();
-    body->SetGravityScale(0.0f);
+    body->SetGravityScale(parts.Gravity);
     body->SetFreezeRotation(true);
     object->AddComponent<Engine::CircleCollider2D>()->SetRadius(parts.Radius);
     object->AddComponent<MovementController>()->SetDamping({5.0f, 5.0f});

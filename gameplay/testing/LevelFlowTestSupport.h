@@ -16,6 +16,7 @@
 #include "core/globalmanager/AGame.h"
 #include "currency/model/ACurrencyPocket.h"
 #include "data/globaldata/GlobalData.h"
+#include "data/globaldata/GlobalDataSaveSource.h"
 #include "data/testing/DataContainerTestSupport.h"
 #include "data/variables/persistent/PersistentStructVariables.h"
 #include "gameplay/GameplayModule.h"
@@ -36,11 +37,13 @@
 #include "gameplay/levelviews/LevelWindows.h"
 #include "gameplay/levelviews/WaveProgressDisplay.h"
 #include "gameplay/playerbase/PlayerController.h"
+#include "gameplay/projectiles/ProjectileSpawnerController.h"
 #include "gameplay/shop/GearShopController.h"
 #include "gameplay/spawning/UnitSpawnerController.h"
 #include "gameplay/testing/BattleTestSupport.h"
 #include "gameplay/testing/GameplayContent.h"
 #include "gameplay/testing/GearMachineScene.h"
+#include "gameplay/units/GameplaySaveData.h"
 #include "gameplay/waves/EnemyWaveController.h"
 #include "gameplay/worlds/AfterLevelRewardsConfig.h"
 #include "gameplay/worlds/WorldGroup.h"
@@ -54,6 +57,7 @@
 #include "platform/assets/Addressables.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Prefab.h"
+#include "platform/physics2d/BoxCollider2D.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -138,6 +142,9 @@ inline std::function<Engine::Ptr<EnemyWaveController>(const Engine::Ptr<Engine::
     return maker;
 }
 
+/// The height of the level scene's battlefield: the teams' spawn points at x = -5 and 20, the base at x = -7.
+inline constexpr float kBattlefieldHeight = -6.0f;
+
 /// Builds the level scene: the registry, the level and state controllers, a 5 × 4 grid with its gear factory, a
 /// shop of three slots, the wave controller, the base (3 lives) with its area, and the level's texts and buttons.
 inline void BuildLevelScene(Engine::Scene&)
@@ -163,18 +170,30 @@ inline void BuildLevelScene(Engine::Scene&)
     parts->Shop->SetSceneReferences(parts->Machine->factory, slots);
     parts->Handler->SetGearShopController(parts->Shop);
 
+    // The battlefield lies below the board: the units a gear spawns fall onto the ground, which activates the units
+    // that land on it; the base at its left end takes the enemies that reach it.
+    const auto ground = Engine::GameObject::Create("Battlefield", root->transform());
+    ground->transform()->SetPosition(Engine::Vector3(5.0f, kBattlefieldHeight, 0.0f));
+    const auto groundArea = ground->AddComponent<Engine::BoxCollider2D>();
+    groundArea->SetSize(Engine::Vector2(40.0f, 2.0f));
+    groundArea->SetIsTrigger(true);
+    ground->AddComponent<BattleEntityAreaDetector>();
+    ground->AddComponent<UnitActivationArea>()->RandomRange = 0.0f;
+
     const auto spawner = Engine::GameObject::Create("UnitSpawner", root->transform());
     parts->Spawner = spawner->AddComponent<UnitSpawnerController>();
     std::vector<Engine::Ptr<SpawnPoint>> points;
-    for (const float x : {-5.0f, 5.0f})
+    for (const float x : {-5.0f, 20.0f})
     {
         const auto point = Engine::GameObject::Create("SpawnPoint", root->transform());
-        point->transform()->SetPosition(Engine::Vector3(x, 0.0f, 0.0f));
+        point->transform()->SetPosition(Engine::Vector3(x, kBattlefieldHeight, 0.0f));
         points.push_back(point->AddComponent<SpawnPoint>());
         points.back()->RandomYRange = 0.0f;
     }
     parts->Spawner->SetTeamSpawnPoints(std::move(points));
     parts->Handler->SetUnitSpawnerController(parts->Spawner);
+    parts->Handler->SetProjectileSpawnerController(Engine::GameObject::Create("ProjectileSpawner", root->transform())
+                                                       ->AddComponent<ProjectileSpawnerController>());
 
     const auto waves = Engine::GameObject::Create("Waves", root->transform());
     parts->Waves = WaveControllerMaker() ? WaveControllerMaker()(waves) : waves->AddComponent<EnemyWaveController>();
@@ -184,6 +203,10 @@ inline void BuildLevelScene(Engine::Scene&)
         return Engine::GameObject::Create(name, root->transform())->AddComponent<Engine::Text>();
     };
     const auto base = Engine::GameObject::Create("Base", root->transform());
+    base->transform()->SetPosition(Engine::Vector3(-7.0f, kBattlefieldHeight, 0.0f));
+    const auto baseArea = base->AddComponent<Engine::BoxCollider2D>();
+    baseArea->SetSize(Engine::Vector2(1.0f, 2.0f));
+    baseArea->SetIsTrigger(true);
     parts->BaseArea = base->AddComponent<BattleEntityAreaDetector>();
     parts->Player = base->AddComponent<PlayerController>();
     parts->Player->SetDestroyArea(parts->BaseArea);
@@ -233,11 +256,12 @@ protected:
         Engine::Task<> globalData = Vesk::Data::GlobalData::Instance()->Load(nullptr);
         Step(2);
         ASSERT_TRUE(globalData.IsCompletedSuccessfully());
+        Vesk::Data::GlobalDataSaveSource::Install();
 
-        // The sample units' scene objects, made in code.
+        // The sample units' scene objects, made in code; they fall until they land on the battlefield.
         for (const char* unit : {"Swordsman", "Hammerer"})
             database->Get<AUnitDefinition>(std::string("gameplay/units/") + unit)
-                ->SetControllerTemplate(MakeUnitTemplate(unit));
+                ->SetControllerTemplate(MakeUnitTemplate(unit, {.Gravity = 1.0f}));
 
         Engine::SceneManager::AddToBuildList("MenuScene", [](Engine::Scene&) {});
         Engine::SceneManager::AddToBuildList("LevelScene", BuildLevelScene);
@@ -265,6 +289,12 @@ protected:
         wallet->ClaimSilently = true;
         *claimer->m_Claimers = {wallet};
         ASSERT_TRUE(claimer->Load(nullptr).IsCompletedSuccessfully());
+        // The player's units, which the gears spawn.
+        const auto saves = Engine::GameObject::Create("GameplaySaveData", services->transform())
+                               ->AddComponent<GameplaySaveDataManager>();
+        saves->SetSaveDataVariable(
+            MakeVariable<GameplaySaveDataVariable>(MakeDefinition("gameplay"), "gameplaySaveData"));
+        ASSERT_TRUE(static_cast<Vesk::Loader::ILoadable&>(*saves).Load(nullptr).IsCompletedSuccessfully());
 
         worlds = Engine::GameObject::Create("Worlds", services->transform())->AddComponent<WorldManager>();
         worlds->SetWorldGroup(database->Get<WorldGroup>("gameplay/worlds/WorldGroup"));

@@ -279,6 +279,9 @@ void AUnitController::OnDestroy()
     if (!_isDead)
         Terminate();
     EndBehaviour();
+    // The list lists this unit until the level takes it off, which a level already gone no longer does: a destroyed
+    // unit lets go of it, so that the two do not hold each other.
+    _targets.reset();
     if (_currentDamageTween)
         _currentDamageTween->Kill();
     ABattleEntity::OnDestroy();

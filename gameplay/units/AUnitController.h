@@ -68,7 +68,7 @@ public:
     const Engine::Ptr<UnitAnimationController>& Animator() const { return m_Animator; }
     const Engine::Ptr<Engine::Transform>& HpBarPosition() const { return m_HPBarPosition; }
     int32_t Level() const { return _level; }
-    /// The candidates for targeting (the level's battle targets); never null after `Initialize`.
+    /// The candidates for targeting (the level's battle targets); never null from `Initialize` until destroyed.
     const std::shared_ptr<const BattleTargetList>& Targets() const { return _targets; }
 
     /// Takes the stats of `unitInstance` at its level and puts the unit on the ghost layer, not yet targetable.

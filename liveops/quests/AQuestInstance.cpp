@@ -3,6 +3,7 @@
 #include "core/globalmanager/AGame.h"
 #include "core/logging/Debug.h"
 #include "core/logging/LogHeader.h"
+#include "data/serialization/JsonDescription.h"
 #include "integrations/api/IEngagementTimeTracker.h"
 
 namespace Vesk::QuestSystem
@@ -95,6 +96,15 @@ std::string AQuestInstance::GetLocalizedTitle()
             title.SetReference(reference->tableReference(), reference->tableEntryReference());
     PopulateLocalizeParams(title);
     return title.ToString();
+}
+
+void AQuestInstance::DescribeJson(Serialization::JsonDescription<AQuestInstance>& json)
+{
+    json.Member("def", &AQuestInstance::_Definition);
+    json.Member("rew", &AQuestInstance::_Reward);
+    json.Member("new", &AQuestInstance::_IsNew);
+    json.Member("tRec", &AQuestInstance::_TimeReceived);
+    json.Member("tCom", &AQuestInstance::_TimeCompleted);
 }
 
 } // namespace Vesk::QuestSystem

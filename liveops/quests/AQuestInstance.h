@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "data/serialization/JsonDescription.h"
 #include "liveops/quests/AQuestDefinition.h"
 #include "liveops/quests/AQuestSaveData.h"
 #include "platform/object/Object.h"
@@ -84,6 +85,10 @@ public:
     virtual void PopulateLocalizeParams(Localization::LocalizedString& localizedString);
     std::string GetLocalizedTitle() override;
 
+    /// Saved as "def" (the definition's save id), "rew", "new", "tRec" and "tCom"; read back into a quest made by its
+    /// parameterless constructor.
+    static void DescribeJson(Serialization::JsonDescription<AQuestInstance>& json);
+
 protected:
     /// Call after the progress changed: notifies, and records the completion once it is reached.
     void InvokeStateUpdated();
@@ -128,6 +133,13 @@ public:
     /// The stored progress as read or made (none before the first use of a read quest).
     const Engine::Ptr<TSaveData>& StoredSaveData() const { return _SaveData; }
     void SetStoredSaveData(Engine::Ptr<TSaveData> saveData) { _SaveData = std::move(saveData); }
+
+    /// The base's members and the progress as "saveData".
+    static void DescribeJson(Serialization::JsonDescription<AQuestInstanceOf>& json)
+    {
+        json.template Base<AQuestInstance>();
+        json.Member("saveData", &AQuestInstanceOf::_SaveData);
+    }
 
 private:
     Engine::Ptr<TSaveData> _SaveData;

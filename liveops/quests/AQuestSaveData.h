@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "data/serialization/JsonDescription.h"
+
 namespace Vesk::QuestSystem
 {
 
@@ -18,6 +20,12 @@ template <class T> class PrimitiveQuestSaveData : public AQuestSaveData
 public:
     const T& CurrentValue() const { return _CurrentValue; }
     void SetCurrentValue(T value) { _CurrentValue = std::move(value); }
+
+    /// Saved as "val".
+    static void DescribeJson(Serialization::JsonDescription<PrimitiveQuestSaveData>& json)
+    {
+        json.Member("val", &PrimitiveQuestSaveData::_CurrentValue);
+    }
 
 private:
     T _CurrentValue{};

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "data/serialization/JsonDescription.h"
+#include "liveops/quests/QuestDataSOOld.h"
+
 namespace Vesk::QuestSystem::Data
 {
 
@@ -213,9 +216,36 @@ void QuestDataSO::UnRegisterQuests(const QuestList& quests)
 
 void QuestDataSO::RegisterQuests()
 {
-    for (const QuestLists* lists : {&_currentQuests, &_questArchive})
-        for (const auto& [category, list] : *lists)
+    for (QuestLists* lists : {&_currentQuests, &_questArchive})
+        for (auto& [category, list] : *lists)
+        {
+            // A damaged save can hold null entries; no list keeps an empty quest.
+            std::erase(list, nullptr);
             RegisterQuests(list);
+        }
+}
+
+void QuestDataSO::MigrateFromOld(QuestDataSOOld& oldData)
+{
+    if (_migrated)
+        return;
+    _migrated = true;
+    _questArchive = std::move(oldData.QuestArchive);
+    _currentQuests = std::move(oldData.CurrentQuests);
+    _categoryResetsCount = std::move(oldData.CategoryResetsCount);
+    _categorySaveData = std::move(oldData.CategorySaveData);
+    SetDirty(DirtyFlag::OnEndOfFrame);
+}
+
+void QuestDataSO::DescribeJson(Serialization::JsonDescription<QuestDataSO>& json)
+{
+    json.Base<APersistentVariableSaveObjectDirty>();
+    // Replace: a read list must not keep quests of the defaults or of an earlier read.
+    json.Member("archive", &QuestDataSO::_questArchive).Replace();
+    json.Member("currQuests", &QuestDataSO::_currentQuests).Replace();
+    json.Member("rsts", &QuestDataSO::_categoryResetsCount).Replace();
+    json.Member("catData", &QuestDataSO::_categorySaveData).Replace();
+    json.Member("migrated", &QuestDataSO::_migrated);
 }
 
 } // namespace Vesk::QuestSystem::Data

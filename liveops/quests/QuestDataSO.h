@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/serialization/JsonDescriptionFwd.h"
 #include "data/variables/persistent/APersistentVariableSaveObjectDirty.h"
 #include "liveops/quests/AQuestInstance.h"
 #include "platform/object/Object.h"
@@ -18,6 +19,8 @@ class AQuestCategorySaveData
 public:
     virtual ~AQuestCategorySaveData() = default;
 };
+
+class QuestDataSOOld;
 
 /// Every quest the player holds: current and archived quests, reset counts and category data, per category save id.
 /// Every structural change marks it dirty at the end of the frame; a change a quest reports uses
@@ -66,6 +69,11 @@ public:
     DirtyFlag QuestChangedDirtyFlag() const { return _questChangedDirtyFlag; }
     void SetQuestChangedDirtyFlag(DirtyFlag flag) { _questChangedDirtyFlag = flag; }
     bool Migrated() const { return _migrated; }
+    /// Takes over the old storage's four maps as they are and marks the data migrated; nothing once migrated.
+    void MigrateFromOld(QuestDataSOOld& oldData);
+
+    /// Saved as "archive", "currQuests", "rsts", "catData" and "migrated".
+    static void DescribeJson(Serialization::JsonDescription<QuestDataSO>& json);
 
 private:
     void OnQuestDirty() { SetDirty(_questChangedDirtyFlag); }

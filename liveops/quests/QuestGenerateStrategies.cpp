@@ -5,6 +5,9 @@
 #include <typeinfo>
 
 #include "core/logging/Debug.h"
+#include "data/serialization/JsonDescription.h"
+#include "liveops/quests/AQuestCategoryDefinition.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/object/TypeName.h"
 #include "utils/randompicks/WeightedRandomBag.h"
 
@@ -145,6 +148,89 @@ QuestInstanceList ConditionalQuestGenerateStrategy::GenerateQuests(const QuestDe
         return {};
     }
     return chosen->GenerateQuests(definitions, context);
+}
+
+void QuestAmountGenerateStrategyContext::DescribeJson(
+    Serialization::JsonDescription<QuestAmountGenerateStrategyContext>& json)
+{
+    json.Member("amt", &QuestAmountGenerateStrategyContext::_Amount);
+}
+
+void UniqueQuestAmountGenerateStrategyContext::Initialize(AQuestCategoryDefinition& questCategoryDefinition)
+{
+    _ActiveQuests = questCategoryDefinition.GetCurrentQuests();
+    _ArchivedQuests = questCategoryDefinition.GetArchivedQuests();
+}
+
+void UniqueQuestAmountGenerateStrategyContext::DescribeJson(
+    Serialization::JsonDescription<UniqueQuestAmountGenerateStrategyContext>& json)
+{
+    json.Base<QuestAmountGenerateStrategyContext>();
+}
+
+void NoneQuestGenerateStrategy::DescribeJson(Serialization::JsonDescription<NoneQuestGenerateStrategy>&) {}
+
+void RandomQuestGenerateStrategy::DescribeJson(Serialization::JsonDescription<RandomQuestGenerateStrategy>& json)
+{
+    json.Member("amt", &RandomQuestGenerateStrategy::_GenerateAmount);
+}
+
+void UniqueRandomQuestGenerateStrategy::DescribeJson(Serialization::JsonDescription<UniqueRandomQuestGenerateStrategy>&)
+{
+}
+
+void SpecificQuestGenerateStrategy::DescribeJson(Serialization::JsonDescription<SpecificQuestGenerateStrategy>&) {}
+
+void ConditionalQuestGenerateStrategy::ConditionalStrategy::DescribeJson(
+    Serialization::JsonDescription<ConditionalStrategy>& json)
+{
+    json.Member("cnd", &ConditionalStrategy::Condition);
+    json.Member("strategy", &ConditionalStrategy::Strategy);
+}
+
+void ConditionalQuestGenerateStrategy::DescribeJson(
+    Serialization::JsonDescription<ConditionalQuestGenerateStrategy>& json)
+{
+    json.Member("strategies", &ConditionalQuestGenerateStrategy::_Strategies).Replace();
+    json.Member("default", &ConditionalQuestGenerateStrategy::_DefaultStrategy);
+}
+
+void QuestAmountGenerateStrategyContext::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadNonNegative(fields, "_Amount", _Amount);
+}
+
+void RandomQuestGenerateStrategy::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadNonNegative(fields, "_GenerateAmount", _GenerateAmount);
+}
+
+void UniqueRandomQuestGenerateStrategy::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadNonNegative(fields, "_GenerateAmount", _GenerateAmount);
+    context.Read(fields, "_IncludeArchivedQuests", _IncludeArchivedQuests);
+}
+
+void SpecificQuestGenerateStrategy::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadReferenceList(fields, "_Quests", _Quests, Engine::AssetLoadContext::EmptyEntries::Drop);
+}
+
+void ConditionalQuestGenerateStrategy::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    // Read in place: the context keeps the read members to release them with the asset, so the entries must not
+    // move while the list is filled.
+    if (const auto entries = fields.find("_Strategies"); entries != fields.end() && entries->is_array())
+    {
+        _Strategies.clear();
+        _Strategies.reserve(entries->size());
+    }
+    context.ReadArray(fields, "_Strategies", [this, &context](const Engine::Json& entry, int) {
+        ConditionalStrategy& strategy = _Strategies.emplace_back();
+        context.ReadPolymorphic(entry, "_Condition", strategy.Condition);
+        context.ReadPolymorphic(entry, "_Strategy", strategy.Strategy);
+    });
+    context.ReadPolymorphic(fields, "_DefaultStrategy", _DefaultStrategy);
 }
 
 } // namespace Vesk::QuestSystem

@@ -48,6 +48,16 @@ public:
     void LoadAd(MediationAdKind, const std::string&) override {}
     bool IsAdReady(MediationAdKind, const std::string&) override { return false; }
     void ShowAd(MediationAdKind, const std::string&) override {}
+    void CreateBanner(const std::string&, MediationBannerPosition) override {}
+    void UpdateBannerPosition(const std::string&, MediationBannerPosition) override {}
+    void SetBannerExtraParameter(const std::string&, const std::string&, const std::string&) override {}
+    void StartBannerAutoRefresh(const std::string&) override {}
+    void StopBannerAutoRefresh(const std::string&) override {}
+    void SetBannerBackgroundColor(const std::string&, Color) override {}
+    void ShowBanner(const std::string&) override {}
+    void HideBanner(const std::string&) override {}
+    void DestroyBanner(const std::string&) override {}
+    float GetAdaptiveBannerHeight(float) override { return 0.0f; }
     bool IsMuted() override
     {
         std::lock_guard lock(_lock);

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/math/Color.h"
+
 namespace Engine
 {
 
@@ -18,6 +20,21 @@ enum class MediationAdKind
     Rewarded,
     Interstitial,
     AppOpen,
+    Banner,
+};
+
+/// The nine places the SDK can put a banner.
+enum class MediationBannerPosition
+{
+    TopLeft,
+    TopCenter,
+    TopRight,
+    Centered,
+    CenterLeft,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight,
 };
 
 /// What the SDK reports about one advert.
@@ -58,6 +75,9 @@ struct MediationAdCallbacks
     std::function<void(const std::string&, const MediationError&, const MediationAdInfo&)> DisplayFailed;
     std::function<void(const std::string&, const MediationAdInfo&)> RevenuePaid;
     std::function<void(const std::string&, const MediationReward&, const MediationAdInfo&)> RewardReceived;
+    /// Banners only: the banner opened to full screen, and closed again.
+    std::function<void(const std::string&, const MediationAdInfo&)> Expanded;
+    std::function<void(const std::string&, const MediationAdInfo&)> Collapsed;
 };
 
 /// A subscription; 0 is none.
@@ -80,9 +100,24 @@ public:
     /// Ends a subscription of either sort; an unknown one is ignored.
     virtual void Unsubscribe(MediationSubscription subscription) = 0;
 
+    /// A banner loads through the `Banner` kind once it was created; the others have no creation.
     virtual void LoadAd(MediationAdKind kind, const std::string& adUnitId) = 0;
     virtual bool IsAdReady(MediationAdKind kind, const std::string& adUnitId) = 0;
     virtual void ShowAd(MediationAdKind kind, const std::string& adUnitId) = 0;
+
+    /// A banner shows by itself once loaded, unless it was hidden since its last show.
+    virtual void CreateBanner(const std::string& adUnitId, MediationBannerPosition position) = 0;
+    virtual void UpdateBannerPosition(const std::string& adUnitId, MediationBannerPosition position) = 0;
+    virtual void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key,
+                                         const std::string& value) = 0;
+    virtual void StartBannerAutoRefresh(const std::string& adUnitId) = 0;
+    virtual void StopBannerAutoRefresh(const std::string& adUnitId) = 0;
+    virtual void SetBannerBackgroundColor(const std::string& adUnitId, Color color) = 0;
+    virtual void ShowBanner(const std::string& adUnitId) = 0;
+    virtual void HideBanner(const std::string& adUnitId) = 0;
+    virtual void DestroyBanner(const std::string& adUnitId) = 0;
+    /// The height of an adaptive banner as wide as `width`.
+    virtual float GetAdaptiveBannerHeight(float width) = 0;
 
     virtual bool IsMuted() = 0;
     virtual void SetMuted(bool muted) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -23,6 +24,9 @@ public:
     std::string SdkKey, UserId;
     bool Consent = false;
     bool Muted = false;
+    MediationBannerPosition BannerPosition = MediationBannerPosition::BottomCenter;
+    Color BannerBackground;
+    bool BannerAutoRefresh = true;
 
     void SetSdkKey(const std::string& key) override { SdkKey = key; }
     void SetUserId(const std::string& userId) override { UserId = userId; }
@@ -59,6 +63,47 @@ public:
     {
         Calls.push_back("show " + Name(kind) + " " + adUnitId);
     }
+    void CreateBanner(const std::string& adUnitId, MediationBannerPosition position) override
+    {
+        BannerPosition = position;
+        Calls.push_back("create banner " + adUnitId + " " + Name(position));
+    }
+    void UpdateBannerPosition(const std::string& adUnitId, MediationBannerPosition position) override
+    {
+        BannerPosition = position;
+        Calls.push_back("move banner " + adUnitId + " " + Name(position));
+    }
+    void SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) override
+    {
+        Calls.push_back("banner extra " + adUnitId + " " + key + "=" + value);
+    }
+    void StartBannerAutoRefresh(const std::string& adUnitId) override
+    {
+        BannerAutoRefresh = true;
+        Calls.push_back("start refresh " + adUnitId);
+    }
+    void StopBannerAutoRefresh(const std::string& adUnitId) override
+    {
+        BannerAutoRefresh = false;
+        Calls.push_back("stop refresh " + adUnitId);
+    }
+    void SetBannerBackgroundColor(const std::string&, Color color) override { BannerBackground = color; }
+    void ShowBanner(const std::string& adUnitId) override
+    {
+        _hiddenBanners.erase(adUnitId);
+        Calls.push_back("show banner " + adUnitId);
+    }
+    void HideBanner(const std::string& adUnitId) override
+    {
+        _hiddenBanners.insert(adUnitId);
+        Calls.push_back("hide banner " + adUnitId);
+    }
+    void DestroyBanner(const std::string& adUnitId) override
+    {
+        _ready.erase({MediationAdKind::Banner, adUnitId});
+        Calls.push_back("destroy banner " + adUnitId);
+    }
+    float GetAdaptiveBannerHeight(float width) override { return width / 8.0f; }
     bool IsMuted() override { return Muted; }
     void SetMuted(bool muted) override { Muted = muted; }
     void SetCreativeDebuggerEnabled(bool) override {}
@@ -96,6 +141,15 @@ public:
     {
         _ready.erase({kind, unit});
         Each(kind, [&](const MediationAdCallbacks& c) { Call(c.Displayed, unit, Info(unit, {})); });
+    }
+    /// A loaded banner is on screen unless it was hidden since its last show.
+    bool BannerOnScreen(const std::string& unit) const
+    {
+        return _ready.contains({MediationAdKind::Banner, unit}) && !_hiddenBanners.contains(unit);
+    }
+    void Click(MediationAdKind kind, const std::string& unit)
+    {
+        Each(kind, [&](const MediationAdCallbacks& c) { Call(c.Clicked, unit, Info(unit, {})); });
     }
     void Reward(const std::string& unit)
     {
@@ -138,8 +192,19 @@ public:
             return "interstitial";
         case MediationAdKind::AppOpen:
             return "app open";
+        case MediationAdKind::Banner:
+            return "banner";
         }
         return "?";
+    }
+
+    static std::string Name(MediationBannerPosition position)
+    {
+        static constexpr const char* names[] = {"top left",    "top centre",    "top right",
+                                                "centred",     "centre left",   "centre right",
+                                                "bottom left", "bottom centre", "bottom right"};
+        const auto index = static_cast<std::size_t>(position);
+        return index < std::size(names) ? names[index] : "?";
     }
 
 private:
@@ -183,6 +248,7 @@ private:
     std::map<MediationSubscription, std::function<void()>> _initialized;
     std::map<MediationSubscription, std::pair<MediationAdKind, MediationAdCallbacks>> _subscribers;
     std::set<std::pair<MediationAdKind, std::string>> _ready;
+    std::set<std::string> _hiddenBanners;
     MediationSubscription _next = 0;
 };
 

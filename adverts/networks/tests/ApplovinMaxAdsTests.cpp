@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "adverts/consent/ConsentManager.h"
+#include "adverts/core/SingleAdsManager.h"
 #include "adverts/networks/ApplovinMaxAds.h"
+#include "adverts/networks/ApplovinMaxBannerAds.h"
+#include "adverts/networks/ApplovinShowCMPButton.h"
 #include "core/testing/GameTestSupport.h"
+#include "platform/diagnostics/Exceptions.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/ScriptedMediationSdk.h"
+#include "platform/ui/Button.h"
 
 namespace Vesk::Adverts::ApplovinMaxAds::NetworkTests
 {
@@ -23,6 +28,7 @@ using Strings = std::vector<std::string>;
 constexpr auto Rewarded = MediationAdKind::Rewarded;
 constexpr auto Interstitial = MediationAdKind::Interstitial;
 constexpr auto AppOpen = MediationAdKind::AppOpen;
+constexpr auto Banner = MediationAdKind::Banner;
 
 class ApplovinMaxTest : public GameTests::GameFixture
 {
@@ -302,6 +308,136 @@ TEST_F(ApplovinMaxTest, ADestroyedAdapterLeavesTheSdkAndIsNotLoaded)
     Step();
     EXPECT_EQ(sdk->Subscribers(Rewarded), 0U);
     EXPECT_FALSE(rewarded->IsLoaded(std::nullopt));
+}
+
+class ApplovinMaxBannerTest : public ApplovinMaxTest
+{
+protected:
+    void SetUp() override
+    {
+        ApplovinMaxTest::SetUp();
+        banner = object->AddComponent<ApplovinMaxBannerAds>();
+        banner->m_AndroidIdObsolete = "bn";
+    }
+
+    void TearDown() override
+    {
+        banner.reset();
+        ApplovinMaxTest::TearDown();
+    }
+
+    Engine::Ptr<ApplovinMaxBannerAds> banner;
+};
+
+TEST_F(ApplovinMaxBannerTest, TheNetworkStartsItsKindsInOrderAndTheBannerIsCreatedWithItsSwitches)
+{
+    banner->m_AdaptiveBanners = false;
+    banner->m_AutoRefresh = false;
+    banner->m_BackgroundColor = Engine::Color(0.25f, 0.5f, 0.75f, 1.0f);
+    network->Initialize();
+    sdk->FinishInitialization();
+    EXPECT_EQ(sdk->Calls, (Strings{"initialize", "load app open ao", "create banner bn bottom centre",
+                                   "banner extra bn adaptive_banner=false", "stop refresh bn", "load interstitial is",
+                                   "load rewarded rv"}));
+    EXPECT_EQ(sdk->BannerBackground, Engine::Color(0.25f, 0.5f, 0.75f, 1.0f));
+    EXPECT_THROW(ApplovinMaxBannerAds::ToAMaxPosition(static_cast<BannerPosition>(9)),
+                 Engine::ArgumentOutOfRangeException);
+}
+
+TEST_F(ApplovinMaxBannerTest, WantedIsAnnouncedOnceAndAnUnwantedLoadedBannerIsHiddenAtOnceAndFiveFramesLater)
+{
+    Start();
+    std::vector<bool> wanted;
+    banner->OnSetToVisibleChangeSignal().AddListener([&](bool visible) { wanted.push_back(visible); });
+    EXPECT_TRUE(banner->ShowIfReady(BannerPosition::Bottom, BannerSize::Normal)) << "true with nothing loaded";
+    EXPECT_TRUE(banner->ShowIfReady(BannerPosition::Bottom, BannerSize::Normal));
+    EXPECT_EQ(wanted, std::vector<bool>{true});
+    EXPECT_TRUE(sdk->Calls.empty()) << "nothing to show yet";
+    banner->Hide(BannerPosition::Bottom);
+    banner->Hide(BannerPosition::Bottom);
+    EXPECT_EQ(wanted, (std::vector<bool>{true, false}));
+
+    sdk->OnWorkerThread = true;
+    ASSERT_TRUE(banner->Load(BannerPosition::Bottom, BannerSize::Normal));
+    sdk->Load(Banner, "bn");
+    Step();
+    EXPECT_EQ(Count("hide banner bn"), 1) << "hidden at once";
+    EXPECT_FALSE(sdk->BannerOnScreen("bn"));
+    sdk->ShowBanner("bn"); // the SDK puts it up again by itself
+    Step(ApplovinMaxBannerAds::FIRST_LOAD_HIDE_DELAY_FRAMES - 1);
+    EXPECT_EQ(Count("hide banner bn"), 1);
+    Step();
+    EXPECT_EQ(Count("hide banner bn"), 2) << "and again five frames after the load";
+    EXPECT_FALSE(sdk->BannerOnScreen("bn"));
+
+    sdk->Calls.clear();
+    banner->Hide(BannerPosition::Bottom);
+    EXPECT_EQ(sdk->Calls, Strings{"hide banner bn"}) << "an unwanted banner is still hidden";
+    EXPECT_EQ(wanted, (std::vector<bool>{true, false}));
+    ASSERT_TRUE(banner->ShowIfReady(BannerPosition::Bottom, BannerSize::Normal));
+    EXPECT_TRUE(sdk->BannerOnScreen("bn"));
+    Step(ApplovinMaxBannerAds::FIRST_LOAD_HIDE_DELAY_FRAMES);
+    EXPECT_TRUE(sdk->BannerOnScreen("bn")) << "a wanted banner stays up";
+}
+
+TEST_F(ApplovinMaxBannerTest, PreloadMovesTheBannerOnlyForTopAndLoadsOncePerBanner)
+{
+    Engine::LogCapture capture;
+    Start();
+    struct Case
+    {
+        BannerPosition Position;
+        Strings Calls;
+    };
+    const Case cases[] = {
+        {BannerPosition::Top, {"move banner bn top centre", "stop refresh bn", "load banner bn"}},
+        {BannerPosition::Top, {}},
+        {BannerPosition::Bottom, {"move banner bn bottom centre"}},
+        {BannerPosition::TopLeft, {}},
+        {BannerPosition::TopRight, {}},
+        {BannerPosition::Center, {}},
+    };
+    for (const auto& c : cases)
+    {
+        sdk->Calls.clear();
+        banner->Preload(c.Position, BannerSize::Normal);
+        EXPECT_EQ(sdk->Calls, c.Calls) << static_cast<int>(c.Position);
+    }
+    EXPECT_FALSE(banner->Load(BannerPosition::Bottom, BannerSize::Normal)) << "one is outstanding";
+    sdk->Load(Banner, "bn");
+    sdk->Calls.clear();
+    EXPECT_FALSE(banner->Load(BannerPosition::Bottom, BannerSize::Normal)) << "one is loaded";
+    EXPECT_TRUE(sdk->Calls.empty());
+
+    banner->DestroyBanner();
+    EXPECT_FALSE(banner->IsLoaded(BannerPosition::Bottom, BannerSize::Normal));
+    ASSERT_TRUE(banner->Load(BannerPosition::Bottom, BannerSize::Normal));
+    sdk->FailLoad(Banner, "bn", {"NoFill", "no fill"});
+    EXPECT_EQ(capture.Warnings(),
+              Strings{"[ApplovinMaxBannerAds] FailedToReceiveAd NoFill event received with message: no fill"});
+    EXPECT_TRUE(banner->Load(BannerPosition::Bottom, BannerSize::Normal)) << "a failed load leaves it ready";
+}
+
+TEST_F(ApplovinMaxTest, TheConsentButtonReopensTheConsentFlowOfTheServicesNetworkOnly)
+{
+    const auto buttonObject = Engine::GameObject::Create("Consent Button");
+    const auto button = buttonObject->AddComponent<Engine::Button>();
+    const auto cmp = buttonObject->AddComponent<ApplovinShowCMPButton>();
+    button->Press();
+    EXPECT_EQ(Count("cmp flow"), 0) << "no advert service";
+
+    Start();
+    const auto manager = Engine::GameObject::Create("Ads")->AddComponent<SingleAdsManager>();
+    ASSERT_TRUE(manager->Load(nullptr).IsCompletedSuccessfully());
+    button->Press();
+    EXPECT_EQ(Count("cmp flow"), 0) << "no source of this network";
+
+    manager->m_Adverts = network;
+    button->Press();
+    EXPECT_EQ(Count("cmp flow"), 1);
+    cmp->SetEnabled(false);
+    button->Press();
+    EXPECT_EQ(Count("cmp flow"), 1) << "a disabled button component no longer listens";
 }
 
 } // namespace

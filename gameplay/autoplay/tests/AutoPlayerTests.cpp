@@ -12,6 +12,7 @@
 #include "gameplay/dragging/DragManager.h"
 #include "gameplay/gears/ABaseGearController.h"
 #include "gameplay/gears/ABaseGearDefinition.h"
+#include "gameplay/globaldata/GameplayGlobalData.h"
 #include "gameplay/grid/GridController.h"
 #include "gameplay/grid/GridSlotController.h"
 #include "gameplay/root/LevelEndedEvent.h"
@@ -46,15 +47,18 @@ protected:
         std::vector<std::string> log;
         std::vector<AutoPlayer::MissionResult> results;
         int32_t drags = 0;
+        int32_t battlesWon = 0; // battles that went on to the next build phase
+        int32_t killed[2] = {}; // units of each team that fell to damage
         int frames = 0;
     };
 
-    // How the battles end: the battlefield of the level scene made in code does not fight, so a defended battle's
-    // enemies fall the frame after they spawn and an undefended one's walk into the base a second after.
+    // How the battles end: fought out by the units on the battlefield, or quickly for the flow's sake: a defended
+    // battle's enemies fall the frame after they spawn and an undefended one's walk into the base a second after.
     enum class Battle
     {
         Defended,
         Undefended,
+        Fought,
     };
 
     // Plays the first mission with `player`'s choices; with `emptyWaves` its flow is that many waves without enemies.
@@ -90,10 +94,17 @@ protected:
         std::vector<std::pair<Engine::Ptr<AUnitController>, double>> spawned;
         parts->Waves->EnemySpawnedSignal().AddListener(
             [&spawned](Engine::Ptr<AUnitController> unit) { spawned.push_back({unit, Engine::Time::timeAsDouble()}); });
-        const auto level = levels->CurrentLevelInstance();
+        parts->Spawner->OnUnitDiedSignal().AddListener([&played](Engine::Ptr<AUnitController> unit) {
+            if (unit->CurrentHealth().Value() <= 0.0f && unit->Team() >= 0 && unit->Team() < 2)
+                ++played.killed[unit->Team()];
+        });
+        LevelStateType previous = CurrentState();
         played.frames = StepUntil(
             [&] {
-                if (CurrentState() == LevelStateType::Battle)
+                if (previous == LevelStateType::Battle && CurrentState() == LevelStateType::Build)
+                    ++played.battlesWon;
+                previous = CurrentState();
+                if (CurrentState() == LevelStateType::Battle && battle != Battle::Fought)
                     for (const auto& [unit, at] : spawned)
                         if (Engine::IsAlive(unit) && !unit->IsDead())
                         {
@@ -162,6 +173,16 @@ TEST_F(AutoPlayerTest, TheSampleMissionIsWonByTheGreedyPlayerAndLostByTheIdleOne
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(AutoPlayerTest, TheFirstWaveIsFoughtOutByTheSpawnedUnitsOnTheBattlefield)
+{
+    const Played run = PlayMission(3, 0, false, Battle::Fought);
+    ASSERT_EQ(run.results.size(), 1u);
+    EXPECT_GE(run.battlesWon, 1) << "the first wave ended and the next build phase began";
+    EXPECT_GE(run.killed[GameplayGlobalData::ENEMY_TEAM], 1) << "the soldiers struck enemies down";
+    EXPECT_GE(run.killed[GameplayGlobalData::PLAYER_TEAM], 1) << "the enemies struck back";
+    EXPECT_TRUE(log().Messages(Engine::LogLevel::Error).empty());
 }
 
 TEST_F(AutoPlayerTest, DraggingRunsOnlyInTheBuildPhaseAndAShopGearHeldAtItsEndIsReturnedAndCleared)

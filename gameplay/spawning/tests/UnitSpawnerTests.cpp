@@ -4,6 +4,7 @@
 
 #include "gameplay/level/LevelInstance.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/LevelSceneHandler.h"
 #include "gameplay/modifiers/MaxHealthModifier.h"
 #include "gameplay/spawning/UnitSpawnerController.h"
 #include "gameplay/testing/BattleLevelFixture.h"
@@ -112,6 +113,23 @@ TEST_F(UnitSpawnerTest, AUnitStartsAtItsModifiedFullHealthAndLeavesTheModifiersW
     modifiers->AddProvider(MaxHealthPlus(7.0f));
     modifiers->RemoveProvider(boost);
     EXPECT_FLOAT_EQ(unit->MaxHealth().CurrentValue(), afterDeath) << "later changes do not reach a dead unit";
+}
+
+TEST_F(UnitSpawnerTest, TheUnitsOfALevelThatEndedBeforeItsSceneAreFreedWithTheScene)
+{
+    // A closed mission lets go of its level first; its units, still standing, go with the scene afterwards.
+    std::vector<Engine::Weak<AUnitController>> units;
+    for (int i = 0; i < 2; ++i)
+        units.push_back(spawner->SpawnPlayerUnit(swordsman));
+    units.push_back(spawner->SpawnEnemyUnit(swordsman));
+    levels->SetCurrentLevelInstanceForTests(nullptr);
+    level.reset();
+    Engine::DestroyImmediate(scene->gameObject());
+    scene.reset();
+    spawner.reset();
+    Step();
+    for (size_t i = 0; i < units.size(); ++i)
+        EXPECT_TRUE(units[i].expired()) << i;
 }
 
 TEST_F(UnitSpawnerTest, WhatCannotBeSpawnedIsLoggedAndSpawnsNothing)

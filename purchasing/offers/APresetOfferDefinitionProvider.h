@@ -1,0 +1,121 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/logging/Debug.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "purchasing/offers/ABaseOfferDefinitionProvider.h"
+#include "purchasing/offers/OfferVariantContracts.h"
+
+namespace Vesk::UniversalOffers::Definitions
+{
+
+/// A provider with an ordered list of variants ("_Variants"): the order of enabling, of every lookup and of every
+/// selection. Each variant is enabled with the template of GetOfferTemplate, asked anew for each.
+template <class TDefinition, class TVariant>
+class APresetOfferDefinitionProvider : public ABaseOfferDefinitionProvider<TDefinition>
+{
+public:
+    using Base = ABaseOfferDefinitionProvider<>;
+    using typename Base::OfferFilter;
+    using typename Base::OfferPtr;
+    using typename Base::OfferTypeTest;
+    using VariantPtr = Engine::Ptr<TVariant>;
+
+    const std::vector<VariantPtr>& Variants() const { return m_Variants; }
+    void SetVariants(std::vector<VariantPtr> variants) { m_Variants = std::move(variants); }
+
+    void Initialize(const Engine::Ptr<OfferManager>& manager) override
+    {
+        Base::Initialize(manager);
+        const auto self = this->template SharedAs<Base>();
+        for (const VariantPtr& variant : m_Variants)
+            if (variant)
+                InitializePreset(variant, GetOfferTemplate(), self);
+    }
+    void Disable() override
+    {
+        for (const VariantPtr& variant : m_Variants)
+            if (variant)
+                DisablePreset(variant);
+        Base::Disable();
+    }
+    void Reset() override
+    {
+        Base::Reset();
+        for (const VariantPtr& variant : m_Variants)
+            if (variant)
+                variant->Reset();
+    }
+
+    /// True when a variant's offer ID equals `offerID`; an empty entry is logged and passed over.
+    bool ContainsOffer(const std::string& offerID) override
+    {
+        bool found = false;
+        for (const VariantPtr& variant : m_Variants)
+        {
+            if (!variant)
+                VDEBUG_LOG_ERROR("Offer with ID: " + offerID + " has null variant");
+            else if (!found && variant->OfferID() == offerID)
+                found = true;
+        }
+        return found;
+    }
+    void PopulateAllOffersOf(std::vector<OfferPtr>& results, OfferTypeTest isType, const OfferFilter& filter) override
+    {
+        for (const VariantPtr& variant : m_Variants)
+            if (variant)
+                AppendIfAccepted(results, variant->OfferDefinition(), isType, filter);
+    }
+    bool TryGetOfferOf(const std::string& offerID, OfferTypeTest isType, OfferPtr& result) override
+    {
+        for (const VariantPtr& variant : m_Variants)
+        {
+            if (!variant || variant->OfferID() != offerID)
+                continue;
+            const Engine::Ptr<TDefinition> definition = variant->OfferDefinition();
+            if (definition && isType(*definition))
+            {
+                result = definition;
+                return true;
+            }
+        }
+        result = nullptr;
+        return false;
+    }
+
+    /// Reads the base's fields and "_Variants" (inline, each with its "$type").
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
+    {
+        Base::ReadFields(fields, context);
+        context.ReadPolymorphicList(fields, "_Variants", m_Variants);
+    }
+
+protected:
+    /// Enables the variant for this provider.
+    virtual void InitializePreset(const VariantPtr& variant, const Engine::Ptr<TDefinition>& offerTemplate,
+                                  const Engine::Ptr<Base>& provider)
+    {
+        variant->Enable(this->OfferID(), offerTemplate, provider);
+    }
+    /// Disables the variant.
+    virtual void DisablePreset(const VariantPtr& variant) { variant->Disable(); }
+    /// The template each variant builds its definition from.
+    virtual Engine::Ptr<TDefinition> GetOfferTemplate() = 0;
+
+    /// Appends `definition` when it is of the type and the filter (when given) accepts it.
+    static void AppendIfAccepted(std::vector<OfferPtr>& results, const Engine::Ptr<TDefinition>& definition,
+                                 OfferTypeTest isType, const OfferFilter& filter)
+    {
+        if (!definition || !isType(*definition))
+            return;
+        OfferPtr offer = definition;
+        if (!filter || filter(offer))
+            results.push_back(std::move(offer));
+    }
+
+    std::vector<VariantPtr> m_Variants;
+};
+
+} // namespace Vesk::UniversalOffers::Definitions

@@ -1,0 +1,340 @@
+#pragma once
+
+// The timed sale variants: a sale runs on named timers of the timer service (so its window goes on across
+// restarts), once inside a date window or periodically inside one.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/time/UDateTime.h"
+#include "data/time/UTimeSpan.h"
+#include "platform/signals/Delegate.h"
+#include "platform/tasks/Task.h"
+#include "platform/time/DateTime.h"
+#include "progression/timers/TimerHandler.h"
+#include "progression/timers/TimerUtils.h"
+#include "purchasing/offers/OfferVariants.h"
+
+namespace Vesk::UniversalOffers::Variants
+{
+
+namespace Detail
+{
+/// Whether the game's root exists and a timer service is registered (timed sales make timers only then).
+bool SaleTimersAvailable();
+/// The local time of the timers' clock.
+Engine::DateTime SaleClockNow();
+/// "<id> - <kind> (dd.MM.yyyy - dd.MM.yyyy)".
+std::string SaleSummary(const std::string& variantID, const char* kind, Engine::DateTime start, Engine::DateTime end);
+/// Polls once a frame until `start` has passed, then runs `reset` (nothing once `isCurrent` answers false).
+Engine::Task<> WaitForSaleWindow(Engine::DateTime start, std::function<bool()> isCurrent, std::function<void()> reset);
+} // namespace Detail
+
+/// A sale: priced by "_PricingData"; StateChanged tells when it may have started or ended.
+template <class TDefinition>
+class ASaleVariant : public AOfferVariant<TDefinition>, public virtual IBaseSaleVariant<TDefinition>
+{
+public:
+    Engine::Ptr<Vesk::UniversalOffers::PricingData> PricingData() const override { return m_PricingData; }
+    void SetPricingData(Engine::Ptr<Vesk::UniversalOffers::PricingData> pricingData)
+    {
+        m_PricingData = pricingData ? std::move(pricingData) : std::make_shared<Vesk::UniversalOffers::PricingData>();
+    }
+    Engine::Signal<>& StateChanged() override { return _stateChanged; }
+
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
+    {
+        AOfferVariant<TDefinition>::ReadFields(fields, context);
+        context.ReadObject(fields, "_PricingData", [this, &context](const Engine::Json& pricing) {
+            m_PricingData->ReadFields(pricing, context);
+        });
+    }
+
+protected:
+    /// A window that opens later is not announced by any timer: the variant resets itself once it has opened.
+    void ResetWhenWindowOpens(Engine::DateTime start)
+    {
+        const uint64_t generation = ++_windowGeneration;
+        const Engine::Weak<Engine::Object> self = this->weak_from_this();
+        _windowWait = Detail::WaitForSaleWindow(
+            start,
+            [self, generation] {
+                const auto variant = std::dynamic_pointer_cast<ASaleVariant>(self.lock());
+                return variant && variant->_windowGeneration == generation;
+            },
+            [self] {
+                if (const auto variant = std::dynamic_pointer_cast<ASaleVariant>(self.lock()))
+                    variant->Reset();
+            });
+    }
+    /// Forgets a pending window wait.
+    void CancelWindowWait() { ++_windowGeneration; }
+
+    Engine::Ptr<Vesk::UniversalOffers::PricingData> m_PricingData =
+        std::make_shared<Vesk::UniversalOffers::PricingData>();
+
+private:
+    Engine::Signal<> _stateChanged;
+    uint64_t _windowGeneration = 0;
+    Engine::Task<> _windowWait;
+};
+
+/// A sale available once, from "_StartDate" to "_EndDate" (local time), while its duration timer runs.
+template <class TDefinition> class AOneTimeSaleVariant : public ASaleVariant<TDefinition>
+{
+public:
+    std::optional<std::string> DurationTimerID() const override { return this->OfferID() + "_Duration"; }
+    bool IsAvailable() const override { return _timer && _timer->IsRunning(); }
+    std::string GetSummary() const override
+    {
+        return Detail::SaleSummary(this->VariantID(), "Once", m_StartDate.Value(), m_EndDate.Value());
+    }
+    void SetWindow(Engine::DateTime start, Engine::DateTime end)
+    {
+        m_StartDate = start;
+        m_EndDate = end;
+    }
+
+    void Enable(const std::string& baseOfferID, const Engine::Ptr<TDefinition>& offerTemplate,
+                const Engine::Ptr<Definitions::ABaseOfferDefinitionProvider<>>& provider) override
+    {
+        ASaleVariant<TDefinition>::Enable(baseOfferID, offerTemplate, provider);
+        if (!Detail::SaleTimersAvailable())
+            return;
+        _timer = Engine::MakeObject<Timer::TimerHandler>(*DurationTimerID());
+        _timer->Enable();
+        Reset();
+    }
+    /// Starts the timer for what is left of the window when now lies inside it, else expires it; then tells.
+    void Reset() override
+    {
+        Unlisten();
+        if (_timer)
+        {
+            const Engine::DateTime now = Detail::SaleClockNow();
+            const Engine::DateTime start = m_StartDate.Value();
+            const Engine::DateTime end = m_EndDate.Value();
+            if (now > start && now < end)
+                _timer->StartTimer(end - now);
+            else
+                _timer->ExpireTimer(true, false);
+            if (now <= start)
+                this->ResetWhenWindowOpens(start);
+        }
+        this->StateChanged().Dispatch();
+        Listen();
+    }
+    void Disable() override
+    {
+        this->CancelWindowWait();
+        if (_timer)
+        {
+            Unlisten();
+            _timer->Disable();
+            _timer->Dispose();
+            _timer = nullptr;
+        }
+        ASaleVariant<TDefinition>::Disable();
+    }
+
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
+    {
+        ASaleVariant<TDefinition>::ReadFields(fields, context);
+        context.ReadObject(fields, "_StartDate",
+                           [this, &context](const Engine::Json& date) { m_StartDate.ReadFields(date, context); });
+        context.ReadObject(fields, "_EndDate",
+                           [this, &context](const Engine::Json& date) { m_EndDate.ReadFields(date, context); });
+    }
+
+protected:
+    DataStructures::UDateTime m_StartDate{Engine::DateTime(1970, 1, 1)};
+    DataStructures::UDateTime m_EndDate{Engine::DateTime(1970, 1, 1)};
+
+private:
+    void OnTimerStateChanged(Timer::TimerState state)
+    {
+        this->StateChanged().Dispatch();
+        if (state == Timer::TimerState::Expired)
+            Reset();
+    }
+    const Engine::Delegate<void(Timer::TimerState)>& Listener()
+    {
+        if (!_listener)
+            _listener =
+                Engine::Delegate<void(Timer::TimerState)>::Bind(this, &AOneTimeSaleVariant::OnTimerStateChanged);
+        return _listener;
+    }
+    void Listen()
+    {
+        if (_timer)
+            _timer->SignalOnTimerStateChange().AddListener(Listener());
+    }
+    void Unlisten()
+    {
+        if (_timer)
+            _timer->SignalOnTimerStateChange().RemoveListener(Listener());
+    }
+
+    Engine::Ptr<Timer::TimerHandler> _timer;
+    Engine::Delegate<void(Timer::TimerState)> _listener;
+};
+
+/// A sale that runs for "_Duration" at the start of every "_Cooldown" cycle counted from "_StartDate", until
+/// "_EndDate" (local time). A cooldown that is not longer than the duration is refused.
+template <class TDefinition> class APeriodicSaleVariant : public ASaleVariant<TDefinition>
+{
+public:
+    std::optional<std::string> DurationTimerID() const override { return this->OfferID() + "_Duration"; }
+    std::string CooldownTimerID() const { return this->OfferID() + "_Cooldown"; }
+    bool IsAvailable() const override { return _durationTimer && _durationTimer->IsRunning(); }
+    std::string GetSummary() const override
+    {
+        return Detail::SaleSummary(this->VariantID(), "Periodic", m_StartDate.Value(), m_EndDate.Value());
+    }
+    void SetWindow(Engine::DateTime start, Engine::DateTime end)
+    {
+        m_StartDate = start;
+        m_EndDate = end;
+    }
+    /// False, keeping the cycle as it was, for a duration or cooldown that is not positive or a cooldown not longer
+    /// than the duration.
+    bool SetCycle(Engine::TimeSpan duration, Engine::TimeSpan cooldown)
+    {
+        if (!IsValidCycle(duration, cooldown))
+            return false;
+        m_Duration = duration;
+        m_Cooldown = cooldown;
+        return true;
+    }
+    static bool IsValidCycle(Engine::TimeSpan duration, Engine::TimeSpan cooldown)
+    {
+        return duration > Engine::TimeSpan() && cooldown > duration;
+    }
+
+    void Enable(const std::string& baseOfferID, const Engine::Ptr<TDefinition>& offerTemplate,
+                const Engine::Ptr<Definitions::ABaseOfferDefinitionProvider<>>& provider) override
+    {
+        ASaleVariant<TDefinition>::Enable(baseOfferID, offerTemplate, provider);
+        if (!Detail::SaleTimersAvailable())
+            return;
+        _durationTimer = Engine::MakeObject<Timer::TimerHandler>(*DurationTimerID());
+        _cooldownTimer = Engine::MakeObject<Timer::TimerHandler>(CooldownTimerID());
+        _durationTimer->Enable();
+        _cooldownTimer->Enable();
+        Reset();
+    }
+    /// Inside the window: the cooldown timer runs to the end of the running cycle and the duration timer for what is
+    /// left of the cycle's sale; outside it both are expired. Then tells.
+    void Reset() override
+    {
+        Unlisten();
+        if (_durationTimer && _cooldownTimer)
+        {
+            const Engine::DateTime now = Detail::SaleClockNow();
+            const Engine::DateTime start = m_StartDate.Value();
+            const Engine::TimeSpan duration = m_Duration.Value();
+            const Engine::TimeSpan cooldown = m_Cooldown.Value();
+            if (now > start && now < m_EndDate.Value() && IsValidCycle(duration, cooldown))
+            {
+                const Engine::DateTime next = Timer::TimerUtils::GetNextCycleExpiration(now, cooldown, start);
+                _cooldownTimer->StartTimer(next - now);
+                const Engine::TimeSpan remaining = _cooldownTimer->GetRemainingTimeSpan();
+                const Engine::TimeSpan gap = cooldown - duration;
+                if (remaining > gap)
+                    _durationTimer->StartTimer(remaining - gap);
+                else
+                    _durationTimer->ExpireTimer(true, false);
+            }
+            else
+            {
+                _cooldownTimer->ExpireTimer(true, false);
+                _durationTimer->ExpireTimer(true, false);
+                if (now <= start)
+                    this->ResetWhenWindowOpens(start);
+            }
+        }
+        this->StateChanged().Dispatch();
+        Listen();
+    }
+    void Disable() override
+    {
+        this->CancelWindowWait();
+        if (_durationTimer && _cooldownTimer)
+        {
+            Unlisten();
+            for (const auto& timer : {_durationTimer, _cooldownTimer})
+            {
+                timer->Disable();
+                timer->Dispose();
+            }
+            _durationTimer = _cooldownTimer = nullptr;
+        }
+        ASaleVariant<TDefinition>::Disable();
+    }
+
+    /// Reads the sale's fields, the window and the cycle; a duration or cooldown that is not positive, or a cooldown
+    /// not longer than the duration, is reported and the cycle stays as it was.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
+    {
+        ASaleVariant<TDefinition>::ReadFields(fields, context);
+        context.ReadObject(fields, "_StartDate",
+                           [this, &context](const Engine::Json& date) { m_StartDate.ReadFields(date, context); });
+        context.ReadObject(fields, "_EndDate",
+                           [this, &context](const Engine::Json& date) { m_EndDate.ReadFields(date, context); });
+        DataStructures::UTimeSpan duration = m_Duration;
+        DataStructures::UTimeSpan cooldown = m_Cooldown;
+        context.ReadObject(fields, "_Duration",
+                           [&duration, &context](const Engine::Json& span) { duration.ReadFields(span, context); });
+        context.ReadObject(fields, "_Cooldown",
+                           [&cooldown, &context](const Engine::Json& span) { cooldown.ReadFields(span, context); });
+        if (!SetCycle(duration, cooldown))
+            context.Error("_Cooldown",
+                          "must be longer than \"_Duration\", and both longer than zero; the cycle stays " +
+                              std::string("as it was"));
+    }
+
+protected:
+    DataStructures::UDateTime m_StartDate{Engine::DateTime(1970, 1, 1)};
+    DataStructures::UDateTime m_EndDate{Engine::DateTime(1970, 1, 1)};
+    DataStructures::UTimeSpan m_Duration{2, 0, 0, 0};
+    DataStructures::UTimeSpan m_Cooldown{7, 0, 0, 0};
+
+private:
+    void OnTimerStateChanged(Timer::TimerState state)
+    {
+        this->StateChanged().Dispatch();
+        if (state == Timer::TimerState::Expired)
+            Reset();
+    }
+    const Engine::Delegate<void(Timer::TimerState)>& Listener()
+    {
+        if (!_listener)
+            _listener =
+                Engine::Delegate<void(Timer::TimerState)>::Bind(this, &APeriodicSaleVariant::OnTimerStateChanged);
+        return _listener;
+    }
+    void Listen()
+    {
+        if (_durationTimer && _cooldownTimer)
+        {
+            _durationTimer->SignalOnTimerStateChange().AddListener(Listener());
+            _cooldownTimer->SignalOnTimerStateChange().AddListener(Listener());
+        }
+    }
+    void Unlisten()
+    {
+        if (_durationTimer && _cooldownTimer)
+        {
+            _durationTimer->SignalOnTimerStateChange().RemoveListener(Listener());
+            _cooldownTimer->SignalOnTimerStateChange().RemoveListener(Listener());
+        }
+    }
+
+    Engine::Ptr<Timer::TimerHandler> _durationTimer;
+    Engine::Ptr<Timer::TimerHandler> _cooldownTimer;
+    Engine::Delegate<void(Timer::TimerState)> _listener;
+};
+
+} // namespace Vesk::UniversalOffers::Variants
