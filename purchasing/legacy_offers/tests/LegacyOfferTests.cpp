@@ -13,6 +13,7 @@
 #include "data/saving/JsonDataStorageUtils.h"
 #include "data/serialization/JsonContractAttribute.h"
 #include "data/serialization/JsonSerializer.h"
+#include "data/serialization/JsonTypeNameAttribute.h"
 #include "currency/model/CurrencyAmount.h"
 #include "currency/model/CurrencyDefinitionInt.h"
 #include "currency/testing/CurrencyTestSupport.h"
@@ -251,6 +252,7 @@ TEST_F(LegacyOfferTest, AnOfferInstanceIsSavedUnderItsJsonNamesAndReadBack)
         .Register<SavedCoins>("Tests.SavedCoins")
         .Interface<Rewards::Interface::IRewardInstance>()
         .Factory()
+        .Attribute(Serialization::JsonTypeNameAttribute("SavedCoins"))
         .Attribute(Serialization::JsonContractAttribute::Of<SavedCoins>());
     Engine::TypeRegistry::Global()
         .Register<SavedOffer>("Tests.SavedOffer")
@@ -263,9 +265,7 @@ TEST_F(LegacyOfferTest, AnOfferInstanceIsSavedUnderItsJsonNamesAndReadBack)
     auto save = std::make_shared<SavedOffer>();
     save->Reward = Engine::MakeObject<OfferInstance>("pack", coinsReward);
     const std::string text = Saving::JsonDataStorageUtils::Serialize(save);
-    EXPECT_EQ(
-        text,
-        R"({"Reward":{"$type":"OfferInstance","ID":"pack","rewInst":{"$type":"Tests.SavedCoins, Vesk.Purchasing","Amount":7}}})");
+    EXPECT_EQ(text, R"({"Reward":{"$type":"OfferInstance","ID":"pack","rewInst":{"$type":"SavedCoins","Amount":7}}})");
     const auto back = Saving::JsonDataStorageUtils::Deserialize<Engine::Ptr<SavedOffer>>(text);
     const auto offer = std::dynamic_pointer_cast<OfferInstance>(back->Reward);
     ASSERT_NE(offer, nullptr);
