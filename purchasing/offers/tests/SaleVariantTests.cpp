@@ -1,4 +1,5 @@
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -224,8 +225,38 @@ TEST_F(SaleVariantTest, APeriodicSaleRefusesACycleThatNeverRests)
         sale.ReadFields(Engine::ParseJson(std::string(R"({"_Duration": {"_TimeSpan": ")") + c.Duration +
                                           R"("}, "_Cooldown": {"_TimeSpan": ")" + c.Cooldown + R"("}})"),
                         context);
-        EXPECT_EQ(context.ErrorCount() == 0, c.Accepted) << c.Duration << " every " << c.Cooldown;
+        EXPECT_EQ(context.NonFatalErrorCount() == 0, c.Accepted) << c.Duration << " every " << c.Cooldown;
+        EXPECT_EQ(Variants::APeriodicSaleVariant<TestOffer>::IsValidCycle(sale.Duration(), sale.Cooldown()), c.Accepted)
+            << "a refused cycle never runs";
     }
+}
+
+TEST_F(SaleVariantTest, AnAuthoredProviderReadsItsPriceAndSalesAndReportsACycleThatNeverRests)
+{
+    auto& types = Engine::TypeRegistry::Global();
+    types.Register<Variants::IBaseSaleVariant<TestOffer>>("Tests.ITestSale").AsInterface();
+    types.Register<OneTimeSale>("Tests.OneTimeSale").Interface<Variants::IBaseSaleVariant<TestOffer>>().Factory();
+    types.Register<PeriodicSale>("Tests.PeriodicSale").Interface<Variants::IBaseSaleVariant<TestOffer>>().Factory();
+    std::ofstream(content / "Starter.json") << R"({"$type": "Tests.TestSaleProvider", "_UniqueID": "starter",
+        "_PricingData": {"_PricingType": 2, "_ProductID": " starter_pack ", "_AdvertCount": 2},
+        "_Variants": [
+            {"$type": "Tests.OneTimeSale", "_VariantID": "spring", "_StartDate": {"_dateTime": "2026-03-01T00:00:00"},
+             "_EndDate": {"_dateTime": "2026-03-08T00:00:00"},
+             "_PricingData": {"_PricingType": 2, "_ProductID": "spring_pack"}},
+            {"$type": "Tests.PeriodicSale", "_VariantID": "weekly", "_Duration": {"_TimeSpan": "3.00:00:00"},
+             "_Cooldown": {"_TimeSpan": "2.00:00:00"}}]})";
+    database->LoadAll();
+    const auto starter = std::dynamic_pointer_cast<TestSaleProvider>(database->FindByPath("Starter"));
+    ASSERT_NE(starter, nullptr);
+    EXPECT_TRUE(WasLogged(Engine::LogLevel::Error, "the sale never runs")) << "the never-resting cycle is reported";
+    EXPECT_EQ(database->FailedFiles().size(), 1u);
+    ASSERT_EQ(starter->Variants().size(), 2u);
+    EXPECT_EQ(starter->PricingData()->AdvertCount(), 2);
+    starter->Initialize(nullptr);
+    EXPECT_TRUE(starter->ContainsProduct("starter_pack")) << "the authored product is trimmed";
+    EXPECT_TRUE(starter->ContainsProduct("spring_pack"));
+    EXPECT_EQ(starter->Variants()[0]->GetSummary(), "spring - Once (01.03.2026 - 08.03.2026)");
+    starter->Disable();
 }
 
 } // namespace
