@@ -204,6 +204,18 @@ TEST_F(SaleVariantTest, ATriggeredSaleRunsWhileAnyOwnerHoldsItsTrigger)
     EXPECT_FALSE(trigger->TryGet(provider.get(), holds)) << "an empty record is dropped";
     EXPECT_FALSE(trigger->Remove(provider.get(), Engine::MakeObject<SaleTriggerMetadata>(second)));
     EXPECT_EQ(provider->GetCurrentOffer()->OfferID(), "starter");
+
+    // A season that ends drops every hold it made at once.
+    trigger->Add(provider.get(), Engine::MakeObject<SaleTriggerMetadata>(first));
+    trigger->Add(provider.get(), Engine::MakeObject<SaleTriggerMetadata>(second));
+    const auto heldByFirst = [&first](const SaleTriggerDefinition::MetadataPtr& hold) {
+        return hold->Owner() == first;
+    };
+    EXPECT_TRUE(trigger->Remove(provider.get(), heldByFirst));
+    EXPECT_FALSE(trigger->Remove(provider.get(), heldByFirst));
+    EXPECT_TRUE(sale->IsAvailable());
+    trigger->Clear();
+    EXPECT_FALSE(sale->IsAvailable()) << "the offer manager's load clears every trigger";
 }
 
 TEST_F(SaleVariantTest, APeriodicSaleRefusesACycleThatNeverRests)
