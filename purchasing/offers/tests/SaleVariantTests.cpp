@@ -256,13 +256,14 @@ TEST_F(SaleVariantTest, AnAuthoredProviderReadsItsPriceAndSalesAndReportsACycleT
              "_EndDate": {"_dateTime": "2026-03-08T00:00:00"},
              "_PricingData": {"_PricingType": 2, "_ProductID": "spring_pack"}},
             {"$type": "Tests.PeriodicSale", "_VariantID": "weekly", "_Duration": {"_TimeSpan": "3.00:00:00"},
-             "_Cooldown": {"_TimeSpan": "2.00:00:00"}}]})";
+             "_Cooldown": {"_TimeSpan": "2.00:00:00"}}, null]})";
     database->LoadAll();
     const auto starter = std::dynamic_pointer_cast<TestSaleProvider>(database->FindByPath("Starter"));
     ASSERT_NE(starter, nullptr);
     EXPECT_TRUE(WasLogged(Engine::LogLevel::Error, "the sale never runs")) << "the never-resting cycle is reported";
     EXPECT_EQ(database->FailedFiles().size(), 1u);
-    ASSERT_EQ(starter->Variants().size(), 2u);
+    EXPECT_TRUE(WasLogged(Engine::LogLevel::Warning, "Offer with ID: starter has null variant"));
+    ASSERT_EQ(starter->Variants().size(), 3u);
     EXPECT_EQ(starter->PricingData()->AdvertCount(), 2);
     starter->Initialize(nullptr);
     EXPECT_TRUE(starter->ContainsProduct("starter_pack")) << "the authored product is trimmed";
