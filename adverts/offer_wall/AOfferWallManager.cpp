@@ -67,6 +67,9 @@ void FillShadowPocket(const Engine::Ptr<CurrencySystem::ACurrencyPocket<>>& pock
                                               "currencyPocket");
 }
 
+// A balance is never negative: such a report is malformed and counts for nothing.
+bool IsMalformedOfferWallUpdate(const OfferWallCurrencyUpdate& update) { return update.Change < 0 || update.Total < 0; }
+
 // The credit of one update not yet in its shadow pocket.
 int64_t ShadowDifference(const Engine::Ptr<CurrencySystem::ACurrencyPocket<>>& pocket,
                          const OfferWallCurrencyUpdate& update, const std::string& header, const std::string& walletID)
@@ -131,7 +134,8 @@ bool AOfferWallManager::TryGetRewardDifference(const CurrencyUpdates& updates, R
         wallet = currencies->GetOrCreateCustomWallet(walletID);
         wallet->AutoCreatePockets = true;
         for (const OfferWallCurrencyUpdate& update : updates)
-            if (const DefinitionPtr currency = TranslateId(update.CurrencyID))
+            if (const DefinitionPtr currency = TranslateId(update.CurrencyID);
+                currency && !IsMalformedOfferWallUpdate(update))
                 FillShadowPocket(wallet->GetCurrencyPocket(currency), update, header, walletID);
     }
 
@@ -142,6 +146,13 @@ bool AOfferWallManager::TryGetRewardDifference(const CurrencyUpdates& updates, R
         if (!currency)
         {
             OfferWallCurrencyExtensions::LogUntranslated("OfferWallManager", update.CurrencyID);
+            continue;
+        }
+        if (IsMalformedOfferWallUpdate(update))
+        {
+            VDEBUG_LOG_ERROR(header + "A report of '" + update.CurrencyID + "' with a negative amount (change " +
+                             std::to_string(update.Change) + ", total " + std::to_string(update.Total) +
+                             ") grants nothing");
             continue;
         }
         const Engine::Ptr<CurrencySystem::ACurrencyPocket<>> pocket = wallet->GetCurrencyPocket(currency);

@@ -52,6 +52,12 @@ bool TryGetCurrencyRewardInstance(const OfferWallCurrencyUpdate& update, IOfferW
         LogUntranslated("IOfferWallManager", update.CurrencyID);
         return false;
     }
+    if (update.Change < 0)
+    {
+        VDEBUG_LOG_ERROR(OfferWallExtensionsHeader() + "A negative change of '" + update.CurrencyID + "' (" +
+                         std::to_string(update.Change) + ") is no reward");
+        return false;
+    }
     currencyReward = CreateCurrencyReward(currency, update.Change);
     return currencyReward != nullptr;
 }

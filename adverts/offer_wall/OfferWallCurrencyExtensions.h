@@ -13,7 +13,7 @@ namespace Vesk::Adverts::OfferWallUtils::OfferWallCurrencyExtensions
 /// offer-wall service (logged).
 bool TryGetReward(const CurrencyUpdates& updates, IOfferWallManager::RewardPtr& rewardInstance);
 /// The update's change as a reward of the currency its ID translates to through `manager`; false (logged) when it
-/// does not translate.
+/// does not translate or the change is negative.
 bool TryGetCurrencyRewardInstance(const OfferWallCurrencyUpdate& update, IOfferWallManager& manager,
                                   IOfferWallManager::RewardPtr& currencyReward);
 

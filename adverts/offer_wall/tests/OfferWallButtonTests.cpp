@@ -67,6 +67,12 @@ TEST_F(OfferWallButtonTest, TheUpdateButtonWaitsForOneAnswerAndShowsNothingNewOr
     wall->Request->TrySetException(std::runtime_error("no connection"));
     EXPECT_EQ(button->CurrentState(), BtnState::Failed);
     EXPECT_THROW(button->SetState(static_cast<BtnState>(4)), Engine::ArgumentOutOfRangeException);
+
+    button->SetState(BtnState::Idle);
+    Click();
+    Engine::DestroyImmediate(button->gameObject());
+    wall->Request->TrySetResult({{"credits", 9, 9}});
+    EXPECT_EQ(Coins(), 0) << "an answer after the button is gone is left alone";
 }
 
 TEST_F(OfferWallButtonTest, TheUpdateButtonGrantsNewCreditOnceAndEndsEveryAnswerInAState)

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -8,7 +9,12 @@
 #include "adverts/offer_wall/OfferWallCurrencyExtensions.h"
 #include "adverts/offer_wall/tests/OfferWallTestSupport.h"
 #include "currency/model/ICurrencyAnimatedChangeHandler.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/assets/Prefab.h"
+#include "platform/json/Json.h"
+#include "platform/reflection/TypeRegistry.h"
+#include "rewards/core/MultiRewardInstance.h"
 #include "rewards/currency/CurrencyRewardInstance.h"
 #include "rewards/currency/CustomWalletRewardClaimer.h"
 #include "view/windows/WindowController.h"
@@ -113,6 +119,25 @@ TEST_F(OfferWallManagerTest, TotalsBeyondThirtyTwoBitsAndFractionalPocketsCountE
     EXPECT_EQ(currencies->GetCurrencyPocket<double>(stars)->Value(), 2.0);
 }
 
+TEST_F(OfferWallManagerTest, ANegativeReportGrantsNothingAndKeepsTheNextCreditWhole)
+{
+    Report({{"credits", -5, 100}});
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(log().Contains("[OfferWallManager] A report of 'credits' with a negative amount (change -5, total "
+                               "100) grants nothing"));
+    Report({{"credits", 100, 100}});
+    EXPECT_EQ(Coins(), 100);
+
+    Engine::Ptr<IRewardInstance> reward;
+    EXPECT_FALSE(OfferWallCurrencyExtensions::TryGetReward({{"credits", -3, 7}}, reward));
+    EXPECT_EQ(reward, nullptr);
+    EXPECT_TRUE(log().Contains("[OfferWallCurrencyExtensions].ToReward - A negative change of 'credits' (-3) is no "
+                               "reward"));
+    EXPECT_TRUE(OfferWallCurrencyExtensions::TryGetReward({{"credits", 7, 7}, {"stars", 2, 9}}, reward));
+    ASSERT_TRUE(std::dynamic_pointer_cast<Rewards::MultiRewardInstance>(reward));
+    EXPECT_EQ(Coins(), 100) << "converting grants nothing";
+}
+
 TEST_F(OfferWallManagerTest, TheRewardFliesInFromTheWallOrOpensTheClaimWindow)
 {
     FlyInRecorder flyIns;
@@ -159,6 +184,36 @@ TEST_F(OfferWallManagerTest, AFailedConfirmationIsLoggedAndAnAuthoredShadowClaim
     Report({{"credits", 5, 15}});
     EXPECT_EQ(Coins(), 40);
     EXPECT_EQ(Shadow(), 15);
+}
+
+TEST_F(OfferWallManagerTest, AuthoredSettingsAreReadAndBadEntriesReported)
+{
+    std::filesystem::create_directories(dataFolder() / "content");
+    Engine::AssetDatabase database(dataFolder() / "content");
+    Engine::AssetLoadContext context(database, Engine::TypeRegistry::Global(), "OfferWall.json", nullptr);
+    // Never activated: it stays out of the service registry.
+    auto object = Engine::GameObject::Create("Authored wall");
+    object->SetActive(false);
+    auto authored = object->AddComponent<OfferWallManager>();
+    authored->ReadFields(Engine::ParseJson(R"({
+        "_TranslationEntries": [{"_ID": "credits", "_CurrencyDefinition": {"$ref": "no-such-currency"}}, {"_ID": 5}],
+        "_CustomWalletID": "Shadow", "_AllowAsyncCreditUpdates": true,
+        "_CustomWalletRewardClaimer": {"$type": "Vesk.Rewards.CurrencyRewards.CustomWalletRewardClaimer",
+                                       "_WalletID": "Shadow"}})"),
+                         context);
+    EXPECT_TRUE(log().Contains("[AssetDatabase] Asset 'OfferWall.json': field "
+                               "'_TranslationEntries[0]._CurrencyDefinition' refers to 'no-such-currency', which is no "
+                               "loaded asset (expected ABaseCurrencyDefinition); left empty"));
+    EXPECT_TRUE(log().Contains("[AssetDatabase] Asset 'OfferWall.json': field '_TranslationEntries[1]._ID' must be a "
+                               "string, found an integer"));
+    ASSERT_EQ(authored->m_TranslationEntries.size(), 2u);
+    EXPECT_EQ(authored->TranslateId("credits"), nullptr) << "an entry without its currency translates to none";
+    EXPECT_EQ(authored->m_CustomWalletID, "Shadow");
+    EXPECT_TRUE(authored->AllowAsyncCreditUpdates());
+    ASSERT_NE(authored->m_CustomWalletRewardClaimer, nullptr);
+    EXPECT_EQ(authored->m_CustomWalletRewardClaimer->m_WalletID, "Shadow");
+    Engine::DestroyImmediate(object);
+    EXPECT_EQ(Core::GlobalManager::AGame::Service<IOfferWallManager>(), offerWall);
 }
 
 } // namespace
