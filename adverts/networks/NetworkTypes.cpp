@@ -4,6 +4,7 @@
 #include "adverts/networks/ApplovinMaxBannerAds.h"
 #include "adverts/networks/ApplovinShowCMPButton.h"
 #include "adverts/networks/GoogleMobileAds.h"
+#include "adverts/networks/TapjoyAds.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/reflection/TypeBuilder.h"
 
@@ -51,6 +52,14 @@ void RegisterNetworkTypes(Engine::TypeRegistry& types)
     types
         .Register<GoogleMobileAds::GoogleMobileRewardedVideoAds>(
             "Vesk.Adverts.GoogleMobileAds.GoogleMobileRewardedVideoAds")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<TapjoyAds::TapjoyAdverts>("Vesk.Adverts.TapjoyAds.TapjoyAdverts").Base<AAdverts>().Factory();
+    types.Register<TapjoyAds::TapjoyInitializeWithConsent>("Vesk.Adverts.TapjoyAds.TapjoyInitializeWithConsent")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<TapjoyAds::TapjoyOfferWallAds>("Vesk.Adverts.TapjoyAds.TapjoyOfferWallAds")
         .Base<Engine::MonoBehaviour>()
         .Interface<Engine::IAssetFieldReader>()
         .Factory();
