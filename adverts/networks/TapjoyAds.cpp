@@ -89,6 +89,7 @@ void TapjoyAdverts::OnDestroy()
     AAdverts::OnDestroy();
     TapjoySdk().Unsubscribe(_subscription);
     _subscription = 0;
+    _purchaseTracking.reset();
 }
 
 void TapjoyAdverts::Initialize()
@@ -132,7 +133,7 @@ void TapjoyAdverts::HandleConnectSuccess()
             SetUserID(*userID);
     PassTapjoyConsent(*this);
     if (m_TrackIAPs && Vesk::Consent::ConsentManager::PersonalizedAdsConsentReceived() && TapjoyIAPListenerInstaller())
-        TapjoyIAPListenerInstaller()(SharedAs<TapjoyAdverts>());
+        _purchaseTracking = TapjoyIAPListenerInstaller()(SharedAs<TapjoyAdverts>());
     if (auto offerWall = std::dynamic_pointer_cast<TapjoyOfferWallAds>(OfferWall()))
         offerWall->Initialize();
     IsInitialized = true;

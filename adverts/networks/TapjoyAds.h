@@ -7,7 +7,7 @@
 #include <string>
 
 #include "adverts/core/AAdverts.h"
-#include "core/loader/ILoadable.h"
+#include "core/loader/IDependencyOwner.h"
 #include "data/variables/AVariable.h"
 #include "platform/adnetworks/OfferWallSdk.h"
 #include "platform/object/Object.h"
@@ -20,9 +20,9 @@ namespace Vesk::Adverts::TapjoyAds
 class TapjoyAdverts : public AAdverts
 {
 public:
-    /// Arms the purchase reports once the network is connected; the module that reaches the purchasing service sets
-    /// it, so without that module no purchase is reported.
-    using IAPListenerInstaller = std::function<void(const Engine::Ptr<TapjoyAdverts>&)>;
+    /// Arms the purchase reports once the network is connected and answers what must live as long as the network;
+    /// the module that reaches the purchasing service sets it, so without that module no purchase is reported.
+    using IAPListenerInstaller = std::function<Engine::Ptr<Engine::Object>(const Engine::Ptr<TapjoyAdverts>&)>;
 
     std::string m_AndroidAppKey;
     std::string m_IOSAppKey;
@@ -61,6 +61,7 @@ private:
 
     Engine::OfferWallSdkSubscription _subscription = 0;
     bool _initializeCalled = false;
+    Engine::Ptr<Engine::Object> _purchaseTracking;
 };
 
 /// Passes consent to the network on the same object as early as possible and starts it when nothing else did.

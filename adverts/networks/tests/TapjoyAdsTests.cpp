@@ -186,6 +186,7 @@ TEST_F(TapjoyTest, TheConnectionPassesConsentAndArmsPurchaseReportsOnlyWithPerso
         TapjoyAdverts::SetIAPListenerInstaller([&](const Engine::Ptr<TapjoyAdverts>& armedNetwork) {
             EXPECT_EQ(armedNetwork, network);
             ++armed;
+            return nullptr;
         });
         network->IsInitialized = false;
         sdk->UserConsent = sdk->SubjectToGdpr = sdk->BelowConsentAge = std::nullopt;
@@ -198,7 +199,10 @@ TEST_F(TapjoyTest, TheConnectionPassesConsentAndArmsPurchaseReportsOnlyWithPerso
     network->m_TrackIAPs = false;
     network->IsInitialized = false;
     int armed = 0;
-    TapjoyAdverts::SetIAPListenerInstaller([&](const Engine::Ptr<TapjoyAdverts>&) { ++armed; });
+    TapjoyAdverts::SetIAPListenerInstaller([&](const Engine::Ptr<TapjoyAdverts>&) {
+        ++armed;
+        return nullptr;
+    });
     Vesk::Consent::ConsentManager::SetPersonalizedAdsConsentReceived(true);
     Connect();
     EXPECT_EQ(armed, 0) << "purchase reports are switched off";
