@@ -1,5 +1,6 @@
 #include "adverts/networks/NetworkTypes.h"
 
+#include "adverts/networks/AdInMoAds.h"
 #include "adverts/networks/ApplovinMaxAds.h"
 #include "adverts/networks/ApplovinMaxBannerAds.h"
 #include "adverts/networks/ApplovinShowCMPButton.h"
@@ -14,6 +15,19 @@ namespace Vesk::Adverts
 void RegisterNetworkTypes(Engine::TypeRegistry& types)
 {
     using namespace ApplovinMaxAds;
+    types.Register<AdInMoAds::AdInMoAdsGlobalData>("Vesk.Adverts.AdInMoAds.AdInMoAdsGlobalData")
+        .Base<Vesk::Core::Data::EnhancedScriptableObject>()
+        .Factory();
+    types.Register<AdInMoAds::AdInMoAudioAdVisual>("Vesk.Adverts.AdInMoAds.AdInMoAudioAdVisual")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<AdInMoAds::AdInMoPlacementIDSwitcher>("Vesk.Adverts.AdInMoAds.AdInMoPlacementIDSwitcher")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<AdInMoAds::AdInMoPlacementReference>("Vesk.Adverts.AdInMoAds.AdInMoPlacementReference")
+        .Base<Engine::ScriptableObject>()
+        .Factory();
     types.Register<ApplovinMaxAdverts>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxAdverts").Base<AAdverts>().Factory();
     types.Register<ApplovinMaxGlobalData>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxGlobalData")
         .Base<Vesk::Core::Data::EnhancedScriptableObject>()

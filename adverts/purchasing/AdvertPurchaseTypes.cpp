@@ -1,5 +1,6 @@
 #include "adverts/purchasing/AdvertPurchaseTypes.h"
 
+#include "adverts/purchasing/AdInMoManagerLoader.h"
 #include "adverts/purchasing/TapjoyPurchaseTracking.h"
 #include "platform/reflection/TypeBuilder.h"
 
@@ -8,7 +9,11 @@ namespace Vesk::Adverts::Purchasing
 
 void RegisterAdvertPurchaseTypes(Engine::TypeRegistry& types)
 {
-    static_cast<void>(types);
+    types.Register<AdInMoAds::AdInMoManagerLoader>("Vesk.Adverts.AdInMoAds.AdInMoManagerLoader")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Vesk::Loader::ILoadable>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
     TapjoyAds::InstallTapjoyPurchaseTracking();
 }
 
