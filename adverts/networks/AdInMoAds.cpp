@@ -34,18 +34,15 @@ void AdInMoPlacementsDictionary::ReadFields(const Engine::Json& fields, std::str
     context.ReadObject(fields, key, [&](const Engine::Json& dictionary) {
         std::vector<std::shared_ptr<Entry>> entries;
         context.ReadArray(dictionary, "_Entries", [&](const Engine::Json& element, int) {
+            // The reference is read into the entry itself: the asset database clears it there on unload.
             auto entry = std::make_shared<Entry>();
-            Engine::Ptr<AdInMoPlacementReference> placement;
-            std::string placementKey;
-            context.ReadReference(element, "_Placement", placement);
-            context.Read(element, "_PlacementKey", placementKey);
-            if (!placement)
+            context.ReadReference(element, "_Placement", entry->_Placement);
+            context.Read(element, "_PlacementKey", entry->_PlacementKey);
+            if (!entry->_Placement)
             {
                 context.NonFatalError("_Placement", "an entry without a placement is left out");
                 return;
             }
-            entry->SetPlacement(std::move(placement));
-            entry->SetPlacementKey(std::move(placementKey));
             entries.push_back(std::move(entry));
         });
         _Entries = std::move(entries);

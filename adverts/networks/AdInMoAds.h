@@ -32,6 +32,8 @@ public:
         void SetPlacementKey(std::string key) { _PlacementKey = std::move(key); }
 
     private:
+        friend class AdInMoPlacementsDictionary;
+
         Engine::Ptr<AdInMoPlacementReference> _Placement;
         std::string _PlacementKey;
     };
