@@ -77,7 +77,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments)
         }
         bool known = argument == "--content" || argument == "--save-dir" || argument == "--setup" ||
                      argument == "--frames" || argument == "--seconds" || argument == "--reboot-after" ||
-                     argument == "--clock";
+                     argument == "--clock" || argument == "--play";
         if (!known)
         {
             parsed.Error = "unknown option " + Quoted(argument);
@@ -133,7 +133,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments)
                                std::to_string(std::numeric_limits<int>::max()) + ", not " + Quoted(value);
                 return parsed;
             }
-            (argument == "--frames" ? options.Frames : options.RebootAfterFrames) = count;
+            (argument == "--frames" ? options.Frames
+             : argument == "--play" ? options.PlayMissions
+                                    : options.RebootAfterFrames) = count;
         }
     }
     if (options.RealTime && options.ClockStart)
@@ -155,6 +157,11 @@ std::string UsageText()
            "                 finishes first (default 5)\n"
            "  --reboot-after N  soft-reboot N frames after start-up has finished and start again; quit once\n"
            "                 that start-up is over (with --frames: once the frames have run)\n"
+           "  --play N       after start-up, play N missions in order with the automatic player (one line\n"
+           "                 each: result, waves reached, frames) instead of the main screen's session;\n"
+           "                 each mission adds " +
+           std::to_string(static_cast<int>(kSecondsPerPlayedMission)) +
+           " s of simulated time to the safety limit\n"
            "  --realtime     measure frames on the wall clock and sleep to the target frame rate\n"
            "  --clock TIME   for tests: start the clock at TIME, a UTC date and time such as\n"
            "                 2024-01-01T12:00:00Z (years " +
@@ -169,7 +176,8 @@ int FrameLimit(const CommandLineOptions& options, float frameDelta)
     if (options.Frames)
         return *options.Frames;
     // Huge seconds or a tiny delta saturate at the int range instead of wrapping.
-    return Engine::SaturatingCast<int32_t>(options.SafetySeconds / frameDelta + 0.5);
+    const double seconds = options.SafetySeconds + options.PlayMissions.value_or(0) * kSecondsPerPlayedMission;
+    return Engine::SaturatingCast<int32_t>(seconds / frameDelta + 0.5);
 }
 
 } // namespace Cogfront

@@ -15,6 +15,9 @@ namespace Cogfront
 /// The load setup started without --setup.
 inline constexpr const char* kDefaultSetup = "loader/DemoLoadSetup";
 
+/// The simulated seconds each mission of --play adds to the safety limit.
+inline constexpr double kSecondsPerPlayedMission = 600.0;
+
 /// The years a --clock start may lie in. From 1970 on, the clock's counts stay positive; the system clock ends in
 /// April 2262, and from the end of 2260 on the longest run (2147483647 frames of 1/60 s, about 414 days) still fits.
 inline constexpr int kEarliestClockYear = 1970;
@@ -35,6 +38,9 @@ struct CommandLineOptions
     double SafetySeconds = 5.0;
     /// --reboot-after: soft-reboot this many frames after start-up has finished; none for no reboot.
     std::optional<int> RebootAfterFrames;
+    /// --play: after start-up, play this many missions in order with the automatic player instead of the main
+    /// screen's session; none for the session.
+    std::optional<int> PlayMissions;
     /// --realtime: measure frames on the wall clock and sleep to the target frame rate.
     bool RealTime = false;
     /// --clock: the UTC time the session's clock starts at, moved only by the fixed frame time (so that runs over
@@ -62,7 +68,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 /// The --help text.
 std::string UsageText();
 
-/// The frames to run at most: --frames when given, else --seconds at `frameDelta` seconds a frame (saturating).
+/// The frames to run at most: --frames when given, else --seconds (and kSecondsPerPlayedMission for each mission of
+/// --play) at `frameDelta` seconds a frame (saturating).
 int FrameLimit(const CommandLineOptions& options, float frameDelta);
 
 } // namespace Cogfront

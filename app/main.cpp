@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -19,6 +20,7 @@
 #include "app/DemoSession.h"
 #include "app/DemoStartup.h"
 #include "app/FrameHeartbeat.h"
+#include "app/MissionPlay.h"
 #include "core/globalmanager/AGame.h"
 #include "core/globalmanager/DefaultGame.h"
 #include "core/loader/LoadSetupDefinition.h"
@@ -179,13 +181,25 @@ Engine::Task<> PlaySessionThenQuit(bool quitWhenDone, std::shared_ptr<Cogfront::
         Engine::Application::Quit();
 }
 
+// The missions of --play; quits after them when `quitWhenDone`.
+Engine::Task<> PlayMissionsThenQuit(int count, bool quitWhenDone, std::shared_ptr<Cogfront::MissionPlayReport> report)
+{
+    Engine::Task<> missions = Cogfront::PlayMissions(count, std::move(report));
+    co_await missions;
+    if (quitWhenDone)
+        Engine::Application::Quit();
+}
+
 // Completes once the game is loaded and the loader has finished its routine, or at once (quitting) when the
 // routine failed; with a reboot asked for (a count of zero or more), soft-reboots `rebootAfterFrames` frames
-// later and completes after the second start-up. Then plays the session, quitting after it when `quitWhenDone`;
+// later and completes after the second start-up. Then plays the session (the missions of --play when `playMissions`
+// is given), quitting after it when `quitWhenDone`;
 // otherwise the frame limit ends the run. Answers the error that ended a start-up (read before quitting, which closes
 // the service registry), or empty.
 Engine::Task<std::string> WatchStartup(int rebootAfterFrames, bool quitWhenDone,
-                                       std::shared_ptr<Cogfront::SessionReport> session)
+                                       std::shared_ptr<Cogfront::SessionReport> session,
+                                       std::optional<int> playMissions,
+                                       std::shared_ptr<Cogfront::MissionPlayReport> missions)
 {
     std::function<bool()> started = StartupEnded;
     Engine::Task<> firstStart = Engine::Tasks::WaitUntil(started);
@@ -220,7 +234,10 @@ Engine::Task<std::string> WatchStartup(int rebootAfterFrames, bool quitWhenDone,
         VDEBUG_LOG(Vesk::Core::LogHeader::Make("Cogfront") + "Start-up after the soft reboot finished");
     }
     // The start-up is over whatever the session does: a run cut short by --frames still started.
-    PlaySessionThenQuit(quitWhenDone, std::move(session)).Forget();
+    if (playMissions)
+        PlayMissionsThenQuit(*playMissions, quitWhenDone, std::move(missions)).Forget();
+    else
+        PlaySessionThenQuit(quitWhenDone, std::move(session)).Forget();
     co_return std::string();
 }
 
@@ -307,8 +324,9 @@ int main(int argc, char** argv)
     auto heartbeat = Cogfront::FrameHeartbeat::InstallOnEveryRoot();
     // With --frames the run lasts exactly that long; without, it ends once start-up is over.
     auto session = std::make_shared<Cogfront::SessionReport>();
-    Engine::Task<std::string> quitWatch =
-        WatchStartup(options.RebootAfterFrames.value_or(-1), !options.Frames.has_value(), session);
+    auto missions = std::make_shared<Cogfront::MissionPlayReport>();
+    Engine::Task<std::string> quitWatch = WatchStartup(
+        options.RebootAfterFrames.value_or(-1), !options.Frames.has_value(), session, options.PlayMissions, missions);
 
     int limit = Cogfront::FrameLimit(options, runtime.frameDelta());
     int ran = options.RealTime ? runtime.RunRealTime(limit) : RunSteppedFrames(runtime, limit, fixedClock.get());
@@ -360,6 +378,13 @@ int main(int argc, char** argv)
     if (contentFailed)
         VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::Make("Cogfront") +
                          fmt::format("Start-up finished, but the content in '{}' had errors", contentFolder.string()));
+    if (options.PlayMissions && missions->Ended < *options.PlayMissions && !contentFailed)
+    {
+        VDEBUG_LOG_ERROR(
+            Vesk::Core::LogHeader::Make("Cogfront") +
+            fmt::format("Only {} of {} missions ran to their end", missions->Ended, *options.PlayMissions));
+        return 1;
+    }
     if (session->LastSaveFailed && !contentFailed)
     {
         VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::Make("Cogfront") +

@@ -1,5 +1,6 @@
 // Signal costs, each printed next to a plain loop over the same number of heap objects (compare the
 // ns_per_listener / ns_per_add counters of neighbouring rows).
+#include "bench/BenchCounters.h"
 #include "core/signals/SafeSignal.h"
 #include "platform/signals/Signal.h"
 
@@ -33,13 +34,6 @@ std::vector<Ptr<Counter>> MakeCounters(int64_t count)
     return counters;
 }
 
-// Time per listener (or per add): iterations times the count, inverted into a rate.
-void CountPer(benchmark::State& state, const char* name)
-{
-    state.counters[name] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
-                                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 // The plain form of a signal: a vector of std::function, called in a loop by a dispatch function
 // (out of line, as a signal's Dispatch is).
 class PlainSignal
@@ -68,7 +62,7 @@ template <class Listen, class Dispatch> void TimeDispatch(benchmark::State& stat
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(counters.front()->Total);
-    CountPer(state, "ns_per_listener");
+    Bench::CountPerArg(state, "ns_per_listener");
 }
 
 // Dispatch to N member-function listeners on distinct objects.
@@ -136,7 +130,7 @@ void BM_SignalAddWeakListener(benchmark::State& state)
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         benchmark::DoNotOptimize(signal.get());
     }
-    CountPer(state, "ns_per_add");
+    Bench::CountPerArg(state, "ns_per_add");
 }
 
 // Its baseline: appending N std::functions that hold their object weakly.
@@ -157,11 +151,11 @@ void BM_SignalAddWeakListenerPlain(benchmark::State& state)
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         benchmark::DoNotOptimize(functions.get());
     }
-    CountPer(state, "ns_per_add");
+    Bench::CountPerArg(state, "ns_per_add");
 }
 
 // Each size of a row is registered next to the same size of its baselines, so they print side by side.
-const bool SideBySide = [] {
+const bool SignalRowsSideBySide = [] {
     for (int64_t listeners : {1, 10, 100})
     {
         benchmark::RegisterBenchmark("BM_SignalDispatch", BM_SignalDispatch)->Arg(listeners);

@@ -1,5 +1,6 @@
 // Weak event costs, each printed next to a plain loop over the same number of weakly held objects
 // (compare the ns_per_listener / ns_per_add counters of neighbouring rows).
+#include "bench/BenchCounters.h"
 #include "core/weak/WeakEvent.h"
 
 #include <benchmark/benchmark.h>
@@ -30,12 +31,6 @@ std::vector<Engine::Ptr<Target>> MakeTargets(int64_t count)
     return targets;
 }
 
-void CountPer(benchmark::State& state, const char* name)
-{
-    state.counters[name] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
-                                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // Registering N listeners into a fresh event (timed: the registrations only).
@@ -51,7 +46,7 @@ void BM_WeakEventRegister(benchmark::State& state)
         state.SetIterationTime(SecondsSince(start));
         benchmark::DoNotOptimize(event.get());
     }
-    CountPer(state, "ns_per_add");
+    Bench::CountPerArg(state, "ns_per_add");
 }
 
 // Its baseline: appending N weak references to a vector.
@@ -67,7 +62,7 @@ void BM_WeakEventRegisterPlain(benchmark::State& state)
         state.SetIterationTime(SecondsSince(start));
         benchmark::DoNotOptimize(weaks.get());
     }
-    CountPer(state, "ns_per_add");
+    Bench::CountPerArg(state, "ns_per_add");
 }
 
 // The first dispatch after every second listener died: prunes them and calls the rest (timed: the dispatch).
@@ -86,7 +81,7 @@ void BM_WeakEventDispatchAfterHalfDied(benchmark::State& state)
         state.SetIterationTime(SecondsSince(start));
         benchmark::DoNotOptimize(targets.back()->Total);
     }
-    CountPer(state, "ns_per_listener");
+    Bench::CountPerArg(state, "ns_per_listener");
 }
 
 // Its baseline: one pass over N weak references that calls the live ones and erases the dead.
@@ -108,11 +103,11 @@ void BM_WeakEventDispatchAfterHalfDiedPlain(benchmark::State& state)
         state.SetIterationTime(SecondsSince(start));
         benchmark::DoNotOptimize(targets.back()->Total);
     }
-    CountPer(state, "ns_per_listener");
+    Bench::CountPerArg(state, "ns_per_listener");
 }
 
 // Each size of a row is registered next to the same size of its baseline, so they print side by side.
-const bool SideBySide = [] {
+const bool WeakEventRowsSideBySide = [] {
     const auto manual = [](benchmark::internal::Benchmark* row, int64_t listeners) {
         row->Arg(listeners)->UseManualTime()->Unit(benchmark::kMicrosecond);
     };
@@ -145,7 +140,7 @@ void BM_WeakEventDispatch(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(targets.front()->Total);
-    CountPer(state, "ns_per_listener");
+    Bench::CountPerArg(state, "ns_per_listener");
 }
 BENCHMARK(BM_WeakEventDispatch)->Arg(10)->Arg(1000);
 
@@ -162,7 +157,7 @@ void BM_WeakEventDispatchPlain(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(targets.front()->Total);
-    CountPer(state, "ns_per_listener");
+    Bench::CountPerArg(state, "ns_per_listener");
 }
 BENCHMARK(BM_WeakEventDispatchPlain)->Arg(10)->Arg(1000);
 } // namespace

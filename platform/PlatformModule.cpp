@@ -1,5 +1,6 @@
 #include "platform/PlatformModule.h"
 
+#include "platform/adnetworks/AdInMoSdk.h"
 #include "platform/android/AndroidJava.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationTypes.h"
@@ -56,6 +57,8 @@ void RegisterPlatformTypes(TypeRegistry& registry)
     RegisterLocalizationTypes(registry);
     RegisterPoolingTypes(registry);
     RegisterPhysics2DTypes(registry);
+    registry.Register<AdInMoManager>("Engine.AdInMoManager").Base<MonoBehaviour>().Factory();
+    registry.Register<AdInMoPlacement>("Engine.AdInMoPlacement").Base<MonoBehaviour>().Factory();
     registry.Register<CameraImpulseSource>("Engine.CameraImpulseSource").Base<MonoBehaviour>().Factory();
     registry.Register<Prefab>("Engine.Prefab").Base<ScriptableObject>().Factory();
 }

@@ -61,6 +61,10 @@ public:
     void OnOfferWallVisibleChange(bool visible) override;
     void OnAppOpenVisibleChange(bool visible) override;
 
+    /// Silence and restore the game's sound while an advert plays; also asked for by in-game advert SDKs.
+    virtual void MuteSoundsAndMusic() {}
+    virtual void UnmuteSoundsAndMusic() {}
+
 protected:
     virtual bool IsLiveInterstitialReady() = 0;
     virtual bool IsLiveRewardedInterstitialReady() = 0;
@@ -74,8 +78,6 @@ protected:
     virtual bool IsLiveRewardedVideoVisible() = 0;
     virtual bool IsLiveOfferWallVisible() = 0;
     virtual bool IsLiveBannerSetToVisible() = 0;
-    virtual void MuteSoundsAndMusic() {}
-    virtual void UnmuteSoundsAndMusic() {}
     virtual bool ShowLiveAppOpenIfReady(const std::string& placementID) = 0;
     virtual bool ShowLiveInterstitialIfReady(const std::string& placementID) = 0;
     virtual bool ShowLiveRewardedVideoIfReady(const std::string& placementID) = 0;

@@ -123,6 +123,9 @@ TEST(CommandLine, RefusesBadValuesWithAClearError)
         {{"--frames", ""}, "''"},
         {{"--reboot-after", "1e10"}, "'1e10'"},
         {{"--reboot-after", "-1"}, "'-1'"},
+        {{"--play", "-1"}, "'-1'"},
+        {{"--play", "two"}, "'two'"},
+        {{"--play"}, "--play needs a value"},
         {{"--seconds", "inf"}, "'inf'"},
         {{"--seconds", "nan"}, "'nan'"},
         {{"--seconds", "-1"}, "'-1'"},
@@ -169,6 +172,22 @@ TEST(CommandLine, CountErrorsNameTheOptionAndTheRange)
 {
     const std::vector<std::string_view> arguments = {"--reboot-after", "inf"};
     EXPECT_EQ(ParseCommandLine(arguments).Error, "--reboot-after takes a whole number from 0 to 2147483647, not 'inf'");
+}
+
+TEST(CommandLine, PlayReadsAMissionCountAndWidensTheSafetyLimitByEachMission)
+{
+    EXPECT_FALSE(ParseCommandLine({}).Options.PlayMissions.has_value());
+    const std::vector<std::string_view> arguments = {"--play", "3"};
+    const Cogfront::ParsedCommandLine parsed = ParseCommandLine(arguments);
+    ASSERT_EQ(parsed.Error, "");
+    EXPECT_EQ(parsed.Options.PlayMissions, 3);
+    EXPECT_EQ(FrameLimit(parsed.Options, 0.5f), 10 + 3 * 1200);
+    CommandLineOptions exact = parsed.Options;
+    exact.Frames = 40;
+    EXPECT_EQ(FrameLimit(exact, 0.5f), 40) << "--frames still decides";
+    exact.Frames.reset();
+    exact.PlayMissions = kMaxInt;
+    EXPECT_EQ(FrameLimit(exact, 1.0f / 60.0f), kMaxInt);
 }
 
 struct LimitCase

@@ -1,7 +1,7 @@
 # Plays the game several times over one save folder, emptied first, and checks each run with ExpectRun.cmake:
 #   cmake -DPROGRAM=<cogfront> -DSAVE_DIR=<folder> -DRUNS=<count> -DEXPECT_1=<texts joined by |> ... -DEXPECT_<count>=...
 #         [-DDAMAGE_BEFORE=<run>] [-DUNWRITABLE_BEFORE=<run>] [-DCLOCK_1=<UTC time> ... -DCLOCK_<count>=...]
-#         [-DEXIT_CODE_<run>=<code>] -P ExpectSessions.cmake
+#         [-DEXIT_CODE_<run>=<code>] [-DARGS=<more arguments of every run, joined by |>] -P ExpectSessions.cmake
 # Before run DAMAGE_BEFORE the currency file is overwritten with bytes that are no save file; before run
 # UNWRITABLE_BEFORE a folder takes its place, so that no write of it can succeed (also for root, whom file modes do not
 # stop). A run given CLOCK_<run> plays on a clock fixed at that time (--clock), so that what regenerates between runs
@@ -21,6 +21,9 @@ foreach(run RANGE 1 ${RUNS})
     set(exitCode ${EXIT_CODE_${run}})
   endif()
   set(arguments "--save-dir|${SAVE_DIR}")
+  if(DEFINED ARGS)
+    string(APPEND arguments "|${ARGS}")
+  endif()
   if(DEFINED CLOCK_${run})
     string(APPEND arguments "|--clock|${CLOCK_${run}}")
   endif()

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "gameplay/autoplay/HeadlessUnits.h"
 #include "gameplay/battle/BattleInterfaces.h"
 #include "gameplay/battle/EffectsController.h"
 #include "gameplay/battle/MovementController.h"
@@ -58,54 +59,15 @@ inline Engine::Ptr<MeleeUnitDefinition> MakeMeleeDefinition(float attackRange = 
     return definition;
 }
 
-/// The states of a unit: "Attack" lasts 0.5 s with its hit frame at 0.6 of it, then goes back to "Idle"; "Death"
-/// and "Despawn" last 0.25 s.
-inline Engine::Ptr<Engine::AnimatorController> MakeUnitStates()
-{
-    static const Engine::Ptr<Engine::AnimatorController> states = [] {
-        auto controller = Engine::MakeObject<Engine::AnimatorController>();
-        auto state = [&controller](const char* name, float length, bool loop) {
-            Engine::AnimatorStateDefinition definition;
-            definition.name = name;
-            definition.length = length;
-            definition.loop = loop;
-            return definition;
-        };
-        controller->AddState(state("Idle", 1.0f, true));
-        controller->AddState(state("Move", 1.0f, true));
-        Engine::AnimatorStateDefinition attack = state("Attack", 0.5f, false);
-        attack.events.push_back({0.6f, "AttackAnimationEvent"});
-        attack.transitions.push_back({"Idle", "", 0.0f, 1.0f});
-        controller->AddState(std::move(attack));
-        controller->AddState(state("Death", 0.25f, false));
-        controller->AddState(state("Despawn", 0.25f, false));
-        controller->AddState(state("Win", 1.0f, true));
-        controller->SetDefaultState("Idle");
-        return controller;
-    }();
-    return states;
-}
+/// The states of a unit (see `HeadlessUnitStates`).
+inline Engine::Ptr<Engine::AnimatorController> MakeUnitStates() { return HeadlessUnitStates(); }
 
-struct UnitParts
-{
-    bool Effects = true;
-    float Radius = 0.1f;
-    float Gravity = 0.0f;
-};
+using UnitParts = HeadlessUnitParts;
 
-/// The parts of a unit on `object`, before its controller: a body (without gravity unless given one), a collider,
-/// movement and animation states.
+/// The parts of a unit on `object`, before its controller (see `AddHeadlessUnitParts`).
 inline void AddUnitParts(const Engine::Ptr<Engine::GameObject>& object, UnitParts parts = {})
 {
-    const auto body = object->AddComponent<Engine::Rigidbody2D>();
-    body->SetGravityScale(parts.Gravity);
-    body->SetFreezeRotation(true);
-    object->AddComponent<Engine::CircleCollider2D>()->SetRadius(parts.Radius);
-    object->AddComponent<MovementController>()->SetDamping({5.0f, 5.0f});
-    object->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(MakeUnitStates());
-    object->AddComponent<UnitAnimationController>();
-    if (parts.Effects)
-        object->AddComponent<EffectsController>();
+    AddHeadlessUnitParts(object, parts);
 }
 
 /// A template of a projectile of kind T (an `ArtileryProjectile` or an `EffectProjectile`) that flies for
@@ -133,12 +95,7 @@ Engine::Ptr<Engine::Prefab> MakeProjectileTemplate(float timeToReach = 0.5f, flo
 template <class TController = MeleeUnitController>
 Engine::Ptr<Engine::Prefab> MakeUnitTemplate(const std::string& name, UnitParts parts = {})
 {
-    return Engine::Prefab::FromBuilder(name, [name, parts] {
-        const auto object = Engine::GameObject::Create(name);
-        AddUnitParts(object, parts);
-        object->AddComponent<TController>();
-        return object;
-    });
+    return HeadlessUnitTemplate<TController>(name, parts);
 }
 
 /// A unit of `team` at `position` on a body without gravity, initialised at level 1 over `targets` (and listed in

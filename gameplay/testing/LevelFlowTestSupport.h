@@ -1,8 +1,8 @@
 #pragma once
 
-// A level played through the level manager over the sample game: the game's services (screens, windows, currencies,
-// the reward claimer, worlds, modifiers) and a level scene made in code with every part the level flow reaches, for
-// tests of the flow and of what plays it.
+// A level played through the level manager over the sample game: the game's services (currencies, worlds, modifiers,
+// the player's units, then those of a headless run: screens, windows, the reward claimer) and the level scene made
+// in code for a headless run, for tests of the flow and of what plays it.
 
 #include <filesystem>
 #include <functional>
@@ -20,6 +20,9 @@
 #include "data/testing/DataContainerTestSupport.h"
 #include "data/variables/persistent/PersistentStructVariables.h"
 #include "gameplay/GameplayModule.h"
+#include "gameplay/autoplay/HeadlessGame.h"
+#include "gameplay/autoplay/HeadlessLevelScene.h"
+#include "gameplay/autoplay/HeadlessUnits.h"
 #include "gameplay/battle/BattleEntityAreaDetector.h"
 #include "gameplay/battle/BattlefieldPhysics.h"
 #include "gameplay/claiming/GlobalRewardClaimer.h"
@@ -42,7 +45,6 @@
 #include "gameplay/spawning/UnitSpawnerController.h"
 #include "gameplay/testing/BattleTestSupport.h"
 #include "gameplay/testing/GameplayContent.h"
-#include "gameplay/testing/GearMachineScene.h"
 #include "gameplay/units/GameplaySaveData.h"
 #include "gameplay/waves/EnemyWaveController.h"
 #include "gameplay/worlds/AfterLevelRewardsConfig.h"
@@ -79,167 +81,18 @@
 namespace Cogfront::Testing
 {
 
-/// A toggle that only keeps its state.
-class PlainToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool) override {}
-};
-
-/// The game's services the level asks for, as doubles: a fixed user id and tracker times, and the level's top panel.
-class LevelGameDoubles final : public Engine::Object,
-                               public IQuarnUserIDProvider,
-                               public Vesk::Analytics::EngagementTracking::IEngagementTimeTracker,
-                               public IViewExtensions
-{
-public:
-    std::string GetQuarnUserID() override { return "player-7"; }
-    bool IsUserEligibleForTracking() override { return true; }
-    std::optional<int64_t> TotalUserEngagement() override { return 0; }
-    int64_t TrackingStartTimestamp() override { return 1000; }
-    int64_t GetCurrentTimestamp() override { return 1234; }
-    int32_t GetCurrentRetentionDays() override { return 0; }
-    Vesk::Saving::Dirty::DirtyFlag SavingDirtyFlag() const override { return Vesk::Saving::Dirty::DirtyFlag::Manual; }
-    void SetSavingDirtyFlag(Vesk::Saving::Dirty::DirtyFlag) override {}
-    Engine::Ptr<Vesk::StateControls::Toggle::AToggleableBehaviour> LevelTopPanelToggle() const override
-    {
-        return Toggle;
-    }
-    Engine::Ptr<PlainToggle> Toggle;
-};
-
-/// The parts of the level scene made in code, reachable by the test while the scene is loaded.
-struct LevelSceneParts
-{
-    Engine::Ptr<LevelSceneHandler> Handler;
-    Engine::Ptr<LevelController> Controller;
-    Engine::Ptr<LevelStateController> States;
-    std::optional<GearMachineScene> Machine;
-    Engine::Ptr<GearShopController> Shop;
-    Engine::Ptr<EnemyWaveController> Waves;
-    Engine::Ptr<PlayerController> Player;
-    Engine::Ptr<Engine::Text> LivesText;
-    Engine::Ptr<WaveProgressDisplay> WaveBar;
-    Engine::Ptr<Engine::Text> CurrentWaveText;
-    Engine::Ptr<Engine::Slider> WaveSlider;
-    Engine::Ptr<Engine::Button> BattleButton;
-    Engine::Ptr<BattleEntityAreaDetector> BaseArea;
-    Engine::Ptr<Engine::Text> RemainingEnemiesText;
-    Engine::Ptr<UnitSpawnerController> Spawner;
-};
+using PlainToggle = StateOnlyToggle;
+using LevelGameDoubles = HeadlessGameDoubles;
+using LevelSceneParts = HeadlessLevelSceneParts;
 
 /// The level scene's parts while it is loaded (none before and after).
-inline std::shared_ptr<LevelSceneParts>& CurrentLevelScene()
-{
-    static std::shared_ptr<LevelSceneParts> parts;
-    return parts;
-}
+inline std::shared_ptr<LevelSceneParts>& CurrentLevelScene() { return CurrentHeadlessLevelScene(); }
 
 /// How the level scene's wave controller is made; the plain one by default.
-inline std::function<Engine::Ptr<EnemyWaveController>(const Engine::Ptr<Engine::GameObject>&)>& WaveControllerMaker()
-{
-    static std::function<Engine::Ptr<EnemyWaveController>(const Engine::Ptr<Engine::GameObject>&)> maker;
-    return maker;
-}
+inline HeadlessWaveControllerMaker& WaveControllerMaker() { return HeadlessLevelWaveControllerMaker(); }
 
 /// The height of the level scene's battlefield: the teams' spawn points at x = -5 and 20, the base at x = -7.
-inline constexpr float kBattlefieldHeight = -6.0f;
-
-/// Builds the level scene: the registry, the level and state controllers, a 5 × 4 grid with its gear factory, a
-/// shop of three slots, the wave controller, the base (3 lives) with its area, and the level's texts and buttons.
-inline void BuildLevelScene(Engine::Scene&)
-{
-    auto parts = std::make_shared<LevelSceneParts>();
-    parts->Machine.emplace(Engine::Vector2Int(5, 4));
-    const auto root = Engine::GameObject::Create("LevelScene");
-    root->SetActive(false);
-    parts->Handler = root->AddComponent<LevelSceneHandler>();
-    parts->Controller = root->AddComponent<LevelController>();
-    parts->States = root->AddComponent<LevelStateController>();
-    parts->Handler->SetLevelController(parts->Controller);
-    parts->Handler->SetLevelStateController(parts->States);
-    parts->Handler->SetGridController(parts->Machine->grid);
-    parts->Handler->SetGearFactory(parts->Machine->factory);
-    parts->Controller->SetLevelSceneHandler(parts->Handler);
-    parts->States->SetLevelSceneHandler(parts->Handler);
-
-    std::vector<Engine::Ptr<ShopSlotController>> slots;
-    for (int i = 0; i < 3; ++i)
-        slots.push_back(Engine::GameObject::Create("ShopSlot", root->transform())->AddComponent<ShopSlotController>());
-    parts->Shop = root->AddComponent<GearShopController>();
-    parts->Shop->SetSceneReferences(parts->Machine->factory, slots);
-    parts->Handler->SetGearShopController(parts->Shop);
-
-    // The battlefield lies below the board: the units a gear spawns fall onto the ground, which activates the units
-    // that land on it; the base at its left end takes the enemies that reach it.
-    const auto ground = Engine::GameObject::Create("Battlefield", root->transform());
-    ground->transform()->SetPosition(Engine::Vector3(5.0f, kBattlefieldHeight, 0.0f));
-    const auto groundArea = ground->AddComponent<Engine::BoxCollider2D>();
-    groundArea->SetSize(Engine::Vector2(40.0f, 2.0f));
-    groundArea->SetIsTrigger(true);
-    ground->AddComponent<BattleEntityAreaDetector>();
-    ground->AddComponent<UnitActivationArea>()->RandomRange = 0.0f;
-
-    const auto spawner = Engine::GameObject::Create("UnitSpawner", root->transform());
-    parts->Spawner = spawner->AddComponent<UnitSpawnerController>();
-    std::vector<Engine::Ptr<SpawnPoint>> points;
-    for (const float x : {-5.0f, 20.0f})
-    {
-        const auto point = Engine::GameObject::Create("SpawnPoint", root->transform());
-        point->transform()->SetPosition(Engine::Vector3(x, kBattlefieldHeight, 0.0f));
-        points.push_back(point->AddComponent<SpawnPoint>());
-        points.back()->RandomYRange = 0.0f;
-    }
-    parts->Spawner->SetTeamSpawnPoints(std::move(points));
-    parts->Handler->SetUnitSpawnerController(parts->Spawner);
-    parts->Handler->SetProjectileSpawnerController(Engine::GameObject::Create("ProjectileSpawner", root->transform())
-                                                       ->AddComponent<ProjectileSpawnerController>());
-
-    const auto waves = Engine::GameObject::Create("Waves", root->transform());
-    parts->Waves = WaveControllerMaker() ? WaveControllerMaker()(waves) : waves->AddComponent<EnemyWaveController>();
-    parts->States->BattleState()->SetEnemyWaveController(parts->Waves);
-
-    const auto text = [&root](const char* name) {
-        return Engine::GameObject::Create(name, root->transform())->AddComponent<Engine::Text>();
-    };
-    const auto base = Engine::GameObject::Create("Base", root->transform());
-    base->transform()->SetPosition(Engine::Vector3(-7.0f, kBattlefieldHeight, 0.0f));
-    const auto baseArea = base->AddComponent<Engine::BoxCollider2D>();
-    baseArea->SetSize(Engine::Vector2(1.0f, 2.0f));
-    baseArea->SetIsTrigger(true);
-    parts->BaseArea = base->AddComponent<BattleEntityAreaDetector>();
-    parts->Player = base->AddComponent<PlayerController>();
-    parts->Player->SetDestroyArea(parts->BaseArea);
-    parts->LivesText = text("Lives");
-    const auto lives = base->AddComponent<PlayerLivesDisplay>();
-    lives->SetLivesText(parts->LivesText);
-    parts->Controller->SetPlayerController(parts->Player);
-    parts->Controller->SetPlayerLivesDisplay(lives);
-
-    parts->WaveBar = root->AddComponent<WaveProgressDisplay>();
-    parts->CurrentWaveText = text("CurrentWave");
-    parts->WaveSlider = Engine::GameObject::Create("WaveSlider", root->transform())->AddComponent<Engine::Slider>();
-    parts->WaveBar->SetSceneReferences(parts->CurrentWaveText, text("MaxWave"), parts->WaveSlider, nullptr, nullptr);
-    parts->Handler->SetWaveProgressDisplay(parts->WaveBar);
-
-    parts->BattleButton = Engine::GameObject::Create("BattleButton", root->transform())->AddComponent<Engine::Button>();
-    parts->States->BuildState()->SetBattleButton(parts->BattleButton);
-    parts->RemainingEnemiesText = text("RemainingEnemies");
-    parts->States->BattleState()->SetRemainingEnemiesText(parts->RemainingEnemiesText);
-
-    const auto window = Engine::MakeObject<Vesk::View::WindowDefinition>();
-    window->SetUniqueID("AfterLevel");
-    window->SetPrefab(Engine::Prefab::FromFiller("AfterLevel", [](const Engine::Ptr<Engine::GameObject>& windowRoot) {
-        const auto controller = windowRoot->AddComponent<AfterLevelWindowController>();
-        controller->SetSceneReferences(
-            Engine::GameObject::Create("Victory", windowRoot->transform())->AddComponent<PlainToggle>(), nullptr,
-            Engine::GameObject::Create("BetterThan", windowRoot->transform())->AddComponent<Engine::Text>());
-    }));
-    parts->States->AfterLevelStateObject()->SetAfterLevelWindow(window);
-
-    CurrentLevelScene() = parts;
-    root->SetActive(true);
-}
+inline constexpr float kBattlefieldHeight = kHeadlessBattlefieldHeight;
 
 /// The level manager over the sample game's content and the game's services; the level screen's scene is the level
 /// scene made in code. The worlds start fresh.
@@ -259,36 +112,13 @@ protected:
         Vesk::Data::GlobalDataSaveSource::Install();
 
         // The sample units' scene objects, made in code; they fall until they land on the battlefield.
-        for (const char* unit : {"Swordsman", "Hammerer"})
-            database->Get<AUnitDefinition>(std::string("gameplay/units/") + unit)
-                ->SetControllerTemplate(MakeUnitTemplate(unit, {.Gravity = 1.0f}));
+        GiveMeleeUnitsHeadlessTemplates(*database);
 
-        Engine::SceneManager::AddToBuildList("MenuScene", [](Engine::Scene&) {});
-        Engine::SceneManager::AddToBuildList("LevelScene", BuildLevelScene);
-        menu = Screen("menu", "MenuScene");
-        levelScreen = Screen("level", "LevelScene");
-
-        doubles = Engine::MakeObject<LevelGameDoubles>();
-        doubles->Toggle = Engine::GameObject::Create("TopPanel")->AddComponent<PlainToggle>();
-        Vesk::Core::GlobalManager::AGame::RegisterService<IQuarnUserIDProvider>(doubles);
-        Vesk::Core::GlobalManager::AGame::RegisterService<Vesk::Analytics::EngagementTracking::IEngagementTimeTracker>(
-            doubles);
-        Vesk::Core::GlobalManager::AGame::RegisterService<IViewExtensions>(doubles);
         services = Engine::GameObject::Create("Services");
-        Engine::GameObject::Create("Overlay", services->transform())->AddComponent<LoadingOverlay>();
-        Engine::GameObject::Create("Positions", services->transform())->AddComponent<LevelPositionTranslator>();
-        Loaded<Vesk::SequenceActions::GlobalSequencer>("Sequencer");
-        windows = Loaded<Vesk::View::WindowManager>("Windows");
-        screens = Loaded<Vesk::View::ScreenManager>("Screens");
         modifiers = Loaded<Vesk::Modifiers::ModifierManager>("Modifiers");
         currencies = Engine::GameObject::Create("Currencies", services->transform())->AddComponent<CurrencyManager>();
         currencies->m_CurrencyDefinitions = {CurrencyGlobalData::RunCoins(), CurrencyGlobalData::SoftCurrency()};
         ASSERT_TRUE(currencies->Load(nullptr).IsCompletedSuccessfully());
-        claimer = Engine::GameObject::Create("Claimer", services->transform())->AddComponent<GlobalRewardClaimer>();
-        auto wallet = Engine::MakeObject<Vesk::Rewards::CurrencyRewards::GlobalWalletRewardClaimer>();
-        wallet->ClaimSilently = true;
-        *claimer->m_Claimers = {wallet};
-        ASSERT_TRUE(claimer->Load(nullptr).IsCompletedSuccessfully());
         // The player's units, which the gears spawn.
         const auto saves = Engine::GameObject::Create("GameplaySaveData", services->transform())
                                ->AddComponent<GameplaySaveDataManager>();
@@ -305,13 +135,23 @@ protected:
         Step();
         ASSERT_TRUE(worldsLoaded.IsCompletedSuccessfully());
 
-        levels = Engine::GameObject::Create("Levels", services->transform())->AddComponent<LevelManager>();
-        levels->SetLevelScreen(levelScreen);
-        levels->SetMenuScreen(menu);
-        levels->SetMissionsPlayedVariable(
-            MakeVariable<Vesk::DataStructures::Variables::PersistentVariables::PersistentIntVariable>(
-                MakeDefinition("gameplay"), "played"));
-        ASSERT_TRUE(levels->Load(nullptr).IsCompletedSuccessfully());
+        const auto installed = std::make_shared<HeadlessGameServices>();
+        Engine::Task<bool> install = InstallHeadlessGame(
+            services->transform(),
+            {.MissionsPlayed =
+                 MakeVariable<Vesk::DataStructures::Variables::PersistentVariables::PersistentIntVariable>(
+                     MakeDefinition("gameplay"), "played")},
+            installed);
+        if (!install.IsCompleted())
+            Step();
+        ASSERT_TRUE(install.IsCompletedSuccessfully() && install.Result());
+        doubles = installed->Doubles;
+        windows = installed->Windows;
+        screens = installed->Screens;
+        claimer = installed->Claimer;
+        levels = installed->Levels;
+        menu = installed->MenuScreen;
+        levelScreen = installed->LevelScreen;
     }
 
     void TearDown() override
@@ -334,13 +174,6 @@ protected:
         DataContainerFixture::TearDown();
     }
 
-    static Engine::Ptr<Vesk::View::ScreenDefinition> Screen(const std::string& id, const std::string& scene)
-    {
-        auto screen = Engine::MakeObject<Vesk::View::ScreenDefinition>();
-        screen->SetUniqueID(id);
-        screen->SetScenePath(scene);
-        return screen;
-    }
     template <class M> Engine::Ptr<M> Loaded(const std::string& name)
     {
         auto manager = Engine::GameObject::Create(name, services->transform())->AddComponent<M>();

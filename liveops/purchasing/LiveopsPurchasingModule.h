@@ -9,7 +9,7 @@ class TypeRegistry;
 namespace Vesk::LiveOps::Purchasing
 {
 
-/// Registers the purchasing module and every module below it, then the live operations that use offers
+/// Registers the advert purchasing module and every module below it, then the live operations that use offers
 /// ("Vesk.LiveOps.Purchasing") and their types; runs once per type registry.
 void RegisterLiveopsPurchasingModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots);
 

@@ -4,9 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "core/globalmanager/AGame.h"
 #include "core/logging/Debug.h"
+#include "data/serialization/JsonDescription.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/runtime/Application.h"
 #include "presentation/localization/LocalizedStringJson.h"
 #include "progression/timers/TimerUtils.h"
 
@@ -91,6 +94,11 @@ bool AQuestCategoryDefinition::CanSwapQuest() const
 Engine::TimeSpan AQuestCategoryDefinition::SwapCooldown() const
 {
     return Timer::TimerUtils::Today() + Engine::TimeSpans::FromDays(1) - Timer::TimerUtils::Now();
+}
+
+bool AQuestCategoryDefinition::CanShowTimerListeners() const
+{
+    return !Engine::Application::isPlaying() || Core::GlobalManager::AGame::IsLoaded();
 }
 
 void AQuestCategoryDefinition::InitializeWhenUnlocked(DataPtr questDataSO)
@@ -420,6 +428,20 @@ void AQuestCategoryDefinition::ReadFields(const Engine::Json& fields, Engine::As
             m_QuestSwapTimer = Engine::MakeObject<Timer::TimerHandler>();
         m_QuestSwapTimer->ReadFields(timer, context);
     });
+}
+
+void AQuestCategoryDefinition::DescribeJson(Serialization::JsonDescription<AQuestCategoryDefinition>& json)
+{
+    json.Base<SavedDefinition>();
+    json.Member("keep_archived", &AQuestCategoryDefinition::m_KeepArchivedQuests);
+    json.Member("remove_completed", &AQuestCategoryDefinition::m_RemoveQuestOnComplete);
+    json.Member("unlock_req", &AQuestCategoryDefinition::m_UnlockRequirement);
+    json.Member("clearing_strategy", &AQuestCategoryDefinition::m_ClearingStrategy);
+    json.Member("gen_strategy", &AQuestCategoryDefinition::m_GenerateStrategy);
+    json.Member("gen_ctx", &AQuestCategoryDefinition::m_GenerateStrategyContext);
+    json.Member("quests", &AQuestCategoryDefinition::m_Quests).Replace();
+    json.Member("allow_swap", &AQuestCategoryDefinition::m_AllowSwapQuests);
+    json.Member("swap_strategy", &AQuestCategoryDefinition::m_SwapGenerateStrategy);
 }
 
 void AQuestCategoryDefinition::PlayModeStarted()

@@ -9,6 +9,7 @@
 
 #include "core/signals/SignalWithEOF.h"
 #include "data/definitiontranslation/SavedDefinition.h"
+#include "data/serialization/JsonDescriptionFwd.h"
 #include "liveops/quests/AQuestDefinition.h"
 #include "liveops/quests/AQuestInstance.h"
 #include "liveops/quests/QuestDataSO.h"
@@ -109,6 +110,8 @@ public:
     bool CanSwapQuest() const;
     /// The time from now to the next local midnight.
     virtual Engine::TimeSpan SwapCooldown() const;
+    /// True outside play mode or once the game has loaded: when timer views may follow the swap timer.
+    bool CanShowTimerListeners() const;
 
     // Operations.
     /// Keeps the data and initialises now when unlocked, else at the first unlocked state change of the requirement.
@@ -141,6 +144,12 @@ public:
     /// "_UnlockRequirement", "_ClearingStrategy", "_GenerateStrategy", "_GenerateStrategyContext", "_Quests",
     /// "_AllowSwapQuests", "_SwapGenerateStrategy" and "_QuestSwapTimer"; an override calls the base.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
+    /// The form the category is exported and overridden in: the base's "_UniqueID", then "keep_archived",
+    /// "remove_completed", "unlock_req", "clearing_strategy", "gen_strategy", "gen_ctx", "quests" (save ids),
+    /// "allow_swap" and "swap_strategy" (kept as it is when absent). A subclass's description starts with
+    /// `json.Base<AQuestCategoryDefinition>()`.
+    static void DescribeJson(Serialization::JsonDescription<AQuestCategoryDefinition>& json);
 
 protected:
     /// Registers the current quests, enables the swap timer and the remove-on-claim subscription.

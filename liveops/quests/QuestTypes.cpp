@@ -111,7 +111,8 @@ void RegisterQuestTypes(Engine::TypeRegistry& types)
     types.Register<AQuestSaveData>("Vesk.QuestSystem.AQuestSaveData").Abstract();
     types.Register<AQuestCategoryDefinition>("Vesk.QuestSystem.AQuestCategoryDefinition")
         .Base<Saving::DefinitionTranslation::SavedDefinition>()
-        .Abstract();
+        .Abstract()
+        .Attribute(JsonContractAttribute::Of<AQuestCategoryDefinition>());
     types.Register<QuestManager>("Vesk.QuestSystem.QuestManager")
         .Base<Engine::MonoBehaviour>()
         .Interface<Loader::ILoadable>()

@@ -45,8 +45,9 @@ struct FloatFrame
             return fraction > 0.0f ? (fraction < 1.0f ? fraction : 1.0f) : 0.0f;
         return EasedAtFraction(fraction);
     }
-    /// Sends the value at `eased` to `setter`, as the float tween's own render does; nothing is read after.
-    void Write(const std::function<void(float)>& setter, float eased) const
+    /// Sends the value at `eased` to `setter`, as the float tween's own render does; nothing is read after. Inline
+    /// in every walk: a call of its own would cost as much as the write.
+    [[gnu::always_inline]] void Write(const std::function<void(float)>& setter, float eased) const
     {
         setter(eased == 1.0f ? endValue : TweenValue::Lerp(startValue, endValue, eased));
     }

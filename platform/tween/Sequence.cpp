@@ -697,7 +697,11 @@ void Sequence::Render(float easedFraction, int, bool withCallbacks)
 
 void Sequence::RenderPlain(Tween& sequence, float easedFraction)
 {
-    static_cast<Sequence&>(sequence).Render(easedFraction, 0, true);
+    // Most frames of a started tree are replays: they run here, without the call of the full render.
+    auto& root = static_cast<Sequence&>(sequence);
+    if (root._flatValid && !root._flatRunning && root.ReplayFrame(easedFraction))
+        return;
+    root.Render(easedFraction, 0, true);
 }
 
 void Sequence::RenderThroughStops(float position, float from, bool forward, bool withCallbacks)

@@ -1,6 +1,8 @@
 #include "purchasing/iap/IAPTypes.h"
 
+#include "purchasing/iap/ABaseVCExchangeButton.h"
 #include "purchasing/iap/APurchaseListener.h"
+#include "purchasing/iap/VCOfferExchangeButton.h"
 #include "purchasing/iap/IAPOfferPurchaseButton.h"
 #include "purchasing/iap/RestorePurchasesButton.h"
 #include "purchasing/iap/GlobalCurrencyRewardResolver.h"
@@ -60,6 +62,25 @@ void RegisterIAPTypes(Engine::TypeRegistry& types)
         .Factory();
     types.Register<Display::Buttons::RestorePurchasesButton>("Vesk.Purchasing.Display.Buttons.RestorePurchasesButton")
         .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<Display::ABaseVCExchangeDisplay>("Vesk.Purchasing.Display.ABaseVCExchangeDisplay")
+        .Base<View::ParentViewBehaviour>()
+        .Abstract();
+    types.Register<Display::BaseVCExchangeDisplay>("Vesk.Purchasing.Display.BaseVCExchangeDisplay")
+        .Base<Display::ABaseVCExchangeDisplay>()
+        .Factory();
+    types.Register<Display::VCOfferExchangeDisplay>("Vesk.Purchasing.Display.VCOfferExchangeDisplay")
+        .Base<Display::ABaseVCExchangeDisplay>()
+        .Factory();
+    types.Register<Display::Buttons::ABaseVCExchangeButton>("Vesk.Purchasing.Display.Buttons.ABaseVCExchangeButton")
+        .Base<Display::BaseVCExchangeDisplay>()
+        .Abstract();
+    types.Register<Display::Buttons::AVCOfferExchangeButton>("Vesk.Purchasing.Display.Buttons.AVCOfferExchangeButton")
+        .Base<Display::VCOfferExchangeDisplay>()
+        .Abstract();
+    types.Register<Display::Buttons::VCOfferExchangeButton>("Vesk.Purchasing.Display.Buttons.VCOfferExchangeButton")
+        .Base<Display::Buttons::AVCOfferExchangeButton>()
+        .Interface<Display::Buttons::IOfferConsumer>()
         .Factory();
     types.Register<IAPManager>("Vesk.Purchasing.IAPManager")
         .Base<Engine::MonoBehaviour>()

@@ -1,5 +1,7 @@
 #include "purchasing/legacy_offers/LegacyOfferTypes.h"
 
+#include "data/serialization/JsonContractAttribute.h"
+#include "data/serialization/JsonTypeNameAttribute.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "purchasing/legacy_offers/ABasicOfferGenerator.h"
@@ -27,7 +29,9 @@ void RegisterLegacyOfferTypes(Engine::TypeRegistry& types)
     types.Register<OfferInstance>("Vesk.Offers.OfferInstance")
         .Interface<IOfferInstance>()
         .Interface<Rewards::Comparing::IRewardComparable>()
-        .Factory();
+        .Factory()
+        .Attribute(Serialization::JsonTypeNameAttribute("OfferInstance"))
+        .Attribute(Serialization::JsonContractAttribute::Of<OfferInstance>());
     types.Register<VirtualCurrencyOfferInstance>("Vesk.Offers.VirtualCurrencyOfferInstance")
         .Base<OfferInstance>()
         .Interface<IVirtualCurrencyOfferInstance>()

@@ -1,5 +1,7 @@
 #include "purchasing/legacy_offers/OfferInstance.h"
 
+#include "data/serialization/JsonSerializer.h"
+
 namespace Vesk::Offers
 {
 
@@ -25,6 +27,12 @@ void OfferInstance::PopulateAnalyticsRewardData(std::vector<Rewards::AnalyticsRe
 {
     if (_rewardInstance)
         _rewardInstance->PopulateAnalyticsRewardData(list);
+}
+
+void OfferInstance::DescribeJson(Serialization::JsonDescription<OfferInstance>& json)
+{
+    json.Member("ID", &OfferInstance::_offerID);
+    json.Member("rewInst", &OfferInstance::_rewardInstance);
 }
 
 } // namespace Vesk::Offers

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/serialization/JsonDescriptionFwd.h"
 #include "platform/object/Object.h"
 #include "purchasing/legacy_offers/IOfferInstance.h"
 #include "rewards/core/IRewardComparable.h"
@@ -10,7 +11,8 @@
 namespace Vesk::Offers
 {
 
-/// The instance of an offer: its id and the reward instance it wraps, whose claimed flag is the offer's.
+/// The instance of an offer: its id and the reward instance it wraps, whose claimed flag is the offer's. Saved as
+/// "OfferInstance" with "ID" and "rewInst".
 class OfferInstance : public Engine::Object, public virtual IOfferInstance, public Rewards::Comparing::IRewardComparable
 {
 public:
@@ -31,6 +33,8 @@ public:
     void PopulateAnalyticsRewardData(std::vector<Rewards::AnalyticsRewardData>& list) const override;
     /// Only this very instance.
     bool RewardEquals(const Rewards::Comparing::IRewardComparable* other) const override { return other == this; }
+
+    static void DescribeJson(Serialization::JsonDescription<OfferInstance>& json);
 
 protected:
     /// The wrapped reward's copy, deep when asked.

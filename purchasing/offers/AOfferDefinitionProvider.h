@@ -138,14 +138,10 @@ protected:
         std::make_shared<Vesk::UniversalOffers::PricingData>();
 
 private:
-    bool IsOwnProduct(const std::string& productID) const
-    {
-        return m_PricingData->PricingType() == Vesk::UniversalOffers::PricingType::RealCurrency &&
-               m_PricingData->ProductID().ID() == productID;
-    }
+    bool IsOwnProduct(const std::string& productID) const { return m_PricingData->IsProduct(productID); }
     static bool VariantSellsProduct(const TVariant& variant, const std::string& productID)
     {
-        const auto pricing = variant.PricingData();
+        const auto& pricing = variant.PricingData();
         return pricing && pricing->IsProduct(productID);
     }
     const Engine::Delegate<void()>& VariantListener()

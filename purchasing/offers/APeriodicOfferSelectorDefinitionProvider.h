@@ -167,7 +167,7 @@ public:
                 fields, "_Duration",
                 [&duration, &context](const Engine::Json& span) { duration.ReadFields(span, context); }) &&
             !SetDuration(duration))
-            context.Error("_Duration", "must be longer than zero; the period stays as it was");
+            context.NonFatalError("_Duration", "must be longer than zero; the period stays as it was");
         context.Read(fields, "_UseInfiniteOffers", m_UseInfiniteOffers);
     }
 

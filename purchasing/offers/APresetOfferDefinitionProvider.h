@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/logging/Debug.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "purchasing/offers/ABaseOfferDefinitionProvider.h"
 #include "purchasing/offers/OfferVariantContracts.h"
@@ -49,18 +48,13 @@ public:
                 variant->Reset();
     }
 
-    /// True when a variant's offer ID equals `offerID`; an empty entry is logged and passed over.
+    /// True when a variant's offer ID equals `offerID`; empty entries are passed over (reported at load).
     bool ContainsOffer(const std::string& offerID) override
     {
-        bool found = false;
         for (const VariantPtr& variant : m_Variants)
-        {
-            if (!variant)
-                VDEBUG_LOG_ERROR("Offer with ID: " + offerID + " has null variant");
-            else if (!found && variant->OfferID() == offerID)
-                found = true;
-        }
-        return found;
+            if (variant && variant->OfferID() == offerID)
+                return true;
+        return false;
     }
     void PopulateAllOffersOf(std::vector<OfferPtr>& results, OfferTypeTest isType, const OfferFilter& filter) override
     {
@@ -85,11 +79,19 @@ public:
         return false;
     }
 
-    /// Reads the base's fields and "_Variants" (inline, each with its "$type").
+    /// Reads the base's fields and "_Variants" (inline, each with its "$type"); an empty entry is warned about and
+    /// passed over by every lookup.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
     {
         Base::ReadFields(fields, context);
-        context.ReadPolymorphicList(fields, "_Variants", m_Variants);
+        if (!context.ReadPolymorphicList(fields, "_Variants", m_Variants))
+            return;
+        for (const VariantPtr& variant : m_Variants)
+            if (!variant)
+            {
+                context.Warning("_Variants", "Offer with ID: " + this->OfferID() + " has null variant");
+                break;
+            }
     }
 
 protected:

@@ -5,6 +5,7 @@
 
 #include "core/logging/Debug.h"
 #include "platform/assets/AssetLoadContext.h"
+#include "platform/diagnostics/Exceptions.h"
 #include "data/saving/JsonDataStorageUtils.h"
 #include "data/serialization/JsonSerializer.h"
 #include "platform/time/DateTime.h"
@@ -77,7 +78,7 @@ Engine::Ptr<OfferAdWatchedData> OfferAdWatchedPlayerPrefsVariable::LoadValue()
         if (StorageUtils::TryDeserialize(text, data) && data)
             return data;
     }
-    catch (const std::exception& error)
+    catch (const Engine::JsonException& error)
     {
         VDEBUG_LOG_WARNING(LogHeader() + "Unreadable watched-advert counts, starting empty: " + error.what());
     }
@@ -129,7 +130,7 @@ Engine::Ptr<OfferInstanceCacheData> OfferInstanceCachePlayerPrefsVariable::LoadV
     {
         json = StorageUtils::GetJsonSerializer()->Parse(Preferences()->GetString(SaveID()));
     }
-    catch (const std::exception& error)
+    catch (const Engine::JsonException& error)
     {
         VDEBUG_LOG_WARNING(LogHeader() + "Unreadable offer instance cache, starting empty: " + error.what());
         return data;
@@ -150,7 +151,7 @@ Engine::Ptr<OfferInstanceCacheData> OfferInstanceCachePlayerPrefsVariable::LoadV
         {
             dictionary[offerID] = serializer->FromJson<InstancePtr>(entry, StorageUtils::Detail::CallOptions(nullptr));
         }
-        catch (const std::exception& error)
+        catch (const Engine::JsonException& error)
         {
             VDEBUG_LOG_WARNING(LogHeader() + "Cached offer instance '" + offerID + "' left out: " + error.what());
         }

@@ -10,6 +10,7 @@
 #include "purchasing/offers/OfferGlobalData.h"
 #include "purchasing/offers/OfferManager.h"
 #include "purchasing/offers/OfferProviderAvailabilityCondition.h"
+#include "purchasing/offers/OfferRollTableDefinition.h"
 #include "purchasing/offers/SaleTriggerDefinition.h"
 
 namespace Vesk::UniversalOffers
@@ -68,6 +69,12 @@ void RegisterOfferTypes(Engine::TypeRegistry& types)
         .Base<DataStructures::Variables::AVariable<>>()
         .Interface<Saving::DataContainers::IPersistentDataContainer>()
         .Interface<Utils::IPeriodicOfferCache>()
+        .Factory();
+    types.Register<RollTables::OfferRollTableDefinition>(prefix + "RollTables.OfferRollTableDefinition")
+        .Base<Translation::SavedDefinition>()
+        .Factory();
+    Translation::RegisterDefinitionsTranslator<RollTables::OfferRollTableDefinitionsTranslator>(
+        types, prefix + "RollTables.OfferRollTableDefinitionsTranslator")
         .Factory();
     types.Register<IBaseOffer>(prefix + "IBaseOffer").AsInterface();
     types.Register<IBaseOfferInstance>(prefix + "IBaseOfferInstance").Interface<IBaseOffer>().AsInterface();

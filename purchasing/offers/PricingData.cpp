@@ -17,7 +17,8 @@ PricingAmountFieldOf(const Engine::Ptr<CurrencySystem::ICurrencyAmount<>>& amoun
 } // namespace
 
 PricingData::PricingData(Purchasing::ProductID productID)
-    : m_PricingType(Vesk::UniversalOffers::PricingType::RealCurrency), m_ProductID(std::move(productID))
+    : m_PricingType(Vesk::UniversalOffers::PricingType::RealCurrency), m_ProductID(std::move(productID)),
+      m_ProductKey(m_ProductID.ID())
 {
 }
 
@@ -30,13 +31,15 @@ PricingData::PricingData(Vesk::UniversalOffers::PricingType pricingType) : m_Pri
 
 PricingData::PricingData(Vesk::UniversalOffers::PricingType pricingType, Purchasing::ProductID productID,
                          Engine::Ptr<AmountField> price)
-    : m_PricingType(pricingType), m_ProductID(std::move(productID)), m_Price(std::move(price))
+    : m_PricingType(pricingType), m_ProductID(std::move(productID)), m_ProductKey(m_ProductID.ID()),
+      m_Price(std::move(price))
 {
 }
 
 PricingData::PricingData(Vesk::UniversalOffers::PricingType pricingType, Purchasing::ProductID productID,
                          const Engine::Ptr<CurrencySystem::ICurrencyAmount<>>& price)
-    : m_PricingType(pricingType), m_ProductID(std::move(productID)), m_Price(PricingAmountFieldOf(price))
+    : m_PricingType(pricingType), m_ProductID(std::move(productID)), m_ProductKey(m_ProductID.ID()),
+      m_Price(PricingAmountFieldOf(price))
 {
 }
 
@@ -53,7 +56,7 @@ Engine::Ptr<CurrencySystem::ICurrencyAmount<>> PricingData::Price() const
 
 bool PricingData::IsProduct(const std::string& productID) const
 {
-    return m_PricingType == Vesk::UniversalOffers::PricingType::RealCurrency && m_ProductID.ID() == productID;
+    return m_PricingType == Vesk::UniversalOffers::PricingType::RealCurrency && m_ProductKey == productID;
 }
 
 Engine::Ptr<PricingData> PricingData::GetCopy() const
@@ -71,7 +74,10 @@ void PricingData::ReadFields(const Engine::Json& fields, Engine::AssetLoadContex
     context.Read(fields, "_PricingType", m_PricingType);
     std::string product;
     if (context.Read(fields, "_ProductID", product))
+    {
         m_ProductID = Purchasing::ProductID(std::move(product));
+        m_ProductKey = m_ProductID.ID();
+    }
     context.ReadObject(fields, "_Price", [this, &context](const Engine::Json& price) {
         Engine::Ptr<CurrencySystem::ABaseCurrencyDefinition> currency = m_Price ? m_Price->Currency() : nullptr;
         double amount = m_Price ? m_Price->DoubleAmount() : 0.0;

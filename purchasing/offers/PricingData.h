@@ -83,6 +83,8 @@ public:
 private:
     Vesk::UniversalOffers::PricingType m_PricingType = Vesk::UniversalOffers::PricingType::Undefined;
     Purchasing::ProductID m_ProductID;
+    // The trimmed product, kept so that product searches over many offers allocate nothing.
+    std::string m_ProductKey;
     Engine::Ptr<AmountField> m_Price;
     int32_t m_AdvertCount = 1;
     Engine::Ptr<IntVariable> m_Variable;

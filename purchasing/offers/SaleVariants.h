@@ -182,7 +182,7 @@ private:
 };
 
 /// A sale that runs for "_Duration" at the start of every "_Cooldown" cycle counted from "_StartDate", until
-/// "_EndDate" (local time). A cooldown that is not longer than the duration is refused.
+/// "_EndDate" (local time). A cycle whose cooldown is not longer than its duration never runs.
 template <class TDefinition> class APeriodicSaleVariant : public ASaleVariant<TDefinition>
 {
 public:
@@ -208,6 +208,10 @@ public:
         m_Cooldown = cooldown;
         return true;
     }
+    /// How long each sale lasts ("_Duration", 2 days unless set).
+    Engine::TimeSpan Duration() const { return m_Duration.Value(); }
+    /// The length of one cycle, sale included ("_Cooldown", 7 days unless set).
+    Engine::TimeSpan Cooldown() const { return m_Cooldown.Value(); }
     static bool IsValidCycle(Engine::TimeSpan duration, Engine::TimeSpan cooldown)
     {
         return duration > Engine::TimeSpan() && cooldown > duration;
@@ -275,7 +279,7 @@ public:
     }
 
     /// Reads the sale's fields, the window and the cycle; a duration or cooldown that is not positive, or a cooldown
-    /// not longer than the duration, is reported and the cycle stays as it was.
+    /// not longer than the duration, is reported (the asset still loads) and the sale never runs.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
     {
         ASaleVariant<TDefinition>::ReadFields(fields, context);
@@ -290,9 +294,12 @@ public:
         context.ReadObject(fields, "_Cooldown",
                            [&cooldown, &context](const Engine::Json& span) { cooldown.ReadFields(span, context); });
         if (!SetCycle(duration, cooldown))
-            context.Error("_Cooldown",
-                          "must be longer than \"_Duration\", and both longer than zero; the cycle stays " +
-                              std::string("as it was"));
+        {
+            // Refused: the sale never runs rather than dividing by zero or never resting.
+            m_Duration = m_Cooldown = Engine::TimeSpan();
+            context.NonFatalError("_Cooldown",
+                                  "must be longer than \"_Duration\", and both longer than zero; the sale never runs");
+        }
     }
 
 protected:

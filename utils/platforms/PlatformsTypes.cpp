@@ -1,6 +1,7 @@
 #include "utils/platforms/PlatformsTypes.h"
 
 #include "platform/reflection/TypeBuilder.h"
+#include "utils/platforms/IWebGLInitializer.h"
 #include "utils/platforms/OpenWebsiteButton.h"
 #include "utils/platforms/PlatformObjectDisabler.h"
 
@@ -9,6 +10,7 @@ namespace Vesk::Utils
 
 void RegisterPlatformsTypes(Engine::TypeRegistry& types)
 {
+    types.Register<IWebGLInitializer>("Vesk.Utils.IWebGLInitializer").AsInterface();
     types.Register<PlatformObjectDisabler>("Vesk.Utils.PlatformObjectDisabler")
         .Base<Engine::MonoBehaviour>()
         .Interface<Engine::IAssetFieldReader>()

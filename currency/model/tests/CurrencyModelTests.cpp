@@ -584,6 +584,10 @@ TEST_F(CurrencyModelTest, EveryKindOfListenerOfAPocketOrItsWalletHearsAWalletCha
         std::function<void(PocketSignal&, Wallet::ChangeSignal&, int&)> listen;
     };
     const std::vector<Case> cases = {
+        {"on the pocket",
+         [](PocketSignal& pocket, Wallet::ChangeSignal&, int& heard) {
+             pocket.AddListener([&heard](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t>) { ++heard; });
+         }},
         {"once on the pocket",
          [](PocketSignal& pocket, Wallet::ChangeSignal&, int& heard) {
              pocket.AddOnce([&heard](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t>) { ++heard; });
@@ -608,7 +612,9 @@ TEST_F(CurrencyModelTest, EveryKindOfListenerOfAPocketOrItsWalletHearsAWalletCha
         {
             const auto wallet = MakeWallet();
             const auto pocket = wallet->GetCurrencyPocket<int32_t>(gold);
-            // A first change with nobody listening, so the signals have been walked before the listener comes.
+            // A first change with nobody listening, so the signals have been walked before the listener comes; a
+            // second that finds nobody to tell.
+            EXPECT_TRUE(wallet->AddCurrency<int32_t>(gold, 1, DirtyFlag::Manual));
             EXPECT_TRUE(wallet->AddCurrency<int32_t>(gold, 1, DirtyFlag::Manual));
             int heard = 0;
             test.listen(shown ? pocket->SignalOnCurrencyDisplayValueChange() : pocket->SignalOnCurrencyChange(),

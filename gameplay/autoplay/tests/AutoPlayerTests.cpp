@@ -9,6 +9,7 @@
 #include "core/globalmanager/AGame.h"
 #include "gameplay/autoplay/AutoPlayer.h"
 #include "gameplay/autoplay/HeadlessBoard.h"
+#include "gameplay/autoplay/HeadlessMissions.h"
 #include "gameplay/dragging/DragManager.h"
 #include "gameplay/gears/ABaseGearController.h"
 #include "gameplay/gears/ABaseGearDefinition.h"
@@ -37,8 +38,8 @@ namespace
 
 using Vesk::Core::GlobalManager::AGame;
 
-// The first mission of the sample game (a source and a soldier gear, 150 run coins) over `waves` waves without
-// enemies, played by the automatic player with pointer drags on the board laid out for it.
+// The first mission of the sample game (a source and a soldier gear, 150 run coins), with its own waves or waves
+// without enemies, played by the automatic player with pointer drags on the board laid out for it.
 class AutoPlayerTest : public Testing::LevelFlowFixture
 {
 protected:
@@ -52,12 +53,11 @@ protected:
         int frames = 0;
     };
 
-    // How the battles end: fought out by the units on the battlefield, or quickly for the flow's sake: a defended
-    // battle's enemies fall the frame after they spawn and an undefended one's walk into the base a second after.
+    // How the battles end: fought out by the units on the battlefield, or, for tests of the flow, defended: the
+    // enemies fall the frame after they spawn.
     enum class Battle
     {
         Defended,
-        Undefended,
         Fought,
     };
 
@@ -90,10 +90,11 @@ protected:
         });
         const auto player = Engine::GameObject::Create("Automatic player")->AddComponent<AutoPlayer>();
         player->Initialize(board, idle);
+        player->SetRerollButton(Testing::CurrentLevelScene()->RerollButton);
         const auto parts = Testing::CurrentLevelScene();
-        std::vector<std::pair<Engine::Ptr<AUnitController>, double>> spawned;
+        std::vector<Engine::Ptr<AUnitController>> spawned;
         parts->Waves->EnemySpawnedSignal().AddListener(
-            [&spawned](Engine::Ptr<AUnitController> unit) { spawned.push_back({unit, Engine::Time::timeAsDouble()}); });
+            [&spawned](Engine::Ptr<AUnitController> unit) { spawned.push_back(std::move(unit)); });
         parts->Spawner->OnUnitDiedSignal().AddListener([&played](Engine::Ptr<AUnitController> unit) {
             if (unit->CurrentHealth().Value() <= 0.0f && unit->Team() >= 0 && unit->Team() < 2)
                 ++played.killed[unit->Team()];
@@ -104,15 +105,10 @@ protected:
                 if (previous == LevelStateType::Battle && CurrentState() == LevelStateType::Build)
                     ++played.battlesWon;
                 previous = CurrentState();
-                if (CurrentState() == LevelStateType::Battle && battle != Battle::Fought)
-                    for (const auto& [unit, at] : spawned)
+                if (CurrentState() == LevelStateType::Battle && battle == Battle::Defended)
+                    for (const auto& unit : spawned)
                         if (Engine::IsAlive(unit) && !unit->IsDead())
-                        {
-                            if (battle == Battle::Defended)
-                                unit->Terminate();
-                            else if (Engine::Time::timeAsDouble() - at >= 1.0)
-                                parts->BaseArea->EntityEntered().Dispatch(unit);
-                        }
+                            unit->Terminate();
                 return levels->CurrentLevelInstance() == nullptr && windows->OpenedWindows().empty();
             },
             60 * 120);
@@ -146,22 +142,21 @@ TEST_F(AutoPlayerTest, TheSampleMissionIsWonByTheGreedyPlayerAndLostByTheIdleOne
     {
         const char* name;
         bool idle;
-        Battle battle;
         RunResultType result;
         int32_t wave;
         int32_t completed;
         int32_t softCurrency; // the first mission's 20, halved after a failure
     };
     const Case cases[] = {
-        {"greedy", false, Battle::Defended, RunResultType::Success, 2, 1, 20},
-        {"idle", true, Battle::Undefended, RunResultType::Failure, 0, 0, 10},
+        {"greedy", false, RunResultType::Success, 2, 1, 20},
+        {"idle", true, RunResultType::Failure, 1, 0, 10},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         const int32_t completed = worlds->GetCurrentWorld()->CompletedMissions();
         const int32_t soft = Balance(CurrencyGlobalData::SoftCurrency());
-        const Played run = PlayMission(3, 0, c.idle, c.battle);
+        const Played run = PlayMission(3, 0, c.idle, Battle::Fought);
         ASSERT_EQ(run.results.size(), 1u);
         EXPECT_EQ(run.results[0].Result, c.result);
         EXPECT_EQ(run.results[0].WaveIndex, c.wave);
@@ -182,6 +177,37 @@ TEST_F(AutoPlayerTest, TheFirstWaveIsFoughtOutByTheSpawnedUnitsOnTheBattlefield)
     EXPECT_GE(run.battlesWon, 1) << "the first wave ended and the next build phase began";
     EXPECT_GE(run.killed[GameplayGlobalData::ENEMY_TEAM], 1) << "the soldiers struck enemies down";
     EXPECT_GE(run.killed[GameplayGlobalData::PLAYER_TEAM], 1) << "the enemies struck back";
+    EXPECT_TRUE(log().Messages(Engine::LogLevel::Error).empty());
+}
+
+TEST_F(AutoPlayerTest, HeadlessMissionsArePlayedInTurnEachOnceThePreviousHasClosed)
+{
+    Engine::Random::InitState(1);
+    auto flow = Engine::MakeObject<LevelFlowDefinition>();
+    flow->SetWavePresets({Engine::MakeObject<WavePreset>()});
+    worlds->GetCurrentWorld()->Definition()->Missions()[0]->SetFlow(flow);
+    std::vector<std::string> lines;
+    Engine::Task<std::vector<PlayedMission>> play = PlayHeadlessMissions(
+        {.Count = 2}, [&lines](const PlayedMission& mission) { lines.push_back(DescribePlayedMission(mission)); });
+    StepUntil([&play] { return play.IsCompleted(); }, 2 * 60 * 600);
+    ASSERT_TRUE(play.IsCompletedSuccessfully());
+    const std::vector<PlayedMission>& missions = play.Result();
+    ASSERT_EQ(missions.size(), 2u);
+    EXPECT_EQ(lines.size(), 2u);
+    for (size_t i = 0; i < missions.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(missions[i].Ended);
+        EXPECT_EQ(missions[i].Number, static_cast<int32_t>(i) + 1);
+        EXPECT_EQ(missions[i].World, "world-meadow");
+        EXPECT_GT(missions[i].Frames, 0);
+    }
+    EXPECT_EQ(missions[0].Result, RunResultType::Success);
+    EXPECT_EQ(lines.front(),
+              "Mission 1 (world-meadow #0): Success, wave 1 of 1, " + std::to_string(missions[0].Frames) + " frames");
+    EXPECT_EQ(missions[1].MissionIndex, 1) << "the mission after the won one, started once the first had closed";
+    EXPECT_EQ(missions[1].WaveCount, worlds->GetCurrentWorld()->Definition()->Missions()[1]->Flow()->WaveCount());
+    EXPECT_EQ(levels->CurrentLevelInstance(), nullptr);
     EXPECT_TRUE(log().Messages(Engine::LogLevel::Error).empty());
 }
 
@@ -213,7 +239,7 @@ TEST_F(AutoPlayerTest, DraggingRunsOnlyInTheBuildPhaseAndAShopGearHeldAtItsEndIs
     EXPECT_FALSE(Engine::IsAlive(held)) << "cleared with the shop, not left in the level";
     for (const auto& offer : offers)
         EXPECT_TRUE(offer->IsEmpty());
-    for (const auto& slot : Testing::CurrentLevelScene()->Machine->grid->Slots())
+    for (const auto& slot : Testing::CurrentLevelScene()->Grid->Slots())
         if (Engine::IsAlive(slot->CurrentGear()) && slot->CurrentGear()->AsSourceGear() == nullptr)
         {
             EXPECT_FALSE(board.DragManager()->TryBeginDrag(slot->CurrentGear(), pointer)) << "no drag in battle";
@@ -222,10 +248,10 @@ TEST_F(AutoPlayerTest, DraggingRunsOnlyInTheBuildPhaseAndAShopGearHeldAtItsEndIs
 
 TEST_F(AutoPlayerTest, TheSameSeedPlaysTheSameEventLogTwice)
 {
-    const Played first = PlayMission(5, 2);
+    const Played first = PlayMission(5, 0, false, Battle::Fought);
     TearDown();
     SetUp();
-    const Played second = PlayMission(5, 2);
+    const Played second = PlayMission(5, 0, false, Battle::Fought);
     EXPECT_FALSE(first.log.empty());
     EXPECT_EQ(std::hash<std::string>{}(fmt::format("{}", fmt::join(first.log, "\n"))),
               std::hash<std::string>{}(fmt::format("{}", fmt::join(second.log, "\n"))));

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/saving/AJsonDataStorage.h"
+#include "data/serialization/JsonSerializer.h"
 #include "liveops/quests/AQuestCategoryDefinition.h"
 #include "liveops/quests/QuestDataSO.h"
 #include "liveops/quests/QuestGenerateStrategies.h"
@@ -150,6 +152,21 @@ TEST_F(QuestCategoryTest, EachClearingStrategyKeepsArchivesOrDropsItsQuestsAndTh
         EXPECT_EQ(category->GetArchivedQuests(), archived);
         EXPECT_EQ(category->ResetsCount(), 1);
     }
+}
+
+TEST_F(QuestCategoryTest, ClearingQuestsInProgressDropsOnlyTheUnfinishedOnesWithoutArchivingThem)
+{
+    const QuestList quests = {NewQuest(dailyA, 2), NewQuest(dailyB), NewQuest(dailyC, 2), NewQuest(dailyA, 1)};
+    quests[2]->SetClaimed();
+    data->AddQuests(quests, "daily");
+    category->InitializeWhenUnlocked(data);
+    const int statesBefore = counts.state;
+    category->ClearCurrentQuestsInProgress();
+    EXPECT_EQ(category->GetCurrentQuests(), (QuestList{quests[0], quests[2]}));
+    EXPECT_TRUE(category->GetArchivedQuests().empty());
+    EXPECT_EQ(counts.state, statesBefore + 1);
+    std::dynamic_pointer_cast<CounterQuest>(quests[3])->Advance();
+    EXPECT_EQ(counts.completed, 0) << "a dropped quest is no longer followed";
 }
 
 TEST_F(QuestCategoryTest, ReRunningGenerationAppendsWithoutCountingOrResetSignals)
@@ -295,6 +312,41 @@ TEST_F(QuestCategoryTest, AnAuthoredCategoryReadsItsSettingsAndStrategiesAndRefu
     EXPECT_NE(std::ranges::find(failed, "Broken.json"), failed.end());
     EXPECT_EQ(std::ranges::find(failed, "Daily.json"), failed.end());
     database.Clear();
+}
+
+TEST_F(QuestCategoryTest, TheExportedFormNamesEveryTypeAndReadsBackIntoAFreshCategory)
+{
+    auto conditional = Engine::MakeObject<ConditionalQuestGenerateStrategy>();
+    conditional->SetStrategies({{nullptr, Engine::MakeObject<RandomQuestGenerateStrategy>()}});
+    conditional->SetDefaultStrategy(Engine::MakeObject<NoneQuestGenerateStrategy>());
+    category->SetGenerateStrategy(conditional);
+    category->SetClearingStrategy(QuestClearingStrategy::ClearClaimed);
+    category->SetKeepArchivedQuests(false);
+    const auto serializer = Vesk::Saving::AJsonDataStorage::GlobalJsonSerializer();
+    const Engine::Json exported = serializer->ToJson(*category);
+
+    EXPECT_EQ(exported["_UniqueID"], "daily");
+    EXPECT_EQ(exported["keep_archived"], false);
+    EXPECT_EQ(exported["clearing_strategy"], 3);
+    EXPECT_EQ(exported["gen_strategy"]["$type"], "qgen_conditional");
+    EXPECT_EQ(exported["gen_strategy"]["strategies"][0]["strategy"]["$type"], "qgen_random");
+    EXPECT_EQ(exported["gen_strategy"]["default"]["$type"], "qgen_none");
+    EXPECT_EQ(exported["gen_ctx"]["$type"], "qCtx_amt");
+    EXPECT_EQ(exported["gen_ctx"]["amt"], 2);
+    EXPECT_EQ(exported["quests"], Engine::Json::array({"daily_a", "daily_b", "daily_c"}));
+    EXPECT_EQ(exported["swap_strategy"]["$type"], "qgen_random_unique");
+
+    Engine::Json overridden = exported;
+    overridden.erase("swap_strategy");
+    overridden["quests"] = Engine::Json::array({"daily_c"});
+    auto read = Engine::MakeObject<TestQuestCategory>();
+    serializer->Populate(Engine::ToJsonText(overridden), *read);
+    EXPECT_EQ(read->SaveID(), "daily");
+    EXPECT_FALSE(read->KeepArchivedQuests());
+    EXPECT_EQ(read->ClearingStrategy(), QuestClearingStrategy::ClearClaimed);
+    EXPECT_EQ(read->Quests(), QuestDefinitionList{dailyC});
+    EXPECT_NE(std::dynamic_pointer_cast<ConditionalQuestGenerateStrategy>(read->GenerateStrategy()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<UniqueRandomQuestGenerateStrategy>(read->SwapGenerateStrategy()), nullptr);
 }
 
 // Local time is UTC + 1 hour; the clock reads 2024-01-01 15:00 UTC, so local midnight is 8 hours away.

@@ -110,14 +110,16 @@ TEST_F(QuestSaveTest, TheDataIsSavedUnderItsKeysAndReadBackWithUnknownDefinition
     EXPECT_EQ(readData->Streak, 3);
 }
 
-TEST_F(QuestSaveTest, AQuestOfAnUnknownTypeIsLeftOutAndTheStoredTextKept)
+TEST_F(QuestSaveTest, AQuestOfAnUnknownTypeOrNoneIsLeftOutAndTheStoredTextKept)
 {
     const Engine::Json text = {{"currQuests",
                                 {{"daily", Engine::Json::array({{{"$type", "q_counter"}, {"def", "daily_a"}},
+                                                                nullptr,
                                                                 {{"$type", "Stranger"}, {"def", "daily_b"}}})}}},
                                {"migrated", true}};
     WriteContainer("progress", Engine::Json{{"D", {{"questData", Engine::ToJsonText(text)}}}}.dump());
     const auto data = LoadData();
+    data->RegisterQuests();
     ASSERT_EQ(data->GetCurrentQuestsForCategory("daily").size(), 1u);
     EXPECT_EQ(data->GetCurrentQuestsForCategory("daily").at(0)->Definition(), dailyA);
     EXPECT_NE(ContainerText("progress").value_or("").find("Stranger"), std::string::npos);
@@ -135,6 +137,7 @@ TEST_F(QuestSaveTest, AFirstStartWithoutTheOldFileMarksTheDataMigratedWithEmptyM
     EXPECT_EQ(saved["migrated"], true);
     for (const char* key : {"archive", "currQuests", "rsts", "catData"})
         EXPECT_TRUE(saved[key].empty()) << key;
+    EXPECT_FALSE(ReadSaveFile("quests.dat").has_value());
 }
 
 TEST_F(QuestSaveTest, TheOldFileIsTakenOverOnceAndRemoved)

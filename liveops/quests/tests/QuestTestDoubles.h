@@ -111,6 +111,11 @@ public:
 // A category kind with nothing of its own.
 class TestQuestCategory final : public AQuestCategoryDefinition
 {
+public:
+    static void DescribeJson(Vesk::Serialization::JsonDescription<TestQuestCategory>& json)
+    {
+        json.Base<AQuestCategoryDefinition>();
+    }
 };
 
 // A requirement the test fulfils and announces.
@@ -158,7 +163,10 @@ inline void RegisterQuestTestTypes()
         .Attribute(JsonTypeNameAttribute("q_test_reward"))
         .Attribute(JsonContractAttribute::Of<QuestTestReward>());
     types.Register<CounterQuestDefinition>("QuestTests.CounterQuestDefinition").Base<AQuestDefinition>().Factory();
-    types.Register<TestQuestCategory>("QuestTests.TestQuestCategory").Base<AQuestCategoryDefinition>().Factory();
+    types.Register<TestQuestCategory>("QuestTests.TestQuestCategory")
+        .Base<AQuestCategoryDefinition>()
+        .Factory()
+        .Attribute(JsonContractAttribute::Of<TestQuestCategory>());
     types.Register<CounterQuest>("QuestTests.CounterQuest")
         .Base<AQuestInstance>()
         .Factory()

@@ -8,11 +8,18 @@
 #include <gtest/gtest.h>
 
 #include "core/testing/GameTestSupport.h"
+#include "data/saving/AJsonDataStorage.h"
+#include "data/saving/IGlobalDataSource.h"
+#include "data/saving/JsonDataStorageUtils.h"
+#include "data/serialization/JsonContractAttribute.h"
+#include "data/serialization/JsonSerializer.h"
+#include "data/serialization/JsonTypeNameAttribute.h"
 #include "currency/model/CurrencyAmount.h"
 #include "currency/model/CurrencyDefinitionInt.h"
 #include "currency/testing/CurrencyTestSupport.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "purchasing/PurchasingModule.h"
@@ -21,6 +28,7 @@
 #include "purchasing/legacy_offers/AVirtualCurrencyOfferGenerator.h"
 #include "purchasing/legacy_offers/BaseOfferManager.h"
 #include "purchasing/legacy_offers/VirtualCurrencyOfferInstance.h"
+#include "rewards/core/ARewardInstance.h"
 #include "rewards/core/MultiRewardDefinition.h"
 #include "rewards/core/RewardUtils.h"
 #include "rewards/currency/CurrencyRewardDefinition.h"
@@ -200,6 +208,72 @@ TEST_F(LegacyOfferTest, InstancesWrapTheirRewardAndCopyDeeplyOnlyWhenAsked)
     EXPECT_FALSE(Engine::MakeObject<IAPOfferDefinition>("bare")->TryCreateOfferInstance(none));
     EXPECT_EQ(none, nullptr);
     EXPECT_EQ(Engine::MakeObject<IAPOfferDefinition>("bare")->CreateOfferInstance(true)->RewardInstance(), nullptr);
+}
+
+/// A saved reward of some coins.
+class SavedCoins final : public Rewards::ARewardInstance
+{
+public:
+    Engine::Ptr<Rewards::Interface::IRewardInstance> GetCopy(bool) const override
+    {
+        auto copy = Engine::MakeObject<SavedCoins>();
+        copy->Amount = Amount;
+        return copy;
+    }
+    static void DescribeJson(Serialization::JsonDescription<SavedCoins>& json)
+    {
+        json.Member("Amount", &SavedCoins::Amount);
+    }
+    int32_t Amount = 0;
+};
+
+/// Global data that is loaded and translates nothing.
+class LoadedGlobalData final : public Saving::IGlobalDataSource
+{
+public:
+    bool IsGlobalDataLoaded() const override { return true; }
+    std::vector<std::shared_ptr<const Saving::IConverterProvider>> ConverterProviders() const override { return {}; }
+};
+
+/// Save data holding one reward.
+class SavedOffer final
+{
+public:
+    static void DescribeJson(Serialization::JsonDescription<SavedOffer>& json)
+    {
+        json.Member("Reward", &SavedOffer::Reward);
+    }
+    Engine::Ptr<Rewards::Interface::IRewardInstance> Reward;
+};
+
+TEST_F(LegacyOfferTest, AnOfferInstanceIsSavedUnderItsJsonNamesAndReadBack)
+{
+    Engine::TypeRegistry::Global()
+        .Register<SavedCoins>("Tests.SavedCoins")
+        .Interface<Rewards::Interface::IRewardInstance>()
+        .Factory()
+        .Attribute(Serialization::JsonTypeNameAttribute("SavedCoins"))
+        .Attribute(Serialization::JsonContractAttribute::Of<SavedCoins>());
+    Engine::TypeRegistry::Global()
+        .Register<SavedOffer>("Tests.SavedOffer")
+        .Factory()
+        .Attribute(Serialization::JsonContractAttribute::Of<SavedOffer>());
+    Saving::AJsonDataStorage::ClearJsonSerializer();
+    Saving::AJsonDataStorage::SetGlobalDataSource(std::make_shared<LoadedGlobalData>());
+    auto coinsReward = Engine::MakeObject<SavedCoins>();
+    coinsReward->Amount = 7;
+    auto save = std::make_shared<SavedOffer>();
+    save->Reward = Engine::MakeObject<OfferInstance>("pack", coinsReward);
+    const std::string text = Saving::JsonDataStorageUtils::Serialize(save);
+    EXPECT_EQ(text, R"({"Reward":{"$type":"OfferInstance","ID":"pack","rewInst":{"$type":"SavedCoins","Amount":7}}})");
+    const auto back = Saving::JsonDataStorageUtils::Deserialize<Engine::Ptr<SavedOffer>>(text);
+    const auto offer = std::dynamic_pointer_cast<OfferInstance>(back->Reward);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->OfferID(), "pack");
+    ASSERT_NE(std::dynamic_pointer_cast<SavedCoins>(offer->RewardInstance()), nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<SavedCoins>(offer->RewardInstance())->Amount, 7);
+    Saving::AJsonDataStorage::SetGlobalDataSource(nullptr);
+    Saving::AJsonDataStorage::ClearJsonSerializer();
 }
 
 class LegacyOfferAuthoringTest : public LegacyOfferTest

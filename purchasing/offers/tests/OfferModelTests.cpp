@@ -1,10 +1,14 @@
+#include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "data/variables/ASimpleVariable.h"
 #include "platform/scene/GameObject.h"
+#include "progression/timers/ITimerManager.h"
+#include "purchasing/iap/IPurchasingManager.h"
 #include "purchasing/offers/AOfferInstance.h"
 #include "purchasing/offers/OfferManager.h"
 #include "purchasing/offers/tests/OfferTestSupport.h"
@@ -151,6 +155,11 @@ TEST_F(OfferModelTest, LoadClearsTriggersThenInitialisesProvidersThenHandlersAnd
         [&](const Engine::Ptr<IBaseOffer>& offer, const Engine::Ptr<PurchaseContext>&) {
             purchases.push_back(offer->OfferID());
         });
+    std::vector<std::type_index> dependencies;
+    for (const std::type_index& type : manager->GetDependencies())
+        dependencies.push_back(type);
+    EXPECT_EQ(std::set<std::type_index>(dependencies.begin(), dependencies.end()),
+              (std::set<std::type_index>{typeid(Purchasing::IPurchasingManager), typeid(Timer::ITimerManager)}));
     ASSERT_TRUE(manager->Load(nullptr).IsCompletedSuccessfully());
     EXPECT_EQ(Journal(), (Strings{"trigger cleared", "init a", "init b", "handler init h"}));
     EXPECT_TRUE(GameTests::AGame::IsServiceRegistered<OfferManager>());

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "purchasing/offers/OfferProviderAvailabilityCondition.h"
 #include "purchasing/offers/tests/OfferTestSupport.h"
 
 namespace Vesk::UniversalOffers::ProviderTests
@@ -154,6 +155,34 @@ TEST_F(OfferProviderTest, TheCurrentOfferIDIsNoneOutsidePlay)
     EXPECT_EQ(provider->CurrentOfferID(), "starter");
     runtime().Shutdown();
     EXPECT_EQ(provider->CurrentOfferID(), "None");
+}
+
+TEST_F(OfferProviderTest, TheAvailabilityConditionCombinesItsProvidersByItsMatchType)
+{
+    const auto requirement = std::make_shared<SwitchRequirement>();
+    const auto gated = MakeProvider("gated");
+    gated->SetRequirement(requirement);
+    gated->Initialize(nullptr);
+    OfferProviderAvailabilityCondition condition;
+    condition.SetOfferProviders({provider, nullptr, gated});
+    struct Case
+    {
+        Conditions::ListConditionMatchType Match;
+        bool GatedOpen;
+        bool Holds;
+    };
+    const Case cases[] = {
+        {Conditions::ListConditionMatchType::All, false, false},
+        {Conditions::ListConditionMatchType::All, true, true},
+        {Conditions::ListConditionMatchType::Any, false, true},
+    };
+    for (const Case& c : cases)
+    {
+        requirement->Set(c.GatedOpen);
+        condition.SetMatchType(c.Match);
+        EXPECT_EQ(condition.Evaluate(), c.Holds) << static_cast<int>(c.Match) << " " << c.GatedOpen;
+    }
+    gated->Disable();
 }
 
 } // namespace

@@ -205,7 +205,7 @@ TEST_F(PeriodicOfferSelectorTest, APeriodThatIsNotPositiveIsRefusedAtLoad)
         Ladder read;
         read.ReadFields(Engine::ParseJson(std::string(R"({"_Duration": {"_TimeSpan": ")") + duration + "\"}}"),
                         context);
-        EXPECT_EQ(context.ErrorCount(), std::string(duration) == "1.00:00:00" ? 0 : 1) << duration;
+        EXPECT_EQ(context.NonFatalErrorCount(), std::string(duration) == "1.00:00:00" ? 0 : 1) << duration;
         EXPECT_EQ(read.Duration(), TimeSpans::FromDays(1)) << duration;
     }
 }

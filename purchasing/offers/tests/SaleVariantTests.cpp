@@ -1,4 +1,5 @@
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,18 @@ TEST_F(SaleVariantTest, ATriggeredSaleRunsWhileAnyOwnerHoldsItsTrigger)
     EXPECT_FALSE(trigger->TryGet(provider.get(), holds)) << "an empty record is dropped";
     EXPECT_FALSE(trigger->Remove(provider.get(), Engine::MakeObject<SaleTriggerMetadata>(second)));
     EXPECT_EQ(provider->GetCurrentOffer()->OfferID(), "starter");
+
+    // A season that ends drops every hold it made at once.
+    trigger->Add(provider.get(), Engine::MakeObject<SaleTriggerMetadata>(first));
+    trigger->Add(provider.get(), Engine::MakeObject<SaleTriggerMetadata>(second));
+    const auto heldByFirst = [&first](const SaleTriggerDefinition::MetadataPtr& hold) {
+        return hold->Owner() == first;
+    };
+    EXPECT_TRUE(trigger->Remove(provider.get(), heldByFirst));
+    EXPECT_FALSE(trigger->Remove(provider.get(), heldByFirst));
+    EXPECT_TRUE(sale->IsAvailable());
+    trigger->Clear();
+    EXPECT_FALSE(sale->IsAvailable()) << "the offer manager's load clears every trigger";
 }
 
 TEST_F(SaleVariantTest, APeriodicSaleRefusesACycleThatNeverRests)
@@ -224,8 +237,39 @@ TEST_F(SaleVariantTest, APeriodicSaleRefusesACycleThatNeverRests)
         sale.ReadFields(Engine::ParseJson(std::string(R"({"_Duration": {"_TimeSpan": ")") + c.Duration +
                                           R"("}, "_Cooldown": {"_TimeSpan": ")" + c.Cooldown + R"("}})"),
                         context);
-        EXPECT_EQ(context.ErrorCount() == 0, c.Accepted) << c.Duration << " every " << c.Cooldown;
+        EXPECT_EQ(context.NonFatalErrorCount() == 0, c.Accepted) << c.Duration << " every " << c.Cooldown;
+        EXPECT_EQ(Variants::APeriodicSaleVariant<TestOffer>::IsValidCycle(sale.Duration(), sale.Cooldown()), c.Accepted)
+            << "a refused cycle never runs";
     }
+}
+
+TEST_F(SaleVariantTest, AnAuthoredProviderReadsItsPriceAndSalesAndReportsACycleThatNeverRests)
+{
+    auto& types = Engine::TypeRegistry::Global();
+    types.Register<Variants::IBaseSaleVariant<TestOffer>>("Tests.ITestSale").AsInterface();
+    types.Register<OneTimeSale>("Tests.OneTimeSale").Interface<Variants::IBaseSaleVariant<TestOffer>>().Factory();
+    types.Register<PeriodicSale>("Tests.PeriodicSale").Interface<Variants::IBaseSaleVariant<TestOffer>>().Factory();
+    std::ofstream(content / "Starter.json") << R"({"$type": "Tests.TestSaleProvider", "_UniqueID": "starter",
+        "_PricingData": {"_PricingType": 2, "_ProductID": " starter_pack ", "_AdvertCount": 2},
+        "_Variants": [
+            {"$type": "Tests.OneTimeSale", "_VariantID": "spring", "_StartDate": {"_dateTime": "2026-03-01T00:00:00"},
+             "_EndDate": {"_dateTime": "2026-03-08T00:00:00"},
+             "_PricingData": {"_PricingType": 2, "_ProductID": "spring_pack"}},
+            {"$type": "Tests.PeriodicSale", "_VariantID": "weekly", "_Duration": {"_TimeSpan": "3.00:00:00"},
+             "_Cooldown": {"_TimeSpan": "2.00:00:00"}}, null]})";
+    database->LoadAll();
+    const auto starter = std::dynamic_pointer_cast<TestSaleProvider>(database->FindByPath("Starter"));
+    ASSERT_NE(starter, nullptr);
+    EXPECT_TRUE(WasLogged(Engine::LogLevel::Error, "the sale never runs")) << "the never-resting cycle is reported";
+    EXPECT_EQ(database->FailedFiles().size(), 1u);
+    EXPECT_TRUE(WasLogged(Engine::LogLevel::Warning, "Offer with ID: starter has null variant"));
+    ASSERT_EQ(starter->Variants().size(), 3u);
+    EXPECT_EQ(starter->PricingData()->AdvertCount(), 2);
+    starter->Initialize(nullptr);
+    EXPECT_TRUE(starter->ContainsProduct("starter_pack")) << "the authored product is trimmed";
+    EXPECT_TRUE(starter->ContainsProduct("spring_pack"));
+    EXPECT_EQ(starter->Variants()[0]->GetSummary(), "spring - Once (01.03.2026 - 08.03.2026)");
+    starter->Disable();
 }
 
 } // namespace
