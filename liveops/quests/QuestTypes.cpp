@@ -10,6 +10,7 @@
 #include "liveops/quests/AQuestDefinition.h"
 #include "liveops/quests/AQuestInstance.h"
 #include "liveops/quests/QuestCategoryDefinitionsTranslator.h"
+#include "liveops/quests/QuestConditions.h"
 #include "liveops/quests/QuestDataSO.h"
 #include "liveops/quests/QuestDataSOOld.h"
 #include "liveops/quests/QuestDefinitionsTranslator.h"
@@ -119,6 +120,22 @@ void RegisterTimedQuestCategoryTypes(Engine::TypeRegistry& types)
         .Attribute(JsonContractAttribute::Of<RelativeTimedQuestCategoryDefinition>());
 }
 
+void RegisterQuestConditionTypes(Engine::TypeRegistry& types)
+{
+    const std::string prefix = "Vesk.QuestSystem.";
+    types.Register<CategoryResetsCountCondition>(prefix + "CategoryResetsCountCondition")
+        .Interface<Conditions::ICondition>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<CurrentQuestsCondition>(prefix + "CurrentQuestsCondition")
+        .Interface<Conditions::ICondition>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<QuestAmountLimitCondition>(prefix + "QuestAmountLimitCondition")
+        .Base<Conditions::ABoolCondition>()
+        .Factory();
+}
+
 } // namespace
 
 void RegisterQuestTypes(Engine::TypeRegistry& types)
@@ -145,6 +162,7 @@ void RegisterQuestTypes(Engine::TypeRegistry& types)
     RegisterQuestGenerationTypes(types);
     RegisterQuestDataTypes(types);
     RegisterTimedQuestCategoryTypes(types);
+    RegisterQuestConditionTypes(types);
 }
 
 } // namespace Vesk::QuestSystem
