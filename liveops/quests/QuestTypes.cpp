@@ -8,6 +8,7 @@
 #include "data/variables/AVariable.h"
 #include "liveops/quests/AQuestCategoryDefinition.h"
 #include "liveops/quests/AQuestDefinition.h"
+#include "liveops/quests/AQuestDisplayController.h"
 #include "liveops/quests/AQuestInstance.h"
 #include "liveops/quests/QuestCategoryDefinitionsTranslator.h"
 #include "liveops/quests/QuestConditions.h"
@@ -163,6 +164,10 @@ void RegisterQuestTypes(Engine::TypeRegistry& types)
     RegisterQuestDataTypes(types);
     RegisterTimedQuestCategoryTypes(types);
     RegisterQuestConditionTypes(types);
+    types.Register<View::AQuestDisplayController>("Vesk.QuestSystem.View.AQuestDisplayController")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Abstract();
 }
 
 } // namespace Vesk::QuestSystem
