@@ -84,6 +84,15 @@ void ATimedQuestCategoryDefinition::ResetQuests()
         RestartTimer();
 }
 
+bool ATimedQuestCategoryDefinition::CheckTimerSettings()
+{
+    if (Duration() > Engine::TimeSpans::Zero)
+        return true;
+    VDEBUG_LOG_ERROR(TimedCategoryLogHeader(*this) +
+                     "has a duration that is not positive: it does not reset by itself.");
+    return false;
+}
+
 void ATimedQuestCategoryDefinition::ReplaceTimer(Engine::TimeSpan duration)
 {
     const Engine::Ptr<Timer::ITimerManager> service = TimerManager();
@@ -175,15 +184,6 @@ void PeriodicTimedQuestCategoryDefinition::RestartTimer()
     ReplaceTimer(next - now);
 }
 
-bool PeriodicTimedQuestCategoryDefinition::CheckTimerSettings()
-{
-    if (Duration() > Engine::TimeSpans::Zero)
-        return true;
-    VDEBUG_LOG_ERROR(TimedCategoryLogHeader(*this) +
-                     "has a cycle duration that is not positive: it does not reset by itself.");
-    return false;
-}
-
 void PeriodicTimedQuestCategoryDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     ATimedQuestCategoryDefinition::ReadFields(fields, context);
@@ -210,10 +210,22 @@ Engine::TimeSpan RelativeTimedQuestCategoryDefinition::GetDuration(bool isFirstT
     return Duration();
 }
 
+bool RelativeTimedQuestCategoryDefinition::CheckTimerSettings()
+{
+    if (!ATimedQuestCategoryDefinition::CheckTimerSettings())
+        return false;
+    if (!m_FirstTimeDurationOverride.IsToggled() ||
+        m_FirstTimeDurationOverride.Field().Value() > Engine::TimeSpans::Zero)
+        return true;
+    VDEBUG_LOG_ERROR(TimedCategoryLogHeader(*this) +
+                     "has a first-time duration that is not positive: it does not reset by itself.");
+    return false;
+}
+
 void RelativeTimedQuestCategoryDefinition::RestartTimer()
 {
     const Engine::Ptr<Timer::ITimerManager> service = TimerManager();
-    if (service == nullptr)
+    if (service == nullptr || !CheckTimerSettings())
         return;
     ReplaceTimer(GetDuration(!service->IsTimerDefined(ExpirationTimerID())));
 }

@@ -52,8 +52,9 @@ protected:
 
     /// Ends the current expiration timer and starts the next one.
     virtual void RestartTimer() = 0;
-    /// Whether the settings allow automatic resets; an override logs what is wrong.
-    virtual bool CheckTimerSettings() { return true; }
+    /// Whether the settings allow automatic resets: a positive Duration (a timer of none would expire at once, and
+    /// the cycle arithmetic divides by it). Logs what is wrong; an override calls the base.
+    virtual bool CheckTimerSettings();
 
     /// The timer service found at initialisation, or none.
     Engine::Ptr<Timer::ITimerManager> TimerManager() const { return _timerManager.lock(); }
@@ -96,10 +97,8 @@ public:
     static void DescribeJson(Serialization::JsonDescription<PeriodicTimedQuestCategoryDefinition>& json);
 
 protected:
-    /// The timer runs to the first cycle boundary after now (the start date itself before it).
+    /// The timer runs to the first cycle boundary after now (the start date itself in the period before it).
     void RestartTimer() override;
-    /// A duration that is not positive is logged: the cycle arithmetic divides by it.
-    bool CheckTimerSettings() override;
 
 private:
     DataStructures::UDateTime m_CyclesStartDate{Engine::DateTime(1970, 1, 1)};
@@ -133,6 +132,8 @@ public:
 protected:
     /// The first timer (none known to the timer service, running or expired) may take the override.
     void RestartTimer() override;
+    /// The base's check, then a switched-on override must be positive too.
+    bool CheckTimerSettings() override;
 
 private:
     Utils::ToggleableField<DataStructures::UTimeSpan> m_FirstTimeDurationOverride;

@@ -1,4 +1,6 @@
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "liveops/quests/TimedQuestCategories.h"
 #include "liveops/quests/tests/QuestSaveFixture.h"
 #include "liveops/quests/tests/QuestTestDoubles.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "progression/timers/TimerManager.h"
@@ -236,20 +239,26 @@ TEST_F(TimedQuestCategoryTest, AMissingTimerIDOrANonPositiveCycleLeavesTheCatego
     {
         const char* timerID;
         TimeSpan duration;
+        bool relative;
         const char* error;
     };
     const Case cases[] = {
-        {"", FromDays(1), "[QuestSystem] - Category daily Invalid Timer ID!"},
-        {"  ", FromDays(1), "Invalid Timer ID!"},
-        {"dailyTimer", Engine::TimeSpans::Zero, "has a cycle duration that is not positive"},
-        {"dailyTimer", FromHours(-1), "has a cycle duration that is not positive"},
+        {"", FromDays(1), false, "[QuestSystem] - Category daily Invalid Timer ID!"},
+        {"  ", FromDays(1), true, "Invalid Timer ID!"},
+        {"dailyTimer", Engine::TimeSpans::Zero, false, "has a duration that is not positive"},
+        {"dailyTimer", FromHours(-1), false, "has a duration that is not positive"},
+        {"dailyTimer", Engine::TimeSpans::Zero, true, "has a duration that is not positive"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.timerID + std::string(" / ") + c.error);
         log().Clear();
         data = Engine::MakeObject<QuestDataSO>();
-        auto category = MakeCategory<PeriodicTimedQuestCategoryDefinition>(c.timerID);
+        Engine::Ptr<ATimedQuestCategoryDefinition> category;
+        if (c.relative)
+            category = MakeCategory<RelativeTimedQuestCategoryDefinition>(c.timerID);
+        else
+            category = MakeCategory<PeriodicTimedQuestCategoryDefinition>(c.timerID);
         category->SetDuration(c.duration);
         Initialize(category);
         EXPECT_TRUE(WasLogged(LogLevel::Error, c.error));
@@ -311,6 +320,35 @@ TEST_F(TimedQuestCategoryTest, TheCategoryTranslatorExportsAndOverridesTimedCate
     const auto unknown = categories->GetDefinition("retired");
     EXPECT_NE(std::dynamic_pointer_cast<PeriodicTimedQuestCategoryDefinition>(unknown), nullptr);
     EXPECT_EQ(unknown->SaveID(), "retired");
+}
+
+TEST_F(TimedQuestCategoryTest, AuthoredTimedCategoriesReadTheirTimersAndDurations)
+{
+    const auto content = dataFolder() / "content";
+    std::filesystem::create_directories(content);
+    std::ofstream(content / "Weekly.json") << R"({"$type": "Vesk.QuestSystem.PeriodicTimedQuestCategoryDefinition",
+        "guid": "g-weekly", "_UniqueID": "weekly", "_Duration": {"_TimeSpan": "7.00:00:00"},
+        "_CyclesStartDate": {"_dateTime": "2024-01-01T00:00:00"}, "_ExpirationTimer": {"_TimerID": "weeklyTimer"},
+        "_AllowNoQuests": true})";
+    std::ofstream(content / "Event.json") << R"({"$type": "Vesk.QuestSystem.RelativeTimedQuestCategoryDefinition",
+        "guid": "g-event", "_UniqueID": "event", "_Duration": {"_TimeSpan": "bad"},
+        "_FirstTimeDurationOverride": {"_IsToggled": true, "_Field": {"_TimeSpan": "02:00:00"}}})";
+    Engine::AssetDatabase database(content);
+    database.LoadAll();
+
+    const auto weekly = database.Get<PeriodicTimedQuestCategoryDefinition>("g-weekly");
+    ASSERT_NE(weekly, nullptr);
+    EXPECT_EQ(weekly->Duration(), FromDays(7));
+    EXPECT_EQ(weekly->CyclesStartDate(), Engine::DateTime(2024, 1, 1));
+    EXPECT_EQ(weekly->ExpirationTimer()->TimerID(), "weeklyTimer");
+    EXPECT_TRUE(weekly->AllowNoQuests());
+    const auto event = database.Get<RelativeTimedQuestCategoryDefinition>("g-event");
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->GetDuration(true), FromHours(2));
+    // A duration that does not parse is reported and reads as zero.
+    EXPECT_EQ(event->Duration(), Engine::TimeSpans::Zero);
+    EXPECT_TRUE(WasLogged(LogLevel::Error, "Event.json"));
+    database.Clear();
 }
 
 } // namespace TimedQuestCategoryTests
