@@ -428,6 +428,7 @@ void AQuestCategoryDefinition::ReadFields(const Engine::Json& fields, Engine::As
             m_QuestSwapTimer = Engine::MakeObject<Timer::TimerHandler>();
         m_QuestSwapTimer->ReadFields(timer, context);
     });
+    context.ReadReference(fields, "_QuestDisplayOverride", m_QuestDisplayOverride);
 }
 
 void AQuestCategoryDefinition::DescribeJson(Serialization::JsonDescription<AQuestCategoryDefinition>& json)

@@ -14,6 +14,7 @@
 #include "liveops/quests/AQuestInstance.h"
 #include "liveops/quests/QuestDataSO.h"
 #include "liveops/quests/QuestGenerateStrategies.h"
+#include "platform/assets/Prefab.h"
 #include "platform/object/EnumRange.h"
 #include "platform/object/Object.h"
 #include "platform/signals/Signal.h"
@@ -83,6 +84,9 @@ public:
     }
     const Engine::Ptr<Timer::TimerHandler>& QuestSwapTimer() const { return m_QuestSwapTimer; }
     void SetQuestSwapTimer(Engine::Ptr<Timer::TimerHandler> handler) { m_QuestSwapTimer = std::move(handler); }
+    /// The display template (its root holds an AQuestDisplayController) for this category's quests, or none.
+    const Engine::Ptr<Engine::Prefab>& QuestDisplayOverride() const { return m_QuestDisplayOverride; }
+    void SetQuestDisplayOverride(Engine::Ptr<Engine::Prefab> display) { m_QuestDisplayOverride = std::move(display); }
 
     // Signals.
     QuestSignal& QuestCompletedSignal() { return _questCompletedSignal; }
@@ -142,7 +146,8 @@ public:
 
     /// Reads the base's fields, "_LocalizedName", "_KeepArchivedQuests", "_RemoveQuestOnComplete",
     /// "_UnlockRequirement", "_ClearingStrategy", "_GenerateStrategy", "_GenerateStrategyContext", "_Quests",
-    /// "_AllowSwapQuests", "_SwapGenerateStrategy" and "_QuestSwapTimer"; an override calls the base.
+    /// "_AllowSwapQuests", "_SwapGenerateStrategy", "_QuestSwapTimer" and "_QuestDisplayOverride"; an override calls
+    /// the base.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
     /// The form the category is exported and overridden in: the base's "_UniqueID", then "keep_archived",
@@ -190,6 +195,7 @@ private:
     bool m_AllowSwapQuests = true;
     Engine::Ptr<IQuestGenerateStrategy> m_SwapGenerateStrategy;
     Engine::Ptr<Timer::TimerHandler> m_QuestSwapTimer;
+    Engine::Ptr<Engine::Prefab> m_QuestDisplayOverride;
 
     DataPtr _questDataSO;
     bool _initialized = false;

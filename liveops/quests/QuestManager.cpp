@@ -71,6 +71,7 @@ void QuestManager::ReadFields(const Engine::Json& fields, Engine::AssetLoadConte
     context.ReadReference(fields, "_QuestsDataVariable", m_QuestsDataVariable);
     // Checked when the old file is read, so that a wrong value is reported without being shown.
     context.Read(fields, "_OldQuestStoragePassword", m_OldQuestStoragePassword);
+    context.ReadReference(fields, "_DefaultQuestDisplay", m_DefaultQuestDisplay);
 }
 
 Engine::Task<> QuestManager::LoadRoutine(Loader::LoadProgressCallback /*progress*/)

@@ -10,6 +10,7 @@
 #include "liveops/quests/QuestDataMigration.h"
 #include "liveops/quests/QuestDataSO.h"
 #include "liveops/quests/QuestsDataVariable.h"
+#include "platform/assets/Prefab.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/object/Object.h"
 #include "platform/signals/Signal.h"
@@ -38,6 +39,10 @@ public:
     }
     /// The password of the older quest file (five lower-case letters), a setting that is never logged.
     void SetOldQuestStoragePassword(std::string password) { m_OldQuestStoragePassword = std::move(password); }
+    /// The display template (its root holds an AQuestDisplayController) the quest list uses for quests whose
+    /// definition and category name none.
+    const Engine::Ptr<Engine::Prefab>& DefaultQuestDisplay() const { return m_DefaultQuestDisplay; }
+    void SetDefaultQuestDisplay(Engine::Ptr<Engine::Prefab> display) { m_DefaultQuestDisplay = std::move(display); }
 
     /// The quest data, or none without the variable.
     Engine::Ptr<Data::QuestDataSO> QuestDataSO() const;
@@ -54,7 +59,7 @@ public:
     /// ClearQuestArchive of every category.
     void ClearQuestArchive();
 
-    /// Reads "_QuestCategories", "_QuestsDataVariable" and "_OldQuestStoragePassword".
+    /// Reads "_QuestCategories", "_QuestsDataVariable", "_OldQuestStoragePassword" and "_DefaultQuestDisplay".
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
     Core::Utils::SignalWithEOF<>& StateUpdatedSignal() { return _stateUpdatedSignal; }
@@ -94,6 +99,7 @@ private:
 
     std::vector<CategoryPtr> m_QuestCategories;
     Engine::Ptr<Data::QuestsDataVariable> m_QuestsDataVariable;
+    Engine::Ptr<Engine::Prefab> m_DefaultQuestDisplay;
     std::string m_OldQuestStoragePassword{Data::QuestDataMigration::DEFAULT_OLD_STORAGE_PASSWORD};
     Engine::Ptr<Data::QuestDataSO> _questData;
 

@@ -8,13 +8,17 @@
 #include "data/variables/AVariable.h"
 #include "liveops/quests/AQuestCategoryDefinition.h"
 #include "liveops/quests/AQuestDefinition.h"
+#include "liveops/quests/AQuestDisplayController.h"
 #include "liveops/quests/AQuestInstance.h"
+#include "liveops/quests/QuestCategoryDefinitionsTranslator.h"
+#include "liveops/quests/QuestConditions.h"
 #include "liveops/quests/QuestDataSO.h"
 #include "liveops/quests/QuestDataSOOld.h"
 #include "liveops/quests/QuestDefinitionsTranslator.h"
 #include "liveops/quests/QuestGenerateStrategies.h"
 #include "liveops/quests/QuestManager.h"
 #include "liveops/quests/QuestsDataVariable.h"
+#include "liveops/quests/TimedQuestCategories.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace Vesk::QuestSystem
@@ -93,6 +97,44 @@ void RegisterQuestDataTypes(Engine::TypeRegistry& types)
     Saving::DefinitionTranslation::RegisterDefinitionsTranslator<Data::QuestDefinitionsTranslator>(
         types, prefix + "QuestDefinitionsTranslator")
         .Factory();
+    Saving::DefinitionTranslation::RegisterDefinitionsTranslator<Data::QuestCategoryDefinitionsTranslator>(
+        types, prefix + "QuestCategoryDefinitionsTranslator")
+        .Factory();
+}
+
+void RegisterTimedQuestCategoryTypes(Engine::TypeRegistry& types)
+{
+    const std::string prefix = "Vesk.QuestSystem.";
+    types.Register<ATimedQuestCategoryDefinition>(prefix + "ATimedQuestCategoryDefinition")
+        .Base<AQuestCategoryDefinition>()
+        .Abstract()
+        .Attribute(JsonContractAttribute::Of<ATimedQuestCategoryDefinition>());
+    types.Register<PeriodicTimedQuestCategoryDefinition>(prefix + "PeriodicTimedQuestCategoryDefinition")
+        .Base<ATimedQuestCategoryDefinition>()
+        .Factory()
+        .Attribute(JsonTypeNameAttribute("qcat_periodic"))
+        .Attribute(JsonContractAttribute::Of<PeriodicTimedQuestCategoryDefinition>());
+    types.Register<RelativeTimedQuestCategoryDefinition>(prefix + "RelativeTimedQuestCategoryDefinition")
+        .Base<ATimedQuestCategoryDefinition>()
+        .Factory()
+        .Attribute(JsonTypeNameAttribute("qcat_relative"))
+        .Attribute(JsonContractAttribute::Of<RelativeTimedQuestCategoryDefinition>());
+}
+
+void RegisterQuestConditionTypes(Engine::TypeRegistry& types)
+{
+    const std::string prefix = "Vesk.QuestSystem.";
+    types.Register<CategoryResetsCountCondition>(prefix + "CategoryResetsCountCondition")
+        .Interface<Conditions::ICondition>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<CurrentQuestsCondition>(prefix + "CurrentQuestsCondition")
+        .Interface<Conditions::ICondition>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<QuestAmountLimitCondition>(prefix + "QuestAmountLimitCondition")
+        .Base<Conditions::ABoolCondition>()
+        .Factory();
 }
 
 } // namespace
@@ -120,6 +162,12 @@ void RegisterQuestTypes(Engine::TypeRegistry& types)
         .Factory();
     RegisterQuestGenerationTypes(types);
     RegisterQuestDataTypes(types);
+    RegisterTimedQuestCategoryTypes(types);
+    RegisterQuestConditionTypes(types);
+    types.Register<View::AQuestDisplayController>("Vesk.QuestSystem.View.AQuestDisplayController")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Abstract();
 }
 
 } // namespace Vesk::QuestSystem
