@@ -30,7 +30,7 @@ std::vector<Engine::Ptr<Target>> MakeTargets(int64_t count)
     return targets;
 }
 
-void CountPer(benchmark::State& state, const char* name)
+void CountPerWeakEvent(benchmark::State& state, const char* name)
 {
     state.counters[name] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -51,7 +51,7 @@ void BM_WeakEventRegister(benchmark::State& state)
         state.SetIterationTime(SecondsSince(start));
         benchmark::DoNotOptimize(event.get());
     }
-    CountPer(state, "ns_per_add");
+    CountPerWeakEvent(state, "ns_per_add");
 }
 
 // Its baseline: appending N weak references to a vector.
@@ -67,7 +67,7 @@ void BM_WeakEventRegisterPlain(benchmark::State& state)
         state.SetIterationTime(SecondsSince(start));
         benchmark::DoNotOptimize(weaks.get());
     }
-    CountPer(state, "ns_per_add");
+    CountPerWeakEvent(state, "ns_per_add");
 }
 
 // The first dispatch after every second listener died: prunes them and calls the rest (timed: the dispatch).
@@ -86,7 +86,7 @@ void BM_WeakEventDispatchAfterHalfDied(benchmark::State& state)
         state.SetIterationTime(SecondsSince(start));
         benchmark::DoNotOptimize(targets.back()->Total);
     }
-    CountPer(state, "ns_per_listener");
+    CountPerWeakEvent(state, "ns_per_listener");
 }
 
 // Its baseline: one pass over N weak references that calls the live ones and erases the dead.
@@ -108,11 +108,11 @@ void BM_WeakEventDispatchAfterHalfDiedPlain(benchmark::State& state)
         state.SetIterationTime(SecondsSince(start));
         benchmark::DoNotOptimize(targets.back()->Total);
     }
-    CountPer(state, "ns_per_listener");
+    CountPerWeakEvent(state, "ns_per_listener");
 }
 
 // Each size of a row is registered next to the same size of its baseline, so they print side by side.
-const bool SideBySide = [] {
+const bool WeakEventRowsSideBySide = [] {
     const auto manual = [](benchmark::internal::Benchmark* row, int64_t listeners) {
         row->Arg(listeners)->UseManualTime()->Unit(benchmark::kMicrosecond);
     };
@@ -145,7 +145,7 @@ void BM_WeakEventDispatch(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(targets.front()->Total);
-    CountPer(state, "ns_per_listener");
+    CountPerWeakEvent(state, "ns_per_listener");
 }
 BENCHMARK(BM_WeakEventDispatch)->Arg(10)->Arg(1000);
 
@@ -162,7 +162,7 @@ void BM_WeakEventDispatchPlain(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(targets.front()->Total);
-    CountPer(state, "ns_per_listener");
+    CountPerWeakEvent(state, "ns_per_listener");
 }
 BENCHMARK(BM_WeakEventDispatchPlain)->Arg(10)->Arg(1000);
 } // namespace
