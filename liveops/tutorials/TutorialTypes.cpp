@@ -4,6 +4,7 @@
 
 #include "liveops/api/ATutorialSceneObjectReference.h"
 #include "liveops/tutorials/TutorialSceneObjectReferences.h"
+#include "liveops/tutorials/TutorialSpotlightController.h"
 #include "liveops/tutorials/TutorialWaitUntils.h"
 #include "platform/reflection/TypeBuilder.h"
 
@@ -32,6 +33,11 @@ void RegisterTutorialTypes(Engine::TypeRegistry& types)
         .Abstract();
     types.Register<TutorialAwakeReferencesAssigner>(prefix + "TutorialAwakeReferencesAssigner")
         .Base<ATutorialReferencesAssigner>()
+        .Factory();
+
+    types.Register<INonCanvasSpotlightTarget>(prefix + "INonCanvasSpotlightTarget").AsInterface();
+    types.Register<TutorialSpotlightController>(prefix + "TutorialSpotlightController")
+        .Base<Engine::MonoBehaviour>()
         .Factory();
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+// Placing tutorial overlays over the objects they stand for, across canvases.
+
+#include "platform/math/Vector3.h"
+#include "platform/object/Object.h"
+
+namespace Engine
+{
+class Component;
+class GameObject;
+class RectTransform;
+class Transform;
+} // namespace Engine
+
+namespace Vesk::Tutorials
+{
+
+class TutorialUtils
+{
+public:
+    /// The point on the canvas of `canvasRect` (a root canvas's rectangle, centred) where the main camera sees
+    /// `worldPosition`; the origin without a main camera.
+    static Engine::Vector3 NonCanvasWorldToCanvasLocal(Engine::Vector3 worldPosition,
+                                                       const Engine::RectTransform& canvasRect);
+    /// The rectangle of the root canvas above `transform`; null outside a canvas.
+    static Engine::Ptr<Engine::RectTransform> RootCanvasRect(const Engine::Transform& transform);
+};
+
+} // namespace Vesk::Tutorials
