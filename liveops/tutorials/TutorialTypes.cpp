@@ -3,6 +3,7 @@
 #include <string>
 
 #include "liveops/api/ATutorialSceneObjectReference.h"
+#include "liveops/tutorials/TutorialBubbleController.h"
 #include "liveops/tutorials/TutorialSceneObjectReferences.h"
 #include "liveops/tutorials/TutorialSpotlightController.h"
 #include "liveops/tutorials/TutorialWaitUntils.h"
@@ -37,6 +38,10 @@ void RegisterTutorialTypes(Engine::TypeRegistry& types)
 
     types.Register<INonCanvasSpotlightTarget>(prefix + "INonCanvasSpotlightTarget").AsInterface();
     types.Register<TutorialSpotlightController>(prefix + "TutorialSpotlightController")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<ITutorialBubbleStep>(prefix + "ITutorialBubbleStep").AsInterface();
+    types.Register<TutorialBubbleController>(prefix + "TutorialBubbleController")
         .Base<Engine::MonoBehaviour>()
         .Factory();
 }
