@@ -4,6 +4,7 @@
 
 #include "liveops/api/ATutorialSceneObjectReference.h"
 #include "liveops/tutorials/TutorialBubbleController.h"
+#include "liveops/tutorials/TutorialOverlays.h"
 #include "liveops/tutorials/TutorialSceneObjectReferences.h"
 #include "liveops/tutorials/TutorialSpotlightController.h"
 #include "liveops/tutorials/TutorialWaitUntils.h"
@@ -40,6 +41,10 @@ void RegisterTutorialTypes(Engine::TypeRegistry& types)
     types.Register<TutorialSpotlightController>(prefix + "TutorialSpotlightController")
         .Base<Engine::MonoBehaviour>()
         .Factory();
+    types.Register<TutorialPointerEventListener>(prefix + "TutorialPointerEventListener")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<TutorialDragHelper>(prefix + "TutorialDragHelper").Base<Engine::MonoBehaviour>().Factory();
     types.Register<ITutorialBubbleStep>(prefix + "ITutorialBubbleStep").AsInterface();
     types.Register<TutorialBubbleController>(prefix + "TutorialBubbleController")
         .Base<Engine::MonoBehaviour>()

@@ -19,6 +19,16 @@ namespace Vesk::Tutorials
 class TutorialUtils
 {
 public:
+    /// Places and sizes the UI object `obj` over `templateObject`, across canvases: same pivot, same place and
+    /// size on screen. Logs "obj may not be null" or "template may not be null" and changes nothing then.
+    static void MatchPosition(const Engine::Ptr<Engine::GameObject>& obj,
+                              const Engine::Ptr<Engine::GameObject>& templateObject);
+    static void MatchPosition(const Engine::Ptr<Engine::Component>& obj,
+                              const Engine::Ptr<Engine::Component>& templateObject);
+    static void MatchPosition(const Engine::Ptr<Engine::Component>& obj,
+                              const Engine::Ptr<Engine::GameObject>& templateObject);
+    static void MatchPosition(const Engine::Ptr<Engine::GameObject>& obj,
+                              const Engine::Ptr<Engine::Component>& templateObject);
     /// The point on the canvas of `canvasRect` (a root canvas's rectangle, centred) where the main camera sees
     /// `worldPosition`; the origin without a main camera.
     static Engine::Vector3 NonCanvasWorldToCanvasLocal(Engine::Vector3 worldPosition,
