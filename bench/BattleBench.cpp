@@ -115,12 +115,7 @@ template <class Frame> void MeasureFrames(benchmark::State& state, Frame&& frame
         frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     const uint64_t allocations = Bench::AllocationCount() - allocationsBefore;
-    std::sort(frameMs.begin(), frameMs.end());
-    double total = 0.0;
-    for (double ms : frameMs)
-        total += ms;
-    state.counters["mean_ms"] = total / static_cast<double>(frameMs.size());
-    state.counters["p99_ms"] = frameMs[std::min(frameMs.size() - 1, frameMs.size() * 99 / 100)];
+    Bench::SetFrameTimeCounters(state, frameMs);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 

@@ -4,7 +4,10 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace Bench
 {
@@ -30,6 +33,21 @@ inline std::uint64_t PageFaults()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<std::uint64_t>(usage.ru_minflt);
+}
+
+/// The mean and the 99th percentile of frame times in milliseconds, as "mean_ms" and "p99_ms" after `prefix`;
+/// sorts `frameMs`. Nothing is set for no frames.
+inline void SetFrameTimeCounters(benchmark::State& state, std::vector<double>& frameMs, const char* prefix = "")
+{
+    if (frameMs.empty())
+        return;
+    std::sort(frameMs.begin(), frameMs.end());
+    double total = 0.0;
+    for (double ms : frameMs)
+        total += ms;
+    const std::string name(prefix);
+    state.counters[name + "mean_ms"] = total / static_cast<double>(frameMs.size());
+    state.counters[name + "p99_ms"] = frameMs[std::min(frameMs.size() - 1, frameMs.size() * 99 / 100)];
 }
 
 } // namespace Bench

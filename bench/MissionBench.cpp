@@ -1,7 +1,8 @@
 // A whole mission played headless by the automatic player: the sample game's first mission from its start through
 // its build phases and battles (fought out by the units) to the closed after-level window, on the level scene made
 // in code, at a fixed frame time; frames per second of wall time and allocations per frame. Beside it, the same
-// number of bare engine frames (a root object and nothing else) as the baseline.
+// number of bare engine frames (a root object and nothing else) as the baseline. The frames of the battle states
+// are timed one by one: their mean and 99th percentile, the mission's peak load, beside the bare frames' own.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchCounters.h"
 #include "bench/BenchGame.h"
 #include "bench/BenchSaveFolder.h"
 #include "core/loader/ILoadable.h"
@@ -25,6 +27,8 @@
 #include "gameplay/autoplay/HeadlessMissions.h"
 #include "gameplay/autoplay/HeadlessUnits.h"
 #include "gameplay/currencies/CurrencyManager.h"
+#include "gameplay/levelstates/ALevelState.h"
+#include "gameplay/levelstates/LevelStateController.h"
 #include "gameplay/units/GameplaySaveData.h"
 #include "gameplay/worlds/WorldManager.h"
 #include "platform/PlatformModule.h"
@@ -35,6 +39,7 @@
 #include "platform/random/Random.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "platform/scene/FindObjects.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/SceneManager.h"
@@ -114,12 +119,27 @@ public:
     }
 
     // One mission by the greedy player; its frames, or -1 when it did not run to its end or was not the first.
-    int PlayMission()
+    // The frames begun in a battle state add their milliseconds to `battleFrameMs`.
+    int PlayMission(std::vector<double>& battleFrameMs)
     {
         Engine::Random::InitState(3);
         Engine::Task<std::vector<Cogfront::PlayedMission>> play =
             Cogfront::PlayHeadlessMissions({.Count = 1, .FrameLimit = kMissionFrameLimit}, nullptr);
-        StepUntil([&play] { return play.IsCompleted(); });
+        Engine::Weak<Cogfront::LevelStateController> states;
+        for (int frame = 0; frame < kMissionFrameLimit + 600 && !play.IsCompleted(); ++frame)
+        {
+            // Looked up only while no level runs, so the battle frames pay for no search.
+            Engine::Ptr<Cogfront::LevelStateController> controller = states.lock();
+            if (controller == nullptr)
+                states = controller = Engine::FindObjectOfType<Cogfront::LevelStateController>();
+            const bool battle =
+                controller != nullptr && controller->CurrentStateType() == Cogfront::LevelStateType::Battle;
+            const auto start = std::chrono::steady_clock::now();
+            game->runtime->RunFrame(kMissionFrame);
+            if (battle)
+                battleFrameMs.push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
         if (!play.IsCompletedSuccessfully() || play.Result().empty() || !play.Result().front().Ended ||
             play.Result().front().MissionIndex != 0)
             return -1;
@@ -157,6 +177,8 @@ void BM_WholeMission(benchmark::State& state)
     int64_t frames = 0;
     uint64_t allocations = 0;
     double seconds = 0.0;
+    std::vector<double> battleFrameMs;
+    battleFrameMs.reserve(1 << 16);
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -170,7 +192,7 @@ void BM_WholeMission(benchmark::State& state)
             state.ResumeTiming();
             const uint64_t allocationsBefore = Bench::AllocationCount();
             const auto start = std::chrono::steady_clock::now();
-            const int played = mission.PlayMission();
+            const int played = mission.PlayMission(battleFrameMs);
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             allocations += Bench::AllocationCount() - allocationsBefore;
             state.PauseTiming();
@@ -189,6 +211,9 @@ void BM_WholeMission(benchmark::State& state)
         state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
         state.counters["fps"] = static_cast<double>(frames) / seconds;
         state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+        state.counters["battle_frames"] =
+            static_cast<double>(battleFrameMs.size()) / static_cast<double>(state.iterations());
+        Bench::SetFrameTimeCounters(state, battleFrameMs, "battle_");
     }
 }
 BENCHMARK(BM_WholeMission)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -200,12 +225,19 @@ void BM_WholeMission_BareEngineFramesBaseline(benchmark::State& state)
     const int frames = MissionFramesPlayed();
     uint64_t allocations = 0;
     double seconds = 0.0;
+    std::vector<double> frameMs;
+    frameMs.reserve(static_cast<size_t>(frames) * 3);
     for (auto _ : state)
     {
         const uint64_t allocationsBefore = Bench::AllocationCount();
         const auto start = std::chrono::steady_clock::now();
         for (int frame = 0; frame < frames; ++frame)
+        {
+            const auto frameStart = std::chrono::steady_clock::now();
             game.runtime->RunFrame(kMissionFrame);
+            frameMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
+        }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         allocations += Bench::AllocationCount() - allocationsBefore;
     }
@@ -213,6 +245,7 @@ void BM_WholeMission_BareEngineFramesBaseline(benchmark::State& state)
     state.counters["frames"] = frames;
     state.counters["fps"] = total / seconds;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / total;
+    Bench::SetFrameTimeCounters(state, frameMs);
 }
 BENCHMARK(BM_WholeMission_BareEngineFramesBaseline)->Iterations(3)->Unit(benchmark::kMillisecond);
 

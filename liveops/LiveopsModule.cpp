@@ -2,6 +2,7 @@
 
 #include "gameplay/GameplayModule.h"
 #include "liveops/quests/QuestTypes.h"
+#include "liveops/tutorials/TutorialTypes.h"
 #include "liveops/seasons/SeasonTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -20,6 +21,7 @@ void RegisterLiveopsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
         false,
         {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.Presentation", "Vesk.Rewards", "Cogfront"}});
     QuestSystem::RegisterQuestTypes(types);
+    Tutorials::RegisterTutorialTypes(types);
     Seasonality::RegisterSeasonTypes(types);
 }
 

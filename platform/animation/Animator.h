@@ -80,6 +80,19 @@ public:
     /// The integer parameter named `name`.
     int32_t GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
 
+    /// Sets the boolean parameter `id`.
+    void SetBool(int32_t id, bool value) { _bools[id] = value; }
+    /// Sets the boolean parameter named `name`.
+    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    /// The boolean parameter `id`; false when it was never set.
+    bool GetBool(int32_t id) const
+    {
+        const auto found = _bools.find(id);
+        return found != _bools.end() && found->second;
+    }
+    /// The boolean parameter named `name`.
+    bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+
     /// Sets the trigger `id` (recorded; it stays set until a transition uses it up or it is reset).
     void SetTrigger(int32_t id);
     /// Sets the trigger named `name`.
@@ -182,6 +195,7 @@ private:
     const AnimatorStateDefinition* StateFor(int32_t stateNameHash, std::string_view caller) const;
 
     std::unordered_map<int32_t, int32_t> _integers;
+    std::unordered_map<int32_t, bool> _bools;
     std::unordered_map<int32_t, bool> _triggers;
     std::vector<int32_t> _triggersSet;
     std::vector<AnimatorPlay> _plays;

@@ -18,6 +18,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/GraphicRaycaster.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/FlowLayoutGroup.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
@@ -75,6 +76,7 @@ void RegisterUiTypes(TypeRegistry& registry)
         .Interface<IAssetFieldReader>()
         .Factory();
     registry.Register<EventSystem>("Engine.EventSystem").Base<UIBehaviour>().Factory();
+    registry.Register<GraphicRaycaster>("Engine.GraphicRaycaster").Base<UIBehaviour>().Factory();
     registry.Register<FontAsset>("Engine.FontAsset").Base<ScriptableObject>().Factory();
 }
 

@@ -69,6 +69,11 @@ TEST_F(AnimatorTest, NamesHashToStableIdsThatKeyTheParameters)
     EXPECT_EQ(animator->GetInteger("Variant"), 0);
     animator->SetInteger("Variant", 2);
     EXPECT_EQ(animator->GetInteger(Animator::StringToHash("Variant")), 2);
+
+    EXPECT_FALSE(animator->GetBool("Shown"));
+    animator->SetBool("Shown", true);
+    EXPECT_TRUE(animator->GetBool(Animator::StringToHash("Shown")));
+    EXPECT_EQ(animator->GetInteger("Shown"), 0);
 }
 
 TEST_F(AnimatorTest, BehavioursHearTheStateMachineInOrderAndAFailureStopsNoOther)

@@ -12,6 +12,7 @@
 #include "platform/ui/events/BaseEventData.h"
 #include "platform/ui/events/EventInterfaces.h"
 #include "platform/ui/events/ExecuteEvents.h"
+#include "platform/ui/events/GraphicRaycaster.h"
 #include "platform/ui/events/Physics2DRaycaster.h"
 
 #include <algorithm>
@@ -31,24 +32,6 @@ std::vector<EventSystem*>& EnabledSystems()
 }
 
 void Forget(EventSystem* system) { std::erase(EnabledSystems(), system); }
-
-// The camera that turns screen points into rays for the graphics of `canvas`; null for screen pixels.
-const Camera* RayCamera(const Canvas& canvas)
-{
-    Ptr<Canvas> root = canvas.rootCanvas();
-    if (root->renderMode() == RenderMode::ScreenSpaceOverlay)
-        return nullptr;
-    Ptr<Camera> camera = root->worldCamera();
-    if (!Engine::IsAlive(camera) && root->renderMode() == RenderMode::WorldSpace)
-        camera = Camera::main();
-    return Engine::IsAlive(camera) ? camera.get() : nullptr;
-}
-
-int SortingOrderOf(const Graphic& graphic, const Canvas& root)
-{
-    Ptr<Canvas> nearest = graphic.canvas();
-    return nearest && nearest->overrideSorting() ? nearest->sortingOrder() : root.sortingOrder();
-}
 
 bool Same(const Weak<GameObject>& weak, const Ptr<GameObject>& object) { return weak.lock() == object; }
 } // namespace
@@ -139,30 +122,9 @@ void EventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>&
 {
     results.clear();
     for (const Ptr<Canvas>& canvas : Canvas::enabledCanvases())
-    {
-        if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas())
-            continue;
-        const Camera* camera = RayCamera(*canvas);
-        int depth = 0;
-        for (const Ptr<Graphic>& graphic : canvas->gameObject()->GetComponentsInChildren<Graphic>())
-        {
-            ++depth;
-            const RectTransform* rect = graphic->rectTransformRaw();
-            if (rect == nullptr || !graphic->isActiveAndEnabled() || !graphic->raycastTarget() ||
-                !CanvasGroup::AllowsRaycasts(*graphic->gameObject()))
-                continue;
-            if (!RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPosition, camera))
-                continue;
-            RaycastResult& result = results.emplace_back();
-            result.gameObject = graphic->gameObject();
-            result.sortingOrder = SortingOrderOf(*graphic, *canvas);
-            result.depth = depth;
-            result.screenPosition = screenPosition;
-        }
-    }
-    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        return a.sortingOrder != b.sortingOrder ? a.sortingOrder > b.sortingOrder : a.depth > b.depth;
-    });
+        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+            Detail::CollectGraphicHits(*canvas, screenPosition, results);
+    Detail::SortGraphicHits(results);
     // Taken first: a raycaster turned off by a query callback leaves the list.
     const std::vector<Physics2DRaycaster*> raycasters = Physics2DRaycaster::enabledRaycasters();
     for (Physics2DRaycaster* raycaster : raycasters)

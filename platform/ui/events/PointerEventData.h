@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/math/Vector2.h"
@@ -38,6 +39,8 @@ public:
     void SetDelta(Vector2 delta) { _delta = delta; }
     /// Where the current press started.
     Vector2 pressPosition() const { return _pressPosition; }
+    /// Sets where the press started (events made up by code).
+    void SetPressPosition(Vector2 position) { _pressPosition = position; }
     /// The button this event is about.
     InputButton button() const { return _button; }
     /// Sets the button.
@@ -65,6 +68,12 @@ public:
     Ptr<GameObject> pointerDrag() const { return _pointerDrag.lock(); }
     /// True while a press of this pointer is held.
     bool IsPressed() const { return _pressed; }
+    /// The objects the pointer is over (those that got the enter event), innermost first.
+    const std::vector<Weak<GameObject>>& hovered() const { return _hovered; }
+    /// The hovered list, to change in place.
+    std::vector<Weak<GameObject>>& hovered() { return _hovered; }
+    /// Replaces the hovered list (a handler may swap in its own for the events it sends, and give it back after).
+    void SetHovered(std::vector<Weak<GameObject>> hovered) { _hovered = std::move(hovered); }
 
 private:
     friend class EventSystem;

@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/GraphicRaycaster.h"
 #include "platform/ui/events/PointerEventData.h"
 
 #include <gmock/gmock.h>
@@ -250,4 +251,31 @@ TEST_F(EventSystemTest, HandlerThatTurnsTheEventSystemOffEndsThePressCleanly)
     Click(kCentre);
 
     EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(EventSystemTest, AGraphicRaycasterReportsOnlyTheGraphicsOfItsOwnCanvasTopmostFirst)
+{
+    auto back = MakeWidget("Back", {400, 400});
+    auto front = MakeWidget("Front", {100, 100});
+    auto otherCanvas = GameObject::Create("Other")->AddComponent<RectTransform>();
+    otherCanvas->gameObject()->AddComponent<Canvas>()->SetSortingOrder(5);
+    auto other = MakeWidget("OtherWidget", {100, 100}, {}, otherCanvas);
+    auto raycaster = canvasRect->gameObject()->AddComponent<GraphicRaycaster>();
+    Step(1);
+
+    std::vector<RaycastResult> results;
+    raycaster->Raycast(kCentre, results);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].gameObject.lock(), front);
+    EXPECT_EQ(results[1].gameObject.lock(), back);
+
+    std::vector<RaycastResult> all;
+    EventSystem::current()->RaycastAll(kCentre, all);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].gameObject.lock(), other); // the event system still sees every canvas, by sorting order
+
+    // Without a canvas beside it, it reports nothing.
+    results.clear();
+    GameObject::Create("Loose")->AddComponent<GraphicRaycaster>()->Raycast(kCentre, results);
+    EXPECT_TRUE(results.empty());
 }
