@@ -3,17 +3,17 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/services/IService.h"
 #include "data/saving/dirty/DirtyFlag.h"
 
 namespace Vesk::Analytics::EngagementTracking
 {
 
 /// The service that adds up the seconds the player spends with the game in the foreground. Timestamps are whole
-/// seconds on the tracker's own clock.
-class IEngagementTimeTracker : public virtual Vesk::Core::IService
+/// seconds on the tracker's own clock. Not an IService itself: its implementations are service components, which are.
+class IEngagementTimeTracker
 {
 public:
+    virtual ~IEngagementTimeTracker() = default;
     /// Whether the player's engagement is tracked at all.
     virtual bool IsUserEligibleForTracking() = 0;
     /// The saved engagement plus the seconds since tracking started; none when the tracker is not initialised or the

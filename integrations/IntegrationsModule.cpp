@@ -1,0 +1,24 @@
+#include "integrations/IntegrationsModule.h"
+
+#include "integrations/analytics/AnalyticsTypes.h"
+#include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeRegistry.h"
+#include "liveops/purchasing/LiveopsPurchasingModule.h"
+
+namespace Vesk::Integrations
+{
+
+void RegisterIntegrationsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
+{
+    Vesk::LiveOps::Purchasing::RegisterLiveopsPurchasingModule(types, reboots);
+    if (types.FindModule("integrations") != nullptr)
+        return;
+    types.AddModule(Engine::ModuleInfo{"integrations",
+                                       "Vesk.Analytics",
+                                       false,
+                                       {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.Progression",
+                                        "Vesk.CurrencySystem", "Cogfront", "Vesk.Purchasing"}});
+    Analytics::RegisterAnalyticsTypes(types);
+}
+
+} // namespace Vesk::Integrations

@@ -1,0 +1,53 @@
+#include "integrations/analytics/AnalyticsTypes.h"
+
+#include "core/globalmanager/IApplicationPauseHandler.h"
+#include "core/loader/ILoadable.h"
+#include "data/saving/datacontainers/IPersistentDataContainer.h"
+#include "data/serialization/JsonContractAttribute.h"
+#include "data/variables/AVariable.h"
+#include "integrations/analytics/abtesting/ABTestContext.h"
+#include "integrations/analytics/engagement/AEngagementTimeTracker.h"
+#include "integrations/analytics/engagement/EngagementConditions.h"
+#include "progression/conditions/AIntCondition.h"
+#include "platform/reflection/TypeBuilder.h"
+
+namespace Vesk::Analytics
+{
+
+void RegisterAnalyticsTypes(Engine::TypeRegistry& types)
+{
+    using Serialization::JsonContractAttribute;
+    types
+        .Register<EngagementTracking::IEngagementTimeTracker>(
+            "Vesk.Analytics.EngagementTracking.IEngagementTimeTracker")
+        .AsInterface();
+    types
+        .Register<EngagementTracking::AEngagementTimeTracker>(
+            "Vesk.Analytics.EngagementTracking.AEngagementTimeTracker")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Loader::ILoadable>()
+        .Interface<EngagementTracking::IEngagementTimeTracker>()
+        .Interface<Core::GlobalManager::IApplicationPauseHandler>()
+        .Abstract();
+    types
+        .Register<EngagementTracking::RetentionDaysCondition>(
+            "Vesk.Analytics.EngagementTracking.RetentionDaysCondition")
+        .Base<Conditions::AIntCondition>()
+        .Factory();
+    types
+        .Register<EngagementTracking::TotalEngagementTimeCondition>(
+            "Vesk.Analytics.EngagementTracking.TotalEngagementTimeCondition")
+        .Interface<Conditions::ICondition>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<ABTesting::AbTestContextConfig>("Vesk.Analytics.ABTesting.AbTestContextConfig").Factory();
+    types.Register<ABTesting::ABTestContextSO>("Vesk.Analytics.ABTesting.ABTestContextSO")
+        .Factory()
+        .Attribute(JsonContractAttribute::Of<ABTesting::ABTestContextSO>());
+    types.Register<ABTesting::AbTestContextVariable>("Vesk.Analytics.ABTesting.AbTestContextVariable")
+        .Base<DataStructures::Variables::AVariable<>>()
+        .Interface<Saving::DataContainers::IPersistentDataContainer>()
+        .Factory();
+}
+
+} // namespace Vesk::Analytics
