@@ -1,9 +1,9 @@
 #include "integrations/IntegrationsModule.h"
 
 #include "integrations/analytics/AnalyticsTypes.h"
+#include "liveops/purchasing/LiveopsPurchasingModule.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
-#include "liveops/purchasing/LiveopsPurchasingModule.h"
 
 namespace Vesk::Integrations
 {

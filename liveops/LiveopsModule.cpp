@@ -2,8 +2,8 @@
 
 #include "gameplay/GameplayModule.h"
 #include "liveops/quests/QuestTypes.h"
-#include "liveops/tutorials/TutorialTypes.h"
 #include "liveops/seasons/SeasonTypes.h"
+#include "liveops/tutorials/TutorialTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -21,8 +21,8 @@ void RegisterLiveopsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
         false,
         {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.Presentation", "Vesk.Rewards", "Cogfront"}});
     QuestSystem::RegisterQuestTypes(types);
-    Tutorials::RegisterTutorialTypes(types);
     Seasonality::RegisterSeasonTypes(types);
+    Tutorials::RegisterTutorialTypes(types);
 }
 
 } // namespace Vesk::LiveOps
