@@ -93,12 +93,14 @@ void TutorialSpotlightController::ApplySettings()
     _SpotlightImage->material()->SetFloat(SpotlightIds().Feather, _Feather);
 }
 
+// Held weakly: the signals are static and outlive a spotlight whose scene went without destroying it.
 void TutorialSpotlightController::Start()
 {
-    View::CachedRenderTextures::SignalWillRenderBlurredBackground().AddListener(
-        Engine::Delegate<void()>::Bind(this, &TutorialSpotlightController::OnWillRenderBlurredBackground));
+    View::CachedRenderTextures::SignalWillRenderBlurredBackground().AddListener(Engine::Delegate<void()>::BindWeak(
+        SharedAs<TutorialSpotlightController>(), &TutorialSpotlightController::OnWillRenderBlurredBackground));
     View::CachedRenderTextures::SignalBlurredBackgroundRenderingFinished().AddListener(
-        Engine::Delegate<void()>::Bind(this, &TutorialSpotlightController::OnBlurredBackgroundRenderingFinished));
+        Engine::Delegate<void()>::BindWeak(SharedAs<TutorialSpotlightController>(),
+                                           &TutorialSpotlightController::OnBlurredBackgroundRenderingFinished));
     _listening = true;
     UpdateShader();
 }
@@ -108,9 +110,11 @@ void TutorialSpotlightController::OnDestroy()
     if (_listening)
     {
         View::CachedRenderTextures::SignalWillRenderBlurredBackground().RemoveListener(
-            Engine::Delegate<void()>::Bind(this, &TutorialSpotlightController::OnWillRenderBlurredBackground));
+            Engine::Delegate<void()>::BindWeak(SharedAs<TutorialSpotlightController>(),
+                                               &TutorialSpotlightController::OnWillRenderBlurredBackground));
         View::CachedRenderTextures::SignalBlurredBackgroundRenderingFinished().RemoveListener(
-            Engine::Delegate<void()>::Bind(this, &TutorialSpotlightController::OnBlurredBackgroundRenderingFinished));
+            Engine::Delegate<void()>::BindWeak(SharedAs<TutorialSpotlightController>(),
+                                               &TutorialSpotlightController::OnBlurredBackgroundRenderingFinished));
         _listening = false;
     }
     Engine::TweenManager::Kill(this, true);
