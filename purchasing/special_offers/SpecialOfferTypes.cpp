@@ -1,0 +1,42 @@
+#include "purchasing/special_offers/SpecialOfferTypes.h"
+
+#include "data/serialization/JsonContractAttribute.h"
+#include "data/serialization/JsonTypeNameAttribute.h"
+#include "platform/reflection/TypeBuilder.h"
+#include "purchasing/special_offers/ASpecialOffersManager.h"
+#include "purchasing/special_offers/SpecialOfferDefinition.h"
+#include "purchasing/special_offers/SpecialOfferRewardPack.h"
+#include "purchasing/special_offers/SpecialOfferRewardResolver.h"
+
+namespace Vesk::SpecialOffers
+{
+
+void RegisterSpecialOfferTypes(Engine::TypeRegistry& types)
+{
+    const std::string prefix = "Vesk.SpecialOffers.";
+    types.Register<ISpecialOfferDefinition>(prefix + "ISpecialOfferDefinition").AsInterface();
+    types.Register<ISpecialOfferRewardPack>(prefix + "ISpecialOfferRewardPack").AsInterface();
+    types.Register<ISpecialOffersSO>(prefix + "ISpecialOffersSO").AsInterface();
+    types.Register<SpecialOfferDefinition>(prefix + "SpecialOfferDefinition")
+        .Base<Rewards::ARewardDefinition>()
+        .Interface<ISpecialOfferDefinition>()
+        .Factory();
+    types.Register<SpecialOfferRewardPack>(prefix + "SpecialOfferRewardPack")
+        .Interface<ISpecialOfferRewardPack>()
+        .Factory()
+        .Attribute(Serialization::JsonTypeNameAttribute("SpecialOfferRewardPack"))
+        .Attribute(Serialization::JsonContractAttribute::Of<SpecialOfferRewardPack>());
+    types.Register<SpecialOfferRewardResolver>(prefix + "SpecialOfferRewardResolver")
+        .Base<Purchasing::RewardlessPurchaseResolver>()
+        .Factory();
+    types.Register<SpecialOffersSO>(prefix + "SpecialOffersSO")
+        .Interface<ISpecialOffersSO>()
+        .Factory()
+        .Attribute(Serialization::JsonContractAttribute::Of<SpecialOffersSO>());
+    types.Register<ASpecialOffersManager>(prefix + "ASpecialOffersManager")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Abstract();
+}
+
+} // namespace Vesk::SpecialOffers
