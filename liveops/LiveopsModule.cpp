@@ -1,6 +1,7 @@
 #include "liveops/LiveopsModule.h"
 
 #include "gameplay/GameplayModule.h"
+#include "liveops/news/NewsTypes.h"
 #include "liveops/quests/QuestTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -18,6 +19,7 @@ void RegisterLiveopsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
         "Vesk.LiveOps",
         false,
         {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.Presentation", "Vesk.Rewards", "Cogfront"}});
+    NewsSystem::RegisterNewsTypes(types);
     QuestSystem::RegisterQuestTypes(types);
 }
 
