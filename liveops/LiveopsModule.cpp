@@ -1,6 +1,7 @@
 #include "liveops/LiveopsModule.h"
 
 #include "gameplay/GameplayModule.h"
+#include "liveops/news/NewsTypes.h"
 #include "liveops/quests/QuestTypes.h"
 #include "liveops/seasons/SeasonTypes.h"
 #include "liveops/tutorials/TutorialTypes.h"
@@ -20,6 +21,7 @@ void RegisterLiveopsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
         "Vesk.LiveOps",
         false,
         {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.Presentation", "Vesk.Rewards", "Cogfront"}});
+    NewsSystem::RegisterNewsTypes(types);
     QuestSystem::RegisterQuestTypes(types);
     Seasonality::RegisterSeasonTypes(types);
     Tutorials::RegisterTutorialTypes(types);

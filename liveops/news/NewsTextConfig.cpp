@@ -1,0 +1,46 @@
+#include "liveops/news/NewsTextConfig.h"
+
+#include <exception>
+
+#include "core/logging/Debug.h"
+#include "presentation/localization/LocalizedString.h"
+
+namespace Vesk::NewsSystem
+{
+
+namespace
+{
+
+std::string NewsLocalizedOrPlain(const NewsTextConfig::LocalizedPtr& localized, const std::string& plain)
+{
+    if (localized == nullptr || localized->IsEmpty())
+        return plain;
+    try
+    {
+        return localized->GetLocalizedString();
+    }
+    catch (const std::exception& error)
+    {
+        VDEBUG_LOG_ERROR(std::string("[NewsTextConfig] The localized text cannot be resolved: ") + error.what());
+        return plain;
+    }
+}
+
+} // namespace
+
+NewsTextConfig::NewsTextConfig(std::string titlePlain, std::string descPlain, std::string shortDescPlain)
+    : _TitlePlain(std::move(titlePlain)), _DescPlain(std::move(descPlain)),
+      _ShortTextContentPlain(std::move(shortDescPlain))
+{
+}
+
+std::string NewsTextConfig::GetTitle() const { return NewsLocalizedOrPlain(_TitleLocalized, _TitlePlain); }
+
+std::string NewsTextConfig::GetDesc() const { return NewsLocalizedOrPlain(_DescLocalized, _DescPlain); }
+
+std::string NewsTextConfig::GetShortTextDesc() const
+{
+    return NewsLocalizedOrPlain(_ShortTextContentLocalized, _ShortTextContentPlain);
+}
+
+} // namespace Vesk::NewsSystem

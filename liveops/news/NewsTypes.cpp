@@ -1,0 +1,51 @@
+#include "liveops/news/NewsTypes.h"
+
+#include "core/loader/ILoadable.h"
+#include "data/saving/datacontainers/IPersistentDataContainer.h"
+#include "data/serialization/JsonContractAttribute.h"
+#include "data/variables/AVariable.h"
+#include "liveops/news/NewsActionComponents.h"
+#include "liveops/news/NewsComponents.h"
+#include "liveops/news/NewsDataVariable.h"
+#include "liveops/news/NewsManager.h"
+#include "liveops/news/NewsSO.h"
+#include "platform/reflection/TypeBuilder.h"
+
+namespace Vesk::NewsSystem
+{
+
+void RegisterNewsTypes(Engine::TypeRegistry& types)
+{
+    const std::string prefix = "Vesk.NewsSystem.";
+    types.Register<INewsComponent>(prefix + "INewsComponent").AsInterface();
+    types.Register<ANewsComponent>(prefix + "ANewsComponent").Interface<INewsComponent>().Abstract();
+    types.Register<NewsReminderComponent>(prefix + "NewsReminderComponent").Base<ANewsComponent>().Factory();
+    types.Register<INewsComponentWithAction>(prefix + "INewsComponentWithAction").AsInterface();
+    types.Register<INewsComponentWithDirectAction>(prefix + "INewsComponentWithDirectAction").AsInterface();
+    types.Register<ICustomWindowNewsComponent>(prefix + "ICustomWindowNewsComponent").AsInterface();
+    types.Register<ControlExpressionNewsComponent>(prefix + "ControlExpressionNewsComponent")
+        .Base<ANewsComponent>()
+        .Interface<INewsComponentWithDirectAction>()
+        .Interface<INewsComponentWithAction>()
+        .Factory();
+    types.Register<ARewardNewsComponent>(prefix + "ARewardNewsComponent")
+        .Base<ANewsComponent>()
+        .Interface<INewsComponentWithDirectAction>()
+        .Interface<INewsComponentWithAction>()
+        .Abstract();
+    types.Register<NewsImageOnlyWindowComponent>(prefix + "NewsImageOnlyWindowComponent")
+        .Base<ANewsComponent>()
+        .Factory();
+    types.Register<NewsConfig>(prefix + "NewsConfig").Factory();
+    types.Register<NewsSO>(prefix + "NewsSO").Factory().Attribute(Serialization::JsonContractAttribute::Of<NewsSO>());
+    types.Register<NewsDataVariable>(prefix + "NewsDataVariable")
+        .Base<DataStructures::Variables::AVariable<>>()
+        .Interface<Saving::DataContainers::IPersistentDataContainer>()
+        .Factory();
+    types.Register<NewsManager>(prefix + "NewsManager")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Loader::ILoadable>()
+        .Factory();
+}
+
+} // namespace Vesk::NewsSystem
