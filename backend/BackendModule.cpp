@@ -1,0 +1,25 @@
+#include "backend/BackendModule.h"
+
+#include "backend/networking/NetworkingTypes.h"
+#include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeRegistry.h"
+#include "purchasing/PurchasingModule.h"
+
+namespace Vesk::Backend
+{
+
+void RegisterBackendModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
+{
+    Vesk::Purchasing::RegisterPurchasingModule(types, reboots);
+    if (types.FindModule("backend") != nullptr)
+        return;
+    types.AddModule(Engine::ModuleInfo{"backend",
+                                       "Vesk.Backend",
+                                       false,
+                                       {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
+                                        "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem",
+                                        "Vesk.Rewards", "Cogfront", "Vesk.Adverts", "Vesk.Purchasing"}});
+    Vesk::Networking::RegisterNetworkingTypes(types);
+}
+
+} // namespace Vesk::Backend
