@@ -1,5 +1,6 @@
 #include "backend/BackendModule.h"
 
+#include "backend/common/GameServicesCommonTypes.h"
 #include "backend/networking/NetworkingTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -19,6 +20,7 @@ void RegisterBackendModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem",
                                         "Vesk.Rewards", "Cogfront", "Vesk.Adverts", "Vesk.Purchasing"}});
+    Vesk::GameServices::RegisterGameServicesCommonTypes(types);
     Vesk::Networking::RegisterNetworkingTypes(types);
 }
 
