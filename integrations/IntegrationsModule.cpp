@@ -1,7 +1,7 @@
 #include "integrations/IntegrationsModule.h"
 
+#include "backend/BackendModule.h"
 #include "integrations/analytics/AnalyticsTypes.h"
-#include "liveops/purchasing/LiveopsPurchasingModule.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -10,7 +10,7 @@ namespace Vesk::Integrations
 
 void RegisterIntegrationsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
-    Vesk::LiveOps::Purchasing::RegisterLiveopsPurchasingModule(types, reboots);
+    Vesk::Backend::RegisterBackendModule(types, reboots);
     if (types.FindModule("integrations") != nullptr)
         return;
     types.AddModule(Engine::ModuleInfo{"integrations",

@@ -1,0 +1,18 @@
+#include "backend/common/GameServicesCommonTypes.h"
+
+#include "backend/common/GameServicesManager.h"
+#include "platform/reflection/TypeBuilder.h"
+
+namespace Vesk::GameServices
+{
+
+void RegisterGameServicesCommonTypes(Engine::TypeRegistry& types)
+{
+    types.Register<GameServicesManager>("Vesk.GameServices.GameServicesManager")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Loader::ILoadable>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+}
+
+} // namespace Vesk::GameServices

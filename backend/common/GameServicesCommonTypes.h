@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Engine
+{
+class TypeRegistry;
+} // namespace Engine
+
+namespace Vesk::GameServices
+{
+
+/// Registers the backend start-up service.
+void RegisterGameServicesCommonTypes(Engine::TypeRegistry& types);
+
+} // namespace Vesk::GameServices

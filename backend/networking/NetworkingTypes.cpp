@@ -1,0 +1,18 @@
+#include "backend/networking/NetworkingTypes.h"
+
+#include "backend/networking/NetworkConnectivityManager.h"
+#include "platform/reflection/TypeBuilder.h"
+
+namespace Vesk::Networking
+{
+
+void RegisterNetworkingTypes(Engine::TypeRegistry& types)
+{
+    types.Register<NetworkConnectivityManager>("Vesk.Networking.NetworkConnectivityManager")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Loader::ILoadable>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+}
+
+} // namespace Vesk::Networking
