@@ -8,6 +8,7 @@
 #include "integrations/analytics/abtesting/ABTestContext.h"
 #include "integrations/analytics/engagement/AEngagementTimeTracker.h"
 #include "integrations/analytics/engagement/EngagementConditions.h"
+#include "integrations/analytics/pipeline/BaseAnalyticsManager.h"
 #include "progression/conditions/AIntCondition.h"
 #include "platform/reflection/TypeBuilder.h"
 
@@ -17,6 +18,15 @@ namespace Vesk::Analytics
 void RegisterAnalyticsTypes(Engine::TypeRegistry& types)
 {
     using Serialization::JsonContractAttribute;
+    types.Register<IAnalytics>("Vesk.Analytics.IAnalytics").AsInterface();
+    types.Register<AAnalyticsImplementation>("Vesk.Analytics.AAnalyticsImplementation")
+        .Base<Engine::MonoBehaviour>()
+        .Abstract();
+    types.Register<BaseAnalyticsManager>("Vesk.Analytics.BaseAnalyticsManager")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Loader::ILoadable>()
+        .Interface<IAnalytics>()
+        .Factory();
     types
         .Register<EngagementTracking::IEngagementTimeTracker>(
             "Vesk.Analytics.EngagementTracking.IEngagementTimeTracker")

@@ -8,7 +8,7 @@ class TypeRegistry;
 namespace Vesk::Analytics
 {
 
-/// Registers the engagement tracker and the A/B test context.
+/// Registers the analytics manager and its implementation contract, the engagement tracker and the A/B context.
 void RegisterAnalyticsTypes(Engine::TypeRegistry& types);
 
 } // namespace Vesk::Analytics

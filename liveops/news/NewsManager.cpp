@@ -170,11 +170,11 @@ void NewsManager::LogNewsInteraction(const std::string& newsID, const std::strin
     Engine::Ptr<Analytics::IAnalytics> analytics;
     if (!AGame::TryGetService(analytics))
         return;
-    analytics->LogEvent(ANALYTICS_NEWS_INTERACTION,
-                        {{ANALYTICS_NEWS_ID, newsID},
-                         {ANALYTICS_NEWS_ACTION_INVOKED, int64_t{actionInvoked ? 1 : 0}},
-                         {ANALYTICS_NEWS_LOCATION, location}},
-                        true);
+    Analytics::AnalyticsParameters parameters{
+        Analytics::AnalyticsParameter{ANALYTICS_NEWS_ID, newsID},
+        Analytics::AnalyticsParameter{ANALYTICS_NEWS_ACTION_INVOKED, int64_t{actionInvoked ? 1 : 0}},
+        Analytics::AnalyticsParameter{ANALYTICS_NEWS_LOCATION, location}};
+    analytics->LogEvent(ANALYTICS_NEWS_INTERACTION, parameters, true);
 }
 
 bool NewsManager::IsAbsoluteAddress(std::string_view text)

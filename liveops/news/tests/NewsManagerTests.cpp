@@ -157,13 +157,13 @@ TEST_F(NewsManagerTest, InteractionsGoToAnalyticsWithTheirParametersInOrder)
     EXPECT_EQ(event.Name, "news_interaction");
     EXPECT_TRUE(event.Contextual);
     ASSERT_EQ(event.Parameters.size(), 3u);
-    EXPECT_EQ(event.Parameters[0].Name, "news_id");
-    EXPECT_EQ(std::get<std::string>(event.Parameters[0].Value), "a");
-    EXPECT_EQ(event.Parameters[1].Name, "action_invoked");
-    EXPECT_EQ(std::get<int64_t>(event.Parameters[1].Value), 1);
-    EXPECT_EQ(event.Parameters[2].Name, "location");
-    EXPECT_EQ(std::get<std::string>(event.Parameters[2].Value), "newsWindow");
-    EXPECT_EQ(std::get<int64_t>(analytics->Events[1].Parameters[1].Value), 0);
+    EXPECT_EQ(event.Parameters[0]->ParameterName, "news_id");
+    EXPECT_EQ(std::get<std::string>(event.Parameters[0]->Value), "a");
+    EXPECT_EQ(event.Parameters[1]->ParameterName, "action_invoked");
+    EXPECT_EQ(std::get<int64_t>(event.Parameters[1]->Value), 1);
+    EXPECT_EQ(event.Parameters[2]->ParameterName, "location");
+    EXPECT_EQ(std::get<std::string>(event.Parameters[2]->Value), "newsWindow");
+    EXPECT_EQ(std::get<int64_t>(analytics->Events[1].Parameters[1]->Value), 0);
 }
 
 TEST_F(NewsManagerTest, OnlyWellFormedWebAddressesReachTheWebAssetsAndBadOnesAreWarnedAbout)

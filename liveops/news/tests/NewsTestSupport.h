@@ -29,14 +29,18 @@ public:
     struct Event
     {
         std::string Name;
-        std::vector<Analytics::AnalyticsParameter> Parameters;
+        Analytics::AnalyticsParameters Parameters;
         bool Contextual = false;
     };
-    void LogEvent(const std::string& eventName, const std::vector<Analytics::AnalyticsParameter>& parameters,
+    void LogEvent(const std::string& eventName, Analytics::AnalyticsParameters& parameters,
                   bool appendContextualParameters) override
     {
         Events.push_back({eventName, parameters, appendContextualParameters});
     }
+    void SetUserProperty(const std::string&, const std::string&) override {}
+    void SetCurrentScreen(const std::string&, const std::string&) override {}
+    void AddOnConversionEvent(const ConversionHandler&) override {}
+    void RemoveOnConversionEvent(const ConversionHandler&) override {}
     std::vector<Event> Events;
 };
 
