@@ -29,17 +29,17 @@ int32_t QuestConditionCount(std::size_t count) { return static_cast<int32_t>(std
 
 } // namespace
 
-bool CategoryResetsCountCondition::TryGetValue(int32_t& value)
-{
-    value = HasQuestConditionCategory(m_Category, "CategoryResetsCountCondition") ? m_Category->ResetsCount() : 0;
-    return true;
-}
-
-void CategoryResetsCountCondition::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+void AQuestCategoryCountCondition::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     AComparingCondition::ReadFields(fields, context);
     context.Read(fields, "_Count", m_Count);
     context.ReadReference(fields, "_Category", m_Category);
+}
+
+bool CategoryResetsCountCondition::TryGetValue(int32_t& value)
+{
+    value = HasQuestConditionCategory(m_Category, "CategoryResetsCountCondition") ? m_Category->ResetsCount() : 0;
+    return true;
 }
 
 bool CurrentQuestsCondition::TryGetValue(int32_t& value)
@@ -48,13 +48,6 @@ bool CurrentQuestsCondition::TryGetValue(int32_t& value)
                 ? QuestConditionCount(m_Category->GetCurrentQuests().size())
                 : 0;
     return true;
-}
-
-void CurrentQuestsCondition::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
-{
-    AComparingCondition::ReadFields(fields, context);
-    context.Read(fields, "_Count", m_Count);
-    context.ReadReference(fields, "_Category", m_Category);
 }
 
 bool QuestAmountLimitCondition::GetValue()

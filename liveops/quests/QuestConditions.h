@@ -14,8 +14,8 @@ namespace Vesk::QuestSystem
 
 using QuestCategoryPtr = Engine::Ptr<AQuestCategoryDefinition>;
 
-/// The category's resets count compared with `Count`.
-class CategoryResetsCountCondition : public Conditions::AComparingCondition<int32_t>
+/// A number read from a category compared with `Count`: the base of the category count conditions.
+class AQuestCategoryCountCondition : public Conditions::AComparingCondition<int32_t>
 {
 public:
     int32_t Count() const { return m_Count; }
@@ -24,36 +24,29 @@ public:
     void SetCategory(QuestCategoryPtr category) { m_Category = std::move(category); }
 
     int32_t ActivationValue() override { return m_Count; }
-    /// The resets count; 0 without a category (logged).
-    bool TryGetValue(int32_t& value) override;
 
     /// Reads the base's fields, "_Count" and "_Category".
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
-private:
+protected:
     int32_t m_Count = 0;
     QuestCategoryPtr m_Category;
 };
 
-/// The number of the category's current quests compared with `Count`.
-class CurrentQuestsCondition : public Conditions::AComparingCondition<int32_t>
+/// The category's resets count compared with `Count`.
+class CategoryResetsCountCondition : public AQuestCategoryCountCondition
 {
 public:
-    int32_t Count() const { return m_Count; }
-    void SetCount(int32_t count) { m_Count = count; }
-    const QuestCategoryPtr& Category() const { return m_Category; }
-    void SetCategory(QuestCategoryPtr category) { m_Category = std::move(category); }
+    /// The resets count; 0 without a category (logged).
+    bool TryGetValue(int32_t& value) override;
+};
 
-    int32_t ActivationValue() override { return m_Count; }
+/// The number of the category's current quests compared with `Count`.
+class CurrentQuestsCondition : public AQuestCategoryCountCondition
+{
+public:
     /// The current quests' number; 0 without a category (logged).
     bool TryGetValue(int32_t& value) override;
-
-    /// Reads the base's fields, "_Count" and "_Category".
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
-
-private:
-    int32_t m_Count = 0;
-    QuestCategoryPtr m_Category;
 };
 
 /// Whether the category's quest counts lie within limits: the unfinished current quests and the total (current, plus
