@@ -1,5 +1,6 @@
 #include "backend/common/GameServicesCommonTypes.h"
 
+#include "backend/common/GSErrorWindow.h"
 #include "backend/common/GameServicesManager.h"
 #include "platform/reflection/TypeBuilder.h"
 
@@ -13,6 +14,7 @@ void RegisterGameServicesCommonTypes(Engine::TypeRegistry& types)
         .Interface<Loader::ILoadable>()
         .Interface<Engine::IAssetFieldReader>()
         .Factory();
+    types.Register<GSErrorWindow>("Vesk.GameServices.GSErrorWindow").Base<Vesk::View::BaseWindowController>().Factory();
 }
 
 } // namespace Vesk::GameServices

@@ -8,7 +8,7 @@ class TypeRegistry;
 namespace Vesk::GameServices
 {
 
-/// Registers the backend start-up service.
+/// Registers the backend start-up service and its error window.
 void RegisterGameServicesCommonTypes(Engine::TypeRegistry& types);
 
 } // namespace Vesk::GameServices

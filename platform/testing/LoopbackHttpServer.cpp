@@ -51,7 +51,7 @@ struct LoopbackHttpServer::State
         bool scripted = false;
         {
             std::unique_lock guard(lock);
-            received.push_back(LoopbackRequest{request.method, request.path, {}, request.body});
+            received.push_back(LoopbackRequest{request.method, request.path, request.target, {}, request.body});
             for (const auto& [key, value] : request.headers)
                 received.back().headers.emplace(key, value);
             if (auto found = replies.find(request.path); found != replies.end())

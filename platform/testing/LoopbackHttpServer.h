@@ -25,6 +25,8 @@ struct LoopbackRequest
 {
     std::string method;
     std::string path;
+    /// The request target as sent: the path with its query, still escaped.
+    std::string target;
     std::multimap<std::string, std::string> headers;
     std::string body;
 
