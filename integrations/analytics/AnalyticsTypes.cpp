@@ -9,6 +9,8 @@
 #include "integrations/analytics/engagement/AEngagementTimeTracker.h"
 #include "integrations/analytics/engagement/EngagementConditions.h"
 #include "integrations/analytics/pipeline/BaseAnalyticsManager.h"
+#include "integrations/analytics/sinks/MockAnalyticsImplementation.h"
+#include "integrations/analytics/sinks/MultiAnalyticsManager.h"
 #include "progression/conditions/AIntCondition.h"
 #include "platform/reflection/TypeBuilder.h"
 
@@ -22,6 +24,12 @@ void RegisterAnalyticsTypes(Engine::TypeRegistry& types)
     types.Register<AAnalyticsImplementation>("Vesk.Analytics.AAnalyticsImplementation")
         .Base<Engine::MonoBehaviour>()
         .Abstract();
+    types.Register<MultiAnalyticsManager>("Vesk.Analytics.MultiAnalyticsManager")
+        .Base<AAnalyticsImplementation>()
+        .Factory();
+    types.Register<MockAnalyticsImplementation>("Vesk.Analytics.MockAnalyticsImplementation")
+        .Base<AAnalyticsImplementation>()
+        .Factory();
     types.Register<BaseAnalyticsManager>("Vesk.Analytics.BaseAnalyticsManager")
         .Base<Engine::MonoBehaviour>()
         .Interface<Loader::ILoadable>()
