@@ -9,6 +9,7 @@
 #include "integrations/analytics/engagement/AEngagementTimeTracker.h"
 #include "integrations/analytics/engagement/EngagementConditions.h"
 #include "integrations/analytics/pipeline/BaseAnalyticsManager.h"
+#include "integrations/analytics/sinks/FirebaseAnalyticsImplementation.h"
 #include "integrations/analytics/sinks/MockAnalyticsImplementation.h"
 #include "integrations/analytics/sinks/MultiAnalyticsManager.h"
 #include "progression/conditions/AIntCondition.h"
@@ -26,6 +27,10 @@ void RegisterAnalyticsTypes(Engine::TypeRegistry& types)
         .Abstract();
     types.Register<MultiAnalyticsManager>("Vesk.Analytics.MultiAnalyticsManager")
         .Base<AAnalyticsImplementation>()
+        .Factory();
+    types.Register<FirebaseAnalyticsImplementation>("Vesk.Analytics.FirebaseAnalyticsImplementation")
+        .Base<AAnalyticsImplementation>()
+        .Interface<Loader::IDependencyOwner>()
         .Factory();
     types.Register<MockAnalyticsImplementation>("Vesk.Analytics.MockAnalyticsImplementation")
         .Base<AAnalyticsImplementation>()
