@@ -6,6 +6,7 @@
 #include "data/serialization/JsonContractAttribute.h"
 #include "data/variables/AVariable.h"
 #include "integrations/analytics/abtesting/ABTestContext.h"
+#include "integrations/analytics/devtodev/DevToDevManager.h"
 #include "integrations/analytics/engagement/AEngagementTimeTracker.h"
 #include "integrations/analytics/engagement/EngagementConditions.h"
 #include "integrations/analytics/pipeline/BaseAnalyticsManager.h"
@@ -25,6 +26,11 @@ void RegisterAnalyticsTypes(Engine::TypeRegistry& types)
     types.Register<AAnalyticsImplementation>("Vesk.Analytics.AAnalyticsImplementation")
         .Base<Engine::MonoBehaviour>()
         .Abstract();
+    types.Register<DevToDevConfig>("Vesk.Analytics.DevToDevConfig").Base<Engine::ScriptableObject>().Factory();
+    types.Register<DevToDevManager>("Vesk.Analytics.DevToDevManager")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Loader::ILoadable>()
+        .Factory();
     types.Register<MultiAnalyticsManager>("Vesk.Analytics.MultiAnalyticsManager")
         .Base<AAnalyticsImplementation>()
         .Factory();
