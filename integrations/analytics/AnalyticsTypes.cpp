@@ -6,9 +6,13 @@
 #include "data/serialization/JsonContractAttribute.h"
 #include "data/variables/AVariable.h"
 #include "integrations/analytics/abtesting/ABTestContext.h"
+#include "integrations/analytics/devtodev/DevToDevManager.h"
 #include "integrations/analytics/engagement/AEngagementTimeTracker.h"
 #include "integrations/analytics/engagement/EngagementConditions.h"
 #include "integrations/analytics/pipeline/BaseAnalyticsManager.h"
+#include "integrations/analytics/sinks/FirebaseAnalyticsImplementation.h"
+#include "integrations/analytics/sinks/MockAnalyticsImplementation.h"
+#include "integrations/analytics/sinks/MultiAnalyticsManager.h"
 #include "progression/conditions/AIntCondition.h"
 #include "platform/reflection/TypeBuilder.h"
 
@@ -22,6 +26,21 @@ void RegisterAnalyticsTypes(Engine::TypeRegistry& types)
     types.Register<AAnalyticsImplementation>("Vesk.Analytics.AAnalyticsImplementation")
         .Base<Engine::MonoBehaviour>()
         .Abstract();
+    types.Register<DevToDevConfig>("Vesk.Analytics.DevToDevConfig").Base<Engine::ScriptableObject>().Factory();
+    types.Register<DevToDevManager>("Vesk.Analytics.DevToDevManager")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Loader::ILoadable>()
+        .Factory();
+    types.Register<MultiAnalyticsManager>("Vesk.Analytics.MultiAnalyticsManager")
+        .Base<AAnalyticsImplementation>()
+        .Factory();
+    types.Register<FirebaseAnalyticsImplementation>("Vesk.Analytics.FirebaseAnalyticsImplementation")
+        .Base<AAnalyticsImplementation>()
+        .Interface<Loader::IDependencyOwner>()
+        .Factory();
+    types.Register<MockAnalyticsImplementation>("Vesk.Analytics.MockAnalyticsImplementation")
+        .Base<AAnalyticsImplementation>()
+        .Factory();
     types.Register<BaseAnalyticsManager>("Vesk.Analytics.BaseAnalyticsManager")
         .Base<Engine::MonoBehaviour>()
         .Interface<Loader::ILoadable>()
