@@ -73,10 +73,11 @@ int NewsManager::GetNumberOfNewNews() const
         std::ranges::count_if(_newsInstances, [](const InstancePtr& instance) { return !instance->HasBeenOpened(); }));
 }
 
-NewsManager::InstancePtr NewsManager::TryToGetUnopenedPopupNewsInstance() const
+NewsManager::InstancePtr NewsManager::TryToGetUnopenedPopupNewsInstance(std::span<const InstancePtr> except) const
 {
-    const auto found = std::ranges::find_if(
-        _newsInstances, [](const InstancePtr& instance) { return instance->IsPopup() && !instance->HasBeenOpened(); });
+    const auto found = std::ranges::find_if(_newsInstances, [&](const InstancePtr& instance) {
+        return instance->IsPopup() && !instance->HasBeenOpened() && std::ranges::find(except, instance) == except.end();
+    });
     return found != _newsInstances.end() ? *found : nullptr;
 }
 

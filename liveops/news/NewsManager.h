@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,8 +80,8 @@ public:
 
     int GetNewsCount() const { return static_cast<int>(_newsInstances.size()); }
     int GetNumberOfNewNews() const;
-    /// The first pop-up item, in list order, that has not been opened.
-    InstancePtr TryToGetUnopenedPopupNewsInstance() const;
+    /// The first pop-up item, in list order, that has not been opened and is not one of `except`.
+    InstancePtr TryToGetUnopenedPopupNewsInstance(std::span<const InstancePtr> except = {}) const;
     InstancePtr GetRandomNewsInstance() const;
     /// Opens the item's window at the root; null without a window manager or a window definition.
     Engine::Ptr<View::WindowDetail> OpenNewsDetailWindow(const InstancePtr& instance, const std::string& location,

@@ -7,8 +7,11 @@
 #include "liveops/news/NewsActionComponents.h"
 #include "liveops/news/NewsComponents.h"
 #include "liveops/news/NewsDataVariable.h"
+#include "liveops/news/NewsDetailPopupWindowController.h"
+#include "liveops/news/NewsInstanceView.h"
 #include "liveops/news/NewsManager.h"
 #include "liveops/news/NewsSO.h"
+#include "liveops/news/TryOpenNewsPopupTask.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace Vesk::NewsSystem
@@ -45,6 +48,11 @@ void RegisterNewsTypes(Engine::TypeRegistry& types)
     types.Register<NewsManager>(prefix + "NewsManager")
         .Base<Engine::MonoBehaviour>()
         .Interface<Loader::ILoadable>()
+        .Factory();
+    types.Register<TryOpenNewsPopupTask>(prefix + "TryOpenNewsPopupTask").Base<TaskQueue::AQueueableTask>().Factory();
+    types.Register<NewsInstanceView>(prefix + "NewsInstanceView").Base<View::AViewBehaviour>().Factory();
+    types.Register<NewsDetailPopupWindowController>(prefix + "NewsDetailPopupWindowController")
+        .Base<View::BaseWindowController>()
         .Factory();
 }
 

@@ -5,9 +5,7 @@
 
 #include "liveops/news/NewsActionComponents.h"
 #include "liveops/news/tests/NewsTestSupport.h"
-#include "progression/controlexpressions/AControlExpressionAction.h"
 #include "progression/controlexpressions/ControlExpressionsManager.h"
-#include "progression/controlexpressions/IControlExpressionHandler.h"
 #include "rewards/core/IRewardInstance.h"
 
 namespace NewsComponentTests
@@ -16,36 +14,8 @@ namespace NewsComponentTests
 using namespace Vesk::NewsSystem;
 using namespace Vesk::NewsSystem::Testing;
 using Engine::LogLevel;
-using Vesk::ControlExpressions::AControlExpressionAction;
 using Vesk::ControlExpressions::ControlExpressionsManager;
-using Vesk::ControlExpressions::IControlExpressionHandler;
 using Vesk::Core::GlobalManager::AGame;
-
-class ScriptedAction final : public AControlExpressionAction
-{
-public:
-    ScriptedAction(bool succeeds, bool closes) : _succeeds(succeeds), _closes(closes) {}
-    bool InvokeAction() override { return _succeeds; }
-    bool ShouldCloseWindowOnInvoke() override { return _closes; }
-
-private:
-    bool _succeeds;
-    bool _closes;
-};
-
-// "ok", "ok_close" and "fail" are known commands.
-class ScriptedHandler final : public Engine::Object, public IControlExpressionHandler
-{
-public:
-    bool CanHandle(const std::string& command) override
-    {
-        return command == "ok" || command == "ok_close" || command == "fail";
-    }
-    Engine::Ptr<AControlExpressionAction> CreateAction(const std::string& command) override
-    {
-        return Engine::MakeObject<ScriptedAction>(command != "fail", command == "ok_close");
-    }
-};
 
 class CountingReward final : public ARewardNewsComponent
 {
@@ -63,24 +33,8 @@ public:
     int Claims = 0;
 };
 
-class NewsComponentTest : public NewsFixture
+class NewsComponentTest : public NewsCommandFixture
 {
-protected:
-    void StartExpressions()
-    {
-        expressions = Engine::GameObject::Create("Expressions")->AddComponent<ControlExpressionsManager>();
-        expressions->SetHandlers({Engine::MakeObject<ScriptedHandler>()});
-        ASSERT_TRUE(expressions->Load(nullptr).IsCompletedSuccessfully());
-    }
-    NewsEntry CommandEntry(const std::string& id, const std::string& command)
-    {
-        NewsEntry entry = Entry(id);
-        entry.SetControlExpression(command);
-        entry.SetControlText("Go " + id);
-        return entry;
-    }
-
-    Engine::Ptr<ControlExpressionsManager> expressions;
 };
 
 TEST_F(NewsComponentTest, ACommandRecordsTheActionOnlyWhenItRan)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +17,9 @@
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
+#include "progression/controlexpressions/AControlExpressionAction.h"
+#include "progression/controlexpressions/ControlExpressionsManager.h"
+#include "progression/controlexpressions/IControlExpressionHandler.h"
 #include "progression/timers/TimerManager.h"
 #include "utils/conditions/ICondition.h"
 
@@ -161,6 +165,68 @@ protected:
     Engine::Ptr<Timer::TimerManager> timers;
     Engine::Ptr<NewsConfig> config;
     Engine::Ptr<NewsManager> manager;
+};
+
+/// A command that succeeds or fails, may close its window, and calls `onInvoke` (when set) as it runs.
+class ScriptedAction final : public ControlExpressions::AControlExpressionAction
+{
+public:
+    ScriptedAction(bool succeeds, bool closes, std::function<void()> onInvoke = {})
+        : _succeeds(succeeds), _closes(closes), _onInvoke(std::move(onInvoke))
+    {
+    }
+    bool InvokeAction() override
+    {
+        if (_onInvoke)
+            _onInvoke();
+        return _succeeds;
+    }
+    bool ShouldCloseWindowOnInvoke() override { return _closes; }
+
+private:
+    bool _succeeds;
+    bool _closes;
+    std::function<void()> _onInvoke;
+};
+
+// "ok", "ok_close" and "fail" are known commands.
+class ScriptedHandler final : public Engine::Object, public ControlExpressions::IControlExpressionHandler
+{
+public:
+    bool CanHandle(const std::string& command) override
+    {
+        return command == "ok" || command == "ok_close" || command == "fail";
+    }
+    Engine::Ptr<ControlExpressions::AControlExpressionAction> CreateAction(const std::string& command) override
+    {
+        return Engine::MakeObject<ScriptedAction>(command != "fail", command == "ok_close", OnInvoke);
+    }
+    /// Given to every command made after it is set.
+    std::function<void()> OnInvoke;
+};
+
+/// The news fixture with the commands of ScriptedHandler.
+class NewsCommandFixture : public NewsFixture
+{
+protected:
+    void StartExpressions()
+    {
+        handler = Engine::MakeObject<ScriptedHandler>();
+        expressions =
+            Engine::GameObject::Create("Expressions")->AddComponent<ControlExpressions::ControlExpressionsManager>();
+        expressions->SetHandlers({handler});
+        ASSERT_TRUE(expressions->Load(nullptr).IsCompletedSuccessfully());
+    }
+    static NewsEntry CommandEntry(const std::string& id, const std::string& command)
+    {
+        NewsEntry entry = Entry(id);
+        entry.SetControlExpression(command);
+        entry.SetControlText("Go " + id);
+        return entry;
+    }
+
+    Engine::Ptr<ScriptedHandler> handler;
+    Engine::Ptr<ControlExpressions::ControlExpressionsManager> expressions;
 };
 
 } // namespace Vesk::NewsSystem::Testing
