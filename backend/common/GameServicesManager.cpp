@@ -1,5 +1,6 @@
 #include "backend/common/GameServicesManager.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -174,8 +175,11 @@ Engine::Task<> GameServicesManager::DisplayError(std::shared_ptr<Common::GSError
     if (!window)
         co_return;
     const double opened = Engine::Time::timeAsDouble();
-    co_await Engine::Tasks::WaitUntil(
-        [closed, opened, waitDuration] { return *closed && Engine::Time::timeAsDouble() - opened >= waitDuration; });
+    // Named, not a temporary of the co_await: GCC 12 destroys such a temporary's captures twice.
+    std::function<bool()> closedAndWaited = [closed, opened, waitDuration] {
+        return *closed && Engine::Time::timeAsDouble() - opened >= waitDuration;
+    };
+    co_await Engine::Tasks::WaitUntil(std::move(closedAndWaited));
 }
 
 } // namespace Vesk::GameServices

@@ -1,6 +1,7 @@
 #include "backend/networking/NetworkConnectivityManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "core/globalmanager/AGame.h"
@@ -172,7 +173,9 @@ Engine::Task<> NetworkConnectivityManager::OpenErrorWindow()
                                                   [closed](const Vesk::View::WindowReturnData&) { *closed = true; });
     if (!window)
         co_return;
-    co_await Engine::Tasks::WaitUntil([closed] { return *closed; });
+    // Named, not a temporary of the co_await: GCC 12 destroys such a temporary's captures twice.
+    std::function<bool()> windowClosed = [closed] { return *closed; };
+    co_await Engine::Tasks::WaitUntil(std::move(windowClosed));
 }
 
 } // namespace Vesk::Networking

@@ -82,9 +82,7 @@ protected:
     Engine::Ptr<GameServicesManager> manager;
 };
 
-// Disabled: once the error window closes, the end of DisplayError's wait releases its closed flag once too often
-// (heap-use-after-free under the sanitizer, an intermittent crash otherwise). Enable with the fix.
-TEST_F(GSErrorWindowTest, DISABLED_AFailedInitialisationIsShownAndResolvesThePromiseOnlyOnceTheWindowCloses)
+TEST_F(GSErrorWindowTest, AFailedInitialisationIsShownAndResolvesThePromiseOnlyOnceTheWindowCloses)
 {
     sdk->outcome = ScriptedGameServicesSdk::Outcome::ThrowOther;
     sdk->message = "backend unreachable";
@@ -104,9 +102,7 @@ TEST_F(GSErrorWindowTest, DISABLED_AFailedInitialisationIsShownAndResolvesThePro
     EXPECT_EQ(sdk->calls.size(), 1u);
 }
 
-// Disabled: once the error window closes, the end of DisplayError's wait releases its closed flag once too often
-// (heap-use-after-free under the sanitizer, an intermittent crash otherwise). Enable with the fix.
-TEST_F(GSErrorWindowTest, DISABLED_OfflineTheWindowComesBackNoSoonerThanThreeSecondsAfterItOpened)
+TEST_F(GSErrorWindowTest, OfflineTheWindowComesBackNoSoonerThanThreeSecondsAfterItOpened)
 {
     Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
     Engine::Task<> load = manager->Load([](float) {});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <functional>
 #include <memory>
 
 #include "core/globalmanager/AGame.h"
@@ -58,8 +59,11 @@ Engine::Task<> DevToDevManager::LoadRoutine(Loader::LoadProgressCallback progres
     if (!started->load())
     {
         const double deadline = Engine::Time::unscaledTimeAsDouble() + _StartTimeoutSeconds;
-        co_await Engine::Tasks::WaitUntil(
-            [started, deadline] { return started->load() || Engine::Time::unscaledTimeAsDouble() >= deadline; });
+        // Named, not a temporary of the co_await: GCC 12 destroys such a temporary's captures twice.
+        std::function<bool()> startedOrTimedOut = [started, deadline] {
+            return started->load() || Engine::Time::unscaledTimeAsDouble() >= deadline;
+        };
+        co_await Engine::Tasks::WaitUntil(std::move(startedOrTimedOut));
         if (!started->load())
             Debug::LogErrorFormat(this, "DevToDev did not report its start within {0} s; loading goes on",
                                   _StartTimeoutSeconds);
