@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <functional>
 #include <memory>
 
 #include "core/globalmanager/AGame.h"
@@ -51,7 +50,7 @@ Engine::Task<> DevToDevManager::LoadRoutine(Loader::LoadProgressCallback progres
         configuration.ApplicationVersion = game->GameVersion()->GetString(3);
     configuration.TrackingAvailability = true;
 
-    // The SDK may report on another thread: only a flag crosses, and the wait polls it on the main thread.
+    // The SDK may report on another thread: only a flag crosses, and the main thread reads it once a frame.
     auto started = std::make_shared<std::atomic<bool>>(false);
     Engine::IDevToDevSdk& sdk = Engine::DevToDevSdk::Current();
     sdk.SetInitializationCompleteCallback([started] { started->store(true); });
@@ -59,11 +58,8 @@ Engine::Task<> DevToDevManager::LoadRoutine(Loader::LoadProgressCallback progres
     if (!started->load())
     {
         const double deadline = Engine::Time::unscaledTimeAsDouble() + _StartTimeoutSeconds;
-        // Named, not a temporary of the co_await: GCC 12 destroys such a temporary's captures twice.
-        std::function<bool()> startedOrTimedOut = [started, deadline] {
-            return started->load() || Engine::Time::unscaledTimeAsDouble() >= deadline;
-        };
-        co_await Engine::Tasks::WaitUntil(std::move(startedOrTimedOut));
+        while (!started->load() && Engine::Time::unscaledTimeAsDouble() < deadline)
+            co_await Engine::Tasks::NextFrame();
         if (!started->load())
             Debug::LogErrorFormat(this, "DevToDev did not report its start within {0} s; loading goes on",
                                   _StartTimeoutSeconds);
