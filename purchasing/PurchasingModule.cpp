@@ -6,6 +6,7 @@
 #include "purchasing/iap/IAPTypes.h"
 #include "purchasing/legacy_offers/LegacyOfferTypes.h"
 #include "purchasing/offers/OfferTypes.h"
+#include "purchasing/offers/views/OfferViewTypes.h"
 #include "purchasing/special_offers/SpecialOfferTypes.h"
 
 namespace Vesk::Purchasing
@@ -25,6 +26,7 @@ void RegisterPurchasingModule(Engine::TypeRegistry& types, Engine::RebootRegistr
     RegisterIAPTypes(types);
     Vesk::Offers::RegisterLegacyOfferTypes(types);
     Vesk::UniversalOffers::RegisterOfferTypes(types);
+    Vesk::UniversalOffers::View::RegisterOfferViewTypes(types);
     Vesk::SpecialOffers::RegisterSpecialOfferTypes(types);
 }
 
