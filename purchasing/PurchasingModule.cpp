@@ -7,6 +7,7 @@
 #include "purchasing/legacy_offers/LegacyOfferTypes.h"
 #include "purchasing/offers/OfferTypes.h"
 #include "purchasing/offers/views/OfferViewTypes.h"
+#include "purchasing/skip_tickets/SkipitsTypes.h"
 #include "purchasing/special_offers/SpecialOfferTypes.h"
 
 namespace Vesk::Purchasing
@@ -27,6 +28,7 @@ void RegisterPurchasingModule(Engine::TypeRegistry& types, Engine::RebootRegistr
     Vesk::Offers::RegisterLegacyOfferTypes(types);
     Vesk::UniversalOffers::RegisterOfferTypes(types);
     Vesk::UniversalOffers::View::RegisterOfferViewTypes(types);
+    Vesk::Skipits::RegisterSkipitsTypes(types);
     Vesk::SpecialOffers::RegisterSpecialOfferTypes(types);
 }
 
