@@ -1,5 +1,9 @@
 #include "liveops/tutorials/TutorialConditions.h"
 
+#include <memory>
+
+#include "backend/api/IRemoteDataManager.h"
+#include "backend/api/RemoteConfigFetcher.h"
 #include "core/globalmanager/AGame.h"
 #include "core/logging/Debug.h"
 #include "core/logging/LogHeader.h"
@@ -7,6 +11,7 @@
 #include "liveops/tutorials/ITutorialsManager.h"
 #include "liveops/tutorials/TutorialFlag.h"
 #include "platform/assets/AssetLoadContext.h"
+#include "platform/diagnostics/Exceptions.h"
 #include "progression/conditions/ComparisonActivationRuleExtension.h"
 
 namespace Vesk::Tutorials
@@ -95,6 +100,36 @@ void IsTutorialReadyCondition::ReadFields(const Engine::Json& fields, Engine::As
 {
     ABoolCondition::ReadFields(fields, context);
     context.ReadReference(fields, "_Tutorial", m_Tutorial);
+}
+
+int32_t RemoteConfigTutorialCondition::GetValue()
+{
+    // Before the service is there nothing is cached; asking would only leave a callback waiting per evaluation.
+    if (m_RemoteConfigId.empty() || !AGame::IsServiceRegistered<RemoteData::IRemoteDataManager>())
+        return 0;
+    // Shared with the callback, which the fetcher may in principle call after this returns.
+    const auto value = std::make_shared<bool>(false);
+    const std::string header = Core::LogHeader::Of(*this);
+    const std::string key = m_RemoteConfigId;
+    RemoteConfig::RemoteConfigFetcher::GetValue(key, [value, header, key](const RemoteData::RemoteDataValue& remote) {
+        if (!remote.HasValue())
+            return;
+        try
+        {
+            *value = remote.BooleanValue();
+        }
+        catch (const Engine::FormatException& error)
+        {
+            VDEBUG_LOG_ERROR(header + "Remote value '" + key + "' is no boolean, read as 0: " + error.what());
+        }
+    });
+    return *value ? 1 : 0;
+}
+
+void RemoteConfigTutorialCondition::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    AIntReference::ReadFields(fields, context);
+    context.Read(fields, "_RemoteConfigId", m_RemoteConfigId);
 }
 
 int32_t TutorialCondition::CurrentValue() { return m_SourceVal != nullptr ? m_SourceVal->GetValue() : 0; }

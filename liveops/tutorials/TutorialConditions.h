@@ -3,6 +3,7 @@
 // The tutorial flag action and the conditions over flags, the tutorials service and integer sources.
 
 #include <cstdint>
+#include <string>
 
 #include "liveops/tutorials/ATutorialAction.h"
 #include "platform/assets/ScriptableObject.h"
@@ -91,6 +92,23 @@ public:
         static_cast<void>(fields);
         static_cast<void>(context);
     }
+};
+
+/// The remote switch: 1 when the remote boolean of its key is true, else 0 (also for an empty key, a key not cached
+/// and while the remote data service is not registered). The value is read from the cache at each call.
+class RemoteConfigTutorialCondition final : public AIntReference
+{
+public:
+    const std::string& RemoteConfigId() const { return m_RemoteConfigId; }
+    void SetRemoteConfigId(std::string id) { m_RemoteConfigId = std::move(id); }
+
+    /// A cached text that is no boolean is logged and reads as 0.
+    int32_t GetValue() override;
+    /// Reads "_RemoteConfigId".
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
+private:
+    std::string m_RemoteConfigId;
 };
 
 /// An integer source compared with a constant: the source on the left, the activation value on the right.

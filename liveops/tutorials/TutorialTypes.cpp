@@ -70,6 +70,9 @@ void RegisterTutorialFlagTypes(Engine::TypeRegistry& types, const std::string& p
         .Base<Conditions::ABoolCondition>()
         .Factory();
     types.Register<AIntReference>(prefix + "AIntReference").Interface<Engine::IAssetFieldReader>().Abstract();
+    types.Register<RemoteConfigTutorialCondition>(prefix + "RemoteConfigTutorialCondition")
+        .Base<AIntReference>()
+        .Factory();
     types.Register<TutorialCondition>(prefix + "TutorialCondition")
         .Interface<Conditions::ICondition>()
         .Interface<Engine::IAssetFieldReader>()
