@@ -263,6 +263,7 @@ TEST_F(TutorialControllerTest, SkipRunsManualSkipsOfStepsNotPassedOverAndTheSkip
     EXPECT_EQ(events, (std::vector<std::string>{"OnTutorialDeactivate", "deactivated"}));
     EXPECT_FALSE(view->ShowSignal().HasListeners());
     AGame::GlobalEventAggregator()->Unregister(onDeactivate);
+    manager->TutorialDeactivated().RemoveAllListeners();
     Step();
     EXPECT_TRUE(Gone());
     EXPECT_FALSE(manager->IsTutorialActive());
