@@ -2,6 +2,7 @@
 
 #include "backend/common/GameServicesCommonTypes.h"
 #include "backend/networking/NetworkingTypes.h"
+#include "backend/remotedata/RemoteDataTypes.h"
 #include "liveops/purchasing/LiveopsPurchasingModule.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -22,6 +23,7 @@ void RegisterBackendModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
                                         "Vesk.Rewards", "Cogfront", "Vesk.Adverts", "Vesk.Purchasing"}});
     Vesk::GameServices::RegisterGameServicesCommonTypes(types);
     Vesk::Networking::RegisterNetworkingTypes(types);
+    Vesk::RemoteData::RegisterRemoteDataTypes(types);
 }
 
 } // namespace Vesk::Backend

@@ -1,0 +1,44 @@
+#include "backend/remotedata/RemoteDataTypes.h"
+
+#include <string>
+
+#include "backend/remotedata/DataParserDefinitionsProvider.h"
+#include "backend/remotedata/RemoteDataHolder.h"
+#include "backend/remotedata/UniversalDataParser.h"
+#include "backend/remotedata/UniversalTranslatorDataParser.h"
+#include "data/definitions/DefinitionProviderTypes.h"
+#include "platform/reflection/TypeBuilder.h"
+
+namespace Vesk::RemoteData
+{
+
+namespace
+{
+const std::string REMOTE_DATA_PREFIX = "Vesk.RemoteData.";
+} // namespace
+
+void RegisterRemoteDataTypes(Engine::TypeRegistry& types)
+{
+    types.Register<ADataParser<>>(REMOTE_DATA_PREFIX + "ADataParser")
+        .Base<Core::Data::EnhancedScriptableObject>()
+        .Abstract();
+    types
+        .Register<ADataParser<IRemoteDataBundle>>(REMOTE_DATA_PREFIX +
+                                                  "ADataParser`1[Vesk.RemoteData.IRemoteDataBundle]")
+        .Base<ADataParser<>>()
+        .Abstract();
+    types.Register<UniversalDataParser>(REMOTE_DATA_PREFIX + "UniversalDataParser")
+        .Base<ADataParser<IRemoteDataBundle>>()
+        .Factory();
+    types.Register<UniversalTranslatorDataParser>(REMOTE_DATA_PREFIX + "UniversalTranslatorDataParser")
+        .Base<ADataParser<IRemoteDataBundle>>()
+        .Factory();
+    types.Register<RemoteDataHolder>(REMOTE_DATA_PREFIX + "RemoteDataHolder")
+        .Base<ADataParser<IRemoteDataBundle>>()
+        .Factory();
+    Data::RegisterDefinitionsProvider<DataParserDefinitionsProvider>(types, REMOTE_DATA_PREFIX +
+                                                                                "DataParserDefinitionsProvider")
+        .Factory();
+}
+
+} // namespace Vesk::RemoteData
