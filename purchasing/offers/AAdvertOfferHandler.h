@@ -144,6 +144,8 @@ protected:
         this->InvokeStateChanged();
     }
 
+    /// The context of the advert purchase in progress; none when none is.
+    ContextPtr CurrentContext() const { return _currentOffer ? _currentOffer->Context() : nullptr; }
     /// The advert service taken at Initialize; none before or when it is gone.
     Engine::Ptr<Adverts::IAds> AdsManager() const { return _adsManager.lock(); }
 

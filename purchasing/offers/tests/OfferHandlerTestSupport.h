@@ -118,6 +118,8 @@ protected:
         Adverts::Testing::ScriptedJournal().clear();
         currencies = Engine::GameObject::Create("Currencies")->AddComponent<CurrencySystem::BaseCurrencyManager>();
         currencies->m_CurrencyDefinitions = {coins};
+        currencies->m_CurrencyDefinitions.insert(currencies->m_CurrencyDefinitions.end(), extraCurrencies.begin(),
+                                                 extraCurrencies.end());
         ASSERT_TRUE(currencies->Load(nullptr).IsCompletedSuccessfully());
         offerData->SetAdWatchedCountVariable(WatchedVariable());
         source = Adverts::Testing::MakeScriptedSource<Adverts::Testing::ScriptedRewardedVideo>("Network");
@@ -216,6 +218,8 @@ protected:
 
     Engine::Ptr<CurrencySystem::CurrencyDefinitionInt> coins =
         CurrencyTesting::MakeCurrency<CurrencySystem::CurrencyDefinitionInt>("coins", 100);
+    /// More currencies of the currency manager, set before SetUp runs.
+    std::vector<Engine::Ptr<CurrencySystem::ABaseCurrencyDefinition>> extraCurrencies;
     Engine::Ptr<CurrencySystem::BaseCurrencyManager> currencies;
     Engine::Ptr<Adverts::Testing::ScriptedAdverts> source;
     Engine::Ptr<Adverts::MultiSourceAdsManager> ads;
