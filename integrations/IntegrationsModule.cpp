@@ -4,6 +4,7 @@
 #include "integrations/analytics/AnalyticsTypes.h"
 #include "integrations/links/LinksTypes.h"
 #include "integrations/platform/PlatformTypes.h"
+#include "integrations/rateapp/RateAppTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -23,6 +24,7 @@ void RegisterIntegrationsModule(Engine::TypeRegistry& types, Engine::RebootRegis
     Analytics::RegisterAnalyticsTypes(types);
     ExternalLinks::RegisterLinksTypes(types);
     RegisterPlatformTypes(types);
+    RateApp::RegisterRateAppTypes(types);
 }
 
 } // namespace Vesk::Integrations
