@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include "integrations/IntegrationsModule.h"
+#include "integrations/platform/FrameRateSetter.h"
 #include "app/CommandLine.h"
 #include "app/DemoSession.h"
 #include "app/DemoStartup.h"
@@ -281,6 +282,8 @@ int main(int argc, char** argv)
     RegisterTypes(Engine::TypeRegistry::Global(), Engine::RebootRegistry::Global());
     Engine::Runtime runtime;
     Engine::AttachPlatformServices(runtime);
+    Vesk::Utils::FrameRateSetting::FrameRateSetter::ClearListeners();
+    Vesk::Utils::FrameRateSetting::FrameRateSetter::ApplySavedTargetFps();
     VDEBUG_LOG("Cogfront starting");
 
     Engine::AssetDatabase& database = Engine::AssetDatabase::Main();
