@@ -1,5 +1,6 @@
 #include "backend/BackendModule.h"
 
+#include "backend/authentication/AuthenticationTypes.h"
 #include "backend/common/GameServicesCommonTypes.h"
 #include "backend/networking/NetworkingTypes.h"
 #include "liveops/purchasing/LiveopsPurchasingModule.h"
@@ -20,6 +21,7 @@ void RegisterBackendModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem",
                                         "Vesk.Rewards", "Cogfront", "Vesk.Adverts", "Vesk.Purchasing"}});
+    Vesk::GameServices::Authentication::RegisterAuthenticationTypes(types, reboots);
     Vesk::GameServices::RegisterGameServicesCommonTypes(types);
     Vesk::Networking::RegisterNetworkingTypes(types);
 }
