@@ -2,6 +2,7 @@
 
 #include "backend/authentication/AuthenticationTypes.h"
 #include "backend/common/GameServicesCommonTypes.h"
+#include "backend/leaderboards/LeaderboardsTypes.h"
 #include "backend/networking/NetworkingTypes.h"
 #include "liveops/purchasing/LiveopsPurchasingModule.h"
 #include "platform/reflection/RebootRegistry.h"
@@ -23,6 +24,7 @@ void RegisterBackendModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
                                         "Vesk.Rewards", "Cogfront", "Vesk.Adverts", "Vesk.Purchasing"}});
     Vesk::GameServices::Authentication::RegisterAuthenticationTypes(types, reboots);
     Vesk::GameServices::RegisterGameServicesCommonTypes(types);
+    Vesk::GameServices::Leaderboards::RegisterLeaderboardsTypes(types);
     Vesk::Networking::RegisterNetworkingTypes(types);
 }
 
