@@ -15,12 +15,12 @@
 
 #include <fmt/format.h>
 
-#include "integrations/IntegrationsModule.h"
 #include "app/CommandLine.h"
 #include "app/DemoSession.h"
 #include "app/DemoStartup.h"
 #include "app/FrameHeartbeat.h"
 #include "app/MissionPlay.h"
+#include "backend/integrations/BackendIntegrationsModule.h"
 #include "core/globalmanager/AGame.h"
 #include "core/globalmanager/DefaultGame.h"
 #include "core/loader/LoadSetupDefinition.h"
@@ -70,7 +70,7 @@ int CountContentFiles(const std::filesystem::path& root)
 // Every module's types and reboot marks: the top module's registration registers the ones below it first.
 void RegisterTypes(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
-    Vesk::Integrations::RegisterIntegrationsModule(types, reboots);
+    Vesk::Backend::Integrations::RegisterBackendIntegrationsModule(types, reboots);
     Cogfront::RegisterDemoStartupTypes(types);
 }
 
