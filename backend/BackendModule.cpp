@@ -1,5 +1,6 @@
 #include "backend/BackendModule.h"
 
+#include "backend/cloudcode/CloudCodeTypes.h"
 #include "backend/common/GameServicesCommonTypes.h"
 #include "backend/networking/NetworkingTypes.h"
 #include "backend/remotedata/RemoteDataTypes.h"
@@ -21,6 +22,7 @@ void RegisterBackendModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem",
                                         "Vesk.Rewards", "Cogfront", "Vesk.Adverts", "Vesk.Purchasing"}});
+    Vesk::GameServices::CloudCode::RegisterCloudCodeTypes(types);
     Vesk::GameServices::RegisterGameServicesCommonTypes(types);
     Vesk::Networking::RegisterNetworkingTypes(types);
     Vesk::RemoteData::RegisterRemoteDataTypes(types);
