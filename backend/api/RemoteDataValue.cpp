@@ -258,6 +258,8 @@ RemoteDataValue::RemoteDataValue(Engine::Json token)
 
 RemoteDataValue::RemoteDataValue(std::string text) : _StringValue(std::move(text)) { static_cast<void>(JTokenValue()); }
 
+RemoteDataValue::RemoteDataValue(const Engine::ConfigValue& value) : RemoteDataValue(value.StringValue()) {}
+
 bool RemoteDataValue::BooleanValue() const
 {
     if (_StringValue.has_value())

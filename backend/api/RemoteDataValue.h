@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/firebase/FirebaseRemoteConfig.h"
 #include "platform/json/Json.h"
 #include "platform/math/Vector2.h"
 #include "platform/object/TypeName.h"
@@ -28,6 +29,8 @@ public:
     explicit RemoteDataValue(Engine::Json token);
     /// The text, parsed as a JSON object when it is one; anything else leaves the token empty.
     explicit RemoteDataValue(std::string text);
+    /// A value of the remote configuration: its text, as above.
+    explicit RemoteDataValue(const Engine::ConfigValue& value);
 
     /// The text; none when the value has none.
     const std::optional<std::string>& StringValue() const { return _StringValue; }

@@ -30,6 +30,7 @@ TEST(RemoteDataValueTest, TextOfATokenIsItsCompactJson)
     EXPECT_TRUE(RemoteDataValue(std::string("x")).HasValue());
     EXPECT_EQ(RemoteDataValue(std::string("[1, 2]")).JTokenValue(), nullptr) << "a text is read as an object only";
     ASSERT_NE(RemoteDataValue(std::string("{\"a\":1}")).JTokenValue(), nullptr);
+    EXPECT_EQ(RemoteDataValue(Engine::ConfigValue("{\"a\":1}")).JTokenValue()->at("a"), 1);
 }
 
 TEST(RemoteDataValueTest, BooleanValueReadsTheTrueAndFalseTextsAndRefusesOthers)
