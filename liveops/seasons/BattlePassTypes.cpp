@@ -6,6 +6,7 @@
 #include "data/serialization/JsonTypeNameAttribute.h"
 #include "liveops/seasons/BattlePassGlobalData.h"
 #include "liveops/seasons/BattlePassPointsMultiplierSeasonModule.h"
+#include "liveops/seasons/BattlePassRewards.h"
 #include "liveops/seasons/BattlePassSeasonModule.h"
 #include "platform/reflection/TypeBuilder.h"
 
@@ -47,6 +48,18 @@ void RegisterBattlePassTypes(Engine::TypeRegistry& types)
         .Factory()
         .Attribute(JsonContractAttribute::Of<BattlePassPointsMultiplierSeasonModule>());
 
+    types.Register<BattlePassRewardInstance>(prefix + "BattlePassRewardInstance")
+        .Base<Rewards::ARewardInstance>()
+        .Factory();
+    types.Register<BattlePassRewardDefinition>(prefix + "BattlePassRewardDefinition")
+        .Base<Rewards::Generators::ARewardPreset>()
+        .Factory();
+    types.Register<BattlePassRewardClaimer>(prefix + "BattlePassRewardClaimer")
+        .Base<Rewards::ARewardClaimer<>>()
+        .Factory();
+    types.Register<BattlePassUnlockedRequirement>(prefix + "BattlePassUnlockedRequirement")
+        .Base<Unlockables::ABoolRequirement>()
+        .Factory();
     types.Register<BattlePassGlobalData>(prefix + "BattlePassGlobalData")
         .Base<Core::Data::EnhancedScriptableObject>()
         .Factory();
