@@ -8,6 +8,7 @@
 #include "liveops/seasons/BattlePassPointsMultiplierSeasonModule.h"
 #include "liveops/seasons/BattlePassRewards.h"
 #include "liveops/seasons/BattlePassSeasonModule.h"
+#include "liveops/seasons/MultiBattlePassSeasonModule.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace Vesk::Seasonality
@@ -47,6 +48,16 @@ void RegisterBattlePassTypes(Engine::TypeRegistry& types)
         .Base<TimedSeasonModule>()
         .Factory()
         .Attribute(JsonContractAttribute::Of<BattlePassPointsMultiplierSeasonModule>());
+
+    types.Register<MultiBattlePassSeasonModuleSaveData>(prefix + "MultiBattlePassSeasonModuleSaveData")
+        .Base<ASeasonModuleSaveData>()
+        .Factory()
+        .Attribute(JsonTypeNameAttribute("bp_multi_data"))
+        .Attribute(JsonContractAttribute::Of<MultiBattlePassSeasonModuleSaveData>());
+    types.Register<MultiBattlePassSeasonModule>(prefix + "MultiBattlePassSeasonModule")
+        .Base<UniqueSeasonModule>()
+        .Factory()
+        .Attribute(JsonContractAttribute::Of<MultiBattlePassSeasonModule>());
 
     types.Register<BattlePassRewardInstance>(prefix + "BattlePassRewardInstance")
         .Base<Rewards::ARewardInstance>()

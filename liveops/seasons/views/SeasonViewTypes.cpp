@@ -1,5 +1,7 @@
 #include "liveops/seasons/views/SeasonViewTypes.h"
 
+#include "liveops/seasons/views/BattlePassDisplay.h"
+#include "liveops/seasons/views/MultiBattlePassViews.h"
 #include "liveops/seasons/views/SeasonControllers.h"
 #include "liveops/seasons/views/SeasonNotifications.h"
 #include "platform/reflection/TypeBuilder.h"
@@ -46,6 +48,12 @@ void RegisterSeasonViewTypes(Engine::TypeRegistry& types)
     types.Register<BattlePassPointsMultiplierComponent>(prefix + "BattlePassPointsMultiplierComponent")
         .Base<ASeasonComponent>()
         .Factory();
+    types.Register<BattlePassDisplayComponent>(prefix + "BattlePassDisplayComponent")
+        .Base<ASeasonComponent>()
+        .Factory();
+    types.Register<MultiBattlePassComponent>(prefix + "MultiBattlePassComponent").Base<ASeasonComponent>().Factory();
+    types.Register<BattlePassDisplay>(prefix + "BattlePassDisplay").Base<View::AViewBehaviour>().Factory();
+    types.Register<SeasonSwapButton>(prefix + "SeasonSwapButton").Base<Engine::MonoBehaviour>().Factory();
 
     types.Register<ISeasonFilter>(prefix + "ISeasonFilter").AsInterface();
     types.Register<CompoundSeasonFilter>(prefix + "CompoundSeasonFilter")
