@@ -4,6 +4,7 @@
 #include "liveops/news/NewsTypes.h"
 #include "liveops/quests/QuestTypes.h"
 #include "liveops/seasons/SeasonTypes.h"
+#include "liveops/seasons/views/SeasonViewTypes.h"
 #include "liveops/tutorials/TutorialTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -24,6 +25,7 @@ void RegisterLiveopsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
     NewsSystem::RegisterNewsTypes(types);
     QuestSystem::RegisterQuestTypes(types);
     Seasonality::RegisterSeasonTypes(types);
+    Seasonality::Views::RegisterSeasonViewTypes(types);
     Tutorials::RegisterTutorialTypes(types);
 }
 

@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "core/globalmanager/AGame.h"
 #include "core/loader/ILoadable.h"
@@ -14,11 +16,13 @@
 #include "meta/api/LevelPositionTranslator.h"
 #include "meta/api/LoadingOverlay.h"
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "platform/tasks/FrameWaits.h"
 #include "progression/sequences/GlobalSequencer.h"
+#include "rewards/core/IRewardClaimer.h"
 #include "rewards/currency/GlobalWalletRewardClaimer.h"
 #include "view/screens/ScreenDefinition.h"
 #include "view/screens/ScreenManager.h"
@@ -31,6 +35,8 @@ using Vesk::Core::GlobalManager::AGame;
 
 namespace
 {
+constexpr std::string_view kBattlePassRewardClaimer = "Vesk.Seasonality.BattlePassRewardClaimer";
+
 const std::string& HeadlessGameHeader()
 {
     static const std::string header = Vesk::Core::LogHeader::Make("HeadlessGame");
@@ -110,6 +116,10 @@ Engine::Task<bool> InstallHeadlessGame(Engine::Ptr<Engine::Transform> parent, He
         auto wallet = Engine::MakeObject<Vesk::Rewards::CurrencyRewards::GlobalWalletRewardClaimer>();
         wallet->ClaimSilently = true;
         *services->Claimer->m_Claimers = {wallet};
+        // The live operations lie above the game: their track-unlock claimer joins by name when it is registered.
+        Engine::Ptr<Vesk::Rewards::Interface::IRewardClaimer> battlePass;
+        if (std::string error; Engine::TypeRegistry::Global().TryCreate(kBattlePassRewardClaimer, battlePass, error))
+            services->Claimer->m_Claimers->push_back(battlePass);
         if (!co_await LoadHeadlessService(*services->Claimer, "reward claimer"))
             co_return false;
     }

@@ -7,6 +7,7 @@
 #include "data/serialization/JsonContractAttribute.h"
 #include "data/serialization/JsonTypeNameAttribute.h"
 #include "data/variables/AVariable.h"
+#include "liveops/seasons/BattlePassTypes.h"
 #include "liveops/seasons/SeasonDefinition.h"
 #include "liveops/seasons/SeasonGenerators.h"
 #include "liveops/seasons/SeasonModules.h"
@@ -132,6 +133,7 @@ void RegisterSeasonTypes(Engine::TypeRegistry& types)
     RegisterSeasonSaveTypes(types);
     RegisterSeasonModuleTypes(types);
     RegisterSeasonPresetTypes(types);
+    RegisterBattlePassTypes(types);
     types.Register<SeasonDefinition>(SEASONS_PREFIX + "SeasonDefinition")
         .Base<Saving::DefinitionTranslation::SavedDefinition>()
         .Factory()
