@@ -3,6 +3,7 @@
 #include "backend/BackendModule.h"
 #include "integrations/analytics/AnalyticsTypes.h"
 #include "integrations/platform/PlatformTypes.h"
+#include "integrations/web/WebTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -21,6 +22,7 @@ void RegisterIntegrationsModule(Engine::TypeRegistry& types, Engine::RebootRegis
                                         "Vesk.CurrencySystem", "Cogfront", "Vesk.Purchasing"}});
     Analytics::RegisterAnalyticsTypes(types);
     RegisterPlatformTypes(types);
+    Web::RegisterWebTypes(types);
 }
 
 } // namespace Vesk::Integrations
