@@ -4,6 +4,7 @@
 #include "integrations/analytics/AnalyticsTypes.h"
 #include "integrations/platform/PlatformTypes.h"
 #include "integrations/web/WebTypes.h"
+#include "integrations/webhook/WebhookTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -23,6 +24,7 @@ void RegisterIntegrationsModule(Engine::TypeRegistry& types, Engine::RebootRegis
     Analytics::RegisterAnalyticsTypes(types);
     RegisterPlatformTypes(types);
     Web::RegisterWebTypes(types);
+    Webhooks::RegisterWebhookTypes(types);
 }
 
 } // namespace Vesk::Integrations
