@@ -5,6 +5,8 @@
 #include "integrations/links/LinksTypes.h"
 #include "integrations/platform/PlatformTypes.h"
 #include "integrations/rateapp/RateAppTypes.h"
+#include "integrations/web/WebTypes.h"
+#include "integrations/webhook/WebhookTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -25,6 +27,8 @@ void RegisterIntegrationsModule(Engine::TypeRegistry& types, Engine::RebootRegis
     ExternalLinks::RegisterLinksTypes(types);
     RegisterPlatformTypes(types);
     RateApp::RegisterRateAppTypes(types);
+    Web::RegisterWebTypes(types);
+    Webhooks::RegisterWebhookTypes(types);
 }
 
 } // namespace Vesk::Integrations
