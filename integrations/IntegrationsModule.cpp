@@ -2,6 +2,7 @@
 
 #include "backend/BackendModule.h"
 #include "integrations/analytics/AnalyticsTypes.h"
+#include "integrations/deeplinking/DeepLinkingTypes.h"
 #include "integrations/links/LinksTypes.h"
 #include "integrations/platform/PlatformTypes.h"
 #include "integrations/rateapp/RateAppTypes.h"
@@ -22,6 +23,7 @@ void RegisterIntegrationsModule(Engine::TypeRegistry& types, Engine::RebootRegis
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.Progression",
                                         "Vesk.CurrencySystem", "Cogfront", "Vesk.Purchasing"}});
     Analytics::RegisterAnalyticsTypes(types);
+    DeepLinking::RegisterDeepLinkingTypes(types);
     ExternalLinks::RegisterLinksTypes(types);
     RegisterPlatformTypes(types);
     RateApp::RegisterRateAppTypes(types);
