@@ -4,6 +4,7 @@
 #include "integrations/analytics/AnalyticsTypes.h"
 #include "integrations/deeplinking/DeepLinkingTypes.h"
 #include "integrations/links/LinksTypes.h"
+#include "integrations/notifications/NotificationsTypes.h"
 #include "integrations/platform/PlatformTypes.h"
 #include "integrations/rateapp/RateAppTypes.h"
 #include "platform/reflection/RebootRegistry.h"
@@ -25,6 +26,7 @@ void RegisterIntegrationsModule(Engine::TypeRegistry& types, Engine::RebootRegis
     Analytics::RegisterAnalyticsTypes(types);
     DeepLinking::RegisterDeepLinkingTypes(types);
     ExternalLinks::RegisterLinksTypes(types);
+    Notifications::RegisterNotificationsTypes(types);
     RegisterPlatformTypes(types);
     RateApp::RegisterRateAppTypes(types);
 }
