@@ -1,6 +1,7 @@
 #include "integrations/notifications/NotificationsTypes.h"
 
 #include "core/loader/ILoadable.h"
+#include "integrations/notifications/MobileNotificationsImplementation.h"
 #include "integrations/notifications/NotificationPresets.h"
 #include "integrations/notifications/NotificationsDeepLinkAdapter.h"
 #include "platform/reflection/TypeBuilder.h"
@@ -33,6 +34,15 @@ void RegisterNotificationsTypes(Engine::TypeRegistry& types)
         .Base<Engine::MonoBehaviour>()
         .Interface<Loader::ILoadable>()
         .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types
+        .Register<MobileNotifications::MobileNotificationsImplementation>(
+            prefix + "MobileNotifications.MobileNotificationsImplementation")
+        .Base<ANotificationsImplementation>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<MobileNotifications::NotificationSettings>(prefix + "MobileNotifications.NotificationSettings")
+        .Base<Engine::ScriptableObject>()
         .Factory();
     types.Register<DeepLinking::NotificationsDeepLinkAdapter>(prefix + "DeepLinking.NotificationsDeepLinkAdapter")
         .Base<Vesk::DeepLinking::ADeepLinkAdapter>()
