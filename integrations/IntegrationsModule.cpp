@@ -6,6 +6,7 @@
 #include "integrations/links/LinksTypes.h"
 #include "integrations/notifications/NotificationsTypes.h"
 #include "integrations/platform/PlatformTypes.h"
+#include "integrations/push/PushTypes.h"
 #include "integrations/rateapp/RateAppTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -28,6 +29,7 @@ void RegisterIntegrationsModule(Engine::TypeRegistry& types, Engine::RebootRegis
     ExternalLinks::RegisterLinksTypes(types);
     Notifications::RegisterNotificationsTypes(types);
     RegisterPlatformTypes(types);
+    PushNotifications::RegisterPushTypes(types);
     RateApp::RegisterRateAppTypes(types);
 }
 
