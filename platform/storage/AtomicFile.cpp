@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <mutex>
 #include <set>
 #include <unistd.h>
@@ -154,7 +155,8 @@ void SyncFolder(const std::filesystem::path& folder)
     ::close(descriptor);
 }
 
-bool WriteAtomically(const std::filesystem::path& path, const char* data, size_t size, std::string& error)
+bool WriteAtomically(const std::filesystem::path& path, const char* data, size_t size, std::string& error,
+                     mode_t mode = 0644)
 {
     error.clear();
     RemoveStaleTemporaries(path);
@@ -168,9 +170,17 @@ bool WriteAtomically(const std::filesystem::path& path, const char* data, size_t
 
     if (Injected(AtomicWriteStep::CreateTemporary))
         return fail(AtomicWriteStep::CreateTemporary, 0, true);
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (descriptor < 0)
         return fail(AtomicWriteStep::CreateTemporary, errno, false);
+    // The process's umask only narrows the mode: an owner-only file must not depend on it.
+    if (mode != 0644 && ::fchmod(descriptor, mode) != 0)
+    {
+        const int modeError = errno;
+        ::close(descriptor);
+        ::unlink(temporary.c_str());
+        return fail(AtomicWriteStep::CreateTemporary, modeError, false);
+    }
 
     auto abandon = [&](AtomicWriteStep step, int errorNumber, bool injected) {
         ::close(descriptor);
@@ -236,6 +246,11 @@ const char* AtomicFile::StepDescription(AtomicWriteStep step)
 bool AtomicFile::TryWriteAllText(const std::filesystem::path& path, std::string_view text, std::string& error)
 {
     return WriteAtomically(path, text.data(), text.size(), error);
+}
+
+bool AtomicFile::TryWriteOwnerOnlyText(const std::filesystem::path& path, std::string_view text, std::string& error)
+{
+    return WriteAtomically(path, text.data(), text.size(), error, 0600);
 }
 
 void AtomicFile::WriteAllText(const std::filesystem::path& path, std::string_view text)

@@ -37,6 +37,9 @@ public:
     /// "Could not write '<path>': <what failed>: <reason>".
     static bool TryWriteAllText(const std::filesystem::path& path, std::string_view text, std::string& error);
 
+    /// TryWriteAllText for secrets: the file is readable and writable by its owner only (0600) from its creation.
+    static bool TryWriteOwnerOnlyText(const std::filesystem::path& path, std::string_view text, std::string& error);
+
     /// Replaces path's content with text, or throws IOException with the message TryWriteAllText gives.
     static void WriteAllText(const std::filesystem::path& path, std::string_view text);
 

@@ -11,6 +11,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/CredentialStore.h"
 #include "platform/storage/PreferenceStore.h"
 
 namespace Engine
@@ -62,6 +63,7 @@ void EngineFixture::SetUp()
     // Saves and preferences of a test stay in its own folder, never in the user's.
     DataFolder::SetPersistentRoot(_dataFolder / "persistent");
     PreferenceStore::ResetGlobal();
+    CredentialStore::ResetGlobal();
 
     RuntimeSettings settings = Settings();
     _frameDelta = settings.frameDelta;
@@ -81,6 +83,7 @@ void EngineFixture::TearDown()
     Runtime::ResetForTests();
     _logCapture.reset();
     PreferenceStore::ResetGlobal();
+    CredentialStore::ResetGlobal();
     DataFolder::ResetPersistentRoot();
     std::error_code ignored;
     std::filesystem::remove_all(_dataFolder, ignored);
