@@ -1,6 +1,7 @@
 #include "backend/BackendModule.h"
 
 #include "backend/authentication/AuthenticationTypes.h"
+#include "backend/cloudsave/CloudSaveTypes.h"
 #include "backend/common/GameServicesCommonTypes.h"
 #include "backend/leaderboards/LeaderboardsTypes.h"
 #include "backend/networking/NetworkingTypes.h"
@@ -23,6 +24,7 @@ void RegisterBackendModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
                                         "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem",
                                         "Vesk.Rewards", "Cogfront", "Vesk.Adverts", "Vesk.Purchasing"}});
     Vesk::GameServices::Authentication::RegisterAuthenticationTypes(types, reboots);
+    Vesk::GameServices::CloudSave::RegisterCloudSaveTypes(types);
     Vesk::GameServices::RegisterGameServicesCommonTypes(types);
     Vesk::GameServices::Leaderboards::RegisterLeaderboardsTypes(types);
     Vesk::Networking::RegisterNetworkingTypes(types);
