@@ -15,12 +15,12 @@
 
 #include <fmt/format.h>
 
-#include "integrations/IntegrationsModule.h"
 #include "app/CommandLine.h"
 #include "app/DemoSession.h"
 #include "app/DemoStartup.h"
 #include "app/FrameHeartbeat.h"
 #include "app/MissionPlay.h"
+#include "backend/integrations/BackendIntegrationsModule.h"
 #include "core/globalmanager/AGame.h"
 #include "core/globalmanager/DefaultGame.h"
 #include "core/loader/LoadSetupDefinition.h"
@@ -31,6 +31,7 @@
 #include "core/logging/Debug.h"
 #include "core/logging/LogHeader.h"
 #include "core/reboot/GameRebootUtility.h"
+#include "integrations/platform/FrameRateSetter.h"
 #include "platform/PlatformModule.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/reflection/RebootRegistry.h"
@@ -70,7 +71,7 @@ int CountContentFiles(const std::filesystem::path& root)
 // Every module's types and reboot marks: the top module's registration registers the ones below it first.
 void RegisterTypes(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
-    Vesk::Integrations::RegisterIntegrationsModule(types, reboots);
+    Vesk::Backend::Integrations::RegisterBackendIntegrationsModule(types, reboots);
     Cogfront::RegisterDemoStartupTypes(types);
 }
 
@@ -281,6 +282,8 @@ int main(int argc, char** argv)
     RegisterTypes(Engine::TypeRegistry::Global(), Engine::RebootRegistry::Global());
     Engine::Runtime runtime;
     Engine::AttachPlatformServices(runtime);
+    Vesk::Utils::FrameRateSetting::FrameRateSetter::ClearListeners();
+    Vesk::Utils::FrameRateSetting::FrameRateSetter::ApplySavedTargetFps();
     VDEBUG_LOG("Cogfront starting");
 
     Engine::AssetDatabase& database = Engine::AssetDatabase::Main();

@@ -1,10 +1,12 @@
 #include "backend/BackendModule.h"
 
 #include "backend/authentication/AuthenticationTypes.h"
+#include "backend/cloudcode/CloudCodeTypes.h"
 #include "backend/cloudsave/CloudSaveTypes.h"
 #include "backend/common/GameServicesCommonTypes.h"
 #include "backend/leaderboards/LeaderboardsTypes.h"
 #include "backend/networking/NetworkingTypes.h"
+#include "backend/remotedata/RemoteDataTypes.h"
 #include "liveops/purchasing/LiveopsPurchasingModule.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -24,10 +26,12 @@ void RegisterBackendModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
                                         "Vesk.Progression", "Vesk.UI", "Vesk.Presentation", "Vesk.CurrencySystem",
                                         "Vesk.Rewards", "Cogfront", "Vesk.Adverts", "Vesk.Purchasing"}});
     Vesk::GameServices::Authentication::RegisterAuthenticationTypes(types, reboots);
+    Vesk::GameServices::CloudCode::RegisterCloudCodeTypes(types);
     Vesk::GameServices::CloudSave::RegisterCloudSaveTypes(types);
     Vesk::GameServices::RegisterGameServicesCommonTypes(types);
     Vesk::GameServices::Leaderboards::RegisterLeaderboardsTypes(types);
     Vesk::Networking::RegisterNetworkingTypes(types);
+    Vesk::RemoteData::RegisterRemoteDataTypes(types);
 }
 
 } // namespace Vesk::Backend

@@ -201,6 +201,12 @@ function(vesk_module name)
       target_link_libraries(${target} PRIVATE ${testing_libraries})
     endif()
     vesk_use_test_pch(${target})
+    # Each test executable links every library below its module: with the optimised preset's debug info that is
+    # ~130 MB apiece, 17 GB for all of them in every build folder. Their failures report through the test
+    # framework; a crash is read in the sanitizer preset, which keeps the lines.
+    if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+      target_link_options(${target} PRIVATE LINKER:--strip-debug)
+    endif()
     vesk_add_test_run(${target})
   endforeach()
 endfunction()

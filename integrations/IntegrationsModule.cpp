@@ -2,7 +2,9 @@
 
 #include "backend/BackendModule.h"
 #include "integrations/analytics/AnalyticsTypes.h"
+#include "integrations/links/LinksTypes.h"
 #include "integrations/platform/PlatformTypes.h"
+#include "integrations/rateapp/RateAppTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -20,7 +22,9 @@ void RegisterIntegrationsModule(Engine::TypeRegistry& types, Engine::RebootRegis
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.Progression",
                                         "Vesk.CurrencySystem", "Cogfront", "Vesk.Purchasing"}});
     Analytics::RegisterAnalyticsTypes(types);
+    ExternalLinks::RegisterLinksTypes(types);
     RegisterPlatformTypes(types);
+    RateApp::RegisterRateAppTypes(types);
 }
 
 } // namespace Vesk::Integrations

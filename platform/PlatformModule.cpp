@@ -33,6 +33,7 @@
 #include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/video/VideoPlayer.h"
 
 namespace Engine
 {
@@ -60,6 +61,7 @@ void RegisterPlatformTypes(TypeRegistry& registry)
     registry.Register<AdInMoManager>("Engine.AdInMoManager").Base<MonoBehaviour>().Factory();
     registry.Register<AdInMoPlacement>("Engine.AdInMoPlacement").Base<MonoBehaviour>().Factory();
     registry.Register<CameraImpulseSource>("Engine.CameraImpulseSource").Base<MonoBehaviour>().Factory();
+    registry.Register<VideoPlayer>("Engine.VideoPlayer").Base<MonoBehaviour>().Factory();
     registry.Register<Prefab>("Engine.Prefab").Base<ScriptableObject>().Factory();
 }
 
@@ -94,6 +96,7 @@ void ResetPlatformServicesForTests()
     Pool::ResetForTests();
     Physics2D::ResetForTests();
     Purchasing::PurchasingClient::ResetForTests();
+    VideoPlayback::SetCurrent(nullptr);
 }
 
 } // namespace Engine

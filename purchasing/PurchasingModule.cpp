@@ -6,6 +6,8 @@
 #include "purchasing/iap/IAPTypes.h"
 #include "purchasing/legacy_offers/LegacyOfferTypes.h"
 #include "purchasing/offers/OfferTypes.h"
+#include "purchasing/offers/views/OfferViewTypes.h"
+#include "purchasing/skip_tickets/SkipitsTypes.h"
 #include "purchasing/special_offers/SpecialOfferTypes.h"
 
 namespace Vesk::Purchasing
@@ -25,6 +27,8 @@ void RegisterPurchasingModule(Engine::TypeRegistry& types, Engine::RebootRegistr
     RegisterIAPTypes(types);
     Vesk::Offers::RegisterLegacyOfferTypes(types);
     Vesk::UniversalOffers::RegisterOfferTypes(types);
+    Vesk::UniversalOffers::View::RegisterOfferViewTypes(types);
+    Vesk::Skipits::RegisterSkipitsTypes(types);
     Vesk::SpecialOffers::RegisterSpecialOfferTypes(types);
 }
 

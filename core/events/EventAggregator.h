@@ -140,8 +140,8 @@ public:
         class DeliveryScope
         {
         public:
-            explicit DeliveryScope(Handlers& list) : _list(list) { ++_list._triggering; }
-            ~DeliveryScope()
+            [[gnu::always_inline]] explicit DeliveryScope(Handlers& list) : _list(list) { ++_list._triggering; }
+            [[gnu::always_inline]] ~DeliveryScope()
             {
                 if (--_list._triggering == 0 && _list._endOfDeliveryWork) [[unlikely]]
                     _list.EndDelivery();
@@ -160,7 +160,7 @@ public:
             return Items.data() + (entry - walked);
         }
 
-        void EndDelivery()
+        [[gnu::cold]] [[gnu::noinline]] void EndDelivery()
         {
             _endOfDeliveryWork = false;
             _heldDuringDelivery.clear();
@@ -302,13 +302,14 @@ private:
     template <bool OwnType, bool Saving> class DeliveryScope
     {
     public:
-        DeliveryScope(EventAggregator& aggregator, EventPropagation& asFlags, EventPropagation& ownFlags)
+        [[gnu::always_inline]] DeliveryScope(EventAggregator& aggregator, EventPropagation& asFlags,
+                                             EventPropagation& ownFlags)
             : _aggregator(aggregator), _asFlags(asFlags), _ownFlags(ownFlags)
         {
             if constexpr (Saving)
                 _saved = SaveAndClear(aggregator, asFlags, ownFlags);
         }
-        ~DeliveryScope()
+        [[gnu::always_inline]] ~DeliveryScope()
         {
             // A request outstanding at the start is still outstanding here: it is withdrawn only when the
             // outermost delivery ends, after this one.

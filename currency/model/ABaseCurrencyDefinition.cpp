@@ -117,12 +117,11 @@ void ABaseCurrencyDefinition::ReadFields(const Engine::Json& fields, Engine::Ass
     else if (!context.RejectNull(fields, "_UniqueID", "a string") && uniqueID->is_string() &&
              uniqueID->get_ref<const std::string&>().empty())
         context.Error("_UniqueID", "is empty; a currency needs an identifier, its balance is saved under it");
-    context.ReadObject(fields, "_AnalyticsID",
-                       [this, &context](const Engine::Json& record) { context.Read(record, "_ID", m_AnalyticsID); });
+    m_AnalyticsID.Read(fields, "_AnalyticsID", context);
     context.ReadReference(fields, "_CurrencySkin", _authoredSkin, m_CurrencySkin);
     // The after-load step: by default the analytics identifier is the unique one.
-    if (Engine::TrimAsciiWhiteSpace(m_AnalyticsID).empty())
-        m_AnalyticsID = UniqueID();
+    if (Engine::TrimAsciiWhiteSpace(m_AnalyticsID.ID()).empty())
+        m_AnalyticsID.SetID(UniqueID());
 }
 
 } // namespace Vesk::CurrencySystem

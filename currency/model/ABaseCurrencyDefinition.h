@@ -5,6 +5,8 @@
 
 #include "currency/model/ICurrencySkin.h"
 #include "data/definitiontranslation/SavedDefinition.h"
+#include "integrations/api/AnalyticsID.h"
+#include "integrations/api/IAnalyticsIdentifiable.h"
 #include "platform/object/Object.h"
 
 namespace Vesk::Saving::Dirty
@@ -22,7 +24,8 @@ template <class T> class ICurrencyAmount;
 /// A currency asset: its unique identifier (also its saved identifier, "_UniqueID"), its analytics identifier, its
 /// skin, and the pockets it makes. Every currency should have a skin; one without logs a warning once and its texts,
 /// sounds and pictures fall back to the skin defaults.
-class ABaseCurrencyDefinition : public Saving::DefinitionTranslation::SavedDefinition
+class ABaseCurrencyDefinition : public Saving::DefinitionTranslation::SavedDefinition,
+                                public Analytics::UniqueID::IAnalyticsIdentifiable
 {
 public:
     using SaveObjectRef = Engine::Weak<Saving::Dirty::ISaveObjectDirty>;
@@ -32,8 +35,10 @@ public:
     using SpriteSheetID = ICurrencySkin::SpriteSheetID;
 
     /// The identifier sent with analytics events (the UniqueID unless authored).
-    const std::string& AnalyticsID() const { return m_AnalyticsID; }
-    void SetAnalyticsID(std::string analyticsID) { m_AnalyticsID = std::move(analyticsID); }
+    const std::string& AnalyticsID() const override { return m_AnalyticsID.ID(); }
+    void SetAnalyticsID(std::string analyticsID) override { m_AnalyticsID.SetID(std::move(analyticsID)); }
+    /// The asset's name.
+    std::string AnalyticsName() const override { return Name(); }
     /// The skin (may be missing).
     const Engine::Ptr<ICurrencySkin>& CurrencySkin() const { return m_CurrencySkin; }
     void SetCurrencySkin(Engine::Ptr<ICurrencySkin> skin) { m_CurrencySkin = std::move(skin); }
@@ -83,7 +88,7 @@ protected:
     /// The skin, or none after the one-time warning.
     const ICurrencySkin* Skin() const;
 
-    std::string m_AnalyticsID;
+    Analytics::UniqueID::AnalyticsID m_AnalyticsID;
     Engine::Ptr<ICurrencySkin> m_CurrencySkin;
 
 private:

@@ -1,6 +1,7 @@
 #include "currency/model/CurrencyAmount.h"
 
 #include "currency/model/ACurrencyDefinition.h"
+#include "data/serialization/JsonSerializer.h"
 
 namespace Vesk::CurrencySystem::Detail
 {
@@ -27,3 +28,17 @@ bool SameCurrency(const Engine::Ptr<ABaseCurrencyDefinition>& a, const Engine::P
 }
 
 } // namespace Vesk::CurrencySystem::Detail
+
+namespace Vesk::CurrencySystem
+{
+
+template <class T> void CurrencyAmount<T>::DescribeJson(Serialization::JsonDescription<CurrencyAmount<T>>& json)
+{
+    json.Member("_currencyDefinition", &CurrencyAmount<T>::m_Definition);
+    json.Member("_value", &CurrencyAmount<T>::m_Value);
+}
+
+template void CurrencyAmount<int32_t>::DescribeJson(Serialization::JsonDescription<CurrencyAmount<int32_t>>&);
+template void CurrencyAmount<double>::DescribeJson(Serialization::JsonDescription<CurrencyAmount<double>>&);
+
+} // namespace Vesk::CurrencySystem

@@ -9,6 +9,7 @@
 #include "currency/model/CurrencyArithmetic.h"
 #include "currency/model/CurrencyUtilityBundles.h"
 #include "currency/model/ICurrencyAmount.h"
+#include "data/serialization/JsonDescriptionFwd.h"
 #include "utils/arithmetic/Operator.h"
 #include "utils/math/MathHelper.h"
 
@@ -179,6 +180,10 @@ public:
             return 0;
         return Vesk::Utils::NumericUtils::Operator<>::CompareTo<T>(m_Value, other.m_Value);
     }
+
+    /// The saved form (int and double amounts): "_currencyDefinition" (written as its save ID) and "_value", the
+    /// names of the authored form.
+    static void DescribeJson(Serialization::JsonDescription<CurrencyAmount<T>>& json);
 
 protected:
     int32_t GetValueAsInt() const override

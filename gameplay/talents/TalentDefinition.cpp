@@ -66,10 +66,9 @@ std::string TalentDefinition::GetTotalModifierLocalized(int32_t level) const
 void TalentDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     SavedDefinition::ReadFields(fields, context);
-    context.ReadObject(fields, "_AnalyticsID",
-                       [this, &context](const Engine::Json& record) { context.Read(record, "_ID", m_AnalyticsID); });
-    if (Engine::TrimAsciiWhiteSpace(m_AnalyticsID).empty())
-        m_AnalyticsID = Name();
+    m_AnalyticsID.Read(fields, "_AnalyticsID", context);
+    if (Engine::TrimAsciiWhiteSpace(m_AnalyticsID.ID()).empty())
+        m_AnalyticsID.SetID(Name());
     Vesk::VisualPresets::VisualPresetBundle::ReadBundle(fields, "_Visual", m_Visual, context);
     context.ReadPolymorphic(fields, "Modifier", m_Modifier);
     ReadTalentLocalizer(fields, "_IncrementModifierLocalizer", m_IncrementModifierLocalizer, context);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "data/definitiontranslation/SavedDefinition.h"
+#include "integrations/api/AnalyticsID.h"
+#include "integrations/api/IAnalyticsIdentifiable.h"
 #include "platform/object/Object.h"
 #include "platform/sequence/Seq.h"
 
@@ -25,14 +27,17 @@ namespace Cogfront
 
 /// One permanent stat upgrade: a levelable modifier whose level is how often the talent was bought. The level lives
 /// here while the program runs and is rebuilt from the saved chain length at load.
-class TalentDefinition : public Vesk::Saving::DefinitionTranslation::SavedDefinition
+class TalentDefinition : public Vesk::Saving::DefinitionTranslation::SavedDefinition,
+                         public Vesk::Analytics::UniqueID::IAnalyticsIdentifiable
 {
 public:
     int32_t CurrentLevel() const { return _currentLevel; }
     void SetCurrentLevel(int32_t level) { _currentLevel = level; }
     /// The identifier sent with upgrade events ("_AnalyticsID", {"_ID": text}); the asset's name when blank.
-    const std::string& AnalyticsID() const { return m_AnalyticsID; }
-    void SetAnalyticsID(std::string id) { m_AnalyticsID = std::move(id); }
+    const std::string& AnalyticsID() const override { return m_AnalyticsID.ID(); }
+    void SetAnalyticsID(std::string id) override { m_AnalyticsID.SetID(std::move(id)); }
+    /// The asset's name.
+    std::string AnalyticsName() const override { return Name(); }
     const Engine::Ptr<Vesk::VisualPresets::VisualPresetBundle>& Visual() const { return m_Visual; }
     void SetVisual(Engine::Ptr<Vesk::VisualPresets::VisualPresetBundle> visual) { m_Visual = std::move(visual); }
     const Engine::Ptr<Vesk::Modifiers::ILevelableModifierTemplate>& Modifier() const { return m_Modifier; }
@@ -60,7 +65,7 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 private:
-    std::string m_AnalyticsID;
+    Vesk::Analytics::UniqueID::AnalyticsID m_AnalyticsID;
     Engine::Ptr<Vesk::VisualPresets::VisualPresetBundle> m_Visual;
     Engine::Ptr<Vesk::Modifiers::ILevelableModifierTemplate> m_Modifier;
     Engine::Ptr<Vesk::Modifiers::IncrementLevelableModifierLocalizer> m_IncrementModifierLocalizer;

@@ -45,8 +45,7 @@ float AUnitDefinition::CalculateUnitPower() const
 void AUnitDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     SavedDefinition::ReadFields(fields, context);
-    context.ReadObject(fields, "_AnalyticsID",
-                       [this, &context](const Engine::Json& record) { context.Read(record, "_ID", m_AnalyticsID); });
+    m_AnalyticsID.Read(fields, "_AnalyticsID", context);
     Vesk::VisualPresets::VisualPresetBundle::ReadBundle(fields, "_Visual", m_Visual, context);
     context.ReadReference(fields, "_ControllerTemplate", m_ControllerTemplate);
     context.ReadNonNegative(fields, "_BaseHealth", BaseHealth);

@@ -7,6 +7,7 @@
 
 #include "data/definitiontranslation/ADefinitionsTranslator.h"
 #include "data/definitiontranslation/SavedDefinition.h"
+#include "integrations/api/AnalyticsID.h"
 #include "integrations/api/IAnalyticsIdentifiable.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/assets/Prefab.h"
@@ -55,8 +56,8 @@ public:
     static constexpr float DEFAULT_UNIT_HP = 10.0f;
     static constexpr float DEFAULT_UNIT_DPS = 10.0f;
 
-    const std::string& AnalyticsID() const override { return m_AnalyticsID; }
-    void SetAnalyticsID(std::string analyticsID) override { m_AnalyticsID = std::move(analyticsID); }
+    const std::string& AnalyticsID() const override { return m_AnalyticsID.ID(); }
+    void SetAnalyticsID(std::string analyticsID) override { m_AnalyticsID.SetID(std::move(analyticsID)); }
     /// The asset's name.
     std::string AnalyticsName() const override { return Name(); }
 
@@ -90,7 +91,7 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 private:
-    std::string m_AnalyticsID;
+    Vesk::Analytics::UniqueID::AnalyticsID m_AnalyticsID;
     std::shared_ptr<Vesk::VisualPresets::VisualPresetBundle> m_Visual;
     Engine::Ptr<Engine::Prefab> m_ControllerTemplate;
 };

@@ -30,6 +30,7 @@ void RegisterAnalyticsTypes(Engine::TypeRegistry& types)
     types.Register<DevToDevManager>("Vesk.Analytics.DevToDevManager")
         .Base<Engine::MonoBehaviour>()
         .Interface<Loader::ILoadable>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
     types.Register<MultiAnalyticsManager>("Vesk.Analytics.MultiAnalyticsManager")
         .Base<AAnalyticsImplementation>()

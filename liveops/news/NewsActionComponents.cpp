@@ -6,7 +6,9 @@
 #include "core/logging/Debug.h"
 #include "integrations/api/WebAssetManager.h"
 #include "liveops/news/NewsInstance.h"
+#include "liveops/news/NewsJsonFields.h"
 #include "liveops/news/NewsManager.h"
+#include "platform/json/Json.h"
 #include "presentation/localization/LocalizedString.h"
 #include "progression/controlexpressions/ControlExpressionsManager.h"
 
@@ -84,6 +86,20 @@ bool ControlExpressionNewsComponent::InvokeAction(NewsInstance& owner)
     return invoked;
 }
 
+void ControlExpressionNewsComponent::ReadJson(const Engine::Json& json)
+{
+    NewsJsonFields::Read(json, "title", _ButtonTextPlain, "ControlExpressionNewsComponent");
+    NewsJsonFields::Read(json, "titleLoc", _ButtonText, "ControlExpressionNewsComponent");
+    NewsJsonFields::Read(json, "ControlExpression", _ControlExpression, "ControlExpressionNewsComponent");
+}
+
+void ControlExpressionNewsComponent::WriteJson(Engine::Json& json) const
+{
+    NewsJsonFields::WriteText(json, "title", _ButtonTextPlain);
+    NewsJsonFields::WriteLocalized(json, "titleLoc", _ButtonText);
+    json["ControlExpression"] = _ControlExpression;
+}
+
 bool ARewardNewsComponent::InvokeAction(NewsInstance& owner)
 {
     // The claim button and direct presses call this on every press: a claimed reward is never granted twice.
@@ -126,5 +142,12 @@ void NewsImageOnlyWindowComponent::Initialize()
     }
     _mainImage = web->CreateWebSpriteAssetController(_ImageURL);
 }
+
+void NewsImageOnlyWindowComponent::ReadJson(const Engine::Json& json)
+{
+    NewsJsonFields::Read(json, "img", _ImageURL, "NewsImageOnlyWindowComponent");
+}
+
+void NewsImageOnlyWindowComponent::WriteJson(Engine::Json& json) const { json["img"] = _ImageURL; }
 
 } // namespace Vesk::NewsSystem

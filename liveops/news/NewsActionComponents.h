@@ -12,10 +12,10 @@ namespace Vesk::Localization
 class LocalizedString;
 } // namespace Vesk::Localization
 
-namespace Vesk::Rewards
+namespace Vesk::Rewards::Interface
 {
 class IRewardInstance;
-} // namespace Vesk::Rewards
+} // namespace Vesk::Rewards::Interface
 
 namespace Vesk::WebAssets
 {
@@ -44,6 +44,10 @@ public:
     Engine::Signal<>& OnActionInvoked() override { return _onActionInvoked; }
     bool InvokeAction(NewsInstance& owner) override;
 
+    /// "title" and "titleLoc" (each left out without a value) and "ControlExpression".
+    void ReadJson(const Engine::Json& json) override;
+    void WriteJson(Engine::Json& json) const override;
+
 private:
     std::string _ButtonTextPlain;
     Engine::Ptr<Localization::LocalizedString> _ButtonText;
@@ -58,7 +62,7 @@ public:
     Engine::Signal<>& OnActionInvoked() override { return _onActionInvoked; }
     /// Claims the reward unless it is already claimed; true when this call claimed it.
     bool InvokeAction(NewsInstance& owner) override;
-    virtual Engine::Ptr<Rewards::IRewardInstance> Reward() const = 0;
+    virtual Engine::Ptr<Rewards::Interface::IRewardInstance> Reward() const = 0;
     virtual bool IsAlreadyClaimed(NewsInstance& owner) = 0;
     virtual bool ClaimReward(NewsInstance& owner) = 0;
 
@@ -79,6 +83,9 @@ public:
     const std::shared_ptr<WebAssets::WebSpriteAssetController>& MainImage() const { return _mainImage; }
     /// Replaces (disposing) the picture source with a new one for the address, not loading yet.
     void Initialize() override;
+    /// "img".
+    void ReadJson(const Engine::Json& json) override;
+    void WriteJson(Engine::Json& json) const override;
 
 private:
     std::string _ImageURL;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/time/DateTimeExtensions.h"
+#include "liveops/news/NewsJsonFields.h"
+#include "platform/json/Json.h"
 #include "progression/timers/TimerUtils.h"
 
 namespace Vesk::NewsSystem
@@ -29,6 +31,20 @@ bool NewsReminderComponent::ShouldRemind(Engine::DateTime lastOpened) const
         const Engine::DateTime at = ConvertToUtc(reminder.Value());
         return opened <= at && at <= now;
     });
+}
+
+void NewsReminderComponent::ReadJson(const Engine::Json& json)
+{
+    NewsJsonFields::Read(json, "isPeriodicReminder", _IsPeriodicReminder, "NewsReminderComponent");
+    NewsJsonFields::Read(json, "remindAfterTime", _ReminderCycle, "NewsReminderComponent");
+    NewsJsonFields::Read(json, "title", _Reminders, "NewsReminderComponent");
+}
+
+void NewsReminderComponent::WriteJson(Engine::Json& json) const
+{
+    json["isPeriodicReminder"] = _IsPeriodicReminder;
+    json["remindAfterTime"] = _ReminderCycle;
+    json["title"] = _Reminders;
 }
 
 } // namespace Vesk::NewsSystem

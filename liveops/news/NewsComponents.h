@@ -4,6 +4,7 @@
 
 #include "data/time/UDateTime.h"
 #include "data/time/UTimeSpan.h"
+#include "platform/json/JsonFwd.h"
 #include "platform/object/Object.h"
 #include "platform/signals/Signal.h"
 #include "platform/time/DateTime.h"
@@ -31,6 +32,10 @@ class ANewsComponent : public Engine::Object, public INewsComponent
 public:
     /// Run once by the news instance that owns the component.
     virtual void Initialize() {}
+    /// Reads the members of the JSON form; absent ones keep their values.
+    virtual void ReadJson(const Engine::Json& json) { (void)json; }
+    /// Writes the members of the JSON form.
+    virtual void WriteJson(Engine::Json& json) const { (void)json; }
 };
 
 /// A component with an action (a command, a claim).
@@ -73,6 +78,10 @@ public:
 
     /// Whether an item last opened at `lastOpened` is due again now.
     bool ShouldRemind(Engine::DateTime lastOpened) const;
+
+    /// "isPeriodicReminder", "remindAfterTime" and the reminder list "title".
+    void ReadJson(const Engine::Json& json) override;
+    void WriteJson(Engine::Json& json) const override;
 
 private:
     bool _IsPeriodicReminder = false;

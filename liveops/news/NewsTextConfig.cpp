@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "core/logging/Debug.h"
+#include "liveops/news/NewsJsonFields.h"
+#include "platform/json/Json.h"
 #include "presentation/localization/LocalizedString.h"
 
 namespace Vesk::NewsSystem
@@ -41,6 +43,27 @@ std::string NewsTextConfig::GetDesc() const { return NewsLocalizedOrPlain(_DescL
 std::string NewsTextConfig::GetShortTextDesc() const
 {
     return NewsLocalizedOrPlain(_ShortTextContentLocalized, _ShortTextContentPlain);
+}
+
+void NewsTextConfig::ReadJson(const Engine::Json& json)
+{
+    NewsJsonFields::Read(json, "title", _TitlePlain, "TextConfig");
+    NewsJsonFields::Read(json, "titleLoc", _TitleLocalized, "TextConfig");
+    NewsJsonFields::Read(json, "desc", _DescPlain, "TextConfig");
+    NewsJsonFields::Read(json, "descLoc", _DescLocalized, "TextConfig");
+    NewsJsonFields::Read(json, "shortDescPlain", _ShortTextContentPlain, "TextConfig");
+    NewsJsonFields::Read(json, "shortDescLoc", _ShortTextContentLocalized, "TextConfig");
+}
+
+void NewsTextConfig::WriteJson(Engine::Json& json) const
+{
+    json = Engine::Json::object();
+    NewsJsonFields::WriteText(json, "title", _TitlePlain);
+    NewsJsonFields::WriteLocalized(json, "titleLoc", _TitleLocalized);
+    NewsJsonFields::WriteText(json, "desc", _DescPlain);
+    NewsJsonFields::WriteLocalized(json, "descLoc", _DescLocalized);
+    NewsJsonFields::WriteText(json, "shortDescPlain", _ShortTextContentPlain);
+    NewsJsonFields::WriteLocalized(json, "shortDescLoc", _ShortTextContentLocalized);
 }
 
 } // namespace Vesk::NewsSystem

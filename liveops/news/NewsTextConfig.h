@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/json/JsonFwd.h"
 #include "platform/object/Object.h"
 
 namespace Vesk::Localization
@@ -33,6 +34,11 @@ public:
     std::string GetTitle() const;
     std::string GetDesc() const;
     std::string GetShortTextDesc() const;
+
+    /// "title", "titleLoc", "desc", "descLoc", "shortDescPlain", "shortDescLoc"; absent ones keep their values.
+    void ReadJson(const Engine::Json& json);
+    /// The same keys, each left out without a value.
+    void WriteJson(Engine::Json& json) const;
 
 private:
     std::string _TitlePlain;

@@ -1,6 +1,8 @@
 #include "liveops/news/NewsTimeConfig.h"
 
 #include "data/time/DateTimeExtensions.h"
+#include "liveops/news/NewsJsonFields.h"
+#include "platform/json/Json.h"
 
 namespace Vesk::NewsSystem
 {
@@ -31,6 +33,27 @@ NewsTimeConfig NewsTimeConfig::WithDisplayInverval(DataStructures::UDateTime sta
     copy._DisplayIntervalStart = std::move(start);
     copy._DisplayIntervalEnd = std::move(end);
     return copy;
+}
+
+void NewsTimeConfig::ReadJson(const Engine::Json& json)
+{
+    NewsJsonFields::Read(json, "hasLimitedDuration", _HasLimitedDuration, "TimeConfig");
+    NewsJsonFields::Read(json, "startTime", _StartTime, "TimeConfig");
+    NewsJsonFields::Read(json, "endTime", _EndTime, "TimeConfig");
+    NewsJsonFields::Read(json, "hasDisplayInterval", _HasDisplayInterval, "TimeConfig");
+    NewsJsonFields::Read(json, "displayIntervalStart", _DisplayIntervalStart, "TimeConfig");
+    NewsJsonFields::Read(json, "displayIntervalEnd", _DisplayIntervalEnd, "TimeConfig");
+}
+
+void NewsTimeConfig::WriteJson(Engine::Json& json) const
+{
+    json = Engine::Json::object();
+    json["hasLimitedDuration"] = _HasLimitedDuration;
+    json["startTime"] = _StartTime;
+    json["endTime"] = _EndTime;
+    json["hasDisplayInterval"] = _HasDisplayInterval;
+    json["displayIntervalStart"] = _DisplayIntervalStart;
+    json["displayIntervalEnd"] = _DisplayIntervalEnd;
 }
 
 } // namespace Vesk::NewsSystem

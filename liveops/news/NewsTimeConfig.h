@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/time/UDateTime.h"
+#include "platform/json/JsonFwd.h"
 #include "platform/time/DateTime.h"
 
 namespace Vesk::NewsSystem
@@ -30,6 +31,11 @@ public:
     NewsTimeConfig WithLimitedDuration(DataStructures::UDateTime start, DataStructures::UDateTime end) const;
     /// A copy with the display interval set and switched on; the limited duration kept.
     NewsTimeConfig WithDisplayInverval(DataStructures::UDateTime start, DataStructures::UDateTime end) const;
+
+    /// "hasLimitedDuration", "startTime", "endTime", "hasDisplayInterval", "displayIntervalStart",
+    /// "displayIntervalEnd"; absent ones keep their values.
+    void ReadJson(const Engine::Json& json);
+    void WriteJson(Engine::Json& json) const;
 
 private:
     bool _HasLimitedDuration = false;

@@ -4,13 +4,18 @@
 #include "data/saving/datacontainers/IPersistentDataContainer.h"
 #include "data/serialization/JsonContractAttribute.h"
 #include "data/variables/AVariable.h"
+#include "liveops/news/ANewsComponentDisplay.h"
 #include "liveops/news/NewsActionComponents.h"
+#include "liveops/news/NewsComponentDisplays.h"
 #include "liveops/news/NewsComponents.h"
 #include "liveops/news/NewsDataVariable.h"
 #include "liveops/news/NewsDetailPopupWindowController.h"
+#include "liveops/news/NewsInstancePreviewButtonController.h"
 #include "liveops/news/NewsInstanceView.h"
+#include "liveops/news/NewsInstancesPreviewsController.h"
 #include "liveops/news/NewsManager.h"
 #include "liveops/news/NewsSO.h"
+#include "liveops/news/NewsTimerInfoView.h"
 #include "liveops/news/TryOpenNewsPopupTask.h"
 #include "platform/reflection/TypeBuilder.h"
 
@@ -51,6 +56,23 @@ void RegisterNewsTypes(Engine::TypeRegistry& types)
         .Factory();
     types.Register<TryOpenNewsPopupTask>(prefix + "TryOpenNewsPopupTask").Base<TaskQueue::AQueueableTask>().Factory();
     types.Register<NewsInstanceView>(prefix + "NewsInstanceView").Base<View::AViewBehaviour>().Factory();
+    types.Register<NewsTimerInfoView>(prefix + "NewsTimerInfoView").Base<View::ParentViewBehaviour>().Factory();
+    types.Register<NewsInstancePreviewButtonController>(prefix + "NewsInstancePreviewButtonController")
+        .Base<View::ParentViewBehaviour>()
+        .Factory();
+    types.Register<NewsInstancesPreviewsController>(prefix + "NewsInstancesPreviewsController")
+        .Base<View::AViewBehaviour>()
+        .Factory();
+    types.Register<ANewsComponentDisplay<>>(prefix + "ANewsComponentDisplay").Base<View::AViewBehaviour>().Abstract();
+    types.Register<ControlExpressionNewsComponentDisplay>(prefix + "ControlExpressionNewsComponentDisplay")
+        .Base<ANewsComponentDisplay<>>()
+        .Factory();
+    types.Register<NewsImageOnlyWindowComponentDisplay>(prefix + "NewsImageOnlyWindowComponentDisplay")
+        .Base<ANewsComponentDisplay<>>()
+        .Factory();
+    types.Register<RewardNewsComponentDisplay>(prefix + "RewardNewsComponentDisplay")
+        .Base<ANewsComponentDisplay<>>()
+        .Factory();
     types.Register<NewsDetailPopupWindowController>(prefix + "NewsDetailPopupWindowController")
         .Base<View::BaseWindowController>()
         .Factory();

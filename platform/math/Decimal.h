@@ -8,6 +8,15 @@
 namespace Engine
 {
 
+/// How a value exactly halfway between two results is rounded.
+enum class MidpointRounding
+{
+    /// To the even neighbour ("banker's rounding"): 2.5 -> 2, 3.5 -> 4.
+    ToEven,
+    /// Away from zero: 2.5 -> 3, -2.5 -> -3.
+    AwayFromZero,
+};
+
 /// An exact decimal number as stores quote prices: a whole number of units of 10^-Scale, so "4.99" is 499 units at
 /// scale 2 and reads back as "4.99". Values of different scales compare by value.
 class Decimal
@@ -33,6 +42,14 @@ public:
 
     bool operator==(const Decimal& other) const { return Compare(other) == 0; }
     std::strong_ordering operator<=>(const Decimal& other) const { return Compare(other) <=> 0; }
+
+    Decimal operator-(const Decimal& other) const;
+    Decimal operator*(const Decimal& other) const;
+    /// As many places as needed (up to MAX_SCALE, the last rounded to even); DivideByZeroException for zero.
+    Decimal operator/(const Decimal& other) const;
+
+    /// `value` with at most `decimals` places (0..MAX_SCALE), the dropped places rounded by `mode`.
+    static Decimal Round(const Decimal& value, int decimals, MidpointRounding mode = MidpointRounding::ToEven);
 
 private:
     int Compare(const Decimal& other) const;

@@ -73,6 +73,10 @@ public:
                                 MemberAccess access = MemberAccess::Public);
     /// Describes a parameterless method: instance when callable on T&, static when callable with nothing.
     template <class F> TypeBuilder& Method(std::string name, F function, MemberAccess access = MemberAccess::Public);
+    /// Describes an instance method taking arguments of exactly the types Args: the member's value (Get) is a
+    /// std::function<R(Args...)> calling it on that target (valid while the target lives); see MemberLookup.h.
+    template <class... Args, class F>
+    TypeBuilder& MethodWithArguments(std::string name, F function, MemberAccess access = MemberAccess::Public);
     /// Attaches an attribute to the member described last.
     template <class A> TypeBuilder& MemberAttribute(A attribute);
 
@@ -375,6 +379,24 @@ TypeBuilder<T>& TypeBuilder<T>::Method(std::string name, F function, MemberAcces
                 return ToAny(std::invoke(function));
         };
     }
+    return *this;
+}
+
+template <class T>
+template <class... Args, class F>
+TypeBuilder<T>& TypeBuilder<T>::MethodWithArguments(std::string name, F function, MemberAccess access)
+{
+    static_assert(sizeof...(Args) > 0, "MethodWithArguments: use Method for a parameterless method");
+    static_assert(std::is_invocable_v<F, T&, Args...>, "MethodWithArguments: callable on T& with Args");
+    using R = std::invoke_result_t<F, T&, Args...>;
+    using Bound = std::function<R(Args...)>;
+    MemberInfo& member = AddMember(std::move(name), MemberKind::Method, false, access, typeid(Bound));
+    member.Get = [function](void* target) -> std::any {
+        T* self = static_cast<T*>(target);
+        return std::any(Bound([function, self](Args... arguments) -> R {
+            return std::invoke(function, *self, std::forward<Args>(arguments)...);
+        }));
+    };
     return *this;
 }
 

@@ -1,8 +1,10 @@
 #include "platform/runtime/Application.h"
 
 #include <atomic>
+#include <utility>
 
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/TimeState.h"
 
 namespace Engine
 {
@@ -25,6 +27,7 @@ struct ApplicationState
     int targetFrameRate = -1;
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     std::vector<std::string> openedURLs;
+    std::function<double(const std::string&)> openURLDuration;
 };
 
 // Apart from the rest: consent and network stand-ins read it on their worker threads.
@@ -121,7 +124,21 @@ const std::string& Application::companyName() { return State().companyName; }
 void Application::SetCompanyName(std::string name) { State().companyName = std::move(name); }
 int Application::targetFrameRate() { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
-void Application::OpenURL(const std::string& url) { State().openedURLs.push_back(url); }
+void Application::OpenURL(const std::string& url)
+{
+    State().openedURLs.push_back(url);
+    if (State().openURLDuration)
+    {
+        const double seconds = State().openURLDuration(url);
+        if (seconds > 0.0)
+            Detail::Times().levelLoadTime -= seconds;
+    }
+}
+
+void Application::SetOpenURLDuration(std::function<double(const std::string& url)> duration)
+{
+    State().openURLDuration = std::move(duration);
+}
 const std::vector<std::string>& Application::openedURLs() { return State().openedURLs; }
 NetworkReachability Application::internetReachability() { return internetReachabilityState.load(); }
 void Application::SetInternetReachability(NetworkReachability reachability)

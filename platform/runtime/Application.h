@@ -148,6 +148,9 @@ public:
     static void OpenURL(const std::string& url);
     /// The URLs OpenURL was asked to open, oldest first (emptied by ResetForTests).
     static const std::vector<std::string>& openedURLs();
+    /// Test hook: each OpenURL takes the seconds `duration` answers for its URL, by which the scene-load clock
+    /// (`Time::timeSinceLevelLoad`) moves during the call, as when another app takes over. None: opens take no time.
+    static void SetOpenURLDuration(std::function<double(const std::string& url)> duration);
 
     /// Whether the system reports the internet as reachable (a local network unless set). Any thread.
     static NetworkReachability internetReachability();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string_view>
+
 #include "platform/assets/ScriptableObject.h"
 
 namespace Engine
@@ -16,8 +19,15 @@ public:
     /// Sets the font's own material.
     void SetMaterial(Ptr<Material> material) { _material = std::move(material); }
 
+    /// Whether the font has a glyph for every character of `text` (UTF-8). A font has every glyph unless some were
+    /// removed.
+    bool HasCharacters(std::string_view text) const;
+    /// Takes the glyphs of the characters of `text` out of the font (a font without some scripts).
+    void RemoveCharacters(std::string_view text);
+
 private:
     Ptr<Material> _material;
+    std::set<char32_t> _missingCharacters;
 };
 
 } // namespace Engine

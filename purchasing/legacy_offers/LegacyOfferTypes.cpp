@@ -35,7 +35,8 @@ void RegisterLegacyOfferTypes(Engine::TypeRegistry& types)
     types.Register<VirtualCurrencyOfferInstance>("Vesk.Offers.VirtualCurrencyOfferInstance")
         .Base<OfferInstance>()
         .Interface<IVirtualCurrencyOfferInstance>()
-        .Factory();
+        .Factory()
+        .Attribute(Serialization::JsonContractAttribute::Of<VirtualCurrencyOfferInstance>());
 
     types.Register<IOfferDefinition>("Vesk.Offers.Definitions.IOfferDefinition")
         .AsInterface()

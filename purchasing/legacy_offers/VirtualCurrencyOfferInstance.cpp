@@ -1,5 +1,7 @@
 #include "purchasing/legacy_offers/VirtualCurrencyOfferInstance.h"
 
+#include "data/serialization/JsonSerializer.h"
+
 namespace Vesk::Offers
 {
 
@@ -17,6 +19,12 @@ Engine::Ptr<Rewards::Interface::IRewardInstance> VirtualCurrencyOfferInstance::G
         price =
             Engine::MakeObject<CurrencySystem::CurrencyAmount<int32_t>>(Price->CurrencyDefinition(), Price->Value());
     return Engine::MakeObject<VirtualCurrencyOfferInstance>(_offerID, CopyOfReward(deepCopy), std::move(price));
+}
+
+void VirtualCurrencyOfferInstance::DescribeJson(Serialization::JsonDescription<VirtualCurrencyOfferInstance>& json)
+{
+    json.Base<OfferInstance>();
+    json.Member("Price", &VirtualCurrencyOfferInstance::Price);
 }
 
 } // namespace Vesk::Offers

@@ -25,6 +25,9 @@ public:
     /// A new instance with the same id, a copy of the wrapped reward and, when deep, its own copy of the price.
     Engine::Ptr<Rewards::Interface::IRewardInstance> GetCopy(bool deepCopy) const override;
 
+    /// Saved as an offer instance with its "Price".
+    static void DescribeJson(Serialization::JsonDescription<VirtualCurrencyOfferInstance>& json);
+
     Engine::Ptr<CurrencySystem::CurrencyAmount<int32_t>> Price;
 };
 

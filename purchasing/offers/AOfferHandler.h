@@ -25,6 +25,8 @@ public:
     using ContextPtr = Engine::Ptr<PurchaseContext>;
     /// Called once per attempt with the context (or none after a failed claim step).
     using ResultCallback = std::function<void(const ContextPtr&)>;
+    /// The claim step's answer: the context when the reward was granted; a failed context or none when it was not.
+    using ClaimCallback = std::function<void(const ContextPtr&)>;
     using DependencySet = std::unordered_set<std::type_index>;
 
     ~AOfferHandler() override;
@@ -51,6 +53,18 @@ public:
     {
         _offerPurchased.Dispatch(offer, context);
     }
+
+protected:
+    /// Calls the callback (when there is one) with the result.
+    static void Report(const ResultCallback& resultCallback, const ContextPtr& result)
+    {
+        if (resultCallback)
+            resultCallback(result);
+    }
+    /// True when the claim step granted the reward; otherwise logs "Unable to Apply reward" for the offer.
+    static bool IsGranted(const ContextPtr& result, const OfferPtr& offer);
+    /// The callback, answered once: a claim step that answers again is logged and not heard.
+    static ClaimCallback Once(const OfferPtr& offer, ClaimCallback callback);
 
 private:
     Engine::Signal<> _stateChangedSignal;

@@ -7,6 +7,7 @@
 #include "platform/signals/Delegate.h"
 #include "platform/signals/Signal.h"
 #include "purchasing/offers/AOfferHandler.h"
+#include "purchasing/offers/ARealCurrencyOfferHandler.h"
 #include "purchasing/offers/OfferDefinitionsTranslator.h"
 
 namespace Vesk::UniversalOffers
@@ -74,6 +75,20 @@ public:
             }
         }
         handler = nullptr;
+        return false;
+    }
+
+    /// The offer of an ongoing store purchase of that product: the first handler that is an
+    /// ARealCurrencyOfferHandler<T> and records one with an offer of type T; false and none otherwise.
+    template <class T> bool TryGetOngoingOfferPurchase(const std::string& productID, Engine::Ptr<T>& offer) const
+    {
+        for (const auto& entry : _OfferHandlers)
+        {
+            const auto typed = std::dynamic_pointer_cast<Handlers::ARealCurrencyOfferHandler<T>>(entry.lock());
+            if (typed && Engine::IsAlive(typed) && typed->TryGetOngoingPurchase(productID, offer))
+                return true;
+        }
+        offer = nullptr;
         return false;
     }
 

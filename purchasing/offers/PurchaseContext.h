@@ -8,7 +8,7 @@
 
 namespace Vesk::UniversalOffers::View
 {
-class AOfferDisplay;
+template <class... T> class AOfferDisplay;
 } // namespace Vesk::UniversalOffers::View
 
 namespace Vesk::UniversalOffers
@@ -42,7 +42,7 @@ class PurchaseContext final : public Engine::Object
 {
 public:
     explicit PurchaseContext(std::string locationID) : _LocationID(std::move(locationID)) {}
-    PurchaseContext(std::string locationID, const Engine::Ptr<View::AOfferDisplay>& offerDisplay)
+    PurchaseContext(std::string locationID, const Engine::Ptr<View::AOfferDisplay<>>& offerDisplay)
         : _LocationID(std::move(locationID)), _OfferDisplay(offerDisplay)
     {
     }
@@ -65,7 +65,7 @@ public:
     OfferPurchaseFailureReason FailureReason() const { return _FailureReason; }
     void SetFailureReason(OfferPurchaseFailureReason reason) { _FailureReason = reason; }
     /// The display that started the purchase; none when there was none or it is gone.
-    Engine::Ptr<View::AOfferDisplay> OfferDisplay() const { return _OfferDisplay.lock(); }
+    Engine::Ptr<View::AOfferDisplay<>> OfferDisplay() const { return _OfferDisplay.lock(); }
 
     /// State Failed with that reason.
     void SetFailed(OfferPurchaseFailureReason reason)
@@ -80,7 +80,7 @@ private:
     PurchaseState _State = PurchaseState::Undefined;
     OfferPurchaseFailureReason _FailureReason = OfferPurchaseFailureReason::None;
     // Weak: the display is a view that owns its purchases, not the other way round.
-    Engine::Weak<View::AOfferDisplay> _OfferDisplay;
+    Engine::Weak<View::AOfferDisplay<>> _OfferDisplay;
 };
 
 /// An offer and its purchase context, kept by a handler for a purchase that completes later.

@@ -3,8 +3,12 @@
 #include "data/serialization/JsonContractAttribute.h"
 #include "data/serialization/JsonTypeNameAttribute.h"
 #include "platform/reflection/TypeBuilder.h"
+#include "purchasing/special_offers/ASpecialOfferRewardsDisplay.h"
 #include "purchasing/special_offers/ASpecialOffersManager.h"
+#include "purchasing/special_offers/ShopSpecialOfferDisplay.h"
+#include "purchasing/special_offers/SpecialOfferButton.h"
 #include "purchasing/special_offers/SpecialOfferDefinition.h"
+#include "purchasing/special_offers/SpecialOfferDisplay.h"
 #include "purchasing/special_offers/SpecialOfferRewardPack.h"
 #include "purchasing/special_offers/SpecialOfferRewardResolver.h"
 
@@ -37,6 +41,18 @@ void RegisterSpecialOfferTypes(Engine::TypeRegistry& types)
         .Base<Engine::MonoBehaviour>()
         .Interface<Engine::IAssetFieldReader>()
         .Abstract();
+    types.Register<Impl::ASpecialOfferRewardsDisplay>(prefix + "Impl.ASpecialOfferRewardsDisplay")
+        .Base<Engine::MonoBehaviour>()
+        .Abstract();
+    types.Register<Impl::SpecialOfferButton>(prefix + "Impl.SpecialOfferButton")
+        .Base<View::ParentViewBehaviour>()
+        .Factory();
+    types.Register<Impl::Display::SpecialOfferDisplay>(prefix + "Impl.Display.SpecialOfferDisplay")
+        .Base<View::AViewBehaviour>()
+        .Factory();
+    types.Register<Impl::Display::ShopSpecialOfferDisplay>(prefix + "Impl.Display.ShopSpecialOfferDisplay")
+        .Base<View::AViewBehaviour>()
+        .Factory();
 }
 
 } // namespace Vesk::SpecialOffers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/serialization/JsonDescriptionFwd.h"
 #include "platform/object/Object.h"
 #include "rewards/core/IRewardInstance.h"
 
@@ -14,6 +15,9 @@ public:
     void SetIsClaimed(bool isClaimed) override { _isClaimed = isClaimed; }
     /// Adds nothing here.
     void PopulateAnalyticsRewardData(std::vector<AnalyticsRewardData>& list) const override;
+
+    /// The saved form: "_isClaimed".
+    static void DescribeJson(Serialization::JsonDescription<ARewardInstance>& json);
 
 protected:
     ARewardInstance() = default;

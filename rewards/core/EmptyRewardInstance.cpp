@@ -1,5 +1,7 @@
 #include "rewards/core/EmptyRewardInstance.h"
 
+#include "data/serialization/JsonSerializer.h"
+
 namespace Vesk::Rewards
 {
 
@@ -13,6 +15,11 @@ Engine::Ptr<Interface::IRewardInstance> EmptyRewardInstance::GetCopy(bool /*deep
 bool EmptyRewardInstance::RewardEquals(const Comparing::IRewardComparable* other) const
 {
     return dynamic_cast<const EmptyRewardInstance*>(other) != nullptr;
+}
+
+void EmptyRewardInstance::DescribeJson(Serialization::JsonDescription<EmptyRewardInstance>& json)
+{
+    json.Base<ARewardInstance>();
 }
 
 } // namespace Vesk::Rewards

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/serialization/JsonDescriptionFwd.h"
+
 #include "rewards/core/ARewardInstance.h"
 #include "rewards/core/IEmptyRewardInstance.h"
 #include "rewards/core/IHiddenRewardInstance.h"
@@ -19,6 +21,9 @@ public:
     Engine::Ptr<Interface::IRewardInstance> GetCopy(bool deepCopy) const override;
     /// True for any other empty instance.
     bool RewardEquals(const Comparing::IRewardComparable* other) const override;
+
+    /// The saved form: the claimed flag.
+    static void DescribeJson(Serialization::JsonDescription<EmptyRewardInstance>& json);
 };
 
 } // namespace Vesk::Rewards

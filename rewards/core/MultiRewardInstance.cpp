@@ -1,5 +1,7 @@
 #include "rewards/core/MultiRewardInstance.h"
 
+#include "data/serialization/JsonSerializer.h"
+
 namespace Vesk::Rewards
 {
 
@@ -67,6 +69,19 @@ Engine::Ptr<RewardInstanceList> MultiRewardInstance::GetRewardsCopy(const Engine
 Engine::Ptr<RewardInstanceList> MultiRewardInstance::GetFlattenCopy(bool deepCopy) const
 {
     return GetRewardsCopy(_rewards, deepCopy, nullptr);
+}
+
+void MultiRewardInstance::DescribeJson(Serialization::JsonDescription<MultiRewardInstance>& json)
+{
+    json.Base<ARewardInstance>();
+    json.Property(
+        "_rewards",
+        [](const MultiRewardInstance& multi) { return multi._rewards ? *multi._rewards : RewardInstanceList(); },
+        [](MultiRewardInstance& multi, RewardInstanceList rewards) {
+            // A child that could not be read is left out rather than kept as a hole.
+            std::erase(rewards, nullptr);
+            multi._rewards = std::make_shared<RewardInstanceList>(std::move(rewards));
+        });
 }
 
 } // namespace Vesk::Rewards

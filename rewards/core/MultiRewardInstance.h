@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/serialization/JsonDescriptionFwd.h"
+
 #include "rewards/core/ARewardInstance.h"
 #include "rewards/core/IMultiRewardInstance.h"
 
@@ -35,6 +37,9 @@ public:
                                                           Engine::Ptr<RewardInstanceList> destList);
     /// Copies of the direct children in a new list (nested multi instances are copied, not opened).
     Engine::Ptr<RewardInstanceList> GetFlattenCopy(bool deepCopy) const;
+
+    /// The saved form: the claimed flag and the children ("_rewards", each with its type).
+    static void DescribeJson(Serialization::JsonDescription<MultiRewardInstance>& json);
 
 protected:
     Engine::Ptr<RewardInstanceList> _rewards;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/serialization/JsonContractAttribute.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "rewards/core/AClaimResultContextPart.h"
 #include "rewards/core/ARewardClaimer.h"
@@ -70,13 +71,15 @@ void RegisterRewardCoreTypes(Engine::TypeRegistry& types)
     types.Register<MultiRewardInstance>(prefix + "MultiRewardInstance")
         .Base<ARewardInstance>()
         .Interface<IMultiRewardInstance>()
-        .Factory();
+        .Factory()
+        .Attribute(Serialization::JsonContractAttribute::Of<MultiRewardInstance>());
     types.Register<EmptyRewardInstance>(prefix + "EmptyRewardInstance")
         .Base<ARewardInstance>()
         .Interface<IEmptyRewardInstance>()
         .Interface<IHiddenRewardInstance>()
         .Interface<Comparing::IRewardComparable>()
-        .Factory();
+        .Factory()
+        .Attribute(Serialization::JsonContractAttribute::Of<EmptyRewardInstance>());
     types.Register<ClaimedRewardContainer>(prefix + "ClaimedRewardContainer");
 
     types.Register<ARewardClaimer<>>(prefix + "ARewardClaimer").Interface<IRewardClaimer>().Abstract();

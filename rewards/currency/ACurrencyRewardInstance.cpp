@@ -1,5 +1,7 @@
 #include "rewards/currency/ACurrencyRewardInstance.h"
 
+#include "data/serialization/JsonSerializer.h"
+
 namespace Vesk::Rewards::CurrencyRewards
 {
 
@@ -10,6 +12,12 @@ bool ACurrencyRewardInstance::RewardEquals(const Comparing::IRewardComparable* o
         return false;
     const Engine::Ptr<CurrencySystem::ICurrencyAmount<>> otherAmount = currencyReward->CurrencyAmount();
     return CurrencyAmount()->CompareTo(otherAmount.get()) == 0;
+}
+
+void ACurrencyRewardInstance::DescribeJson(Serialization::JsonDescription<ACurrencyRewardInstance>& json)
+{
+    json.Base<ARewardInstance>();
+    json.Member("currencyDefinition", &ACurrencyRewardInstance::currencyDefinition);
 }
 
 } // namespace Vesk::Rewards::CurrencyRewards

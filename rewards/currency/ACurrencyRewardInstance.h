@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/serialization/JsonDescriptionFwd.h"
+
 #include "rewards/core/ARewardInstance.h"
 #include "rewards/core/IRewardComparable.h"
 #include "rewards/currency/ICurrencyRewardInstance.h"
@@ -29,6 +31,9 @@ public:
     /// Another currency instance whose amount compares equal to this one's (the currencies are not compared; an
     /// amount of the other number type logs and is unequal).
     bool RewardEquals(const Comparing::IRewardComparable* other) const override;
+
+    /// The saved form: the claimed flag and "currencyDefinition" (written as its save ID).
+    static void DescribeJson(Serialization::JsonDescription<ACurrencyRewardInstance>& json);
 
 protected:
     ACurrencyRewardInstance() = default;

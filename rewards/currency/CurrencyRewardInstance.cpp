@@ -2,6 +2,7 @@
 
 #include "core/logging/Debug.h"
 #include "currency/model/ACurrencyDefinition.h"
+#include "data/serialization/JsonSerializer.h"
 #include "platform/object/TypeName.h"
 #include "platform/text/NumericConversion.h"
 
@@ -46,6 +47,13 @@ void CurrencyRewardInstance<T>::PopulateAnalyticsRewardData(std::vector<Analytic
         list.emplace_back(std::move(analyticsId), value);
 }
 
+template <class T>
+void CurrencyRewardInstance<T>::DescribeJson(Serialization::JsonDescription<CurrencyRewardInstance<T>>& json)
+{
+    json.template Base<ACurrencyRewardInstance>();
+    json.Member("value", &CurrencyRewardInstance<T>::value);
+}
+
 template class CurrencyRewardInstance<int32_t>;
 template class CurrencyRewardInstance<double>;
 
@@ -57,6 +65,16 @@ Engine::Ptr<Interface::IRewardInstance> CurrencyIntRewardInstance::GetCopy(bool 
 Engine::Ptr<Interface::IRewardInstance> CurrencyDoubleRewardInstance::GetCopy(bool /*deepCopy*/) const
 {
     return CopyAs<CurrencyDoubleRewardInstance>();
+}
+
+void CurrencyIntRewardInstance::DescribeJson(Serialization::JsonDescription<CurrencyIntRewardInstance>& json)
+{
+    json.Base<CurrencyRewardInstance<int32_t>>();
+}
+
+void CurrencyDoubleRewardInstance::DescribeJson(Serialization::JsonDescription<CurrencyDoubleRewardInstance>& json)
+{
+    json.Base<CurrencyRewardInstance<double>>();
 }
 
 } // namespace Vesk::Rewards::CurrencyRewards

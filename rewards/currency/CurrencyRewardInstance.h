@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/serialization/JsonDescriptionFwd.h"
+
 // The currency reward instances: CurrencyRewardInstance<T> holds the value of a currency of number type T (int or
 // double); CurrencyIntRewardInstance and CurrencyDoubleRewardInstance are the concrete ones.
 
@@ -27,6 +29,9 @@ public:
     void SetCurrencyAmount(const Engine::Ptr<CurrencySystem::ICurrencyAmount<>>& currencyAmount) override;
     /// One row: the currency's analytics id and the value (a double truncated toward zero).
     void PopulateAnalyticsRewardData(std::vector<AnalyticsRewardData>& list) const override;
+
+    /// The saved form: the currency instance's and "value".
+    static void DescribeJson(Serialization::JsonDescription<CurrencyRewardInstance<T>>& json);
 
 protected:
     CurrencyRewardInstance() = default;
@@ -73,6 +78,8 @@ public:
 
     /// The same currency, value, claimed flag and pending update (deepCopy changes nothing).
     Engine::Ptr<Interface::IRewardInstance> GetCopy(bool deepCopy) const override;
+
+    static void DescribeJson(Serialization::JsonDescription<CurrencyIntRewardInstance>& json);
 };
 
 /// A reward of a fractional currency.
@@ -92,6 +99,8 @@ public:
 
     /// The same currency, value, claimed flag and pending update (deepCopy changes nothing).
     Engine::Ptr<Interface::IRewardInstance> GetCopy(bool deepCopy) const override;
+
+    static void DescribeJson(Serialization::JsonDescription<CurrencyDoubleRewardInstance>& json);
 };
 
 } // namespace Vesk::Rewards::CurrencyRewards

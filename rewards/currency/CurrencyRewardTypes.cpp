@@ -7,6 +7,7 @@
 #include "rewards/currency/CustomWalletRewardClaimer.h"
 #include "rewards/currency/CurrencyRewardDefinition.h"
 #include "rewards/currency/CurrencyRewardFilter.h"
+#include "data/serialization/JsonContractAttribute.h"
 #include "rewards/currency/CurrencyRewardInstance.h"
 #include "rewards/currency/DisplayValueContextPart.h"
 #include "rewards/currency/FakeWalletRewardClaimer.h"
@@ -56,10 +57,12 @@ void RegisterCurrencyRewardTypes(Engine::TypeRegistry& types)
         .Abstract();
     types.Register<CurrencyIntRewardInstance>(prefix + "CurrencyIntRewardInstance")
         .Base<ACurrencyRewardInstance>()
-        .Factory();
+        .Factory()
+        .Attribute(Serialization::JsonContractAttribute::Of<CurrencyIntRewardInstance>());
     types.Register<CurrencyDoubleRewardInstance>(prefix + "CurrencyDoubleRewardInstance")
         .Base<ACurrencyRewardInstance>()
-        .Factory();
+        .Factory()
+        .Attribute(Serialization::JsonContractAttribute::Of<CurrencyDoubleRewardInstance>());
 
     types.Register<CurrencyRewardFilter>(prefix + "CurrencyRewardFilter")
         .Interface<Filters::IRewardFilter>()

@@ -10,6 +10,7 @@
 #include "core/version/GameVersion.h"
 #include "meta/api/IQuarnUserIDProvider.h"
 #include "platform/analytics/DevToDevSdk.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/runtime/Time.h"
 #include "platform/tasks/FrameWaits.h"
 
@@ -26,16 +27,28 @@ bool IsBlankDevToDevId(const std::string& id)
 
 } // namespace
 
+void DevToDevConfig::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.Read(fields, "_AndroidAppID", m_AndroidAppID);
+    context.Read(fields, "_IOSAppID", m_IOSAppID);
+    context.Read(fields, "_WebGLAppID", m_WebGLAppID);
+}
+
+void DevToDevManager::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadReference(fields, "_Config", m_Config);
+}
+
 Engine::Task<> DevToDevManager::LoadRoutine(Loader::LoadProgressCallback progress)
 {
     static_cast<void>(progress);
     using Core::GlobalManager::AGame;
-    if (!_Config)
+    if (!m_Config)
     {
         Debug::LogError("DevToDevConfig is not set!", this);
         co_return;
     }
-    const std::string appId = _Config->AppID();
+    const std::string appId = m_Config->AppID();
     if (IsBlankDevToDevId(appId))
     {
         Debug::LogError("DevToDev App id is invalid!", this);

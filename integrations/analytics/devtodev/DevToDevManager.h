@@ -12,26 +12,33 @@ namespace Vesk::Analytics
 class DevToDevConfig : public Engine::ScriptableObject
 {
 public:
-    const std::string& AppID() const { return _AndroidAppID; }
+    const std::string& AppID() const { return m_AndroidAppID; }
+    const std::string& IOSAppID() const { return m_IOSAppID; }
+    const std::string& WebGLAppID() const { return m_WebGLAppID; }
     void SetAppIDs(std::string android, std::string ios, std::string webGL)
     {
-        _AndroidAppID = std::move(android);
-        _IOSAppID = std::move(ios);
-        _WebGLAppID = std::move(webGL);
+        m_AndroidAppID = std::move(android);
+        m_IOSAppID = std::move(ios);
+        m_WebGLAppID = std::move(webGL);
     }
+    /// Reads "_AndroidAppID", "_IOSAppID" and "_WebGLAppID".
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 private:
-    std::string _AndroidAppID;
-    std::string _IOSAppID;
-    std::string _WebGLAppID;
+    std::string m_AndroidAppID;
+    std::string m_IOSAppID;
+    std::string m_WebGLAppID;
 };
 
 /// Starts the DevToDev SDK (which takes no events of the pipeline) and gives it the player's user id once known.
 /// A start that never reports back holds the loading only for StartTimeoutSeconds of real time.
-class DevToDevManager : public Loader::ALoadableServiceManager<DevToDevManager>
+class DevToDevManager : public Loader::ALoadableServiceManager<DevToDevManager>, public Engine::IAssetFieldReader
 {
 public:
-    void SetConfig(Engine::Ptr<DevToDevConfig> config) { _Config = std::move(config); }
+    void SetConfig(Engine::Ptr<DevToDevConfig> config) { m_Config = std::move(config); }
+    const Engine::Ptr<DevToDevConfig>& Config() const { return m_Config; }
+    /// Reads "_Config" (a reference to the app ids).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
     double StartTimeoutSeconds() const { return _StartTimeoutSeconds; }
     void SetStartTimeoutSeconds(double seconds) { _StartTimeoutSeconds = seconds; }
 
@@ -39,7 +46,7 @@ protected:
     Engine::Task<> LoadRoutine(Loader::LoadProgressCallback progress) override;
 
 private:
-    Engine::Ptr<DevToDevConfig> _Config;
+    Engine::Ptr<DevToDevConfig> m_Config;
     double _StartTimeoutSeconds = 10.0;
 };
 

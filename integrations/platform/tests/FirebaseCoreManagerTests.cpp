@@ -6,6 +6,11 @@
 
 #include "core/testing/GameTestSupport.h"
 #include "integrations/platform/FirebaseCoreManager.h"
+#include "integrations/platform/FirebaseWebGLDefinition.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/testing/LogCapture.h"
@@ -77,6 +82,30 @@ TEST_F(FirebaseCoreManagerTest, RegistersOnlyAFrameAfterALateAnswer)
     Step();
     EXPECT_TRUE(load.IsCompletedSuccessfully());
     EXPECT_TRUE(GameTests::AGame::IsServiceRegisteredWith(core));
+}
+
+TEST_F(FirebaseCoreManagerTest, TheWebBuildLoadsTheCoreScriptAlwaysAndTheOthersWhenSwitchedOn)
+{
+    using External::FirebaseExtensions::FirebaseWebGLDefinition;
+    Engine::TypeRegistry types;
+    Engine::AssetDatabase database("unused", &types);
+    auto definition = Engine::MakeObject<FirebaseWebGLDefinition>();
+    Engine::AssetLoadContext context(database, types, "FirebaseWeb.json", definition);
+    context.ReadFieldsOf(*definition, Engine::ParseJson(R"({
+        "_ConnectionConfig": {"_APIKey": "key", "_ProjectId": "cogfront", "_MeasurementId": "G-1"},
+        "_CoreAppSetup": {"_Enabled": false},
+        "_AnalyticsSetup": {"_Enabled": true, "_Version": " 10.2.0 "}})"));
+    EXPECT_EQ(context.ErrorCount(), 0);
+    EXPECT_EQ(definition->ConnectionConfig().m_APIKey, "key");
+    EXPECT_EQ(definition->ConnectionConfig().m_ProjectId, "cogfront");
+    EXPECT_EQ(definition->ConnectionConfig().m_MeasurementId, "G-1");
+    const std::string base = FirebaseWebGLDefinition::LIBRARY_BASE_LINK;
+    EXPECT_TRUE(definition->CoreAppSetup().Enabled());
+    EXPECT_EQ(definition->CoreAppSetup().Link(), base + "10.1.0/firebase-app-compat.js");
+    EXPECT_TRUE(definition->AnalyticsSetup().Enabled());
+    EXPECT_EQ(definition->AnalyticsSetup().Link(), base + "10.2.0/firebase-analytics-compat.js");
+    EXPECT_FALSE(definition->RemoteConfigSetup().Enabled());
+    EXPECT_EQ(definition->RemoteConfigSetup().Link(), base + "10.1.0/firebase-remote-config-compat.js");
 }
 
 } // namespace

@@ -20,7 +20,7 @@ using Vesk::Core::GlobalManager::AGame;
 class CountingReward final : public ARewardNewsComponent
 {
 public:
-    Engine::Ptr<Vesk::Rewards::IRewardInstance> Reward() const override { return nullptr; }
+    Engine::Ptr<Vesk::Rewards::Interface::IRewardInstance> Reward() const override { return nullptr; }
     bool IsAlreadyClaimed(NewsInstance& /*owner*/) override { return Claimed; }
     bool ClaimReward(NewsInstance& /*owner*/) override
     {

@@ -25,6 +25,21 @@ using Vesk::Core::GlobalManager::AGame;
 using Vesk::View::WindowDetail;
 using Vesk::View::WindowManager;
 
+/// Opens its item in a window of its own.
+class CustomWindowComponent final : public ANewsComponent, public ICustomWindowNewsComponent
+{
+public:
+    explicit CustomWindowComponent(Engine::Ptr<Vesk::View::WindowDefinition> window) : _window(std::move(window)) {}
+    bool TryGetCustomWindowDefinition(Engine::Ptr<Vesk::View::WindowDefinition>& windowDefinition) override
+    {
+        windowDefinition = _window;
+        return windowDefinition != nullptr;
+    }
+
+private:
+    Engine::Ptr<Vesk::View::WindowDefinition> _window;
+};
+
 /// A window manager, the analytics double and a detail window with a card title, a command button and its text.
 class NewsPopupTest : public NewsCommandFixture
 {
@@ -210,6 +225,26 @@ TEST_F(NewsPopupTest, AClosingCommandRequestsTheCloseBeforeItRunsAndReportsTheAc
     failing->Instance()->transform()->Find("Command")->GetComponent<Engine::Button>()->Press();
     CloseOpenWindow();
     EXPECT_EQ(Interactions(), (std::vector<std::string>{"closing/1/newsWindow", "failing/0/newsWindow"}));
+}
+
+TEST_F(NewsPopupTest, ACustomWindowComponentPicksTheWindowTheItemOpensIn)
+{
+    auto custom = Engine::MakeObject<Vesk::View::WindowDefinition>();
+    custom->SetUniqueID("NewsCustom");
+    custom->SetPrefab(window->Prefab());
+    NewsEntry own = Entry("own");
+    own.SetComponents({Engine::MakeObject<CustomWindowComponent>(custom)});
+    NewsEntry none = Entry("none");
+    none.SetComponents({Engine::MakeObject<CustomWindowComponent>(nullptr)});
+    StartNews({own, none});
+    const auto ownWindow = manager->OpenNewsDetailWindow(manager->NewsInstances()[0], "newsWindow", false);
+    ASSERT_NE(ownWindow, nullptr);
+    EXPECT_EQ(ownWindow->Definition(), custom);
+    CloseOpenWindow();
+    const auto detail = manager->OpenNewsDetailWindow(manager->NewsInstances()[1], "newsWindow", false);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->Definition(), window) << "a component without a window keeps the detail window";
+    CloseOpenWindow();
 }
 
 TEST_F(NewsPopupTest, TheCloseEventFromInsideClosesTheWindow)

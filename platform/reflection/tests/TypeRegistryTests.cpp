@@ -1,4 +1,5 @@
 #include "platform/reflection/TypeBuilder.h"
+#include "platform/reflection/MemberLookup.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,11 @@ public:
     ScreenManager(int layers, std::string title) : Layers(layers), Title(std::move(title)) {}
     std::string Describe() const override { return "screens " + Title; }
     void Tick() override { ++Ticks; }
+    void Rename(const std::string& title, int layers)
+    {
+        Title = title;
+        Layers = layers;
+    }
     int Layers = 0;
     std::string Title;
     int Ticks = 0;
@@ -119,7 +125,8 @@ void RegisterGameTypes(TypeRegistry& registry)
         .StaticProperty("Count", [] { return ScreenManager::s_Count; })
         .Method("Tick", &ScreenManager::Tick)
         .Method("Describe", &ScreenManager::Describe)
-        .Method("ResetCount", [] { ScreenManager::s_Count = 0; });
+        .Method("ResetCount", [] { ScreenManager::s_Count = 0; })
+        .MethodWithArguments<const std::string&, int>("_rename", &ScreenManager::Rename, MemberAccess::NonPublic);
 
     registry.AddModule({"Cogfront", "Cogfront.Game", false, {"Vesk.Core", "Engine.Platform"}});
     registry.Register<PopupManager>("Cogfront.PopupManager").Base<ScreenManager>().Factory();
@@ -541,6 +548,36 @@ TEST_F(TypeRegistryTest, StaticMembersAndMethods)
     screen.FindMember("Tick")->Invoke(&manager);
     EXPECT_EQ(manager.Ticks, 1);
     EXPECT_EQ(std::any_cast<std::string>(screen.FindMember("Describe")->Invoke(&manager)), "screens hud");
+}
+
+TEST_F(TypeRegistryTest, MembersAreFoundByNameOnAnObjectsTypeOrItsBasesAndMethodsCalledWithTheirArguments)
+{
+    PopupManager popup;
+    const FoundMember rename = FindInstanceMember(registry, popup, "_rename");
+    ASSERT_TRUE(rename) << "declared by the base class";
+    EXPECT_FALSE(rename.Member->IsPublic);
+    const auto call = BoundMethod<void, const std::string&, int>(rename);
+    ASSERT_TRUE(call);
+    call("popups", 3);
+    EXPECT_EQ(popup.Title, "popups");
+    EXPECT_EQ(popup.Layers, 3);
+
+    const auto tick = BoundMethod<void>(FindInstanceMember(registry, popup, "Tick"));
+    ASSERT_TRUE(tick) << "a parameterless method too";
+    tick();
+    EXPECT_EQ(popup.Ticks, 1);
+    const FoundMember title = FindInstanceMember(registry, popup, "_title");
+    ASSERT_TRUE(title);
+    title.Member->Set(title.Target, std::any(std::string("renamed")));
+    EXPECT_EQ(popup.Title, "renamed");
+
+    EXPECT_FALSE((BoundMethod<void, int>(rename))) << "other argument types";
+    EXPECT_FALSE((BoundMethod<void, const std::string&, int>(title))) << "not a method";
+    EXPECT_FALSE(FindInstanceMember(registry, popup, "_missing"));
+    EXPECT_FALSE(FindInstanceMember(registry, popup, "Count")) << "static members are not an object's";
+    Other::ScreenManager unregistered;
+    TypeRegistry empty;
+    EXPECT_FALSE(FindInstanceMember(empty, unregistered, "_rename"));
 }
 
 TEST_F(TypeRegistryTest, MemberAttributesAreQueriedByKind)

@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/testing/EngineFixture.h"
+#include "platform/ui/FontAsset.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -159,4 +160,15 @@ TEST_F(UiComponentTest, NestedCanvasFindsItsRoot)
     EXPECT_EQ(inner->rootCanvas(), outer);
     outer->SetEnabled(false);
     EXPECT_TRUE(inner->isRootCanvas());
+}
+
+TEST_F(UiComponentTest, AFontHasEveryGlyphUntilSomeAreRemoved)
+{
+    const auto font = MakeObject<FontAsset>();
+    EXPECT_TRUE(font->HasCharacters("€ 4,99 ₹ ¥"));
+    font->RemoveCharacters("₹€");
+    EXPECT_FALSE(font->HasCharacters("4,99 €"));
+    EXPECT_FALSE(font->HasCharacters("₹"));
+    EXPECT_TRUE(font->HasCharacters("$4.99 ¥"));
+    EXPECT_TRUE(font->HasCharacters(""));
 }

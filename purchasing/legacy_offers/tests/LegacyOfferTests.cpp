@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "data/serialization/JsonTypeNameAttribute.h"
 #include "currency/model/CurrencyAmount.h"
 #include "currency/model/CurrencyDefinitionInt.h"
+#include "currency/model/CurrencyDefinitionsTranslator.h"
 #include "currency/testing/CurrencyTestSupport.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/reflection/RebootRegistry.h"
@@ -28,6 +30,8 @@
 #include "purchasing/legacy_offers/AVirtualCurrencyOfferGenerator.h"
 #include "purchasing/legacy_offers/BaseOfferManager.h"
 #include "purchasing/legacy_offers/VirtualCurrencyOfferInstance.h"
+#include "rewards/core/MultiRewardInstance.h"
+#include "rewards/currency/CurrencyRewardInstance.h"
 #include "rewards/core/ARewardInstance.h"
 #include "rewards/core/MultiRewardDefinition.h"
 #include "rewards/core/RewardUtils.h"
@@ -272,6 +276,101 @@ TEST_F(LegacyOfferTest, AnOfferInstanceIsSavedUnderItsJsonNamesAndReadBack)
     EXPECT_EQ(offer->OfferID(), "pack");
     ASSERT_NE(std::dynamic_pointer_cast<SavedCoins>(offer->RewardInstance()), nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<SavedCoins>(offer->RewardInstance())->Amount, 7);
+    Saving::AJsonDataStorage::SetGlobalDataSource(nullptr);
+    Saving::AJsonDataStorage::ClearJsonSerializer();
+}
+
+/// Global data that is loaded and translates currencies by their save IDs.
+class CurrencyGlobalData final : public Saving::IGlobalDataSource
+{
+public:
+    explicit CurrencyGlobalData(Engine::Ptr<CurrencySystem::CurrencyDefinitionsTranslator> translator)
+        : Translator(std::move(translator))
+    {
+    }
+    bool IsGlobalDataLoaded() const override { return true; }
+    std::vector<std::shared_ptr<const Saving::IConverterProvider>> ConverterProviders() const override
+    {
+        return {Translator};
+    }
+    Engine::Ptr<CurrencySystem::CurrencyDefinitionsTranslator> Translator;
+};
+
+TEST_F(LegacyOfferTest, AnExchangeOfferInstanceIsSavedWithItsPriceAndItsCurrencyRewardsAndReadBack)
+{
+    using Rewards::CurrencyRewards::CurrencyIntRewardInstance;
+    auto translator = Engine::MakeObject<CurrencySystem::CurrencyDefinitionsTranslator>();
+    translator->SetDefinitions({coins, gems});
+    Engine::TypeRegistry::Global()
+        .Register<SavedOffer>("Tests.SavedOffer")
+        .Factory()
+        .Attribute(Serialization::JsonContractAttribute::Of<SavedOffer>());
+    Saving::AJsonDataStorage::ClearJsonSerializer();
+    Saving::AJsonDataStorage::SetGlobalDataSource(std::make_shared<CurrencyGlobalData>(translator));
+
+    auto bundle = Engine::MakeObject<Rewards::MultiRewardInstance>();
+    bundle->AddReward(Engine::MakeObject<CurrencyIntRewardInstance>(coins, 50));
+    auto claimed = Engine::MakeObject<CurrencyIntRewardInstance>(gems, 2);
+    claimed->SetIsClaimed(true);
+    bundle->AddReward(claimed);
+    auto save = std::make_shared<SavedOffer>();
+    save->Reward = Engine::MakeObject<VirtualCurrencyOfferInstance>(
+        "swap", bundle, Engine::MakeObject<CurrencyAmount<int32_t>>(gems, 5));
+    const std::string text = Saving::JsonDataStorageUtils::Serialize(save);
+    EXPECT_NE(text.find(R"("ID":"swap")"), std::string::npos) << text;
+
+    EXPECT_NE(text.find(R"("Price":{"_currencyDefinition":"gems","_value":5})"), std::string::npos) << text;
+
+    const auto back = Saving::JsonDataStorageUtils::Deserialize<Engine::Ptr<SavedOffer>>(text);
+    const auto offer = std::dynamic_pointer_cast<VirtualCurrencyOfferInstance>(back ? back->Reward : nullptr);
+    ASSERT_NE(offer, nullptr) << text;
+    EXPECT_EQ(offer->OfferID(), "swap");
+    ASSERT_NE(offer->Price, nullptr) << "the price is kept";
+    EXPECT_EQ(offer->Price->CurrencyDefinition(), gems);
+    EXPECT_EQ(offer->Price->Value(), 5);
+    const auto multi = std::dynamic_pointer_cast<Rewards::MultiRewardInstance>(offer->RewardInstance());
+    ASSERT_NE(multi, nullptr) << text;
+    ASSERT_EQ(multi->Rewards()->size(), 2u);
+    struct Expected
+    {
+        Engine::Ptr<CurrencyDefinitionInt> currency;
+        int32_t value;
+        bool claimed;
+    };
+    const Expected expected[] = {{coins, 50, false}, {gems, 2, true}};
+    for (size_t index = 0; index < 2; ++index)
+    {
+        const auto reward = std::dynamic_pointer_cast<CurrencyIntRewardInstance>((*multi->Rewards())[index]);
+        ASSERT_NE(reward, nullptr) << index;
+        EXPECT_EQ(reward->CurrencyDefinition(), expected[index].currency) << index;
+        EXPECT_EQ(reward->Value(), expected[index].value) << index;
+        EXPECT_EQ(reward->IsClaimed(), expected[index].claimed) << index;
+    }
+
+    // A reward of a type no longer known is reported and left out; an unknown currency is reported; the rest loads.
+    std::string damaged = text;
+    damaged.replace(damaged.find("Vesk.Rewards.CurrencyRewards.CurrencyIntRewardInstance"),
+                    std::string("Vesk.Rewards.CurrencyRewards.CurrencyIntRewardInstance").size(), "Gone.Reward");
+    damaged.replace(damaged.find(R"("_currencyDefinition":"gems")"),
+                    std::string(R"("_currencyDefinition":"gems")").size(), R"("_currencyDefinition":"rubies")");
+    const auto partly = Saving::JsonDataStorageUtils::Deserialize<Engine::Ptr<SavedOffer>>(damaged);
+    const auto kept = std::dynamic_pointer_cast<VirtualCurrencyOfferInstance>(partly ? partly->Reward : nullptr);
+    ASSERT_NE(kept, nullptr) << damaged;
+    const auto keptBundle = std::dynamic_pointer_cast<Rewards::MultiRewardInstance>(kept->RewardInstance());
+    ASSERT_NE(keptBundle, nullptr);
+    ASSERT_EQ(keptBundle->Rewards()->size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<CurrencyIntRewardInstance>(keptBundle->Rewards()->front())->Value(), 2);
+    ASSERT_NE(kept->Price, nullptr);
+    EXPECT_EQ(kept->Price->Value(), 5);
+    const auto errorsWith = [this](const char* fragment) {
+        const auto errors = log().Messages(Engine::LogLevel::Error);
+        return std::count_if(errors.begin(), errors.end(), [fragment](const std::string& error) {
+            return error.find(fragment) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(errorsWith("Gone.Reward"), 1);
+    EXPECT_EQ(errorsWith("'rubies' not found"), 1);
+
     Saving::AJsonDataStorage::SetGlobalDataSource(nullptr);
     Saving::AJsonDataStorage::ClearJsonSerializer();
 }

@@ -18,6 +18,7 @@
 #include "data/values/UType.h"
 #include "platform/assets/Addressables.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/ScriptableObject.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/reflection/TypeConverterRegistry.h"
@@ -161,12 +162,15 @@ protected:
             << R"({"$type": "Vesk.Data.GlobalData", "_RegisteredScriptableObjects": [)" +
                    Record<OfferDefinitionsTranslator>() + ", " +
                    Record<TriggeredSales::SaleTriggerDefinitionsTranslator>() + R"(, {"_Type": {"_ClassRef": ")" +
-                   DataStructures::UType::GetClassRef(typeid(OfferGlobalData), types) + R"("}, "_BaseTypes": []}]})";
+                   DataStructures::UType::GetClassRef(typeid(OfferGlobalData), types) + R"("}, "_BaseTypes": []})" +
+                   ExtraRecords() + "]}";
         database->LoadAll();
         const auto& records = Data::GlobalData::Instance()->RegisteredScriptableObjects();
         records.at(0)->SetRuntimeOverride(offers);
         records.at(1)->SetRuntimeOverride(triggers);
         records.at(2)->SetRuntimeOverride(offerData);
+        for (size_t index = 0; index < extraGlobalData.size(); ++index)
+            records.at(3 + index)->SetRuntimeOverride(extraGlobalData[index]);
     }
 
     void TearDown() override
@@ -188,6 +192,22 @@ protected:
                DataStructures::UType::GetClassRef(typeid(typename T::TranslatorBase), types) + R"("}]})";
     }
 
+    // The records of extraGlobalData, each a global data object of its own type.
+    std::string ExtraRecords() const
+    {
+        std::string records;
+        for (const auto& extra : extraGlobalData)
+        {
+            const Engine::ScriptableObject& object = *extra;
+            records += R"(, {"_Type": {"_ClassRef": ")" +
+                       DataStructures::UType::GetClassRef(typeid(object), Engine::TypeRegistry::Global()) +
+                       R"("}, "_BaseTypes": []})";
+        }
+        return records;
+    }
+
+    /// More global data objects, set before SetUp runs (registered types only).
+    std::vector<Engine::Ptr<Engine::ScriptableObject>> extraGlobalData;
     Engine::RebootRegistry reboots;
     std::filesystem::path content;
     std::unique_ptr<Engine::AssetDatabase> database;

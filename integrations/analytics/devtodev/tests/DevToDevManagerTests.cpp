@@ -8,6 +8,10 @@
 #include "core/version/GameVersion.h"
 #include "integrations/analytics/devtodev/DevToDevManager.h"
 #include "meta/api/IQuarnUserIDProvider.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/ScriptedDevToDevSdk.h"
@@ -112,6 +116,30 @@ TEST_F(DevToDevManagerTest, AStartThatNeverReportsHoldsTheLoadingOnlyForTheTimeo
     EXPECT_EQ(capture.Errors(),
               std::vector<std::string>{"DevToDev did not report its start within 2 s; loading goes on"});
     EXPECT_TRUE(AGame::IsServiceRegisteredWith(manager));
+}
+
+TEST_F(DevToDevManagerTest, StartsWithTheAuthoredConfiguration)
+{
+    Engine::TypeRegistry types;
+    Engine::AssetDatabase database("unused", &types);
+    auto config = Engine::MakeObject<DevToDevConfig>();
+    {
+        Engine::AssetLoadContext context(database, types, "analytics/DevToDev.json", config);
+        context.ReadFieldsOf(*config, Engine::ParseJson(R"({"_AndroidAppID": "android-id", "_IOSAppID": "ios-id",
+                                                            "_WebGLAppID": "web-id"})"));
+        EXPECT_EQ(context.ErrorCount(), 0);
+    }
+    ASSERT_TRUE(database.Add(config, "analytics/DevToDev.json"));
+    {
+        Engine::AssetLoadContext context(database, types, "Analytics.json", nullptr);
+        context.ReadFieldsOf(*manager, Engine::ParseJson(R"({"_Config": {"$ref": "analytics/DevToDev"}})"));
+        EXPECT_EQ(context.ErrorCount() + context.NonFatalErrorCount(), 0);
+    }
+    EXPECT_EQ(manager->Config(), config);
+    EXPECT_EQ(config->IOSAppID(), "ios-id");
+    EXPECT_EQ(config->WebGLAppID(), "web-id");
+    EXPECT_TRUE(manager->Load(nullptr).IsCompletedSuccessfully());
+    EXPECT_EQ(sdk->AppIds, std::vector<std::string>{"android-id"});
 }
 
 } // namespace

@@ -1,0 +1,8 @@
+#include "backend/api/IRemoteDataManager.h"
+
+namespace Vesk::RemoteData
+{
+
+IRemoteDataManager::~IRemoteDataManager() = default;
+
+} // namespace Vesk::RemoteData

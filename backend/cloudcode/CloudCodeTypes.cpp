@@ -1,0 +1,27 @@
+#include "backend/cloudcode/CloudCodeTypes.h"
+
+#include "backend/cloudcode/CcdRemoteData.h"
+#include "platform/reflection/TypeBuilder.h"
+
+namespace Vesk::GameServices::CloudCode
+{
+
+void RegisterCloudCodeTypes(Engine::TypeRegistry& types)
+{
+    using namespace Vesk::GameServices::CloudContentDelivery;
+    types.Register<CCDManager>("Vesk.GameServices.CloudContentDelivery.CCDManager")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types
+        .Register<RemoteData::CcdRemoteDataConfig>(
+            "Vesk.GameServices.CloudContentDelivery.RemoteData.CcdRemoteDataConfig")
+        .Base<Engine::ScriptableObject>()
+        .Factory();
+    types
+        .Register<RemoteData::CcdRemoteDataProvider>(
+            "Vesk.GameServices.CloudContentDelivery.RemoteData.CcdRemoteDataProvider")
+        .Base<Vesk::RemoteData::ARemoteDataProvider>()
+        .Factory();
+}
+
+} // namespace Vesk::GameServices::CloudCode
