@@ -15,7 +15,7 @@
 
 #include <fmt/format.h>
 
-#include "integrations/IntegrationsModule.h"
+#include "meta/MetaModule.h"
 #include "app/CommandLine.h"
 #include "app/DemoSession.h"
 #include "app/DemoStartup.h"
@@ -70,7 +70,7 @@ int CountContentFiles(const std::filesystem::path& root)
 // Every module's types and reboot marks: the top module's registration registers the ones below it first.
 void RegisterTypes(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
-    Vesk::Integrations::RegisterIntegrationsModule(types, reboots);
+    Cogfront::RegisterMetaModule(types, reboots);
     Cogfront::RegisterDemoStartupTypes(types);
 }
 

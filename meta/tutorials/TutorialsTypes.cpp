@@ -1,0 +1,25 @@
+#include "meta/tutorials/TutorialsTypes.h"
+
+#include <string>
+
+#include "meta/tutorials/WaitForAllWindowsClosed.h"
+#include "meta/tutorials/WaitUntilLevelStateChanged.h"
+#include "meta/tutorials/WaitUntilTowerDragged.h"
+#include "platform/reflection/TypeBuilder.h"
+
+namespace Cogfront
+{
+
+void RegisterTutorialsTypes(Engine::TypeRegistry& types)
+{
+    using namespace Entities::Tutorial::Scripts;
+    using Vesk::Tutorials::ATutorialWaitUntil;
+    const std::string scripts = "Entities.Tutorial.Scripts.";
+    types.Register<WaitForAllWindowsClosed>(scripts + "WaitForAllWindowsClosed").Base<ATutorialWaitUntil>().Factory();
+    types.Register<WaitUntilLevelStateChanged>(scripts + "WaitUntilLevelStateChanged")
+        .Base<ATutorialWaitUntil>()
+        .Factory();
+    types.Register<WaitUntilTowerDragged>(scripts + "WaitUntilTowerDragged").Base<ATutorialWaitUntil>().Factory();
+}
+
+} // namespace Cogfront

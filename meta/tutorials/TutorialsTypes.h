@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Engine
+{
+class TypeRegistry;
+} // namespace Engine
+
+namespace Cogfront
+{
+
+/// Registers the game's tutorials: the waits of its steps.
+void RegisterTutorialsTypes(Engine::TypeRegistry& types);
+
+} // namespace Cogfront
