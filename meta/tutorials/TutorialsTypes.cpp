@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "meta/tutorials/TutorialHandGuideController.h"
 #include "meta/tutorials/WaitForAllWindowsClosed.h"
 #include "meta/tutorials/WaitUntilLevelStateChanged.h"
 #include "meta/tutorials/WaitUntilTowerDragged.h"
@@ -20,6 +21,15 @@ void RegisterTutorialsTypes(Engine::TypeRegistry& types)
         .Base<ATutorialWaitUntil>()
         .Factory();
     types.Register<WaitUntilTowerDragged>(scripts + "WaitUntilTowerDragged").Base<ATutorialWaitUntil>().Factory();
+
+    using Entities::Tutorials::ITutorialHandGuideController;
+    using Entities::Tutorials::TutorialHandGuideController;
+    types.Register<ITutorialHandGuideController>("Entities.Tutorials.ITutorialHandGuideController").AsInterface();
+    types.Register<TutorialHandGuideController>("Entities.Tutorials.TutorialHandGuideController")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<ITutorialHandGuideController>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
 }
 
 } // namespace Cogfront
