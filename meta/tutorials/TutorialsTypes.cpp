@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "meta/tutorials/EnableReferencedObject.h"
+#include "meta/tutorials/ToggleLevelUIInteractibility.h"
+#include "meta/tutorials/TogglePauseGameAction.h"
 #include "meta/tutorials/TutorialHandGuideController.h"
 #include "meta/tutorials/WaitForAllWindowsClosed.h"
 #include "meta/tutorials/WaitUntilLevelStateChanged.h"
@@ -21,6 +24,12 @@ void RegisterTutorialsTypes(Engine::TypeRegistry& types)
         .Base<ATutorialWaitUntil>()
         .Factory();
     types.Register<WaitUntilTowerDragged>(scripts + "WaitUntilTowerDragged").Base<ATutorialWaitUntil>().Factory();
+    using Vesk::Tutorials::ATutorialAction;
+    types.Register<EnableReferencedObject>(scripts + "EnableReferencedObject").Base<ATutorialAction>().Factory();
+    types.Register<ToggleLevelUIInteractibility>(scripts + "ToggleLevelUIInteractibility")
+        .Base<ATutorialAction>()
+        .Factory();
+    types.Register<TogglePauseGameAction>(scripts + "TogglePauseGameAction").Base<ATutorialAction>().Factory();
 
     using Entities::Tutorials::ITutorialHandGuideController;
     using Entities::Tutorials::TutorialHandGuideController;

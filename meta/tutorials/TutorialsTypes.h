@@ -8,7 +8,7 @@ class TypeRegistry;
 namespace Cogfront
 {
 
-/// Registers the game's tutorials: the waits of its steps, its hand guide.
+/// Registers the game's tutorials: the waits and actions of its steps, its hand guide.
 void RegisterTutorialsTypes(Engine::TypeRegistry& types);
 
 } // namespace Cogfront
