@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/testing/GameTestSupport.h"
+#include "data/testing/DataContainerTestSupport.h"
 #include "integrations/platform/PerformanceTunerManager.h"
 #include "integrations/platform/PlatformTypes.h"
 #include "integrations/platform/SmartlookManager.h"
@@ -106,6 +107,22 @@ TEST_F(SmartlookTest, AnUnknownTriggerTypeIsReportedAndLeftOut)
     EXPECT_NE(capture.Errors().front().find("Vesk.Smartlook.NoSuchTrigger"), std::string::npos);
     EXPECT_EQ(capture.Errors().front().find("secret-key"), std::string::npos);
     EXPECT_TRUE(settings->Triggers().empty());
+}
+
+class TrackedStateVariableTest : public Saving::Testing::DataContainerFixture
+{
+};
+
+TEST_F(TrackedStateVariableTest, ASavedNumberThatIsNoStateReadsAsTheDefaultAndKeepsTheSave)
+{
+    auto definition = MakeDefinition("smartlook");
+    WriteContainer("smartlook", R"({"D":{"tracked":"2","bad":"7"}})");
+    auto tracked = MakeVariable<UserTrackedStatePersistantVariable>(definition, "tracked");
+    EXPECT_EQ(static_cast<UserTrackedState>(*tracked), UserTrackedState::Tracked);
+    auto bad = MakeVariable<UserTrackedStatePersistantVariable>(definition, "bad");
+    EXPECT_EQ(bad->GetValue(), UserTrackedState::Undefined);
+    EXPECT_TRUE(WasLogged(Engine::LogLevel::Error, "(bad) Unable to deserialize '7'"));
+    EXPECT_EQ(ContainerJson("smartlook")["D"]["bad"], "7") << "reading writes nothing";
 }
 
 TEST(SmartLookTrigger, LabelsAndEqualityFollowTheConcreteType)
