@@ -3,6 +3,7 @@
 #include "backend/BackendModule.h"
 #include "integrations/analytics/AnalyticsTypes.h"
 #include "integrations/analytics/adtracking/AdTrackingTypes.h"
+#include "integrations/attribution/AttributionTypes.h"
 #include "integrations/deeplinking/DeepLinkingTypes.h"
 #include "integrations/links/LinksTypes.h"
 #include "integrations/notifications/NotificationsTypes.h"
@@ -29,6 +30,7 @@ void RegisterIntegrationsModule(Engine::TypeRegistry& types, Engine::RebootRegis
                                         "Vesk.CurrencySystem", "Cogfront", "Vesk.Purchasing"}});
     Analytics::RegisterAdTrackingTypes(types);
     Analytics::RegisterAnalyticsTypes(types);
+    External::RegisterAttributionTypes(types);
     DeepLinking::RegisterDeepLinkingTypes(types);
     ExternalLinks::RegisterLinksTypes(types);
     Notifications::RegisterNotificationsTypes(types);
