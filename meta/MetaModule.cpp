@@ -2,6 +2,7 @@
 
 #include "backend/integrations/BackendIntegrationsModule.h"
 #include "meta/sound/SoundTypes.h"
+#include "meta/support/SupportTypes.h"
 #include "meta/tutorials/TutorialsTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -20,6 +21,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.UI", "Vesk.CurrencySystem", "Cogfront", "Vesk.LiveOps"}});
     RegisterSoundTypes(types);
+    RegisterSupportTypes(types);
     RegisterTutorialsTypes(types);
 }
 
