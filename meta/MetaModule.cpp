@@ -1,6 +1,7 @@
 #include "meta/MetaModule.h"
 
 #include "backend/integrations/BackendIntegrationsModule.h"
+#include "meta/settings/SettingsTypes.h"
 #include "meta/sound/SoundTypes.h"
 #include "meta/support/SupportTypes.h"
 #include "meta/tutorials/TutorialsTypes.h"
@@ -20,6 +21,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
                                        false,
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.UI", "Vesk.CurrencySystem", "Cogfront", "Vesk.LiveOps"}});
+    RegisterSettingsTypes(types);
     RegisterSoundTypes(types);
     RegisterSupportTypes(types);
     RegisterTutorialsTypes(types);
