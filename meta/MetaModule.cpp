@@ -2,6 +2,7 @@
 
 #include "backend/integrations/BackendIntegrationsModule.h"
 #include "meta/settings/SettingsTypes.h"
+#include "meta/share/ShareTypes.h"
 #include "meta/sound/SoundTypes.h"
 #include "meta/support/SupportTypes.h"
 #include "meta/tutorials/TutorialsTypes.h"
@@ -22,6 +23,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.UI", "Vesk.CurrencySystem", "Cogfront", "Vesk.LiveOps"}});
     RegisterSettingsTypes(types);
+    RegisterShareTypes(types);
     RegisterSoundTypes(types);
     RegisterSupportTypes(types);
     RegisterTutorialsTypes(types);
