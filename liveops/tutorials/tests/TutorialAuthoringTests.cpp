@@ -70,13 +70,6 @@ protected:
     {
         manager->SetTutorialControllerTemplate(database->Get<Engine::Prefab>("Controller"));
     }
-    bool LoggedError(const std::string& fragment)
-    {
-        for (const std::string& message : log().Messages(Engine::LogLevel::Error))
-            if (message.find(fragment) != std::string::npos)
-                return true;
-        return false;
-    }
 
     std::filesystem::path content;
     std::unique_ptr<Engine::AssetDatabase> database;
@@ -141,15 +134,69 @@ TEST_F(TutorialAuthoringTest, ATemplatePartThatIsNotThereIsReportedAndTheTutoria
 
     Start(List("Intro", {MakeStep(TutorialStepType::TapToContinue)}), [ended] { ++*ended; });
 
-    EXPECT_TRUE(LoggedError("Template 'Controller.json', field 'DragHelper': no object at 'Overlays/Missing' below "
-                            "'Controller(Clone)'; left empty"));
-    EXPECT_TRUE(LoggedError("Template 'Controller.json', field 'ButtonHelper': the object at 'Continue' below "
-                            "'Controller(Clone)' has no TutorialPointerEventListener; left empty"));
+    EXPECT_TRUE(WasLogged(Engine::LogLevel::Error,
+                          "Template 'Controller.json', field 'DragHelper': no object at 'Overlays/Missing' below "
+                          "'Controller(Clone)'; left empty"));
+    EXPECT_TRUE(WasLogged(Engine::LogLevel::Error,
+                          "Template 'Controller.json', field 'ButtonHelper': the object at 'Continue' below "
+                          "'Controller(Clone)' has no TutorialPointerEventListener; left empty"));
     EXPECT_EQ(database->FailedFiles(), std::vector<std::string>{"Controller.json"});
     EXPECT_EQ(*ended, 1);
     EXPECT_TRUE(journal.empty());
     Step();
     EXPECT_FALSE(manager->IsTutorialActive());
+}
+
+TEST_F(TutorialAuthoringTest, AStepThatCannotDoItsTaskIsWarnedAboutAndABadValueIsReported)
+{
+    struct Case
+    {
+        const char* step;
+        Engine::LogLevel level;
+        const char* message;
+        bool loads;
+    };
+    const std::vector<Case> cases = {
+        {R"("_StepType": 3)", Engine::LogLevel::Warning,
+         "_WaitUntil' is missing: the step waits until the tutorial is skipped or cancelled", true},
+        {R"("_StepType": 1)", Engine::LogLevel::Warning, "_ClickTarget' is missing: the step fails when it starts",
+         true},
+        {R"("_StepType": 2, "_DragFrom": {"$ref": "Slot"})", Engine::LogLevel::Warning,
+         "_DragTo' is missing: the step fails when it starts", true},
+        {R"("_OverlayType": 2)", Engine::LogLevel::Warning,
+         "_AdditionalSpotlightTargets' At least one spotlight target is required for this step type.", true},
+        {R"("_StepType": 1, "_ClickTarget": {"$ref": "Slot"}, "_OverlayType": 2,
+            "_AdditionalSpotlightTargets": [{"$ref": "Slot"}])",
+         Engine::LogLevel::Warning,
+         "_AdditionalSpotlightTargets' Click Target becomes a Spotlight Target automatically, adding it manually is "
+         "unnecessary.",
+         true},
+        {R"("_StepType": 9)", Engine::LogLevel::Error, "is 9, which is no TutorialStepType (0 to 6); left unchanged",
+         true},
+        {R"("_SecondsToWait": -1)", Engine::LogLevel::Error, "_SecondsToWait", false},
+    };
+    Write("Slot.json", R"({"$type": "Vesk.Tutorials.TutorialGameObjectReference"})");
+    for (size_t i = 0; i < cases.size(); ++i)
+        Write("Case" + std::to_string(i) + ".json",
+              R"({"$type": "TutorialAuthoringTests.StepList", "_Steps": [{"$type": "TutorialAuthoringTests.Step", )" +
+                  std::string(cases[i].step) + "}]}");
+    database->LoadAll();
+
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        SCOPED_TRACE(cases[i].step);
+        const std::string file = "Case" + std::to_string(i) + ".json";
+        EXPECT_TRUE(WasLogged(cases[i].level, "Asset '" + file + "': field '_Steps[0]."));
+        EXPECT_TRUE(WasLogged(cases[i].level, cases[i].message));
+        const auto list = database->Get<TestStepList>("Case" + std::to_string(i));
+        ASSERT_EQ(list != nullptr, cases[i].loads);
+        if (list != nullptr)
+        {
+            EXPECT_EQ(list->StepCount(), 1);
+        }
+    }
+    // A value that is no step type leaves the step as it was.
+    EXPECT_EQ(database->Get<TestStepList>("Case5")->StepAt(0)->StepType(), TutorialStepType::TapToContinue);
 }
 
 } // namespace TutorialAuthoringTests
