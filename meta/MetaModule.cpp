@@ -2,7 +2,9 @@
 
 #include "backend/integrations/BackendIntegrationsModule.h"
 #include "meta/offers/OffersTypes.h"
+#include "meta/settings/SettingsTypes.h"
 #include "meta/sound/SoundTypes.h"
+#include "meta/support/SupportTypes.h"
 #include "meta/tutorials/TutorialsTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -21,7 +23,9 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.UI", "Vesk.CurrencySystem", "Cogfront", "Vesk.LiveOps"}});
     RegisterOffersTypes(types);
+    RegisterSettingsTypes(types);
     RegisterSoundTypes(types);
+    RegisterSupportTypes(types);
     RegisterTutorialsTypes(types);
 }
 
