@@ -1,6 +1,7 @@
 #include "meta/MetaModule.h"
 
 #include "backend/integrations/BackendIntegrationsModule.h"
+#include "meta/messages/MessagesTypes.h"
 #include "meta/navigation/MetaNavigationTypes.h"
 #include "meta/tutorials/TutorialsTypes.h"
 #include "platform/reflection/RebootRegistry.h"
@@ -19,6 +20,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
                                        false,
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.UI", "Vesk.CurrencySystem", "Cogfront", "Vesk.LiveOps"}});
+    RegisterMessagesTypes(types);
     RegisterMetaNavigationTypes(types);
     RegisterTutorialsTypes(types);
 }
