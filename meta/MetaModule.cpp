@@ -3,6 +3,7 @@
 #include "backend/integrations/BackendIntegrationsModule.h"
 #include "meta/messages/MessagesTypes.h"
 #include "meta/navigation/MetaNavigationTypes.h"
+#include "meta/news/MetaNewsTypes.h"
 #include "meta/tutorials/TutorialsTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -22,6 +23,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
                                         "Vesk.UI", "Vesk.CurrencySystem", "Cogfront", "Vesk.LiveOps"}});
     RegisterMessagesTypes(types);
     RegisterMetaNavigationTypes(types);
+    RegisterMetaNewsTypes(types);
     RegisterTutorialsTypes(types);
 }
 
