@@ -4,6 +4,7 @@
 #include "meta/messages/MessagesTypes.h"
 #include "meta/navigation/MetaNavigationTypes.h"
 #include "meta/news/MetaNewsTypes.h"
+#include "meta/notificationdots/NotificationDotsTypes.h"
 #include "meta/tutorials/TutorialsTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -24,6 +25,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
     RegisterMessagesTypes(types);
     RegisterMetaNavigationTypes(types);
     RegisterMetaNewsTypes(types);
+    RegisterNotificationDotsTypes(types);
     RegisterTutorialsTypes(types);
 }
 
