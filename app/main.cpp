@@ -20,7 +20,6 @@
 #include "app/DemoStartup.h"
 #include "app/FrameHeartbeat.h"
 #include "app/MissionPlay.h"
-#include "backend/integrations/BackendIntegrationsModule.h"
 #include "core/globalmanager/AGame.h"
 #include "core/globalmanager/DefaultGame.h"
 #include "core/loader/LoadSetupDefinition.h"
@@ -32,6 +31,7 @@
 #include "core/logging/LogHeader.h"
 #include "core/reboot/GameRebootUtility.h"
 #include "integrations/platform/FrameRateSetter.h"
+#include "meta/MetaModule.h"
 #include "platform/PlatformModule.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/reflection/RebootRegistry.h"
@@ -71,7 +71,7 @@ int CountContentFiles(const std::filesystem::path& root)
 // Every module's types and reboot marks: the top module's registration registers the ones below it first.
 void RegisterTypes(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
-    Vesk::Backend::Integrations::RegisterBackendIntegrationsModule(types, reboots);
+    Cogfront::RegisterMetaModule(types, reboots);
     Cogfront::RegisterDemoStartupTypes(types);
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/authentication/AuthenticationTypes.h"
 #include "backend/cloudcode/CloudCodeTypes.h"
+#include "backend/cloudsave/CloudSaveTypes.h"
 #include "backend/common/GameServicesCommonTypes.h"
 #include "backend/leaderboards/LeaderboardsTypes.h"
 #include "backend/networking/NetworkingTypes.h"
@@ -26,6 +27,7 @@ void RegisterBackendModule(Engine::TypeRegistry& types, Engine::RebootRegistry& 
                                         "Vesk.Rewards", "Cogfront", "Vesk.Adverts", "Vesk.Purchasing"}});
     Vesk::GameServices::Authentication::RegisterAuthenticationTypes(types, reboots);
     Vesk::GameServices::CloudCode::RegisterCloudCodeTypes(types);
+    Vesk::GameServices::CloudSave::RegisterCloudSaveTypes(types);
     Vesk::GameServices::RegisterGameServicesCommonTypes(types);
     Vesk::GameServices::Leaderboards::RegisterLeaderboardsTypes(types);
     Vesk::Networking::RegisterNetworkingTypes(types);

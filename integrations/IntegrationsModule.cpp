@@ -2,9 +2,14 @@
 
 #include "backend/BackendModule.h"
 #include "integrations/analytics/AnalyticsTypes.h"
+#include "integrations/deeplinking/DeepLinkingTypes.h"
 #include "integrations/links/LinksTypes.h"
+#include "integrations/notifications/NotificationsTypes.h"
 #include "integrations/platform/PlatformTypes.h"
+#include "integrations/push/PushTypes.h"
 #include "integrations/rateapp/RateAppTypes.h"
+#include "integrations/web/WebTypes.h"
+#include "integrations/webhook/WebhookTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -22,9 +27,14 @@ void RegisterIntegrationsModule(Engine::TypeRegistry& types, Engine::RebootRegis
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.Progression",
                                         "Vesk.CurrencySystem", "Cogfront", "Vesk.Purchasing"}});
     Analytics::RegisterAnalyticsTypes(types);
+    DeepLinking::RegisterDeepLinkingTypes(types);
     ExternalLinks::RegisterLinksTypes(types);
+    Notifications::RegisterNotificationsTypes(types);
     RegisterPlatformTypes(types);
+    PushNotifications::RegisterPushTypes(types);
     RateApp::RegisterRateAppTypes(types);
+    Web::RegisterWebTypes(types);
+    Webhooks::RegisterWebhookTypes(types);
 }
 
 } // namespace Vesk::Integrations

@@ -58,8 +58,7 @@ void RegisterPlatformTypes(TypeRegistry& registry)
     RegisterLocalizationTypes(registry);
     RegisterPoolingTypes(registry);
     RegisterPhysics2DTypes(registry);
-    registry.Register<AdInMoManager>("Engine.AdInMoManager").Base<MonoBehaviour>().Factory();
-    registry.Register<AdInMoPlacement>("Engine.AdInMoPlacement").Base<MonoBehaviour>().Factory();
+    RegisterAdInMoTypes(registry);
     registry.Register<CameraImpulseSource>("Engine.CameraImpulseSource").Base<MonoBehaviour>().Factory();
     registry.Register<VideoPlayer>("Engine.VideoPlayer").Base<MonoBehaviour>().Factory();
     registry.Register<Prefab>("Engine.Prefab").Base<ScriptableObject>().Factory();

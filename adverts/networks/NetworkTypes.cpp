@@ -1,6 +1,7 @@
 #include "adverts/networks/NetworkTypes.h"
 
 #include "adverts/networks/AdInMoAds.h"
+#include "adverts/networks/AdinmoControls.h"
 #include "adverts/networks/ApplovinMaxAds.h"
 #include "adverts/networks/ApplovinMaxBannerAds.h"
 #include "adverts/networks/ApplovinShowCMPButton.h"
@@ -87,6 +88,9 @@ void RegisterNetworkTypes(Engine::TypeRegistry& types)
         .Factory();
     types.Register<AdInMoAds::AdInMoPlacementReference>("Vesk.Adverts.AdInMoAds.AdInMoPlacementReference")
         .Base<Engine::ScriptableObject>()
+        .Factory();
+    types.Register<AdInMoAds::AdinmoControls>("Vesk.Adverts.AdInMoAds.AdinmoControls")
+        .Base<Engine::MonoBehaviour>()
         .Factory();
     types.Register<ApplovinMaxAdverts>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxAdverts").Base<AAdverts>().Factory();
     types.Register<ApplovinMaxGlobalData>("Vesk.Adverts.ApplovinMaxAds.ApplovinMaxGlobalData")

@@ -1,14 +1,57 @@
 #include "backend/authentication/GooglePlayGamesAuthAdapter.h"
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <utility>
 
-#include "backend/authentication/PlayGamesPlatform.h"
 #include "core/logging/Debug.h"
+#include "platform/playgames/PlayGamesSdk.h"
+#include "platform/tasks/TaskCompletionSource.h"
 
 namespace Vesk::GameServices::Authentication
 {
+
+namespace
+{
+
+// The plug-in's callbacks as tasks; a call that throws fails its task.
+Engine::Task<Engine::SignInStatus> PlayGamesSignIn(bool automatic)
+{
+    Engine::TaskCompletionSource<Engine::SignInStatus> answered;
+    std::function<void(Engine::SignInStatus)> callback = [answered](Engine::SignInStatus status) mutable {
+        answered.TrySetResult(status);
+    };
+    try
+    {
+        if (automatic)
+            Engine::PlayGamesSdk::Current().Authenticate(std::move(callback));
+        else
+            Engine::PlayGamesSdk::Current().ManuallyAuthenticate(std::move(callback));
+    }
+    catch (...)
+    {
+        answered.TrySetException(std::current_exception());
+    }
+    return answered.Task();
+}
+
+Engine::Task<std::string> PlayGamesServerSideAccess(bool forceRefreshToken)
+{
+    Engine::TaskCompletionSource<std::string> answered;
+    try
+    {
+        Engine::PlayGamesSdk::Current().RequestServerSideAccess(
+            forceRefreshToken, [answered](std::string code) mutable { answered.TrySetResult(std::move(code)); });
+    }
+    catch (...)
+    {
+        answered.TrySetException(std::current_exception());
+    }
+    return answered.Task();
+}
+
+} // namespace
 
 bool GooglePlayGamesAuthAdapter::HasIdentity() const
 {
@@ -33,8 +76,9 @@ Engine::Task<GooglePlayGamesAuthData> GooglePlayGamesAuthAdapter::Authenticate(b
     {
         if (!_isAuthenticated)
         {
-            const PlayGamesSignInStatus status = co_await PlayGamesPlatform::Current().Authenticate(automatic);
-            if (status != PlayGamesSignInStatus::Success)
+            Engine::Task<Engine::SignInStatus> signIn = PlayGamesSignIn(automatic);
+            const Engine::SignInStatus status = co_await signIn;
+            if (status != Engine::SignInStatus::Success)
             {
                 SetIsCurrentlySigningIn(false);
                 VDEBUG_LOG_WARNING("[Google Play Manager] Login result was not successful");
@@ -42,7 +86,8 @@ Engine::Task<GooglePlayGamesAuthData> GooglePlayGamesAuthAdapter::Authenticate(b
             }
             _isAuthenticated = true;
         }
-        std::string code = co_await PlayGamesPlatform::Current().RequestServerSideAccess(false);
+        Engine::Task<std::string> access = PlayGamesServerSideAccess(false);
+        std::string code = co_await access;
         SetIsCurrentlySigningIn(false);
         _cachedAuthData = GooglePlayGamesAuthData(std::move(code), true);
         co_return *_cachedAuthData;

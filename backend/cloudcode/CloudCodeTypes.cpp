@@ -1,6 +1,8 @@
 #include "backend/cloudcode/CloudCodeTypes.h"
 
 #include "backend/cloudcode/CcdRemoteData.h"
+#include "backend/cloudcode/CloudCodeManager.h"
+#include "core/loader/IDependencyOwner.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace Vesk::GameServices::CloudCode
@@ -8,6 +10,10 @@ namespace Vesk::GameServices::CloudCode
 
 void RegisterCloudCodeTypes(Engine::TypeRegistry& types)
 {
+    types.Register<CloudCodeManager>("Vesk.GameServices.CloudCode.CloudCodeManager")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Loader::IDependencyOwner>()
+        .Factory();
     using namespace Vesk::GameServices::CloudContentDelivery;
     types.Register<CCDManager>("Vesk.GameServices.CloudContentDelivery.CCDManager")
         .Base<Engine::MonoBehaviour>()

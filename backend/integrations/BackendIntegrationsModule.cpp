@@ -1,5 +1,6 @@
 #include "backend/integrations/BackendIntegrationsModule.h"
 
+#include "backend/integrations/clientupdate/ClientUpdateTypes.h"
 #include "backend/integrations/remoteconfig/RemoteConfigTypes.h"
 #include "integrations/IntegrationsModule.h"
 #include "platform/reflection/RebootRegistry.h"
@@ -18,6 +19,7 @@ void RegisterBackendIntegrationsModule(Engine::TypeRegistry& types, Engine::Rebo
                                        false,
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.UI", "Vesk.Backend", "Vesk.Analytics"}});
+    Vesk::ClientUpdate::RegisterClientUpdateTypes(types);
     Vesk::RemoteConfig::RegisterRemoteConfigTypes(types);
 }
 

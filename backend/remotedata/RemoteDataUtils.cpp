@@ -1,5 +1,7 @@
 #include "backend/remotedata/RemoteDataUtils.h"
 
+#include <exception>
+
 #include "core/logging/Debug.h"
 #include "data/saving/JsonDataStorageUtils.h"
 #include "platform/json/Json.h"
@@ -35,6 +37,21 @@ bool TryParseEntryObject(std::string_view header, const std::string& key, const 
         return false;
     }
     return true;
+}
+
+void ApplyEntryObject(std::string_view header, const std::string& key, const std::string& text,
+                      const std::function<void(const Engine::Json&)>& apply)
+{
+    try
+    {
+        Engine::Json object;
+        if (TryParseEntryObject(header, key, text, object))
+            apply(object);
+    }
+    catch (const std::exception& exception)
+    {
+        VDEBUG_LOG_EXCEPTION(exception);
+    }
 }
 
 } // namespace Vesk::RemoteData::RemoteDataUtils

@@ -13,11 +13,7 @@ namespace Vesk::RemoteData
 
 std::vector<std::string> UniversalDataParser::GetAllSupportedKeys() const
 {
-    std::vector<std::string> keys;
-    keys.reserve(m_Definitions.size());
-    for (const DataEntryAsset& entry : m_Definitions)
-        keys.push_back(entry.m_Key);
-    return keys;
+    return RemoteDataUtils::KeysOf(m_Definitions);
 }
 
 void UniversalDataParser::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
@@ -77,16 +73,9 @@ void UniversalDataParser::ImportPopulatePass(IRemoteDataBundle& bundle, const Se
             VDEBUG_LOG_ERROR(LogHeader() + "The entry '" + entry.m_Key + "' has no asset to fill.");
             continue;
         }
-        try
-        {
-            Engine::Json json;
-            if (RemoteDataUtils::TryParseEntryObject(LogHeader(), entry.m_Key, *text, json))
-                Utils::JsonAssetUtils::PopulateAsset(serializer, json, entry.m_Asset);
-        }
-        catch (const std::exception& exception)
-        {
-            VDEBUG_LOG_EXCEPTION(exception);
-        }
+        RemoteDataUtils::ApplyEntryObject(LogHeader(), entry.m_Key, *text, [&](const Engine::Json& json) {
+            Utils::JsonAssetUtils::PopulateAsset(serializer, json, entry.m_Asset);
+        });
     }
 }
 

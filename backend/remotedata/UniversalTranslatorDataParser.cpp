@@ -12,11 +12,7 @@ namespace Vesk::RemoteData
 
 std::vector<std::string> UniversalTranslatorDataParser::GetAllSupportedKeys() const
 {
-    std::vector<std::string> keys;
-    keys.reserve(m_Definitions.size());
-    for (const DataEntryAsset& entry : m_Definitions)
-        keys.push_back(entry.m_Key);
-    return keys;
+    return RemoteDataUtils::KeysOf(m_Definitions);
 }
 
 void UniversalTranslatorDataParser::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
@@ -67,16 +63,9 @@ void UniversalTranslatorDataParser::ImportPreprocessPass(IRemoteDataBundle& bund
         bundle.ConsumedKeys().insert(entry.m_Key);
         if (!entry.m_CreateMissing)
             continue;
-        try
-        {
-            Engine::Json json;
-            if (RemoteDataUtils::TryParseEntryObject(LogHeader(), entry.m_Key, *text, json))
-                entry.m_Provider->CreateMissingDefinitions(json, serializer);
-        }
-        catch (const std::exception& exception)
-        {
-            VDEBUG_LOG_EXCEPTION(exception);
-        }
+        RemoteDataUtils::ApplyEntryObject(LogHeader(), entry.m_Key, *text, [&](const Engine::Json& json) {
+            entry.m_Provider->CreateMissingDefinitions(json, serializer);
+        });
     }
 }
 
@@ -89,16 +78,9 @@ void UniversalTranslatorDataParser::ImportPopulatePass(IRemoteDataBundle& bundle
         if (!Engine::IsAlive(entry.m_Provider) || text == nullptr)
             continue;
         bundle.ConsumedKeys().insert(entry.m_Key);
-        try
-        {
-            Engine::Json json;
-            if (RemoteDataUtils::TryParseEntryObject(LogHeader(), entry.m_Key, *text, json))
-                entry.m_Provider->PopulateDefinitions(json, serializer);
-        }
-        catch (const std::exception& exception)
-        {
-            VDEBUG_LOG_EXCEPTION(exception);
-        }
+        RemoteDataUtils::ApplyEntryObject(LogHeader(), entry.m_Key, *text, [&](const Engine::Json& json) {
+            entry.m_Provider->PopulateDefinitions(json, serializer);
+        });
     }
 }
 

@@ -74,6 +74,8 @@ public:
 
     void ApplyDragConstraint(Engine::Ptr<ADragConstraint> constraint) { _dragConstraint = std::move(constraint); }
     void ClearDragConstraint() { _dragConstraint = nullptr; }
+    /// The tutorial constraint in force, else none.
+    const Engine::Ptr<ADragConstraint>& DragConstraint() const { return _dragConstraint; }
 
     Engine::Vector3 ScreenToDragPlane(Engine::Vector2 screenPoint) const;
     /// The slot under the world point (slot layers only).

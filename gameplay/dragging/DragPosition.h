@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/math/Vector2Int.h"
+#include "platform/object/EnumRange.h"
 #include "platform/object/Object.h"
 
 namespace Cogfront
@@ -83,3 +84,12 @@ private:
 };
 
 } // namespace Cogfront
+
+template <> struct Engine::EnumRange<Cogfront::DragPositionType>
+{
+    static constexpr auto First = Cogfront::DragPositionType::None, Last = Cogfront::DragPositionType::Trash;
+};
+template <> struct Engine::EnumRange<Cogfront::DragResultType>
+{
+    static constexpr auto First = Cogfront::DragResultType::Returned, Last = Cogfront::DragResultType::Sold;
+};

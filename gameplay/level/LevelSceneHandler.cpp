@@ -12,6 +12,7 @@
 #include "gameplay/shop/GearShopController.h"
 #include "gameplay/projectiles/ProjectileSpawnerController.h"
 #include "gameplay/spawning/UnitSpawnerController.h"
+#include "meta/api/ITutorialHandGuideController.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/multiviews/MultiViewMasterController.h"
 
@@ -56,6 +57,7 @@ void LevelSceneHandler::OnDestroy()
     m_LevelPoolController = nullptr;
     m_UnitSpawnerController = nullptr;
     m_ProjectileSpawnerController = nullptr;
+    m_TutorialHandGuide = nullptr;
 }
 
 } // namespace Cogfront

@@ -16,6 +16,11 @@ namespace Vesk::UI::MultiViews
 class MultiViewMasterController;
 } // namespace Vesk::UI::MultiViews
 
+namespace Cogfront::Entities::Tutorials
+{
+class ITutorialHandGuideController;
+} // namespace Cogfront::Entities::Tutorials
+
 namespace Cogfront
 {
 
@@ -101,6 +106,16 @@ public:
         m_ProjectileSpawnerController = std::move(spawner);
     }
 
+    /// "_TutorialHandGuide": the hand that shows the tutorials' drags (optional).
+    const Engine::Ptr<Entities::Tutorials::ITutorialHandGuideController>& TutorialHandGuide() const
+    {
+        return m_TutorialHandGuide;
+    }
+    void SetTutorialHandGuide(Engine::Ptr<Entities::Tutorials::ITutorialHandGuideController> handGuide)
+    {
+        m_TutorialHandGuide = std::move(handGuide);
+    }
+
     /// Cancelled when the handler is disabled; a fresh one each time it is enabled.
     Engine::CancellationToken LevelToken() const;
 
@@ -124,6 +139,7 @@ private:
     Engine::Ptr<LevelPools> m_LevelPoolController;
     Engine::Ptr<Cogfront::UnitSpawnerController> m_UnitSpawnerController;
     Engine::Ptr<Cogfront::ProjectileSpawnerController> m_ProjectileSpawnerController;
+    Engine::Ptr<Entities::Tutorials::ITutorialHandGuideController> m_TutorialHandGuide;
     std::optional<Engine::CancellationTokenSource> _levelCancellation;
 };
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/assets/AssetLoadContext.h"
+#include "platform/object/EnumRange.h"
 #include "platform/object/Object.h"
 #include "platform/signals/Delegate.h"
 #include "platform/tasks/CancellationToken.h"
@@ -83,3 +84,8 @@ private:
 };
 
 } // namespace Cogfront
+
+template <> struct Engine::EnumRange<Cogfront::LevelStateType>
+{
+    static constexpr auto First = Cogfront::LevelStateType::Undefined, Last = Cogfront::LevelStateType::Initial;
+};

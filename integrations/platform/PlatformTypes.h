@@ -8,7 +8,8 @@ class TypeRegistry;
 namespace Vesk::Integrations
 {
 
-/// Registers the app platform's core service.
+/// Registers the platform integrations: the app platform's core service, Play Games, the frame rate, session
+/// recording and the empty bridges.
 void RegisterPlatformTypes(Engine::TypeRegistry& types);
 
 } // namespace Vesk::Integrations

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "backend/api/IRemoteDataManager.h"
 #include "core/globalmanager/AGame.h"
 #include "core/logging/Debug.h"
 #include "integrations/api/IAnalytics.h"
@@ -235,6 +236,7 @@ void NewsManager::PopulateDependencies(DependencySet& dependencies)
 {
     ALoadableServiceManager::PopulateDependencies(dependencies);
     dependencies.insert(typeid(WebAssets::WebAssetManager));
+    dependencies.insert(typeid(RemoteData::IRemoteDataManager));
     dependencies.insert(typeid(ControlExpressions::ControlExpressionsManager));
     dependencies.insert(typeid(Timer::ITimerManager));
 }

@@ -1,6 +1,10 @@
 #include "platform/adnetworks/AdInMoSdk.h"
 
+#include <map>
 #include <utility>
+
+#include "platform/reflection/TypeBuilder.h"
+#include "platform/render/Camera.h"
 
 namespace Engine
 {
@@ -18,6 +22,12 @@ AdInMoAudioState& AdInMoAudio()
 {
     static AdInMoAudioState state;
     return state;
+}
+
+std::map<std::string, AdInMoPlacementRecord>& AdInMoRecordTable()
+{
+    static std::map<std::string, AdInMoPlacementRecord> records;
+    return records;
 }
 
 } // namespace
@@ -51,5 +61,40 @@ void AdInMoAudioAds::RaiseFinished()
 }
 
 void AdInMoAudioAds::Reset() { AdInMoAudio() = {}; }
+
+AdInMoPlacementRecord& AdInMoPlacementRecords::Add(const std::string& placementKey)
+{
+    AdInMoPlacementRecord& record = AdInMoRecordTable()[placementKey];
+    record.placementKey = placementKey;
+    return record;
+}
+
+AdInMoPlacementRecord* AdInMoPlacementRecords::Find(const std::string& placementKey)
+{
+    const auto found = AdInMoRecordTable().find(placementKey);
+    return found != AdInMoRecordTable().end() ? &found->second : nullptr;
+}
+
+void AdInMoPlacementRecords::Reset() { AdInMoRecordTable().clear(); }
+
+void RegisterAdInMoTypes(TypeRegistry& registry)
+{
+    registry.Register<AdInMoManager>("Engine.AdInMoManager").Base<MonoBehaviour>().Factory();
+    registry.Register<AdInMoRenderer>("Engine.AdInMoRenderer")
+        .Factory()
+        .Field("_isClickable", &AdInMoRenderer::_isClickable, MemberAccess::NonPublic)
+        .Field("_clickURL", &AdInMoRenderer::_clickURL, MemberAccess::NonPublic);
+    registry.Register<AdInMoImageRenderer>("Engine.AdInMoImageRenderer")
+        .Base<AdInMoRenderer>()
+        .Factory()
+        .MethodWithArguments<const AdInMoCreative&>("SetupCreative", &AdInMoImageRenderer::SetupCreative,
+                                                    MemberAccess::NonPublic)
+        .MethodWithArguments<const AdInMoPlacementRecord&>("SetupTexture", &AdInMoImageRenderer::SetupTexture,
+                                                           MemberAccess::NonPublic);
+    registry.Register<AdInMoPlacement>("Engine.AdInMoPlacement")
+        .Base<MonoBehaviour>()
+        .Factory()
+        .Method("GetCurrentCamera", &AdInMoPlacement::GetCurrentCamera, MemberAccess::NonPublic);
+}
 
 } // namespace Engine

@@ -91,6 +91,16 @@ std::string HttpRequestProblem(const HttpRequest& request)
     }
     if (!std::isfinite(request.timeoutSeconds) || request.timeoutSeconds <= 0.0)
         return "the time-out must be a positive number of seconds";
+    if (!request.form.empty() && request.method != HttpMethod::Post)
+        return "a form is sent only with POST";
+    for (const HttpFormPart& part : request.form)
+    {
+        const auto malformed = [](const std::string& text) {
+            return HttpHasLineBreak(text) || text.find('"') != std::string::npos;
+        };
+        if (part.name.empty() || malformed(part.name) || malformed(part.fileName) || malformed(part.contentType))
+            return "form part '" + part.name + "' is malformed";
+    }
     return {};
 }
 

@@ -37,6 +37,18 @@ enum class HttpResultKind
 /// The name of a result kind ("Success", "ConnectionError", "ProtocolError", "DataProcessingError").
 const char* HttpResultKindName(HttpResultKind kind);
 
+/// One part of a multipart form: a data field, or a file when it has a file name.
+struct HttpFormPart
+{
+    std::string name;
+    /// Empty for a data field.
+    std::string fileName;
+    /// Empty: none is sent.
+    std::string contentType;
+    /// The part's bytes.
+    std::string data;
+};
+
 /// One request: sent as it stands, answered once.
 struct HttpRequest
 {
@@ -45,6 +57,8 @@ struct HttpRequest
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    /// A multipart form (POST only), sent instead of `body` when it has parts.
+    std::vector<HttpFormPart> form;
     /// Seconds the whole transfer may take before it counts as a connection error; must be above 0.
     double timeoutSeconds = 30.0;
 };
@@ -55,6 +69,7 @@ struct HttpResponse
     HttpResultKind result = HttpResultKind::ConnectionError;
     /// The HTTP status, 0 without an answer.
     long status = 0;
+    /// The answer's bytes as received (any bytes: pictures and sounds too).
     std::string body;
     /// Why the request failed; empty on success.
     std::string error;
@@ -83,8 +98,9 @@ public:
     static void SetCurrent(std::shared_ptr<IHttpClient> client);
 };
 
-/// Why a request may not be sent (a scheme other than http or https, line breaks in a header, a bad time-out), or
-/// empty when it may.
+/// Why a request may not be sent (a scheme other than http or https, line breaks in a header, a bad time-out, a form
+/// on another method than POST or with a part without a name or with line breaks or quotes in its texts), or empty
+/// when it may.
 std::string HttpRequestProblem(const HttpRequest& request);
 
 /// Keeps a client's DeliverAnswers running each frame on the running Runtime.

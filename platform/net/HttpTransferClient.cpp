@@ -18,6 +18,7 @@ struct HttpTransferClient::Transfer
     HttpCompletion completion;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
+    curl_mime* form = nullptr;
     std::string received;
     bool tooLarge = false;
     // What the write callback sees: the buffer and the too-large mark.
@@ -29,6 +30,7 @@ struct HttpTransferClient::Transfer
         if (easy != nullptr)
             curl_easy_cleanup(easy);
         curl_slist_free_all(headers);
+        curl_mime_free(form);
     }
 };
 
@@ -189,7 +191,22 @@ void HttpTransferClient::Work()
                 curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE");
                 break;
             }
-            if (request.method != HttpMethod::Get && request.method != HttpMethod::Head)
+            if (!request.form.empty())
+            {
+                transfer->form = curl_mime_init(easy);
+                for (const HttpFormPart& formPart : request.form)
+                {
+                    curl_mimepart* part = curl_mime_addpart(transfer->form);
+                    curl_mime_name(part, formPart.name.c_str());
+                    curl_mime_data(part, formPart.data.data(), formPart.data.size());
+                    if (!formPart.fileName.empty())
+                        curl_mime_filename(part, formPart.fileName.c_str());
+                    if (!formPart.contentType.empty())
+                        curl_mime_type(part, formPart.contentType.c_str());
+                }
+                curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer->form);
+            }
+            else if (request.method != HttpMethod::Get && request.method != HttpMethod::Head)
             {
                 curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
                 curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.c_str());

@@ -45,13 +45,41 @@ struct LoopbackHttpServer::State
     std::map<std::string, LoopbackReply> replies;
     std::vector<LoopbackRequest> received;
 
-    void Handle(const httplib::Request& request, httplib::Response& response)
+    // Reads a body or, for a multipart form, its parts in the order they came.
+    static void ReadContent(const httplib::Request& request, const httplib::ContentReader& reader,
+                            LoopbackRequest& into)
+    {
+        if (!request.is_multipart_form_data())
+        {
+            reader([&](const char* data, size_t length) {
+                into.body.append(data, length);
+                return true;
+            });
+            return;
+        }
+        reader(
+            [&](const httplib::MultipartFormData& header) {
+                into.parts.push_back(LoopbackFormPart{header.name, header.filename, header.content_type, {}});
+                return true;
+            },
+            [&](const char* data, size_t length) {
+                into.parts.back().data.append(data, length);
+                return true;
+            });
+    }
+
+    void Handle(const httplib::Request& request, httplib::Response& response, LoopbackRequest content = {})
     {
         LoopbackReply reply;
         bool scripted = false;
         {
             std::unique_lock guard(lock);
-            received.push_back(LoopbackRequest{request.method, request.path, request.target, {}, request.body});
+            content.method = request.method;
+            content.path = request.path;
+            content.target = request.target;
+            if (content.body.empty() && content.parts.empty())
+                content.body = request.body;
+            received.push_back(std::move(content));
             for (const auto& [key, value] : request.headers)
                 received.back().headers.emplace(key, value);
             if (auto found = replies.find(request.path); found != replies.end())
@@ -69,7 +97,7 @@ struct LoopbackHttpServer::State
                                   [this] { return ending; });
         }
         response.status = scripted ? reply.status : 404;
-        response.set_content(reply.body, "text/plain");
+        response.set_content(reply.body, reply.contentType.c_str());
     }
 };
 
@@ -79,9 +107,15 @@ LoopbackHttpServer::LoopbackHttpServer() : _state(std::make_unique<State>())
     auto handler = [state](const httplib::Request& request, httplib::Response& response) {
         state->Handle(request, response);
     };
+    auto reading = [state](const httplib::Request& request, httplib::Response& response,
+                           const httplib::ContentReader& reader) {
+        LoopbackRequest content;
+        State::ReadContent(request, reader, content);
+        state->Handle(request, response, std::move(content));
+    };
     state->server.Get(".*", handler);
-    state->server.Post(".*", handler);
-    state->server.Put(".*", handler);
+    state->server.Post(".*", reading);
+    state->server.Put(".*", reading);
     state->server.Delete(".*", handler);
     state->port = state->server.bind_to_any_port("127.0.0.1");
     if (state->port <= 0)

@@ -18,6 +18,17 @@ struct LoopbackReply
     std::chrono::milliseconds delay{0};
     /// Accepts the request and never answers, until the server ends (bounded by StallBound).
     bool stall = false;
+    /// The answer's content type.
+    std::string contentType = "text/plain";
+};
+
+/// One part of a multipart form the loopback server received.
+struct LoopbackFormPart
+{
+    std::string name;
+    std::string fileName;
+    std::string contentType;
+    std::string data;
 };
 
 /// What the loopback server received.
@@ -29,6 +40,8 @@ struct LoopbackRequest
     std::string target;
     std::multimap<std::string, std::string> headers;
     std::string body;
+    /// The parts of a multipart form, in the order they were sent.
+    std::vector<LoopbackFormPart> parts;
 
     /// The first value of header `name` (any case), empty when absent.
     std::string Header(const std::string& name) const;

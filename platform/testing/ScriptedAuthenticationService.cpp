@@ -70,6 +70,14 @@ Engine::GameServices::PlayerInfo ScriptedAuthenticationService::InfoOf(const Acc
     return info;
 }
 
+std::string ScriptedAuthenticationService::PlatformPlayerOf(const std::string& authCode) const
+{
+    const auto colon = authCode.find(':');
+    if (colon == std::string::npos || colon == 0)
+        return backend->defaultPlatformPlayer;
+    return authCode.substr(0, colon);
+}
+
 std::string ScriptedAuthenticationService::NewPlayerId()
 {
     if (backend->nextPlayerId)
@@ -147,15 +155,14 @@ ScriptedAuthenticationService::SignInWithGooglePlayGamesAsync(std::string authCo
                                                               Engine::GameServices::SignInOptions options)
 {
     co_await AnswerSignIn(Call::SignInWithGooglePlayGames);
-    const auto colon = authCode.find(':');
-    if (authCode.empty() || colon == std::string::npos || colon == 0 || !backend->usedCodes.insert(authCode).second)
+    if (authCode.empty() || !backend->usedCodes.insert(authCode).second)
     {
         AuthenticationException refused(AuthenticationErrorCodes::InvalidParameters,
                                         "The authorization code is invalid or was used");
         _signInFailed.Dispatch(refused);
         throw refused;
     }
-    const std::string platformId = authCode.substr(0, colon);
+    const std::string platformId = PlatformPlayerOf(authCode);
     for (const Account& account : backend->accounts)
         for (const auto& identity : account.identities)
             if (identity.TypeId == Engine::GameServices::GOOGLE_PLAY_GAMES_IDENTITY_TYPE &&
@@ -184,11 +191,10 @@ Engine::Task<> ScriptedAuthenticationService::LinkWithGooglePlayGamesAsync(std::
     Account* self = CurrentAccount();
     if (self == nullptr)
         throw AuthenticationException(AuthenticationErrorCodes::InvalidUserState, "Nobody is signed in");
-    const auto colon = authCode.find(':');
-    if (authCode.empty() || colon == std::string::npos || colon == 0 || !backend->usedCodes.insert(authCode).second)
+    if (authCode.empty() || !backend->usedCodes.insert(authCode).second)
         throw AuthenticationException(AuthenticationErrorCodes::InvalidParameters,
                                       "The authorization code is invalid or was used");
-    const std::string platformId = authCode.substr(0, colon);
+    const std::string platformId = PlatformPlayerOf(authCode);
     for (Account& account : backend->accounts)
     {
         auto& ids = account.identities;

@@ -17,8 +17,9 @@ namespace Engine::Testing
 /// Google Play Games sign-in, linking, names with a "#" suffix, notifications and profiles behave as the backend
 /// does, each call answering after its scripted delay with success, a request failure's code, an authentication
 /// error (with notifications) or another exception. A Play Games authorisation code reads
-/// "<platform player id>:<anything>" and is refused when used again. The session token is kept in a credential
-/// store, so a new double over the same store and backend resumes the session.
+/// "<platform player id>:<anything>" (without a ':' it is the default platform player's) and is refused when used
+/// again. The session token is kept in a credential store, so a new double over the same store and backend resumes
+/// the session.
 class ScriptedAuthenticationService final : public Engine::GameServices::IAuthenticationService
 {
 public:
@@ -64,6 +65,8 @@ public:
         std::vector<Engine::GameServices::PlayerNotification> notifications;
         std::optional<std::string> lastNotificationDate;
         int nextPlayer = 1;
+        /// The platform player of codes that name none.
+        std::string defaultPlatformPlayer = "gpg-player";
         /// The id of the next new player, when set; else "player" and 8 digits.
         std::optional<std::string> nextPlayerId;
         /// The digits of the next name suffix.
@@ -124,6 +127,7 @@ private:
     Account* FindAccount(const std::string& id);
     Engine::GameServices::PlayerInfo InfoOf(const Account& account) const;
     std::string NewPlayerId();
+    std::string PlatformPlayerOf(const std::string& authCode) const;
 
     Engine::Ptr<Engine::CredentialStore> _credentials;
     std::string _profile = "default";

@@ -15,16 +15,17 @@ namespace
 using Core::GlobalManager::AGame;
 using Timer::TimerState;
 
-Engine::Signal<TimerState>::Callback ShopSlotTimerListener(ShopSpecialOfferDisplay* slot,
+// Weak: a slot destroyed while shown is skipped rather than called.
+Engine::Signal<TimerState>::Callback ShopSlotTimerListener(const Engine::Ptr<ShopSpecialOfferDisplay>& slot,
                                                            void (ShopSpecialOfferDisplay::*method)(TimerState))
 {
-    return Engine::Signal<TimerState>::Callback::Bind(slot, method);
+    return Engine::Signal<TimerState>::Callback::BindWeak(slot, method);
 }
 
-Engine::Signal<bool>::Callback ShopSlotResultListener(ShopSpecialOfferDisplay* slot,
+Engine::Signal<bool>::Callback ShopSlotResultListener(const Engine::Ptr<ShopSpecialOfferDisplay>& slot,
                                                       void (ShopSpecialOfferDisplay::*method)(bool))
 {
-    return Engine::Signal<bool>::Callback::Bind(slot, method);
+    return Engine::Signal<bool>::Callback::BindWeak(slot, method);
 }
 
 void SetShown(const Engine::Ptr<Engine::GameObject>& object, bool shown)
@@ -43,34 +44,34 @@ void ShopSpecialOfferDisplay::OnShow()
     _offerTimer = offerTimer;
     _cooldownTimer = cooldownTimer;
     if (offerTimer)
-        offerTimer->SignalOnTimerStateChange().AddListener(
-            ShopSlotTimerListener(this, &ShopSpecialOfferDisplay::OnSpecialOfferTimerStateChange));
+        offerTimer->SignalOnTimerStateChange().AddListener(ShopSlotTimerListener(
+            SharedAs<ShopSpecialOfferDisplay>(), &ShopSpecialOfferDisplay::OnSpecialOfferTimerStateChange));
     if (cooldownTimer)
     {
-        cooldownTimer->SignalOnTimerStateChange().AddListener(
-            ShopSlotTimerListener(this, &ShopSpecialOfferDisplay::OnCooldownTimerStateChange));
+        cooldownTimer->SignalOnTimerStateChange().AddListener(ShopSlotTimerListener(
+            SharedAs<ShopSpecialOfferDisplay>(), &ShopSpecialOfferDisplay::OnCooldownTimerStateChange));
         OnCooldownTimerStateChange(cooldownTimer->State());
     }
     UpdateState();
     if (Engine::IsAlive(SpecialOfferDisplay))
         SpecialOfferDisplay->ResultSignal.AddListener(
-            ShopSlotResultListener(this, &ShopSpecialOfferDisplay::ResultCallback));
+            ShopSlotResultListener(SharedAs<ShopSpecialOfferDisplay>(), &ShopSpecialOfferDisplay::ResultCallback));
 }
 
 void ShopSpecialOfferDisplay::OnHide()
 {
     AViewBehaviour::OnHide();
     if (const auto offerTimer = _offerTimer.lock())
-        offerTimer->SignalOnTimerStateChange().RemoveListener(
-            ShopSlotTimerListener(this, &ShopSpecialOfferDisplay::OnSpecialOfferTimerStateChange));
+        offerTimer->SignalOnTimerStateChange().RemoveListener(ShopSlotTimerListener(
+            SharedAs<ShopSpecialOfferDisplay>(), &ShopSpecialOfferDisplay::OnSpecialOfferTimerStateChange));
     if (const auto cooldownTimer = _cooldownTimer.lock())
-        cooldownTimer->SignalOnTimerStateChange().RemoveListener(
-            ShopSlotTimerListener(this, &ShopSpecialOfferDisplay::OnCooldownTimerStateChange));
+        cooldownTimer->SignalOnTimerStateChange().RemoveListener(ShopSlotTimerListener(
+            SharedAs<ShopSpecialOfferDisplay>(), &ShopSpecialOfferDisplay::OnCooldownTimerStateChange));
     _offerTimer.reset();
     _cooldownTimer.reset();
     if (SpecialOfferDisplay)
         SpecialOfferDisplay->ResultSignal.RemoveListener(
-            ShopSlotResultListener(this, &ShopSpecialOfferDisplay::ResultCallback));
+            ShopSlotResultListener(SharedAs<ShopSpecialOfferDisplay>(), &ShopSpecialOfferDisplay::ResultCallback));
 }
 
 void ShopSpecialOfferDisplay::UpdateState()

@@ -16,10 +16,11 @@ namespace
 using Core::GlobalManager::AGame;
 using Timer::TimerState;
 
-Engine::Signal<TimerState>::Callback SpecialOfferButtonTimerListener(SpecialOfferButton* button,
+// Weak: a button destroyed while its parent view shows is skipped rather than called.
+Engine::Signal<TimerState>::Callback SpecialOfferButtonTimerListener(const Engine::Ptr<SpecialOfferButton>& button,
                                                                      void (SpecialOfferButton::*method)(TimerState))
 {
-    return Engine::Signal<TimerState>::Callback::Bind(button, method);
+    return Engine::Signal<TimerState>::Callback::BindWeak(button, method);
 }
 } // namespace
 
@@ -30,7 +31,7 @@ void SpecialOfferButton::OnShowView(const Engine::Ptr<View::ParentViewBehaviour>
     if (!manager || !manager->SpecialOfferTimer())
         return;
     manager->SpecialOfferTimer()->SignalOnTimerStateChange().AddListener(
-        SpecialOfferButtonTimerListener(this, &SpecialOfferButton::OnTimerStateChange));
+        SpecialOfferButtonTimerListener(SharedAs<SpecialOfferButton>(), &SpecialOfferButton::OnTimerStateChange));
     OnTimerStateChange(manager->SpecialOfferTimer()->State());
 }
 
@@ -40,7 +41,7 @@ void SpecialOfferButton::OnHideView(const Engine::Ptr<View::ParentViewBehaviour>
     const auto manager = AGame::Service<ASpecialOffersManager>();
     if (manager && manager->SpecialOfferTimer())
         manager->SpecialOfferTimer()->SignalOnTimerStateChange().RemoveListener(
-            SpecialOfferButtonTimerListener(this, &SpecialOfferButton::OnTimerStateChange));
+            SpecialOfferButtonTimerListener(SharedAs<SpecialOfferButton>(), &SpecialOfferButton::OnTimerStateChange));
 }
 
 void SpecialOfferButton::OnTimerStateChange(TimerState newState)
@@ -75,14 +76,16 @@ void SpecialOfferButton::OnShow()
     if (Engine::IsAlive(TimerView) && manager)
         TimerView->SetBaseTimerController(manager->SpecialOfferTimer());
     if (Engine::IsAlive(OfferButton) && ShowOfferWindowAfterClick)
-        OfferButton->onClick().AddListener(Engine::Delegate<void()>::Bind(this, &SpecialOfferButton::OnOfferClick));
+        OfferButton->onClick().AddListener(
+            Engine::Delegate<void()>::BindWeak(SharedAs<SpecialOfferButton>(), &SpecialOfferButton::OnOfferClick));
 }
 
 void SpecialOfferButton::OnHide()
 {
     ParentViewBehaviour::OnHide();
     if (Engine::IsAlive(OfferButton) && ShowOfferWindowAfterClick)
-        OfferButton->onClick().RemoveListener(Engine::Delegate<void()>::Bind(this, &SpecialOfferButton::OnOfferClick));
+        OfferButton->onClick().RemoveListener(
+            Engine::Delegate<void()>::BindWeak(SharedAs<SpecialOfferButton>(), &SpecialOfferButton::OnOfferClick));
 }
 
 void SpecialOfferButton::OnOfferClick()

@@ -26,17 +26,19 @@ using Engine::Decimal;
 
 constexpr int FULL_PERCENT = 100;
 
-Engine::Delegate<void()> PurchaseClickListener(SpecialOfferDisplay* display, void (SpecialOfferDisplay::*method)())
+// Weak: a panel destroyed while shown is skipped rather than called.
+Engine::Delegate<void()> PurchaseClickListener(const Engine::Ptr<SpecialOfferDisplay>& display,
+                                               void (SpecialOfferDisplay::*method)())
 {
-    return Engine::Delegate<void()>::Bind(display, method);
+    return Engine::Delegate<void()>::BindWeak(display, method);
 }
 
 Purchasing::Display::AIAPPurchaseDisplay::PurchaseResultEvent::Callback
-SpecialOfferPurchaseResultListener(SpecialOfferDisplay* display,
+SpecialOfferPurchaseResultListener(const Engine::Ptr<SpecialOfferDisplay>& display,
                                    void (SpecialOfferDisplay::*method)(Engine::Ptr<Engine::Purchasing::Product>, bool,
                                                                        Engine::Purchasing::PurchaseFailureReason))
 {
-    return Purchasing::Display::AIAPPurchaseDisplay::PurchaseResultEvent::Callback::Bind(display, method);
+    return Purchasing::Display::AIAPPurchaseDisplay::PurchaseResultEvent::Callback::BindWeak(display, method);
 }
 
 /// The price before the discount: the price scaled up by the discount, rounded to a whole amount (ties to even),
@@ -57,20 +59,22 @@ void SpecialOfferDisplay::OnShow()
     if (Engine::IsAlive(TimerView) && manager)
         TimerView->SetBaseTimerController(manager->SpecialOfferTimer());
     if (Engine::IsAlive(PurchaseButton))
-        PurchaseButton->onClick().AddListener(PurchaseClickListener(this, &SpecialOfferDisplay::OnPurchaseClicked));
+        PurchaseButton->onClick().AddListener(
+            PurchaseClickListener(SharedAs<SpecialOfferDisplay>(), &SpecialOfferDisplay::OnPurchaseClicked));
     if (Engine::IsAlive(_iapPurchaseButton))
-        _iapPurchaseButton->OnPurchaseResult().AddListener(
-            SpecialOfferPurchaseResultListener(this, &SpecialOfferDisplay::OnPurchaseResult));
+        _iapPurchaseButton->OnPurchaseResult().AddListener(SpecialOfferPurchaseResultListener(
+            SharedAs<SpecialOfferDisplay>(), &SpecialOfferDisplay::OnPurchaseResult));
 }
 
 void SpecialOfferDisplay::OnHide()
 {
     AViewBehaviour::OnHide();
     if (Engine::IsAlive(PurchaseButton))
-        PurchaseButton->onClick().RemoveListener(PurchaseClickListener(this, &SpecialOfferDisplay::OnPurchaseClicked));
+        PurchaseButton->onClick().RemoveListener(
+            PurchaseClickListener(SharedAs<SpecialOfferDisplay>(), &SpecialOfferDisplay::OnPurchaseClicked));
     if (_iapPurchaseButton)
-        _iapPurchaseButton->OnPurchaseResult().RemoveListener(
-            SpecialOfferPurchaseResultListener(this, &SpecialOfferDisplay::OnPurchaseResult));
+        _iapPurchaseButton->OnPurchaseResult().RemoveListener(SpecialOfferPurchaseResultListener(
+            SharedAs<SpecialOfferDisplay>(), &SpecialOfferDisplay::OnPurchaseResult));
 }
 
 void SpecialOfferDisplay::SetOffer(const Engine::Ptr<ISpecialOfferRewardPack>& offer)

@@ -6,9 +6,11 @@
 
 #include "adverts/AdvertsModule.h"
 #include "adverts/networks/AdInMoAds.h"
+#include "adverts/networks/AdinmoControls.h"
 #include "data/globaldata/GlobalData.h"
 #include "data/testing/ContentFixture.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/render/Camera.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
@@ -156,6 +158,85 @@ TEST_F(AdInMoAudioTest, TheVisualIsOnWhileAnAudioAdvertPlays)
     Engine::DestroyImmediate(object);
     EXPECT_FALSE(Engine::AdInMoAudioAds::HasCallbacks());
     Engine::AdInMoAudioAds::RaiseStarted();
+}
+
+/// An image renderer of the game's own kind that the SDK's registry does not know.
+class UnknownImageRenderer final : public Engine::AdInMoImageRenderer
+{
+};
+
+class AdinmoControlsTest : public Engine::EngineFixture
+{
+protected:
+    void TearDown() override
+    {
+        Engine::AdInMoPlacementRecords::Reset();
+        EngineFixture::TearDown();
+    }
+
+    /// Controls on a placement "poster" with that renderer, made after it.
+    Engine::Ptr<AdinmoControls> Controls(const Engine::Ptr<Engine::AdInMoRenderer>& renderer)
+    {
+        auto object = Engine::GameObject::Create("Poster");
+        object->SetActive(false);
+        placement = object->AddComponent<Engine::AdInMoPlacement>();
+        placement->placementKey = "poster";
+        placement->SetRenderer(renderer);
+        auto controls = object->AddComponent<AdinmoControls>();
+        object->SetActive(true);
+        return controls;
+    }
+
+    Engine::Ptr<Engine::AdInMoPlacement> placement;
+    Engine::LogCapture capture;
+};
+
+TEST_F(AdinmoControlsTest, ATestPlacementIsMadeClickableThroughTheSdksOwnMembers)
+{
+    Engine::AdInMoPlacementRecords::Add("poster");
+    auto renderer = Engine::MakeObject<Engine::AdInMoImageRenderer>();
+    const auto controls = Controls(renderer);
+    auto camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+    placement->SetCamera(camera);
+    EXPECT_EQ(controls->CurrentCamera(), camera);
+    EXPECT_FALSE(controls->Clickable());
+    EXPECT_EQ(controls->LinkURL(), "");
+
+    controls->SetupAsClickable();
+    EXPECT_EQ(placement->renderBorderType, Engine::AdInMoRenderBorderType::GlowShrink);
+    EXPECT_EQ(placement->renderBorderCycleMode, Engine::AdInMoRenderBorderCycleMode::Pulse);
+    EXPECT_EQ(placement->placementClickResponseType, Engine::AdInMoPlacementClickResponseType::QuickeningPulse);
+    EXPECT_EQ(placement->placementClickMechanic, Engine::AdInMoPlacementClickMechanic::Tap);
+    EXPECT_EQ(placement->clickHandler, Engine::AdInMoClickHandler::Overlay);
+    EXPECT_TRUE(placement->usesMagnifier);
+    EXPECT_TRUE(controls->Clickable());
+    EXPECT_EQ(controls->LinkURL(), AdinmoControls::TEST_URL);
+    EXPECT_EQ(renderer->imageConfig.clickURL, AdinmoControls::TEST_URL);
+    EXPECT_EQ(renderer->setUpCreative().clickURL, AdinmoControls::TEST_URL) << "the creative was set up";
+    EXPECT_EQ(renderer->texturedPlacementKey(), "poster") << "then the placement's texture";
+    EXPECT_TRUE(Engine::AdInMoPlacementRecords::Find("poster")->clickable);
+    EXPECT_TRUE(capture.Warnings().empty());
+}
+
+TEST_F(AdinmoControlsTest, WhatTheSdkLacksIsSkipped)
+{
+    // No renderer: no clickable flag, no link, and a new link is ignored.
+    auto bare = Controls(nullptr);
+    bare->SetLinkURL("https://example.org/");
+    bare->SetClickable(true);
+    EXPECT_EQ(bare->LinkURL(), "");
+    EXPECT_FALSE(bare->Clickable());
+    bare->SetupAsClickable();
+    EXPECT_TRUE(placement->usesMagnifier) << "the click settings are the placement's own";
+
+    // A renderer whose members the registry cannot find: reported, skipped, the rest done.
+    auto unknown = Engine::MakeObject<UnknownImageRenderer>();
+    const auto controls = Controls(unknown);
+    controls->SetupAsClickable();
+    EXPECT_FALSE(controls->Clickable());
+    EXPECT_EQ(unknown->imageConfig.creative.clickURL, AdinmoControls::TEST_URL);
+    EXPECT_EQ(unknown->setUpCreative().clickURL, "") << "its set-up is out of reach";
+    EXPECT_FALSE(capture.Warnings().empty());
 }
 
 } // namespace

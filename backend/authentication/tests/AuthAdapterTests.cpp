@@ -10,16 +10,15 @@
 #include "platform/backend/AuthenticationService.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/testing/ScriptedAuthenticationService.h"
+#include "platform/testing/ScriptedPlayGamesSdk.h"
 
 namespace AuthAdapterTests
 {
 
-using AuthenticationTests::PlayGamesSignInStatus;
-using AuthenticationTests::ScriptedPlayGamesPlatform;
+using AuthenticationTests::AnsweringPlayGamesSdk;
 using Engine::Testing::ScriptedAuthenticationService;
 using Vesk::GameServices::Authentication::GooglePlayGamesAuthAdapter;
 using Vesk::GameServices::Authentication::GooglePlayGamesAuthData;
-using Vesk::GameServices::Authentication::PlayGamesPlatform;
 using Call = ScriptedAuthenticationService::Call;
 
 class AuthAdapterTest : public Engine::EngineFixture
@@ -29,11 +28,11 @@ protected:
     {
         Engine::EngineFixture::SetUp();
         Engine::GameServices::AuthenticationService::SetCurrent(service);
-        PlayGamesPlatform::SetCurrent(platform);
+        Engine::PlayGamesSdk::SetCurrent(platform);
     }
     void TearDown() override
     {
-        PlayGamesPlatform::SetCurrent(nullptr);
+        Engine::PlayGamesSdk::SetCurrent(nullptr);
         Engine::GameServices::AuthenticationService::SetCurrent(nullptr);
         Engine::EngineFixture::TearDown();
     }
@@ -47,22 +46,27 @@ protected:
     }
 
     std::shared_ptr<ScriptedAuthenticationService> service = std::make_shared<ScriptedAuthenticationService>();
-    std::shared_ptr<ScriptedPlayGamesPlatform> platform = std::make_shared<ScriptedPlayGamesPlatform>();
+    std::shared_ptr<AnsweringPlayGamesSdk> platform = std::make_shared<AnsweringPlayGamesSdk>();
     Engine::Ptr<GooglePlayGamesAuthAdapter> adapter = Engine::MakeObject<GooglePlayGamesAuthAdapter>();
 };
 
 TEST_F(AuthAdapterTest, AnOverlappingAuthenticationAnswersUnauthenticatedAtOnceAndLeavesTheFirstAlone)
 {
-    platform->delayFrames = 3;
+    // Answers held until told.
+    auto held = std::make_shared<Engine::ScriptedPlayGamesSdk>();
+    Engine::PlayGamesSdk::SetCurrent(held);
     Engine::Task<GooglePlayGamesAuthData> first = adapter->Authenticate(true);
     Engine::Task<GooglePlayGamesAuthData> second = adapter->Authenticate(false);
     ASSERT_TRUE(second.IsCompletedSuccessfully());
     EXPECT_FALSE(second.Result().Authenticated);
     EXPECT_TRUE(second.Result().ServerAuthCode.empty());
-    const GooglePlayGamesAuthData data = Finish(std::move(first));
-    EXPECT_TRUE(data.Authenticated);
-    EXPECT_EQ(data.ServerAuthCode, "gpg-ann:1");
-    EXPECT_EQ(platform->journal, (std::vector<std::string>{"silent sign-in", "code"}));
+    EXPECT_FALSE(first.IsCompleted());
+    held->AnswerSignIn(Engine::SignInStatus::Success);
+    held->AnswerAccess();
+    ASSERT_TRUE(first.IsCompletedSuccessfully());
+    EXPECT_TRUE(first.Result().Authenticated);
+    EXPECT_EQ(first.Result().ServerAuthCode, "code-1");
+    EXPECT_EQ(held->Journal, (std::vector<std::string>{"Authenticate", "RequestServerSideAccess"}));
 }
 
 TEST_F(AuthAdapterTest, OnceSignedInToThePlatformLaterCallsOnlyAskForAFreshCode)
@@ -77,7 +81,7 @@ TEST_F(AuthAdapterTest, OnceSignedInToThePlatformLaterCallsOnlyAskForAFreshCode)
 
 TEST_F(AuthAdapterTest, AFailedPlatformStepNeverResendsAnEarlierOneTimeCode)
 {
-    platform->statuses = {PlayGamesSignInStatus::Canceled};
+    platform->statuses = {Engine::SignInStatus::Canceled};
     const auto refused = Finish(adapter->SignIn({true}));
     EXPECT_FALSE(refused.Sucessfull());
     EXPECT_EQ(refused.FailureReason(), "Player Auth Failed");

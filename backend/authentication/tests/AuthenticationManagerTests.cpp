@@ -27,14 +27,13 @@
 namespace AuthenticationManagerTests
 {
 
-using AuthenticationTests::ScriptedPlayGamesPlatform;
+using AuthenticationTests::AnsweringPlayGamesSdk;
 using Engine::GameServices::AuthenticationErrorCodes;
 using Engine::GameServices::PlayerNotification;
 using Engine::Testing::ScriptedAuthenticationService;
 using Vesk::GameServices::Authentication::AuthenticationManager;
 using Vesk::GameServices::Authentication::AuthenticationNotificationWindowController;
 using Vesk::GameServices::Authentication::MigrationWindowController;
-using Vesk::GameServices::Authentication::PlayGamesPlatform;
 using Call = ScriptedAuthenticationService::Call;
 using Outcome = ScriptedAuthenticationService::Outcome;
 
@@ -73,7 +72,7 @@ protected:
         CreateGame();
         service = std::make_shared<ScriptedAuthenticationService>();
         Engine::GameServices::AuthenticationService::SetCurrent(service);
-        PlayGamesPlatform::SetCurrent(platform);
+        Engine::PlayGamesSdk::SetCurrent(platform);
         windows = Engine::GameObject::Create("Windows")->AddComponent<Vesk::View::WindowManager>();
         ASSERT_TRUE(windows->Load(nullptr).IsCompletedSuccessfully());
         auto panel = Engine::GameObject::Create("Loader");
@@ -89,7 +88,7 @@ protected:
         manager.reset();
         hider.reset();
         windows.reset();
-        PlayGamesPlatform::SetCurrent(nullptr);
+        Engine::PlayGamesSdk::SetCurrent(nullptr);
         Engine::GameServices::AuthenticationService::SetCurrent(nullptr);
         GameTests::GameFixture::TearDown();
     }
@@ -130,7 +129,7 @@ protected:
     }
 
     std::shared_ptr<ScriptedAuthenticationService> service;
-    std::shared_ptr<ScriptedPlayGamesPlatform> platform = std::make_shared<ScriptedPlayGamesPlatform>();
+    std::shared_ptr<AnsweringPlayGamesSdk> platform = std::make_shared<AnsweringPlayGamesSdk>();
     Engine::Ptr<Vesk::View::WindowManager> windows;
     Engine::Ptr<Vesk::Loader::LoaderDisplayHider> hider;
     Engine::Ptr<Vesk::DataStructures::Variables::StringVariable> playerId =

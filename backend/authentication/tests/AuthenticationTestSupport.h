@@ -1,52 +1,55 @@
 #pragma once
 
 #include <deque>
-#include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "backend/authentication/PlayGamesPlatform.h"
 #include "platform/diagnostics/Exceptions.h"
-#include "platform/tasks/FrameWaits.h"
+#include "platform/playgames/PlayGamesSdk.h"
 
 namespace AuthenticationTests
 {
 
-using Vesk::GameServices::Authentication::PlayGamesSignInStatus;
-
-// The platform's game services: answers each sign-in with the next scripted status (success once the script
-// runs out), after `delayFrames`; hands out fresh codes "<player>:<n>" unless told to fail.
-class ScriptedPlayGamesPlatform final : public Vesk::GameServices::Authentication::IPlayGamesPlatform
+// The Play Games plug-in answering at once: each sign-in with the next scripted status (success once the script
+// runs out), each access request with a fresh code "<player>:<n>" unless told to fail.
+class AnsweringPlayGamesSdk final : public Engine::IPlayGamesSdk
 {
 public:
-    std::deque<PlayGamesSignInStatus> statuses;
-    int delayFrames = 0;
+    std::deque<Engine::SignInStatus> statuses;
     bool failCodeRequests = false;
     std::string platformPlayer = "gpg-ann";
     std::vector<std::string> journal;
 
-    Engine::Task<PlayGamesSignInStatus> Authenticate(bool automatic) override
+    void Authenticate(std::function<void(Engine::SignInStatus)> callback) override
     {
-        journal.push_back(automatic ? "silent sign-in" : "interactive sign-in");
-        PlayGamesSignInStatus status = PlayGamesSignInStatus::Success;
-        if (!statuses.empty())
-        {
-            status = statuses.front();
-            statuses.pop_front();
-        }
-        if (delayFrames > 0)
-            co_await Engine::Tasks::DelayFrame(delayFrames);
-        co_return status;
+        journal.push_back("silent sign-in");
+        callback(Next());
     }
-    Engine::Task<std::string> RequestServerSideAccess(bool forceRefreshToken) override
+    void ManuallyAuthenticate(std::function<void(Engine::SignInStatus)> callback) override
+    {
+        journal.push_back("interactive sign-in");
+        callback(Next());
+    }
+    void RequestServerSideAccess(bool forceRefreshToken, std::function<void(std::string)> callback) override
     {
         journal.push_back(forceRefreshToken ? "code (forced)" : "code");
         if (failCodeRequests)
             throw Engine::InvalidOperationException("no code");
-        co_return platformPlayer + ":" + std::to_string(++_codes);
+        callback(platformPlayer + ":" + std::to_string(++_codes));
     }
+    std::string GetUserId() override { return platformPlayer; }
+    std::string GetUserDisplayName() override { return "Ann"; }
 
 private:
+    Engine::SignInStatus Next()
+    {
+        if (statuses.empty())
+            return Engine::SignInStatus::Success;
+        const Engine::SignInStatus status = statuses.front();
+        statuses.pop_front();
+        return status;
+    }
     int _codes = 0;
 };
 

@@ -2,9 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
+#include "backend/authentication/AuthenticationManager.h"
 #include "backend/cloudcode/CcdRemoteData.h"
+#include "backend/cloudcode/CloudCodeManager.h"
+#include "backend/common/GameServicesManager.h"
 #include "backend/testing/RemoteDataFixture.h"
 #include "platform/scene/GameObject.h"
 
@@ -42,6 +46,19 @@ TEST_F(CcdRemoteDataProviderTest, StaysFetchingAndContributesNothing)
     EXPECT_EQ(ccd->FetchState(), Vesk::RemoteData::FetchState::Fetching);
     EXPECT_EQ(ccd->RemoteDataBundle(), nullptr);
     EXPECT_TRUE(Vesk::Core::GlobalManager::AGame::IsServiceRegistered<Vesk::RemoteData::RemoteDataManager>());
+}
+
+TEST_F(CcdRemoteDataProviderTest, TheCloudCodeServiceRegistersWhenCreatedAndNeedsTheBackendThenTheSignIn)
+{
+    using Vesk::GameServices::CloudCode::CloudCodeManager;
+    auto manager = Engine::GameObject::Create("CloudCode")->AddComponent<CloudCodeManager>();
+    EXPECT_TRUE(Vesk::Core::GlobalManager::AGame::IsServiceRegistered<CloudCodeManager>());
+    std::vector<std::type_index> dependencies;
+    for (const std::type_index& type : manager->GetDependencies())
+        dependencies.push_back(type);
+    EXPECT_EQ(dependencies,
+              (std::vector<std::type_index>{typeid(Vesk::GameServices::GameServicesManager),
+                                            typeid(Vesk::GameServices::Authentication::AuthenticationManager)}));
 }
 
 } // namespace CloudCodeTests

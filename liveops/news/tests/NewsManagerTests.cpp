@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "backend/api/IRemoteDataManager.h"
 #include "liveops/news/tests/NewsTestSupport.h"
 
 namespace NewsManagerTests
@@ -18,6 +21,17 @@ using Vesk::DataStructures::UTimeSpan;
 class NewsManagerTest : public NewsFixture
 {
 };
+
+TEST_F(NewsManagerTest, TheLoaderStartsItAfterTheServicesItCalls)
+{
+    StartManager({});
+    const std::vector<std::type_index> needed = manager->GetDependencies().ToVector();
+    for (const std::type_index type : {std::type_index(typeid(Vesk::WebAssets::WebAssetManager)),
+                                       std::type_index(typeid(Vesk::RemoteData::IRemoteDataManager)),
+                                       std::type_index(typeid(Vesk::ControlExpressions::ControlExpressionsManager)),
+                                       std::type_index(typeid(Vesk::Timer::ITimerManager))})
+        EXPECT_NE(std::ranges::find(needed, type), needed.end()) << Engine::TypeName(type);
+}
 
 TEST_F(NewsManagerTest, ShownConfigurationEntriesComeInOrderThenEveryPredefinedOne)
 {

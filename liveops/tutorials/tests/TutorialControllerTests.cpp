@@ -355,6 +355,7 @@ TEST_F(TutorialControllerTest, AListWithEveryStepDoneFinishesAtOnceAndALoopOfSuc
     EXPECT_TRUE(WasLogged(LogLevel::Error, "The chained step lists loop back to 'a' with every step done"));
     Step();
     EXPECT_TRUE(Gone());
+    b->SetChainedStepList(false, nullptr); // the two lists hold each other
 }
 
 } // namespace TutorialControllerTests

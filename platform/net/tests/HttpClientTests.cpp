@@ -96,6 +96,35 @@ TEST_F(HttpTransferClientTest, SendsMethodHeadersAndBody)
     EXPECT_EQ(received.body, R"({"a":1})");
 }
 
+TEST_F(HttpTransferClientTest, AGetBodyComesBackByteForByteAndAFormPostsItsPartsInOrder)
+{
+    const std::string picture("\x89PNG\r\n\x1a\n\0\0\xff", 11);
+    server.Script("/picture.png", LoopbackReply{200, picture, {}, false, "image/png"});
+    std::optional<HttpResponse> answer = Exchange(Request(HttpMethod::Get, "/picture.png"));
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->result, HttpResultKind::Success);
+    EXPECT_EQ(answer->body, picture);
+
+    server.Script("/form", LoopbackReply{204, ""});
+    HttpRequest request = Request(HttpMethod::Post, "/form");
+    request.form = {{"payload_json", "", "application/json", R"({"content":"hi"})"},
+                    {"log.txt", "log.txt", "text/plain", std::string("line\0two", 8)}};
+    answer = Exchange(request);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->result, HttpResultKind::Success);
+    ASSERT_EQ(server.Received().size(), 2u);
+    const std::vector<Engine::Testing::LoopbackFormPart> parts = server.Received()[1].parts;
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0].name, "payload_json");
+    EXPECT_EQ(parts[0].fileName, "");
+    EXPECT_EQ(parts[0].contentType, "application/json");
+    EXPECT_EQ(parts[0].data, R"({"content":"hi"})");
+    EXPECT_EQ(parts[1].name, "log.txt");
+    EXPECT_EQ(parts[1].fileName, "log.txt");
+    EXPECT_EQ(parts[1].contentType, "text/plain");
+    EXPECT_EQ(parts[1].data, std::string("line\0two", 8));
+}
+
 TEST_F(HttpTransferClientTest, AStalledServerEndsAtTheTimeOutAsAConnectionError)
 {
     server.Script("/stall", LoopbackReply{200, "", {}, true});
@@ -131,6 +160,8 @@ TEST_F(HttpTransferClientTest, RefusesRequestsItMustNotSendWithALoggedError)
         {"", {"A", "b"}, 5.0},
         {server.Url("/x"), {"A", "b\r\nInjected: yes"}, 5.0},
         {server.Url("/x"), {"A", "b"}, 0.0},
+        {server.Url("/form-on-get"), {"A", "b"}, 5.0},
+        {server.Url("/form-bad-part"), {"A", "b"}, 5.0},
     };
     for (const Case& c : cases)
     {
@@ -139,6 +170,13 @@ TEST_F(HttpTransferClientTest, RefusesRequestsItMustNotSendWithALoggedError)
         request.url = c.url;
         request.headers = {c.header};
         request.timeoutSeconds = c.timeout;
+        if (c.url.ends_with("/form-on-get"))
+            request.form = {{"a", "", "", "b"}};
+        if (c.url.ends_with("/form-bad-part"))
+        {
+            request.method = HttpMethod::Post;
+            request.form = {{"a", "x\"; name=\"b", "", "b"}};
+        }
         std::optional<HttpResponse> answer = Exchange(request);
         ASSERT_TRUE(answer.has_value()) << c.url;
         EXPECT_EQ(answer->result, HttpResultKind::ConnectionError) << c.url;

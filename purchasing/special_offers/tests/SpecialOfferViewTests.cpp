@@ -9,6 +9,7 @@
 #include "platform/localization/CultureInfo.h"
 #include "platform/purchasing/ProductCatalog.h"
 #include "platform/purchasing/PurchasingModule.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/testing/ScriptedStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FontAsset.h"
@@ -325,6 +326,17 @@ TEST_F(SpecialOfferViewTest, TheButtonShowsTheRunningOrPausedOfferKeepsItAfterEx
     Step();
     EXPECT_EQ(packs->Shown.back(), last) << "an expired offer leaves the last pack on the button";
     EXPECT_EQ(product->ProductID(), "a");
+
+    // A button destroyed while its screen shows hears no more of the timer.
+    const std::weak_ptr<Impl::SpecialOfferButton> gone = button;
+    button.reset();
+    Engine::DestroyImmediate(object);
+    object.reset();
+    Step();
+    EXPECT_TRUE(gone.expired());
+    Wait(TimeSpans::FromMinutes(5));
+    EXPECT_NE(manager->TryStartOffer(), nullptr);
+    Step();
 }
 
 } // namespace

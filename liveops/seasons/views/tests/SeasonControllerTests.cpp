@@ -134,7 +134,7 @@ TEST_F(SeasonControllerTest, RemindersComeBeforeTheEndOrAtATimedModulesStartAndA
     auto atStart = Engine::MakeObject<TimedSeasonModuleNotificationScheduler>();
     atStart->SetTimedSeasonModuleId(sale);
     auto preset = Engine::MakeObject<SeasonalityNotificationPreset>();
-    preset->SetAuthoredCustomData({{"kind", "sale"}});
+    preset->CustomDataPairs().Set("kind", "sale");
     preset->SetSeasonNotificationScheduler(atStart);
     class Throwing final : public Vesk::Conditions::ICondition
     {
@@ -145,8 +145,9 @@ TEST_F(SeasonControllerTest, RemindersComeBeforeTheEndOrAtATimedModulesStartAndA
     Vesk::Notifications::ALocalNotificationPreset::CustomData data;
     const auto scheduled = preset->OnRescheduleRequest(data);
     ASSERT_TRUE(scheduled.has_value());
-    EXPECT_EQ(scheduled->Type(), Vesk::Notifications::ScheduleTypes::SingleByDateTime);
-    EXPECT_EQ(scheduled->FirstTrigger(), Utc(2023, 12, 31, 12).ToLocalTime()) << "in the past: the service decides";
+    EXPECT_EQ(scheduled->m_Type, Vesk::Notifications::ScheduleTypes::SingleByDateTime);
+    EXPECT_EQ(scheduled->m_FirstTrigger.Value(), Utc(2023, 12, 31, 12).ToLocalTime())
+        << "in the past: the service decides";
     EXPECT_EQ(data.at("kind"), "sale");
     EXPECT_TRUE(log().ContainsFragment("The schedule condition failed, the reminder is scheduled: no data"));
 

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/integrations/clientupdate/ClientUpdateManager.h"
+#include "backend/integrations/clientupdate/ClientUpdateRule.h"
+#include "backend/integrations/clientupdate/ClientUpdateWindowController.h"
+#include "backend/integrations/clientupdate/UpdateButtonControllers.h"
+#include "core/testing/GameTestSupport.h"
+#include "integrations/links/AExternalLink.h"
+#include "platform/assets/Prefab.h"
+#include "platform/scene/GameObject.h"
+#include "view/windows/WindowDefinition.h"
+#include "view/windows/WindowDetail.h"
+#include "view/windows/WindowManager.h"
+
+namespace ClientUpdateTests
+{
+
+using namespace Vesk::ClientUpdate;
+using Vesk::Core::Versions::Version;
+
+// Counts the times the store page was opened.
+class CountingStoreLink final : public Vesk::ExternalLinks::AExternalLink
+{
+public:
+    int Opened = 0;
+    void Open() override { ++Opened; }
+};
+
+// Remembers the state it was last set to.
+class RecordingToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
+{
+protected:
+    void UpdateState(bool) override {}
+};
+
+class ClientUpdateTest : public GameTests::GameFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameTests::GameFixture::SetUp();
+        CreateGame();
+        windows = Engine::GameObject::Create("Windows")->AddComponent<Vesk::View::WindowManager>();
+        ASSERT_TRUE(windows->Load(nullptr).IsCompletedSuccessfully());
+        popup->SetUniqueID("ClientUpdate");
+        popup->SetPrefab(Engine::Prefab::FromFiller("ClientUpdate", [](const Engine::Ptr<Engine::GameObject>& root) {
+            auto controller = root->AddComponent<ClientUpdateWindowController>();
+            controller->m_IgnoreButton =
+                Engine::GameObject::Create("Ignore", root->transform())->AddComponent<Engine::Button>();
+            controller->m_UpdateButton =
+                Engine::GameObject::Create("Update", root->transform())->AddComponent<Engine::Button>();
+            controller->m_UpdateRequiredToggle =
+                Engine::GameObject::Create("Required", root->transform())->AddComponent<RecordingToggle>();
+        }));
+        manager = Engine::GameObject::Create("ClientUpdate")->AddComponent<ClientUpdateManager>();
+        manager->m_GameVersion = Engine::MakeObject<Vesk::Core::Versions::GameVersion>();
+        manager->m_ClientUpdateRules = Engine::MakeObject<ClientUpdateRule>();
+        manager->m_StoreLink = store;
+        manager->m_PopupWindow = popup;
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        windows.reset();
+        GameTests::GameFixture::TearDown();
+    }
+
+    void SetVersions(Version running, Version required, Version recommended)
+    {
+        manager->m_GameVersion->SetVersion(running);
+        manager->m_ClientUpdateRules->m_RequiredVersion = required;
+        manager->m_ClientUpdateRules->m_RecommendedVersion = recommended;
+    }
+    Engine::Ptr<ClientUpdateWindowController> OpenWindow() const
+    {
+        if (windows->OpenWindows().empty())
+            return nullptr;
+        return windows->OpenWindows().back()->Instance()->GetComponent<ClientUpdateWindowController>();
+    }
+
+    Engine::Ptr<Vesk::View::WindowManager> windows;
+    Engine::Ptr<Vesk::View::WindowDefinition> popup = Engine::MakeObject<Vesk::View::WindowDefinition>();
+    Engine::Ptr<CountingStoreLink> store = Engine::MakeObject<CountingStoreLink>();
+    Engine::Ptr<ClientUpdateManager> manager;
+};
+
+TEST_F(ClientUpdateTest, BelowTheRecommendedVersionTheWindowOpensAndIgnoringItFinishesLoading)
+{
+    SetVersions(Version(1, 2, 0, 0), Version(1, 2, 0, 0), Version(1, 3, 0, 0));
+    Engine::Task<> load = manager->Load(nullptr);
+    Step(3);
+    const auto window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->UpdateRequired());
+    EXPECT_FALSE(window->m_UpdateRequiredToggle->State());
+    EXPECT_FALSE(load.IsCompleted());
+    window->m_IgnoreButton->Press();
+    Step(30);
+    EXPECT_TRUE(load.IsCompletedSuccessfully());
+    EXPECT_TRUE(manager->LoadingCompleted());
+    EXPECT_EQ(log().Messages(Engine::LogLevel::Warning),
+              std::vector<std::string>{"[Client Version Update] Recommended: 1.3.000"});
+}
+
+TEST_F(ClientUpdateTest, BelowTheRequiredVersionTheStoreOpensTheWindowStaysAndLoadingWaits)
+{
+    SetVersions(Version(1, 1, 9, 9), Version(1, 2, 0, 0), Version(1, 2, 0, 0));
+    Engine::Task<> load = manager->Load(nullptr);
+    Step(3);
+    const auto window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->UpdateRequired());
+    EXPECT_TRUE(window->m_UpdateRequiredToggle->State());
+    window->m_UpdateButton->Press();
+    Step(120);
+    EXPECT_EQ(store->Opened, 1);
+    EXPECT_EQ(OpenWindow(), window) << "a required update keeps the window";
+    EXPECT_FALSE(load.IsCompleted());
+    EXPECT_FALSE(manager->LoadingCompleted());
+}
+
+TEST_F(ClientUpdateTest, VersionsCompareByTheirNumberedPartsAndEqualIsNotBelow)
+{
+    SetVersions(Version(1, 10, 0, 0), Version(1, 9, 0, 0), Version(1, 10, 0, 0));
+    Engine::Task<> load = manager->Load(nullptr);
+    Step(2);
+    EXPECT_TRUE(load.IsCompletedSuccessfully());
+    EXPECT_TRUE(windows->OpenWindows().empty());
+    EXPECT_EQ(store->Opened, 0);
+}
+
+TEST_F(ClientUpdateTest, TheRadialButtonClampsItsFillAndTheConditionWaitsForTheService)
+{
+    auto button = Engine::GameObject::Create("UpdateButton")->AddComponent<RadialUpdateButtonController>();
+    button->m_FillImage = Engine::GameObject::Create("Fill")->AddComponent<Engine::Image>();
+    for (const auto& [progress, fill] : std::vector<std::pair<float, float>>{{1.5f, 1.0f}, {-0.2f, 0.0f}, {0.4f, 0.4f}})
+    {
+        button->UpdateDownloadProgress(progress);
+        EXPECT_FLOAT_EQ(button->m_FillImage->fillAmount(), fill) << progress;
+    }
+
+    UpdateInProgressCondition condition;
+    EXPECT_FALSE(condition.Evaluate()) << "before the client update service";
+    EXPECT_EQ(log().Messages(Engine::LogLevel::Warning).size(), 1u);
+    SetVersions(Version(1, 0, 0, 0), Version(1, 0, 0, 0), Version(1, 0, 0, 0));
+    Engine::Task<> load = manager->Load(nullptr);
+    Step();
+    ASSERT_TRUE(load.IsCompletedSuccessfully());
+    EXPECT_FALSE(condition.Evaluate());
+    EXPECT_FALSE(manager->IsUpdateInProgress());
+}
+
+} // namespace ClientUpdateTests

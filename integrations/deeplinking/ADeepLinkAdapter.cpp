@@ -1,0 +1,8 @@
+#include "integrations/deeplinking/ADeepLinkAdapter.h"
+
+namespace Vesk::DeepLinking
+{
+
+void ADeepLinkAdapter::ReadFields(const Engine::Json&, Engine::AssetLoadContext&) {}
+
+} // namespace Vesk::DeepLinking

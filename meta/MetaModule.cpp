@@ -1,0 +1,24 @@
+#include "meta/MetaModule.h"
+
+#include "backend/integrations/BackendIntegrationsModule.h"
+#include "meta/tutorials/TutorialsTypes.h"
+#include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeRegistry.h"
+
+namespace Cogfront
+{
+
+void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
+{
+    Vesk::Backend::Integrations::RegisterBackendIntegrationsModule(types, reboots);
+    if (types.FindModule("meta") != nullptr)
+        return;
+    types.AddModule(Engine::ModuleInfo{"meta",
+                                       "Cogfront.Meta",
+                                       false,
+                                       {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
+                                        "Vesk.UI", "Vesk.CurrencySystem", "Cogfront", "Vesk.LiveOps"}});
+    RegisterTutorialsTypes(types);
+}
+
+} // namespace Cogfront
