@@ -19,6 +19,7 @@
 #include "platform/localization/LocalizationTypes.h"
 #include "platform/pooling/Pool.h"
 #include "platform/pooling/PoolingTypes.h"
+#include "platform/profanity/ProfanityFilter.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/purchasing/PurchasingClient.h"
 #include "platform/physics2d/Physics2DTypes.h"
@@ -64,6 +65,7 @@ void RegisterPlatformTypes(TypeRegistry& registry)
         .Base<MonoBehaviour>()
         .Interface<IAssetFieldReader>()
         .Factory();
+    registry.Register<ProfanityWordList>("Engine.ProfanityWordList").Base<ScriptableObject>().Factory();
     registry.Register<CameraImpulseSource>("Engine.CameraImpulseSource").Base<MonoBehaviour>().Factory();
     registry.Register<VideoPlayer>("Engine.VideoPlayer").Base<MonoBehaviour>().Factory();
     registry.Register<Prefab>("Engine.Prefab").Base<ScriptableObject>().Factory();
