@@ -1,0 +1,249 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "liveops/seasons/views/BattlePassBonusBankDisplay.h"
+#include "liveops/seasons/views/BattlePassScrollerController.h"
+#include "liveops/seasons/views/BattlePassTierDisplay.h"
+#include "liveops/testing/BattlePassTestSupport.h"
+#include "platform/localization/Variable.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace BattlePassViewTests
+{
+
+using namespace Vesk::Seasonality;
+using namespace Vesk::Seasonality::Testing;
+using namespace Vesk::Seasonality::Views;
+using Engine::Ptr;
+
+class CellToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
+{
+protected:
+    void UpdateState(bool immediate) override { static_cast<void>(immediate); }
+};
+
+class CellStates final : public Vesk::StateControls::StateChange::AMultiStateBehaviour
+{
+public:
+    std::vector<std::string> GetAvailableStates() const override { return {}; }
+};
+
+/// Keeps the reward it was given last.
+class ShownReward final : public Vesk::Rewards::Display::ARewardInstanceDisplayController
+{
+public:
+    void SetRewardInstance(const Ptr<Vesk::Rewards::Interface::IRewardInstance>& reward) override { Shown = reward; }
+    void Hide() override {}
+    void CleanDisplay() override { Shown = nullptr; }
+    Ptr<Vesk::Rewards::Interface::IRewardInstance> Shown;
+};
+
+template <class T> Ptr<T> Part(const Ptr<Engine::GameObject>& cellRoot, const std::string& name)
+{
+    return Engine::GameObject::Create(name, cellRoot->transform())->AddComponent<T>();
+}
+
+/// The summer pass in a tall vertical list: a header of 120, tier cells of 100 (a reward and claim button for the
+/// free and the premium track), the bank cell of 150.
+class BattlePassListTest : public BattlePassFixture
+{
+protected:
+    void SetUp() override
+    {
+        BattlePassFixture::SetUp();
+        battlePassTemplate->SetSkipTierCost(Vesk::CurrencySystem::CurrencyAmountField(gold, 1.0));
+    }
+
+    static Ptr<Engine::GameObject> SizedRoot(const std::string& name, float height)
+    {
+        auto rect = Engine::GameObject::Create(name)->AddComponent<Engine::RectTransform>();
+        rect->SetSizeDelta({200, height});
+        return rect->gameObject();
+    }
+    Ptr<Engine::Prefab> TierTemplate()
+    {
+        return Engine::Prefab::FromFiller("Tier", [this](const Ptr<Engine::GameObject>& cellRoot) {
+            cellRoot->AddComponent<Engine::RectTransform>()->SetSizeDelta({200, 100});
+            auto cell = cellRoot->AddComponent<BattlePassTierDisplay>();
+            cell->SetTierText(Part<Engine::Text>(cellRoot, "Number"));
+            cell->SetCurrentTierState(Part<CellStates>(cellRoot, "State"));
+            cell->SetToggles(Part<CellToggle>(cellRoot, "Last"), Part<CellToggle>(cellRoot, "Skippable"));
+            cell->SetSkipTierButton(Part<Engine::Button>(cellRoot, "Skip"));
+            std::vector<RewardDisplayPair> pairs;
+            for (const auto& track : {free, premium})
+            {
+                auto display = Part<BattlePassRewardDisplay>(cellRoot, track->UniqueID());
+                display->SetRewardDisplay(Part<ShownReward>(cellRoot, track->UniqueID() + " reward"));
+                display->SetClaimButton(Part<Engine::Button>(cellRoot, track->UniqueID() + " claim"));
+                display->SetRewardState(Part<CellStates>(cellRoot, track->UniqueID() + " state"));
+                pairs.emplace_back(track, display);
+            }
+            cell->SetRewardDisplays(std::move(pairs));
+        });
+    }
+    static Ptr<Engine::Prefab> BankTemplate()
+    {
+        return Engine::Prefab::FromFiller("Bank", [](const Ptr<Engine::GameObject>& cellRoot) {
+            cellRoot->AddComponent<Engine::RectTransform>()->SetSizeDelta({200, 150});
+            auto bank = cellRoot->AddComponent<BattlePassBonusBankDisplay>();
+            bank->SetMainState(Part<CellStates>(cellRoot, "State"));
+            bank->SetDescParams(Part<Engine::LocalizeStringEvent>(cellRoot, "Description"));
+            bank->SetRewardDisplay(Part<ShownReward>(cellRoot, "Reward"));
+            bank->SetClaimButton(Part<Engine::Button>(cellRoot, "Claim"));
+        });
+    }
+    // The list over a view of `viewHeight`, showing the summer pass.
+    void ShowList(float viewHeight, BattlePassClaimMode mode = BattlePassClaimMode::Single)
+    {
+        auto view = Engine::GameObject::Create("View")->AddComponent<Engine::RectTransform>();
+        view->SetSizeDelta({200, viewHeight});
+        scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
+        scroll->SetHorizontal(false);
+        scroll->SetContent(Engine::GameObject::Create("Content", view)->AddComponent<Engine::RectTransform>());
+        list = view->gameObject()->AddComponent<Engine::RecyclingVerticalList>();
+        const auto holder = Engine::GameObject::Create("Tiers");
+        holder->SetActive(false);
+        controller = holder->AddComponent<BattlePassScrollerController>();
+        controller->SetScroller(list);
+        controller->SetScrollerDirection(ScrollerDirection::Vertical);
+        controller->SetCellTemplates(Engine::Prefab::FromBuilder("Header", [] { return SizedRoot("Header", 120); }),
+                                     TierTemplate(), BankTemplate());
+        controller->SetClaimMode(mode);
+        holder->SetActive(true);
+        controller->SetBattlePass(passID);
+    }
+    Ptr<BattlePassTierDisplay> TierCell(int32_t tier) const
+    {
+        const auto cell = list->GetBuiltRow(tier + 1);
+        return cell ? cell->GetComponent<BattlePassTierDisplay>() : nullptr;
+    }
+    Ptr<BattlePassBonusBankDisplay> BankCell() const
+    {
+        const auto cell = list->GetBuiltRow(list->rowCount() - 1);
+        return cell ? cell->GetComponent<BattlePassBonusBankDisplay>() : nullptr;
+    }
+    static std::string StateOf(const Ptr<Engine::GameObject>& cellRoot, const std::string& name)
+    {
+        for (const auto& states : cellRoot->GetComponentsInChildren<CellStates>())
+            if (states->gameObject()->Name() == name)
+                return states->CurrentState();
+        return "<none>";
+    }
+    template <class T> static Ptr<T> Child(const Ptr<Engine::GameObject>& cellRoot, const std::string& name)
+    {
+        for (const auto& part : cellRoot->GetComponentsInChildren<T>())
+            if (part->gameObject()->Name() == name)
+                return part;
+        return nullptr;
+    }
+
+    Ptr<Engine::ScrollRect> scroll;
+    Ptr<Engine::RecyclingVerticalList> list;
+    Ptr<BattlePassScrollerController> controller;
+};
+
+TEST_F(BattlePassListTest, TheListHoldsAHeaderATierCellPerTrackTierAndTheBankAndCentresTheTierAsked)
+{
+    ASSERT_NE(StartSeason({PassTemplate()}), nullptr);
+    ShowList(300);
+    const auto& items = controller->ItemData();
+    ASSERT_EQ(items.size(), 6u);
+    EXPECT_NE(std::dynamic_pointer_cast<BattlePassScrollerHeaderData>(items.front()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<BattlePassScrollerFooterData>(items.back()), nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<BattlePassScrollerTierData>(items[4])->TierIndex, 3);
+    EXPECT_EQ(list->GetRowStartPosition(1), 120);
+    EXPECT_EQ(list->GetRowStartPosition(5), 520) << "the cells take their templates' heights";
+    EXPECT_EQ(scroll->content()->sizeDelta().y, 670);
+
+    controller->ScrollToTier(3);
+    Step(16);
+    EXPECT_GT(list->scrollPosition(), 0.0f);
+    Step(16); // the glide lasts 0.5 s
+    EXPECT_NEAR(list->scrollPosition(), 320 - 150, 0.01f) << "the start of the cell of tier 2 mid-view";
+    ASSERT_NE(TierCell(2), nullptr);
+    EXPECT_EQ(Child<Engine::Text>(TierCell(2)->gameObject(), "Number")->text(), "3");
+}
+
+TEST_F(BattlePassListTest, TierCellsShowWhereTheyStandAndClaimInTheListsMode)
+{
+    const auto pass = StartSeason({PassTemplate()});
+    ASSERT_NE(pass, nullptr);
+    pass->AddProgressPoints(260); // tier 2
+    ShowList(1000, BattlePassClaimMode::UpToTier);
+
+    struct Case
+    {
+        int32_t tier;
+        std::string state;
+        bool last;
+        bool skippable;
+        std::string freeReward;
+    };
+    for (const Case& test :
+         {Case{0, "Unlocked", false, true, "Unclaimed"}, Case{1, "Unlocked", false, true, "Unclaimed"},
+          Case{2, "Current", false, true, "Unclaimed"}, Case{3, "Next", true, false, "Locked"}})
+    {
+        const auto cell = TierCell(test.tier);
+        ASSERT_NE(cell, nullptr) << test.tier;
+        const auto cellRoot = cell->gameObject();
+        EXPECT_EQ(Child<Engine::Text>(cellRoot, "Number")->text(), std::to_string(test.tier + 1));
+        EXPECT_EQ(StateOf(cellRoot, "State"), test.state) << test.tier;
+        EXPECT_EQ(Child<CellToggle>(cellRoot, "Last")->State(), test.last) << test.tier;
+        EXPECT_EQ(Child<CellToggle>(cellRoot, "Skippable")->State(), test.skippable) << test.tier;
+        EXPECT_EQ(StateOf(cellRoot, "free state"), test.freeReward) << test.tier;
+        EXPECT_EQ(StateOf(cellRoot, "premium state"), "NotPurchased") << test.tier;
+        EXPECT_EQ(RecordingRewardClaimer::Leaves(Child<ShownReward>(cellRoot, "free reward")->Shown),
+                  std::vector<std::string>{"gold:" + std::to_string(10 * (test.tier + 1))});
+    }
+
+    Child<Engine::Button>(TierCell(1)->gameObject(), "free claim")->Press();
+    ASSERT_EQ(claimer->Granted.size(), 1u);
+    EXPECT_EQ(RecordingRewardClaimer::Leaves(claimer->Granted[0]), std::vector<std::string>{"gold:30"})
+        << "tiers 0 and 1 claimed together, as the list says";
+    EXPECT_EQ(StateOf(TierCell(1)->gameObject(), "free state"), "Claimed");
+    controller->Refresh();
+    EXPECT_EQ(StateOf(TierCell(0)->gameObject(), "free state"), "Claimed");
+}
+
+TEST_F(BattlePassListTest, TheBankCellFollowsTheBankAndNamesItsSize)
+{
+    const auto pass = StartSeason({PassTemplate()});
+    ASSERT_NE(pass, nullptr);
+    ShowList(1000);
+    const auto bank = BankCell();
+    ASSERT_NE(bank, nullptr);
+    const auto cellRoot = bank->gameObject();
+    const auto parameter = [&](const std::string& name) {
+        const auto text = Child<Engine::LocalizeStringEvent>(cellRoot, "Description")->StringReference();
+        const auto value = text ? std::dynamic_pointer_cast<Engine::Variable<std::string>>(text->Find(name)) : nullptr;
+        return value ? value->Value() : std::string("<none>");
+    };
+    EXPECT_EQ(parameter("MAXTIER"), "4");
+    EXPECT_EQ(parameter("APVALUE"), "500");
+
+    struct Case
+    {
+        int32_t points; // added before the step
+        bool claim;
+        std::string state;
+    };
+    // Tier 3 at 450 points, each bank tier 500 more, the top (6) at 1950.
+    for (const Case& test : {Case{0, false, "Disabled"}, Case{450, false, "Empty"}, Case{500, false, "ReadyToClaim"},
+                             Case{0, true, "Empty"}, Case{1000, true, "Completed"}})
+    {
+        pass->AddProgressPoints(test.points);
+        bank->UpdateDisplay();
+        if (test.claim)
+            Child<Engine::Button>(cellRoot, "Claim")->Press();
+        EXPECT_EQ(StateOf(cellRoot, "State"), test.state) << pass->CurrentTier();
+        EXPECT_EQ(Child<Engine::Button>(cellRoot, "Claim")->interactable(), test.state == "ReadyToClaim");
+    }
+    ASSERT_EQ(bankEvents.size(), 2u);
+    EXPECT_EQ(RecordingRewardClaimer::Leaves(claimer->Granted.back()),
+              (std::vector<std::string>{"free bonus", "free bonus"}));
+}
+
+} // namespace BattlePassViewTests
