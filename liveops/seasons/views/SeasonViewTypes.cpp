@@ -4,6 +4,7 @@
 #include "liveops/seasons/views/BattlePassDisplay.h"
 #include "liveops/seasons/views/BattlePassRewardDisplay.h"
 #include "liveops/seasons/views/BattlePassScrollerController.h"
+#include "liveops/seasons/views/BattlePassSkipTierWindow.h"
 #include "liveops/seasons/views/BattlePassTierDisplay.h"
 #include "liveops/seasons/views/MultiBattlePassViews.h"
 #include "liveops/seasons/views/SeasonControllers.h"
@@ -67,6 +68,9 @@ void RegisterSeasonViewTypes(Engine::TypeRegistry& types)
         .Base<BattlePassScrollerItem>()
         .Factory();
     types.Register<BattlePassRewardDisplay>(prefix + "BattlePassRewardDisplay").Base<View::AViewBehaviour>().Factory();
+    types.Register<BattlePassSkipTierWindow>(prefix + "BattlePassSkipTierWindow")
+        .Base<View::BaseWindowController>()
+        .Factory();
 
     types.Register<ISeasonFilter>(prefix + "ISeasonFilter").AsInterface();
     types.Register<CompoundSeasonFilter>(prefix + "CompoundSeasonFilter")

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "liveops/seasons/views/BattlePassBonusBankDisplay.h"
+#include "currency/model/BaseCurrencyManager.h"
 #include "liveops/seasons/views/BattlePassScrollerController.h"
+#include "liveops/seasons/views/BattlePassSkipTierWindow.h"
+#include "liveops/seasons/views/BattlePassWindowContexts.h"
 #include "liveops/seasons/views/BattlePassTierDisplay.h"
 #include "liveops/testing/BattlePassTestSupport.h"
 #include "platform/localization/Variable.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "view/windows/WindowDetail.h"
+#include "view/windows/WindowManager.h"
 
 namespace BattlePassViewTests
 {
@@ -245,5 +250,149 @@ TEST_F(BattlePassListTest, TheBankCellFollowsTheBankAndNamesItsSize)
     EXPECT_EQ(RecordingRewardClaimer::Leaves(claimer->Granted.back()),
               (std::vector<std::string>{"free bonus", "free bonus"}));
 }
+
+/// The list with a window manager, 1000 gold in the currency manager and the skip window (its purchase button and
+/// the display of what the skip reaches) behind the tier cells' skip buttons.
+class BattlePassSkipTierWindowTest : public BattlePassListTest
+{
+protected:
+    void SetUp() override
+    {
+        BattlePassListTest::SetUp();
+        services = Engine::GameObject::Create("Services");
+        windows = services->AddComponent<Vesk::View::WindowManager>();
+        ASSERT_TRUE(windows->Load(nullptr).IsCompletedSuccessfully());
+        gold->SetInitialAmount(1000);
+        currencies = services->AddComponent<Vesk::CurrencySystem::BaseCurrencyManager>();
+        currencies->m_CurrencyDefinitions = {gold};
+        ASSERT_TRUE(currencies->Load(nullptr).IsCompletedSuccessfully());
+        skipWindow->SetUniqueID("SkipTier");
+        skipWindow->SetPrefab(Engine::Prefab::FromFiller("SkipTier", [](const Ptr<Engine::GameObject>& cellRoot) {
+            auto window = cellRoot->AddComponent<BattlePassSkipTierWindow>();
+            auto purchase = Part<Vesk::CurrencySystem::View::PurchaseWithCurrencyButton>(cellRoot, "Purchase");
+            purchase->SetPurchaseButton(purchase->gameObject()->AddComponent<Engine::Button>());
+            window->SetPurchaseButton(purchase);
+            window->SetTierRewards(Part<ShownReward>(cellRoot, "Reached"));
+        }));
+    }
+    void TearDown() override
+    {
+        windows.reset();
+        currencies.reset();
+        BattlePassListTest::TearDown();
+    }
+
+    int32_t Gold() const { return currencies->GlobalWallet()->GetCurrencyPocket<int32_t>(gold)->Value(); }
+    Ptr<BattlePassSkipTierWindow> OpenWindow() const
+    {
+        const auto& open = windows->OpenWindows();
+        return open.empty() ? nullptr : open.back()->Instance()->GetComponent<BattlePassSkipTierWindow>();
+    }
+    std::string LastError()
+    {
+        const auto errors = Logged(Engine::LogLevel::Error);
+        return errors.empty() ? std::string() : errors.back();
+    }
+    void Buy()
+    {
+        const auto window = OpenWindow();
+        ASSERT_NE(window, nullptr);
+        Child<Engine::Button>(window->gameObject(), "Purchase")->Press();
+        Step(30);
+    }
+
+    Ptr<Engine::GameObject> services;
+    Ptr<Vesk::View::WindowManager> windows;
+    Ptr<Vesk::CurrencySystem::BaseCurrencyManager> currencies;
+    Ptr<Vesk::View::WindowDefinition> skipWindow = Engine::MakeObject<Vesk::View::WindowDefinition>();
+};
+
+TEST_F(BattlePassSkipTierWindowTest, ASkipOpenedFromATierCellShowsWhatItReachesChargesItsStepAndCloses)
+{
+    const auto pass = StartSeason({PassTemplate()});
+    ASSERT_NE(pass, nullptr);
+    ASSERT_TRUE(pass->TryUnlockTrack(premium));
+    pass->AddProgressPoints(120); // tier 1, 20 into the step of 150
+    ShowList(1000);
+    TierCell(1)->SetSkipTierWindow(skipWindow);
+    Child<Engine::Button>(TierCell(1)->gameObject(), "Skip")->Press();
+    const auto window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Module(), pass);
+    EXPECT_EQ(RecordingRewardClaimer::Leaves(Child<ShownReward>(window->gameObject(), "Reached")->Shown),
+              (std::vector<std::string>{"gold:30", "gold:300"}))
+        << "tier 2 on both unlocked tracks";
+
+    Buy();
+    EXPECT_EQ(Gold(), 1000 - 150);
+    EXPECT_EQ(pass->CurrentTier(), 2);
+    EXPECT_EQ(pass->ProgressPoints(), 20);
+    EXPECT_TRUE(windows->OpenWindows().empty());
+    ASSERT_EQ(skipEvents.size(), 1u);
+}
+
+TEST_F(BattlePassSkipTierWindowTest, TheWindowRefusesAContextThatIsNoPassStillBelowItsLastTrackTier)
+{
+    const auto pass = StartSeason({PassTemplate()});
+    ASSERT_NE(pass, nullptr);
+    pass->AddProgressPoints(950); // tier 4, in the bank
+
+    struct Case
+    {
+        Engine::Any context;
+        std::string error;
+    };
+    const auto otherID = AddModuleID("other");
+    for (const Case& test :
+         {Case{Engine::Any(), "Invalid context type."}, Case{Engine::Any(passID), "Invalid context type."},
+          Case{Engine::Any(BattlePassWindowContext{otherID}), "Invalid BattlePassID."},
+          Case{Engine::Any(BattlePassWindowContext{passID}), "Battle Pass is already at max tier."}})
+    {
+        EXPECT_EQ(windows->OpenWindowOnRoot(skipWindow, test.context), nullptr) << test.error;
+        EXPECT_NE(LastError().find(test.error), std::string::npos) << LastError();
+    }
+    MoveClockTo(Utc(2024, 1, 12));
+    EXPECT_EQ(windows->OpenWindowOnRoot(skipWindow, Engine::Any(BattlePassWindowContext{passID})), nullptr);
+    EXPECT_NE(LastError().find("Invalid BattlePassID."), std::string::npos) << "the season has ended";
+    EXPECT_EQ(Gold(), 1000);
+}
+
+struct RefusedSkip
+{
+    std::string what;
+    bool bank;
+    int32_t bankTiers;
+    int32_t pointsBeforeOpening;
+    int32_t pointsWhileOpen;
+    int32_t tierAfter;
+    friend void PrintTo(const RefusedSkip& skip, std::ostream* out) { *out << skip.what; }
+};
+
+class RefusedSkipTest : public BattlePassSkipTierWindowTest, public testing::WithParamInterface<RefusedSkip>
+{
+};
+
+TEST_P(RefusedSkipTest, NothingIsChargedForASkipThatCannotHappen)
+{
+    const RefusedSkip& test = GetParam();
+    battlePassTemplate->SetBonusBank(test.bank, test.bankTiers, 500);
+    const auto pass = StartSeason({PassTemplate()});
+    ASSERT_NE(pass, nullptr);
+    pass->AddProgressPoints(test.pointsBeforeOpening);
+    ASSERT_NE(windows->OpenWindowOnRoot(skipWindow, Engine::Any(BattlePassWindowContext{passID})), nullptr);
+    pass->AddProgressPoints(test.pointsWhileOpen);
+    Buy();
+    EXPECT_EQ(Gold(), 1000);
+    EXPECT_EQ(pass->CurrentTier(), test.tierAfter);
+    EXPECT_TRUE(skipEvents.empty());
+    EXPECT_TRUE(WasLogged(Engine::LogLevel::Warning, "Battle Pass is already at max tier."));
+}
+
+INSTANTIATE_TEST_SUITE_P(SkipWindow, RefusedSkipTest,
+                         testing::Values(RefusedSkip{"TopReachedWhileOpen", true, 3, 260, 5000, 6},
+                                         RefusedSkip{"LastTrackTierOfABankOfNoTiers", true, 0, 450, 0, 3},
+                                         RefusedSkip{"LastTrackTierWithoutABankIsFreeAndSkipsNothing", false, 0, 450, 0,
+                                                     3}),
+                         [](const testing::TestParamInfo<RefusedSkip>& param) { return param.param.what; });
 
 } // namespace BattlePassViewTests
