@@ -4,15 +4,21 @@
 #include <gtest/gtest.h>
 
 #include "liveops/seasons/views/BattlePassBonusBankDisplay.h"
+#include "liveops/seasons/views/BattlePassDisplay.h"
 #include "currency/model/BaseCurrencyManager.h"
 #include "liveops/seasons/views/BattlePassScrollerController.h"
 #include "liveops/seasons/views/BattlePassSkipTierWindow.h"
 #include "liveops/seasons/views/BattlePassWindowContexts.h"
 #include "liveops/seasons/views/BattlePassTierDisplay.h"
 #include "liveops/testing/BattlePassTestSupport.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
 #include "platform/localization/Variable.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
+#include "progression/unlockables/ABoolRequirement.h"
 #include "view/windows/WindowDetail.h"
 #include "view/windows/WindowManager.h"
 
@@ -249,6 +255,104 @@ TEST_F(BattlePassListTest, TheBankCellFollowsTheBankAndNamesItsSize)
     ASSERT_EQ(bankEvents.size(), 2u);
     EXPECT_EQ(RecordingRewardClaimer::Leaves(claimer->Granted.back()),
               (std::vector<std::string>{"free bonus", "free bonus"}));
+}
+
+/// A pass summary with its texts, bar and states.
+class BattlePassSummaryTest : public BattlePassListTest
+{
+protected:
+    Ptr<BattlePassDisplay> ShowSummary()
+    {
+        const auto holder = Engine::GameObject::Create("Summary");
+        holder->SetActive(false);
+        summary = holder->AddComponent<BattlePassDisplay>();
+        summary->SetTexts(Part<Engine::Text>(holder, "Tier"), Part<Engine::Text>(holder, "Progress"));
+        summary->SetSlider(Part<Engine::Slider>(holder, "Bar"));
+        summary->SetStates(Part<CellStates>(holder, "Season"), Part<CellStates>(holder, "Progress state"),
+                           Part<CellStates>(holder, "Highest"));
+        holder->SetActive(true);
+        return summary;
+    }
+    std::string Text(const std::string& name) const { return Child<Engine::Text>(summary->gameObject(), name)->text(); }
+    std::string State(const std::string& name) const { return StateOf(summary->gameObject(), name); }
+    float Bar() const { return Child<Engine::Slider>(summary->gameObject(), "Bar")->value(); }
+
+    Ptr<BattlePassDisplay> summary;
+};
+
+TEST_F(BattlePassSummaryTest, TheSummaryShowsTheTierTheProgressInItAndTheStateOfThePass)
+{
+    const auto pass = StartSeason({PassTemplate()});
+    ASSERT_NE(pass, nullptr);
+    ShowSummary()->SetModule(passID);
+    pass->AddProgressPoints(300); // tier 2 at 250
+    EXPECT_EQ(Text("Progress"), "50 / 200");
+    EXPECT_EQ(Text("Tier"), "3");
+    EXPECT_FLOAT_EQ(Bar(), 0.25f);
+    EXPECT_EQ(State("Season"), "InProgress");
+    EXPECT_EQ(State("Highest"), "0");
+
+    BattlePassSeasonModule::MultiRewardPtr received;
+    BattlePassSeasonModule::TrackList claimed;
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"unseen", [] {}},
+        {"seen, with rewards to claim", [&] { pass->MarkAsSeen(); }},
+        {"all claimed", [&] { pass->TryClaimAllRewards(received, claimed, nullptr); }},
+        {"in the bank", [&] { pass->AddProgressPoints(650), pass->TryClaimAllRewards(received, claimed, nullptr); }},
+        {"at the top", [&] { pass->AddProgressPoints(1000), pass->TryClaimAllRewards(received, claimed, nullptr); }},
+        {"at the top with a reward to claim", [&] { pass->TryUnlockTrack(premium); }},
+    };
+    const std::vector<std::string> expected = {"NewSeason",   "ClaimReward", "InProgress",
+                                               "InBonusBank", "Completed",   "ClaimReward"};
+    for (size_t index = 0; index < steps.size(); ++index)
+    {
+        steps[index].second();
+        summary->UpdateData();
+        EXPECT_EQ(State("Progress state"), expected[index]) << steps[index].first;
+    }
+    EXPECT_EQ(State("Highest"), "1");
+}
+
+TEST_F(BattlePassSummaryTest, AGatedPassIsLockedTheTopWithoutBankFillsTheBarAndNoManagerShowsNoSeason)
+{
+    ShowSummary();
+    EXPECT_TRUE(WasLogged(Engine::LogLevel::Error, "SeasonalityManager not found!"));
+    EXPECT_EQ(State("Season"), "Undefined");
+
+    class Gate final : public Vesk::Unlockables::ABoolRequirement
+    {
+    public:
+        bool GetValue() override { return false; }
+    };
+    battlePassTemplate->SetBonusBank(false, 0, 0);
+    auto gated = PassTemplate();
+    gated->SetUnlockRequirement(Engine::MakeObject<Gate>());
+    const auto pass = StartSeason({gated});
+    ASSERT_NE(pass, nullptr);
+    summary->SetModule(passID);
+    pass->MarkAsSeen();
+    pass->AddProgressPoints(450);
+    summary->UpdateData();
+    EXPECT_EQ(State("Progress state"), "Locked");
+    EXPECT_EQ(Text("Progress"), "0 / 0");
+    EXPECT_EQ(Bar(), 1.0f) << "the top track tier needs nothing more: full, not a division by zero";
+}
+
+TEST_F(BattlePassSummaryTest, TheSwitchersOfTheOlderLayoutMoveIntoTheSwitcherBundle)
+{
+    Engine::AssetDatabase assets(dataFolder() / "content");
+    Engine::AssetLoadContext context(assets, Engine::TypeRegistry::Global(), "Summary.json", nullptr);
+    const auto display = Engine::GameObject::Create("Summary")->AddComponent<BattlePassDisplay>();
+    display->ReadFields(Engine::ParseJson(R"({
+        "_VisualSwitcher": {"_Switchers": [{"$type": "Vesk.VisualPresets.StringVisualSwitcher", "_Elements": [{}]}]},
+        "_GraphicColors": {"$type": "Vesk.VisualPresets.ColorVisualSwitcher", "_Elements": [{}, {}]},
+        "_ImageSprites": {"$type": "Vesk.VisualPresets.SpriteVisualSwitcher", "_Elements": []}})"),
+                        context);
+    ASSERT_NE(display->VisualSwitcher(), nullptr);
+    const auto& switchers = display->VisualSwitcher()->Switchers();
+    ASSERT_EQ(switchers.size(), 2u) << "an empty older switcher is left behind";
+    EXPECT_EQ(switchers[0]->ElementsCount() + switchers[1]->ElementsCount(), 3);
+    EXPECT_FALSE(context.HasErrors());
 }
 
 /// The list with a window manager, 1000 gold in the currency manager and the skip window (its purchase button and
