@@ -11,6 +11,7 @@
 #include "liveops/seasons/views/BattlePassWindowContexts.h"
 #include "liveops/seasons/views/BattlePassTierDisplay.h"
 #include "liveops/testing/BattlePassTestSupport.h"
+#include "liveops/testing/ViewTestDoubles.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/json/Json.h"
@@ -29,18 +30,6 @@ using namespace Vesk::Seasonality;
 using namespace Vesk::Seasonality::Testing;
 using namespace Vesk::Seasonality::Views;
 using Engine::Ptr;
-
-class CellToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool immediate) override { static_cast<void>(immediate); }
-};
-
-class CellStates final : public Vesk::StateControls::StateChange::AMultiStateBehaviour
-{
-public:
-    std::vector<std::string> GetAvailableStates() const override { return {}; }
-};
 
 /// Keeps the reward it was given last.
 class ShownReward final : public Vesk::Rewards::Display::ARewardInstanceDisplayController
@@ -80,8 +69,8 @@ protected:
             cellRoot->AddComponent<Engine::RectTransform>()->SetSizeDelta({200, 100});
             auto cell = cellRoot->AddComponent<BattlePassTierDisplay>();
             cell->SetTierText(Part<Engine::Text>(cellRoot, "Number"));
-            cell->SetCurrentTierState(Part<CellStates>(cellRoot, "State"));
-            cell->SetToggles(Part<CellToggle>(cellRoot, "Last"), Part<CellToggle>(cellRoot, "Skippable"));
+            cell->SetCurrentTierState(Part<PlainStates>(cellRoot, "State"));
+            cell->SetToggles(Part<PlainToggle>(cellRoot, "Last"), Part<PlainToggle>(cellRoot, "Skippable"));
             cell->SetSkipTierButton(Part<Engine::Button>(cellRoot, "Skip"));
             std::vector<RewardDisplayPair> pairs;
             for (const auto& track : {free, premium})
@@ -89,7 +78,7 @@ protected:
                 auto display = Part<BattlePassRewardDisplay>(cellRoot, track->UniqueID());
                 display->SetRewardDisplay(Part<ShownReward>(cellRoot, track->UniqueID() + " reward"));
                 display->SetClaimButton(Part<Engine::Button>(cellRoot, track->UniqueID() + " claim"));
-                display->SetRewardState(Part<CellStates>(cellRoot, track->UniqueID() + " state"));
+                display->SetRewardState(Part<PlainStates>(cellRoot, track->UniqueID() + " state"));
                 pairs.emplace_back(track, display);
             }
             cell->SetRewardDisplays(std::move(pairs));
@@ -100,7 +89,7 @@ protected:
         return Engine::Prefab::FromFiller("Bank", [](const Ptr<Engine::GameObject>& cellRoot) {
             cellRoot->AddComponent<Engine::RectTransform>()->SetSizeDelta({200, 150});
             auto bank = cellRoot->AddComponent<BattlePassBonusBankDisplay>();
-            bank->SetMainState(Part<CellStates>(cellRoot, "State"));
+            bank->SetMainState(Part<PlainStates>(cellRoot, "State"));
             bank->SetDescParams(Part<Engine::LocalizeStringEvent>(cellRoot, "Description"));
             bank->SetRewardDisplay(Part<ShownReward>(cellRoot, "Reward"));
             bank->SetClaimButton(Part<Engine::Button>(cellRoot, "Claim"));
@@ -138,7 +127,7 @@ protected:
     }
     static std::string StateOf(const Ptr<Engine::GameObject>& cellRoot, const std::string& name)
     {
-        for (const auto& states : cellRoot->GetComponentsInChildren<CellStates>())
+        for (const auto& states : cellRoot->GetComponentsInChildren<PlainStates>())
             if (states->gameObject()->Name() == name)
                 return states->CurrentState();
         return "<none>";
@@ -182,7 +171,7 @@ TEST_F(BattlePassListTest, TierCellsShowWhereTheyStandAndClaimInTheListsMode)
 {
     const auto pass = StartSeason({PassTemplate()});
     ASSERT_NE(pass, nullptr);
-    pass->AddProgressPoints(260); // tier 2
+    pass->AddProgressPoints(120); // tier 1
     ShowList(1000, BattlePassClaimMode::UpToTier);
 
     struct Case
@@ -194,16 +183,16 @@ TEST_F(BattlePassListTest, TierCellsShowWhereTheyStandAndClaimInTheListsMode)
         std::string freeReward;
     };
     for (const Case& test :
-         {Case{0, "Unlocked", false, true, "Unclaimed"}, Case{1, "Unlocked", false, true, "Unclaimed"},
-          Case{2, "Current", false, true, "Unclaimed"}, Case{3, "Next", true, false, "Locked"}})
+         {Case{0, "Unlocked", false, true, "Unclaimed"}, Case{1, "Current", false, true, "Unclaimed"},
+          Case{2, "Next", false, true, "Locked"}, Case{3, "Locked", true, false, "Locked"}})
     {
         const auto cell = TierCell(test.tier);
         ASSERT_NE(cell, nullptr) << test.tier;
         const auto cellRoot = cell->gameObject();
         EXPECT_EQ(Child<Engine::Text>(cellRoot, "Number")->text(), std::to_string(test.tier + 1));
         EXPECT_EQ(StateOf(cellRoot, "State"), test.state) << test.tier;
-        EXPECT_EQ(Child<CellToggle>(cellRoot, "Last")->State(), test.last) << test.tier;
-        EXPECT_EQ(Child<CellToggle>(cellRoot, "Skippable")->State(), test.skippable) << test.tier;
+        EXPECT_EQ(Child<PlainToggle>(cellRoot, "Last")->State(), test.last) << test.tier;
+        EXPECT_EQ(Child<PlainToggle>(cellRoot, "Skippable")->State(), test.skippable) << test.tier;
         EXPECT_EQ(StateOf(cellRoot, "free state"), test.freeReward) << test.tier;
         EXPECT_EQ(StateOf(cellRoot, "premium state"), "NotPurchased") << test.tier;
         EXPECT_EQ(RecordingRewardClaimer::Leaves(Child<ShownReward>(cellRoot, "free reward")->Shown),
@@ -268,8 +257,8 @@ protected:
         summary = holder->AddComponent<BattlePassDisplay>();
         summary->SetTexts(Part<Engine::Text>(holder, "Tier"), Part<Engine::Text>(holder, "Progress"));
         summary->SetSlider(Part<Engine::Slider>(holder, "Bar"));
-        summary->SetStates(Part<CellStates>(holder, "Season"), Part<CellStates>(holder, "Progress state"),
-                           Part<CellStates>(holder, "Highest"));
+        summary->SetStates(Part<PlainStates>(holder, "Season"), Part<PlainStates>(holder, "Progress state"),
+                           Part<PlainStates>(holder, "Highest"));
         holder->SetActive(true);
         return summary;
     }
