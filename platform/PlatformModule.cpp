@@ -18,6 +18,7 @@
 #include "platform/localization/LocalizationTypes.h"
 #include "platform/pooling/Pool.h"
 #include "platform/pooling/PoolingTypes.h"
+#include "platform/profanity/ProfanityFilter.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/purchasing/PurchasingClient.h"
 #include "platform/physics2d/Physics2DTypes.h"
@@ -59,6 +60,7 @@ void RegisterPlatformTypes(TypeRegistry& registry)
     RegisterPoolingTypes(registry);
     RegisterPhysics2DTypes(registry);
     RegisterAdInMoTypes(registry);
+    registry.Register<ProfanityWordList>("Engine.ProfanityWordList").Base<ScriptableObject>().Factory();
     registry.Register<CameraImpulseSource>("Engine.CameraImpulseSource").Base<MonoBehaviour>().Factory();
     registry.Register<VideoPlayer>("Engine.VideoPlayer").Base<MonoBehaviour>().Factory();
     registry.Register<Prefab>("Engine.Prefab").Base<ScriptableObject>().Factory();

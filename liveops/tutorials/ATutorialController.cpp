@@ -17,6 +17,7 @@
 #include "liveops/tutorials/TutorialSpotlightController.h"
 #include "liveops/tutorials/TutorialUtils.h"
 #include "liveops/tutorials/TutorialWaitUntils.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/assets/Prefab.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "platform/input/Input.h"
@@ -88,8 +89,14 @@ void ATutorialController<>::SetTutorialStepList(StepListPtr stepList)
     _tutorialStepList = std::move(stepList);
 }
 
+void ATutorialController<>::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    _templateReferences.Read(fields, "_SkipButton", _SkipButton, context);
+}
+
 void ATutorialController<>::Awake()
 {
+    _templateReferences.Resolve(*this);
     Engine::Ptr<ITutorialsManager> manager;
     if (AGame::TryGetService(manager))
         _tutorialsManager = manager;
@@ -113,6 +120,21 @@ void ATutorialController<>::Skip()
 
 namespace Detail
 {
+
+void TutorialControllerCore::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ATutorialController<>::ReadFields(fields, context);
+    TutorialTemplateReferences& parts = TemplateReferences();
+    parts.Read(fields, "DragHelper", DragHelper, context);
+    parts.Read(fields, "ButtonHelper", ButtonHelper, context);
+    parts.Read(fields, "BackgroundDarkener", BackgroundDarkener, context);
+    parts.Read(fields, "BubbleController", BubbleController, context);
+    parts.Read(fields, "TutorialSpotlight", TutorialSpotlight, context);
+    parts.Read(fields, "TapToContinueButton", TapToContinueButton, context);
+    parts.Read(fields, "TapToContinueText", TapToContinueText, context);
+    parts.Read(fields, "TapToContinueCanvasGroup", TapToContinueCanvasGroup, context);
+    context.ReadNonNegative(fields, "TapToContinueFadeDuration", TapToContinueFadeDuration);
+}
 
 // -- start and finish --
 

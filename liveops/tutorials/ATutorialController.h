@@ -10,6 +10,8 @@
 
 #include "liveops/tutorials/ATutorialStep.h"
 #include "liveops/tutorials/ATutorialStepList.h"
+#include "liveops/tutorials/TutorialTemplateReferences.h"
+#include "platform/assets/ScriptableObject.h"
 #include "platform/object/Object.h"
 #include "platform/scene/Coroutine.h"
 #include "platform/scene/MonoBehaviour.h"
@@ -37,7 +39,7 @@ class TutorialSpotlightController;
 template <class TStepList = void, class TStep = void> class ATutorialController;
 
 /// The base of tutorial controllers: the step list played, the optional skip button and the tutorials service.
-template <> class ATutorialController<> : public Engine::MonoBehaviour
+template <> class ATutorialController<> : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
 {
 public:
     using FinishCallback = std::function<void()>;
@@ -57,10 +59,15 @@ public:
     /// The optional button whose press skips the tutorial (before the component is created).
     void SetSkipButton(Engine::Ptr<Engine::Button> button) { _SkipButton = std::move(button); }
 
+    /// Reads "_SkipButton", the path of the button's object below the controller's own in its JSON template; an
+    /// override calls the base.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
 protected:
     ATutorialController() = default;
 
-    /// Looks up the tutorials service; a set skip button skips the tutorial when pressed.
+    /// Resolves the template's parts named in the fields; looks up the tutorials service; a set skip button skips
+    /// the tutorial when pressed.
     void Awake() override;
     /// Removes the skip button's listener.
     void OnDestroy() override;
@@ -74,9 +81,15 @@ protected:
     /// The tutorials service found at creation, or none.
     Engine::Ptr<ITutorialsManager> TutorialsManager() const { return _tutorialsManager.lock(); }
 
+    /// The template's parts named by path in the fields, for subclasses' readers; resolved at Awake.
+    TutorialTemplateReferences& TemplateReferences() { return _templateReferences; }
+
     StepListPtr _tutorialStepList;
     Engine::Ptr<Engine::Button> _SkipButton;
     std::weak_ptr<ITutorialsManager> _tutorialsManager;
+
+private:
+    TutorialTemplateReferences _templateReferences;
 };
 
 namespace Detail
@@ -123,6 +136,11 @@ public:
         TapToContinueCanvasGroup = std::move(group);
     }
     void SetTapToContinueFadeDuration(float seconds) { TapToContinueFadeDuration = seconds; }
+
+    /// Reads the template's parts by the path of their objects below the controller's ("DragHelper", "ButtonHelper",
+    /// "BackgroundDarkener", "BubbleController", "TutorialSpotlight", "TapToContinueButton", "TapToContinueText",
+    /// "TapToContinueCanvasGroup") and "TapToContinueFadeDuration" (seconds, not negative).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 protected:
     TutorialControllerCore() = default;

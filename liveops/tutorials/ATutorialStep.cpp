@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "liveops/api/ATutorialSceneObjectReference.h"
 #include "liveops/tutorials/ATutorialAction.h"
@@ -198,6 +199,24 @@ void ATutorialStep::ReadFields(const Engine::Json& fields, Engine::AssetLoadCont
     context.ReadPolymorphicList(fields, "_ExecuteOnManualSkip", m_ExecuteOnManualSkip);
     context.Read(fields, "_SkipOnlyIfPreviousSkipped", m_SkipOnlyIfPreviousSkipped);
     context.ReadPolymorphicList(fields, "_SkipStepIfAnyTrue", m_SkipStepIfAnyTrue);
+    WarnAboutAuthoring(context);
+}
+
+void ATutorialStep::WarnAboutAuthoring(Engine::AssetLoadContext& context) const
+{
+    constexpr std::string_view failsToStart = "is missing: the step fails when it starts";
+    if (m_StepType == TutorialStepType::WaitUntil && m_WaitUntil == nullptr)
+        context.Warning("_WaitUntil", "is missing: the step waits until the tutorial is skipped or cancelled");
+    if (IsButtonClickStep() && m_ClickTarget == nullptr)
+        context.Warning("_ClickTarget", failsToStart);
+    if (IsDragStep() && m_DragFrom == nullptr)
+        context.Warning("_DragFrom", failsToStart);
+    if (IsDragStep() && m_DragTo == nullptr)
+        context.Warning("_DragTo", failsToStart);
+    std::string message;
+    std::string messageKind;
+    if (HasSpotlight() && !ValidateAdditionalSpotlightTargets(m_AdditionalSpotlightTargets, message, messageKind))
+        context.Warning("_AdditionalSpotlightTargets", message);
 }
 
 } // namespace Vesk::Tutorials

@@ -152,13 +152,17 @@ public:
     void SetSkipOnlyIfPreviousSkipped(bool only) { m_SkipOnlyIfPreviousSkipped = only; }
     void SetSkipStepIfAnyTrue(ConditionList conditions) { m_SkipStepIfAnyTrue = std::move(conditions); }
 
-    /// Reads the step's fields under their authored names ("_StepName", "_StepType", ...); an override calls the base.
+    /// Reads the step's fields under their authored names ("_StepName", "_StepType", ...) and warns about a step that
+    /// cannot do its task (a missing wait-until, click or drag target) or whose spotlight targets fail their check; an
+    /// override calls the base.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 protected:
     ATutorialStep() = default;
 
 private:
+    void WarnAboutAuthoring(Engine::AssetLoadContext& context) const;
+
     std::string m_StepName;
     bool m_ShowBubble = true;
     float m_BubbleShowDelay = 0.0f;

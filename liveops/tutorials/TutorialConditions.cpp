@@ -12,6 +12,7 @@
 #include "liveops/tutorials/TutorialFlag.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/object/TypeName.h"
 #include "progression/conditions/ComparisonActivationRuleExtension.h"
 
 namespace Vesk::Tutorials
@@ -137,6 +138,20 @@ int32_t TutorialCondition::CurrentValue() { return m_SourceVal != nullptr ? m_So
 bool TutorialCondition::Evaluate(int32_t value) const
 {
     return Conditions::ComparisonActivationRuleExtension::CompareValues(m_ActivationRule, value, m_ActivationVal);
+}
+
+bool TutorialCondition::PassingBoolValue() const
+{
+    const bool passesOnZero = Evaluate(0);
+    if (passesOnZero != Evaluate(1))
+        return !passesOnZero;
+    std::string source = "NULL";
+    if (m_SourceVal != nullptr)
+    {
+        const AIntReference& held = *m_SourceVal;
+        source = Engine::TypeName(typeid(held));
+    }
+    throw Engine::InvalidOperationException("condition " + source + " always passes, will be skipped");
 }
 
 void TutorialCondition::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)

@@ -130,6 +130,9 @@ public:
     bool Evaluate() override { return Evaluate(CurrentValue()); }
     /// `value` compared with the activation value under the rule.
     bool Evaluate(int32_t value) const;
+    /// The one of the values 0 and 1 the condition holds on, as a bool; InvalidOperationException "condition <the
+    /// source's class, or NULL> always passes, will be skipped" when it holds on both or on neither.
+    bool PassingBoolValue() const;
 
     /// Reads "_SourceVal", "_ActivationRule" and "_ActivationVal".
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;

@@ -36,6 +36,13 @@ void TutorialPointerEventListener::RemoveAllListeners()
     _pointerClick.RemoveAllListeners();
 }
 
+void TutorialDragHelper::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    _templateReferences.Read(fields, "_raycastBlocker", _raycastBlocker, context);
+}
+
+void TutorialDragHelper::Awake() { _templateReferences.Resolve(*this); }
+
 void TutorialDragHelper::AssignDragSubject(Engine::Ptr<Engine::GameObject> subject,
                                            Engine::Ptr<Engine::GameObject> target)
 {

@@ -3,6 +3,8 @@
 // Transparent overlays laid over a button or a drag source while a tutorial waits for it: they take the player's
 // pointer and pass it on to the real object.
 
+#include "liveops/tutorials/TutorialTemplateReferences.h"
+#include "platform/assets/ScriptableObject.h"
 #include "platform/object/Object.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/signals/Signal.h"
@@ -60,7 +62,8 @@ private:
 class TutorialDragHelper : public Engine::MonoBehaviour,
                            public Engine::IBeginDragHandler,
                            public Engine::IDragHandler,
-                           public Engine::IEndDragHandler
+                           public Engine::IEndDragHandler,
+                           public Engine::IAssetFieldReader
 {
 public:
     Engine::Signal<>& OnDragStart() { return _onDragStart; }
@@ -80,7 +83,16 @@ public:
 
     void SetRaycastBlocker(Engine::Ptr<Engine::Image> blocker) { _raycastBlocker = std::move(blocker); }
 
+    /// Reads "_raycastBlocker", the path of the blocker image's object below this one in its JSON template ("" this
+    /// object); an override calls the base.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
+protected:
+    /// Resolves the template's parts named in the fields; an override calls the base.
+    void Awake() override;
+
 private:
+    TutorialTemplateReferences _templateReferences;
     Engine::Signal<> _onDragStart;
     Engine::Signal<> _onDragSuccess;
     Engine::Signal<> _onDragFailed;

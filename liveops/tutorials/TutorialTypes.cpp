@@ -32,7 +32,10 @@ void RegisterTutorialFlowTypes(Engine::TypeRegistry& types, const std::string& p
     types.Register<ATutorialAction>(prefix + "ATutorialAction").Interface<Engine::IAssetFieldReader>().Abstract();
     types.Register<ATutorialStep>(prefix + "ATutorialStep").Interface<Engine::IAssetFieldReader>().Abstract();
     types.Register<ATutorialStepList<>>(prefix + "ATutorialStepList").Base<Engine::ScriptableObject>().Abstract();
-    types.Register<ATutorialController<>>(prefix + "ATutorialController").Base<Engine::MonoBehaviour>().Abstract();
+    types.Register<ATutorialController<>>(prefix + "ATutorialController")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Abstract();
     types.Register<Detail::TutorialControllerCore>(prefix + "TutorialControllerCore")
         .Base<ATutorialController<>>()
         .Abstract();
@@ -114,7 +117,10 @@ void RegisterTutorialTypes(Engine::TypeRegistry& types)
     types.Register<TutorialPointerEventListener>(prefix + "TutorialPointerEventListener")
         .Base<Engine::MonoBehaviour>()
         .Factory();
-    types.Register<TutorialDragHelper>(prefix + "TutorialDragHelper").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<TutorialDragHelper>(prefix + "TutorialDragHelper")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
     types.Register<ITutorialBubbleStep>(prefix + "ITutorialBubbleStep").AsInterface();
     types.Register<TutorialBubbleController>(prefix + "TutorialBubbleController")
         .Base<Engine::MonoBehaviour>()

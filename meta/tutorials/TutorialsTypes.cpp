@@ -5,10 +5,18 @@
 #include "meta/tutorials/EnableReferencedObject.h"
 #include "meta/tutorials/ToggleLevelUIInteractibility.h"
 #include "meta/tutorials/TogglePauseGameAction.h"
+#include "meta/tutorials/TutorialController.h"
+#include "meta/tutorials/TutorialEvents.h"
 #include "meta/tutorials/TutorialHandGuideController.h"
+#include "meta/tutorials/TutorialHighlightCornersController.h"
+#include "meta/tutorials/TutorialStep.h"
+#include "meta/tutorials/TutorialStepList.h"
+#include "meta/tutorials/TutorialsManager.h"
 #include "meta/tutorials/WaitForAllWindowsClosed.h"
 #include "meta/tutorials/WaitUntilLevelStateChanged.h"
 #include "meta/tutorials/WaitUntilTowerDragged.h"
+#include "core/events/IEvent.h"
+#include "liveops/tutorials/ATutorialsManager.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace Cogfront
@@ -19,6 +27,30 @@ void RegisterTutorialsTypes(Engine::TypeRegistry& types)
     using namespace Entities::Tutorial::Scripts;
     using Vesk::Tutorials::ATutorialWaitUntil;
     const std::string scripts = "Entities.Tutorial.Scripts.";
+    types.Register<TutorialStep>(scripts + "TutorialStep").Base<Vesk::Tutorials::ATutorialStep>().Factory();
+    types.Register<TutorialStepList>(scripts + "TutorialStepList")
+        .Base<Vesk::Tutorials::ATutorialStepList<>>()
+        .Factory();
+    types.Register<TutorialController>(scripts + "TutorialController")
+        .Base<Vesk::Tutorials::Detail::TutorialControllerCore>()
+        .Factory();
+    types.Register<TutorialHighlightCornersController>(scripts + "TutorialHighlightCornersController")
+        .Base<Engine::MonoBehaviour>()
+        .Factory();
+    types.Register<TutorialsManager>(scripts + "TutorialsManager")
+        .Base<Vesk::Tutorials::ATutorialsManager>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    // The events travel by value on the global event aggregator.
+    types.Register<TutorialStepEnteredEvent>(scripts + "TutorialStepEnteredEvent")
+        .AsValueType()
+        .Interface<Vesk::Core::Events::IEvent>();
+    types.Register<TutorialCompletedEvent>(scripts + "TutorialCompletedEvent")
+        .AsValueType()
+        .Interface<Vesk::Core::Events::IEvent>();
+    types.Register<EventTutorialTriggered>(scripts + "EventTutorialTriggered")
+        .AsValueType()
+        .Interface<Vesk::Core::Events::IEvent>();
     types.Register<WaitForAllWindowsClosed>(scripts + "WaitForAllWindowsClosed").Base<ATutorialWaitUntil>().Factory();
     types.Register<WaitUntilLevelStateChanged>(scripts + "WaitUntilLevelStateChanged")
         .Base<ATutorialWaitUntil>()

@@ -8,6 +8,7 @@
 #include "core/globalmanager/AGame.h"
 #include "liveops/tutorials/TutorialConditions.h"
 #include "liveops/tutorials/tests/TutorialTestSupport.h"
+#include "platform/diagnostics/Exceptions.h"
 #include "platform/json/Json.h"
 
 namespace TutorialRemoteSwitchTests
@@ -85,6 +86,42 @@ TEST_F(TutorialRemoteSwitchTest, ARemoteBooleanSwitchesATutorialOnAndAnythingEls
     list->SetStartConditions({Switch("tutorial_on", 1)});
     EXPECT_TRUE(manager->TryStartTutorialIfReady(list, {}));
     AGame::UnregisterService<Vesk::RemoteData::IRemoteDataManager>(remote);
+}
+
+TEST_F(TutorialRemoteSwitchTest, ASwitchNamesTheValueItHoldsOnAndOneHoldingOnBothOrNeitherIsRefused)
+{
+    struct Case
+    {
+        Rule rule;
+        int activation;
+        bool withSource;
+        const char* passing; // "0", "1", or the refusal's message
+    };
+    const std::vector<Case> cases = {
+        {Rule::EqualsTo, 1, true, "1"},
+        {Rule::LessThan, 1, true, "0"},
+        {Rule::GreaterOrEqualsTo, 0, true, "condition RemoteConfigTutorialCondition always passes, will be skipped"},
+        {Rule::GreaterThan, 1, true, "condition RemoteConfigTutorialCondition always passes, will be skipped"},
+        {Rule::NotEqualsTo, 2, false, "condition NULL always passes, will be skipped"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.passing);
+        auto condition = Switch("tutorial_on", c.activation);
+        condition->SetActivationRule(c.rule);
+        if (!c.withSource)
+            condition->SetSourceVal(nullptr);
+        std::string passing;
+        try
+        {
+            passing = condition->PassingBoolValue() ? "1" : "0";
+        }
+        catch (const Engine::InvalidOperationException& refusal)
+        {
+            passing = refusal.what();
+        }
+        EXPECT_EQ(passing, c.passing);
+    }
 }
 
 } // namespace TutorialRemoteSwitchTests
