@@ -113,6 +113,7 @@ void RegisterTutorialTypes(Engine::TypeRegistry& types)
     types.Register<INonCanvasSpotlightTarget>(prefix + "INonCanvasSpotlightTarget").AsInterface();
     types.Register<TutorialSpotlightController>(prefix + "TutorialSpotlightController")
         .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
     types.Register<TutorialPointerEventListener>(prefix + "TutorialPointerEventListener")
         .Base<Engine::MonoBehaviour>()
@@ -124,6 +125,7 @@ void RegisterTutorialTypes(Engine::TypeRegistry& types)
     types.Register<ITutorialBubbleStep>(prefix + "ITutorialBubbleStep").AsInterface();
     types.Register<TutorialBubbleController>(prefix + "TutorialBubbleController")
         .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
 }
 
