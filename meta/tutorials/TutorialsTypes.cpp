@@ -4,6 +4,7 @@
 
 #include "meta/tutorials/AddCurrencyAction.h"
 #include "meta/tutorials/AddGearsToShopQueue.h"
+#include "meta/tutorials/EquipItemTutorialDragHelper.h"
 #include "meta/tutorials/EnableReferencedObject.h"
 #include "meta/tutorials/IsScreenActiveCondition.h"
 #include "meta/tutorials/ToggleLevelUIInteractibility.h"
@@ -81,6 +82,9 @@ void RegisterTutorialsTypes(Engine::TypeRegistry& types)
     using Entities::Tutorials::ITutorialHandGuideController;
     using Entities::Tutorials::TutorialHandGuideController;
     types.Register<ITutorialHandGuideController>("Entities.Tutorials.ITutorialHandGuideController").AsInterface();
+    types.Register<Entities::Tutorials::EquipItemTutorialDragHelper>("Entities.Tutorials.EquipItemTutorialDragHelper")
+        .Base<Vesk::Tutorials::TutorialDragHelper>()
+        .Factory();
     types.Register<TutorialHandGuideController>("Entities.Tutorials.TutorialHandGuideController")
         .Base<Engine::MonoBehaviour>()
         .Interface<ITutorialHandGuideController>()
