@@ -1,6 +1,8 @@
 #include "meta/tutorials/AddCurrencyAction.h"
 
 #include "core/globalmanager/AGame.h"
+#include "core/logging/Debug.h"
+#include "core/logging/LogHeader.h"
 #include "currency/model/ABaseCurrencyDefinition.h"
 #include "currency/model/CurrencyAmountField.h"
 #include "currency/model/ICurrencyManager.h"
@@ -9,28 +11,34 @@
 namespace Cogfront::Entities::Tutorial::Scripts
 {
 
+Engine::Ptr<Vesk::CurrencySystem::ICurrencyAmount<>> AddCurrencyAction::CurrencyAmount() const
+{
+    if (m_CurrencyAmount != nullptr || !m_IsAuthored)
+        return m_CurrencyAmount;
+    return Vesk::CurrencySystem::CurrencyAmountField(m_AuthoredCurrency, m_AuthoredValue).ToCurrencyAmount();
+}
+
 void AddCurrencyAction::Execute()
 {
     Engine::Ptr<Vesk::CurrencySystem::ICurrencyManager> currencies;
-    if (m_CurrencyAmount == nullptr || !Vesk::Core::GlobalManager::AGame::TryGetService(currencies))
+    if (!Vesk::Core::GlobalManager::AGame::TryGetService(currencies))
         return;
-    currencies->AddCurrency(*m_CurrencyAmount, Vesk::Saving::Dirty::DirtyFlag::OnEndOfFrame);
+    const Engine::Ptr<Vesk::CurrencySystem::ICurrencyAmount<>> amount = CurrencyAmount();
+    if (amount == nullptr)
+    {
+        VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::For<AddCurrencyAction>() + "No currency amount: nothing added");
+        return;
+    }
+    currencies->AddCurrency(*amount, Vesk::Saving::Dirty::DirtyFlag::OnEndOfFrame);
 }
 
 void AddCurrencyAction::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     ATutorialAction::ReadFields(fields, context);
     context.ReadObject(fields, "_CurrencyAmount", [this, &context](const Engine::Json& amount) {
-        Engine::Ptr<Vesk::CurrencySystem::ABaseCurrencyDefinition> currency;
-        double value = 0.0;
-        context.ReadReference(amount, "_Definition", currency);
-        context.Read(amount, "_Value", value);
-        if (currency == nullptr)
-        {
-            context.NonFatalError("_CurrencyAmount", "names no currency; left unchanged");
-            return;
-        }
-        m_CurrencyAmount = Vesk::CurrencySystem::CurrencyAmountField(std::move(currency), value).ToCurrencyAmount();
+        m_IsAuthored = true;
+        context.ReadReference(amount, "_Definition", m_AuthoredCurrency);
+        context.Read(amount, "_Value", m_AuthoredValue);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "currency/model/CurrencyAmountField.h"
 #include "currency/model/ICurrencyAmount.h"
 #include "liveops/tutorials/ATutorialAction.h"
 #include "platform/object/Object.h"
@@ -8,7 +9,7 @@ namespace Cogfront::Entities::Tutorial::Scripts
 {
 
 /// Adds an amount to the player's balance through the currency manager, saved at the end of the frame; nothing
-/// without the manager or the amount.
+/// without the manager, and an amount without a currency is logged and adds nothing.
 class AddCurrencyAction final : public Vesk::Tutorials::ATutorialAction
 {
 public:
@@ -20,9 +21,16 @@ public:
     {
         m_CurrencyAmount = std::move(amount);
     }
+    /// The amount added: the one set, else the authored one (none without its currency).
+    Engine::Ptr<Vesk::CurrencySystem::ICurrencyAmount<>> CurrencyAmount() const;
 
 private:
     Engine::Ptr<Vesk::CurrencySystem::ICurrencyAmount<>> m_CurrencyAmount;
+    // The authored form: a reference may resolve after this asset has loaded, so it is kept here and the amount made
+    // when needed.
+    Engine::Ptr<Vesk::CurrencySystem::ABaseCurrencyDefinition> m_AuthoredCurrency;
+    double m_AuthoredValue = 0.0;
+    bool m_IsAuthored = false;
 };
 
 } // namespace Cogfront::Entities::Tutorial::Scripts

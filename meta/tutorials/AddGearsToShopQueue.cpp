@@ -24,15 +24,17 @@ void AddGearsToShopQueue::ReadFields(const Engine::Json& fields, Engine::AssetLo
 {
     ATutorialAction::ReadFields(fields, context);
     context.ReadObject(fields, "_QueueEntry", [this, &context](const Engine::Json& entry) {
-        ShopQueueEntry read;
-        context.ReadArray(entry, "_Gears", [&read, &context](const Engine::Json& element, int index) {
-            static_cast<void>(index);
-            ShopQueueEntry::GearShopEntry gear;
+        // Sized first and read in place: a reference may resolve after this asset has loaded, into its entry. A
+        // value that is no list is reported by the read and keeps the entry.
+        if (const auto gears = entry.find("_Gears"); gears != entry.end() && gears->is_array())
+            m_QueueEntry.Gears.assign(gears->size(), ShopQueueEntry::GearShopEntry{});
+        context.ReadArray(entry, "_Gears", [this, &context](const Engine::Json& element, int index) {
+            if (index < 0 || static_cast<std::size_t>(index) >= m_QueueEntry.Gears.size())
+                return;
+            ShopQueueEntry::GearShopEntry& gear = m_QueueEntry.Gears[static_cast<std::size_t>(index)];
             context.ReadReference(element, "_Definition", gear.Definition);
             context.Read(element, "_IsLucky", gear.IsLucky);
-            read.Gears.push_back(std::move(gear));
         });
-        m_QueueEntry = std::move(read);
     });
 }
 
