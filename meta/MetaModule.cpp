@@ -5,6 +5,7 @@
 #include "meta/navigation/MetaNavigationTypes.h"
 #include "meta/news/MetaNewsTypes.h"
 #include "meta/notificationdots/NotificationDotsTypes.h"
+#include "meta/remoteswitches/RemoteSwitchesTypes.h"
 #include "meta/tutorials/TutorialsTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
@@ -26,6 +27,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
     RegisterMetaNavigationTypes(types);
     RegisterMetaNewsTypes(types);
     RegisterNotificationDotsTypes(types);
+    RegisterRemoteSwitchesTypes(types);
     RegisterTutorialsTypes(types);
 }
 
