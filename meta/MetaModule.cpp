@@ -7,6 +7,7 @@
 #include "meta/notificationdots/NotificationDotsTypes.h"
 #include "meta/remoteswitches/RemoteSwitchesTypes.h"
 #include "meta/tutorials/TutorialsTypes.h"
+#include "meta/viewhelpers/ViewHelpersTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -29,6 +30,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
     RegisterNotificationDotsTypes(types);
     RegisterRemoteSwitchesTypes(types);
     RegisterTutorialsTypes(types);
+    RegisterViewHelpersTypes(types);
 }
 
 } // namespace Cogfront
