@@ -62,6 +62,9 @@ public:
     void SetScrollPosition(float position);
     /// Scrolls row `dataIndex` to the viewport's top (as far as the content allows).
     void JumpToRow(int dataIndex);
+    /// Scrolls to a position counted in rows: row i at the viewport's top at i, a fraction of the way to the next row
+    /// between (as far as the content allows).
+    void UpdatePosition(float rowPosition);
     /// The row object showing `dataIndex`, or null when that row is not built now.
     Ptr<GameObject> GetBuiltRow(int dataIndex) const;
     /// Number of row objects showing a row now.
