@@ -6,11 +6,13 @@
 #include "meta/news/MetaNewsTypes.h"
 #include "meta/notificationdots/NotificationDotsTypes.h"
 #include "meta/offers/OffersTypes.h"
+#include "meta/remoteswitches/RemoteSwitchesTypes.h"
 #include "meta/settings/SettingsTypes.h"
 #include "meta/share/ShareTypes.h"
 #include "meta/sound/SoundTypes.h"
 #include "meta/support/SupportTypes.h"
 #include "meta/tutorials/TutorialsTypes.h"
+#include "meta/viewhelpers/ViewHelpersTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -32,11 +34,13 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
     RegisterMetaNewsTypes(types);
     RegisterNotificationDotsTypes(types);
     RegisterOffersTypes(types);
+    RegisterRemoteSwitchesTypes(types);
     RegisterSettingsTypes(types);
     RegisterShareTypes(types);
     RegisterSoundTypes(types);
     RegisterSupportTypes(types);
     RegisterTutorialsTypes(types);
+    RegisterViewHelpersTypes(types);
 }
 
 } // namespace Cogfront
