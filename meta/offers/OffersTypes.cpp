@@ -12,6 +12,8 @@
 #include "meta/offers/PurchasedOfferCounterVariable.h"
 #include "meta/offers/decorators/OfferDecoratorDefinitionsTranslator.h"
 #include "meta/offers/decorators/OfferDecorators.h"
+#include "meta/offers/handlers/AdvertWithSkipOfferHandler.h"
+#include "meta/offers/handlers/OfferHandlers.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace Cogfront
@@ -100,6 +102,19 @@ void RegisterOfferModelTypes(Engine::TypeRegistry& types)
         .Factory();
 }
 
+void RegisterOfferHandlerTypes(Engine::TypeRegistry& types)
+{
+    using Handler = Vesk::UniversalOffers::Handlers::AOfferHandler<>;
+    types.Register<AdvertOfferHandler>("Cogfront.AdvertOfferHandler").Base<Handler>().Factory();
+    types.Register<AdvertWithSkipOfferHandler>("Cogfront.AdvertWithSkipOfferHandler")
+        .Base<Handler>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<FreeCurrencyOfferHandler>("Cogfront.FreeCurrencyOfferHandler").Base<Handler>().Factory();
+    types.Register<VirtualCurrencyOfferHandler>("Cogfront.VirtualCurrencyOfferHandler").Base<Handler>().Factory();
+    types.Register<RealCurrencyOfferHandler>("Cogfront.RealCurrencyOfferHandler").Base<Handler>().Factory();
+}
+
 } // namespace
 
 void RegisterOffersTypes(Engine::TypeRegistry& types)
@@ -107,6 +122,7 @@ void RegisterOffersTypes(Engine::TypeRegistry& types)
     RegisterOfferRecordTypes(types);
     RegisterOfferDecoratorTypes(types);
     RegisterOfferModelTypes(types);
+    RegisterOfferHandlerTypes(types);
 }
 
 } // namespace Cogfront

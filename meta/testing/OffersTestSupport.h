@@ -1,8 +1,9 @@
 #pragma once
 
 // The game's offers in a started game: the offer service with its purchase records over a save container, the
-// game's reward claimer granting currencies silently, coins and gems, a rewarded video of a scripted advert network
-// and the offer translator of global data (see HandlerFixture). Providers and generators are made in code.
+// game's reward claimer granting currencies silently, coins, gems and skip tickets, a rewarded video of a scripted
+// advert network and the offer translator of global data (see HandlerFixture). Providers and generators are made in
+// code.
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,7 @@
 #include "meta/offers/OfferPurchaseResetVariable.h"
 #include "meta/offers/PurchasedOfferCounterVariable.h"
 #include "purchasing/offers/OfferCaches.h"
+#include "purchasing/skip_tickets/SkipitsManager.h"
 #include "purchasing/offers/tests/OfferHandlerTestSupport.h"
 #include "rewards/core/MultiRewardInstance.h"
 #include "rewards/currency/CurrencyRewardInstance.h"
@@ -68,7 +70,7 @@ protected:
 
     void SetUp() override
     {
-        extraCurrencies = {gems};
+        extraCurrencies = {gems, tickets};
         HandlerFixture::SetUp();
         RegisterMetaModule(Engine::TypeRegistry::Global(), reboots);
         claimer = Engine::GameObject::Create("Claimer")->AddComponent<GlobalRewardClaimer>();
@@ -84,6 +86,9 @@ protected:
         if (Engine::IsAlive(offerManager))
             Engine::DestroyImmediate(offerManager->gameObject());
         offerManager.reset();
+        if (Engine::IsAlive(skipits))
+            Engine::DestroyImmediate(skipits->gameObject());
+        skipits.reset();
         if (Engine::IsAlive(claimer))
             Engine::DestroyImmediate(claimer->gameObject());
         claimer.reset();
@@ -134,6 +139,22 @@ protected:
         return provider;
     }
 
+    /// The skip-ticket service over the ticket currency, holding `balance` tickets.
+    void MakeSkipits(int32_t balance)
+    {
+        auto object = Engine::GameObject::Create("Skipits");
+        object->SetActive(false);
+        skipits = object->AddComponent<Vesk::Skipits::SkipitsManager>();
+        skipits->m_Currency = tickets;
+        object->SetActive(true);
+        SetTickets(balance);
+    }
+    void SetTickets(int32_t balance)
+    {
+        currencies->SetCurrency<int32_t>(tickets, balance, Vesk::Saving::Dirty::DirtyFlag::OnEndOfFrame);
+    }
+    int32_t Tickets() const { return currencies->GetCurrencyPocket<int32_t>(tickets)->Value(); }
+
     Engine::Ptr<CurrencyBundleGenerator> Bundle(int32_t coinAmount, int32_t gemAmount) const
     {
         return Engine::MakeObject<CurrencyBundleGenerator>(coins, coinAmount, gems, gemAmount);
@@ -143,7 +164,10 @@ protected:
 
     Engine::Ptr<Vesk::CurrencySystem::CurrencyDefinitionInt> gems =
         CurrencyTesting::MakeCurrency<Vesk::CurrencySystem::CurrencyDefinitionInt>("gems", 5);
+    Engine::Ptr<Vesk::CurrencySystem::CurrencyDefinitionInt> tickets =
+        CurrencyTesting::MakeCurrency<Vesk::CurrencySystem::CurrencyDefinitionInt>("tickets", 0);
     Engine::Ptr<GlobalRewardClaimer> claimer;
+    Engine::Ptr<Vesk::Skipits::SkipitsManager> skipits;
     Engine::Ptr<LocalOfferManager> offerManager;
     Engine::Ptr<PurchasedOfferCounterVariable> counter;
     Engine::Ptr<OfferPurchaseResetVariable> resets;
