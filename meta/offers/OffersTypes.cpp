@@ -9,6 +9,8 @@
 #include "meta/offers/OfferInstance.h"
 #include "meta/offers/OfferPurchaseConditions.h"
 #include "meta/offers/OfferPurchaseResetVariable.h"
+#include "meta/offers/PeriodicOfferSelectorDefinitionProvider.h"
+#include "meta/offers/PeriodicOfferVariants.h"
 #include "meta/offers/PurchasedOfferCounterVariable.h"
 #include "meta/offers/decorators/OfferDecoratorDefinitionsTranslator.h"
 #include "meta/offers/decorators/OfferDecorators.h"
@@ -115,6 +117,18 @@ void RegisterOfferHandlerTypes(Engine::TypeRegistry& types)
     types.Register<RealCurrencyOfferHandler>("Cogfront.RealCurrencyOfferHandler").Base<Handler>().Factory();
 }
 
+void RegisterPeriodicOfferTypes(Engine::TypeRegistry& types)
+{
+    types.Register<IPeriodicOfferVariant>("Cogfront.IPeriodicOfferVariant").AsInterface();
+    types.Register<PeriodicOfferVariant>("Cogfront.PeriodicOfferVariant").Interface<IPeriodicOfferVariant>().Factory();
+    types.Register<RegenCurrencyPeriodicOfferVariant>("Cogfront.RegenCurrencyPeriodicOfferVariant")
+        .Interface<IPeriodicOfferVariant>()
+        .Factory();
+    types.Register<PeriodicOfferSelectorDefinitionProvider>("Cogfront.PeriodicOfferSelectorDefinitionProvider")
+        .Base<Vesk::UniversalOffers::Definitions::ABaseOfferDefinitionProvider<>>()
+        .Factory();
+}
+
 } // namespace
 
 void RegisterOffersTypes(Engine::TypeRegistry& types)
@@ -123,6 +137,7 @@ void RegisterOffersTypes(Engine::TypeRegistry& types)
     RegisterOfferDecoratorTypes(types);
     RegisterOfferModelTypes(types);
     RegisterOfferHandlerTypes(types);
+    RegisterPeriodicOfferTypes(types);
 }
 
 } // namespace Cogfront
