@@ -1,7 +1,18 @@
 #include "meta/MetaModule.h"
 
 #include "backend/integrations/BackendIntegrationsModule.h"
+#include "meta/messages/MessagesTypes.h"
+#include "meta/navigation/MetaNavigationTypes.h"
+#include "meta/news/MetaNewsTypes.h"
+#include "meta/notificationdots/NotificationDotsTypes.h"
+#include "meta/offers/OffersTypes.h"
+#include "meta/remoteswitches/RemoteSwitchesTypes.h"
+#include "meta/settings/SettingsTypes.h"
+#include "meta/share/ShareTypes.h"
+#include "meta/sound/SoundTypes.h"
+#include "meta/support/SupportTypes.h"
 #include "meta/tutorials/TutorialsTypes.h"
+#include "meta/viewhelpers/ViewHelpersTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 
@@ -18,7 +29,18 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
                                        false,
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.UI", "Vesk.CurrencySystem", "Cogfront", "Vesk.LiveOps"}});
+    RegisterMessagesTypes(types);
+    RegisterMetaNavigationTypes(types);
+    RegisterMetaNewsTypes(types);
+    RegisterNotificationDotsTypes(types);
+    RegisterOffersTypes(types);
+    RegisterRemoteSwitchesTypes(types);
+    RegisterSettingsTypes(types);
+    RegisterShareTypes(types);
+    RegisterSoundTypes(types);
+    RegisterSupportTypes(types);
     RegisterTutorialsTypes(types);
+    RegisterViewHelpersTypes(types);
 }
 
 } // namespace Cogfront

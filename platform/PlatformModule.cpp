@@ -9,6 +9,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Prefab.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/attribution/SingularSdk.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/camerashake/CameraImpulseSource.h"
 #include "platform/consent/ConsentPlatform.h"
@@ -18,6 +19,7 @@
 #include "platform/localization/LocalizationTypes.h"
 #include "platform/pooling/Pool.h"
 #include "platform/pooling/PoolingTypes.h"
+#include "platform/profanity/ProfanityFilter.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/purchasing/PurchasingClient.h"
 #include "platform/physics2d/Physics2DTypes.h"
@@ -59,6 +61,11 @@ void RegisterPlatformTypes(TypeRegistry& registry)
     RegisterPoolingTypes(registry);
     RegisterPhysics2DTypes(registry);
     RegisterAdInMoTypes(registry);
+    registry.Register<SingularSdkComponent>("Engine.SingularSdkComponent")
+        .Base<MonoBehaviour>()
+        .Interface<IAssetFieldReader>()
+        .Factory();
+    registry.Register<ProfanityWordList>("Engine.ProfanityWordList").Base<ScriptableObject>().Factory();
     registry.Register<CameraImpulseSource>("Engine.CameraImpulseSource").Base<MonoBehaviour>().Factory();
     registry.Register<VideoPlayer>("Engine.VideoPlayer").Base<MonoBehaviour>().Factory();
     registry.Register<Prefab>("Engine.Prefab").Base<ScriptableObject>().Factory();

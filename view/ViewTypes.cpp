@@ -3,6 +3,7 @@
 #include "core/loader/ILoadFinalizer.h"
 #include "core/loader/ILoadable.h"
 #include "data/definitions/AUniqueDefinition.h"
+#include "data/definitions/DefinitionProviderTypes.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/MonoBehaviour.h"
@@ -11,6 +12,7 @@
 #include "view/screens/AddressableScreenDefinition.h"
 #include "view/screens/IScreenDefinition.h"
 #include "view/screens/ScreenDefinition.h"
+#include "view/screens/ScreenDefinitionsProvider.h"
 #include "view/screens/ScreenManager.h"
 #include "platform/assets/ScriptableObject.h"
 #include "view/camerautils/AResponsiveBehaviour.h"
@@ -100,6 +102,8 @@ void RegisterViewTypes(Engine::TypeRegistry& registry)
         .Factory();
     registry.Register<AddressableScreenDefinition>("Vesk.View.AddressableScreenDefinition")
         .Base<ScreenDefinition>()
+        .Factory();
+    Vesk::Data::RegisterDefinitionsProvider<ScreenDefinitionsProvider>(registry, "Vesk.View.ScreenDefinitionsProvider")
         .Factory();
     registry.Register<WindowDefinition>("Vesk.View.WindowDefinition").Base<Vesk::Data::AUniqueDefinition>().Factory();
     registry.Register<ScreenManager>("Vesk.View.ScreenManager")

@@ -12,6 +12,7 @@ namespace Vesk::RemoteData::RemoteDataUtils
 std::shared_ptr<Serialization::JsonSerializer> CreateTempJsonSerializer()
 {
     Serialization::JsonSerializerSettings settings = Saving::JsonDataStorageUtils::CreateSerializerSettings();
+    settings.ObjectCreationHandling = Serialization::ObjectCreationHandling::Replace;
     settings.Error.emplace_back([](Serialization::JsonErrorEventArgs& args) {
         if (args.ErrorContext.Handled)
             return;

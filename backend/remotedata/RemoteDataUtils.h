@@ -15,9 +15,10 @@ namespace Vesk::RemoteData::RemoteDataUtils
 /// Remote data is fetched.
 inline constexpr bool FetchRemotes = true;
 
-/// A new serializer of the framework's settings for imports and exports. Remote texts overwrite authored data, so a
-/// member whose value the field cannot hold (another JSON kind, a number out of its range) is logged and left out,
-/// the field unchanged, while the rest of the text is read.
+/// A new serializer of the framework's settings for imports and exports. Remote texts overwrite authored data: a
+/// list or nested object the text names replaces the authored one whole (never appended to or merged), and a member
+/// whose value the field cannot hold (another JSON kind, a number out of its range) is logged and left out, the
+/// field unchanged, while the rest of the text is read.
 std::shared_ptr<Serialization::JsonSerializer> CreateTempJsonSerializer();
 
 /// Parses an entry's text as a JSON object; false, logged under `header` with the key, when it is none.

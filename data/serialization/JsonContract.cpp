@@ -14,6 +14,11 @@ const std::string TYPE_MEMBER = "$type";
 const std::string VALUES_MEMBER = "$values";
 } // namespace
 
+bool ReplacesOnRead(const JsonMember& member, const JsonSerializationContext& context)
+{
+    return member.Replace || context.Settings().ObjectCreationHandling == ObjectCreationHandling::Replace;
+}
+
 template <class F> void JsonContract::Guarded(JsonSerializationContext& context, const char* action, F&& run) const
 {
     // A value's own conversion may fail in any way: the failure becomes a serialization error at its path.

@@ -36,6 +36,10 @@ struct JsonMember
     std::shared_ptr<const JsonMemberAccessor> Accessor;
 };
 
+/// True when reading `member` replaces what the value holds instead of populating it: the member says replace, or the
+/// call's settings replace every collection and nested object.
+bool ReplacesOnRead(const JsonMember& member, const JsonSerializationContext& context);
+
 /// Type-erased access to one member of an owner object of the contract's exact type.
 class JsonMemberAccessor
 {

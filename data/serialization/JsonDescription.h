@@ -116,7 +116,8 @@ public:
     void Read(const JsonMember& member, const Engine::Json& in, void* owner,
               JsonSerializationContext& context) const override
     {
-        ReadValue(context, in, static_cast<T*>(owner)->*_field, member.Converter.get(), member.Replace);
+        ReadValue(context, in, static_cast<T*>(owner)->*_field, member.Converter.get(),
+                  ReplacesOnRead(member, context));
     }
 
 private:
@@ -151,7 +152,7 @@ public:
                 else
                     return V{};
             }();
-            ReadValue(context, in, value, member.Converter.get(), member.Replace);
+            ReadValue(context, in, value, member.Converter.get(), ReplacesOnRead(member, context));
             std::invoke(_setter, target, std::move(value));
         }
     }

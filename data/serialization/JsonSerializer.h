@@ -27,9 +27,9 @@ namespace Vesk::Serialization
 
 /// Writes values to `Engine::Json` and text and reads them back, walking each class's JSON description. Populating
 /// an existing value keeps what the text does not name, populates nested objects in place and appends to collections
-/// (unless their member says replace). Every call keeps its own state (`JsonCallOptions`, `JsonSerializationContext`),
-/// so one serializer serves concurrent calls; its converter list may grow while calls run (a call uses the list as it
-/// was when it started).
+/// (unless their member, or the settings' object creation handling, says replace). Every call keeps its own state
+/// (`JsonCallOptions`, `JsonSerializationContext`), so one serializer serves concurrent calls; its converter list may
+/// grow while calls run (a call uses the list as it was when it started).
 class JsonSerializer
 {
 public:

@@ -44,6 +44,16 @@ enum class MissingMemberHandling
     Error,
 };
 
+/// What populating does with a collection or nested object that the value being read already holds.
+enum class ObjectCreationHandling
+{
+    /// Populates it: a nested object keeps what the text does not name, a collection is appended to (unless its
+    /// member says replace).
+    Auto,
+    /// Replaces it by one read anew from the text, as if every member said replace.
+    Replace,
+};
+
 /// How much of a module name goes into type names written for types without a JSON type name.
 enum class TypeNameAssemblyFormatHandling
 {
@@ -68,6 +78,8 @@ struct JsonSerializerSettings
         Serialization::TypeNameAssemblyFormatHandling::Simple;
     /// Unknown members in the text: ignored unless set to error.
     Serialization::MissingMemberHandling MissingMemberHandling = Serialization::MissingMemberHandling::Ignore;
+    /// Collections and nested objects already held: populated unless set to replace.
+    Serialization::ObjectCreationHandling ObjectCreationHandling = Serialization::ObjectCreationHandling::Auto;
     /// How deeply arrays and objects may nest, in the text read and in the values written.
     int MaxDepth = 64;
     /// Maps types to the names in "$type" and back; null means the default binder over `Types`.

@@ -251,15 +251,19 @@ template <class V>
 void ReadValue(JsonSerializationContext& context, const Engine::Json& in, V& target,
                const JsonConverter* memberConverter, bool replace)
 {
+    if constexpr (std::is_default_constructible_v<V> && std::is_move_assignable_v<V>)
+        if (replace)
+        {
+            // Read into a new value, taken only once it is read whole: a failed read leaves the old one as it was.
+            V fresh{};
+            ReadValue(context, in, fresh, memberConverter, false);
+            target = std::move(fresh);
+            return;
+        }
     const JsonConverter* converter =
         memberConverter != nullptr ? memberConverter : context.FindConverter(ConverterQueryType<V>());
     if (converter != nullptr && converter->CanRead(context))
-    {
-        if constexpr (std::is_default_constructible_v<V> && std::is_move_assignable_v<V>)
-            if (replace)
-                target = V{};
         converter->ReadJson(in, JsonValueRef::Of(target), context);
-    }
     else
         ReadDefault(context, in, target, replace);
 }

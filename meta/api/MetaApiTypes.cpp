@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "meta/api/IQuarnUserIDProvider.h"
 #include "meta/api/SoundManager.h"
 #include "meta/api/VisualInfoBubbleButton.h"
 #include "meta/api/VisualInfoBubbleController.h"
@@ -13,6 +14,7 @@ namespace Cogfront
 
 void RegisterMetaApiTypes(Engine::TypeRegistry& types)
 {
+    types.Register<IQuarnUserIDProvider>("Cogfront.IQuarnUserIDProvider").AsInterface();
     types.Register<SoundManager>("Cogfront.SoundManager").Base<Engine::MonoBehaviour>().Factory();
 
     using namespace Entities::InfoBubbles::VisualInfoBubble;
@@ -24,6 +26,7 @@ void RegisterMetaApiTypes(Engine::TypeRegistry& types)
         .Factory();
     types.Register<VisualInfoBubbleButton>(bubbles + "VisualInfoBubbleButton")
         .Base<Vesk::InfoBubbles::AInfoBubbleButton>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
     types.Register<VisualInfoBubbleController>(bubbles + "VisualInfoBubbleController")
         .Base<Vesk::InfoBubbles::AInfoBubbleController<>>()

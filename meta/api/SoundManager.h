@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/services/AServiceManager.h"
+#include "platform/object/EnumRange.h"
 #include "platform/object/Object.h"
 #include "platform/signals/Signal.h"
 
@@ -34,6 +35,11 @@ enum class VolumeType : int
 
 } // namespace Entities::Audio
 
+template <> struct Engine::EnumRange<Entities::Audio::VolumeType>
+{
+    static constexpr auto First = Entities::Audio::VolumeType::Music, Last = Entities::Audio::VolumeType::Effects;
+};
+
 namespace Cogfront
 {
 
@@ -42,7 +48,7 @@ namespace Cogfront
 class SoundManager : public Vesk::Core::AServiceManager<SoundManager>
 {
 public:
-    using VolumeType = Entities::Audio::VolumeType;
+    using VolumeType = ::Entities::Audio::VolumeType;
     using FloatVariable = Vesk::DataStructures::Variables::AVariable<float>;
 
     static constexpr const char* MUSIC_VOLUME_PARAMETER = "_MusicVolume";

@@ -35,6 +35,9 @@ public:
     /// Calls the static Java method `method` of the class `className` (as "android.widget.Toast").
     virtual Any CallStatic(const std::string& className, const std::string& method,
                            const std::vector<Any>& arguments) = 0;
+    /// A new Java object of the class `className` (as "android.content.Intent") made with the constructor that takes
+    /// `arguments`. Java errors arrive as exceptions.
+    virtual Ptr<AndroidJavaObject> NewObject(const std::string& className, const std::vector<Any>& arguments) = 0;
     /// Reads the static field `field` of the class `className` (as "SDK_INT" of "android.os.Build$VERSION"): a boxed
     /// int32_t for an int field, a `Ptr<AndroidJavaObject>` for an object, null for a null reference. A class or
     /// field that does not exist arrives as an exception, as Java errors do.

@@ -106,6 +106,14 @@ public:
         return Any(JavaObject("toast"));
     }
 
+    /// Journals "new <class>" and answers an object named after the class, whose calls are journalled as
+    /// "<class>.<method>".
+    Ptr<AndroidJavaObject> NewObject(const std::string& className, const std::vector<Any>& arguments) override
+    {
+        Note("new " + className, arguments);
+        return JavaObject(className);
+    }
+
     Any GetStatic(const std::string& className, const std::string& field) override
     {
         const std::string name = className + "." + field;

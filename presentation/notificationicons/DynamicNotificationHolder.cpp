@@ -1,7 +1,5 @@
 #include "presentation/notificationicons/DynamicNotificationHolder.h"
 
-#include <algorithm>
-
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/runtime/Time.h"
 #include "presentation/notificationicons/GlobalNotificationHolder.h"
@@ -19,7 +17,6 @@ void DynamicNotificationHolder::SetOwnNotificationsCount(int value)
     if (value > _ownNotificationCount)
         _ownEnabledTimestamp = Engine::Time::realtimeSinceStartup();
     _ownNotificationCount = value;
-    _ownUnseenCount = std::min(_ownUnseenCount, std::max(value, 0));
     ParentCountsChanged();
     _stateUpdatedSignal.Dispatch();
 }

@@ -27,7 +27,7 @@ public:
     Engine::Signal<>& StateUpdatedSignal() override { return _stateUpdatedSignal; }
     int TotalNotificationsCount() const override { return _ownNotificationCount; }
     int OwnNotificationsCount() const override { return _ownNotificationCount; }
-    /// Stamps the time on a rise, stores the count (clamping the unseen count to it) and always dispatches.
+    /// Stamps the time on a rise, stores the count and always dispatches; the unseen count stays as it was set.
     void SetOwnNotificationsCount(int value) override;
     float OwnEnabledTimestamp() const override { return _ownEnabledTimestamp; }
     void SetOwnEnabledTimestamp(float timestamp) { _ownEnabledTimestamp = timestamp; }

@@ -100,10 +100,11 @@ public:
     /// Reads the fields above under their authored keys.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
-protected:
-    /// Builds the sequence: timing, bindings, segments, loops, time scale, offset, delay.
+    /// A new sequence that the controller does not hold or play: timing, bindings, segments, loops, time scale,
+    /// offset, delay.
     virtual Engine::Ptr<Engine::Sequence> CreateSequence();
 
+protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;

@@ -1,8 +1,12 @@
 #include "backend/integrations/clientupdate/ClientUpdateRule.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 
+#include "data/serialization/JsonSerializer.h"
 #include "platform/assets/AssetLoadContext.h"
+#include "platform/diagnostics/Exceptions.h"
 #include "platform/json/Json.h"
 
 namespace Vesk::ClientUpdate
@@ -39,7 +43,45 @@ void ReadRuleFormat(const Engine::Json& fields, std::string_view key, Engine::As
     });
 }
 
+// A version as its text: remote data names the versions a client is held against the way people write them.
+class RuleVersionTextConverter
+{
+public:
+    Engine::Json WriteJson(const Core::Versions::Version& version) const { return version.ToBaseString(); }
+    Core::Versions::Version ReadJson(const Engine::Json& json) const
+    {
+        if (!json.is_string())
+            throw Engine::FormatException(std::string("A version is written as its text, not as ") + json.type_name() +
+                                          ".");
+        const std::string& text = json.get_ref<const std::string&>();
+        const auto failure = [&text] {
+            return Engine::FormatException("'" + text +
+                                           "' is no version: one to four whole numbers of at least 0, joined by '.'.");
+        };
+        if (std::count(text.begin(), text.end(), '.') > 3)
+            throw failure();
+        Core::Versions::Version version;
+        try
+        {
+            version = Core::Versions::Version::FromBaseString(text);
+        }
+        catch (const std::exception&)
+        {
+            throw failure();
+        }
+        if (version.Major() < 0 || version.Minor() < 0 || version.Patch() < 0 || version.Build() < 0)
+            throw failure();
+        return version;
+    }
+};
+
 } // namespace
+
+void ClientUpdateRule::DescribeJson(Serialization::JsonDescription<ClientUpdateRule>& json)
+{
+    json.Member("_RequiredVersion", &ClientUpdateRule::m_RequiredVersion).Converter<RuleVersionTextConverter>();
+    json.Member("_RecommendedVersion", &ClientUpdateRule::m_RecommendedVersion).Converter<RuleVersionTextConverter>();
+}
 
 void ClientUpdateRule::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {

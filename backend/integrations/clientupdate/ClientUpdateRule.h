@@ -4,6 +4,7 @@
 
 #include "core/version/BundleCodeFormat.h"
 #include "core/version/Version.h"
+#include "data/serialization/JsonDescriptionFwd.h"
 #include "platform/assets/ScriptableObject.h"
 
 namespace Vesk::ClientUpdate
@@ -30,6 +31,11 @@ public:
     /// Reads "_RequiredVersion", "_RecommendedVersion" (each "_Major", "_Minor", "_Patch", "_Build") and the two
     /// formats ("_PatchDigits", "_MinorDigits").
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
+    /// The JSON form that remote data overwrites: "_RequiredVersion" and "_RecommendedVersion", each the version's
+    /// text ("1.2.0.0"). A text that is no version of one to four non-negative parts fails to read, so the field
+    /// keeps its value.
+    static void DescribeJson(Serialization::JsonDescription<ClientUpdateRule>& json);
 };
 
 } // namespace Vesk::ClientUpdate

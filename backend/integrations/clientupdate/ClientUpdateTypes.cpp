@@ -5,6 +5,7 @@
 #include "backend/integrations/clientupdate/ClientUpdateWindowController.h"
 #include "backend/integrations/clientupdate/UpdateButtonControllers.h"
 #include "core/loader/ILoadable.h"
+#include "data/serialization/JsonContractAttribute.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace Vesk::ClientUpdate
@@ -12,7 +13,10 @@ namespace Vesk::ClientUpdate
 
 void RegisterClientUpdateTypes(Engine::TypeRegistry& types)
 {
-    types.Register<ClientUpdateRule>("Vesk.ClientUpdate.ClientUpdateRule").Base<Engine::ScriptableObject>().Factory();
+    types.Register<ClientUpdateRule>("Vesk.ClientUpdate.ClientUpdateRule")
+        .Base<Engine::ScriptableObject>()
+        .Factory()
+        .Attribute(Serialization::JsonContractAttribute::Of<ClientUpdateRule>());
     types.Register<ClientUpdateManager>("Vesk.ClientUpdate.ClientUpdateManager")
         .Base<Engine::MonoBehaviour>()
         .Interface<Loader::ILoadable>()

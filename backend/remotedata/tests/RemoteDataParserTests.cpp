@@ -22,6 +22,18 @@ namespace RemoteDataParserTests
 
 using namespace Vesk::RemoteData;
 
+// A nested object of an authored asset.
+struct Limits
+{
+    int m_Low = 0;
+    int m_High = 0;
+    static void DescribeJson(Vesk::Serialization::JsonDescription<Limits>& json)
+    {
+        json.Member("_Low", &Limits::m_Low);
+        json.Member("_High", &Limits::m_High);
+    }
+};
+
 // An authored asset that remote data overwrites.
 class Tuning : public Engine::ScriptableObject
 {
@@ -29,11 +41,13 @@ public:
     int m_Health = 10;
     std::string m_Title = "authored";
     std::vector<int> m_Steps = {1};
+    Limits m_Limits;
     static void DescribeJson(Vesk::Serialization::JsonDescription<Tuning>& json)
     {
         json.Member("_Health", &Tuning::m_Health);
         json.Member("_Title", &Tuning::m_Title);
         json.Member("_Steps", &Tuning::m_Steps);
+        json.Member("_Limits", &Tuning::m_Limits);
     }
 };
 
@@ -179,6 +193,22 @@ TEST_F(RemoteDataParserTest, FieldsARemoteTextCannotHoldAreLoggedAndKeptWhileThe
 
     Import({{"K1", "[1]"}});
     EXPECT_EQ(tuning->m_Health, 10) << "a text that is no object changes nothing";
+}
+
+TEST_F(RemoteDataParserTest, ARemoteListOrNestedObjectReplacesTheAuthoredOneWhole)
+{
+    tuning->m_Steps = {1, 2, 3};
+    tuning->m_Limits = {5, 9};
+    Import({{"K1", R"({"_Steps": [7], "_Limits": {"_High": 4}})"}});
+    EXPECT_EQ(tuning->m_Steps, std::vector<int>{7}) << "not appended to the authored list";
+    EXPECT_EQ(tuning->m_Limits.m_Low, 0) << "not merged member by member";
+    EXPECT_EQ(tuning->m_Limits.m_High, 4);
+    EXPECT_EQ(tuning->m_Health, 10) << "a field the text does not name keeps its value";
+
+    Import({{"K1", R"({"_Steps": {"a": 1}, "_Limits": [1]})"}});
+    EXPECT_EQ(tuning->m_Steps, std::vector<int>{7}) << "a value of the wrong kind replaces nothing";
+    EXPECT_EQ(tuning->m_Limits.m_High, 4);
+    EXPECT_EQ(log().Messages(Engine::LogLevel::Error).size(), 2u);
 }
 
 TEST_F(RemoteDataParserTest, ACollectionPropertyThatIsNoObjectIsSkippedAndTheOthersPopulated)

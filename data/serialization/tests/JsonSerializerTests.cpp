@@ -214,6 +214,49 @@ TEST_F(SerializerTest, PopulateKeepsAbsentMembersFillsNestedObjectsInPlaceAppend
     EXPECT_EQ(inventory.m_Main->m_Name, "");
 }
 
+TEST_F(SerializerTest, ReplacingObjectCreationReadsCollectionsAndNestedObjectsAnewAndKeepsAFieldWhoseValueFails)
+{
+    JsonSerializerSettings settings = SaveSettings(types);
+    settings.ObjectCreationHandling = ObjectCreationHandling::Replace;
+    std::vector<std::string> failed;
+    settings.Error.emplace_back([&](JsonErrorEventArgs& args) {
+        if (!args.ErrorContext.Handled)
+            failed.push_back(args.ErrorContext.Path);
+        args.ErrorContext.Handled = true;
+    });
+    const JsonSerializer replacing(settings);
+    Inventory inventory;
+    auto main = Make<Item>("kept", 1);
+    inventory.m_Main = main;
+    inventory.m_Log = {1, 2};
+    inventory.m_Counts = {{"gold", 5}, {"gems", 1}};
+    inventory.m_Stats = {10, 20};
+    inventory.m_Anything = Make<Item>("any", 2);
+
+    replacing.Populate(R"({"Main": {"Level": 4}, "Log": [3], "Counts": {"gold": 6}, "Stats": {"Speed": 30}})",
+                       inventory);
+    ASSERT_NE(inventory.m_Main, nullptr);
+    EXPECT_NE(inventory.m_Main, main);
+    EXPECT_EQ(inventory.m_Main->m_Name, "");
+    EXPECT_EQ(inventory.m_Main->m_Level, 4);
+    EXPECT_EQ(main->m_Level, 1) << "the object held before is not written to";
+    EXPECT_EQ(inventory.m_Log, (std::vector<int>{3}));
+    EXPECT_EQ(inventory.m_Counts, (std::map<std::string, int>{{"gold", 6}}));
+    EXPECT_EQ(inventory.m_Stats.m_Strength, 0);
+    EXPECT_EQ(inventory.m_Stats.m_Speed, 30);
+    EXPECT_NE(inventory.m_Anything, nullptr) << "a member the text does not name keeps its value";
+    EXPECT_TRUE(failed.empty());
+
+    // A value of the wrong kind fails before anything is replaced.
+    replacing.Populate(R"({"Log": {"a": 1}, "Counts": [1], "Stats": 5, "Main": "x", "Slots": [8]})", inventory);
+    EXPECT_EQ(failed, (std::vector<std::string>{"Log", "Counts", "Stats", "Main"}));
+    EXPECT_EQ(inventory.m_Log, (std::vector<int>{3}));
+    EXPECT_EQ(inventory.m_Counts, (std::map<std::string, int>{{"gold", 6}}));
+    EXPECT_EQ(inventory.m_Stats.m_Speed, 30);
+    EXPECT_EQ(inventory.m_Main->m_Level, 4);
+    EXPECT_EQ(inventory.m_Slots, (std::vector<int>{8}));
+}
+
 TEST_F(SerializerTest, NumbersAreWrittenInTheirShortestRoundTripTextAndSpecialValuesAsStrings)
 {
     struct Case

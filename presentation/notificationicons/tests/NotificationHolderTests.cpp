@@ -166,6 +166,18 @@ TEST_F(NotificationHolderTest, LoweringTheCountBelowTheUnseenCountClampsIt)
     EXPECT_EQ(parent->TotalUnseenCount(), 0);
 }
 
+TEST_F(NotificationHolderTest, ASceneHoldersUnseenCountStaysAsSetWhenItsCountChanges)
+{
+    auto scene = SceneHolder(parent);
+    scene->SetOwnUnseenCount(3);
+    for (const int count : {1, 0})
+    {
+        scene->SetOwnNotificationsCount(count);
+        EXPECT_EQ(scene->OwnUnseenCount(), 3);
+        EXPECT_EQ(parent->TotalUnseenCount(), 3);
+    }
+}
+
 TEST_F(NotificationHolderTest, AHolderUnderItselfIsLoggedAndLeftOut)
 {
     auto loop = MakeObject<GlobalNotificationHolder>();

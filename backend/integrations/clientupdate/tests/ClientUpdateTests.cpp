@@ -6,11 +6,16 @@
 
 #include "backend/integrations/clientupdate/ClientUpdateManager.h"
 #include "backend/integrations/clientupdate/ClientUpdateRule.h"
+#include "backend/integrations/clientupdate/ClientUpdateTypes.h"
 #include "backend/integrations/clientupdate/ClientUpdateWindowController.h"
 #include "backend/integrations/clientupdate/UpdateButtonControllers.h"
+#include "backend/remotedata/RemoteDataLocalOverrides.h"
+#include "backend/remotedata/UniversalDataParser.h"
+#include "backend/testing/RemoteDataFixture.h"
 #include "core/testing/GameTestSupport.h"
 #include "integrations/links/AExternalLink.h"
 #include "platform/assets/Prefab.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/scene/GameObject.h"
 #include "view/windows/WindowDefinition.h"
 #include "view/windows/WindowDetail.h"
@@ -152,6 +157,61 @@ TEST_F(ClientUpdateTest, TheRadialButtonClampsItsFillAndTheConditionWaitsForTheS
     ASSERT_TRUE(load.IsCompletedSuccessfully());
     EXPECT_FALSE(condition.Evaluate());
     EXPECT_FALSE(manager->IsUpdateInProgress());
+}
+
+// The rule listed by a remote data parser, overwritten by what the remote data service imports at start.
+class ClientUpdateRuleRemoteTest : public Vesk::RemoteData::Testing::RemoteDataFixture
+{
+protected:
+    void SetUp() override
+    {
+        RemoteDataFixture::SetUp();
+        RegisterClientUpdateTypes(Engine::TypeRegistry::Global());
+        rule->m_RequiredVersion = Version(1, 2, 0, 0);
+        rule->m_RecommendedVersion = Version(1, 3, 0, 0);
+        auto universal = Engine::MakeObject<Vesk::RemoteData::UniversalDataParser>();
+        universal->m_UniqueID = "Universal";
+        universal->m_Definitions = {{"ClientUpdate", rule}};
+        parsers->SetDefinitions({holder, universal});
+    }
+
+    void Import(const std::string& text)
+    {
+        auto manager = CreateManager();
+        manager->m_LocalOverrides = Engine::MakeObject<Vesk::RemoteData::RemoteDataLocalOverrides>();
+        manager->m_LocalOverrides->m_DataEntries = {{"ClientUpdate", text}};
+        Engine::Task<> load = manager->Load(nullptr);
+        ASSERT_TRUE(StepUntilDone(load));
+        ASSERT_TRUE(load.IsCompletedSuccessfully());
+        Engine::DestroyImmediate(manager->gameObject().get()); // the next import starts a service of its own
+    }
+
+    Engine::Ptr<ClientUpdateRule> rule = Engine::MakeObject<ClientUpdateRule>();
+};
+
+TEST_F(ClientUpdateRuleRemoteTest, RemoteDataOverwritesTheVersionsByTheirText)
+{
+    Import(R"({"_RequiredVersion": "1.3", "_RecommendedVersion": "1.4.2.10"})");
+    EXPECT_EQ(rule->RequiredVersion(), Version(1, 3, 0, 0));
+    EXPECT_EQ(rule->RecommendedVersion(), Version(1, 4, 2, 10));
+    EXPECT_TRUE(log().Messages(Engine::LogLevel::Error).empty());
+}
+
+TEST_F(ClientUpdateRuleRemoteTest, ATextThatIsNoVersionIsLoggedAndTheVersionKept)
+{
+    for (const char* value :
+         {R"("soon")", R"("1..2")", R"("1.2.3.4.5")", R"("1.-2")", R"("99999999999")", "13", R"({"_Major": 2})"})
+    {
+        SCOPED_TRACE(value);
+        log().Clear();
+        Import(std::string(R"({"_RequiredVersion": )") + value + R"(, "_RecommendedVersion": "1.5"})");
+        EXPECT_EQ(rule->RequiredVersion(), Version(1, 2, 0, 0));
+        EXPECT_EQ(rule->RecommendedVersion(), Version(1, 5, 0, 0)) << "the rest of the text is read";
+        const auto errors = log().Messages(Engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("_RequiredVersion"), std::string::npos) << errors[0];
+        rule->m_RecommendedVersion = Version(1, 3, 0, 0);
+    }
 }
 
 } // namespace ClientUpdateTests
