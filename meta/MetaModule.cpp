@@ -1,11 +1,13 @@
 #include "meta/MetaModule.h"
 
 #include "backend/integrations/BackendIntegrationsModule.h"
+#include "meta/authentication/MetaAuthenticationTypes.h"
 #include "meta/messages/MessagesTypes.h"
 #include "meta/navigation/MetaNavigationTypes.h"
 #include "meta/news/MetaNewsTypes.h"
 #include "meta/notificationdots/NotificationDotsTypes.h"
 #include "meta/offers/OffersTypes.h"
+#include "meta/profile/ProfileTypes.h"
 #include "meta/settings/SettingsTypes.h"
 #include "meta/share/ShareTypes.h"
 #include "meta/sound/SoundTypes.h"
@@ -28,10 +30,12 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.UI", "Vesk.CurrencySystem", "Cogfront", "Vesk.LiveOps"}});
     RegisterMessagesTypes(types);
+    RegisterMetaAuthenticationTypes(types);
     RegisterMetaNavigationTypes(types);
     RegisterMetaNewsTypes(types);
     RegisterNotificationDotsTypes(types);
     RegisterOffersTypes(types);
+    RegisterProfileTypes(types);
     RegisterSettingsTypes(types);
     RegisterShareTypes(types);
     RegisterSoundTypes(types);
