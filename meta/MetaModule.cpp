@@ -2,6 +2,7 @@
 
 #include "backend/integrations/BackendIntegrationsModule.h"
 #include "meta/authentication/MetaAuthenticationTypes.h"
+#include "meta/cloudsave/MetaCloudSaveTypes.h"
 #include "meta/messages/MessagesTypes.h"
 #include "meta/navigation/MetaNavigationTypes.h"
 #include "meta/news/MetaNewsTypes.h"
@@ -31,6 +32,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
                                         "Vesk.UI", "Vesk.CurrencySystem", "Cogfront", "Vesk.LiveOps"}});
     RegisterMessagesTypes(types);
     RegisterMetaAuthenticationTypes(types);
+    RegisterMetaCloudSaveTypes(types);
     RegisterMetaNavigationTypes(types);
     RegisterMetaNewsTypes(types);
     RegisterNotificationDotsTypes(types);
