@@ -1,11 +1,14 @@
 #include "meta/MetaModule.h"
 
 #include "backend/integrations/BackendIntegrationsModule.h"
+#include "meta/authentication/MetaAuthenticationTypes.h"
+#include "meta/cloudsave/MetaCloudSaveTypes.h"
 #include "meta/messages/MessagesTypes.h"
 #include "meta/navigation/MetaNavigationTypes.h"
 #include "meta/news/MetaNewsTypes.h"
 #include "meta/notificationdots/NotificationDotsTypes.h"
 #include "meta/offers/OffersTypes.h"
+#include "meta/profile/ProfileTypes.h"
 #include "meta/remoteswitches/RemoteSwitchesTypes.h"
 #include "meta/settings/SettingsTypes.h"
 #include "meta/share/ShareTypes.h"
@@ -30,10 +33,13 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.UI", "Vesk.CurrencySystem", "Cogfront", "Vesk.LiveOps"}});
     RegisterMessagesTypes(types);
+    RegisterMetaAuthenticationTypes(types);
+    RegisterMetaCloudSaveTypes(types);
     RegisterMetaNavigationTypes(types);
     RegisterMetaNewsTypes(types);
     RegisterNotificationDotsTypes(types);
     RegisterOffersTypes(types);
+    RegisterProfileTypes(types);
     RegisterRemoteSwitchesTypes(types);
     RegisterSettingsTypes(types);
     RegisterShareTypes(types);
