@@ -3,6 +3,7 @@
 #include "backend/integrations/BackendIntegrationsModule.h"
 #include "meta/analytics/MetaAnalyticsTypes.h"
 #include "meta/messages/MessagesTypes.h"
+#include "meta/monetization/MonetizationTypes.h"
 #include "meta/navigation/MetaNavigationTypes.h"
 #include "meta/news/MetaNewsTypes.h"
 #include "meta/notificationdots/NotificationDotsTypes.h"
@@ -34,6 +35,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
     RegisterMetaAnalyticsTypes(types);
     RegisterMetaNavigationTypes(types);
     RegisterMetaNewsTypes(types);
+    RegisterMonetizationTypes(types);
     RegisterNotificationDotsTypes(types);
     RegisterOffersTypes(types);
     RegisterRemoteSwitchesTypes(types);
