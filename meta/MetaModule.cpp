@@ -7,6 +7,7 @@
 #include "meta/navigation/MetaNavigationTypes.h"
 #include "meta/news/MetaNewsTypes.h"
 #include "meta/notificationdots/NotificationDotsTypes.h"
+#include "meta/offerwall/MetaOfferWallTypes.h"
 #include "meta/offers/OffersTypes.h"
 #include "meta/remoteswitches/RemoteSwitchesTypes.h"
 #include "meta/settings/SettingsTypes.h"
@@ -35,6 +36,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
     RegisterMetaAnalyticsTypes(types);
     RegisterMetaNavigationTypes(types);
     RegisterMetaNewsTypes(types);
+    RegisterMetaOfferWallTypes(types);
     RegisterMonetizationTypes(types);
     RegisterNotificationDotsTypes(types);
     RegisterOffersTypes(types);
