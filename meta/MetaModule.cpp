@@ -1,12 +1,15 @@
 #include "meta/MetaModule.h"
 
 #include "backend/integrations/BackendIntegrationsModule.h"
+#include "meta/analytics/MetaAnalyticsTypes.h"
 #include "meta/authentication/MetaAuthenticationTypes.h"
 #include "meta/cloudsave/MetaCloudSaveTypes.h"
 #include "meta/messages/MessagesTypes.h"
+#include "meta/monetization/MonetizationTypes.h"
 #include "meta/navigation/MetaNavigationTypes.h"
 #include "meta/news/MetaNewsTypes.h"
 #include "meta/notificationdots/NotificationDotsTypes.h"
+#include "meta/offerwall/MetaOfferWallTypes.h"
 #include "meta/offers/OffersTypes.h"
 #include "meta/profile/ProfileTypes.h"
 #include "meta/remoteswitches/RemoteSwitchesTypes.h"
@@ -33,10 +36,13 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.UI", "Vesk.CurrencySystem", "Cogfront", "Vesk.LiveOps"}});
     RegisterMessagesTypes(types);
+    RegisterMetaAnalyticsTypes(types);
     RegisterMetaAuthenticationTypes(types);
     RegisterMetaCloudSaveTypes(types);
     RegisterMetaNavigationTypes(types);
     RegisterMetaNewsTypes(types);
+    RegisterMetaOfferWallTypes(types);
+    RegisterMonetizationTypes(types);
     RegisterNotificationDotsTypes(types);
     RegisterOffersTypes(types);
     RegisterProfileTypes(types);
