@@ -6,6 +6,7 @@
 #include "meta/news/MetaNewsTypes.h"
 #include "meta/notificationdots/NotificationDotsTypes.h"
 #include "meta/offers/OffersTypes.h"
+#include "meta/offerviews/OfferViewsTypes.h"
 #include "meta/remoteswitches/RemoteSwitchesTypes.h"
 #include "meta/settings/SettingsTypes.h"
 #include "meta/share/ShareTypes.h"
@@ -34,6 +35,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
     RegisterMetaNewsTypes(types);
     RegisterNotificationDotsTypes(types);
     RegisterOffersTypes(types);
+    RegisterOfferViewsTypes(types);
     RegisterRemoteSwitchesTypes(types);
     RegisterSettingsTypes(types);
     RegisterShareTypes(types);
