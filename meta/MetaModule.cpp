@@ -11,6 +11,7 @@
 #include "meta/settings/SettingsTypes.h"
 #include "meta/share/ShareTypes.h"
 #include "meta/sound/SoundTypes.h"
+#include "meta/storepurchases/StorePurchasesTypes.h"
 #include "meta/support/SupportTypes.h"
 #include "meta/tutorials/TutorialsTypes.h"
 #include "meta/viewhelpers/ViewHelpersTypes.h"
@@ -40,6 +41,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
     RegisterSettingsTypes(types);
     RegisterShareTypes(types);
     RegisterSoundTypes(types);
+    RegisterStorePurchasesTypes(types);
     RegisterSupportTypes(types);
     RegisterTutorialsTypes(types);
     RegisterViewHelpersTypes(types);
