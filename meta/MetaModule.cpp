@@ -10,6 +10,7 @@
 #include "meta/remoteswitches/RemoteSwitchesTypes.h"
 #include "meta/settings/SettingsTypes.h"
 #include "meta/share/ShareTypes.h"
+#include "meta/shop/MetaShopTypes.h"
 #include "meta/sound/SoundTypes.h"
 #include "meta/storepurchases/StorePurchasesTypes.h"
 #include "meta/support/SupportTypes.h"
@@ -40,6 +41,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
     RegisterRemoteSwitchesTypes(types);
     RegisterSettingsTypes(types);
     RegisterShareTypes(types);
+    RegisterMetaShopTypes(types);
     RegisterSoundTypes(types);
     RegisterStorePurchasesTypes(types);
     RegisterSupportTypes(types);
