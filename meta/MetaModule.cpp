@@ -11,11 +11,14 @@
 #include "meta/notificationdots/NotificationDotsTypes.h"
 #include "meta/offerwall/MetaOfferWallTypes.h"
 #include "meta/offers/OffersTypes.h"
+#include "meta/offerviews/OfferViewsTypes.h"
 #include "meta/profile/ProfileTypes.h"
 #include "meta/remoteswitches/RemoteSwitchesTypes.h"
 #include "meta/settings/SettingsTypes.h"
 #include "meta/share/ShareTypes.h"
+#include "meta/shop/MetaShopTypes.h"
 #include "meta/sound/SoundTypes.h"
+#include "meta/storepurchases/StorePurchasesTypes.h"
 #include "meta/support/SupportTypes.h"
 #include "meta/tutorials/TutorialsTypes.h"
 #include "meta/viewhelpers/ViewHelpersTypes.h"
@@ -45,11 +48,14 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
     RegisterMonetizationTypes(types);
     RegisterNotificationDotsTypes(types);
     RegisterOffersTypes(types);
+    RegisterOfferViewsTypes(types);
     RegisterProfileTypes(types);
     RegisterRemoteSwitchesTypes(types);
     RegisterSettingsTypes(types);
     RegisterShareTypes(types);
+    RegisterMetaShopTypes(types);
     RegisterSoundTypes(types);
+    RegisterStorePurchasesTypes(types);
     RegisterSupportTypes(types);
     RegisterTutorialsTypes(types);
     RegisterViewHelpersTypes(types);
