@@ -1,6 +1,7 @@
 #include "meta/MetaModule.h"
 
 #include "backend/integrations/BackendIntegrationsModule.h"
+#include "meta/deeplinking/MetaDeepLinkingTypes.h"
 #include "meta/messages/MessagesTypes.h"
 #include "meta/navigation/MetaNavigationTypes.h"
 #include "meta/news/MetaNewsTypes.h"
@@ -30,6 +31,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.UI", "Vesk.CurrencySystem", "Cogfront", "Vesk.LiveOps"}});
     RegisterMessagesTypes(types);
+    RegisterMetaDeepLinkingTypes(types);
     RegisterMetaNavigationTypes(types);
     RegisterMetaNewsTypes(types);
     RegisterNotificationDotsTypes(types);
