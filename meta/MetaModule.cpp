@@ -1,8 +1,10 @@
 #include "meta/MetaModule.h"
 
 #include "backend/integrations/BackendIntegrationsModule.h"
+#include "meta/analytics/MetaAnalyticsTypes.h"
 #include "meta/deeplinking/MetaDeepLinkingTypes.h"
 #include "meta/messages/MessagesTypes.h"
+#include "meta/monetization/MonetizationTypes.h"
 #include "meta/navigation/MetaNavigationTypes.h"
 #include "meta/news/MetaNewsTypes.h"
 #include "meta/notificationdots/NotificationDotsTypes.h"
@@ -31,9 +33,11 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.UI", "Vesk.CurrencySystem", "Cogfront", "Vesk.LiveOps"}});
     RegisterMessagesTypes(types);
+    RegisterMetaAnalyticsTypes(types);
     RegisterMetaDeepLinkingTypes(types);
     RegisterMetaNavigationTypes(types);
     RegisterMetaNewsTypes(types);
+    RegisterMonetizationTypes(types);
     RegisterNotificationDotsTypes(types);
     RegisterOffersTypes(types);
     RegisterRemoteSwitchesTypes(types);
