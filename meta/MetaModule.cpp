@@ -4,6 +4,7 @@
 #include "meta/analytics/MetaAnalyticsTypes.h"
 #include "meta/authentication/MetaAuthenticationTypes.h"
 #include "meta/cloudsave/MetaCloudSaveTypes.h"
+#include "meta/deeplinking/MetaDeepLinkingTypes.h"
 #include "meta/messages/MessagesTypes.h"
 #include "meta/monetization/MonetizationTypes.h"
 #include "meta/navigation/MetaNavigationTypes.h"
@@ -42,6 +43,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
     RegisterMetaAnalyticsTypes(types);
     RegisterMetaAuthenticationTypes(types);
     RegisterMetaCloudSaveTypes(types);
+    RegisterMetaDeepLinkingTypes(types);
     RegisterMetaNavigationTypes(types);
     RegisterMetaNewsTypes(types);
     RegisterMetaOfferWallTypes(types);
