@@ -1,6 +1,7 @@
 #include "meta/MetaModule.h"
 
 #include "backend/integrations/BackendIntegrationsModule.h"
+#include "meta/cardbundles/CardBundlesTypes.h"
 #include "meta/messages/MessagesTypes.h"
 #include "meta/navigation/MetaNavigationTypes.h"
 #include "meta/news/MetaNewsTypes.h"
@@ -32,6 +33,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
                                        false,
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.UI", "Vesk.CurrencySystem", "Cogfront", "Vesk.LiveOps"}});
+    RegisterCardBundlesTypes(types);
     RegisterMessagesTypes(types);
     RegisterMetaNavigationTypes(types);
     RegisterMetaNewsTypes(types);
