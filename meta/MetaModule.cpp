@@ -9,6 +9,7 @@
 #include "meta/offers/OffersTypes.h"
 #include "meta/offerviews/OfferViewsTypes.h"
 #include "meta/remoteswitches/RemoteSwitchesTypes.h"
+#include "meta/rewardwrappers/RewardWrappersTypes.h"
 #include "meta/settings/SettingsTypes.h"
 #include "meta/share/ShareTypes.h"
 #include "meta/shop/MetaShopTypes.h"
@@ -41,6 +42,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
     RegisterOffersTypes(types);
     RegisterOfferViewsTypes(types);
     RegisterRemoteSwitchesTypes(types);
+    RegisterRewardWrappersTypes(types);
     RegisterSettingsTypes(types);
     RegisterShareTypes(types);
     RegisterMetaShopTypes(types);
