@@ -2,12 +2,19 @@
 
 #include "backend/integrations/BackendIntegrationsModule.h"
 #include "meta/cardbundles/CardBundlesTypes.h"
+#include "meta/analytics/MetaAnalyticsTypes.h"
+#include "meta/authentication/MetaAuthenticationTypes.h"
+#include "meta/cloudsave/MetaCloudSaveTypes.h"
+#include "meta/deeplinking/MetaDeepLinkingTypes.h"
 #include "meta/messages/MessagesTypes.h"
+#include "meta/monetization/MonetizationTypes.h"
 #include "meta/navigation/MetaNavigationTypes.h"
 #include "meta/news/MetaNewsTypes.h"
 #include "meta/notificationdots/NotificationDotsTypes.h"
+#include "meta/offerwall/MetaOfferWallTypes.h"
 #include "meta/offers/OffersTypes.h"
 #include "meta/offerviews/OfferViewsTypes.h"
+#include "meta/profile/ProfileTypes.h"
 #include "meta/remoteswitches/RemoteSwitchesTypes.h"
 #include "meta/rewardwrappers/RewardWrappersTypes.h"
 #include "meta/settings/SettingsTypes.h"
@@ -36,11 +43,18 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
                                         "Vesk.UI", "Vesk.CurrencySystem", "Cogfront", "Vesk.LiveOps"}});
     RegisterCardBundlesTypes(types);
     RegisterMessagesTypes(types);
+    RegisterMetaAnalyticsTypes(types);
+    RegisterMetaAuthenticationTypes(types);
+    RegisterMetaCloudSaveTypes(types);
+    RegisterMetaDeepLinkingTypes(types);
     RegisterMetaNavigationTypes(types);
     RegisterMetaNewsTypes(types);
+    RegisterMetaOfferWallTypes(types);
+    RegisterMonetizationTypes(types);
     RegisterNotificationDotsTypes(types);
     RegisterOffersTypes(types);
     RegisterOfferViewsTypes(types);
+    RegisterProfileTypes(types);
     RegisterRemoteSwitchesTypes(types);
     RegisterRewardWrappersTypes(types);
     RegisterSettingsTypes(types);

@@ -22,6 +22,13 @@ public:
         AnalyticsParameters Parameters;
         std::thread::id Thread;
     };
+    /// A user property as set, with the number of events recorded before it.
+    struct UserProperty
+    {
+        std::string Name;
+        std::string Value;
+        size_t EventsBefore = 0;
+    };
 
     AvailabilityState Availability() override { return AvailabilityState::Initialized; }
     void LogEvent(const std::string& eventName) override
@@ -36,11 +43,15 @@ public:
     {
         Events.push_back({eventName, parameters, std::this_thread::get_id()});
     }
-    void SetUserProperty(const std::string&, const std::string&) override {}
+    void SetUserProperty(const std::string& propertyName, const std::string& value) override
+    {
+        UserProperties.push_back({propertyName, value, Events.size()});
+    }
     void SetUserId(const std::string&) override {}
     void SetCurrentScreen(const std::string&, const std::string&) override {}
 
     std::vector<Event> Events;
+    std::vector<UserProperty> UserProperties;
 };
 
 /// An eligible player with a fixed engaged time, so contextual events carry the time parameter.
