@@ -1,6 +1,7 @@
 #include "meta/MetaModule.h"
 
 #include "backend/integrations/BackendIntegrationsModule.h"
+#include "meta/cardbundles/CardBundlesTypes.h"
 #include "meta/analytics/MetaAnalyticsTypes.h"
 #include "meta/authentication/MetaAuthenticationTypes.h"
 #include "meta/cloudsave/MetaCloudSaveTypes.h"
@@ -15,6 +16,7 @@
 #include "meta/offerviews/OfferViewsTypes.h"
 #include "meta/profile/ProfileTypes.h"
 #include "meta/remoteswitches/RemoteSwitchesTypes.h"
+#include "meta/rewardwrappers/RewardWrappersTypes.h"
 #include "meta/settings/SettingsTypes.h"
 #include "meta/share/ShareTypes.h"
 #include "meta/shop/MetaShopTypes.h"
@@ -39,6 +41,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
                                        false,
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.View",
                                         "Vesk.UI", "Vesk.CurrencySystem", "Cogfront", "Vesk.LiveOps"}});
+    RegisterCardBundlesTypes(types);
     RegisterMessagesTypes(types);
     RegisterMetaAnalyticsTypes(types);
     RegisterMetaAuthenticationTypes(types);
@@ -53,6 +56,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
     RegisterOfferViewsTypes(types);
     RegisterProfileTypes(types);
     RegisterRemoteSwitchesTypes(types);
+    RegisterRewardWrappersTypes(types);
     RegisterSettingsTypes(types);
     RegisterShareTypes(types);
     RegisterMetaShopTypes(types);

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Engine
+{
+class TypeRegistry;
+} // namespace Engine
+
+namespace Cogfront
+{
+
+/// Registers the tiered card bundles, their records and their preset.
+void RegisterCardBundlesTypes(Engine::TypeRegistry& types);
+
+} // namespace Cogfront
