@@ -82,6 +82,8 @@ void BM_RemoteDataImportThroughParsers(benchmark::State& state)
     Bench::BenchGame game;
     Vesk::Serialization::JsonSerializerSettings settings;
     settings.Types = &RemoteBenchTypes();
+    // As the import's own serializer: what the text names replaces the field's value.
+    settings.ObjectCreationHandling = Vesk::Serialization::ObjectCreationHandling::Replace;
     const Vesk::Serialization::JsonSerializer serializer(settings);
     const std::shared_ptr<RemoteDataEntries> entries = RemoteBenchEntries();
 

@@ -2,6 +2,8 @@
 
 #include "backend/BackendModule.h"
 #include "integrations/analytics/AnalyticsTypes.h"
+#include "integrations/analytics/adtracking/AdTrackingTypes.h"
+#include "integrations/attribution/AttributionTypes.h"
 #include "integrations/deeplinking/DeepLinkingTypes.h"
 #include "integrations/links/LinksTypes.h"
 #include "integrations/notifications/NotificationsTypes.h"
@@ -26,7 +28,9 @@ void RegisterIntegrationsModule(Engine::TypeRegistry& types, Engine::RebootRegis
                                        false,
                                        {"Engine.Platform", "Vesk.Core", "Vesk.Utils", "Vesk.Data", "Vesk.Progression",
                                         "Vesk.CurrencySystem", "Cogfront", "Vesk.Purchasing"}});
+    Analytics::RegisterAdTrackingTypes(types);
     Analytics::RegisterAnalyticsTypes(types);
+    External::RegisterAttributionTypes(types);
     DeepLinking::RegisterDeepLinkingTypes(types);
     ExternalLinks::RegisterLinksTypes(types);
     Notifications::RegisterNotificationsTypes(types);

@@ -9,6 +9,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Prefab.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/attribution/SingularSdk.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/camerashake/CameraImpulseSource.h"
 #include "platform/consent/ConsentPlatform.h"
@@ -60,6 +61,10 @@ void RegisterPlatformTypes(TypeRegistry& registry)
     RegisterPoolingTypes(registry);
     RegisterPhysics2DTypes(registry);
     RegisterAdInMoTypes(registry);
+    registry.Register<SingularSdkComponent>("Engine.SingularSdkComponent")
+        .Base<MonoBehaviour>()
+        .Interface<IAssetFieldReader>()
+        .Factory();
     registry.Register<ProfanityWordList>("Engine.ProfanityWordList").Base<ScriptableObject>().Factory();
     registry.Register<CameraImpulseSource>("Engine.CameraImpulseSource").Base<MonoBehaviour>().Factory();
     registry.Register<VideoPlayer>("Engine.VideoPlayer").Base<MonoBehaviour>().Factory();

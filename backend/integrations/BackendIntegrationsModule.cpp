@@ -2,16 +2,16 @@
 
 #include "backend/integrations/clientupdate/ClientUpdateTypes.h"
 #include "backend/integrations/remoteconfig/RemoteConfigTypes.h"
-#include "integrations/IntegrationsModule.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
+#include "purchasing/integrations/PurchasingIntegrationsModule.h"
 
 namespace Vesk::Backend::Integrations
 {
 
 void RegisterBackendIntegrationsModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
-    Vesk::Integrations::RegisterIntegrationsModule(types, reboots);
+    Vesk::Purchasing::Integrations::RegisterPurchasingIntegrationsModule(types, reboots);
     if (types.FindModule("backend_integrations") != nullptr)
         return;
     types.AddModule(Engine::ModuleInfo{"backend_integrations",

@@ -43,6 +43,9 @@ void PurchaseWithCurrencyButton::OnPurchaseClicked()
         VDEBUG_LOG_WARNING(Core::LogHeader::For<PurchaseWithCurrencyButton>() + "No currency manager - nothing bought");
         return;
     }
+    // What is bought may have become unavailable since the cost was shown: asked before the wallet is touched.
+    if (_purchaseCondition && !_purchaseCondition())
+        return;
     // One call checks and spends, so a cost the wallet refuses (a negative one) is never reported as bought.
     if (manager->TrySpendCurrency(*m_PurchaseCost, Saving::Dirty::DirtyFlag::OnEndOfFrame))
         _signalOnPurchaseSuccess.Dispatch();

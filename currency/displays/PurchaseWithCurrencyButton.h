@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "currency/model/ICurrencyAmount.h"
 #include "platform/signals/Signal.h"
 #include "view/views/AViewBehaviour.h"
@@ -32,9 +34,11 @@ public:
     void SetPurchaseButton(const Engine::Ptr<Engine::Button>& button) { m_PurchaseButton = button; }
     /// Sets the display of the cost.
     void SetCurrencyDisplay(const Engine::Ptr<CurrencyDisplay>& display) { m_CurrencyDisplay = display; }
+    /// Sets what must hold for a purchase, asked before anything is spent (none: nothing more).
+    void SetPurchaseCondition(std::function<bool()> condition) { _purchaseCondition = std::move(condition); }
 
-    /// Spends the cost when the player has it (a negative cost never passes) and tells the success; nothing
-    /// otherwise.
+    /// Spends the cost when the player has it (a negative cost never passes) and the purchase condition holds, and
+    /// tells the success; nothing otherwise.
     virtual void OnPurchaseClicked();
 
 protected:
@@ -50,6 +54,7 @@ protected:
 private:
     Engine::Weak<Engine::Button> _listenedButton;
     Engine::Signal<> _signalOnPurchaseSuccess;
+    std::function<bool()> _purchaseCondition;
 };
 
 } // namespace Vesk::CurrencySystem::View

@@ -1,6 +1,7 @@
 #include "liveops/tutorials/TutorialBubbleController.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/localization/LocalizeStringEvent.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
@@ -15,6 +16,16 @@ TutorialBubbleController::TutorialBubbleController()
       _animatorHashUpdate(Engine::Animator::StringToHash("Update"))
 {
 }
+
+void TutorialBubbleController::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    _templateReferences.Read(fields, "_BubbleAnimator", _BubbleAnimator, context);
+    context.Read(fields, "_IgnoreTimeScale", _IgnoreTimeScale);
+    _templateReferences.Read(fields, "_BubbleText", _BubbleText, context);
+    _templateReferences.Read(fields, "_BubbleImage", _BubbleImage, context);
+}
+
+void TutorialBubbleController::Awake() { _templateReferences.Resolve(*this); }
 
 void TutorialBubbleController::CancelPendingShow()
 {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "liveops/tutorials/TutorialTemplateReferences.h"
+#include "platform/assets/ScriptableObject.h"
 #include "platform/object/Object.h"
 #include "platform/scene/Coroutine.h"
 #include "platform/scene/MonoBehaviour.h"
@@ -40,7 +42,7 @@ public:
 /// Shows a step's message through an animated bubble: the animator's "Shown" and "Update" after the step's delay;
 /// the text changes when the animation (or a control bound to it) calls `UpdateBubbleText`. One show is pending at
 /// a time: a new show or a hide cancels it.
-class TutorialBubbleController : public Engine::MonoBehaviour
+class TutorialBubbleController : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
 {
 public:
     TutorialBubbleController();
@@ -58,6 +60,14 @@ public:
     void SetBubbleText(Engine::Ptr<Engine::LocalizeStringEvent> text) { _BubbleText = std::move(text); }
     void SetBubbleImage(Engine::Ptr<Engine::Image> image) { _BubbleImage = std::move(image); }
 
+    /// Reads "_IgnoreTimeScale" and "_BubbleAnimator", "_BubbleText" and "_BubbleImage" as paths of objects below
+    /// this one in its JSON template ("" this object).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
+protected:
+    /// Resolves the template's parts named in the fields.
+    void Awake() override;
+
 private:
     static Engine::IEnumerator DelayedShowBubble(Engine::Weak<TutorialBubbleController> bubble,
                                                  Engine::Ptr<ITutorialBubbleStep> step, float delay, bool realtime);
@@ -73,6 +83,7 @@ private:
     Engine::Ptr<Localization::LocalizedString> _nextBubbleText;
     Engine::Ptr<ITutorialBubbleStep> _step;
     Engine::Ptr<Engine::Coroutine> _delayedShowBubbleRoutine;
+    TutorialTemplateReferences _templateReferences;
 };
 
 } // namespace Vesk::Tutorials

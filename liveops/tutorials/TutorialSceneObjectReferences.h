@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "liveops/api/ATutorialSceneObjectReference.h"
+#include "liveops/tutorials/TutorialTemplateReferences.h"
 #include "platform/object/EnumRange.h"
 #include "platform/scene/FindObjects.h"
 #include "view/views/AViewBehaviour.h"
@@ -55,6 +56,11 @@ public:
     /// Sets each pair's reference to its object, in list order: a later pair for the same reference wins.
     void AssignReferences();
 
+    /// Reads "ReferencedObjects": pairs {"ReferenceID": {"$ref": <reference>}, "Value": <the path of an object below
+    /// this one in its JSON template, "" this object>}; the paths are resolved at the first assignment, when the
+    /// view is complete. An override calls the base.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     std::vector<TutorialReferencedObject>& ReferencedObjects() { return _ReferencedObjects; }
     void SetReferencedObjects(std::vector<TutorialReferencedObject> objects)
     {
@@ -66,6 +72,7 @@ protected:
 
 private:
     std::vector<TutorialReferencedObject> _ReferencedObjects;
+    TutorialTemplateReferences _templateReferences;
 };
 
 /// Assigns its references as soon as it is created.

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "data/values/ValueJson.h"
 #include "liveops/tutorials/TutorialUtils.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
@@ -16,6 +18,7 @@
 #include "platform/tween/ValueTweener.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "utils/fields/AssetValueReader.h"
 #include "view/windows/CachedRenderTextures.h"
 
 namespace Vesk::Tutorials
@@ -70,8 +73,24 @@ void TutorialSpotlightController::SetDurations(float focus, float unfocus, float
     _MoveAnimDuration = move;
 }
 
+void TutorialSpotlightController::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.Read(fields, "_UseSpotlightMaterialInstance", _UseSpotlightMaterialInstance);
+    _templateReferences.Read(fields, "_SpotlightImage", _SpotlightImage, context);
+    _templateReferences.Read(fields, "_SpotlightTransform", _SpotlightTransform, context);
+    context.Read(fields, "_Feather", _Feather);
+    context.ReadNonNegative(fields, "_FocusAnimDuration", _FocusAnimDuration);
+    context.ReadNonNegative(fields, "_UnfocusAnimDuration", _UnfocusAnimDuration);
+    context.ReadNonNegative(fields, "_MoveAnimDuration", _MoveAnimDuration);
+    context.Read(fields, "_DefaultNonCanvasObjectSize", _DefaultNonCanvasObjectSize);
+    context.Read(fields, "_IgnoreTimeScale", _IgnoreTimeScale);
+    context.Read(fields, "MaxCornerRadius", _MaxCornerRadius);
+    Utils::ReadAssetValue(fields, "_ShadowColor", _ShadowColor, context);
+}
+
 void TutorialSpotlightController::Awake()
 {
+    _templateReferences.Resolve(*this);
     if (_UseSpotlightMaterialInstance && _SpotlightMaterial != nullptr)
     {
         _spotlightMaterialInstance = Engine::MakeObject<Engine::Material>(_SpotlightMaterial);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "data/values/URectOffset.h"
+#include "liveops/tutorials/TutorialTemplateReferences.h"
+#include "platform/assets/ScriptableObject.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -42,7 +44,7 @@ struct TutorialSpotlightBox
 
 /// Darkens the screen except a rounded box around its targets: the box glides to new targets, follows moving ones
 /// and fades in and out. It starts faded out; focusing activates its object and a finished unfocus deactivates it.
-class TutorialSpotlightController : public Engine::MonoBehaviour
+class TutorialSpotlightController : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
 {
 public:
     /// Shows the hole around `targets` grown by `padding`; nothing without targets, and targets whose box has no
@@ -78,7 +80,13 @@ public:
     void SetIgnoreTimeScale(bool ignore) { _IgnoreTimeScale = ignore; }
     void SetShadowColor(Engine::Color color) { _ShadowColor = color; }
 
+    /// Reads the settings under their field names ("_Feather", "_ShadowColor", "MaxCornerRadius", ...; durations not
+    /// negative) and "_SpotlightImage" and "_SpotlightTransform" as paths of objects below this one in its JSON
+    /// template ("" this object). The material is set in code.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
 protected:
+    /// Resolves the template's parts named in the fields first.
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -115,6 +123,7 @@ private:
     DataStructures::URectOffset _padding;
     std::vector<Engine::Weak<Engine::Component>> _targets;
     bool _listening = false;
+    TutorialTemplateReferences _templateReferences;
 };
 
 } // namespace Vesk::Tutorials

@@ -19,6 +19,16 @@ void TutorialTemplateReferences::Read(const Engine::Json& fields, std::string_vi
     });
 }
 
+void TutorialTemplateReferences::Read(const Engine::Json& fields, std::string_view key,
+                                      Engine::AssetLoadContext& context,
+                                      std::function<void(const Engine::Ptr<Engine::GameObject>&)> set)
+{
+    ReadPath(fields, key, "object", context, [set = std::move(set)](const Engine::Ptr<Engine::GameObject>& object) {
+        set(object);
+        return true;
+    });
+}
+
 void TutorialTemplateReferences::ReadPath(const Engine::Json& fields, std::string_view key, std::string kind,
                                           Engine::AssetLoadContext& context, Assign set)
 {

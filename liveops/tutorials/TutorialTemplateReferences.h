@@ -44,6 +44,9 @@ public:
     /// Reads the path under `key`; `Resolve` then sets `place` to the object there.
     void Read(const Engine::Json& fields, std::string_view key, Engine::Ptr<Engine::GameObject>& place,
               Engine::AssetLoadContext& context);
+    /// Reads the path under `key`; `Resolve` then hands the object there to `set`, for a place that may move.
+    void Read(const Engine::Json& fields, std::string_view key, Engine::AssetLoadContext& context,
+              std::function<void(const Engine::Ptr<Engine::GameObject>&)> set);
 
     /// Sets each place read from the object at its path below `owner`'s object. A path that names no object, or an
     /// object without the component, is logged with the template's file, counts against that file, and leaves its

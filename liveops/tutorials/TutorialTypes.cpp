@@ -31,7 +31,10 @@ void RegisterTutorialFlowTypes(Engine::TypeRegistry& types, const std::string& p
 {
     types.Register<ATutorialAction>(prefix + "ATutorialAction").Interface<Engine::IAssetFieldReader>().Abstract();
     types.Register<ATutorialStep>(prefix + "ATutorialStep").Interface<Engine::IAssetFieldReader>().Abstract();
-    types.Register<ATutorialStepList<>>(prefix + "ATutorialStepList").Base<Engine::ScriptableObject>().Abstract();
+    types.Register<ATutorialStepList<>>(prefix + "ATutorialStepList")
+        .Base<Engine::ScriptableObject>()
+        .Interface<Engine::IAuthoringValidation>()
+        .Abstract();
     types.Register<ATutorialController<>>(prefix + "ATutorialController")
         .Base<Engine::MonoBehaviour>()
         .Interface<Engine::IAssetFieldReader>()
@@ -113,6 +116,7 @@ void RegisterTutorialTypes(Engine::TypeRegistry& types)
     types.Register<INonCanvasSpotlightTarget>(prefix + "INonCanvasSpotlightTarget").AsInterface();
     types.Register<TutorialSpotlightController>(prefix + "TutorialSpotlightController")
         .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
     types.Register<TutorialPointerEventListener>(prefix + "TutorialPointerEventListener")
         .Base<Engine::MonoBehaviour>()
@@ -124,6 +128,7 @@ void RegisterTutorialTypes(Engine::TypeRegistry& types)
     types.Register<ITutorialBubbleStep>(prefix + "ITutorialBubbleStep").AsInterface();
     types.Register<TutorialBubbleController>(prefix + "TutorialBubbleController")
         .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
 }
 

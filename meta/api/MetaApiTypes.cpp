@@ -26,6 +26,7 @@ void RegisterMetaApiTypes(Engine::TypeRegistry& types)
         .Factory();
     types.Register<VisualInfoBubbleButton>(bubbles + "VisualInfoBubbleButton")
         .Base<Vesk::InfoBubbles::AInfoBubbleButton>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
     types.Register<VisualInfoBubbleController>(bubbles + "VisualInfoBubbleController")
         .Base<Vesk::InfoBubbles::AInfoBubbleController<>>()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/api/IVisualInfoBubbleDefinition.h"
+#include "platform/assets/ScriptableObject.h"
 #include "presentation/infobubbles/AInfoBubbleButton.h"
 #include "presentation/infobubbles/InfoBubbleDefinition.h"
 
@@ -8,7 +9,7 @@ namespace Entities::InfoBubbles::VisualInfoBubble
 {
 
 /// A bubble button that styles its bubble with its own look and one set at run time, on top of the definition's.
-class VisualInfoBubbleButton : public Vesk::InfoBubbles::AInfoBubbleButton
+class VisualInfoBubbleButton : public Vesk::InfoBubbles::AInfoBubbleButton, public Engine::IAssetFieldReader
 {
 public:
     using BundlePtr = IVisualInfoBubbleDefinition::BundlePtr;
@@ -18,6 +19,9 @@ public:
 
     const BundlePtr& DynamicAdditiveVisual() const { return _dynamicAdditiveVisual; }
     void SetDynamicAdditiveVisual(BundlePtr visual) { _dynamicAdditiveVisual = std::move(visual); }
+
+    /// Reads "_Definition" (a reference to the bubble definition) and "_AdditiveVisual" (an inline bundle).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
     /// A new bubble of the definition with the additive, then the dynamic look; always succeeds.
     bool TryGetBubbleDefinition(Engine::Ptr<Vesk::InfoBubbles::IInfoBubbleDefinition>& definition) override;

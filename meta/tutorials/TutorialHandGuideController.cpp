@@ -1,11 +1,9 @@
 #include "meta/tutorials/TutorialHandGuideController.h"
 
 #include "core/extensions/TransformExtensions.h"
-#include "liveops/tutorials/TutorialUtils.h"
+#include "meta/tutorials/TutorialCanvasPositions.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/math/Color.h"
-#include "platform/math/Rect.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Transform.h"
@@ -228,22 +226,7 @@ Engine::Vector3 TutorialHandGuideController::GetTranslatedPosition(const Engine:
     const Engine::Ptr<Engine::RectTransform> own = std::dynamic_pointer_cast<Engine::RectTransform>(transform());
     if (Engine::IsAlive(own))
         own->SetAnchoredPosition(Engine::Vector2(0.0f, 0.0f));
-    const Engine::Ptr<Engine::RectTransform> rootCanvas = Vesk::Tutorials::TutorialUtils::RootCanvasRect(*transform());
-    if (!Engine::IsAlive(rootCanvas) || !Engine::IsAlive(object))
-        return Engine::Vector3::zero();
-    Engine::Vector3 onCanvas;
-    if (const auto rect = std::dynamic_pointer_cast<Engine::RectTransform>(object))
-    {
-        Engine::Ptr<Engine::Camera> camera;
-        if (!Vesk::Core::ExtensionMethods::TransformExtensions::TryGetCanvasCamera(rect, camera))
-            return Engine::Vector3::zero();
-        const Engine::Vector3 viewport = camera->WorldToViewportPoint(rect->position());
-        const Engine::Rect size = rootCanvas->rect();
-        onCanvas = Engine::Vector3((viewport.x - 0.5f) * size.width(), (viewport.y - 0.5f) * size.height(), 0.0f);
-    }
-    else
-        onCanvas = Vesk::Tutorials::TutorialUtils::NonCanvasWorldToCanvasLocal(object->position(), *rootCanvas);
-    Engine::Vector3 local = transform()->InverseTransformPoint(rootCanvas->TransformPoint(onCanvas));
+    Engine::Vector3 local = TutorialCanvasPositions::LocalPositionOf(*transform(), object);
     local.z = 0.0f;
     return local;
 }

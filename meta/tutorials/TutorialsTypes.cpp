@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "meta/tutorials/AddCurrencyAction.h"
+#include "meta/tutorials/AddGearsToShopQueue.h"
+#include "meta/tutorials/EquipItemTutorialDragHelper.h"
 #include "meta/tutorials/EnableReferencedObject.h"
+#include "meta/tutorials/IsScreenActiveCondition.h"
 #include "meta/tutorials/ToggleLevelUIInteractibility.h"
 #include "meta/tutorials/TogglePauseGameAction.h"
 #include "meta/tutorials/TutorialController.h"
@@ -11,6 +15,7 @@
 #include "meta/tutorials/TutorialHighlightCornersController.h"
 #include "meta/tutorials/TutorialStep.h"
 #include "meta/tutorials/TutorialStepList.h"
+#include "meta/tutorials/TutorialWindowController.h"
 #include "meta/tutorials/TutorialsManager.h"
 #include "meta/tutorials/WaitForAllWindowsClosed.h"
 #include "meta/tutorials/WaitUntilLevelStateChanged.h"
@@ -36,6 +41,7 @@ void RegisterTutorialsTypes(Engine::TypeRegistry& types)
         .Factory();
     types.Register<TutorialHighlightCornersController>(scripts + "TutorialHighlightCornersController")
         .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
     types.Register<TutorialsManager>(scripts + "TutorialsManager")
         .Base<Vesk::Tutorials::ATutorialsManager>()
@@ -57,15 +63,29 @@ void RegisterTutorialsTypes(Engine::TypeRegistry& types)
         .Factory();
     types.Register<WaitUntilTowerDragged>(scripts + "WaitUntilTowerDragged").Base<ATutorialWaitUntil>().Factory();
     using Vesk::Tutorials::ATutorialAction;
+    types.Register<AddCurrencyAction>(scripts + "AddCurrencyAction").Base<ATutorialAction>().Factory();
+    types.Register<AddGearsToShopQueue>(scripts + "AddGearsToShopQueue").Base<ATutorialAction>().Factory();
     types.Register<EnableReferencedObject>(scripts + "EnableReferencedObject").Base<ATutorialAction>().Factory();
     types.Register<ToggleLevelUIInteractibility>(scripts + "ToggleLevelUIInteractibility")
         .Base<ATutorialAction>()
         .Factory();
     types.Register<TogglePauseGameAction>(scripts + "TogglePauseGameAction").Base<ATutorialAction>().Factory();
 
+    types.Register<IsScreenActiveCondition>(scripts + "IsScreenActiveCondition")
+        .Base<Vesk::Conditions::ABoolCondition>()
+        .Factory();
+    types
+        .Register<Entities::View::Window::Scripts::TutorialWindowController>(
+            "Entities.View.Window.Scripts.TutorialWindowController")
+        .Base<Vesk::View::BaseWindowController>()
+        .Factory();
+
     using Entities::Tutorials::ITutorialHandGuideController;
     using Entities::Tutorials::TutorialHandGuideController;
     types.Register<ITutorialHandGuideController>("Entities.Tutorials.ITutorialHandGuideController").AsInterface();
+    types.Register<Entities::Tutorials::EquipItemTutorialDragHelper>("Entities.Tutorials.EquipItemTutorialDragHelper")
+        .Base<Vesk::Tutorials::TutorialDragHelper>()
+        .Factory();
     types.Register<TutorialHandGuideController>("Entities.Tutorials.TutorialHandGuideController")
         .Base<Engine::MonoBehaviour>()
         .Interface<ITutorialHandGuideController>()

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/math/Color.h"
@@ -21,6 +22,8 @@ enum class MediationAdKind
     Interstitial,
     AppOpen,
     Banner,
+    /// Medium rectangles: the analytics hear their revenue; nothing in the game shows one.
+    Mrec,
 };
 
 /// The nine places the SDK can put a banner.
@@ -48,6 +51,8 @@ struct MediationAdInfo
     double Revenue = 0.0;
     std::string RevenuePrecision;
     std::string DspName;
+    /// The placement the advert was shown for; none when it was shown without one (an empty one is a placement).
+    std::optional<std::string> Placement;
 };
 
 /// An error of a load or a display: the code's name and the message.

@@ -137,19 +137,19 @@ public:
         Each(kind, [&](const MediationAdCallbacks& c) { Call(c.LoadFailed, unit, error); });
     }
     /// A show goes displayed; the advert is no longer ready.
-    void Display(MediationAdKind kind, const std::string& unit)
+    void Display(MediationAdKind kind, const std::string& unit, MediationAdInfo info = {})
     {
         _ready.erase({kind, unit});
-        Each(kind, [&](const MediationAdCallbacks& c) { Call(c.Displayed, unit, Info(unit, {})); });
+        Each(kind, [&](const MediationAdCallbacks& c) { Call(c.Displayed, unit, Info(unit, info)); });
     }
     /// A loaded banner is on screen unless it was hidden since its last show.
     bool BannerOnScreen(const std::string& unit) const
     {
         return _ready.contains({MediationAdKind::Banner, unit}) && !_hiddenBanners.contains(unit);
     }
-    void Click(MediationAdKind kind, const std::string& unit)
+    void Click(MediationAdKind kind, const std::string& unit, MediationAdInfo info = {})
     {
-        Each(kind, [&](const MediationAdCallbacks& c) { Call(c.Clicked, unit, Info(unit, {})); });
+        Each(kind, [&](const MediationAdCallbacks& c) { Call(c.Clicked, unit, Info(unit, info)); });
     }
     void Reward(const std::string& unit)
     {
@@ -173,6 +173,12 @@ public:
         info.RevenuePrecision = precision;
         Each(kind, [&](const MediationAdCallbacks& c) { Call(c.RevenuePaid, unit, info); });
     }
+    /// Revenue of an advert the test describes whole: the unit given to the callbacks is `unit`, the info's own
+    /// unit stays as given (empty included).
+    void PayRevenue(MediationAdKind kind, const std::string& unit, const MediationAdInfo& info)
+    {
+        Each(kind, [&](const MediationAdCallbacks& c) { Call(c.RevenuePaid, unit, info); });
+    }
 
     std::size_t Subscribers(MediationAdKind kind) const
     {
@@ -194,6 +200,8 @@ public:
             return "app open";
         case MediationAdKind::Banner:
             return "banner";
+        case MediationAdKind::Mrec:
+            return "mrec";
         }
         return "?";
     }

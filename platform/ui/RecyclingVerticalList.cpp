@@ -8,6 +8,7 @@
 #include "platform/diagnostics/CallbackGuard.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/json/Json.h"
+#include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/RectTransform.h"
@@ -174,6 +175,20 @@ void RecyclingVerticalList::Update()
     MoveTo(_tweenFrom + (_tweenTo - _tweenFrom) * t);
     if (t >= 1.0f)
         _tweening = false;
+}
+
+void RecyclingVerticalList::UpdatePosition(float rowPosition)
+{
+    const int rows = rowCount();
+    if (rows == 0 || !std::isfinite(rowPosition))
+    {
+        SetScrollPosition(0.0f);
+        return;
+    }
+    const int row = std::clamp(Mathf::FloorToInt(rowPosition), 0, rows - 1);
+    const float start = GetRowStartPosition(row);
+    const float next = row + 1 < rows ? GetRowStartPosition(row + 1) : GetRowEndPosition(row) + _spacing;
+    SetScrollPosition(start + (rowPosition - static_cast<float>(row)) * (next - start));
 }
 
 Ptr<GameObject> RecyclingVerticalList::GetBuiltRow(int dataIndex) const

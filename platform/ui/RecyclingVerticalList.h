@@ -96,6 +96,9 @@ public:
     void JumpToCell(int dataIndex, float listOffset, float cellOffset, float tweenSeconds);
     /// Whether a jump is gliding.
     bool isTweening() const { return _tweening; }
+    /// Scrolls to a position counted in rows: row i at the viewport's top at i, a fraction of the way to the next row
+    /// between (as far as the content allows).
+    void UpdatePosition(float rowPosition);
     /// The row object showing `dataIndex`, or null when that row is not built now.
     Ptr<GameObject> GetBuiltRow(int dataIndex) const;
     /// Number of row objects showing a row now.

@@ -12,6 +12,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/PageSnapScroll.h"
+#include "platform/ui/Scroller.h"
 #include "platform/ui/RecyclingVerticalList.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/SlicedFilledImage.h"
@@ -56,6 +57,7 @@ void RegisterUiTypes(TypeRegistry& registry)
         .Base<UIBehaviour>()
         .Interface<IAssetFieldReader>()
         .Factory();
+    registry.Register<Scroller>("Engine.Scroller").Base<UIBehaviour>().Factory();
     registry.Register<LayoutElement>("Engine.LayoutElement")
         .Base<UIBehaviour>()
         .Interface<IAssetFieldReader>()

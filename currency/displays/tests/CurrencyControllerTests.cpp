@@ -167,6 +167,29 @@ TEST_F(CurrencyControllerTest, PurchasesSpendOnlyWhatIsHeldAndOnlyWhileTheButton
     EXPECT_EQ(GoldPocket()->Value(), 100) << "a hidden button does not buy";
 }
 
+TEST_F(CurrencyControllerTest, APurchaseItsConditionRefusesSpendsNothing)
+{
+    auto object = GameObject::Create("Purchase");
+    auto button = object->AddComponent<Engine::Button>();
+    auto purchase = object->AddComponent<PurchaseWithCurrencyButton>();
+    purchase->SetPurchaseButton(button);
+    purchase->SetForceHidden(true);
+    purchase->SetForceHidden(false);
+    int successes = 0;
+    purchase->SignalOnPurchaseSuccess().AddListener([&successes] { ++successes; });
+    bool available = false;
+    purchase->SetPurchaseCondition([&available] { return available; });
+    purchase->SetPurchaseCost(Gold(30));
+
+    button->Press();
+    EXPECT_EQ(GoldPocket()->Value(), 100);
+    EXPECT_EQ(successes, 0);
+    available = true;
+    button->Press();
+    EXPECT_EQ(GoldPocket()->Value(), 70);
+    EXPECT_EQ(successes, 1);
+}
+
 TEST_F(CurrencyControllerTest, AnimatingFromAPlaceWithoutWindowManagerOrCameraStillShowsTheChange)
 {
     auto entry = wallet->AddCurrencySilent<int32_t>(gold, 5, DirtyFlag::Manual);

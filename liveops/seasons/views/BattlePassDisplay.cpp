@@ -2,6 +2,7 @@
 
 #include "core/globalmanager/AGame.h"
 #include "core/logging/Debug.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "presentation/visualpresets/VisualPresetDefinedBundle.h"
 #include "presentation/visualpresets/VisualPresetDefinition.h"
 
@@ -184,6 +185,22 @@ void BattlePassDisplay::ReadFields(const Engine::Json& fields, Engine::AssetLoad
 {
     View::AViewBehaviour::ReadFields(fields, context);
     context.Read(fields, "_IgnoreClaimState", m_IgnoreClaimState);
+    const auto bundle = [this] {
+        if (!_visualSwitcher)
+            _visualSwitcher = std::make_shared<VisualPresets::VisualSwitcherBundle>();
+        return _visualSwitcher;
+    };
+    context.ReadObject(fields, "_VisualSwitcher",
+                       [&bundle, &context](const Engine::Json& object) { bundle()->ReadFields(object, context); });
+    std::vector<VisualPresets::VisualSwitcherBundle::SwitcherPtr> legacy;
+    for (const char* key : {"_LocalizedStrings", "_GraphicColors", "_ImageSprites", "_Prefabs"})
+    {
+        VisualPresets::VisualSwitcherBundle::SwitcherPtr switcher;
+        if (context.ReadPolymorphic(fields, key, switcher) && switcher)
+            legacy.push_back(std::move(switcher));
+    }
+    if (!legacy.empty())
+        bundle()->TryMigrateSwitchers(legacy);
 }
 
 void BattlePassDisplayComponent::Refresh()

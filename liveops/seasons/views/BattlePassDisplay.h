@@ -38,6 +38,7 @@ public:
     using MultiState = StateControls::StateChange::AMultiStateBehaviour;
     using Toggle = StateControls::Toggle::AToggleableBehaviour;
 
+    const std::shared_ptr<VisualPresets::VisualSwitcherBundle>& VisualSwitcher() const { return _visualSwitcher; }
     void SetVisualSwitcher(std::shared_ptr<VisualPresets::VisualSwitcherBundle> switcher)
     {
         _visualSwitcher = std::move(switcher);
@@ -69,7 +70,8 @@ public:
     void UpdateData();
     BattlePassDisplayState GetDisplayState() const;
 
-    /// Reads "_IgnoreClaimState".
+    /// Reads "_IgnoreClaimState" and the switcher bundle "_VisualSwitcher"; the single switchers of the older layout
+    /// ("_LocalizedStrings", "_GraphicColors", "_ImageSprites", "_Prefabs") move into the bundle.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 protected:

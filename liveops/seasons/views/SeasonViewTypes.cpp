@@ -1,6 +1,11 @@
 #include "liveops/seasons/views/SeasonViewTypes.h"
 
+#include "liveops/seasons/views/BattlePassBonusBankDisplay.h"
 #include "liveops/seasons/views/BattlePassDisplay.h"
+#include "liveops/seasons/views/BattlePassRewardDisplay.h"
+#include "liveops/seasons/views/BattlePassScrollerController.h"
+#include "liveops/seasons/views/BattlePassSkipTierWindow.h"
+#include "liveops/seasons/views/BattlePassTierDisplay.h"
 #include "liveops/seasons/views/MultiBattlePassViews.h"
 #include "liveops/seasons/views/SeasonControllers.h"
 #include "liveops/seasons/views/SeasonNotifications.h"
@@ -54,6 +59,18 @@ void RegisterSeasonViewTypes(Engine::TypeRegistry& types)
     types.Register<MultiBattlePassComponent>(prefix + "MultiBattlePassComponent").Base<ASeasonComponent>().Factory();
     types.Register<BattlePassDisplay>(prefix + "BattlePassDisplay").Base<View::AViewBehaviour>().Factory();
     types.Register<SeasonSwapButton>(prefix + "SeasonSwapButton").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<BattlePassScrollerController>(prefix + "BattlePassScrollerController")
+        .Base<View::AViewBehaviour>()
+        .Factory();
+    types.Register<BattlePassScrollerItem>(prefix + "BattlePassScrollerItem").Base<Engine::MonoBehaviour>().Factory();
+    types.Register<BattlePassTierDisplay>(prefix + "BattlePassTierDisplay").Base<BattlePassScrollerItem>().Factory();
+    types.Register<BattlePassBonusBankDisplay>(prefix + "BattlePassBonusBankDisplay")
+        .Base<BattlePassScrollerItem>()
+        .Factory();
+    types.Register<BattlePassRewardDisplay>(prefix + "BattlePassRewardDisplay").Base<View::AViewBehaviour>().Factory();
+    types.Register<BattlePassSkipTierWindow>(prefix + "BattlePassSkipTierWindow")
+        .Base<View::BaseWindowController>()
+        .Factory();
 
     types.Register<ISeasonFilter>(prefix + "ISeasonFilter").AsInterface();
     types.Register<CompoundSeasonFilter>(prefix + "CompoundSeasonFilter")

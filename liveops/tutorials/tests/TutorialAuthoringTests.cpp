@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include "liveops/tutorials/TutorialBubbleController.h"
 #include "liveops/tutorials/TutorialConditions.h"
+#include "liveops/tutorials/TutorialSpotlightController.h"
 #include "liveops/tutorials/tests/TutorialTestSupport.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/reflection/TypeBuilder.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Canvas.h"
 
 namespace TutorialAuthoringTests
 {
@@ -64,6 +69,16 @@ protected:
                     {"$type": "Engine.Button"}],
                  "children": [{"name": "Hint", "components": [{"$type": "Engine.CanvasGroup"}]}]},
                 {"name": "Darkener", "components": [{"$type": "Engine.CanvasGroup"}]},
+                {"name": "Spotlight", "components": [{"$type": "Engine.RectTransform"},
+                    {"$type": "Vesk.Tutorials.TutorialSpotlightController", "_SpotlightImage": "",
+                     "_SpotlightTransform": "Box", "_Feather": 3, "MaxCornerRadius": 12, "_FocusAnimDuration": 0.5,
+                     "_ShadowColor": {"r": 0, "g": 0, "b": 0, "a": 0.7}},
+                    {"$type": "Engine.Image"}],
+                 "children": [{"name": "Box", "components": [{"$type": "Engine.RectTransform"}]}]},
+                {"name": "Bubble", "components": [{"$type": "Vesk.Tutorials.TutorialBubbleController",
+                    "_BubbleAnimator": "", "_BubbleText": "Text", "_IgnoreTimeScale": true},
+                    {"$type": "Engine.Animator"}],
+                 "children": [{"name": "Text", "components": [{"$type": "Engine.LocalizeStringEvent"}]}]},
                 {"name": "Skip", "components": [{"$type": "Engine.Button"}]}]}})");
     }
     void UseControllerTemplate()
@@ -77,7 +92,8 @@ protected:
 
 const std::string ControllerParts = R"("DragHelper": "Overlays/Drag", "ButtonHelper": "Overlays/Button",
     "TapToContinueButton": "Continue", "TapToContinueCanvasGroup": "Continue/Hint", "BackgroundDarkener": "Darkener",
-    "TapToContinueFadeDuration": 0.2, "_SkipButton": "Skip")";
+    "TutorialSpotlight": "Spotlight", "BubbleController": "Bubble", "TapToContinueFadeDuration": 0.2,
+    "_SkipButton": "Skip")";
 
 TEST_F(TutorialAuthoringTest, AnAuthoredTutorialPlaysOnAnAuthoredControllerAndResumesAfterItsDoneStep)
 {
@@ -104,6 +120,12 @@ TEST_F(TutorialAuthoringTest, AnAuthoredTutorialPlaysOnAnAuthoredControllerAndRe
     ASSERT_TRUE(manager->TryStartTutorialIfReady(intro, {}));
     controller = std::dynamic_pointer_cast<TestController>(manager->TutorialInstance());
     ASSERT_NE(controller, nullptr);
+    const auto part = [this](const char* path) { return controller->transform()->Find(path)->gameObject(); };
+    const auto spotlight = part("Spotlight")->GetComponent<TutorialSpotlightController>();
+    EXPECT_FLOAT_EQ(spotlight->Feather(), 3.0f);
+    EXPECT_FLOAT_EQ(spotlight->MaxCornerRadius(), 12.0f);
+    EXPECT_EQ(part("Bubble")->GetComponent<TutorialBubbleController>()->BubbleAnimator(),
+              part("Bubble")->GetComponent<Engine::Animator>());
     Wait(0.15);
     controller->ContinueButton()->Press();
     Wait(0.2);
@@ -113,8 +135,7 @@ TEST_F(TutorialAuthoringTest, AnAuthoredTutorialPlaysOnAnAuthoredControllerAndRe
     controller->ContinueButton()->Press(); // the second step's own delay has not passed
     EXPECT_EQ(controller->CurrentStepIndex(), 1);
 
-    const auto skip = controller->gameObject()->transform()->Find("Skip")->gameObject()->GetComponent<Engine::Button>();
-    skip->Press();
+    part("Skip")->GetComponent<Engine::Button>()->Press();
     Step();
     EXPECT_FALSE(manager->IsTutorialActive());
 
@@ -145,6 +166,38 @@ TEST_F(TutorialAuthoringTest, ATemplatePartThatIsNotThereIsReportedAndTheTutoria
     EXPECT_TRUE(journal.empty());
     Step();
     EXPECT_FALSE(manager->IsTutorialActive());
+}
+
+TEST_F(TutorialAuthoringTest, AnAuthoredShowTriggerPointsTheTutorialsReferencesAtItsViewsObjects)
+{
+    WriteController(ControllerParts);
+    Write("PlayButton.json", R"({"$type": "Vesk.Tutorials.TutorialGameObjectReference"})");
+    Write("ShopButton.json", R"({"$type": "Vesk.Tutorials.TutorialGameObjectReference"})");
+    Write("Intro.json", R"({"$type": "TutorialAuthoringTests.StepList", "_Steps": [
+        {"$type": "TutorialAuthoringTests.Step", "_StepType": 1, "_ClickTarget": {"$ref": "PlayButton"}}]})");
+    Write("View.json", R"({"$type": "Engine.Prefab", "root": {"name": "View",
+        "components": [{"$type": "Engine.RectTransform"}, {"$type": "Vesk.Tutorials.TriggerTutorialOnShow",
+            "TutorialPreset": {"$ref": "Intro"},
+            "ReferencedObjects": [{"ReferenceID": {"$ref": "PlayButton"}, "Value": "Panel/Play"},
+                                  {"ReferenceID": {"$ref": "ShopButton"}, "Value": "Panel/Shop"}]}],
+        "children": [{"name": "Panel", "components": [{"$type": "Engine.RectTransform"}],
+            "children": [{"name": "Play", "components": [{"$type": "Engine.RectTransform"}]}]}]}})");
+    database->LoadAll();
+    UseControllerTemplate();
+    const auto screen = Engine::GameObject::Create("Screen");
+    screen->AddComponent<Engine::RectTransform>();
+    screen->AddComponent<Engine::Canvas>();
+
+    const auto view = Engine::Instantiate(database->Get<Engine::Prefab>("View"), screen->transform());
+    ASSERT_NE(view, nullptr);
+    Step();
+
+    ASSERT_TRUE(manager->IsTutorialActive());
+    EXPECT_EQ(database->Get<TutorialGameObjectReference>("PlayButton")->GetValue(),
+              view->transform()->Find("Panel/Play")->gameObject());
+    EXPECT_EQ(database->Get<TutorialGameObjectReference>("ShopButton")->GetValue(), nullptr);
+    EXPECT_TRUE(WasLogged(Engine::LogLevel::Error,
+                          "Template 'View.json', field 'Value': no object at 'Panel/Shop' below 'View(Clone)'"));
 }
 
 TEST_F(TutorialAuthoringTest, AStepThatCannotDoItsTaskIsWarnedAboutAndABadValueIsReported)
@@ -197,6 +250,39 @@ TEST_F(TutorialAuthoringTest, AStepThatCannotDoItsTaskIsWarnedAboutAndABadValueI
     }
     // A value that is no step type leaves the step as it was.
     EXPECT_EQ(database->Get<TestStepList>("Case5")->StepAt(0)->StepType(), TutorialStepType::TapToContinue);
+}
+
+TEST_F(TutorialAuthoringTest, AListWithoutStepsOrWithAChainThatNeverFollowsIsWarnedAbout)
+{
+    struct Case
+    {
+        const char* fields;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {R"("_Steps": [])", "'_Steps' is empty: the tutorial has no step to show"},
+        {R"("_Steps": [null, {"$type": "TutorialAuthoringTests.Step"}])", "'_Steps[0]' is empty: it is passed over"},
+        {R"("_HasChainedStepList": true)",
+         "'_HasChainedStepList' is set, but '_ChainedStepList' is empty: no list follows this one"},
+        {R"("_ChainedStepList": {"$ref": "Next"})",
+         "'_ChainedStepList' is set, but '_HasChainedStepList' is not: the chained list never starts"},
+    };
+    Write("Next.json",
+          R"({"$type": "TutorialAuthoringTests.StepList", "_Steps": [{"$type": "TutorialAuthoringTests.Step"}]})");
+    for (size_t i = 0; i < cases.size(); ++i)
+        Write("List" + std::to_string(i) + ".json",
+              R"({"$type": "TutorialAuthoringTests.StepList", )" + std::string(cases[i].fields) + "}");
+    database->LoadAll();
+
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        SCOPED_TRACE(cases[i].fields);
+        EXPECT_TRUE(WasLogged(Engine::LogLevel::Warning,
+                              "Asset 'List" + std::to_string(i) + ".json' (StepList): " + cases[i].message));
+        EXPECT_NE(database->Get<TestStepList>("List" + std::to_string(i)), nullptr);
+    }
+    EXPECT_FALSE(WasLogged(Engine::LogLevel::Warning, "Next.json"));
+    EXPECT_TRUE(database->FailedFiles().empty());
 }
 
 } // namespace TutorialAuthoringTests

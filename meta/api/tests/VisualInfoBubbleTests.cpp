@@ -7,9 +7,15 @@
 #include "meta/api/VisualInfoBubbleButton.h"
 #include "meta/api/VisualInfoBubbleController.h"
 #include "meta/api/VisualInfoBubbleDefinition.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
+#include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/ui/Image.h"
+#include "presentation/PresentationModule.h"
 #include "presentation/visualpresets/VisualPresetBundle.h"
 #include "presentation/visualpresets/VisualPresets.h"
 #include "presentation/visualpresets/VisualSwitcherBundle.h"
@@ -106,6 +112,27 @@ TEST_F(VisualInfoBubbleTest, ChangingTheDynamicLookBetweenTapsChangesOnlyTheSeco
     titleImage->SetColor(kGrey);
     ASSERT_TRUE(bubble->TrySetDefinition(first));
     EXPECT_EQ(titleImage->color(), kGreen);
+}
+
+TEST_F(VisualInfoBubbleTest, TheButtonReadsItsDefinitionAndItsOwnLookFromAuthoredData)
+{
+    Engine::TypeRegistry types;
+    Engine::RebootRegistry reboots;
+    Vesk::Presentation::RegisterPresentationModule(types, reboots);
+    Engine::AssetDatabase database{"unused"};
+    database.Add(definition, "bubble");
+    database.Add(title, "title");
+    definition->m_Visual = nullptr;
+    const auto authored = Engine::GameObject::Create("Authored")->AddComponent<VisualInfoBubbleButton>();
+    Engine::AssetLoadContext context(database, types, "Button.json", nullptr);
+    context.ReadFieldsOf(*authored, Engine::ParseJson(R"({"_Definition": {"$ref": "bubble"}, "_AdditiveVisual":
+        {"_Presets": [{"$type": "Vesk.VisualPresets.ColorVisualPreset",
+                       "_Elements": [{"_VisualId": {"$ref": "title"}, "_PresetValue": {"r": 0, "g": 1, "b": 0, "a": 1}}]}]}})"));
+    EXPECT_EQ(context.ErrorCount() + context.NonFatalErrorCount(), 0);
+    EXPECT_EQ(authored->m_Definition, definition);
+    button = authored;
+    EXPECT_EQ(Tap(), kGreen);
+    database.Clear();
 }
 
 } // namespace

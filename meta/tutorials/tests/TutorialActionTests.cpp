@@ -4,12 +4,18 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/LevelSceneHandler.h"
 #include "liveops/api/ATutorialSceneObjectReference.h"
+#include "currency/model/CurrencyAmountField.h"
+#include "currency/model/CurrencyDefinitionInt.h"
+#include "meta/tutorials/AddCurrencyAction.h"
+#include "meta/tutorials/AddGearsToShopQueue.h"
 #include "meta/tutorials/EnableReferencedObject.h"
+#include "meta/tutorials/IsScreenActiveCondition.h"
 #include "meta/tutorials/ToggleLevelUIInteractibility.h"
 #include "meta/tutorials/TogglePauseGameAction.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "view/screens/ScreenDefinition.h"
 
 namespace Cogfront::TutorialActionTests
 {
@@ -87,6 +93,19 @@ TEST_F(TutorialActionTest, EnableReferencedObjectSwitchesWhatItsReferenceResolve
     action->SetState(false);
     action->Execute();
     EXPECT_TRUE(object->activeSelf());
+}
+
+TEST_F(TutorialActionTest, WithoutTheirServicesTheActionsDoNothingAndNoScreenIsActive)
+{
+    auto gold = Engine::MakeObject<Vesk::CurrencySystem::CurrencyDefinitionInt>();
+    auto add = Engine::MakeObject<AddCurrencyAction>();
+    add->SetCurrencyAmount(Vesk::CurrencySystem::CurrencyAmountField(gold, 10.0).ToCurrencyAmount());
+    add->Execute();
+    Engine::MakeObject<AddGearsToShopQueue>()->Execute();
+    auto screenActive = Engine::MakeObject<IsScreenActiveCondition>();
+    screenActive->SetScreenDefinition(Engine::MakeObject<Vesk::View::ScreenDefinition>());
+    EXPECT_FALSE(screenActive->Evaluate());
+    EXPECT_FALSE(log().ContainsFragment("rror"));
 }
 
 } // namespace

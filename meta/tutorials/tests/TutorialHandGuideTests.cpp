@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "meta/tutorials/EquipItemTutorialDragHelper.h"
 #include "meta/tutorials/TutorialHandGuideController.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -13,6 +15,8 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "ui/tweens/TweenAnimationController.h"
+#include "ui/tweens/segments/IntervalTweenSegment.h"
 
 namespace Cogfront::TutorialHandGuideTests
 {
@@ -162,6 +166,46 @@ TEST_F(TutorialHandGuideTest, TerminatingHidesAtOnceAndTwiceIsHarmless)
     guide->TerminateDragGuide();
     Step(10);
     EXPECT_EQ(Engine::TweenManager::ActiveTweenCount(), 0);
+}
+
+TEST_F(TutorialHandGuideTest, TheDragHelperMarksAWorldSubjectOverItselfAndStopsItsAnimationWhileThePointerIsHeld)
+{
+    const auto aidObject = Engine::GameObject::Create("DragAid", canvasObject->transform());
+    aidObject->SetActive(false);
+    aidObject->AddComponent<Engine::RectTransform>();
+    const auto aid = aidObject->AddComponent<Entities::Tutorials::EquipItemTutorialDragHelper>();
+    const auto marker = [&aidObject](const char* name) {
+        return Engine::GameObject::Create(name, aidObject->transform())->AddComponent<Engine::RectTransform>();
+    };
+    const auto end = marker("End");
+    const auto start = marker("Start");
+    const auto indicator = marker("Indicator");
+    aid->SetMarkers(end, start, indicator);
+    const auto animation = Engine::GameObject::Create("Show", aidObject->transform())
+                               ->AddComponent<Vesk::Tweens::TweenAnimationController>();
+    animation->OnEnableAction = Vesk::Tweens::PlayAction::None;
+    animation->Loops = -1;
+    animation->Sequence = {Engine::MakeObject<Vesk::Tweens::IntervalTweenSegment>(0.5f)};
+    aid->SetShowDragAnimationController(animation);
+    aidObject->SetActive(true);
+
+    aid->AssignDragSubject(origin->gameObject(), target->gameObject());
+    // The hand guide on the same canvas places the same two objects independently.
+    guide->InitializeDragGuide(origin, target);
+    EXPECT_TRUE(Near(Engine::Vector2(start->localPosition().x, start->localPosition().y), guide->OriginPosition()));
+    EXPECT_EQ(indicator->localPosition(), start->localPosition());
+    EXPECT_TRUE(Near(Engine::Vector2(end->localPosition().x, end->localPosition().y), guide->TargetPosition()));
+    EXPECT_FALSE(Near(Engine::Vector2(start->localPosition().x, start->localPosition().y), guide->TargetPosition()));
+    EXPECT_TRUE(animation->IsPlaying());
+
+    Engine::Input::SimulateMouseButton(0, true);
+    Step();
+    EXPECT_FALSE(animation->IsPlaying());
+    Engine::Input::SimulateMouseButton(0, false);
+    Step();
+    EXPECT_TRUE(animation->IsPlaying());
+    // No drag manager: nothing is dragged over a target.
+    EXPECT_FALSE(aid->IsDragOverTarget(Engine::PointerEventData()));
 }
 
 } // namespace

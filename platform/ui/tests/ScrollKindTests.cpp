@@ -11,6 +11,7 @@
 #include "platform/ui/PageSnapScroll.h"
 #include "platform/ui/RecyclingVerticalList.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scroller.h"
 #include "platform/ui/events/PointerEventData.h"
 
 namespace ScrollKindTestSupport
@@ -162,6 +163,36 @@ TEST_F(ScrollKindTest, AJumpGlidesToPlaceACellsStartMidViewAndAReloadKeepsTheFra
     list->ReloadDataKeepingNormalizedPosition();
     EXPECT_NEAR(list->normalizedScrollPosition(), 0.25f, 0.0001f);
     EXPECT_NEAR(list->scrollPosition(), 0.25f * (150 + 39 * 100 - 300), 0.01f);
+}
+
+TEST_F(ScrollKindTest, TheListFollowsARowPositionAndTheScrollerGlidesToOne)
+{
+    auto scroll = MakeScrollView({200, 300}, false);
+    auto list = scroll->gameObject()->AddComponent<RecyclingVerticalList>();
+    list->SetRowTemplate(Prefab::FromBuilder("Row", [] { return GameObject::Create("Row"); }));
+    list->SetSpacing(10);
+    auto rows = MakeObject<Rows>();
+    list->SetDataSource(rows);
+    list->UpdatePosition(2.5f);
+    EXPECT_NEAR(list->scrollPosition(), 2 * 110 + 55, 0.01f);
+    list->UpdatePosition(-3.0f);
+    EXPECT_NEAR(list->scrollPosition(), 0, 0.01f);
+
+    auto scroller = scroll->gameObject()->AddComponent<Scroller>();
+    std::vector<float> reported;
+    scroller->onValueChanged().AddListener(Signal<float>::Callback([&](float at) { reported.push_back(at); }));
+    scroller->SetPosition(3.0f);
+    scroller->SetPosition(3.0f);
+    EXPECT_EQ(reported, std::vector<float>{3.0f}) << "only changes are reported";
+    scroller->ScrollTo(1.0f, 0.5f);
+    Step(16);
+    EXPECT_TRUE(scroller->isScrolling());
+    EXPECT_GT(scroller->position(), 1.0f);
+    EXPECT_LT(scroller->position(), 3.0f);
+    Step(16);
+    EXPECT_FALSE(scroller->isScrolling());
+    EXPECT_EQ(scroller->position(), 1.0f);
+    EXPECT_EQ(reported.back(), 1.0f);
 }
 
 TEST_F(ScrollKindTest, TheScrollSnapsToTheNearestPageOrTurnsOneOnASwipe)

@@ -6,6 +6,7 @@
 #include "liveops/seasons/views/MultiBattlePassViews.h"
 #include "liveops/seasons/views/SeasonControllers.h"
 #include "liveops/testing/BattlePassTestSupport.h"
+#include "liveops/testing/ViewTestDoubles.h"
 
 namespace MultiBattlePassTests
 {
@@ -14,12 +15,6 @@ using namespace Vesk::Seasonality;
 using namespace Vesk::Seasonality::Testing;
 using namespace Vesk::Seasonality::Views;
 
-class SwitchToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool immediate) override { static_cast<void>(immediate); }
-};
-
 class MultiBattlePassTest : public BattlePassFixture
 {
 protected:
@@ -27,7 +22,7 @@ protected:
     {
         Engine::Ptr<SeasonSwapButton> Button;
         Engine::Ptr<Engine::Button> Click;
-        Engine::Ptr<SwitchToggle> Available, Active, Selected;
+        Engine::Ptr<PlainToggle> Available, Active, Selected;
     };
 
     void SetUp() override
@@ -62,9 +57,9 @@ protected:
         holder->SetActive(false);
         parts.Button = holder->AddComponent<SeasonSwapButton>();
         parts.Click = Part<Engine::Button>("Click");
-        parts.Available = Part<SwitchToggle>("Available");
-        parts.Active = Part<SwitchToggle>("Active");
-        parts.Selected = Part<SwitchToggle>("Selected");
+        parts.Available = Part<PlainToggle>("Available");
+        parts.Active = Part<PlainToggle>("Active");
+        parts.Selected = Part<PlainToggle>("Selected");
         parts.Button->SetButton(parts.Click);
         parts.Button->SetToggles(parts.Available, parts.Active, parts.Selected);
         holder->SetActive(true);
@@ -75,7 +70,7 @@ protected:
     {
         display = Part<BattlePassDisplay>("Display");
         activate = Part<Engine::Button>("Activate");
-        activeToggle = Part<SwitchToggle>("Pass active");
+        activeToggle = Part<PlainToggle>("Pass active");
         auto component = Engine::MakeObject<MultiBattlePassComponent>();
         component->SetID(multiID);
         component->SetBattlePassDisplay(display);
@@ -97,7 +92,7 @@ protected:
     Engine::Ptr<SeasonModuleID> multiID;
     Engine::Ptr<BattlePassDisplay> display;
     Engine::Ptr<Engine::Button> activate;
-    Engine::Ptr<SwitchToggle> activeToggle;
+    Engine::Ptr<PlainToggle> activeToggle;
     Engine::Ptr<SeasonController> controller;
     std::vector<SwapButtonParts> swaps;
 };

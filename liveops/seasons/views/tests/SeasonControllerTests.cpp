@@ -7,6 +7,7 @@
 #include "liveops/seasons/views/SeasonControllers.h"
 #include "liveops/seasons/views/SeasonNotifications.h"
 #include "liveops/testing/SeasonTestSupport.h"
+#include "liveops/testing/ViewTestDoubles.h"
 
 namespace SeasonControllerTests
 {
@@ -16,18 +17,6 @@ using namespace Vesk::Seasonality::Testing;
 using namespace Vesk::Seasonality::Views;
 using Engine::LogLevel;
 using Vesk::Conditions::BoolActivationRule;
-
-class RecordingToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool immediate) override { static_cast<void>(immediate); }
-};
-
-class NamedStates final : public Vesk::StateControls::StateChange::AMultiStateBehaviour
-{
-public:
-    std::vector<std::string> GetAvailableStates() const override { return {}; }
-};
 
 class SeasonControllerTest : public SeasonFixture
 {
@@ -56,9 +45,9 @@ TEST_F(SeasonControllerTest, AResolverShowsTheFirstQualifyingSeasonAndKeepsAnEnd
     const auto holder = Engine::GameObject::Create("Season view");
     holder->SetActive(false);
     const auto controller = holder->AddComponent<ResolverSeasonController>();
-    const auto available = Make<RecordingToggle>("Available");
-    const auto states = Make<NamedStates>("States");
-    const auto boostToggle = Make<RecordingToggle>("Boost");
+    const auto available = Make<PlainToggle>("Available");
+    const auto states = Make<PlainStates>("States");
+    const auto boostToggle = Make<PlainToggle>("Boost");
     const auto boostText = Make<Engine::Text>("Boost text");
     auto stateComponent = Engine::MakeObject<StateSeasonComponent>();
     stateComponent->SetState(states);
