@@ -8,7 +8,8 @@ class TypeRegistry;
 namespace Cogfront
 {
 
-/// Registers the game's account: its authentication service and the user-id provider over a variable.
+/// Registers the game's account: its authentication service, the user-id provider over a variable and the account
+/// views.
 void RegisterMetaAuthenticationTypes(Engine::TypeRegistry& types);
 
 } // namespace Cogfront

@@ -23,6 +23,7 @@
 #include "data/saving/dirty/IDataStorageDirty.h"
 #include "data/saving/dirty/SavingManager.h"
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/runtime/Time.h"
 #include "platform/signals/Promise.h"
 #include "platform/tasks/FrameWaits.h"
 #include "platform/time/DateTime.h"
@@ -115,6 +116,7 @@ Engine::Task<> SimpleSyncCloudSaveManager::LoadDataFromServer()
     Engine::Ptr<Engine::Object> self = shared_from_this();
     while (!_sucesfullyDownloadedServerData)
     {
+        const double started = Engine::Time::unscaledTimeAsDouble();
         const Vesk::GameServices::Common::GSResponseOf<ItemMap> response = co_await LoadAllDataFromCloud();
         if (response.Sucessfull())
         {
@@ -132,6 +134,10 @@ Engine::Task<> SimpleSyncCloudSaveManager::LoadDataFromServer()
         co_await services->DisplayError(
             std::make_shared<Vesk::GameServices::Common::GSError>(response.FailureReason().value_or("")),
             DOWNLOAD_ERROR_SECONDS);
+        // Without an error window DisplayError ends at once: the attempts keep their pace all the same.
+        const double elapsed = Engine::Time::unscaledTimeAsDouble() - started;
+        if (elapsed < DOWNLOAD_ERROR_SECONDS)
+            co_await Engine::Tasks::Delay(DOWNLOAD_ERROR_SECONDS - elapsed, true);
     }
 }
 

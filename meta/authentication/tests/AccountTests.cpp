@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend/authentication/PlatformSignUpWindowController.h"
+#include "backend/cloudsave/BaseCloudSaveManager.h"
 #include "backend/authentication/tests/AuthenticationTestSupport.h"
 #include "backend/common/GSErrorWindow.h"
 #include "backend/common/GameServicesManager.h"
@@ -16,21 +17,31 @@
 #include "data/testing/DataContainerTestSupport.h"
 #include "data/variables/StringVariable.h"
 #include "data/variables/preferences/PlayerPrefsIntVariable.h"
+#include "meta/authentication/AccountDeletionButton.h"
+#include "meta/authentication/PlatformLinkButton.h"
+#include "meta/authentication/PlatformLinkPromptWindowController.h"
 #include "meta/authentication/QelAuthenticationManager.h"
+#include "meta/authentication/QelMigrationWindowController.h"
+#include "meta/authentication/QelPlatformSignUpWindowController.h"
+#include "meta/authentication/UserIdView.h"
 #include "meta/authentication/VariableUserIdProvider.h"
 #include "meta/profile/PublicProfileManager.h"
 #include "platform/assets/Prefab.h"
 #include "platform/backend/AuthenticationService.h"
 #include "platform/crash/CrashReporting.h"
 #include "platform/playgames/PlayGamesSdk.h"
+#include "platform/runtime/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/testing/ScriptedAuthenticationService.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/Text.h"
 #include "progression/timers/ITimerManager.h"
 #include "progression/timers/TimerState.h"
+#include "ui/statecontrols/toggles/AToggleableBehaviour.h"
+#include "view/windows/ConfirmationWindowSetup.h"
 #include "view/windows/WindowDefinition.h"
 #include "view/windows/WindowDetail.h"
 #include "view/windows/WindowManager.h"
@@ -95,6 +106,42 @@ class LedgerStorage final : public Vesk::Saving::Dirty::JsonDataStorageDirty<Led
 public:
     using JsonDataStorageDirty<Ledger>::JsonDataStorageDirty;
 };
+
+// A toggle that only keeps its state.
+class KeptToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
+{
+protected:
+    void UpdateState(bool) override {}
+};
+
+// A confirmation window the test answers.
+class AnswerWindow final : public Vesk::View::BaseWindowController
+{
+public:
+    Engine::Any shownWith;
+    void Answer(bool yes) { CloseWindowImmediately(Engine::Any(yes)); }
+
+protected:
+    void PrepareToOpenWindow(const Engine::Any& context) override
+    {
+        BaseWindowController::PrepareToOpenWindow(context);
+        shownWith = context;
+    }
+};
+
+using Vesk::GameServices::Authentication::View::PlatformLinkButton;
+
+// A link button with its own button and linked toggle under `parent`, built inactive so it binds when activated.
+Engine::Ptr<PlatformLinkButton> MakeLinkButton(const Engine::Ptr<Engine::Transform>& parent)
+{
+    auto object = Engine::GameObject::Create("Link", parent);
+    object->SetActive(false);
+    auto link = object->AddComponent<PlatformLinkButton>();
+    link->m_Button = object->AddComponent<Engine::Button>();
+    link->m_IsLinkedToggle = object->AddComponent<KeptToggle>();
+    object->SetActive(true);
+    return link;
+}
 
 class AccountTest : public Vesk::Saving::Testing::DataContainerFixture
 {
@@ -384,6 +431,158 @@ TEST_F(AccountTest, TheUserIdProviderAnswersItsVariableOrLogsThatItIsMissing)
     playerId->SetValue("player00000042");
     provider->m_UserIdVariable = playerId;
     EXPECT_EQ(provider->GetQuarnUserID(), "player00000042");
+}
+
+TEST_F(AccountTest, AFailedLinkKeepsThePromptOpenAndShowsItsReasonAndALinkedButtonDoesNothing)
+{
+    platform->statuses = {Engine::SignInStatus::Canceled};
+    SignedInManager();
+    using Cogfront::Entities::Authentication::View::PlatformLinkPromptWindowController;
+    using Cogfront::Entities::Authentication::View::QelPlatformSignUpWindowController;
+    const auto prompt = Definition("Prompt", [](const Engine::Ptr<Engine::GameObject>& window) {
+        auto controller = window->AddComponent<PlatformLinkPromptWindowController>();
+        controller->m_PlatformLinkButton = MakeLinkButton(window->transform());
+    });
+    const auto signUp = Definition("SignUp", [](const Engine::Ptr<Engine::GameObject>& window) {
+        auto controller = window->AddComponent<QelPlatformSignUpWindowController>();
+        controller->m_ErrorLog = Engine::GameObject::Create("Error", window->transform())->AddComponent<Engine::Text>();
+        controller->m_PlatformLinkButton = MakeLinkButton(window->transform());
+    });
+    const auto promptWindow = windows->OpenWindowOnRoot(prompt);
+    const auto signUpWindow = windows->OpenWindowOnRoot(signUp);
+    Step(2);
+    const auto signUpController = signUpWindow->Instance()->GetComponent<QelPlatformSignUpWindowController>();
+    const auto promptController = promptWindow->Instance()->GetComponent<PlatformLinkPromptWindowController>();
+
+    platform->failCodeRequests = true;
+    signUpController->m_PlatformLinkButton->m_Button->Press();
+    Step(3);
+    EXPECT_EQ(windows->OpenWindows().size(), 2u) << "a failed link closes nothing";
+    EXPECT_FALSE(signUpController->m_ErrorLog->text().empty());
+    EXPECT_FALSE(promptController->m_PlatformLinkButton->m_IsLinkedToggle->State());
+
+    platform->failCodeRequests = false;
+    promptController->m_PlatformLinkButton->m_Button->Press();
+    Step(3);
+    ASSERT_TRUE(manager->IsLinkedToPlatform());
+    EXPECT_EQ(windows->OpenWindows().size(), 1u) << "the prompt closed itself";
+    EXPECT_TRUE(signUpController->m_PlatformLinkButton->m_IsLinkedToggle->State());
+    const size_t calls = service->calls.size();
+    signUpController->m_PlatformLinkButton->m_Button->Press();
+    Step(3);
+    EXPECT_EQ(service->calls.size(), calls) << "a linked account is not linked again";
+    EXPECT_EQ(windows->OpenWindows().size(), 1u);
+}
+
+TEST_F(AccountTest, AFailedMigrationSignsThePlayerInAgainWithTheStoredSession)
+{
+    platform->statuses = {Engine::SignInStatus::Canceled, Engine::SignInStatus::Canceled};
+    SignedInManager();
+    const std::string id = playerId->GetValue();
+    auto cloudSave =
+        Engine::GameObject::Create("CloudSave")->AddComponent<Vesk::GameServices::CloudSave::BaseCloudSaveManager>();
+    if (!AGame::IsServiceRegistered<Vesk::GameServices::CloudSave::ICloudSaveData>())
+        AGame::RegisterService<Vesk::GameServices::CloudSave::ICloudSaveData>(cloudSave);
+    const auto migration = Definition("Migration", [](const Engine::Ptr<Engine::GameObject>& window) {
+        auto controller =
+            window->AddComponent<Cogfront::Entities::Authentication::View::QelMigrationWindowController>();
+        controller->m_LoadSavedDataButton =
+            Engine::GameObject::Create("Load", window->transform())->AddComponent<Engine::Button>();
+    });
+    const auto window = windows->OpenWindowOnRoot(migration);
+    Step(2);
+    window->Instance()
+        ->GetComponent<Cogfront::Entities::Authentication::View::QelMigrationWindowController>()
+        ->m_LoadSavedDataButton->Press();
+    Step(3);
+    EXPECT_TRUE(log().ContainsFragment("SignIn to platform failed"));
+    EXPECT_TRUE(manager->IsSignedIn()) << "the running game keeps a player";
+    EXPECT_EQ(playerId->GetValue(), id);
+    EXPECT_EQ(windows->OpenWindows().size(), 1u);
+}
+
+TEST_F(AccountTest, TheDeletionButtonDeletesOnlyWhenConfirmedAndQuitsAfterASuccessfulDeletion)
+{
+    platform->statuses = {Engine::SignInStatus::Canceled};
+    SignedInManager();
+    auto storage = Engine::MakeObject<LedgerStorage>("_Ledger", "", true, true);
+    storage->Data()->m_Coins = 40;
+    storage->Save();
+    const auto question = Definition(
+        "Question", [](const Engine::Ptr<Engine::GameObject>& window) { window->AddComponent<AnswerWindow>(); });
+    auto object = Engine::GameObject::Create("Delete");
+    object->SetActive(false);
+    auto button = object->AddComponent<Cogfront::Authentication::UI::AccountDeletionButton>();
+    button->m_DeleteButton = object->AddComponent<Engine::Button>();
+    button->m_DeleteConfirmationWindow = question;
+    button->m_ConfirmationWindowSetup = Engine::MakeObject<Vesk::View::ConfirmationWindowSetup>();
+    button->m_SuccessfullyDeletedConfirmationWindowSetup = Engine::MakeObject<Vesk::View::ConfirmationWindowSetup>();
+    button->m_ErrorConfirmationWindowSetup = Engine::MakeObject<Vesk::View::ConfirmationWindowSetup>();
+    object->SetActive(true);
+    const auto answer = [this](bool yes) {
+        Step();
+        ASSERT_FALSE(windows->OpenWindows().empty());
+        windows->OpenWindows().back()->Instance()->GetComponent<AnswerWindow>()->Answer(yes);
+        Step(2);
+    };
+    const auto shownSetup = [this]() -> Engine::Ptr<Engine::Object> {
+        if (windows->OpenWindows().empty())
+            return nullptr;
+        return windows->OpenWindows().back()->Instance()->GetComponent<AnswerWindow>()->shownWith.GetObject();
+    };
+
+    button->m_DeleteButton->Press();
+    answer(false);
+    EXPECT_TRUE(windows->OpenWindows().empty());
+    EXPECT_TRUE(manager->IsSignedIn());
+    EXPECT_EQ(storage->Data()->m_Coins, 40);
+
+    ScriptedAuthenticationService::Script refused;
+    refused.outcome = Outcome::FailWithCode;
+    refused.errorCode = 1;
+    service->scripts[Call::DeleteAccount] = refused;
+    button->m_DeleteButton->Press();
+    answer(true);
+    EXPECT_EQ(shownSetup(), button->m_ErrorConfirmationWindowSetup);
+    answer(true);
+    EXPECT_FALSE(Engine::Application::isQuitRequested());
+    EXPECT_EQ(storage->Data()->m_Coins, 40);
+
+    service->scripts.clear();
+    button->m_DeleteButton->Press();
+    answer(true);
+    EXPECT_EQ(shownSetup(), button->m_SuccessfullyDeletedConfirmationWindowSetup);
+    EXPECT_EQ(storage->Data()->m_Coins, 1);
+    EXPECT_FALSE(Engine::Application::isQuitRequested()) << "not before the message is closed";
+    windows->OpenWindows().back()->Instance()->GetComponent<AnswerWindow>()->Answer(true);
+    EXPECT_TRUE(Engine::Application::isQuitRequested());
+    storage->Dispose();
+}
+
+TEST_F(AccountTest, ThePlayerIdViewShowsTheIdWhenShownAndCopiesItOnlyWhileShown)
+{
+    playerId->SetValue("player00000042");
+    auto object = Engine::GameObject::Create("UserId");
+    object->SetActive(false);
+    auto view = object->AddComponent<Cogfront::Entities::Authentication::View::UserIdView>();
+    view->m_IdText = object->AddComponent<Engine::Text>();
+    view->m_CopyButton = object->AddComponent<Engine::Button>();
+    view->m_PlayerIdVariable = playerId;
+    for (int shown = 0; shown < 3; ++shown)
+    {
+        object->SetActive(true);
+        object->SetActive(false);
+    }
+    Engine::Clipboard::ResetForTests();
+    view->m_CopyButton->Press();
+    EXPECT_EQ(Engine::Clipboard::text(), "") << "hidden: nothing is copied";
+    object->SetActive(true);
+    EXPECT_EQ(view->m_IdText->text(), "player00000042");
+    playerId->SetValue("player00000043");
+    view->m_CopyButton->Press();
+    EXPECT_EQ(Engine::Clipboard::text(), "player00000043");
+    EXPECT_EQ(view->m_IdText->text(), "player00000042") << "the text is set only when shown";
+    Engine::Clipboard::ResetForTests();
 }
 
 } // namespace AccountTests

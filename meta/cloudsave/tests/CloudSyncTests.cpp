@@ -12,6 +12,7 @@
 #include "backend/cloudsave/ASyncTrigger.h"
 #include "backend/cloudsave/CloudSaveConfig.h"
 #include "backend/cloudsave/CloudSaveSO.h"
+#include "backend/common/GameServicesManager.h"
 #include "core/globalmanager/AGame.h"
 #include "currency/model/ICurrencyManager.h"
 #include "currency/model/Wallet.h"
@@ -277,6 +278,39 @@ TEST_F(CloudSyncTest, EachStorageTakesTheCloudCopyOrKeepsItsOwnByTheConflictRule
     serverNow = At(11);
     ASSERT_TRUE(Sync(false).Sucessfull());
     EXPECT_EQ(CloudTimes().at("_NewDevice"), At(11));
+}
+
+TEST_F(CloudSyncTest, AFailedDownloadIsRetriedThreeSecondsApartAndWithoutTheBackendServiceTheLoadFails)
+{
+    Cloud("_Vault", 70, 1);
+    auto vault = Storage("_Vault", 40);
+    cloud->scripts[Operation::LoadAll] = ScriptedCloudSaveService::Script{7004, false, "cloud away", 0};
+    manager = Engine::GameObject::Create("CloudSave")->AddComponent<SimpleSyncCloudSaveManager>();
+    Engine::Task<> failing = manager->Load(nullptr);
+    Step();
+    ASSERT_TRUE(failing.IsCompleted());
+    EXPECT_FALSE(failing.IsCompletedSuccessfully()) << "no backend service to show the error";
+    Engine::DestroyImmediate(manager->gameObject().get());
+
+    auto services = Engine::GameObject::Create("GameServices")->AddComponent<Vesk::GameServices::GameServicesManager>();
+    AGame::RegisterService<Vesk::GameServices::GameServicesManager>(services);
+    manager = Engine::GameObject::Create("CloudSave")->AddComponent<SimpleSyncCloudSaveManager>();
+    log().Clear();
+    const auto shownErrors = [this] {
+        int count = 0;
+        for (const std::string& message : log().Messages(Engine::LogLevel::Error))
+            count += message.find("[GS] GS error: ") == 0 ? 1 : 0;
+        return count;
+    };
+    Engine::Task<> load = manager->Load(nullptr);
+    StepSeconds(2.9);
+    EXPECT_EQ(shownErrors(), 1);
+    StepSeconds(0.2);
+    EXPECT_EQ(shownErrors(), 2);
+    cloud->scripts.clear();
+    StepSeconds(3.1);
+    ASSERT_TRUE(load.IsCompletedSuccessfully());
+    EXPECT_EQ(vault->Data()->m_Coins, 70);
 }
 
 TEST_F(CloudSyncTest, AFailedUploadIsLoggedAndMakesTheBatchDirtyAgainAndOtherErrorsLeaveNoUploadMarked)
