@@ -34,7 +34,7 @@ endfunction()
 # Standard headers the module libraries precompile once (one precompiled header shared by all of them): most library
 # sources read them, so each unity batch is spared parsing them again. The JSON library stays out (a fifth of the
 # sources use it, and the header check already catches a header that leans on an include it lacks), as do project
-# headers, so a change to one rebuilds only its includers. Only the unoptimised sanitizer build turns it on: GCC 12
+# headers, so a change to one rebuilds only its includers. Only the unoptimised sanitizer builds turn it on: GCC 12
 # loses the system-header mark of code that comes from a precompiled header, so its false warnings on std::string's
 # inlined copies (-Warray-bounds, -Wstringop-overflow, at -O1 and above) would fail the optimised builds.
 set(VESK_LIBRARY_PCH_HEADERS

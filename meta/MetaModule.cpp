@@ -2,6 +2,9 @@
 
 #include "backend/integrations/BackendIntegrationsModule.h"
 #include "meta/analytics/MetaAnalyticsTypes.h"
+#include "meta/authentication/MetaAuthenticationTypes.h"
+#include "meta/cloudsave/MetaCloudSaveTypes.h"
+#include "meta/deeplinking/MetaDeepLinkingTypes.h"
 #include "meta/messages/MessagesTypes.h"
 #include "meta/monetization/MonetizationTypes.h"
 #include "meta/navigation/MetaNavigationTypes.h"
@@ -9,10 +12,14 @@
 #include "meta/notificationdots/NotificationDotsTypes.h"
 #include "meta/offerwall/MetaOfferWallTypes.h"
 #include "meta/offers/OffersTypes.h"
+#include "meta/offerviews/OfferViewsTypes.h"
+#include "meta/profile/ProfileTypes.h"
 #include "meta/remoteswitches/RemoteSwitchesTypes.h"
 #include "meta/settings/SettingsTypes.h"
 #include "meta/share/ShareTypes.h"
+#include "meta/shop/MetaShopTypes.h"
 #include "meta/sound/SoundTypes.h"
+#include "meta/storepurchases/StorePurchasesTypes.h"
 #include "meta/support/SupportTypes.h"
 #include "meta/tutorials/TutorialsTypes.h"
 #include "meta/viewhelpers/ViewHelpersTypes.h"
@@ -34,16 +41,23 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
                                         "Vesk.UI", "Vesk.CurrencySystem", "Cogfront", "Vesk.LiveOps"}});
     RegisterMessagesTypes(types);
     RegisterMetaAnalyticsTypes(types);
+    RegisterMetaAuthenticationTypes(types);
+    RegisterMetaCloudSaveTypes(types);
+    RegisterMetaDeepLinkingTypes(types);
     RegisterMetaNavigationTypes(types);
     RegisterMetaNewsTypes(types);
     RegisterMetaOfferWallTypes(types);
     RegisterMonetizationTypes(types);
     RegisterNotificationDotsTypes(types);
     RegisterOffersTypes(types);
+    RegisterOfferViewsTypes(types);
+    RegisterProfileTypes(types);
     RegisterRemoteSwitchesTypes(types);
     RegisterSettingsTypes(types);
     RegisterShareTypes(types);
+    RegisterMetaShopTypes(types);
     RegisterSoundTypes(types);
+    RegisterStorePurchasesTypes(types);
     RegisterSupportTypes(types);
     RegisterTutorialsTypes(types);
     RegisterViewHelpersTypes(types);

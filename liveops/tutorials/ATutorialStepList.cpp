@@ -1,5 +1,7 @@
 #include "liveops/tutorials/ATutorialStepList.h"
 
+#include <string>
+
 #include "core/logging/Debug.h"
 #include "liveops/tutorials/ATutorialAction.h"
 #include "utils/conditions/ICondition.h"
@@ -22,6 +24,20 @@ bool ATutorialStepList<>::IsReadyToStart() const
             return false;
     }
     return true;
+}
+
+void ATutorialStepList<>::ValidateAuthoring(Engine::ValidationResult& result) const
+{
+    const int32_t count = StepCount();
+    if (count == 0)
+        result.AddWarning("'_Steps' is empty: the tutorial has no step to show");
+    for (int32_t index = 0; index < count; ++index)
+        if (StepAt(index) == nullptr)
+            result.AddWarning("'_Steps[" + std::to_string(index) + "]' is empty: it is passed over");
+    if (m_HasChainedStepList && m_ChainedStepList == nullptr)
+        result.AddWarning("'_HasChainedStepList' is set, but '_ChainedStepList' is empty: no list follows this one");
+    if (!m_HasChainedStepList && m_ChainedStepList != nullptr)
+        result.AddWarning("'_ChainedStepList' is set, but '_HasChainedStepList' is not: the chained list never starts");
 }
 
 void ATutorialStepList<>::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)

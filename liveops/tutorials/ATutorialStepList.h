@@ -10,6 +10,7 @@
 #include "liveops/tutorials/ATutorialStep.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/assets/ValidationResult.h"
 #include "platform/object/Object.h"
 
 namespace Vesk::Conditions
@@ -26,7 +27,7 @@ class ATutorialAction;
 template <class TTutorialStep = void> class ATutorialStepList;
 
 /// One tutorial: whether and when it may start, what a skip does, and what follows it.
-template <> class ATutorialStepList<> : public Engine::ScriptableObject
+template <> class ATutorialStepList<> : public Engine::ScriptableObject, public Engine::IAuthoringValidation
 {
 public:
     const std::string& AnalyticsID() const { return m_AnalyticsID; }
@@ -61,6 +62,9 @@ public:
     /// Reads "_AnalyticsID", "_Enabled", "_StartConditions", "_SkipActions", "_HasChainedStepList" and
     /// "_ChainedStepList"; an override calls the base.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+    /// Warns about a list without steps or with empty entries, and a chained list that never follows (a set flag
+    /// without a list, or a list without the flag).
+    void ValidateAuthoring(Engine::ValidationResult& result) const override;
 
 protected:
     ATutorialStepList() = default;

@@ -31,7 +31,10 @@ void RegisterTutorialFlowTypes(Engine::TypeRegistry& types, const std::string& p
 {
     types.Register<ATutorialAction>(prefix + "ATutorialAction").Interface<Engine::IAssetFieldReader>().Abstract();
     types.Register<ATutorialStep>(prefix + "ATutorialStep").Interface<Engine::IAssetFieldReader>().Abstract();
-    types.Register<ATutorialStepList<>>(prefix + "ATutorialStepList").Base<Engine::ScriptableObject>().Abstract();
+    types.Register<ATutorialStepList<>>(prefix + "ATutorialStepList")
+        .Base<Engine::ScriptableObject>()
+        .Interface<Engine::IAuthoringValidation>()
+        .Abstract();
     types.Register<ATutorialController<>>(prefix + "ATutorialController")
         .Base<Engine::MonoBehaviour>()
         .Interface<Engine::IAssetFieldReader>()

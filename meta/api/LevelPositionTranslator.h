@@ -18,12 +18,18 @@ protected:
     void Awake() override
     {
         CameraPositionTranslator::Awake();
-        Vesk::Core::GlobalManager::AGame::RegisterService<LevelPositionTranslator>(SharedAs<LevelPositionTranslator>());
+        using Vesk::Core::GlobalManager::AGame;
+        const auto self = SharedAs<LevelPositionTranslator>();
+        if (!AGame::IsServiceRegisteredWith<LevelPositionTranslator>(self))
+            AGame::RegisterService<LevelPositionTranslator>(self);
     }
+    /// Unregisters only while it is the registered translator: a newer level's may have taken its place.
     void OnDestroy() override
     {
-        Vesk::Core::GlobalManager::AGame::UnregisterService<LevelPositionTranslator>(
-            SharedAs<LevelPositionTranslator>());
+        using Vesk::Core::GlobalManager::AGame;
+        const auto self = SharedAs<LevelPositionTranslator>();
+        if (AGame::IsServiceRegisteredWith<LevelPositionTranslator>(self))
+            AGame::UnregisterService<LevelPositionTranslator>(self);
         CameraPositionTranslator::OnDestroy();
     }
 };

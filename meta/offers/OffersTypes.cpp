@@ -9,6 +9,7 @@
 #include "meta/offers/OfferInstance.h"
 #include "meta/offers/OfferPurchaseConditions.h"
 #include "meta/offers/OfferPurchaseResetVariable.h"
+#include "meta/offers/PeriodicOfferNotificationPreset.h"
 #include "meta/offers/PeriodicOfferSelectorDefinitionProvider.h"
 #include "meta/offers/PeriodicOfferVariants.h"
 #include "meta/offers/PurchasedOfferCounterVariable.h"
@@ -126,6 +127,9 @@ void RegisterPeriodicOfferTypes(Engine::TypeRegistry& types)
         .Factory();
     types.Register<PeriodicOfferSelectorDefinitionProvider>("Cogfront.PeriodicOfferSelectorDefinitionProvider")
         .Base<Vesk::UniversalOffers::Definitions::ABaseOfferDefinitionProvider<>>()
+        .Factory();
+    types.Register<PeriodicOfferNotificationPreset>("Cogfront.PeriodicOfferNotificationPreset")
+        .Base<Vesk::Notifications::LocalNotificationPreset>()
         .Factory();
 }
 

@@ -23,6 +23,21 @@ void EquipItemTutorialDragHelper::SetMarkers(Engine::Ptr<Engine::RectTransform> 
     m_DragIndicator = std::move(dragIndicator);
 }
 
+void EquipItemTutorialDragHelper::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    TutorialDragHelper::ReadFields(fields, context);
+    _parts.Read(fields, "_EndDragTarget", m_EndDragTarget, context);
+    _parts.Read(fields, "_StartDragTarget", m_StartDragTarget, context);
+    _parts.Read(fields, "_DragIndicator", m_DragIndicator, context);
+    _parts.Read(fields, "_ShowDragAnimationController", m_ShowDragAnimationController, context);
+}
+
+void EquipItemTutorialDragHelper::Awake()
+{
+    TutorialDragHelper::Awake();
+    _parts.Resolve(*this);
+}
+
 void EquipItemTutorialDragHelper::Update()
 {
     const bool mouseDown = Engine::Input::GetMouseButton(0);

@@ -41,6 +41,10 @@ public:
     /// Puts a loaded picture into the first active raw image under the indicator (nothing without one).
     void OnImageTextureLoaded(const Engine::Ptr<Engine::Texture>& texture);
 
+    /// Reads the framework's fields and the paths of its parts' objects below its own ("_EndDragTarget",
+    /// "_StartDragTarget", "_DragIndicator", "_ShowDragAnimationController").
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     /// Authored set-up ("_EndDragTarget", "_StartDragTarget", "_DragIndicator", "_ShowDragAnimationController").
     void SetMarkers(Engine::Ptr<Engine::RectTransform> endDragTarget,
                     Engine::Ptr<Engine::RectTransform> startDragTarget,
@@ -51,6 +55,8 @@ public:
     }
 
 protected:
+    /// Resolves the authored parts.
+    void Awake() override;
     /// Plays the animation on a release of the primary pointer, kills it on a press.
     void Update() override;
     void OnDestroy() override;
@@ -72,6 +78,7 @@ private:
     // The framework keeps these to itself: copies for placing the markers.
     Engine::Weak<Engine::GameObject> _subject;
     Engine::Weak<Engine::GameObject> _target;
+    Vesk::Tutorials::TutorialTemplateReferences _parts;
 };
 
 } // namespace Cogfront::Entities::Tutorials

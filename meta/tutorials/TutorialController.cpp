@@ -1,10 +1,16 @@
 #include "meta/tutorials/TutorialController.h"
 
+#include <iterator>
+#include <string>
+
 #include "core/events/IGlobalEventAggregator.h"
 #include "core/globalmanager/AGame.h"
 #include "liveops/tutorials/TutorialBubbleController.h"
 #include "liveops/tutorials/TutorialSpotlightController.h"
+#include "liveops/tutorials/TutorialTemplateReferences.h"
 #include "meta/tutorials/TutorialEvents.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Transform.h"
 
@@ -12,6 +18,50 @@ namespace Cogfront::Entities::Tutorial::Scripts
 {
 
 using Vesk::Core::GlobalManager::AGame;
+
+namespace
+{
+
+// A position's name ("TopLeft") or number ("0"); false for anything else.
+bool TutorialControllerParsePosition(const std::string& text, BubblePosition& position)
+{
+    static constexpr const char* names[] = {"TopLeft", "TopRight", "MidRight", "BotRight",
+                                            "BotLeft", "MidLeft",  "Center"};
+    for (int32_t index = 0; index < static_cast<int32_t>(std::size(names)); ++index)
+        if (text == names[index] || text == std::to_string(index))
+        {
+            position = static_cast<BubblePosition>(index);
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+void TutorialController::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ATutorialController::ReadFields(fields, context);
+    Vesk::Tutorials::TutorialTemplateReferences& parts = TemplateReferences();
+    parts.Read(fields, "_DefaultScreenParent", context,
+               [this](const Engine::Ptr<Engine::GameObject>& anchor) { m_DefaultScreenParent = anchor->transform(); });
+    context.ReadObject(fields, "_ScreenPositionParents", [this, &parts, &context](const Engine::Json& anchors) {
+        for (const auto& [key, value] : anchors.items())
+        {
+            static_cast<void>(value);
+            BubblePosition position = BubblePosition::MidRight;
+            if (!TutorialControllerParsePosition(key, position))
+            {
+                context.MarkRead(anchors, key);
+                context.NonFatalError(key, "is no BubblePosition (TopLeft, TopRight, MidRight, BotRight, BotLeft, "
+                                           "MidLeft, Center or 0 to 6); left out");
+                continue;
+            }
+            parts.Read(anchors, key, context, [this, position](const Engine::Ptr<Engine::GameObject>& anchor) {
+                m_ScreenPositionParents[position] = anchor->transform();
+            });
+        }
+    });
+}
 
 void TutorialController::Initialize(FinishCallback onFinish)
 {

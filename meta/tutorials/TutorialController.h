@@ -33,6 +33,10 @@ public:
     /// The anchor of `position`: its own when configured, else the default parent.
     Engine::Ptr<Engine::Transform> ScreenParentFor(BubblePosition position) const;
 
+    /// Reads the framework's fields, "_DefaultScreenParent" (the path of the anchor's object below the controller's)
+    /// and "_ScreenPositionParents" (an object from a BubblePosition's name, or its number, to such a path).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     /// Authored set-up ("_DefaultScreenParent", "_ScreenPositionParents"), before the component is created.
     void SetDefaultScreenParent(Engine::Ptr<Engine::Transform> parent) { m_DefaultScreenParent = std::move(parent); }
     void SetScreenPositionParents(ScreenPositionParents parents) { m_ScreenPositionParents = std::move(parents); }

@@ -4,6 +4,8 @@
 
 #include "meta/tutorials/TutorialController.h"
 #include "meta/tutorials/TutorialStep.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -24,8 +26,31 @@ void TutorialHighlightCornersController::SetTutorialController(const Engine::Ptr
     m_TutorialController = controller;
 }
 
+void TutorialHighlightCornersController::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    _templateReferences.Read(fields, "_CanvasGroup", m_CanvasGroup, context);
+    _templateReferences.Read(fields, "_ArrowHighlight", m_ArrowHighlight, context);
+    if (const auto corners = fields.find("_CornerTransforms"); corners != fields.end() && corners->is_array())
+        m_CornerTransforms.assign(corners->size(), nullptr);
+    context.ReadArray(fields, "_CornerTransforms", [this, &context](const Engine::Json& element, int index) {
+        // Each entry is a path, read as the field of its own name so that its errors say which entry.
+        const std::string key = "_CornerTransforms[" + std::to_string(index) + "]";
+        Engine::Json entry = Engine::Json::object();
+        entry[key] = element;
+        _templateReferences.Read(entry, key, context, [this, index](const Engine::Ptr<Engine::GameObject>& corner) {
+            if (static_cast<std::size_t>(index) < m_CornerTransforms.size())
+                m_CornerTransforms[static_cast<std::size_t>(index)] = corner->GetComponent<Engine::RectTransform>();
+        });
+    });
+    context.ReadNonNegative(fields, "_StandardCornerSize", m_StandardCornerSize);
+    context.ReadNonNegative(fields, "_FadeInDuration", m_FadeInDuration);
+}
+
 void TutorialHighlightCornersController::Awake()
 {
+    _templateReferences.Resolve(*this);
+    if (m_TutorialController.expired())
+        m_TutorialController = GetComponentInParent<TutorialController>(true);
     ResetVisual();
     if (const Engine::Ptr<TutorialController> controller = m_TutorialController.lock(); Engine::IsAlive(controller))
     {

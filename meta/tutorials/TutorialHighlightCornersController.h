@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "liveops/tutorials/TutorialTemplateReferences.h"
+#include "platform/assets/ScriptableObject.h"
 #include "platform/object/Object.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/signals/Delegate.h"
@@ -27,9 +29,14 @@ class TutorialStep;
 
 /// The animated corner frame around a step's spotlighted target, inside the tutorial controller's template: it
 /// grows and fades in when a step that asks for it is entered, and hides when the step is left.
-class TutorialHighlightCornersController final : public Engine::MonoBehaviour
+class TutorialHighlightCornersController final : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
 {
 public:
+    /// Reads the paths of its parts' objects below its own ("_CanvasGroup", "_ArrowHighlight", "_CornerTransforms", a
+    /// list), "_StandardCornerSize" and "_FadeInDuration" (not below 0). The controller it follows is the nearest
+    /// one above it unless set.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
     /// Authored set-up, before the component is created.
     void SetCanvasGroup(Engine::Ptr<Engine::CanvasGroup> group) { m_CanvasGroup = std::move(group); }
     void SetArrowHighlight(Engine::Ptr<Vesk::StateControls::Toggle::AToggleableBehaviour> arrow)
@@ -48,7 +55,7 @@ public:
     const Engine::Ptr<Engine::Sequence>& AnimTween() const { return _animTween; }
 
 protected:
-    /// Starts hidden and follows the controller's steps.
+    /// Resolves its authored parts, starts hidden and follows the controller's steps.
     void Awake() override;
     void OnDestroy() override;
 
@@ -69,6 +76,7 @@ private:
     float m_StandardCornerSize = 49.0f;
     float m_FadeInDuration = 0.3f;
     Engine::Ptr<Engine::Sequence> _animTween;
+    Vesk::Tutorials::TutorialTemplateReferences _templateReferences;
 };
 
 } // namespace Cogfront::Entities::Tutorial::Scripts

@@ -22,8 +22,17 @@ void TutorialWindowController::SetButtons(Engine::Ptr<Engine::Button> nextStep, 
 void TutorialWindowController::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     WindowController::ReadFields(fields, context);
+    _templateReferences.Read(fields, "_NextStepButton", m_NextStepButton, context);
+    _templateReferences.Read(fields, "_CloseWindowButton", m_CloseWindowButton, context);
+    _templateReferences.Read(fields, "_StepsMultiState", m_StepsMultiState, context);
     context.Read(fields, "_ConversionTutorialId", m_ConversionTutorialId);
     context.Read(fields, "_StepStateIds", m_StepStateIds);
+}
+
+void TutorialWindowController::Awake()
+{
+    _templateReferences.Resolve(*this);
+    WindowController::Awake();
 }
 
 void TutorialWindowController::OnWindowOpening()

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "liveops/tutorials/TutorialTemplateReferences.h"
 #include "platform/object/Object.h"
 #include "platform/signals/Delegate.h"
 #include "view/windows/WindowController.h"
@@ -26,7 +27,8 @@ namespace Cogfront::Entities::View::Window::Scripts
 class TutorialWindowController final : public Vesk::View::WindowController<>
 {
 public:
-    /// Reads the view's fields, "_ConversionTutorialId" and "_StepStateIds".
+    /// Reads the view's fields, the paths of its parts' objects below its own ("_NextStepButton", "_CloseWindowButton",
+    /// "_StepsMultiState"), "_ConversionTutorialId" and "_StepStateIds".
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
     /// Authored set-up ("_NextStepButton", "_CloseWindowButton", "_StepsMultiState", "_ConversionTutorialId",
@@ -43,6 +45,8 @@ public:
     int32_t CurrentStepIndex() const { return _currentStepIndex; }
 
 protected:
+    /// Resolves the authored parts, then the view's own set-up.
+    void Awake() override;
     /// Starts at the first page, follows the next button and reports the conversion identifier when set.
     void OnWindowOpening() override;
     /// Stops following the next button.
@@ -59,6 +63,7 @@ private:
     std::string m_ConversionTutorialId;
     std::vector<std::string> m_StepStateIds;
     int32_t _currentStepIndex = 0;
+    Vesk::Tutorials::TutorialTemplateReferences _templateReferences;
 };
 
 } // namespace Cogfront::Entities::View::Window::Scripts

@@ -41,6 +41,7 @@ void RegisterTutorialsTypes(Engine::TypeRegistry& types)
         .Factory();
     types.Register<TutorialHighlightCornersController>(scripts + "TutorialHighlightCornersController")
         .Base<Engine::MonoBehaviour>()
+        .Interface<Engine::IAssetFieldReader>()
         .Factory();
     types.Register<TutorialsManager>(scripts + "TutorialsManager")
         .Base<Vesk::Tutorials::ATutorialsManager>()

@@ -19,7 +19,7 @@ namespace Cogfront::Entities::View::General::Scripts
 {
 
 /// A list of cells on the recycling list, moved by a snapping scroller: the cell nearest to the scroller's position
-/// (halves to even) is the current one, told on every change. Subclasses fill the cells and give their height.
+/// (halves to even) is the current one, told on every change. Subclasses fill the cells.
 template <class TCellData, class TCellDisplay>
 class AFancyScrollViewExtended : public Engine::MonoBehaviour, public Engine::IRecyclingListDataSource
 {
@@ -144,8 +144,16 @@ public:
 protected:
     /// Fills one cell.
     virtual void UpdateCell(TCellDisplay& display, const TCellData& data, int index) = 0;
-    /// The height of one cell, in the list content's units.
-    virtual float CellHeight(int index) const = 0;
+    /// The length of one cell along the list, in the list content's units: the cell template's, measured once by
+    /// the list.
+    virtual float CellHeight(int /*index*/)
+    {
+        const auto list = m_List.lock();
+        if (!Engine::IsAlive(list))
+            return 0.0f;
+        const Engine::Vector2 size = list->GetCellTemplateSize(m_CellDisplayTemplate);
+        return list->horizontal() ? size.x : size.y;
+    }
 
 private:
     void OnScrolled(float position)

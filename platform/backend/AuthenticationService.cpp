@@ -57,6 +57,11 @@ public:
         Unreachable();
         co_return std::vector<PlayerNotification>{};
     }
+    Engine::Task<> DeleteAccountAsync() override
+    {
+        Unreachable();
+        co_return;
+    }
     void SwitchProfile(std::string profileName) override { static_cast<void>(profileName); }
     bool SessionTokenExists() const override { return false; }
     void ClearSessionToken() override {}

@@ -117,6 +117,8 @@ public:
     virtual Engine::Task<std::string> UpdatePlayerNameAsync(std::string playerName) = 0;
     /// Fetches the notifications addressed to the signed-in player, oldest first.
     virtual Engine::Task<std::vector<PlayerNotification>> GetNotificationsAsync() = 0;
+    /// Deletes the signed-in player's account at the backend; the session itself stays until a sign-out.
+    virtual Engine::Task<> DeleteAccountAsync() = 0;
     /// Switches to the local profile of that name (its own stored session); only while signed out.
     virtual void SwitchProfile(std::string profileName) = 0;
     /// True when a session token of the current profile is stored.

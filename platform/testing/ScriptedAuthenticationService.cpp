@@ -132,7 +132,6 @@ void ScriptedAuthenticationService::CompleteSignIn(const std::string& accountId)
 
 Engine::Task<> ScriptedAuthenticationService::SignInAnonymouslyAsync(Engine::GameServices::SignInOptions options)
 {
-    static_cast<void>(options);
     co_await AnswerSignIn(Call::SignInAnonymously);
     std::string stored;
     if (Credentials()->TryGet(SessionTokenKey(), stored))
@@ -142,6 +141,13 @@ Engine::Task<> ScriptedAuthenticationService::SignInAnonymouslyAsync(Engine::Gam
         {
             CompleteSignIn(session->second);
             co_return;
+        }
+        if (!options.CreateAccount)
+        {
+            const AuthenticationException refused(AuthenticationErrorCodes::InvalidParameters,
+                                                  "The session token is not valid");
+            _signInFailed.Dispatch(refused);
+            throw refused;
         }
     }
     Account account;
@@ -268,6 +274,17 @@ ScriptedAuthenticationService::GetNotificationsAsync()
     if (CurrentAccount() == nullptr)
         throw AuthenticationException(AuthenticationErrorCodes::InvalidUserState, "Nobody is signed in");
     co_return backend->notifications;
+}
+
+Engine::Task<> ScriptedAuthenticationService::DeleteAccountAsync()
+{
+    co_await Answer(Call::DeleteAccount);
+    Account* self = CurrentAccount();
+    if (self == nullptr)
+        throw AuthenticationException(AuthenticationErrorCodes::InvalidUserState, "Nobody is signed in");
+    const std::string id = self->id;
+    std::erase_if(backend->accounts, [&id](const Account& account) { return account.id == id; });
+    std::erase_if(backend->sessions, [&id](const auto& session) { return session.second == id; });
 }
 
 void ScriptedAuthenticationService::SwitchProfile(std::string profileName)

@@ -19,7 +19,7 @@ namespace Engine::Testing
 /// error (with notifications) or another exception. A Play Games authorisation code reads
 /// "<platform player id>:<anything>" (without a ':' it is the default platform player's) and is refused when used
 /// again. The session token is kept in a credential store, so a new double over the same store and backend resumes
-/// the session.
+/// the session; a stored session the backend does not know is refused unless the sign-in may create an account.
 class ScriptedAuthenticationService final : public Engine::GameServices::IAuthenticationService
 {
 public:
@@ -31,6 +31,7 @@ public:
         GetPlayerInfo,
         UpdatePlayerName,
         GetNotifications,
+        DeleteAccount,
     };
     enum class Outcome
     {
@@ -109,6 +110,8 @@ public:
     Engine::Task<Engine::GameServices::PlayerInfo> GetPlayerInfoAsync() override;
     Engine::Task<std::string> UpdatePlayerNameAsync(std::string playerName) override;
     Engine::Task<std::vector<Engine::GameServices::PlayerNotification>> GetNotificationsAsync() override;
+    /// Removes the signed-in account and its sessions from the backend.
+    Engine::Task<> DeleteAccountAsync() override;
     void SwitchProfile(std::string profileName) override;
     bool SessionTokenExists() const override;
     void ClearSessionToken() override;

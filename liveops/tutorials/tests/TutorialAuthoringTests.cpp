@@ -252,4 +252,37 @@ TEST_F(TutorialAuthoringTest, AStepThatCannotDoItsTaskIsWarnedAboutAndABadValueI
     EXPECT_EQ(database->Get<TestStepList>("Case5")->StepAt(0)->StepType(), TutorialStepType::TapToContinue);
 }
 
+TEST_F(TutorialAuthoringTest, AListWithoutStepsOrWithAChainThatNeverFollowsIsWarnedAbout)
+{
+    struct Case
+    {
+        const char* fields;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {R"("_Steps": [])", "'_Steps' is empty: the tutorial has no step to show"},
+        {R"("_Steps": [null, {"$type": "TutorialAuthoringTests.Step"}])", "'_Steps[0]' is empty: it is passed over"},
+        {R"("_HasChainedStepList": true)",
+         "'_HasChainedStepList' is set, but '_ChainedStepList' is empty: no list follows this one"},
+        {R"("_ChainedStepList": {"$ref": "Next"})",
+         "'_ChainedStepList' is set, but '_HasChainedStepList' is not: the chained list never starts"},
+    };
+    Write("Next.json",
+          R"({"$type": "TutorialAuthoringTests.StepList", "_Steps": [{"$type": "TutorialAuthoringTests.Step"}]})");
+    for (size_t i = 0; i < cases.size(); ++i)
+        Write("List" + std::to_string(i) + ".json",
+              R"({"$type": "TutorialAuthoringTests.StepList", )" + std::string(cases[i].fields) + "}");
+    database->LoadAll();
+
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        SCOPED_TRACE(cases[i].fields);
+        EXPECT_TRUE(WasLogged(Engine::LogLevel::Warning,
+                              "Asset 'List" + std::to_string(i) + ".json' (StepList): " + cases[i].message));
+        EXPECT_NE(database->Get<TestStepList>("List" + std::to_string(i)), nullptr);
+    }
+    EXPECT_FALSE(WasLogged(Engine::LogLevel::Warning, "Next.json"));
+    EXPECT_TRUE(database->FailedFiles().empty());
+}
+
 } // namespace TutorialAuthoringTests

@@ -5,6 +5,9 @@
 
 #include "gameplay/testing/ClaimingTestSupport.h"
 #include "meta/offers/OfferInstance.h"
+#include "meta/offers/OfferPurchaseConditions.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
 #include "meta/offers/OfferUtility.h"
 #include "meta/offers/decorators/OfferDecorators.h"
 #include "meta/testing/OffersTestSupport.h"
@@ -171,6 +174,76 @@ TEST_F(OfferModelTest, AnOfferInstanceKeepsOneRewardAndReadsItsDefinition)
     EXPECT_EQ(instance->PricingType(), PricingType::Free);
     EXPECT_EQ(instance->VisualBundle(), offer->m_VisualBundle);
     EXPECT_EQ(instance->NameLocalized()->Term(), Vesk::Localization::LocalizedString::UNDEFINED()->Term());
+}
+
+} // namespace
+} // namespace Cogfront::OfferModelTests
+
+namespace Cogfront::OfferModelTests
+{
+namespace
+{
+
+TEST_F(OfferModelTest, TheConditionAndRequirementFollowThePurchasesOfTheirOffer)
+{
+    const auto starter = MakeOffer("starter", Priced(PricingType::Free), Bundle(1, 0));
+    const auto other = MakeOffer("other", Priced(PricingType::Free), Bundle(1, 0));
+    auto condition = Engine::MakeObject<IsOfferPurchasedCondition>();
+    condition->m_OfferProvider = starter;
+    auto requirement = Engine::MakeObject<OfferPurchasedRequirement>();
+    requirement->m_Offer = starter;
+    int told = 0;
+    requirement->StateChangedSignal().AddListener([&told] { ++told; });
+    requirement->RegisterListeners();
+    EXPECT_EQ(told, 0) << "no offer service yet";
+    EXPECT_FALSE(requirement->GetValue());
+
+    LoadOffers({});
+    EXPECT_EQ(told, 1) << "told once the service registered";
+    Purchased(Current(other));
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(condition->GetValue());
+    Purchased(Current(starter));
+    EXPECT_EQ(told, 2);
+    EXPECT_TRUE(condition->GetValue());
+    EXPECT_TRUE(requirement->Evaluate());
+    clock().AdvanceSeconds(1);
+    offerManager->ResetOfferPurchased("starter");
+    EXPECT_TRUE(condition->GetValue()) << "resets are not considered";
+    requirement->UnregisterListeners();
+    Purchased(Current(starter));
+    EXPECT_EQ(told, 2);
+}
+
+TEST_F(OfferModelTest, AnAuthoredOfferIsReadWithItsSalesAndLookAndAMissingLookIsReported)
+{
+    const auto read = [this](const std::string& json, Engine::Ptr<OfferDefinitionProvider>& provider) {
+        Engine::AssetLoadContext context(*database, Engine::TypeRegistry::Global(), "Offer.json", nullptr);
+        provider = Engine::MakeObject<OfferDefinitionProvider>();
+        provider->ReadFields(Engine::ParseJson(json), context);
+        return context.NonFatalErrorCount() + context.ErrorCount();
+    };
+    Engine::Ptr<OfferDefinitionProvider> provider;
+    EXPECT_EQ(read(R"({"_UniqueID": "starter", "_OneTimePurchase": true, "_DoubleFirstPurchase": true,
+        "_PricingData": {"_PricingType": 4},
+        "_VisualBundle": {"_LocalizationParameters": [{"_Key": "amount", "_Value": "10"}]},
+        "_ClaimMetaData": {"_OpenWindow": false},
+        "_Variants": [{"$type": "Cogfront.OneTimeSaleVariant", "_VariantID": "spring",
+                       "_VisualBundleOverride": {"_LocalizationParameters": [{"_Key": "amount", "_Value": "20"}]}}]})",
+                   provider),
+              0);
+    EXPECT_EQ(provider->OfferID(), "starter");
+    EXPECT_TRUE(provider->m_OneTimePurchase);
+    EXPECT_TRUE(provider->m_DoubleFirstPurchase);
+    EXPECT_EQ(provider->PricingType(), PricingType::Free);
+    ASSERT_EQ(provider->LocalizationParameters().size(), 1u);
+    EXPECT_EQ(provider->LocalizationParameters()[0]->Value(), "10");
+    ASSERT_EQ(provider->Variants().size(), 1u);
+    EXPECT_EQ(provider->Variants()[0]->VariantID(), "spring");
+    ASSERT_TRUE(provider->Variants()[0]->VisualBundleOverride());
+
+    EXPECT_EQ(read(R"({"_UniqueID": "bare"})", provider), 1);
+    EXPECT_TRUE(WasLogged(Engine::LogLevel::Error, "the offer has no look"));
 }
 
 } // namespace

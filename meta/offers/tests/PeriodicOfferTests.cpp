@@ -6,11 +6,14 @@
 
 #include "currency/regeneration/CurrencyDefinitionRegenInt.h"
 #include "gameplay/testing/ClaimingTestSupport.h"
+#include "meta/offers/PeriodicOfferNotificationPreset.h"
 #include "meta/offers/PeriodicOfferSelectorDefinitionProvider.h"
 #include "meta/offers/handlers/OfferHandlers.h"
 #include "meta/testing/OffersTestSupport.h"
 #include "presentation/notificationicons/GlobalNotificationHolder.h"
+#include "progression/unlockables/ARequirement.h"
 #include "progression/timers/TimerManager.h"
+#include "purchasing/offers/OfferManager.h"
 
 namespace Cogfront::PeriodicOfferTests
 {
@@ -230,6 +233,63 @@ TEST_F(PeriodicOfferTest, WithoutTheGameOfferServiceTheCountIsZeroAndCannotBeWri
     daily->SetCurrentPurchaseCount(3);
     EXPECT_TRUE(WasLogged(Engine::LogLevel::Error, "Cannot change periodic offer purchase count"));
     EXPECT_EQ(daily->CurrentPurchaseCount(), 0);
+}
+
+/// A requirement answering a fixed value.
+class FixedRequirement final : public Vesk::Unlockables::ARequirement
+{
+public:
+    explicit FixedRequirement(bool holds) : _holds(holds) {}
+    bool Evaluate() override { return _holds; }
+
+private:
+    bool _holds;
+};
+
+TEST_F(PeriodicOfferTest, TheOfferNotificationFiresWhenThePeriodEndsWhileTheOfferCanBeBought)
+{
+    enum class Setting
+    {
+        ThreeHoursLeft,
+        ConditionFails,
+        OfferUnavailable,
+        NoTimerManager,
+    };
+    for (const Setting setting :
+         {Setting::ThreeHoursLeft, Setting::ConditionFails, Setting::OfferUnavailable, Setting::NoTimerManager})
+    {
+        SCOPED_TRACE(static_cast<int>(setting));
+        clock().SetNow(sys_days{year{2026} / March / 4} + hours{21} - minutes{120});
+        MakeDaily({Variant("a", 1, Priced(PricingType::Free))});
+        if (setting == Setting::OfferUnavailable)
+            daily->SetRequirement(Engine::MakeObject<FixedRequirement>(false));
+        Start();
+        auto preset = Engine::MakeObject<PeriodicOfferNotificationPreset>();
+        preset->SetOffer(daily);
+        preset->CustomDataPairs().Set("screen", "shop");
+        if (setting == Setting::ConditionFails)
+            preset->SetCondition(Engine::MakeObject<FixedRequirement>(false));
+        if (setting == Setting::NoTimerManager)
+            Engine::DestroyImmediate(timers->gameObject());
+        Vesk::Notifications::ALocalNotificationPreset::CustomData data;
+        const auto schedule = preset->OnRescheduleRequest(data);
+        EXPECT_EQ(data.at("screen"), "shop");
+        if (setting == Setting::ThreeHoursLeft)
+        {
+            ASSERT_TRUE(schedule.has_value());
+            EXPECT_EQ(schedule->m_Type, Vesk::Notifications::ScheduleTypes::SingleAfterTime);
+            EXPECT_EQ(schedule->m_FirstTriggerAfterTime.Value(), Engine::TimeSpans::FromHours(3));
+        }
+        else
+            EXPECT_FALSE(schedule.has_value());
+        Stop();
+        periodicCache->GetValue()->SetList(std::nullopt);
+        periodicCounter->GetValue()->SetList(std::nullopt);
+    }
+    Vesk::Notifications::ALocalNotificationPreset::DependencySet dependencies;
+    Engine::MakeObject<PeriodicOfferNotificationPreset>()->PopulateDependencies(dependencies);
+    EXPECT_EQ(dependencies, (Vesk::Notifications::ALocalNotificationPreset::DependencySet{
+                                typeid(Vesk::UniversalOffers::OfferManager), typeid(Vesk::Timer::ITimerManager)}));
 }
 
 } // namespace

@@ -7,9 +7,18 @@
 #include "meta/tutorials/AddCurrencyAction.h"
 #include "meta/tutorials/AddGearsToShopQueue.h"
 #include "meta/tutorials/IsScreenActiveCondition.h"
+#include "meta/tutorials/EquipItemTutorialDragHelper.h"
+#include "meta/tutorials/TutorialController.h"
+#include "meta/tutorials/TutorialHighlightCornersController.h"
 #include "meta/tutorials/TutorialStep.h"
 #include "meta/tutorials/TutorialStepList.h"
+#include "meta/tutorials/TutorialWindowController.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/Prefab.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "presentation/localization/LocalizedString.h"
@@ -111,6 +120,52 @@ TEST_F(TutorialAuthoringTest, BadStepValuesAreReportedAndLeaveTheDefaults)
     const auto add = std::dynamic_pointer_cast<AddCurrencyAction>(step.ExecuteOnEnter().at(0));
     ASSERT_NE(add, nullptr);
     EXPECT_EQ(add->CurrencyAmount(), nullptr);
+}
+
+TEST_F(TutorialAuthoringTest, AnAuthoredControllerTemplateNamesItsAnchorsAndTheGamePartsTheirObjects)
+{
+    Write("Controller.json", R"({"$type": "Engine.Prefab", "root": {"name": "Controller",
+        "components": [{"$type": "Engine.RectTransform"},
+            {"$type": "Entities.Tutorial.Scripts.TutorialController", "_DefaultScreenParent": "Anchors/Default",
+             "_ScreenPositionParents": {"TopLeft": "Anchors/TopLeft", "3": "Anchors/BotRight", "Up": "Anchors"}}],
+        "children": [
+            {"name": "Anchors", "components": [{"$type": "Engine.RectTransform"}], "children": [
+                {"name": "Default", "components": [{"$type": "Engine.RectTransform"}]},
+                {"name": "TopLeft", "components": [{"$type": "Engine.RectTransform"}]},
+                {"name": "BotRight", "components": [{"$type": "Engine.RectTransform"}]}]},
+            {"name": "Corners", "components": [{"$type": "Engine.RectTransform"}, {"$type": "Engine.CanvasGroup"},
+                {"$type": "Entities.Tutorial.Scripts.TutorialHighlightCornersController", "_CanvasGroup": "",
+                 "_CornerTransforms": ["A", "B"], "_StandardCornerSize": 40, "_FadeInDuration": 0.2}],
+             "children": [{"name": "A", "components": [{"$type": "Engine.RectTransform"}]},
+                          {"name": "B", "components": [{"$type": "Engine.RectTransform"}]}]},
+            {"name": "Aid", "components": [{"$type": "Engine.RectTransform"},
+                {"$type": "Entities.Tutorials.EquipItemTutorialDragHelper", "_EndDragTarget": "End",
+                 "_StartDragTarget": "Start", "_DragIndicator": "Missing"}],
+             "children": [{"name": "End", "components": [{"$type": "Engine.RectTransform"}]},
+                          {"name": "Start", "components": [{"$type": "Engine.RectTransform"}]}]}]}})");
+    database->LoadAll();
+
+    // The template's components read their fields when it is first copied.
+    const auto copy = Engine::Instantiate(database->Get<Engine::Prefab>("Controller"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(log().ContainsFragment("._ScreenPositionParents.Up' is no BubblePosition"));
+    const auto controller = copy->GetComponent<TutorialController>();
+    ASSERT_NE(controller, nullptr);
+    const auto anchorOf = [&controller](BubblePosition position) {
+        const auto anchor = controller->ScreenParentFor(position);
+        return anchor != nullptr ? anchor->gameObject()->Name() : std::string("(none)");
+    };
+    EXPECT_EQ(anchorOf(BubblePosition::TopLeft), "TopLeft");
+    EXPECT_EQ(anchorOf(BubblePosition::BotRight), "BotRight");
+    EXPECT_EQ(anchorOf(BubblePosition::Center), "Default");
+    // The corner frame starts hidden through its canvas group; the aid's missing indicator is reported.
+    const auto corners = copy->transform()->Find("Corners");
+    ASSERT_NE(corners, nullptr);
+    EXPECT_EQ(corners->localScale(), Engine::Vector3::zero());
+    EXPECT_EQ(corners->gameObject()->GetComponent<Engine::CanvasGroup>()->alpha(), 0.0f);
+    EXPECT_TRUE(log().ContainsFragment("field '_DragIndicator': no object at 'Missing' below 'Aid'; left empty"));
+    EXPECT_FALSE(log().ContainsFragment("field '_CornerTransforms"));
+    Engine::DestroyImmediate(copy);
 }
 
 } // namespace

@@ -26,12 +26,11 @@ public:
     int shown = -1;
 };
 
-// Cells of 100 units showing their number.
+// Cells showing their number.
 class NumberList final : public Entities::View::General::Scripts::AFancyScrollViewExtended<int, NumberCell>
 {
 protected:
     void UpdateCell(NumberCell& display, const int& data, int) override { display.shown = data; }
-    float CellHeight(int) const override { return 100.0f; }
 };
 
 // A 200 x 300 scroll view with the recycling list, its scroller and the cell view, initialised.
@@ -52,7 +51,7 @@ protected:
         cells->m_List = list;
         cells->m_Scroller = scroller;
         cells->m_CellDisplayTemplate = Engine::Prefab::FromFiller("Cell", [](const Ptr<GameObject>& root) {
-            root->AddComponent<Engine::RectTransform>();
+            root->AddComponent<Engine::RectTransform>()->SetSizeDelta({200, 100});
             root->AddComponent<NumberCell>();
         });
         cells->Initialize();
@@ -71,6 +70,7 @@ TEST_F(FancyScrollViewTest, TheScrollerPositionSelectsTheNearestCellHalvesToEven
     cells->UpdateData({10, 11, 12, 13, 14});
     EXPECT_EQ(scroller->totalCount(), 5);
     EXPECT_EQ(list->GetBuiltRow(1)->GetComponent<NumberCell>()->shown, 11);
+    EXPECT_FLOAT_EQ(list->GetRowStartPosition(3), 300.0f) << "cells as long as their template";
     struct Case
     {
         float position;

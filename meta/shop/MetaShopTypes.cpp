@@ -1,0 +1,35 @@
+#include "meta/shop/MetaShopTypes.h"
+
+#include "meta/shop/ShopManager.h"
+#include "meta/shop/ShopViews.h"
+#include "platform/reflection/TypeBuilder.h"
+
+namespace Cogfront
+{
+
+void RegisterMetaShopTypes(Engine::TypeRegistry& types)
+{
+    types.Register<AOpenShopWindowButton>("Cogfront.AOpenShopWindowButton")
+        .Base<Vesk::View::AViewBehaviour>()
+        .Abstract();
+    types.Register<DiamondsDoubleOfferListener>("Cogfront.DiamondsDoubleOfferListener")
+        .Base<Vesk::View::AViewBehaviour>()
+        .Factory();
+    types.Register<ShopConfig>("Cogfront.ShopConfig").Base<Engine::ScriptableObject>().Factory();
+    types.Register<ShopManager>("Cogfront.ShopManager")
+        .Base<Engine::MonoBehaviour>()
+        .Interface<Vesk::Loader::ILoadable>()
+        .Interface<Engine::IAssetFieldReader>()
+        .Factory();
+    types.Register<ShopPanelController>("Cogfront.ShopPanelController")
+        .Base<Vesk::View::ParentViewBehaviour>()
+        .Factory();
+    types.Register<ShopSectionController>("Cogfront.ShopSectionController")
+        .Base<Vesk::View::ParentViewBehaviour>()
+        .Factory();
+    types.Register<ShopUnlockedRequirement>("Cogfront.ShopUnlockedRequirement")
+        .Base<Vesk::Unlockables::ABoolRequirement>()
+        .Factory();
+}
+
+} // namespace Cogfront
