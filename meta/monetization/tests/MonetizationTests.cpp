@@ -212,12 +212,19 @@ TEST_F(MonetizationTest, AnAdvertServiceRegisteredAfterThePolicyStartsStillStart
     EXPECT_FALSE(policy->CanShowInterstitial(false));
     EXPECT_TRUE(policy->CanShowInterstitial(true));
 
-    bool closed = false;
+    Strings closed;
     policy->CancelInterestCooldown();
     StepSeconds(1.0);
-    ASSERT_TRUE(policy->ShowInterstitialIfPossible("level_end", [&closed] { closed = true; }));
+    ASSERT_TRUE(policy->ShowInterstitialIfPossible("level_end", [&closed] { closed.push_back("first"); }));
     ads->OnInterstitialVisibleChangeSignal().Dispatch(false);
-    EXPECT_TRUE(closed);
+    EXPECT_EQ(closed, (Strings{"first"}));
+
+    // A later request that fails still drops the callback of the one before it.
+    ASSERT_TRUE(policy->ShowInterstitialIfPossible("level_end", [&closed] { closed.push_back("second"); }));
+    ads->m_Adverts[0]->GetComponent<ScriptedInterstitial>()->Starts = false;
+    EXPECT_FALSE(policy->ShowInterstitialIfPossible("level_end", [&closed] { closed.push_back("third"); }));
+    ads->OnInterstitialFailedToDisplaySignal().Dispatch(nullptr);
+    EXPECT_EQ(closed, (Strings{"first"}));
 }
 
 TEST_F(MonetizationTest, BuyingTheRemovalTwiceRaisesOneEventWhichHidesTheBanner)
