@@ -1,7 +1,9 @@
 #include "meta/offerwall/MetaOfferWallTypes.h"
 
 #include "meta/offerwall/OfferWallClaimWindowController.h"
+#include "meta/offerwall/OfferWallDisplay.h"
 #include "meta/offerwall/OfferWallManager.h"
+#include "meta/offerwall/ShowOfferWallMessageTask.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace Cogfront
@@ -13,8 +15,14 @@ void RegisterMetaOfferWallTypes(Engine::TypeRegistry& types)
     types.Register<OfferWallClaimWindowController>("Cogfront.Entities.OfferWall.OfferWallClaimWindowController")
         .Base<Vesk::View::BaseWindowController>()
         .Factory();
+    types.Register<OfferWallDisplay>("Cogfront.Entities.OfferWall.OfferWallDisplay")
+        .Base<Vesk::View::AViewBehaviour>()
+        .Factory();
     types.Register<OfferWallManager>("Cogfront.Entities.OfferWall.OfferWallManager")
         .Base<Vesk::Adverts::OfferWallUtils::AOfferWallManager>()
+        .Factory();
+    types.Register<ShowOfferWallMessageTask>("Cogfront.Entities.OfferWall.ShowOfferWallMessageTask")
+        .Base<Vesk::TaskQueue::AQueueableTask>()
         .Factory();
 }
 

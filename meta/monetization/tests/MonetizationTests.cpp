@@ -12,6 +12,8 @@
 #include "meta/monetization/AdPlacementsConfigData.h"
 #include "meta/monetization/AdsManager.h"
 #include "meta/monetization/AdsRemovedEvent.h"
+#include "meta/monetization/HasRemoveAdsRequirement.h"
+#include "meta/monetization/MonetizationConditions.h"
 #include "meta/monetization/MonetizationConfigData.h"
 #include "meta/monetization/MonetizationManager.h"
 #include "meta/monetization/MonetizationSO.h"
@@ -210,12 +212,19 @@ TEST_F(MonetizationTest, AnAdvertServiceRegisteredAfterThePolicyStartsStillStart
     EXPECT_FALSE(policy->CanShowInterstitial(false));
     EXPECT_TRUE(policy->CanShowInterstitial(true));
 
-    bool closed = false;
+    Strings closed;
     policy->CancelInterestCooldown();
     StepSeconds(1.0);
-    ASSERT_TRUE(policy->ShowInterstitialIfPossible("level_end", [&closed] { closed = true; }));
+    ASSERT_TRUE(policy->ShowInterstitialIfPossible("level_end", [&closed] { closed.push_back("first"); }));
     ads->OnInterstitialVisibleChangeSignal().Dispatch(false);
-    EXPECT_TRUE(closed);
+    EXPECT_EQ(closed, (Strings{"first"}));
+
+    // A later request that fails still drops the callback of the one before it.
+    ASSERT_TRUE(policy->ShowInterstitialIfPossible("level_end", [&closed] { closed.push_back("second"); }));
+    ads->m_Adverts[0]->GetComponent<ScriptedInterstitial>()->Starts = false;
+    EXPECT_FALSE(policy->ShowInterstitialIfPossible("level_end", [&closed] { closed.push_back("third"); }));
+    ads->OnInterstitialFailedToDisplaySignal().Dispatch(nullptr);
+    EXPECT_EQ(closed, (Strings{"first"}));
 }
 
 TEST_F(MonetizationTest, BuyingTheRemovalTwiceRaisesOneEventWhichHidesTheBanner)
@@ -235,6 +244,48 @@ TEST_F(MonetizationTest, BuyingTheRemovalTwiceRaisesOneEventWhichHidesTheBanner)
     EXPECT_EQ(ScriptedJournal(), (Strings{"Net hides banner"}));
     EXPECT_FALSE(policy->CanShowAds());
     AGame::GlobalEventAggregator()->Unregister<AdsRemovedEvent>(counter);
+}
+
+TEST_F(MonetizationTest, TheRemovalRequirementFollowsTheEventAndTheRetentionConditionIsNeverMet)
+{
+    LoadAds();
+    HasRemoveAdsRequirement requirement;
+    requirement.RegisterListeners();
+    int changes = 0;
+    requirement.StateChangedSignal().AddListener([&changes] { ++changes; });
+    EXPECT_FALSE(requirement.Evaluate());
+    ads->SetHasRemoveAds(true);
+    EXPECT_TRUE(requirement.Evaluate());
+    EXPECT_EQ(changes, 1);
+    requirement.UnregisterListeners();
+    ads->SetHasRemoveAds(false);
+    ads->SetHasRemoveAds(true);
+    EXPECT_EQ(changes, 1);
+
+    using Rule = Vesk::Conditions::ComparisonActivationRule;
+    for (Rule rule : {Rule::GreaterOrEqualsTo, Rule::GreaterThan, Rule::EqualsTo, Rule::LessOrEqualsTo, Rule::LessThan,
+                      Rule::NotEqualsTo})
+        for (int32_t activation : {-1, 0, 1})
+        {
+            ReachedRetentionCondition condition;
+            condition.SetActivationRule(rule);
+            condition.SetActivationValue(activation);
+            EXPECT_FALSE(condition.Evaluate()) << static_cast<int>(rule) << " " << activation;
+        }
+}
+
+TEST_F(MonetizationTest, TheTimeConditionsReadTheirStartsOnlyWhileThePolicyIsThere)
+{
+    SecondsFromSessionStartCondition session;
+    session.SetActivationRule(Vesk::Conditions::ComparisonActivationRule::GreaterOrEqualsTo);
+    session.SetActivationValue(0);
+    EXPECT_FALSE(session.Evaluate()) << "no policy";
+    StartPolicy(true);
+    clock().AdvanceSeconds(90.0);
+    EXPECT_EQ(policy->GetSecondsFromSessionStart(), 90);
+    EXPECT_EQ(policy->GetSecondsFromStartOfCurrentMatch(), 0) << "no match recorded";
+    session.SetActivationValue(90);
+    EXPECT_TRUE(session.Evaluate());
 }
 
 } // namespace

@@ -13,7 +13,9 @@
 #include "data/testing/DataContainerTestSupport.h"
 #include "meta/offerwall/OfferWallClaimContext.h"
 #include "meta/offerwall/OfferWallClaimWindowController.h"
+#include "meta/offerwall/OfferWallDisplay.h"
 #include "meta/offerwall/OfferWallManager.h"
+#include "meta/offerwall/ShowOfferWallMessageTask.h"
 #include "platform/assets/Prefab.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -192,6 +194,38 @@ TEST_F(OfferWallTest, EachShowingOfTheViewAsksForOneCurrencyUpdate)
         asked += entry == "Net asked for currency" ? 1 : 0;
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(wall->AllowAsyncCreditUpdates());
+}
+
+TEST_F(OfferWallTest, TheButtonFollowsTheWallAndAFailedClickIsLogged)
+{
+    auto object = Engine::GameObject::Create("WallButton");
+    object->SetActive(false);
+    auto button = object->AddComponent<Engine::Button>();
+    auto display = object->AddComponent<OfferWallDisplay>();
+    display->m_Button = button;
+    display->m_LocationID = "menu";
+    object->SetActive(true);
+    Step();
+    const auto part = ads->m_Adverts[0]->GetComponent<ScriptedOfferWall>();
+    struct Case
+    {
+        bool loaded;
+        bool visible;
+        OfferWallState state;
+    };
+    for (const Case& c : {Case{false, false, OfferWallState::Unavailable}, Case{true, false, OfferWallState::Ready},
+                          Case{true, true, OfferWallState::Opened}})
+    {
+        part->Loaded = c.loaded;
+        part->Visible = c.visible;
+        EXPECT_EQ(display->CurrentState(), c.state) << ToString(c.state);
+    }
+
+    part->Starts = false;
+    button->onClick().Dispatch();
+    EXPECT_TRUE(WasLogged(Engine::LogLevel::Error, "[OfferWall] Failed to show on Click"));
+    ShowOfferWallMessageTask task(3);
+    EXPECT_TRUE(task.Execute(Engine::CancellationToken()).IsCompletedSuccessfully()) << "no such network: at once";
 }
 
 } // namespace
