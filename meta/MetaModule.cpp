@@ -3,6 +3,7 @@
 #include "backend/integrations/BackendIntegrationsModule.h"
 #include "meta/analytics/MetaAnalyticsTypes.h"
 #include "meta/deeplinking/MetaDeepLinkingTypes.h"
+#include "meta/loader/MetaLoaderTypes.h"
 #include "meta/messages/MessagesTypes.h"
 #include "meta/monetization/MonetizationTypes.h"
 #include "meta/navigation/MetaNavigationTypes.h"
@@ -35,6 +36,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
     RegisterMessagesTypes(types);
     RegisterMetaAnalyticsTypes(types);
     RegisterMetaDeepLinkingTypes(types);
+    RegisterMetaLoaderTypes(types);
     RegisterMetaNavigationTypes(types);
     RegisterMetaNewsTypes(types);
     RegisterMonetizationTypes(types);
