@@ -6,6 +6,7 @@
 #include "meta/authentication/MetaAuthenticationTypes.h"
 #include "meta/cloudsave/MetaCloudSaveTypes.h"
 #include "meta/deeplinking/MetaDeepLinkingTypes.h"
+#include "meta/loader/MetaLoaderTypes.h"
 #include "meta/messages/MessagesTypes.h"
 #include "meta/monetization/MonetizationTypes.h"
 #include "meta/navigation/MetaNavigationTypes.h"
@@ -47,6 +48,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
     RegisterMetaAuthenticationTypes(types);
     RegisterMetaCloudSaveTypes(types);
     RegisterMetaDeepLinkingTypes(types);
+    RegisterMetaLoaderTypes(types);
     RegisterMetaNavigationTypes(types);
     RegisterMetaNewsTypes(types);
     RegisterMetaOfferWallTypes(types);

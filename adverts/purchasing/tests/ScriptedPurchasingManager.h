@@ -16,12 +16,13 @@ class ScriptedPurchasingManager final : public Engine::Object, public Vesk::Purc
 {
 public:
     std::vector<std::string> Initiated;
+    int InitializeCalls = 0;
 
     bool Initialized() const override { return true; }
     Engine::Signal<>& OnStateChange() override { return _stateChange; }
     const std::optional<std::string>& CurrentPurchaseID() const override { return _current; }
     bool PurchaseInProgress() const override { return false; }
-    void InitializePurchasing() override {}
+    void InitializePurchasing() override { ++InitializeCalls; }
     Engine::Ptr<Engine::Purchasing::Product> GetProduct(const std::string&) override { return nullptr; }
     std::optional<std::vector<std::string>> GetProductIDs() override { return std::nullopt; }
     bool InitiatePurchase(const std::string& productID) override
