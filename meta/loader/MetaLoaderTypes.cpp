@@ -1,5 +1,6 @@
 #include "meta/loader/MetaLoaderTypes.h"
 
+#include "meta/loader/IsFirstMissionCondition.h"
 #include "meta/loader/LoaderController.h"
 #include "meta/loader/TutorialLoadFinalizer.h"
 #include "platform/reflection/TypeBuilder.h"
@@ -9,6 +10,10 @@ namespace Cogfront
 
 void RegisterMetaLoaderTypes(Engine::TypeRegistry& types)
 {
+    types
+        .Register<Entities::Global::Scripts::IsFirstMissionCondition>("Entities.Global.Scripts.IsFirstMissionCondition")
+        .Base<Vesk::Conditions::ABoolCondition>()
+        .Factory();
     types.Register<Entities::Global::Scripts::LoaderController>("Entities.Global.Scripts.LoaderController")
         .Base<Vesk::Loader::BaseLoaderController>()
         .Factory();

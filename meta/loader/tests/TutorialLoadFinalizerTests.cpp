@@ -8,6 +8,7 @@
 #include "gameplay/worlds/WorldInstance.h"
 #include "liveops/tutorials/ITutorialsManager.h"
 #include "liveops/tutorials/TutorialFlag.h"
+#include "meta/loader/IsFirstMissionCondition.h"
 #include "meta/loader/TutorialLoadFinalizer.h"
 #include "meta/tutorials/TutorialStepList.h"
 
@@ -77,6 +78,8 @@ TEST_F(TutorialLoadFinalizerTest, TheMissionAlwaysStartsAndOnlyTheFirstMissionOf
         worlds->SetCurrentWorld(world);
         tutorials->Accepts = entry.tutorialAccepts;
         tutorials->Started.clear();
+        EXPECT_EQ(Engine::MakeObject<IsFirstMissionCondition>()->Evaluate(), entry.expected)
+            << "the condition that picks this finalizer in a list agrees";
 
         Engine::Task<bool> finalized = finalizer->TryFinalizeLoad();
         StepUntil([&finalized] { return finalized.IsCompleted(); }, 60);
