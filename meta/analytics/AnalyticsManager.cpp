@@ -48,27 +48,6 @@ template <size_t N> bool AnalyticsIsEligible(const std::array<int32_t, N>& value
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-const char* AnalyticsPricingTypeName(Vesk::UniversalOffers::PricingType type)
-{
-    using Vesk::UniversalOffers::PricingType;
-    switch (type)
-    {
-    case PricingType::VirtualCurrency:
-        return "VirtualCurrency";
-    case PricingType::RealCurrency:
-        return "RealCurrency";
-    case PricingType::Advert:
-        return "Advert";
-    case PricingType::Free:
-        return "Free";
-    case PricingType::Variable:
-        return "Variable";
-    case PricingType::Undefined:
-        break;
-    }
-    return "Undefined";
-}
-
 const char* AnalyticsShareResultName(ShareGameResult result)
 {
     switch (result)
@@ -335,8 +314,9 @@ void AnalyticsManager::OnOfferPurchased(Vesk::UniversalOffers::OfferManager::Off
     }
     using Vesk::UniversalOffers::PricingType;
     const PricingType type = offer->PricingType();
-    AnalyticsParameters parameters{AnalyticsParameter("offer_id", offer->OfferID()),
-                                   AnalyticsParameter("offer_price_type_id", AnalyticsPricingTypeName(type))};
+    AnalyticsParameters parameters{
+        AnalyticsParameter("offer_id", offer->OfferID()),
+        AnalyticsParameter("offer_price_type_id", Vesk::UniversalOffers::PricingTypeName(type))};
     if (type == PricingType::VirtualCurrency)
         parameters.push_back(CurrencyParameter("{0}_spent", offer->Price()));
     else if (type == PricingType::RealCurrency)

@@ -90,4 +90,24 @@ void PricingData::ReadFields(const Engine::Json& fields, Engine::AssetLoadContex
     context.ReadNonNegative(fields, "_VariablePrice", m_VariablePrice);
 }
 
+const char* PricingTypeName(PricingType type)
+{
+    switch (type)
+    {
+    case PricingType::VirtualCurrency:
+        return "VirtualCurrency";
+    case PricingType::RealCurrency:
+        return "RealCurrency";
+    case PricingType::Advert:
+        return "Advert";
+    case PricingType::Free:
+        return "Free";
+    case PricingType::Variable:
+        return "Variable";
+    case PricingType::Undefined:
+        break;
+    }
+    return "Undefined";
+}
+
 } // namespace Vesk::UniversalOffers

@@ -25,6 +25,9 @@ enum class PricingType : int32_t
     Variable = 5,
 };
 
+/// The price type's name as written in analytics and in the offer views' visual states ("Undefined" for any other).
+const char* PricingTypeName(PricingType type);
+
 /// The price record every offer carries: its price type and what that type needs (a store product, a currency
 /// amount, an advert count, or an integer variable and the amount taken from it).
 class PricingData : public Engine::IAssetFieldReader

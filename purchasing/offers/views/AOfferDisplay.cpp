@@ -11,31 +11,6 @@
 
 namespace Vesk::UniversalOffers::View
 {
-namespace
-{
-
-// The price type's name, which is also the name of the visual state it applies.
-const char* OfferDisplayPricingTypeName(PricingType type)
-{
-    switch (type)
-    {
-    case PricingType::VirtualCurrency:
-        return "VirtualCurrency";
-    case PricingType::RealCurrency:
-        return "RealCurrency";
-    case PricingType::Advert:
-        return "Advert";
-    case PricingType::Free:
-        return "Free";
-    case PricingType::Variable:
-        return "Variable";
-    case PricingType::Undefined:
-        break;
-    }
-    return "Undefined";
-}
-
-} // namespace
 
 void AOfferDisplay<>::RefreshVisual()
 {
@@ -51,7 +26,7 @@ void AOfferDisplay<>::RefreshVisual()
         return;
     }
     if (const auto visual = m_PriceTypeState.lock(); Engine::IsAlive(visual))
-        visual->ApplyState(std::string(OfferDisplayPricingTypeName(offer->PricingType())));
+        visual->ApplyState(std::string(PricingTypeName(offer->PricingType())));
     const bool available = offer->IsAvailable();
     if (Engine::IsAlive(toggle))
         toggle->SetState(available);
