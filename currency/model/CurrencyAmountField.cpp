@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "currency/model/ACurrencyDefinition.h"
+#include "platform/assets/AssetLoadContext.h"
 
 namespace Vesk::CurrencySystem
 {
@@ -19,6 +20,12 @@ CurrencyAmountField::CurrencyAmountField(const ICurrencyAmount<>* amount)
         m_Currency = fractional->CurrencyDefinition();
         m_Amount = fractional->Value();
     }
+}
+
+void CurrencyAmountField::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadReference(fields, "_Currency", m_Currency);
+    context.Read(fields, "_Amount", m_Amount);
 }
 
 bool CurrencyAmountField::IsIntAmount() const

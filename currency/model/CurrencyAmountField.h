@@ -3,6 +3,12 @@
 #include <cstdint>
 
 #include "currency/model/CurrencyAmount.h"
+#include "platform/json/JsonFwd.h"
+
+namespace Engine
+{
+class AssetLoadContext;
+} // namespace Engine
 
 namespace Vesk::CurrencySystem
 {
@@ -32,6 +38,9 @@ public:
     double Amount() const;
     /// Stores the amount unrounded.
     void SetAmount(double amount) { m_Amount = amount; }
+    /// Reads "_Currency" (reference) and "_Amount" into this field; absent keys keep their values. The field must
+    /// live as long as the asset read: the database empties the currency when the referenced asset fails to load.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context);
 
     /// None without a currency; an int amount of _Amount × multiplier (nearest even) or a double one.
     Engine::Ptr<ICurrencyAmount<>> ToCurrencyAmount(double multiplier = 1.0) const;

@@ -2,8 +2,10 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "data/spritesheets/SpriteSheetDefinition.h"
 #include "data/values/ValueJson.h"
@@ -20,13 +22,31 @@ bool Present(const Engine::Json& fields, std::string_view key)
     return fields.is_object() && fields.contains(key) && !fields.at(std::string(key)).is_null();
 }
 
-// Reads fields[key] = {"_List": [{"_Key", "_Value"}]} into `out`; keys are references kept in `keys`.
-template <class TVisualID, class V, class ReadValue>
-void ReadVisualMap(const Engine::Json& fields, std::string_view key, std::map<Engine::Ptr<TVisualID>, V>& out,
-                   std::deque<Engine::Ptr<TVisualID>>& keys, Engine::AssetLoadContext& context, ReadValue readValue)
+// The dictionary of the kept pairs of the last list read; a pair whose key or referenced value was emptied since
+// is left out.
+template <class Pairs, class Map> void MakeVisualMap(const Pairs& pairs, Map& out)
+{
+    Map made;
+    for (size_t i = pairs.First; i < pairs.Pairs.size(); ++i)
+    {
+        const auto& pair = pairs.Pairs[i];
+        bool emptied = !pair.Key;
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(pair.Value)>, ABaseCurrencySkin::SpriteSheetPtr>)
+            emptied = emptied || !pair.Value;
+        if (pair.Kept && !emptied)
+            made.emplace(pair.Key, pair.Value);
+    }
+    out = std::move(made);
+}
+
+// Reads fields[key] = {"_List": [{"_Key", "_Value"}]} into `pairs`, each read in its place there, and makes `out`.
+template <class Pairs, class Map, class ReadValue>
+void ReadVisualMap(const Engine::Json& fields, std::string_view key, Map& out, Pairs& pairs,
+                   Engine::AssetLoadContext& context, ReadValue readValue)
 {
     context.ReadObject(fields, key, [&](const Engine::Json& dictionary) {
-        std::map<Engine::Ptr<TVisualID>, V> read;
+        const size_t first = pairs.Pairs.size();
+        std::set<const void*> keys;
         const bool listed = context.ReadArray(dictionary, "_List", [&](const Engine::Json& pair, int index) {
             const std::string entry = "_List[" + std::to_string(index) + "]";
             if (!pair.is_object())
@@ -40,21 +60,25 @@ void ReadVisualMap(const Engine::Json& fields, std::string_view key, std::map<En
                 context.NonFatalError("_Key", "is missing; the pair is left out");
                 return;
             }
-            Engine::Ptr<TVisualID>& id = keys.emplace_back();
-            if (!context.ReadReference(pair, "_Key", id))
+            auto& read = pairs.Pairs.emplace_back();
+            if (!context.ReadReference(pair, "_Key", read.Key))
                 return; // reported by the reader
-            V value{};
-            if (!readValue(pair, value))
+            if (!readValue(pair, read.Value))
             {
                 if (!Present(pair, "_Value"))
                     context.NonFatalError("_Value", "is missing; the pair is left out");
                 return;
             }
-            if (!read.emplace(id, std::move(value)).second)
-                context.NonFatalError("_Key", "names '" + id->Name() + "' again; the first value is kept");
+            if (!keys.insert(read.Key.get()).second)
+                context.NonFatalError("_Key", "names '" + read.Key->Name() + "' again; the first value is kept");
+            else
+                read.Kept = true;
         });
-        if (listed)
-            out = std::move(read);
+        if (!listed)
+            return;
+        pairs.First = first;
+        pairs.Listed = true;
+        MakeVisualMap(pairs, out);
     });
 }
 } // namespace
@@ -81,14 +105,21 @@ void CurrencySkin::ReadFields(const Engine::Json& fields, Engine::AssetLoadConte
     ReadVisualMap(
         fields, "_spriteNames", _spriteNames, _readReferences.SpriteNames, context,
         [&context](const Engine::Json& pair, std::string& value) { return context.Read(pair, "_Value", value); });
-    ReadVisualMap(fields, "_spriteSheets", _spriteSheets, _readReferences.SpriteSheetIDs, context,
-                  [this, &context](const Engine::Json& pair, SpriteSheetPtr& value) {
-                      SpriteSheetPtr& sheet = _readReferences.SpriteSheets.emplace_back();
-                      if (!context.ReadReference(pair, "_Value", sheet))
-                          return false;
-                      value = sheet;
-                      return true;
+    ReadVisualMap(fields, "_spriteSheets", _spriteSheets, _readReferences.SpriteSheets, context,
+                  [&context](const Engine::Json& pair, SpriteSheetPtr& sheet) {
+                      return context.ReadReference(pair, "_Value", sheet);
                   });
+}
+
+void CurrencySkin::OnAfterDeserialize()
+{
+    ABaseCurrencySkin::OnAfterDeserialize();
+    if (_readReferences.Colors.Listed)
+        MakeVisualMap(_readReferences.Colors, colors);
+    if (_readReferences.SpriteNames.Listed)
+        MakeVisualMap(_readReferences.SpriteNames, _spriteNames);
+    if (_readReferences.SpriteSheets.Listed)
+        MakeVisualMap(_readReferences.SpriteSheets, _spriteSheets);
 }
 
 } // namespace Vesk::CurrencySystem

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <string>
 
@@ -49,14 +50,32 @@ public:
     SpriteNameMap _spriteNames;
     SpriteSheetMap _spriteSheets;
 
+    /// Makes the dictionaries again from the pairs read, without those whose reference the database emptied because
+    /// its asset failed to load.
+    void OnAfterDeserialize() override;
+
 private:
-    // The references read from authored data, kept where the unload's reset of each can find it.
+    // The pairs read from authored data, kept where the database's reset of each reference can find it; the
+    // dictionaries are made from them.
+    template <class TVisualID, class V> struct ReadPairs
+    {
+        struct Pair
+        {
+            Engine::Ptr<TVisualID> Key;
+            V Value{};
+            // Read whole and first with its key.
+            bool Kept = false;
+        };
+        std::deque<Pair> Pairs;
+        // Where the pairs of the last dictionary read as a list begin; none was when not `Listed`.
+        size_t First = 0;
+        bool Listed = false;
+    };
     struct ReadReferences
     {
-        std::deque<Engine::Ptr<VisualPresets::ColorVisualID>> Colors;
-        std::deque<Engine::Ptr<VisualPresets::SpriteNameVisualID>> SpriteNames;
-        std::deque<Engine::Ptr<VisualPresets::SpriteSheetVisualID>> SpriteSheetIDs;
-        std::deque<SpriteSheetPtr> SpriteSheets;
+        ReadPairs<VisualPresets::ColorVisualID, Engine::Color> Colors;
+        ReadPairs<VisualPresets::SpriteNameVisualID, std::string> SpriteNames;
+        ReadPairs<VisualPresets::SpriteSheetVisualID, SpriteSheetPtr> SpriteSheets;
     };
     ReadReferences _readReferences;
 

@@ -15,14 +15,24 @@ void HasEnoughCurrencyRequirement::SetCurrencyAmount(
     Engine::Ptr<Vesk::CurrencySystem::ABaseCurrencyDefinition> currency, int32_t value)
 {
     m_CurrencyAmount = Engine::MakeObject<Vesk::CurrencySystem::CurrencyAmountInt>(std::move(currency), value);
+    m_IsAuthored = false;
+}
+
+const Engine::Ptr<Vesk::CurrencySystem::CurrencyAmountInt>& HasEnoughCurrencyRequirement::CurrencyAmount() const
+{
+    // The authored currency is the one the database empties when it fails to load: the amount follows it.
+    if (m_IsAuthored && m_CurrencyAmount->CurrencyDefinition() != m_AuthoredCurrency)
+        m_CurrencyAmount =
+            Engine::MakeObject<Vesk::CurrencySystem::CurrencyAmountInt>(m_AuthoredCurrency, m_CurrencyAmount->Value());
+    return m_CurrencyAmount;
 }
 
 bool HasEnoughCurrencyRequirement::GetValue()
 {
     Engine::Ptr<ICurrencyManager> manager;
-    return m_CurrencyAmount->CurrencyDefinition() && AGame::TryGetService(manager) &&
-           manager->HasEnoughCurrency(
-               static_cast<const Vesk::CurrencySystem::ICurrencyAmount<>*>(m_CurrencyAmount.get()));
+    const auto& amount = CurrencyAmount();
+    return amount->CurrencyDefinition() && AGame::TryGetService(manager) &&
+           manager->HasEnoughCurrency(static_cast<const Vesk::CurrencySystem::ICurrencyAmount<>*>(amount.get()));
 }
 
 void HasEnoughCurrencyRequirement::RegisterListeners()
@@ -53,8 +63,8 @@ void HasEnoughCurrencyRequirement::OnCurrencyChanged(Vesk::CurrencySystem::ACurr
 {
     // Only a balance that still suffices is announced; a change below the amount keeps the requirement unmet.
     const auto* typed = dynamic_cast<Vesk::CurrencySystem::ACurrencyPocket<int32_t>*>(pocket);
-    if (typed && typed->Definition() == m_CurrencyAmount->CurrencyDefinition() &&
-        typed->Value() >= m_CurrencyAmount->Value())
+    const auto& amount = CurrencyAmount();
+    if (typed && typed->Definition() == amount->CurrencyDefinition() && typed->Value() >= amount->Value())
         DispatchStateChanged();
 }
 
@@ -62,11 +72,12 @@ void HasEnoughCurrencyRequirement::ReadFields(const Engine::Json& fields, Engine
 {
     ABoolRequirement::ReadFields(fields, context);
     context.ReadObject(fields, "_CurrencyAmount", [this, &context](const Engine::Json& amount) {
-        Engine::Ptr<Vesk::CurrencySystem::ABaseCurrencyDefinition> currency;
+        m_AuthoredCurrency = nullptr;
+        context.ReadReference(amount, "_Definition", m_AuthoredCurrency);
         int32_t value = 0;
-        context.ReadReference(amount, "_Definition", currency);
         context.Read(amount, "_Value", value);
-        SetCurrencyAmount(std::move(currency), value);
+        m_CurrencyAmount = Engine::MakeObject<Vesk::CurrencySystem::CurrencyAmountInt>(m_AuthoredCurrency, value);
+        m_IsAuthored = true;
     });
 }
 

@@ -23,7 +23,8 @@ public:
     void RegisterListeners() override;
     void UnregisterListeners() override;
 
-    const Engine::Ptr<Vesk::CurrencySystem::CurrencyAmountInt>& CurrencyAmount() const { return m_CurrencyAmount; }
+    /// The amount set, else the authored one.
+    const Engine::Ptr<Vesk::CurrencySystem::CurrencyAmountInt>& CurrencyAmount() const;
     void SetCurrencyAmount(Engine::Ptr<Vesk::CurrencySystem::ABaseCurrencyDefinition> currency, int32_t value);
 
     /// Reads "_ActivationRule" and "_CurrencyAmount" ({"_Definition": reference, "_Value": int}).
@@ -34,8 +35,11 @@ private:
     void OnCurrencyChanged(Vesk::CurrencySystem::ACurrencyPocket<>* pocket,
                            const Vesk::CurrencySystem::ICurrencyChange* change);
 
-    Engine::Ptr<Vesk::CurrencySystem::CurrencyAmountInt> m_CurrencyAmount =
+    mutable Engine::Ptr<Vesk::CurrencySystem::CurrencyAmountInt> m_CurrencyAmount =
         Engine::MakeObject<Vesk::CurrencySystem::CurrencyAmountInt>();
+    // The authored form, read where the database can empty the currency when it fails to load.
+    Engine::Ptr<Vesk::CurrencySystem::ABaseCurrencyDefinition> m_AuthoredCurrency;
+    bool m_IsAuthored = false;
 };
 
 } // namespace Cogfront

@@ -149,11 +149,12 @@ void VitalNumberSpawnerService::ReadFields(const Engine::Json& fields, Engine::A
     context.ReadObject(fields, "_Templates", [this, &context](const Engine::Json& templates) {
         context.ReadArray(templates, "_List", [this, &context](const Engine::Json& pair, int) {
             VitalNumberType type = VitalNumberType::Default;
-            Engine::Ptr<Engine::Prefab> numberTemplate;
             if (!context.Read(pair, "_Key", type, Engine::AssetLoadContext::OutOfRange::KeepsAsset))
                 return;
+            // Read into the entry itself, so that a template that fails to load leaves it empty.
+            Engine::Ptr<Engine::Prefab>& numberTemplate = m_Templates[type];
+            numberTemplate = nullptr;
             context.ReadReference(pair, "_Value", numberTemplate);
-            m_Templates[type] = numberTemplate;
         });
     });
 }

@@ -202,12 +202,15 @@ void MobileNotificationsImplementationAndroid::CancelAllNotifications()
     Engine::NotificationCentre::CancelAllNotifications();
 }
 
+void MobileNotificationsImplementationAndroid::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.ReadReference(fields, "_settings", _settings);
+}
+
 void MobileNotificationsImplementation::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     context.ReadObject(fields, "_AndroidImplementation", [this, &context](const Engine::Json& object) {
-        Engine::Ptr<NotificationSettings> settings;
-        if (context.ReadReference(object, "_settings", settings))
-            _androidImplementation.SetSettings(std::move(settings));
+        _androidImplementation.ReadFields(object, context);
     });
 }
 

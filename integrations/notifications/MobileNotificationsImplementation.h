@@ -21,6 +21,8 @@ public:
     ~MobileNotificationsImplementationAndroid() override;
     void SetSettings(Engine::Ptr<NotificationSettings> settings) { _settings = std::move(settings); }
     const Engine::Ptr<NotificationSettings>& Settings() const { return _settings; }
+    /// Reads "_settings" (reference) straight into the settings, so that settings that fail to load leave none.
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context);
 
     void Initialize(INotificationCallbacks* callbacks, bool registerForPush) override;
     void ScheduleNotification(int32_t triggerInSeconds, const std::string& title, const std::string& text, int32_t id,

@@ -116,13 +116,8 @@ void BattlePassSeasonTemplate::ReadFields(const Engine::Json& fields, Engine::As
 {
     SavedDefinition::ReadFields(fields, context);
     context.ReadPolymorphicList(fields, "_PointsListeners", m_PointsListeners);
-    context.ReadObject(fields, "_SkipTierCost", [this, &context](const Engine::Json& cost) {
-        Engine::Ptr<CurrencySystem::ABaseCurrencyDefinition> currency = m_SkipTierCost.Currency();
-        double amount = m_SkipTierCost.DoubleAmount();
-        context.ReadReference(cost, "_Currency", currency);
-        context.Read(cost, "_Amount", amount);
-        m_SkipTierCost = CurrencySystem::CurrencyAmountField(std::move(currency), amount);
-    });
+    context.ReadObject(fields, "_SkipTierCost",
+                       [this, &context](const Engine::Json& cost) { m_SkipTierCost.ReadFields(cost, context); });
     std::vector<int32_t> points;
     if (context.Read(fields, "_RequiredTrackTierPoints", points))
     {

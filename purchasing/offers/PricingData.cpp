@@ -79,11 +79,9 @@ void PricingData::ReadFields(const Engine::Json& fields, Engine::AssetLoadContex
         m_ProductKey = m_ProductID.ID();
     }
     context.ReadObject(fields, "_Price", [this, &context](const Engine::Json& price) {
-        Engine::Ptr<CurrencySystem::ABaseCurrencyDefinition> currency = m_Price ? m_Price->Currency() : nullptr;
-        double amount = m_Price ? m_Price->DoubleAmount() : 0.0;
-        context.ReadReference(price, "_Currency", currency);
-        context.Read(price, "_Amount", amount);
-        m_Price = std::make_shared<AmountField>(std::move(currency), amount);
+        // A new field, as a price handed in may be shared; the reference is read into it where it stays.
+        m_Price = std::make_shared<AmountField>(m_Price ? *m_Price : AmountField());
+        m_Price->ReadFields(price, context);
     });
     context.ReadNonNegative(fields, "_AdvertCount", m_AdvertCount);
     context.ReadReference(fields, "_Variable", m_Variable);

@@ -6,9 +6,12 @@
 #include "gameplay/GameplayModule.h"
 #include "gameplay/vitalnumbers/VitalNumberSpawnerService.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
 #include "platform/assets/Prefab.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
 
 namespace Cogfront::VitalNumberAuthoringTests
 {
@@ -49,6 +52,24 @@ TEST_F(VitalNumberAuthoringTest, ATemplateMissingFromTheSpawnPoolFailsTheFileWhe
     EXPECT_NE(std::find_if(failed.begin(), failed.end(),
                            [](const std::string& file) { return file.find("Numbers") != std::string::npos; }),
               failed.end());
+}
+
+TEST_F(VitalNumberAuthoringTest, ATemplateThatFailsToLoadLeavesItsEntryEmpty)
+{
+    Write("Lost.json", R"({"$type": "Engine.Prefab", "guid": "g-lost", "root": {"name": "Lost"}})");
+    database->LoadAll();
+    // The fields read for an asset, then emptied as the database does when the template fails in the same batch.
+    const auto holder = Engine::MakeObject<Engine::ScriptableObject>();
+    const auto numbers = Engine::GameObject::Create("Numbers");
+    const auto spawner = numbers->AddComponent<VitalNumberSpawnerService>();
+    Engine::AssetLoadContext context(*database, Engine::TypeRegistry::Global(), "Numbers.json", holder);
+    spawner->ReadFields(
+        Engine::Json::parse(R"({"_Templates": {"_List": [{"_Key": 0, "_Value": {"$ref": "g-lost"}}]}})"), context);
+    ASSERT_EQ(spawner->GetTemplate(VitalNumberType::Default), database->Get<Engine::Prefab>("g-lost"));
+    ASSERT_EQ(context.References().size(), 1u);
+    context.References()[0].Clear();
+    EXPECT_EQ(spawner->GetTemplate(VitalNumberType::Default), nullptr);
+    Engine::DestroyImmediate(numbers);
 }
 
 } // namespace

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "integrations/notifications/MobileNotificationsImplementation.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/testing/EngineFixture.h"
 #include "platform/testing/LogCapture.h"
@@ -66,6 +70,22 @@ protected:
     Engine::Ptr<MobileNotificationsImplementation> implementation;
     RecordingCallbacks callbacks;
 };
+
+TEST_F(MobileNotificationsTest, SettingsThatFailToLoadLeaveTheAndroidSideWithoutThem)
+{
+    Engine::AssetDatabase database("unused");
+    const auto lost = Engine::MakeObject<NotificationSettings>();
+    ASSERT_TRUE(database.Add(lost, "Lost.json"));
+    // The fields read for an asset, then emptied as the database does when the settings fail in the same batch.
+    const auto holder = Engine::MakeObject<Engine::ScriptableObject>();
+    Engine::AssetLoadContext context(database, Engine::TypeRegistry::Global(), "Device.json", holder);
+    implementation->ReadFields(Engine::ParseJson(R"({"_AndroidImplementation": {"_settings": {"$ref": "Lost"}}})"),
+                               context);
+    ASSERT_EQ(implementation->AndroidImplementation().Settings(), lost);
+    ASSERT_EQ(context.References().size(), 1u);
+    context.References()[0].Clear();
+    EXPECT_EQ(implementation->AndroidImplementation().Settings(), nullptr);
+}
 
 TEST_F(MobileNotificationsTest, ChannelsAreRegisteredWithTheDefaultTextsOnlyForTheDefaultChannel)
 {

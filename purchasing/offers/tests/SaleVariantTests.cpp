@@ -272,5 +272,23 @@ TEST_F(SaleVariantTest, AnAuthoredProviderReadsItsPriceAndSalesAndReportsACycleT
     starter->Disable();
 }
 
+TEST_F(SaleVariantTest, APriceWhoseCurrencyFailsToLoadIsLeftWithoutIt)
+{
+    // Read before the currency, which then fails without its "_UniqueID".
+    std::ofstream(content / "A_Starter.json") << R"({"$type": "Tests.TestSaleProvider", "_UniqueID": "starter",
+        "_PricingData": {"_Price": {"_Currency": {"$ref": "g-lost"}, "_Amount": 5}}})";
+    std::ofstream(content / "B_Lost.json")
+        << R"({"$type": "Vesk.CurrencySystem.CurrencyDefinitionInt", "guid": "g-lost"})";
+    database->LoadAll();
+    ASSERT_EQ(database->Find("g-lost"), nullptr);
+    const auto starter = std::dynamic_pointer_cast<TestSaleProvider>(database->FindByPath("A_Starter"));
+    ASSERT_NE(starter, nullptr);
+    ASSERT_NE(starter->PricingData(), nullptr);
+    const auto& price = starter->PricingData()->PriceField();
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->Currency(), nullptr);
+    EXPECT_EQ(price->DoubleAmount(), 5.0);
+}
+
 } // namespace
 } // namespace Vesk::UniversalOffers::SaleTests
