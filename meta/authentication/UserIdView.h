@@ -1,56 +1,23 @@
 #pragma once
 
-#include <string>
-
-#include "data/variables/AVariable.h"
-#include "platform/object/Object.h"
-#include "platform/signals/Signal.h"
-#include "view/views/AViewBehaviour.h"
-
-namespace Engine
-{
-class Button;
-class Text;
-} // namespace Engine
-
-namespace Vesk::Localization
-{
-class LocalizedString;
-} // namespace Vesk::Localization
+#include "meta/authentication/ACopiedValueView.h"
 
 namespace Cogfront::Entities::Authentication::View
 {
 
 /// Shows the player id when shown (it does not follow later changes) and copies it while shown.
-class UserIdView : public Vesk::View::AViewBehaviour
+class UserIdView final : public ACopiedValueView
 {
 public:
-    using StringVariable = Vesk::DataStructures::Variables::AVariable<std::string>;
-
-    UserIdView();
-    ~UserIdView() override;
-
     /// "_IdText" (optional).
     Engine::Ptr<Engine::Text> m_IdText;
-    /// "_CopyButton" (optional).
-    Engine::Ptr<Engine::Button> m_CopyButton;
-    /// "_CopiedText".
-    Engine::Ptr<Vesk::Localization::LocalizedString> m_CopiedText;
     /// "_PlayerIdVariable".
     Engine::Ptr<StringVariable> m_PlayerIdVariable;
 
-    /// Reads the copied text and the variable (the texts and the button are bound when the view is built).
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
-
 protected:
-    void OnShow() override;
-    void OnHide() override;
-
-private:
-    void OnCopy();
-    std::string Value() const;
-
-    Engine::Signal<>::Callback _onCopy;
+    const Engine::Ptr<Engine::Text>& ValueText() const override { return m_IdText; }
+    Engine::Ptr<StringVariable>& ValueVariable() override { return m_PlayerIdVariable; }
+    const char* ValueVariableKey() const override { return "_PlayerIdVariable"; }
 };
 
 } // namespace Cogfront::Entities::Authentication::View

@@ -1,4 +1,4 @@
-#include "meta/authentication/UserIdView.h"
+#include "meta/authentication/ACopiedValueView.h"
 
 #include "meta/authentication/CopyWithHint.h"
 #include "platform/assets/AssetLoadContext.h"
@@ -10,36 +10,40 @@
 namespace Cogfront::Entities::Authentication::View
 {
 
-UserIdView::UserIdView() : _onCopy(Engine::Signal<>::Callback::Bind(this, &UserIdView::OnCopy)) {}
+ACopiedValueView::ACopiedValueView() : _onCopy(Engine::Signal<>::Callback::Bind(this, &ACopiedValueView::OnCopy)) {}
 
-UserIdView::~UserIdView() = default;
+ACopiedValueView::~ACopiedValueView() = default;
 
-std::string UserIdView::Value() const { return m_PlayerIdVariable ? m_PlayerIdVariable->GetValue() : std::string(); }
+std::string ACopiedValueView::Value()
+{
+    const auto& variable = ValueVariable();
+    return variable ? variable->GetValue() : std::string();
+}
 
-void UserIdView::OnShow()
+void ACopiedValueView::OnShow()
 {
     AViewBehaviour::OnShow();
-    if (Engine::IsAlive(m_IdText))
-        m_IdText->SetText(Value());
+    if (Engine::IsAlive(ValueText()))
+        ValueText()->SetText(Value());
     // Added once however often the view is shown.
     if (Engine::IsAlive(m_CopyButton))
         m_CopyButton->onClick().AddListener(_onCopy);
 }
 
-void UserIdView::OnHide()
+void ACopiedValueView::OnHide()
 {
     if (m_CopyButton)
         m_CopyButton->onClick().RemoveListener(_onCopy);
     AViewBehaviour::OnHide();
 }
 
-void UserIdView::OnCopy() { CopyWithHint(Value(), m_CopiedText, transform()); }
+void ACopiedValueView::OnCopy() { CopyWithHint(Value(), m_CopiedText, transform()); }
 
-void UserIdView::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+void ACopiedValueView::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     AViewBehaviour::ReadFields(fields, context);
     Vesk::Localization::LocalizedStringJson::Read(fields, "_CopiedText", context, m_CopiedText);
-    context.ReadReference(fields, "_PlayerIdVariable", m_PlayerIdVariable);
+    context.ReadReference(fields, ValueVariableKey(), ValueVariable());
 }
 
 } // namespace Cogfront::Entities::Authentication::View
