@@ -153,12 +153,18 @@ public:
     // Inlined with the walk into the caller: there the arguments stay in registers between the calls.
     template <class... CallArgs> [[gnu::always_inline]] bool Invoke(CallArgs&&... args)
     {
-        return ForEach([&](const Item& item) { item(args...); });
+        auto call = [&](const Item& item) { item(args...); };
+        auto callDirect = [&](const Item& item) { item.CallDirect(args...); };
+        return Walk(call, callDirect);
     }
 
     /// Calls `visit` with every delegate in order of addition. Answers false when a listener destroyed
     /// the set (the walk went on over what it had read).
-    template <class Visit> [[gnu::always_inline]] bool ForEach(Visit&& visit)
+    template <class Visit> [[gnu::always_inline]] bool ForEach(Visit&& visit) { return Walk(visit, visit); }
+
+private:
+    // ForEach, calling `visitDirect` instead where every delegate of the walk calls directly.
+    template <class Visit, class VisitDirect> [[gnu::always_inline]] bool Walk(Visit& visit, VisitDirect& visitDirect)
     {
         if (_owner.load(std::memory_order_relaxed) != ListenerSetDetail::ThisThread()) [[unlikely]]
             return ForEachFromOtherThread(visit);
@@ -170,7 +176,7 @@ public:
         _innermostWalk = &walk;
         try
         {
-            slots->Walk(visit, _removals);
+            slots->Walk(visit, visitDirect, _removals);
         }
         catch (...)
         {
@@ -180,7 +186,6 @@ public:
         return LeaveOwnerWalk(walk);
     }
 
-private:
     using Slots = ListenerSlots<Item>;
 
     static constexpr uint32_t MinCapacity = 4;

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace Engine
@@ -87,7 +88,10 @@ public:
             _bases[segment] = std::allocator<Cell>().allocate(CapacityOf(segment));
             ++_segments;
         }
-        std::construct_at(_bases[segment] + (position - StartOf(segment)), std::forward<From>(item));
+        const Cell* cell = std::construct_at(_bases[segment] + (position - StartOf(segment)), std::forward<From>(item));
+        // Before the header publishes the slot: a walk that reads the new count reads the cleared mark too.
+        if (!CallsDirectly(cell->item))
+            _allDirect.store(false, std::memory_order_relaxed);
         _header.store(header + 1, std::memory_order_release);
     }
 
@@ -102,6 +106,7 @@ public:
             std::destroy_n(_bases[segment], count);
             remaining -= count;
         }
+        _allDirect.store(true, std::memory_order_relaxed);
         _header.store(0, std::memory_order_release);
     }
 
@@ -116,14 +121,29 @@ public:
     /// before then (`removals` is the set's removal count, read once, only when some slot is removed).
     template <class Visit> [[gnu::always_inline]] void Walk(Visit& visit, const std::atomic<uint64_t>& removals) const
     {
+        Walk(visit, visit, removals);
+    }
+    /// The same, calling `visitDirect` instead in the usual set when every delegate it holds calls directly
+    /// (`CallsDirectly()`: neither weak nor looked up in a virtual table), so the calls skip those checks.
+    template <class Visit, class VisitDirect>
+    [[gnu::always_inline]] void Walk(Visit& visit, VisitDirect& visitDirect,
+                                     const std::atomic<uint64_t>& removals) const
+    {
         const uint64_t header = _header.load(std::memory_order_acquire);
         uint64_t remaining = Published(header);
         // The usual set: a few listeners, all in the first segment, none removed (a removal sets the high half, so
         // one comparison of the whole header tells both).
         if (header <= (uint64_t{1} << _firstShift)) [[likely]]
         {
-            if (remaining != 0)
-                VisitAll(_bases[0], _bases[0] + remaining, visit);
+            if (remaining == 0)
+                return;
+            if constexpr (!std::is_same_v<Visit, VisitDirect>)
+                if (_allDirect.load(std::memory_order_relaxed)) [[likely]]
+                {
+                    VisitAll(_bases[0], _bases[0] + remaining, visitDirect);
+                    return;
+                }
+            VisitAll(_bases[0], _bases[0] + remaining, visit);
             return;
         }
         const uint64_t removalsAtStart = Removed(header) == 0 ? 0 : removals.load(std::memory_order_acquire);
@@ -158,6 +178,13 @@ private:
                 visit(cell->item);
     }
 
+    static bool CallsDirectly(const Item& item)
+    {
+        if constexpr (requires { item.CallsDirectly(); })
+            return item.CallsDirectly();
+        else
+            return false;
+    }
     static uint32_t Published(uint64_t header) { return static_cast<uint32_t>(header); }
     static uint32_t Removed(uint64_t header) { return static_cast<uint32_t>(header >> 32); }
     // Segment k holds 2^k first capacities and starts after the 2^k - 1 before it. Sizes saturate:
@@ -181,6 +208,8 @@ private:
     uint32_t _segments = 0;
     // Written before the header publishes a slot in them, so a walk reads them without a lock.
     std::array<Cell*, MaxSegments> _bases{};
+    // True while every published delegate calls directly; cleared before the header publishes one that does not.
+    std::atomic<bool> _allDirect{true};
 };
 
 } // namespace Engine

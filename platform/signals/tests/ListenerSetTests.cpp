@@ -273,6 +273,45 @@ TEST(ListenerSetLifetimeTest, AWeakListenerWhoseTargetDiesDuringADispatchIsSkipp
     EXPECT_EQ(log, (Log{"first:1"}));
 }
 
+// Its listener is looked up in the virtual table at each call.
+class LoudRecorder : public Object
+{
+public:
+    explicit LoudRecorder(Log& log) : _log(log) {}
+    virtual void OnValue(int value) { _log.push_back("quiet:" + std::to_string(value)); }
+
+protected:
+    Log& _log;
+};
+class LouderRecorder final : public LoudRecorder
+{
+public:
+    using LoudRecorder::LoudRecorder;
+    void OnValue(int value) override { _log.push_back("loud:" + std::to_string(value)); }
+};
+
+TEST(ListenerSetLifetimeTest, WeakAndVirtualListenersJoiningPlainOnesKeepTheirChecks)
+{
+    Log log;
+    IntSignal signal;
+    auto plain = MakeObject<Recorder>(log, "plain");
+    auto victim = MakeObject<Recorder>(log, "victim");
+    const Ptr<LoudRecorder> loud = MakeObject<LouderRecorder>(log);
+    signal.AddListener(IntCallback::Bind(plain, &Recorder::OnValue));
+    signal.Dispatch(1);
+    signal.AddListener(IntCallback::BindWeak(victim, &Recorder::OnValue));
+    signal.Dispatch(2);
+    victim.reset();
+    signal.Dispatch(3);
+    // Emptied and filled again: plain listeners, then one found through the virtual table.
+    signal.RemoveAllListeners();
+    signal.AddListener(IntCallback::Bind(plain, &Recorder::OnValue));
+    signal.AddListener(IntCallback::Bind(loud, &LoudRecorder::OnValue));
+    signal.Dispatch(4);
+
+    EXPECT_EQ(log, (Log{"plain:1", "plain:2", "victim:2", "plain:3", "plain:4", "loud:4"}));
+}
+
 TEST(ListenerSetLifetimeTest, AListenerMayDestroyTheSignalItListensTo)
 {
     Log log;
