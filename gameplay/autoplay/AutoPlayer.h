@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,7 +30,8 @@ class LevelSceneHandler;
 /// drags gears with one injected finger (merges first, then affordable spawning gears beside the source's chain),
 /// rerolls a little when nothing useful is offered, and presses the battle button (again when a warning held it
 /// back); after the level it closes the window once it opened. It acts at the very end of each frame, so the next
-/// frame's event system reads its input. An idle player only presses the battle button and closes the window.
+/// frame's event system reads its input. An idle player only presses the battle button and closes the window, and so
+/// does any player while a tutorial's drag constraint is in force.
 class AutoPlayer : public Engine::MonoBehaviour
 {
 public:
@@ -46,6 +48,9 @@ public:
     void Initialize(std::shared_ptr<HeadlessBoard> board, bool idle = false);
     /// "_RerollButton" of the level (optional).
     void SetRerollButton(Engine::Ptr<Engine::Button> button) { m_RerollButton = std::move(button); }
+    /// Asked each frame before a move of its own (a drag, a press, a window closed): false holds the player for that
+    /// frame, so that another driver can play a move first; a gesture under way still ends. Empty: never held.
+    void SetMayAct(std::function<bool()> mayAct) { _mayAct = std::move(mayAct); }
 
     /// The missions ended while it played, in order.
     const std::vector<MissionResult>& Results() const { return _results; }
@@ -66,6 +71,7 @@ private:
     std::shared_ptr<HeadlessBoard> _board;
     Engine::Ptr<Engine::Button> m_RerollButton;
     bool _idle = false;
+    std::function<bool()> _mayAct;
     std::optional<PointerGesture> _gesture;
     Engine::Weak<ALevelState> _seenState;
     int32_t _framesInState = 0;
