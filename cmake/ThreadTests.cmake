@@ -1,7 +1,8 @@
 # The tests that run work on other threads (the background save thread, signals raised off the main thread, the
-# frame loop's thread checks, wallet changes during a background save, advert reports from network threads, HTTP
-# transfers on the client's worker thread), which scripts/test builds (target vesk_thread_tests) and runs (ctest label
-# "thread") under the thread sanitizer. Only these are built there: the rest never leaves the main thread.
+# frame loop's thread checks, wallet changes during a background save, advert reports from network threads, consent
+# answers on the platform's worker threads, HTTP transfers on the client's worker thread), which scripts/test builds
+# (target vesk_thread_tests) and runs (ctest label "thread") under the thread sanitizer. Only these are built there:
+# the rest never leaves the main thread.
 
 add_custom_target(vesk_thread_tests)
 
