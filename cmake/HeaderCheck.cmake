@@ -7,10 +7,17 @@
 # library): that saves parsing them once per header and cannot hide a missing include (see the script). An empty
 # object is left behind, so the check stays incremental: a header is checked again only when it or one of its
 # includes changes. Nothing is left out: every header is meant to be included on its own. No unity batches here.
+# The largest hold the platform's most read headers too (a scene object's, the JSON and asset readers'): a header
+# among them is never checked after one that holds it (see the script).
 set(VESK_HEADER_CHECK_CORE <cstdint> <string> <string_view>)
 set(VESK_HEADER_CHECK_BASIC ${VESK_HEADER_CHECK_CORE} <vector> <memory> <optional>)
 set(VESK_HEADER_CHECK_STD ${VESK_HEADER_CHECK_BASIC} <functional> <unordered_map> <atomic>)
 set(VESK_HEADER_CHECK_JSON ${VESK_HEADER_CHECK_BASIC} <nlohmann/json.hpp>)
+set(VESK_HEADER_CHECK_SCENE ${VESK_HEADER_CHECK_STD} "${CMAKE_SOURCE_DIR}/platform/scene/MonoBehaviour.h")
+set(VESK_HEADER_CHECK_SCENEJSON ${VESK_HEADER_CHECK_SCENE} <nlohmann/json.hpp> "${CMAKE_SOURCE_DIR}/platform/json/Json.h")
+set(VESK_HEADER_CHECK_ASSETJSON ${VESK_HEADER_CHECK_STD} <nlohmann/json.hpp> "${CMAKE_SOURCE_DIR}/platform/json/Json.h"
+    "${CMAKE_SOURCE_DIR}/platform/assets/AssetLoadContext.h" "${CMAKE_SOURCE_DIR}/platform/signals/Signal.h"
+    "${CMAKE_SOURCE_DIR}/platform/tasks/Task.h")
 
 # Links what vesk_header_check links, so its flags match the header check's.
 function(vesk_header_check_link target)
@@ -51,7 +58,7 @@ function(vesk_header_check)
   vesk_header_check_link(vesk_header_check)
   set(precompiled "")
   set(compiled "")
-  foreach(tier IN ITEMS JSON STD BASIC CORE)
+  foreach(tier IN ITEMS SCENEJSON ASSETJSON JSON SCENE STD BASIC CORE)
     string(TOLOWER "vesk_header_check_${tier}" target)
     set(source "${CMAKE_BINARY_DIR}/${target}.cpp")
     file(CONFIGURE OUTPUT "${source}" CONTENT "// Holds a precompiled header of the header check.\n")

@@ -129,7 +129,8 @@ endfunction()
 # VESK_SHARED_LIBRARIES (the sanitizer build, whose statically linked test executables ran to ~700 MB each).
 # Test support stays static either way: it links GoogleTest's static library, which must exist once per executable.
 # Every `tests/` folder inside it becomes one GoogleTest executable, named after its path
-# (platform/signals/tests -> platform_signals_tests), so each area builds and runs on its own.
+# (platform/signals/tests -> platform_signals_tests), so each area builds and runs on its own; a `tests/threads/`
+# folder belongs to the module's thread tests instead (cmake/ThreadTests.cmake).
 function(vesk_module name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   set(root "${CMAKE_SOURCE_DIR}/${name}")
@@ -176,6 +177,10 @@ function(vesk_module name)
     target_link_libraries(${name}_testing PUBLIC ${name} GTest::gtest ${lower_testing_libraries})
     set_property(GLOBAL APPEND PROPERTY VESK_TESTING_LIBRARIES ${name}_testing)
   endif()
+  # The test support a test linking this library may use: its module's and that of every module below it (they are
+  # declared lowest first).
+  get_property(testing_libraries GLOBAL PROPERTY VESK_TESTING_LIBRARIES)
+  set_property(GLOBAL PROPERTY VESK_TESTING_LIBRARIES_${name} ${testing_libraries})
 
   if(NOT VESK_BUILD_TESTS)
     return()
@@ -192,23 +197,29 @@ function(vesk_module name)
     file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${dir}")
     string(REPLACE "/" "_" target "${rel}")
     file(GLOB dir_sources CONFIGURE_DEPENDS "${dir}/*.cpp")
-    add_executable(${target} ${dir_sources})
-    vesk_unity_batches(${target} ${dir_sources})
-    target_link_libraries(${target} PRIVATE ${name} GTest::gtest GTest::gmock GTest::gtest_main)
-    # Test support of this module and of every module below it (they are declared lowest first).
-    get_property(testing_libraries GLOBAL PROPERTY VESK_TESTING_LIBRARIES)
-    if(testing_libraries)
-      target_link_libraries(${target} PRIVATE ${testing_libraries})
-    endif()
-    vesk_use_test_pch(${target})
-    # Each test executable links every library below its module: with the optimised preset's debug info that is
-    # ~130 MB apiece, 17 GB for all of them in every build folder. Their failures report through the test
-    # framework; a crash is read in the sanitizer preset, which keeps the lines.
-    if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
-      target_link_options(${target} PRIVATE LINKER:--strip-debug)
-    endif()
-    vesk_add_test_run(${target})
+    vesk_test_executable(${target} ${name} ${dir_sources})
   endforeach()
+endfunction()
+
+# vesk_test_executable(<target> <library> <sources...>)
+# A GoogleTest executable of the sources, linked to the library, to the test support of the library's module and of
+# every module below it, and run as one ctest test.
+function(vesk_test_executable target library)
+  add_executable(${target} ${ARGN})
+  vesk_unity_batches(${target} ${ARGN})
+  target_link_libraries(${target} PRIVATE ${library} GTest::gtest GTest::gmock GTest::gtest_main)
+  get_property(testing_libraries GLOBAL PROPERTY VESK_TESTING_LIBRARIES_${library})
+  if(testing_libraries)
+    target_link_libraries(${target} PRIVATE ${testing_libraries})
+  endif()
+  vesk_use_test_pch(${target})
+  # Each test executable links every library below its module: with the optimised preset's debug info that is
+  # ~130 MB apiece, 17 GB for all of them in every build folder. Their failures report through the test
+  # framework; a crash is read in the sanitizer preset, which keeps the lines.
+  if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+    target_link_options(${target} PRIVATE LINKER:--strip-debug)
+  endif()
+  vesk_add_test_run(${target})
 endfunction()
 
 # vesk_count_allocations(<targets...>)

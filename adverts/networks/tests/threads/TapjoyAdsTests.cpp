@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "adverts/AdvertsModule.h"
 #include "adverts/consent/ConsentManager.h"
 #include "adverts/core/MultiSourceAdsManager.h"
 #include "adverts/networks/TapjoyAds.h"
@@ -16,9 +15,7 @@
 #include "data/variables/StringVariable.h"
 #include "data/testing/DataContainerTestSupport.h"
 #include "platform/diagnostics/Exceptions.h"
-#include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeConverterRegistry.h"
-#include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/testing/LogCapture.h"
@@ -264,7 +261,6 @@ protected:
     void SetUp() override
     {
         DataContainerFixture::SetUp();
-        RegisterAdvertsModule(Engine::TypeRegistry::Global(), reboots);
         sdk = std::make_shared<ScriptedOfferWallSdk>();
         Engine::OfferWallSdk::SetCurrent(sdk);
         currencies = Engine::GameObject::Create("Currencies")->AddComponent<CurrencySystem::BaseCurrencyManager>();
@@ -305,7 +301,6 @@ protected:
 
     int32_t Coins() const { return currencies->GetCurrencyPocket<int32_t>(coins)->Value(); }
 
-    Engine::RebootRegistry reboots;
     Engine::Ptr<CurrencySystem::CurrencyDefinitionInt> coins =
         CurrencyTesting::MakeCurrency<CurrencySystem::CurrencyDefinitionInt>("coins", 0);
     std::shared_ptr<ScriptedOfferWallSdk> sdk;
