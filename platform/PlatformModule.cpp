@@ -11,6 +11,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/attribution/SingularSdk.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/backend/AuthenticationService.h"
+#include "platform/backend/CloudSaveService.h"
+#include "platform/backend/LocalGameBackend.h"
 #include "platform/camerashake/CameraImpulseSource.h"
 #include "platform/consent/ConsentPlatform.h"
 #include "platform/crash/CrashReporting.h"
@@ -103,6 +106,10 @@ void ResetPlatformServicesForTests()
     Physics2D::ResetForTests();
     Purchasing::PurchasingClient::ResetForTests();
     VideoPlayback::SetCurrent(nullptr);
+    // The headless backend services hold the store of the data folder they were first used with.
+    GameServices::AuthenticationService::SetCurrent(nullptr);
+    GameServices::CloudSaveService::SetCurrent(nullptr);
+    GameServices::LocalGameBackend::ResetShared();
 }
 
 } // namespace Engine

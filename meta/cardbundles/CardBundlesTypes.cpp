@@ -10,6 +10,10 @@ void RegisterCardBundlesTypes(Engine::TypeRegistry& types)
 {
     using namespace Vesk::Rewards::Generators;
     types.Register<RangeIndexBundleRecord>("Cogfront.RangeIndexBundleRecord").Base<ARangeIndexBundleRecord>().Factory();
+    types.Register<TieredBundle>("Cogfront.TieredBundle")
+        .Base<ARewardGenerator>()
+        .Interface<IRangeIndexBundleDefinition>()
+        .Factory();
     types.Register<TieredBundleDefinition>("Cogfront.TieredBundleDefinition")
         .Base<ARewardGenerator>()
         .Interface<IRangeIndexBundleDefinition>()

@@ -8,7 +8,7 @@ class TypeRegistry;
 namespace Cogfront
 {
 
-/// Registers the tiered card bundles, their records and their preset.
+/// Registers the tiered card bundles (with the bundle that cannot generate), their records and their preset.
 void RegisterCardBundlesTypes(Engine::TypeRegistry& types);
 
 } // namespace Cogfront

@@ -1,6 +1,7 @@
 #include "meta/cardbundles/TieredBundles.h"
 
 #include "platform/assets/AssetLoadContext.h"
+#include "platform/diagnostics/Exceptions.h"
 #include "rewards/core/MultiRewardInstance.h"
 #include "rewards/currency/CurrencyRewardsExtensionMethods.h"
 
@@ -31,6 +32,19 @@ void TieredBundleDefinition::ReadFields(const Engine::Json& fields, Engine::Asse
     context.ReadReference(fields, "_TierControlVariable", m_TierControlVariable);
     context.Read(fields, "_MinIndex", m_MinIndex);
     context.Read(fields, "_MaxIndex", m_MaxIndex);
+}
+
+bool TieredBundle::TryGenerateReward(RewardPtr& reward, bool, const ContextPtr&)
+{
+    reward = nullptr;
+    throw Engine::NotImplementedException("The method or operation is not implemented.");
+}
+
+void TieredBundle::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    ARangeIndexBundleDefinition::ReadFields(fields, context);
+    context.Read(fields, "_minIndex", _minIndex);
+    context.Read(fields, "_maxIndex", _maxIndex);
 }
 
 bool TieredBundleRewardPreset::TryGenerateReward(RewardPtr& reward, bool simplify, const ContextPtr& context)

@@ -56,6 +56,24 @@ private:
     int32_t Tier() const;
 };
 
+/// A tiered bundle without a tier: its records and bounds can be authored, but it cannot generate.
+class TieredBundle final : public Vesk::Rewards::Generators::ARangeIndexBundleDefinition<RangeIndexBundleRecord>
+{
+public:
+    using ARangeIndexBundleDefinition::TryGenerateReward;
+    /// Not supported: throws NotImplementedException.
+    bool TryGenerateReward(RewardPtr& reward, bool simplify, const ContextPtr& context) override;
+
+    int32_t MinIndex() const override { return _minIndex; }
+    int32_t MaxIndex() const override { return _maxIndex; }
+
+    /// Reads the records, "_minIndex" and "_maxIndex".
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
+
+    int32_t _minIndex = 0;
+    int32_t _maxIndex = 0;
+};
+
 /// Generates a tiered bundle `_Amount` times; the rewards that came are kept together, and it always succeeds.
 class TieredBundleRewardPreset final : public Vesk::Rewards::Generators::ARewardGeneratorPreset<TieredBundleDefinition>
 {

@@ -136,8 +136,8 @@ public:
     virtual Engine::Signal<>& Expired() = 0;
 };
 
-/// The session in use: headless, one where nobody is signed in and every request fails as a network error (code
-/// 1); tests put a scripted one in its place.
+/// The session in use: headless, a LocalAuthenticationService over the local game backend's store in the persistent
+/// data folder; tests put a scripted one in its place.
 class AuthenticationService
 {
 public:

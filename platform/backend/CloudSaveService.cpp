@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include "platform/backend/AuthenticationService.h"
+#include "platform/backend/LocalCloudSaveService.h"
+#include "platform/backend/LocalGameBackend.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/io/FileText.h"
 #include "platform/storage/AtomicFile.h"
@@ -217,7 +219,7 @@ ICloudSaveService& CloudSaveService::Current()
     std::lock_guard guard(CloudSaveServiceLock());
     std::shared_ptr<ICloudSaveService>& current = CloudSaveServiceSlot();
     if (!current)
-        current = std::make_shared<FileCloudSaveService>(Engine::DataFolder::Persistent().Resolve(DEFAULT_FILE_NAME));
+        current = std::make_shared<LocalCloudSaveService>(LocalGameBackend::Shared());
     return *current;
 }
 

@@ -85,10 +85,13 @@ public:
 protected:
     /// Runs before each operation; may wait or throw (test doubles script it).
     virtual Engine::Task<> BeforeOperation(Operation operation);
+    /// The whole document, {"version": 1, "players": {player id: {key: item}}}: the file's by default. Fails as
+    /// Unavailable (logged) when it cannot be read.
+    virtual Engine::Json ReadDocument() const;
+    /// Replaces the whole document; fails as Unavailable (logged) when it cannot be stored.
+    virtual void WriteDocument(const Engine::Json& document) const;
 
 private:
-    Engine::Json ReadDocument() const;
-    void WriteDocument(const Engine::Json& document) const;
     static std::string PlayerOf();
     std::map<std::string, CloudSaveItem> ItemsOf(const Engine::Json& items, const std::set<std::string>* keys) const;
 
@@ -96,12 +99,11 @@ private:
     std::function<Engine::DateTime()> _clock;
 };
 
-/// The cloud save in use: headless, a FileCloudSaveService over "cloudsave.json" in the persistent data folder;
-/// tests put another in its place.
+/// The cloud save in use: headless, a LocalCloudSaveService over the local game backend's store in the persistent
+/// data folder; tests put another in its place.
 class CloudSaveService
 {
 public:
-    static constexpr const char* DEFAULT_FILE_NAME = "cloudsave.json";
     static ICloudSaveService& Current();
     static void SetCurrent(std::shared_ptr<ICloudSaveService> service);
 };

@@ -28,6 +28,7 @@
 #include "meta/profile/PublicProfileManager.h"
 #include "platform/assets/Prefab.h"
 #include "platform/backend/AuthenticationService.h"
+#include "platform/backend/LocalGameBackend.h"
 #include "platform/crash/CrashReporting.h"
 #include "platform/playgames/PlayGamesSdk.h"
 #include "platform/runtime/Application.h"
@@ -270,6 +271,28 @@ TEST_F(AccountTest, AStoredSessionIsResumedWithoutThePlatformAndARejectedOneGoes
     SignedInManager();
     EXPECT_EQ(service->calls, (std::vector<Call>{Call::SignInAnonymously, Call::SignInWithGooglePlayGames}));
     EXPECT_EQ(playerId->GetValue(), first);
+}
+
+TEST_F(AccountTest, OnTheHeadlessBackendANewPlayerSignsInAndTheNextRunResumesTheSessionWithoutThePlatform)
+{
+    // The headless backend in place of the scripted one; the platform refuses, as it does headless.
+    Engine::GameServices::AuthenticationService::SetCurrent(nullptr);
+    platform->statuses = {Engine::SignInStatus::Canceled};
+    SignedInManager();
+    const std::string first = playerId->GetValue();
+    ASSERT_FALSE(first.empty());
+    EXPECT_FALSE(platform->journal.empty());
+    EXPECT_EQ(log().Count("[LocalAuthenticationService] New player '" + first + "' signed in anonymously"), 1);
+
+    // The next run over the same folder: the backend's store is read anew.
+    Engine::DestroyImmediate(manager->gameObject().get());
+    Engine::GameServices::AuthenticationService::SetCurrent(nullptr);
+    Engine::GameServices::LocalGameBackend::ResetShared();
+    platform->journal.clear();
+    SignedInManager();
+    EXPECT_TRUE(platform->journal.empty());
+    EXPECT_EQ(playerId->GetValue(), first);
+    EXPECT_EQ(log().Count("[LocalAuthenticationService] Session of player '" + first + "' resumed"), 1);
 }
 
 TEST_F(AccountTest, FailedCyclesShowTheAnonymousReasonForThreeSecondsThenStartAgainWithTheSession)

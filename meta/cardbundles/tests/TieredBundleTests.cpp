@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -6,6 +8,8 @@
 #include "data/variables/IntVariable.h"
 #include "meta/cardbundles/TieredBundles.h"
 #include "meta/testing/OffersTestSupport.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/diagnostics/Exceptions.h"
 #include "rewards/core/IMultiRewardInstance.h"
 #include "rewards/generators/CurrencyRewardPreset.h"
 
@@ -66,6 +70,26 @@ TEST_F(TieredBundleTest, APresetWithoutARecordForTheTierGivesAnEmptyMultiRewardA
     const auto multi = std::dynamic_pointer_cast<Vesk::Rewards::Interface::IMultiRewardInstance>(reward);
     ASSERT_NE(multi, nullptr);
     EXPECT_TRUE(multi->Rewards()->empty());
+}
+
+TEST_F(TieredBundleTest, TheBundleWithoutATierReadsItsRecordsAndBoundsButCannotGenerate)
+{
+    const auto folder = dataFolder() / "bundles";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Untiered.json") << R"({"$type": "Cogfront.TieredBundle", "guid": "g-untiered",
+        "_minIndex": 2, "_maxIndex": 8, "_Records": [{"_Index": 3,
+        "_Preset": {"$type": "Vesk.Rewards.Generators.CurrencyRewardPreset", "_Amount": 4}}]})";
+    Engine::AssetDatabase bundles(folder);
+    bundles.LoadAll();
+    const auto untiered = bundles.Get<TieredBundle>("g-untiered");
+    ASSERT_NE(untiered, nullptr);
+    EXPECT_EQ(untiered->MinIndex(), 2);
+    EXPECT_EQ(untiered->MaxIndex(), 8);
+    ASSERT_EQ(untiered->Records().size(), 1u);
+    EXPECT_EQ(untiered->Records()[0]->Cards(), 3);
+    Vesk::Rewards::Generators::ARewardGenerator::RewardPtr reward;
+    EXPECT_THROW(untiered->TryGenerateReward(reward, false, nullptr), Engine::NotImplementedException);
+    EXPECT_THROW(untiered->GenerateReward(false, nullptr), Engine::NotImplementedException);
 }
 
 } // namespace
