@@ -4,6 +4,7 @@
 #include "meta/cardbundles/CardBundlesTypes.h"
 #include "meta/analytics/MetaAnalyticsTypes.h"
 #include "meta/authentication/MetaAuthenticationTypes.h"
+#include "meta/autoplay/MetaAutoPlayTypes.h"
 #include "meta/battlepass/MetaBattlePassTypes.h"
 #include "meta/cloudsave/MetaCloudSaveTypes.h"
 #include "meta/deeplinking/MetaDeepLinkingTypes.h"
@@ -47,6 +48,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
     RegisterMessagesTypes(types);
     RegisterMetaAnalyticsTypes(types);
     RegisterMetaAuthenticationTypes(types);
+    RegisterMetaAutoPlayTypes(types);
     RegisterMetaBattlePassTypes(types);
     RegisterMetaCloudSaveTypes(types);
     RegisterMetaDeepLinkingTypes(types);

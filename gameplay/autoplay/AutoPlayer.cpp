@@ -99,6 +99,8 @@ void AutoPlayer::Act()
         --_waitFrames;
         return;
     }
+    if (_mayAct && !_mayAct())
+        return;
     // The window may open once the mission has already closed (after a defeat): it is closed whenever it opens.
     if (_windowToClose && TryCloseAfterLevelWindow())
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -46,6 +47,9 @@ public:
     void Initialize(std::shared_ptr<HeadlessBoard> board, bool idle = false);
     /// "_RerollButton" of the level (optional).
     void SetRerollButton(Engine::Ptr<Engine::Button> button) { m_RerollButton = std::move(button); }
+    /// Asked each frame before a move of its own (a drag, a press, a window closed): false holds the player for that
+    /// frame, so that another driver can play a move first; a gesture under way still ends. Empty: never held.
+    void SetMayAct(std::function<bool()> mayAct) { _mayAct = std::move(mayAct); }
 
     /// The missions ended while it played, in order.
     const std::vector<MissionResult>& Results() const { return _results; }
@@ -66,6 +70,7 @@ private:
     std::shared_ptr<HeadlessBoard> _board;
     Engine::Ptr<Engine::Button> m_RerollButton;
     bool _idle = false;
+    std::function<bool()> _mayAct;
     std::optional<PointerGesture> _gesture;
     Engine::Weak<ALevelState> _seenState;
     int32_t _framesInState = 0;

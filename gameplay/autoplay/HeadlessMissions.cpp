@@ -114,6 +114,8 @@ Engine::Task<std::vector<PlayedMission>> PlayHeadlessMissions(HeadlessMissionOpt
         if (const auto& parts = CurrentHeadlessLevelScene();
             parts != nullptr && parts->Handler == levels->LevelSceneHandler())
             player->SetRerollButton(parts->RerollButton);
+        if (options.OnPlayerMade)
+            options.OnPlayerMade(player, board);
         const Engine::Weak<LevelManager> weakLevels = levels;
         const int32_t limit = options.FrameLimit;
         std::function<bool()> over = [weakLevels, startFrame, limit] {

@@ -4,14 +4,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "gameplay/level/RunResultType.h"
+#include "platform/object/Object.h"
 #include "platform/tasks/Task.h"
 
 namespace Cogfront
 {
+
+class AutoPlayer;
+class HeadlessBoard;
 
 /// One mission as the automatic player played it.
 struct PlayedMission
@@ -39,6 +44,9 @@ std::string DescribePlayedMission(const PlayedMission& mission);
 
 struct HeadlessMissionOptions
 {
+    /// Called with each mission's automatic player and its board once they are made, before the player moves (a
+    /// driver of the game meta joins the player here); what it adds to the player's object goes with it.
+    std::function<void(const Engine::Ptr<AutoPlayer>&, const std::shared_ptr<HeadlessBoard>&)> OnPlayerMade{};
     int32_t Count = 1;
     /// An idle player only presses the battle button and closes the window.
     bool Idle = false;

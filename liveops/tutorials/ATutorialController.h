@@ -120,6 +120,10 @@ public:
     bool BlockRaycasts() const;
     void SetBlockRaycasts(bool block);
 
+    /// The continue button a tap-to-continue step waits on, and the overlay laid over a click step's button.
+    const Engine::Ptr<Engine::Button>& ContinueButton() const { return TapToContinueButton; }
+    const Engine::Ptr<TutorialPointerEventListener>& ButtonOverlay() const { return ButtonHelper; }
+
     /// Authored set-up, as a template gives it.
     void SetDragHelper(Engine::Ptr<TutorialDragHelper> helper) { DragHelper = std::move(helper); }
     void SetButtonHelper(Engine::Ptr<TutorialPointerEventListener> helper) { ButtonHelper = std::move(helper); }

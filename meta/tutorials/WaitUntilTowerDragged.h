@@ -31,6 +31,12 @@ public:
     /// an object of "Type" and "Position" with "x" and "y").
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
+    /// The prescribed drag: the gear, how the drag ends, from where and to where.
+    const Engine::Ptr<ABaseGearDefinition>& GearDefinition() const { return m_GearDefinition; }
+    DragResultType DragType() const { return m_DragType; }
+    const DragPosition& SourcePosition() const { return m_SourcePosition; }
+    const DragPosition& TargetPosition() const { return m_TargetPosition; }
+
     void SetGearDefinition(Engine::Ptr<ABaseGearDefinition> definition) { m_GearDefinition = std::move(definition); }
     void SetShowDragHint(bool show) { m_ShowDragHint = show; }
     void SetDragType(DragResultType dragType) { m_DragType = dragType; }

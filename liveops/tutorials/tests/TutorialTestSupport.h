@@ -67,7 +67,6 @@ public:
     using TutorialControllerCore::BlockRaycasts;
     Engine::Ptr<TutorialDragHelper> Drag() const { return DragHelper; }
     Engine::Ptr<TutorialPointerEventListener> Overlay() const { return ButtonHelper; }
-    Engine::Ptr<Engine::Button> ContinueButton() const { return TapToContinueButton; }
 
 protected:
     void Awake() override
