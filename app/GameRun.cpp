@@ -17,6 +17,7 @@
 #include "gameplay/autoplay/HeadlessMissions.h"
 #include "gameplay/autoplay/HeadlessUnits.h"
 #include "gameplay/level/LevelManager.h"
+#include "meta/autoplay/TutorialStepDriver.h"
 #include "gameplay/root/Game.h"
 #include "gameplay/worlds/WorldDefinition.h"
 #include "gameplay/worlds/WorldInstance.h"
@@ -111,11 +112,13 @@ std::string DescribeCompletedTutorials()
         AGame::Service<Vesk::Tutorials::ITutorialsManager>());
     if (tutorials == nullptr)
         return "none";
+    // The saved identifiers themselves: flags need not be listed anywhere to be told.
+    const auto flags = tutorials->FlagsSO();
+    if (flags == nullptr || !flags->GetList())
+        return "none";
     std::string text;
-    for (const auto& flag :
-         tutorials->AllCurrentFlags().value_or(std::vector<Engine::Ptr<Vesk::Tutorials::TutorialFlag>>{}))
-        if (flag != nullptr)
-            text += (text.empty() ? "" : ", ") + flag->Identifier();
+    for (const std::string& identifier : *flags->GetList())
+        text += (text.empty() ? "" : ", ") + identifier;
     return text.empty() ? "none" : text;
 }
 
@@ -169,18 +172,31 @@ Engine::Task<> PlayGameRun(std::shared_ptr<GameRunReport> report)
     if (const Engine::Ptr<Game> game = Game::Instance())
         VDEBUG_LOG(header + fmt::format("Application opens: {}{}", game->AppOpenCount(),
                                         game->AppOpenCount() == 1 ? " (the first)" : ""));
-    if (const std::optional<std::string> tutorial = RunningTutorial())
+    const std::optional<std::string> tutorial = RunningTutorial();
+    if (tutorial)
         VDEBUG_LOG(header + fmt::format("Tutorial '{}' runs over the first mission", *tutorial));
+    // The tutorial's end, told as it happens.
+    const Engine::Ptr<Vesk::Tutorials::ITutorialsManager> tutorials =
+        AGame::Service<Vesk::Tutorials::ITutorialsManager>();
+    const Engine::Signal<>::Callback tutorialEnded([&header, name = tutorial.value_or("")] {
+        VDEBUG_LOG(header + fmt::format("Tutorial '{}' ended; tutorials done: {}", name, DescribeCompletedTutorials()));
+    });
+    if (tutorial && tutorials != nullptr)
+        tutorials->TutorialDeactivated().AddListener(tutorialEnded);
     if (levels->CurrentLevelInstance() == nullptr)
         VDEBUG_LOG(header + (MenuShows(*levels) ? "Main menu shows: the next mission starts from its play button"
                                                 : "No mission runs: the next mission starts"));
     HeadlessMissionOptions options;
     options.ContinueRunningMission = true;
+    // The tutorial's steps that wait for the player are played first, as a player would.
+    options.OnPlayerMade = TutorialStepDriver::AttachTo;
     Engine::Task<std::vector<PlayedMission>> play = PlayHeadlessMissions(
         options, [&header](const PlayedMission& mission) { VDEBUG_LOG(header + DescribePlayedMission(mission)); });
     const std::vector<PlayedMission> played = co_await play;
-    if (const std::optional<std::string> tutorial = RunningTutorial())
-        VDEBUG_LOG_WARNING(header + fmt::format("Tutorial '{}' is still running after the mission", *tutorial));
+    if (Engine::IsAlive(tutorials))
+        tutorials->TutorialDeactivated().RemoveListener(tutorialEnded);
+    if (const std::optional<std::string> stillRunning = RunningTutorial())
+        VDEBUG_LOG_WARNING(header + fmt::format("Tutorial '{}' is still running after the mission", *stillRunning));
     if (played.empty() || !played.back().Ended)
         co_return;
     if (!MenuShows(*levels))

@@ -12,6 +12,7 @@
 #include "gameplay/autoplay/HeadlessMissions.h"
 #include "gameplay/autoplay/HeadlessUnits.h"
 #include "gameplay/level/LevelManager.h"
+#include "meta/autoplay/TutorialStepDriver.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
@@ -32,6 +33,8 @@ Engine::Task<> PlayInstalledMissions(int count, std::shared_ptr<MissionPlayRepor
     HeadlessMissionOptions missions;
     missions.Count = count;
     missions.ContinueRunningMission = true;
+    // The tutorial's steps that wait for the player are played first, as a player would.
+    missions.OnPlayerMade = TutorialStepDriver::AttachTo;
     Engine::Task<std::vector<PlayedMission>> played =
         PlayHeadlessMissions(missions, [header, report](const PlayedMission& mission) {
             VDEBUG_LOG(header + DescribePlayedMission(mission));
