@@ -26,6 +26,7 @@
 #include "meta/sound/SoundTypes.h"
 #include "meta/storepurchases/StorePurchasesTypes.h"
 #include "meta/support/SupportTypes.h"
+#include "meta/tabs/TabsTypes.h"
 #include "meta/tutorials/TutorialsTypes.h"
 #include "meta/viewhelpers/ViewHelpersTypes.h"
 #include "platform/reflection/RebootRegistry.h"
@@ -69,6 +70,7 @@ void RegisterMetaModule(Engine::TypeRegistry& types, Engine::RebootRegistry& reb
     RegisterSoundTypes(types);
     RegisterStorePurchasesTypes(types);
     RegisterSupportTypes(types);
+    RegisterTabsTypes(types);
     RegisterTutorialsTypes(types);
     RegisterViewHelpersTypes(types);
 }

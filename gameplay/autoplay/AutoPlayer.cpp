@@ -7,6 +7,7 @@
 #include "gameplay/autoplay/BuildPhasePlanner.h"
 #include "gameplay/autoplay/HeadlessBoard.h"
 #include "gameplay/currencies/CurrencyGlobalData.h"
+#include "gameplay/dragging/DragManager.h"
 #include "gameplay/grid/ASlotController.h"
 #include "gameplay/grid/GridController.h"
 #include "gameplay/level/LevelManager.h"
@@ -141,7 +142,12 @@ void AutoPlayer::PlayBuildPhase(const LevelSceneHandler& handler)
     const auto grid = handler.GridController();
     const auto shop = handler.GearShopController();
     const auto factory = handler.GearFactory();
-    if (!_idle && _board != nullptr && Engine::IsAlive(grid) && Engine::IsAlive(shop) && Engine::IsAlive(factory))
+    // A tutorial's drag constraint allows only its own drag, which is the tutorial's to play: the player makes none
+    // of its own meanwhile, or it would try refused drags for ever instead of going on to the battle.
+    const bool constrained = _board != nullptr && Engine::IsAlive(_board->DragManager()) &&
+                             _board->DragManager()->DragConstraint() != nullptr;
+    if (!_idle && !constrained && _board != nullptr && Engine::IsAlive(grid) && Engine::IsAlive(shop) &&
+        Engine::IsAlive(factory))
     {
         if (const auto drag = BuildPhasePlanner::NextDrag(*grid, shop->ShopSlots(), *factory, AutoPlayRunCoins()))
         {

@@ -30,7 +30,8 @@ class LevelSceneHandler;
 /// drags gears with one injected finger (merges first, then affordable spawning gears beside the source's chain),
 /// rerolls a little when nothing useful is offered, and presses the battle button (again when a warning held it
 /// back); after the level it closes the window once it opened. It acts at the very end of each frame, so the next
-/// frame's event system reads its input. An idle player only presses the battle button and closes the window.
+/// frame's event system reads its input. An idle player only presses the battle button and closes the window, and so
+/// does any player while a tutorial's drag constraint is in force.
 class AutoPlayer : public Engine::MonoBehaviour
 {
 public:

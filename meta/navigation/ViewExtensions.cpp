@@ -8,6 +8,7 @@
 #include "core/logging/LogHeader.h"
 #include "gameplay/navigation/NavigationScreenDefinition.h"
 #include "meta/navigation/NavigationController.h"
+#include "meta/shop/ShopViews.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/scene/Transform.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
@@ -167,7 +168,7 @@ void ViewExtensions::HideLoadingOverlay()
         overlay->HideLoadingOverlay();
 }
 
-void ViewExtensions::RegisterShopView(const Engine::Ptr<Vesk::View::ParentViewBehaviour>& controller)
+void ViewExtensions::RegisterShopView(const Engine::Ptr<::Cogfront::ShopPanelController>& controller)
 {
     if (Engine::IsAlive(_shopPanelController.lock()))
         VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::For<ViewExtensions>() + "There already is ShopView registered");

@@ -27,6 +27,7 @@ class LoadingOverlayController;
 namespace Cogfront
 {
 class NavigationScreenDefinition;
+class ShopPanelController;
 } // namespace Cogfront
 
 namespace Cogfront::Entities::Navigation
@@ -67,9 +68,9 @@ public:
     void ShowLoadingOverlay();
     void HideLoadingOverlay();
     /// Keeps the shop panel; one registered already is logged and replaced.
-    void RegisterShopView(const Engine::Ptr<Vesk::View::ParentViewBehaviour>& controller);
+    void RegisterShopView(const Engine::Ptr<::Cogfront::ShopPanelController>& controller);
     /// The registered shop panel, or none.
-    Engine::Ptr<Vesk::View::ParentViewBehaviour> ShopPanelController() const { return _shopPanelController.lock(); }
+    Engine::Ptr<::Cogfront::ShopPanelController> ShopPanelController() const { return _shopPanelController.lock(); }
 
     /// The level's top-panel toggle, or none.
     Engine::Ptr<Vesk::StateControls::Toggle::AToggleableBehaviour> LevelTopPanelToggle() const;
@@ -89,7 +90,7 @@ private:
 
     std::vector<Engine::Ptr<NavigationScreenDefinition>> _navigationScreens;
     Engine::Weak<Vesk::View::ScreenManager> _screenManager;
-    Engine::Weak<Vesk::View::ParentViewBehaviour> _shopPanelController;
+    Engine::Weak<::Cogfront::ShopPanelController> _shopPanelController;
     Engine::Ptr<IViewExtensions> _view;
     Engine::Signal<Vesk::View::ScreenChangingData>::Callback _onScreenStartChanging;
 };

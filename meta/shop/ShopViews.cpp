@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/globalmanager/AGame.h"
+#include "meta/navigation/ViewExtensions.h"
 #include "meta/offers/LocalOfferManager.h"
 #include "meta/shop/ShopManager.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "rewards/currency/CurrencyRewardsExtensionMethods.h"
@@ -14,6 +16,11 @@
 
 namespace Cogfront
 {
+
+void ShopOpenSectionContext::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+{
+    context.Read(fields, "_SectionToScrollTo", m_SectionToScrollTo);
+}
 
 void ShopPanelController::SetContext(const Engine::Ptr<AShopOpenContext>& context)
 {
@@ -42,6 +49,49 @@ void ShopPanelController::SetContext(const Engine::Ptr<AShopOpenContext>& contex
         scrollTarget = target->gameObject()->GetComponent<Engine::RectTransform>();
     scroller->ScrollTo(scrollTarget);
 }
+
+void ShopPanelController::Awake()
+{
+    ParentViewBehaviour::Awake();
+    if (const auto parent = transform()->parent())
+        _defaultParent = std::dynamic_pointer_cast<Engine::RectTransform>(parent);
+    using Entities::View::Window::Scripts::ViewExtensions;
+    Vesk::Core::GlobalManager::AGame::OnServiceWeak<ViewExtensions>(
+        Vesk::Core::GlobalManager::AGame::ServiceCallback<ViewExtensions>::BindWeak(
+            SharedAs<ShopPanelController>(), &ShopPanelController::OnViewExtensionsRegistered));
+}
+
+void ShopPanelController::OnDestroy()
+{
+    using Entities::View::Window::Scripts::ViewExtensions;
+    Vesk::Core::GlobalManager::AGame::CancelOnServiceWeak<ViewExtensions>(
+        Vesk::Core::GlobalManager::AGame::ServiceCallback<ViewExtensions>::Bind(
+            this, &ShopPanelController::OnViewExtensionsRegistered));
+    ParentViewBehaviour::OnDestroy();
+}
+
+void ShopPanelController::OnViewExtensionsRegistered(
+    Engine::Ptr<Entities::View::Window::Scripts::ViewExtensions> extensions)
+{
+    if (Engine::IsAlive(extensions) && IsAlive())
+        extensions->RegisterShopView(SharedAs<ShopPanelController>());
+}
+
+void ShopPanelController::AssignTo(const Engine::Ptr<Engine::RectTransform>& newParent)
+{
+    const auto own = gameObject()->GetComponent<Engine::RectTransform>();
+    if (!Engine::IsAlive(newParent) || !Engine::IsAlive(own))
+        return;
+    own->SetParent(newParent, false);
+    own->SetAnchorMin(newParent->anchorMin());
+    own->SetAnchorMax(newParent->anchorMax());
+    own->SetSizeDelta(newParent->sizeDelta());
+    own->SetLocalScale(Engine::Vector3::one());
+    own->SetLocalPosition(Engine::Vector3::zero());
+    own->SetAnchoredPosition(newParent->anchoredPosition());
+}
+
+void ShopPanelController::Release() { AssignTo(_defaultParent.lock()); }
 
 bool AOpenShopWindowButton::CanRegisterButtonListener()
 {

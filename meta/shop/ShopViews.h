@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "meta/offerviews/OfferDisplay.h"
+#include "platform/assets/ScriptableObject.h"
+#include "platform/object/EnumRange.h"
 #include "view/views/AViewBehaviour.h"
 #include "view/views/ParentViewBehaviour.h"
 
@@ -20,6 +22,11 @@ namespace Vesk::UI
 {
 class AutoScroller;
 } // namespace Vesk::UI
+
+namespace Cogfront::Entities::View::Window::Scripts
+{
+class ViewExtensions;
+} // namespace Cogfront::Entities::View::Window::Scripts
 
 namespace Cogfront
 {
@@ -37,16 +44,29 @@ enum class ShopSection : int32_t
     SeasonalitySection = 8,
 };
 
+} // namespace Cogfront
+
+template <> struct Engine::EnumRange<Cogfront::ShopSection>
+{
+    static constexpr auto First = Cogfront::ShopSection::Unknown, Last = Cogfront::ShopSection::SeasonalitySection;
+};
+
+namespace Cogfront
+{
+
 /// What the shop screen is opened with.
 class AShopOpenContext : public Engine::Object
 {
 };
 
-class ShopOpenSectionContext final : public AShopOpenContext
+class ShopOpenSectionContext final : public AShopOpenContext, public Engine::IAssetFieldReader
 {
 public:
     ShopOpenSectionContext() = default;
     explicit ShopOpenSectionContext(ShopSection section) : m_SectionToScrollTo(section) {}
+
+    /// Reads "_SectionToScrollTo" (a section number; one out of range is reported and the section kept).
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
     ShopSection m_SectionToScrollTo = ShopSection::Unknown;
 };
@@ -77,16 +97,33 @@ public:
     Engine::Weak<Engine::RectTransform> m_ScrollTarget;
 };
 
-/// The one shop panel, moved into whichever host shows it.
+/// The one shop panel, moved into whichever host shows it; it registers with the view extensions when created (or
+/// once they register).
 class ShopPanelController : public Vesk::View::ParentViewBehaviour
 {
 public:
     /// Enables every section and scrolls to the context's section (animated), or at once to the top when the
     /// context names none or a section not listed.
     void SetContext(const Engine::Ptr<AShopOpenContext>& context);
+    /// Makes the panel a child of `newParent` laid out as that rect is (anchors, size, anchored position), at scale
+    /// 1 and local position 0; nothing without a parent.
+    void AssignTo(const Engine::Ptr<Engine::RectTransform>& newParent);
+    /// Back under the parent the panel had when created.
+    void Release();
+    /// The parent the panel had when created; none for a root.
+    Engine::Ptr<Engine::RectTransform> DefaultParent() const { return _defaultParent.lock(); }
 
     std::vector<Engine::Weak<ShopSectionController>> m_Sections;
     Engine::Weak<Vesk::UI::AutoScroller> m_AutoScroller;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnViewExtensionsRegistered(Engine::Ptr<Entities::View::Window::Scripts::ViewExtensions> extensions);
+
+    Engine::Weak<Engine::RectTransform> _defaultParent;
 };
 
 /// A button that opens the shop; unwired on builds whose run-time defines contain "REMOVE_IAPS".

@@ -235,9 +235,10 @@ TEST_F(TutorialStepDriverTest, AStepThatCannotBePlayedIsGivenUpOnceWithOneLineAn
         ASSERT_TRUE(tutorials->TryStartTutorial(list, {}));
 
         StepUntil([this] { return driver->StepsGivenUp() > 0; }, TutorialStepDriver::kPatienceFrames + 10);
-        EXPECT_EQ(player->DragCount(), 0) << "held until the step was given up";
-        Step(120);
-        EXPECT_GT(player->DragCount(), 0) << "then the automatic player went on";
+        EXPECT_EQ(CurrentState(), LevelStateType::Build) << "held until the step was given up";
+        StepUntil([this] { return CurrentState() == LevelStateType::Battle; }, 600);
+        EXPECT_EQ(CurrentState(), LevelStateType::Battle) << "then the automatic player pressed on into the battle";
+        EXPECT_EQ(player->DragCount(), 0) << "making no drag the tutorial's constraint would refuse";
         const std::vector<std::string> errors = DriverErrors();
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find("Tutorial 'drag' step 0"), std::string::npos) << errors[0];

@@ -11,6 +11,7 @@
 #include "meta/navigation/NavigationController.h"
 #include "meta/navigation/TopPanelController.h"
 #include "meta/navigation/ViewExtensions.h"
+#include "meta/shop/ShopViews.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -316,19 +317,14 @@ TEST_F(NavigationTest, HighlightingAgainDoesNothingUnlessImmediateWhichJumpsToTh
     EXPECT_TRUE(button->Selected());
 }
 
-// The shop panel as the frame sees it.
-class ShopPanel final : public Vesk::View::ParentViewBehaviour
-{
-};
-
 TEST_F(NavigationTest, ASecondShopPanelIsLoggedAndReplacesTheFirst)
 {
     const auto extensions = LoadExtensions();
-    const auto first = GameObject::Create("Shop1")->AddComponent<ShopPanel>();
-    const auto second = GameObject::Create("Shop2")->AddComponent<ShopPanel>();
-    extensions->RegisterShopView(first);
+    // Each panel registers itself when created.
+    const auto first = GameObject::Create("Shop1")->AddComponent<ShopPanelController>();
+    EXPECT_EQ(extensions->ShopPanelController(), first);
     EXPECT_EQ(log().Count(Engine::LogLevel::Error, "[ViewExtensions] There already is ShopView registered"), 0);
-    extensions->RegisterShopView(second);
+    const auto second = GameObject::Create("Shop2")->AddComponent<ShopPanelController>();
     EXPECT_EQ(log().Count(Engine::LogLevel::Error, "[ViewExtensions] There already is ShopView registered"), 1);
     EXPECT_EQ(extensions->ShopPanelController(), second);
 }
