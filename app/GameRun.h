@@ -42,6 +42,8 @@ struct GameRunReport
     bool Played = false;
     /// The main menu showed after the mission's after-level window.
     bool MenuShown = false;
+    /// The run was over within the frames it had (with or without the menu).
+    bool Ended = false;
 };
 
 /// After the game's start-up: the automatic player plays the mission the start-up left running, or else the next

@@ -205,6 +205,7 @@ Engine::Task<> PlayRunThenQuit(bool quitWhenDone, std::shared_ptr<Cogfront::Sess
         game->Played = true;
         Engine::Task<> run = Cogfront::PlayGameRun(game);
         co_await run;
+        game->Ended = true;
     }
     else
     {
@@ -429,10 +430,14 @@ int main(int argc, char** argv)
     }
     if (game->Played && !game->MenuShown && !options.Frames && !contentFailed)
     {
-        VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::Make("Cogfront") +
-                         fmt::format("The main menu did not show after the mission within the safety limit of {} "
-                                     "frames ({:.0f} s of simulated time)",
-                                     limit, limit * static_cast<double>(runtime.frameDelta())));
+        if (game->Ended)
+            VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::Make("Cogfront") +
+                             "The game's run ended before the main menu showed after a mission (see the errors above)");
+        else
+            VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::Make("Cogfront") +
+                             fmt::format("The main menu did not show after the mission within the safety limit of {} "
+                                         "frames ({:.0f} s of simulated time)",
+                                         limit, limit * static_cast<double>(runtime.frameDelta())));
         return 1;
     }
     if (session->LastSaveFailed && !contentFailed)
