@@ -123,6 +123,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments)
                 return parsed;
             }
             options.SafetySeconds = seconds;
+            options.SafetySecondsGiven = true;
         }
         else
         {
@@ -153,8 +154,8 @@ std::string UsageText()
            "  --save-dir DIR keep the save files in DIR (default: $XDG_DATA_HOME/cogfront, else\n"
            "                 ~/.local/share/cogfront)\n"
            "  --frames N     run exactly N frames, then quit (without it: quit once start-up is over)\n"
-           "  --seconds S    without --frames: quit after S seconds of simulated time unless start-up\n"
-           "                 finishes first (default 5)\n"
+           "  --seconds S    without --frames: quit after S seconds of simulated time unless the run is\n"
+           "                 over first (default 5, and for the game's run one mission's time more)\n"
            "  --reboot-after N  soft-reboot N frames after start-up has finished and start again; quit once\n"
            "                 that start-up is over (with --frames: once the frames have run)\n"
            "  --play N       after start-up, play N missions in order with the automatic player (one line\n"
@@ -171,12 +172,13 @@ std::string UsageText()
            "  --help         show this text\n";
 }
 
-int FrameLimit(const CommandLineOptions& options, float frameDelta)
+int FrameLimit(const CommandLineOptions& options, float frameDelta, int defaultMissions)
 {
     if (options.Frames)
         return *options.Frames;
+    const int missions = options.PlayMissions.value_or(options.SafetySecondsGiven ? 0 : defaultMissions);
     // Huge seconds or a tiny delta saturate at the int range instead of wrapping.
-    const double seconds = options.SafetySeconds + options.PlayMissions.value_or(0) * kSecondsPerPlayedMission;
+    const double seconds = options.SafetySeconds + missions * kSecondsPerPlayedMission;
     return Engine::SaturatingCast<int32_t>(seconds / frameDelta + 0.5);
 }
 

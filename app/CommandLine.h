@@ -13,7 +13,7 @@ namespace Cogfront
 {
 
 /// The load setup started without --setup.
-inline constexpr const char* kDefaultSetup = "loader/DemoLoadSetup";
+inline constexpr const char* kDefaultSetup = "loader/GameLoadSetup";
 
 /// The simulated seconds each mission of --play adds to the safety limit.
 inline constexpr double kSecondsPerPlayedMission = 600.0;
@@ -36,6 +36,8 @@ struct CommandLineOptions
     std::optional<int> Frames;
     /// --seconds: without --frames, the simulated seconds start-up may take at most.
     double SafetySeconds = 5.0;
+    /// --seconds was given: it replaces the game's default limit, which adds a mission's time to the start-up's.
+    bool SafetySecondsGiven = false;
     /// --reboot-after: soft-reboot this many frames after start-up has finished; none for no reboot.
     std::optional<int> RebootAfterFrames;
     /// --play: after start-up, play this many missions in order with the automatic player instead of the main
@@ -69,7 +71,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 std::string UsageText();
 
 /// The frames to run at most: --frames when given, else --seconds (and kSecondsPerPlayedMission for each mission of
-/// --play) at `frameDelta` seconds a frame (saturating).
-int FrameLimit(const CommandLineOptions& options, float frameDelta);
+/// --play, else for each of `defaultMissions` unless --seconds was given) at `frameDelta` seconds a frame
+/// (saturating).
+int FrameLimit(const CommandLineOptions& options, float frameDelta, int defaultMissions = 0);
 
 } // namespace Cogfront

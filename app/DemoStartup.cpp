@@ -137,23 +137,27 @@ class DemoLoadFinalizer final : public Engine::Object,
                                 public Engine::IAssetFieldReader
 {
 public:
-    /// Logs its label and answers "_Answer".
+    /// Logs its label and answers "_Answer"; throws "_FailWith" when set.
     Engine::Task<bool> TryFinalizeLoad() override
     {
+        if (!_failWith.empty())
+            throw Engine::InvalidOperationException("[" + _label + "] " + _failWith);
         VDEBUG_LOG(Vesk::Core::LogHeader::For<DemoLoadFinalizer>() + fmt::format("'{}' answers {}", _label, _answer));
         return Engine::Task<bool>::FromResult(_answer);
     }
 
-    /// Reads "_Label" and "_Answer".
+    /// Reads "_Label", "_Answer" and "_FailWith".
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
     {
         context.Read(fields, "_Label", _label);
         context.Read(fields, "_Answer", _answer);
+        context.Read(fields, "_FailWith", _failWith);
     }
 
 private:
     std::string _label = "finalizer";
     bool _answer = true;
+    std::string _failWith;
 };
 
 /// Runs the setup's finalizer and keeps its answer.
@@ -182,41 +186,57 @@ private:
     std::shared_ptr<StartupReport> _report;
 };
 
-Engine::Task<> StartupController::OnLoadStarting()
+FrameMark BeginLoadReport(const Vesk::Loader::LoadSetupDefinition& setup)
 {
-    // The routine has not waited yet: this is the frame in which the start-up began.
-    _loadStarted = FrameMark::Now();
     // Free functions are the same listener at every start-up, so a soft reboot adds no second copy.
-    for (const auto& item : Setup()->GetValidLoadItems())
+    for (const auto& item : setup.GetValidLoadItems())
     {
         item->LoadStartedSignal().AddListener(&LogItemStarted);
         item->LoadCompletedSignal().AddListener(&LogItemCompleted);
     }
+    return FrameMark::Now();
+}
+
+void EndLoadReport(const Vesk::Loader::LoadSetupDefinition& setup, std::optional<float> loadTime,
+                   const FrameMark& started, StartupReport* report)
+{
+    for (const auto& item : setup.GetValidLoadItems())
+        VDEBUG_LOG(Vesk::Core::LogHeader::Make("Loader") +
+                   fmt::format("'{}' took {} ms{}", item->UniqueID(), item->LoadTime(), ItemFrames(*item)));
+    std::string frames = FrameMark::Now().Since(started);
+    if (report)
+    {
+        report->LoadTime = loadTime;
+        report->LoadFrames = frames;
+    }
+    VDEBUG_LOG(Vesk::Core::LogHeader::Make("Loader") +
+               fmt::format("Everything loaded in {} ms{}", loadTime.value_or(0.0f), frames));
+}
+
+Engine::Ptr<Vesk::Loader::ILoadFinalizer> ReportingFinalizerOf(Engine::Ptr<Vesk::Loader::ILoadFinalizer> inner,
+                                                               std::shared_ptr<StartupReport> report)
+{
+    if (!inner || !report)
+        return inner;
+    return Engine::MakeObject<ReportingFinalizer>(std::move(inner), std::move(report));
+}
+
+Engine::Task<> StartupController::OnLoadStarting()
+{
+    // The routine has not waited yet: this is the frame in which the start-up began.
+    _loadStarted = BeginLoadReport(*Setup());
     return BaseLoaderController::OnLoadStarting();
 }
 
 void StartupController::OnLoadCompleted()
 {
-    for (const auto& item : Setup()->GetValidLoadItems())
-        VDEBUG_LOG(Vesk::Core::LogHeader::Make("Loader") +
-                   fmt::format("'{}' took {} ms{}", item->UniqueID(), item->LoadTime(), ItemFrames(*item)));
-    std::string frames = FrameMark::Now().Since(_loadStarted);
-    if (_report)
-    {
-        _report->LoadTime = LoadTime();
-        _report->LoadFrames = frames;
-    }
-    VDEBUG_LOG(Vesk::Core::LogHeader::Make("Loader") +
-               fmt::format("Everything loaded in {} ms{}", LoadTime().value_or(0.0f), frames));
+    EndLoadReport(*Setup(), LoadTime(), _loadStarted, _report.get());
     BaseLoaderController::OnLoadCompleted();
 }
 
 Engine::Ptr<Vesk::Loader::ILoadFinalizer> StartupController::ResolveLoadFinalizer()
 {
-    Engine::Ptr<Vesk::Loader::ILoadFinalizer> inner = BaseLoaderController::ResolveLoadFinalizer();
-    if (!inner || !_report)
-        return inner;
-    return Engine::MakeObject<ReportingFinalizer>(inner, _report);
+    return ReportingFinalizerOf(BaseLoaderController::ResolveLoadFinalizer(), _report);
 }
 
 void RegisterDemoStartupTypes(Engine::TypeRegistry& types)

@@ -62,6 +62,15 @@ private:
     FrameMark _loadStarted;
 };
 
+/// Starts the load report of `setup`: each item's start and end is logged; answers the frame the load began in.
+FrameMark BeginLoadReport(const Vesk::Loader::LoadSetupDefinition& setup);
+/// Logs each item's load time and the total since `started`, and fills `report` (when given).
+void EndLoadReport(const Vesk::Loader::LoadSetupDefinition& setup, std::optional<float> loadTime,
+                   const FrameMark& started, StartupReport* report);
+/// `inner`, its answer recorded in `report`; `inner` itself without either.
+Engine::Ptr<Vesk::Loader::ILoadFinalizer> ReportingFinalizerOf(Engine::Ptr<Vesk::Loader::ILoadFinalizer> inner,
+                                                               std::shared_ptr<StartupReport> report);
+
 /// Registers the demo types as the "Cogfront" module.
 void RegisterDemoStartupTypes(Engine::TypeRegistry& types);
 

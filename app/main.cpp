@@ -19,6 +19,7 @@
 #include "app/DemoSession.h"
 #include "app/DemoStartup.h"
 #include "app/FrameHeartbeat.h"
+#include "app/GameRun.h"
 #include "app/MissionPlay.h"
 #include "core/globalmanager/AGame.h"
 #include "core/globalmanager/DefaultGame.h"
@@ -30,10 +31,12 @@
 #include "core/logging/Debug.h"
 #include "core/logging/LogHeader.h"
 #include "core/reboot/GameRebootUtility.h"
+#include "gameplay/level/LevelManager.h"
 #include "integrations/platform/FrameRateSetter.h"
 #include "meta/MetaModule.h"
 #include "platform/PlatformModule.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/Prefab.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/runtime/Application.h"
@@ -73,7 +76,12 @@ void RegisterTypes(Engine::TypeRegistry& types, Engine::RebootRegistry& reboots)
 {
     Cogfront::RegisterMetaModule(types, reboots);
     Cogfront::RegisterDemoStartupTypes(types);
+    Cogfront::RegisterGameRunTypes(types);
 }
+
+// The game's root object (its saved counters and version), authored in the content; without it the framework's
+// default root and the plain loader start the setup.
+constexpr const char* kGameRootPrefab = "loader/GameRoot";
 
 // The display draws the progress in its update, so in the frame in which loading completes it still shows what it
 // drew before the last items completed (`shownAtCompletion`). The next frame's waits end after the updates, when
@@ -91,17 +99,31 @@ Engine::Task<> LogLoadingPanelAfterItsUpdate(std::weak_ptr<Engine::RichTextLabel
             fmt::format("Loading panel closed showing {}, drawn before the last items completed", shownAtCompletion));
 }
 
-// Scene 0: the root object, the loader with its display, and the display's hider.
-void BuildBootScene(const Engine::Ptr<Vesk::Loader::LoadSetupDefinition>& setup,
-                    const std::shared_ptr<Cogfront::StartupReport>& report)
+template <class TController>
+Engine::Ptr<Vesk::Loader::BaseLoaderController> AddLoader(const Engine::Ptr<Engine::GameObject>& loader,
+                                                          const std::shared_ptr<Cogfront::StartupReport>& report)
 {
-    Engine::GameObject::Create("Game")->AddComponent<Vesk::Core::GlobalManager::DefaultGame>();
+    auto controller = loader->AddComponent<TController>();
+    controller->SetReport(report);
+    return controller;
+}
+
+// Scene 0: the root object, the loader with its display, and the display's hider. With the game's root the loader
+// is the game's.
+void BuildBootScene(const Engine::Ptr<Vesk::Loader::LoadSetupDefinition>& setup,
+                    const Engine::Ptr<Engine::Prefab>& gameRoot, const std::shared_ptr<Cogfront::StartupReport>& report)
+{
+    if (gameRoot)
+        Engine::Instantiate(gameRoot);
+    else
+        Engine::GameObject::Create("Game")->AddComponent<Vesk::Core::GlobalManager::DefaultGame>();
 
     auto loader = Engine::GameObject::Create("Loader");
     loader->SetActive(false);
-    auto controller = loader->AddComponent<Cogfront::StartupController>();
+    Engine::Ptr<Vesk::Loader::BaseLoaderController> controller =
+        gameRoot ? AddLoader<Cogfront::GameStartupController>(loader, report)
+                 : AddLoader<Cogfront::StartupController>(loader, report);
     controller->SetSetup(setup);
-    controller->SetReport(report);
 
     auto panel = Engine::GameObject::Create("LoadingPanel", loader->transform());
     auto panelRect = panel->AddComponent<Engine::RectTransform>();
@@ -173,11 +195,23 @@ std::string StartupError()
 
 bool StartupEnded() { return StartupFinished() || !StartupError().empty(); }
 
-// The main screen's session; quits after it when `quitWhenDone`.
-Engine::Task<> PlaySessionThenQuit(bool quitWhenDone, std::shared_ptr<Cogfront::SessionReport> report)
+// The game's run (when the setup brought up the level), else the main screen's session; quits after it when
+// `quitWhenDone`.
+Engine::Task<> PlayRunThenQuit(bool quitWhenDone, std::shared_ptr<Cogfront::SessionReport> session,
+                               std::shared_ptr<Cogfront::GameRunReport> game)
 {
-    Engine::Task<> session = Cogfront::PlayDemoSession(std::move(report));
-    co_await session;
+    if (AGame::IsServiceRegistered<Cogfront::LevelManager>())
+    {
+        game->Played = true;
+        Engine::Task<> run = Cogfront::PlayGameRun(game);
+        co_await run;
+        game->Ended = true;
+    }
+    else
+    {
+        Engine::Task<> demo = Cogfront::PlayDemoSession(std::move(session));
+        co_await demo;
+    }
     if (quitWhenDone)
         Engine::Application::Quit();
 }
@@ -200,7 +234,8 @@ Engine::Task<> PlayMissionsThenQuit(int count, bool quitWhenDone, std::shared_pt
 Engine::Task<std::string> WatchStartup(int rebootAfterFrames, bool quitWhenDone,
                                        std::shared_ptr<Cogfront::SessionReport> session,
                                        std::optional<int> playMissions,
-                                       std::shared_ptr<Cogfront::MissionPlayReport> missions)
+                                       std::shared_ptr<Cogfront::MissionPlayReport> missions,
+                                       std::shared_ptr<Cogfront::GameRunReport> game)
 {
     std::function<bool()> started = StartupEnded;
     Engine::Task<> firstStart = Engine::Tasks::WaitUntil(started);
@@ -238,7 +273,7 @@ Engine::Task<std::string> WatchStartup(int rebootAfterFrames, bool quitWhenDone,
     if (playMissions)
         PlayMissionsThenQuit(*playMissions, quitWhenDone, std::move(missions)).Forget();
     else
-        PlaySessionThenQuit(quitWhenDone, std::move(session)).Forget();
+        PlayRunThenQuit(quitWhenDone, std::move(session), std::move(game)).Forget();
     co_return std::string();
 }
 
@@ -320,7 +355,9 @@ int main(int argc, char** argv)
     }
 
     auto report = std::make_shared<Cogfront::StartupReport>();
-    Engine::SceneManager::AddToBuildList("Boot", [setup, report](Engine::Scene&) { BuildBootScene(setup, report); });
+    const Engine::Ptr<Engine::Prefab> gameRoot = database.Get<Engine::Prefab>(kGameRootPrefab);
+    Engine::SceneManager::AddToBuildList(
+        "Boot", [setup, gameRoot, report](Engine::Scene&) { BuildBootScene(setup, gameRoot, report); });
     AGame::GameBootingStarted().AddListener(Engine::Signal<>::Callback(
         [] { VDEBUG_LOG(Vesk::Core::LogHeader::Make("Cogfront") + "Root object booting"); }));
     Engine::SceneManager::LoadScene(0);
@@ -328,10 +365,13 @@ int main(int argc, char** argv)
     // With --frames the run lasts exactly that long; without, it ends once start-up is over.
     auto session = std::make_shared<Cogfront::SessionReport>();
     auto missions = std::make_shared<Cogfront::MissionPlayReport>();
-    Engine::Task<std::string> quitWatch = WatchStartup(
-        options.RebootAfterFrames.value_or(-1), !options.Frames.has_value(), session, options.PlayMissions, missions);
+    auto game = std::make_shared<Cogfront::GameRunReport>();
+    Engine::Task<std::string> quitWatch =
+        WatchStartup(options.RebootAfterFrames.value_or(-1), !options.Frames.has_value(), session, options.PlayMissions,
+                     missions, game);
 
-    int limit = Cogfront::FrameLimit(options, runtime.frameDelta());
+    // The game's run plays a mission after its start-up: its limit covers one.
+    int limit = Cogfront::FrameLimit(options, runtime.frameDelta(), gameRoot ? 1 : 0);
     int ran = options.RealTime ? runtime.RunRealTime(limit) : RunSteppedFrames(runtime, limit, fixedClock.get());
     std::string startupError = quitWatch.IsCompletedSuccessfully() ? quitWatch.Result() : std::string();
     bool started = quitWatch.IsCompletedSuccessfully() && startupError.empty();
@@ -386,6 +426,18 @@ int main(int argc, char** argv)
         VDEBUG_LOG_ERROR(
             Vesk::Core::LogHeader::Make("Cogfront") +
             fmt::format("Only {} of {} missions ran to their end", missions->Ended, *options.PlayMissions));
+        return 1;
+    }
+    if (game->Played && !game->MenuShown && !options.Frames && !contentFailed)
+    {
+        if (game->Ended)
+            VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::Make("Cogfront") +
+                             "The game's run ended before the main menu showed after a mission (see the errors above)");
+        else
+            VDEBUG_LOG_ERROR(Vesk::Core::LogHeader::Make("Cogfront") +
+                             fmt::format("The main menu did not show after the mission within the safety limit of {} "
+                                         "frames ({:.0f} s of simulated time)",
+                                         limit, limit * static_cast<double>(runtime.frameDelta())));
         return 1;
     }
     if (session->LastSaveFailed && !contentFailed)

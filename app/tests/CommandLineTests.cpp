@@ -222,4 +222,27 @@ TEST(CommandLine, FrameLimitSaturatesInsteadOfWrapping)
     }
 }
 
+TEST(CommandLine, TheGamesRunAddsOneMissionToTheLimitUnlessSecondsOrPlayDecide)
+{
+    struct GameRunCase
+    {
+        std::vector<std::string_view> arguments;
+        int expected;
+    };
+    const GameRunCase cases[] = {
+        {{}, 300 + 36000},
+        {{"--seconds", "5"}, 300},
+        {{"--seconds", "700"}, 42000},
+        {{"--play", "2"}, 300 + 2 * 36000},
+        {{"--frames", "9"}, 9},
+    };
+    for (const GameRunCase& run : cases)
+    {
+        SCOPED_TRACE(::testing::PrintToString(run.arguments));
+        Cogfront::ParsedCommandLine parsed = ParseCommandLine(run.arguments);
+        ASSERT_EQ(parsed.Error, "");
+        EXPECT_EQ(FrameLimit(parsed.Options, 1.0f / 60.0f, 1), run.expected);
+    }
+}
+
 } // namespace CommandLineTests

@@ -126,8 +126,10 @@ Engine::Task<bool> InstallHeadlessGame(Engine::Ptr<Engine::Transform> parent, He
 
     Engine::SceneManager::AddToBuildList(kHeadlessMenuScene, [](Engine::Scene&) {});
     Engine::SceneManager::AddToBuildList(kHeadlessLevelScene, BuildHeadlessLevelScene);
-    services->MenuScreen = HeadlessScreen("menu", kHeadlessMenuScene);
-    services->LevelScreen = HeadlessScreen("level", kHeadlessLevelScene);
+    services->MenuScreen =
+        options.MenuScreen != nullptr ? options.MenuScreen : HeadlessScreen("menu", kHeadlessMenuScene);
+    services->LevelScreen =
+        options.LevelScreen != nullptr ? options.LevelScreen : HeadlessScreen("level", kHeadlessLevelScene);
     services->Levels = AddHeadlessService<LevelManager>(parent, "Levels");
     services->Levels->SetLevelScreen(services->LevelScreen);
     services->Levels->SetMenuScreen(services->MenuScreen);

@@ -75,6 +75,10 @@ struct HeadlessGameOptions
 {
     /// The missions ever started, for the level manager; none counts nothing.
     Engine::Ptr<Vesk::DataStructures::Variables::PersistentVariables::PersistentIntVariable> MissionsPlayed;
+    /// The menu and level screens (authored ones, so that a finalizer can change to the same menu); none for screens
+    /// made here.
+    Engine::Ptr<Vesk::View::ScreenDefinition> MenuScreen = nullptr;
+    Engine::Ptr<Vesk::View::ScreenDefinition> LevelScreen = nullptr;
 };
 
 /// Adds below `parent` each of these the game has not registered yet: the meta's doubles, the loading overlay, the

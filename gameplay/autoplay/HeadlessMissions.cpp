@@ -35,21 +35,6 @@ const std::string& HeadlessMissionsHeader()
     return header;
 }
 
-const char* HeadlessResultName(RunResultType result)
-{
-    switch (result)
-    {
-    case RunResultType::Success:
-        return "Success";
-    case RunResultType::Failure:
-        return "Failure";
-    case RunResultType::Surrender:
-        return "Surrender";
-    default:
-        return "Undefined";
-    }
-}
-
 bool HeadlessMissionClosed(const Engine::Weak<LevelManager>& weakLevels)
 {
     const auto levels = weakLevels.lock();
@@ -64,12 +49,27 @@ bool HeadlessMissionClosed(const Engine::Weak<LevelManager>& weakLevels)
 }
 } // namespace
 
+const char* DescribeRunResult(RunResultType result)
+{
+    switch (result)
+    {
+    case RunResultType::Success:
+        return "Success";
+    case RunResultType::Failure:
+        return "Failure";
+    case RunResultType::Surrender:
+        return "Surrender";
+    default:
+        return "Undefined";
+    }
+}
+
 std::string DescribePlayedMission(const PlayedMission& mission)
 {
     const std::string head = fmt::format("Mission {} ({} #{}): ", mission.Number, mission.World, mission.MissionIndex);
     if (!mission.Ended)
         return head + fmt::format("did not end within {} frames", mission.Frames);
-    return head + fmt::format("{}, wave {} of {}, {} frames", HeadlessResultName(mission.Result), mission.WaveIndex,
+    return head + fmt::format("{}, wave {} of {}, {} frames", DescribeRunResult(mission.Result), mission.WaveIndex,
                               mission.WaveCount, mission.Frames);
 }
 
@@ -86,7 +86,8 @@ Engine::Task<std::vector<PlayedMission>> PlayHeadlessMissions(HeadlessMissionOpt
             break;
         }
         const int startFrame = Engine::Time::frameCount();
-        Engine::Task<> start = levels->StartMissionAsync();
+        const bool running = number == 1 && options.ContinueRunningMission && levels->CurrentLevelInstance() != nullptr;
+        Engine::Task<> start = running ? Engine::Task<>::CompletedTask() : levels->StartMissionAsync();
         if (!start.IsCompleted())
         {
             std::function<bool()> started = [start] { return start.IsCompleted(); };

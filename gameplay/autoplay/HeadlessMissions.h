@@ -36,6 +36,9 @@ struct PlayedMission
     bool Ended = false;
 };
 
+/// "Success", "Failure", "Surrender" or "Undefined".
+const char* DescribeRunResult(RunResultType result);
+
 /// "Mission 1 (world-meadow #0): Success, wave 2 of 2, 1234 frames"; "..., did not end within 1234 frames".
 std::string DescribePlayedMission(const PlayedMission& mission);
 
@@ -49,10 +52,13 @@ struct HeadlessMissionOptions
     bool Idle = false;
     /// The frames one mission may take at most, from its start until its window has closed.
     int32_t FrameLimit = 60 * 600;
+    /// The first mission played is the one already running (started by the start-up), when there is one.
+    bool ContinueRunningMission = false;
 };
 
 /// Plays `options.Count` missions of the current world in turn (the one after a victory, the same again after a
-/// defeat) with the automatic player on the board laid out for it: starts each through the level manager, waits
+/// defeat) with the automatic player on the board laid out for it: starts each through the level manager (the first
+/// one not when `ContinueRunningMission` finds one running), waits
 /// until the player has closed the after-level window and the mission has closed, and tells `played` of it. Stops
 /// early, logged, when a mission cannot start (no level manager, a refused start, no level scene) or does not end
 /// within the frame limit. Completes with the missions played, in order.

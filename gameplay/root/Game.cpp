@@ -102,6 +102,10 @@ void Game::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& cont
     context.ReadReference(fields, "_AppOpenCountVariable", m_AppOpenCountVariable);
     context.ReadReference(fields, "_PlayedVersionsVariable", m_PlayedVersionsVariable);
     context.ReadReference(fields, "_ToggleVibrationsVariable", m_ToggleVibrationsVariable);
+    // The framework's root has no reader of its own: the game's root reads the version asset for it.
+    Engine::Ptr<Vesk::Core::Versions::GameVersion> version = GameVersion();
+    context.ReadReference(fields, "_GameVersion", version);
+    SetGameVersion(std::move(version));
 }
 
 } // namespace Cogfront

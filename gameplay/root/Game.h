@@ -47,7 +47,7 @@ public:
     /// No application open counted yet.
     bool IsFirstOpen() override;
 
-    /// Reads "_AppOpenCountVariable", "_PlayedVersionsVariable" and "_ToggleVibrationsVariable".
+    /// Reads "_AppOpenCountVariable", "_PlayedVersionsVariable", "_ToggleVibrationsVariable" and "_GameVersion".
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 protected:

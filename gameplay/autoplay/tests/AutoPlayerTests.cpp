@@ -16,6 +16,7 @@
 #include "gameplay/globaldata/GameplayGlobalData.h"
 #include "gameplay/grid/GridController.h"
 #include "gameplay/grid/GridSlotController.h"
+#include "gameplay/level/LevelInstance.h"
 #include "gameplay/root/LevelEndedEvent.h"
 #include "gameplay/units/AUnitController.h"
 #include "platform/runtime/Time.h"
@@ -208,6 +209,27 @@ TEST_F(AutoPlayerTest, HeadlessMissionsArePlayedInTurnEachOnceThePreviousHasClos
     EXPECT_EQ(missions[1].MissionIndex, 1) << "the mission after the won one, started once the first had closed";
     EXPECT_EQ(missions[1].WaveCount, worlds->GetCurrentWorld()->Definition()->Missions()[1]->Flow()->WaveCount());
     EXPECT_EQ(levels->CurrentLevelInstance(), nullptr);
+    EXPECT_TRUE(log().Messages(Engine::LogLevel::Error).empty());
+}
+
+TEST_F(AutoPlayerTest, AMissionLeftRunningByTheStartUpIsPlayedFirstInsteadOfStartingAnother)
+{
+    Engine::Random::InitState(1);
+    auto flow = Engine::MakeObject<LevelFlowDefinition>();
+    flow->SetWavePresets({Engine::MakeObject<WavePreset>()});
+    worlds->GetCurrentWorld()->Definition()->Missions()[0]->SetFlow(flow);
+    StartMission();
+    const Engine::Ptr<LevelInstance> running = levels->CurrentLevelInstance();
+    ASSERT_NE(running, nullptr);
+    Engine::Task<std::vector<PlayedMission>> play =
+        PlayHeadlessMissions({.Count = 1, .ContinueRunningMission = true}, {});
+    StepUntil([&play] { return play.IsCompleted(); }, 60 * 600);
+    ASSERT_TRUE(play.IsCompletedSuccessfully());
+    ASSERT_EQ(play.Result().size(), 1u);
+    EXPECT_TRUE(play.Result()[0].Ended);
+    EXPECT_EQ(play.Result()[0].MissionIndex, 0);
+    EXPECT_EQ(play.Result()[0].Result, RunResultType::Success);
+    // A second start over the running mission would have been refused with an error.
     EXPECT_TRUE(log().Messages(Engine::LogLevel::Error).empty());
 }
 

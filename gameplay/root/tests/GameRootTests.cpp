@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,11 +10,13 @@
 #include "data/testing/DataContainerTestSupport.h"
 #include "data/variables/BoolVariable.h"
 #include "data/variables/persistent/PersistentStructVariables.h"
+#include "gameplay/GameplayModule.h"
 #include "gameplay/root/Game.h"
 #include "gameplay/root/PersistentVersionListVariable.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/json/Json.h"
+#include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
@@ -139,6 +143,28 @@ TEST_F(GameRootTest, ARootWithoutItsVariablesReportsThemAndAnswersTheirDefaults)
     started->SetAppOpenCount(2);
     for (const char* field : {"_AppOpenCountVariable", "_ToggleVibrationsVariable", "_PlayedVersionsVariable"})
         EXPECT_TRUE(WasLogged(Engine::LogLevel::Error, std::string("[Game] No ") + field + " set")) << field;
+}
+
+TEST_F(GameRootTest, TheAuthoredRootReadsTheRunningVersionAsset)
+{
+    const std::filesystem::path content = dataFolder() / "content";
+    std::filesystem::create_directories(content);
+    std::ofstream(content / "Version.json")
+        << R"({"$type": "Vesk.Core.Versions.GameVersion", "_Version": {"_Major": 1, "_Minor": 2, "_Patch": 3, "_Build": 4}})";
+    Engine::RebootRegistry reboots;
+    RegisterGameplayModule(Engine::TypeRegistry::Global(), reboots);
+    Engine::AssetDatabase database(content);
+    database.LoadAll();
+    ASSERT_TRUE(database.FailedFiles().empty());
+    const auto started = StartGame();
+    {
+        Engine::AssetLoadContext context(database, Engine::TypeRegistry::Global(), "Game.json", nullptr);
+        started->ReadFields(Engine::ParseJson(R"({"_GameVersion": {"$ref": "Version"}})"), context);
+        EXPECT_EQ(context.ErrorCount(), 0);
+    }
+    ASSERT_NE(started->GameVersion(), nullptr);
+    EXPECT_EQ(started->GameVersion()->Version(), Version(1, 2, 3, 4));
+    database.Clear();
 }
 
 } // namespace
