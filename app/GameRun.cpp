@@ -6,6 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "backend/api/IRemoteDataManager.h"
+#include "backend/authentication/AuthenticationManager.h"
+#include "backend/cloudsave/ICloudSaveData.h"
+#include "backend/remotedata/RemoteDataManager.h"
 #include "core/globalmanager/AGame.h"
 #include "core/loader/ILoadable.h"
 #include "core/logging/Debug.h"
@@ -133,6 +137,42 @@ std::optional<std::string> RunningTutorial()
     return list != nullptr ? list->AnalyticsID() : std::string("unnamed");
 }
 
+// The sign-in of the start-up, when the setup brought up the backend's authentication.
+void LogSignIn(const SignInRecord& record)
+{
+    if (!AGame::IsServiceRegistered<Vesk::GameServices::Authentication::AuthenticationManager>())
+        return;
+    if (!record.Player)
+        VDEBUG_LOG_ERROR(GameRunHeader() + "Nobody signed in while the game loaded");
+    else if (record.HadSession && !record.Refused)
+        VDEBUG_LOG(GameRunHeader() + fmt::format("Signed in: session of player '{}' resumed", *record.Player));
+    else
+        VDEBUG_LOG(GameRunHeader() + fmt::format("Signed in: new session of player '{}'{}", *record.Player,
+                                                 record.HadSession ? ", the stored one was refused" : ""));
+}
+
+// What the backend's services downloaded while the game loaded, when the setup brought them up.
+void LogDownloads()
+{
+    const auto remoteData = AGame::Service<Vesk::RemoteData::RemoteDataManager>();
+    const bool cloudSave = AGame::IsServiceRegistered<Vesk::GameServices::CloudSave::ICloudSaveData>();
+    if (!Engine::IsAlive(remoteData) && !cloudSave)
+        return;
+    std::string text = "Downloaded";
+    if (Engine::IsAlive(remoteData))
+    {
+        int fetched = 0;
+        for (const auto& provider : remoteData->Providers())
+            if (Engine::IsAlive(provider) && provider->FetchState() == Vesk::RemoteData::FetchState::Successful)
+                ++fetched;
+        text += fmt::format(" remote data from {} of {} sources ({} values)", fetched, remoteData->Providers().size(),
+                            remoteData->GetAllCachedValues().size());
+    }
+    if (cloudSave)
+        text += Engine::IsAlive(remoteData) ? " and the cloud save" : " the cloud save";
+    VDEBUG_LOG(GameRunHeader() + text);
+}
+
 bool MenuShows(const LevelManager& levels)
 {
     const auto screens = AGame::Service<Vesk::View::ScreenManager>();
@@ -146,12 +186,41 @@ bool MenuShows(const LevelManager& levels)
 Engine::Task<> GameStartupController::OnLoadStarting()
 {
     _loadStarted = BeginLoadReport(*Setup());
+    // Watched from before the first attempt: only the service tells a resumed session from a new one.
+    const std::shared_ptr<Engine::GameServices::IAuthenticationService> service =
+        Engine::GameServices::AuthenticationService::CurrentShared();
+    _signIn = std::make_shared<SignInRecord>();
+    _signIn->HadSession = service->SessionTokenExists();
+    _watched = service;
+    const std::weak_ptr<SignInRecord> record = _signIn;
+    const std::weak_ptr<Engine::GameServices::IAuthenticationService> watched = service;
+    _onSignedIn = Engine::Signal<>::Callback([record, watched] {
+        const auto signIn = record.lock();
+        const auto session = watched.lock();
+        if (signIn && session && !signIn->Player)
+            signIn->Player = session->PlayerId();
+    });
+    _onSignInFailed = Engine::Signal<Engine::GameServices::RequestFailedException>::Callback(
+        [record](Engine::GameServices::RequestFailedException) {
+            if (const auto signIn = record.lock(); signIn && !signIn->Player)
+                signIn->Refused = true;
+        });
+    service->SignedIn().AddListener(_onSignedIn);
+    service->SignInFailed().AddListener(_onSignInFailed);
     return LoaderController::OnLoadStarting();
 }
 
 void GameStartupController::OnLoadCompleted()
 {
     EndLoadReport(*Setup(), LoadTime(), _loadStarted, _report.get());
+    if (const auto service = _watched.lock())
+    {
+        service->SignedIn().RemoveListener(_onSignedIn);
+        service->SignInFailed().RemoveListener(_onSignInFailed);
+    }
+    if (_signIn)
+        LogSignIn(*_signIn);
+    LogDownloads();
     LoaderController::OnLoadCompleted();
 }
 

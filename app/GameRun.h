@@ -4,9 +4,13 @@
 // what the automatic player does once the game has started.
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/DemoStartup.h"
 #include "meta/loader/LoaderController.h"
+#include "platform/backend/AuthenticationService.h"
+#include "platform/signals/Signal.h"
 #include "platform/tasks/Task.h"
 
 namespace Engine
@@ -17,8 +21,19 @@ class TypeRegistry;
 namespace Cogfront
 {
 
+/// How the start-up's sign-in went, as the session service told it.
+struct SignInRecord
+{
+    /// A session was stored when the load began.
+    bool HadSession = false;
+    /// An attempt was refused before the first sign-in.
+    bool Refused = false;
+    /// Who signed in first; none before.
+    std::optional<std::string> Player;
+};
+
 /// The game's loader with the executable's load report (each item's start and end, the load time, the finalizer's
-/// answer).
+/// answer) and, once loaded, a line for the backend's sign-in and one for its downloads.
 class GameStartupController final : public Entities::Global::Scripts::LoaderController
 {
 public:
@@ -33,6 +48,11 @@ protected:
 private:
     std::shared_ptr<StartupReport> _report;
     FrameMark _loadStarted;
+    std::shared_ptr<SignInRecord> _signIn;
+    // The service the record listens to, until the load completes.
+    std::weak_ptr<Engine::GameServices::IAuthenticationService> _watched;
+    Engine::Signal<>::Callback _onSignedIn;
+    Engine::Signal<Engine::GameServices::RequestFailedException>::Callback _onSignInFailed;
 };
 
 /// What the game's run tells the executable.

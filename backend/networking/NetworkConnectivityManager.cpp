@@ -7,10 +7,9 @@
 #include "core/globalmanager/AGame.h"
 #include "core/logging/Debug.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "platform/net/HttpClient.h"
+#include "platform/net/ConnectivityProbe.h"
 #include "platform/runtime/Application.h"
 #include "platform/tasks/FrameWaits.h"
-#include "platform/tasks/TaskCompletionSource.h"
 #include "view/windows/WindowDefinition.h"
 #include "view/windows/WindowManager.h"
 
@@ -108,16 +107,10 @@ Engine::Task<bool> NetworkConnectivityManager::SendCheckConnectionRequest(std::s
     Engine::Ptr<Engine::Object> self = shared_from_this();
     if (Engine::Application::internetReachability() == Engine::NetworkReachability::NotReachable)
         co_return false;
-    Engine::Net::HttpRequest request;
-    request.method = Engine::Net::HttpMethod::Head;
-    request.url = std::move(url);
     // A probe of its own time-out: a server that accepts and never answers must not hold the loading.
-    request.timeoutSeconds = ProbeTimeoutSeconds;
-    Engine::TaskCompletionSource<Engine::Net::HttpResponse> answered;
-    Engine::Net::HttpClient::Current().Send(std::move(request), [answered](Engine::Net::HttpResponse response) mutable {
-        answered.TrySetResult(std::move(response));
-    });
-    Engine::Net::HttpResponse response = co_await answered.Task();
+    Engine::Task<Engine::Net::HttpResponse> probe =
+        Engine::Net::ConnectivityProbe::Current().Probe(std::move(url), ProbeTimeoutSeconds);
+    Engine::Net::HttpResponse response = co_await probe;
     if (!self->IsAlive())
         co_return false;
     if (response.result == Engine::Net::HttpResultKind::ConnectionError ||

@@ -16,11 +16,11 @@ class WindowDefinition;
 namespace Vesk::Networking
 {
 
-/// Whether the device reaches the internet: HEAD probes of a short list of addresses, and, when the game requires a
-/// connection, a loop behind the error window until a probe gets through (at load and after each resume). Registers
-/// under its own type and, through a small view of its verdict, under INetworkConnectivityManager once loaded (the
-/// service bases hold their service marker as a plain base, the lower modules' interfaces as a shared one, so one
-/// class cannot be both).
+/// Whether the device reaches the internet: probes (the connectivity probe in use) of a short list of addresses, and,
+/// when the game requires a connection, a loop behind the error window until a probe gets through (at load and after
+/// each resume). Registers under its own type and, through a small view of its verdict, under
+/// INetworkConnectivityManager once loaded (the service bases hold their service marker as a plain base, the lower
+/// modules' interfaces as a shared one, so one class cannot be both).
 class NetworkConnectivityManager : public Vesk::Loader::ALoadableServiceManager<NetworkConnectivityManager>,
                                    public Engine::IAssetFieldReader
 {

@@ -6,6 +6,7 @@
 
 #include "backend/networking/NetworkConnectivityManager.h"
 #include "core/testing/GameTestSupport.h"
+#include "platform/net/ConnectivityProbe.h"
 #include "platform/net/HttpTransferClient.h"
 #include "platform/runtime/Application.h"
 #include "platform/scene/GameObject.h"
@@ -48,12 +49,14 @@ protected:
         GameTests::GameFixture::SetUp();
         CreateGame();
         Engine::Net::HttpClient::SetCurrent(client);
+        Engine::Net::ConnectivityProbe::SetCurrent(std::make_shared<Engine::Net::HttpConnectivityProbe>());
         manager = Engine::GameObject::Create("Network")->AddComponent<CountingConnectivityManager>();
         manager->m_UrlsToCheckConnectionTo = {"https://first.test/", "https://second.test/"};
     }
     void TearDown() override
     {
         manager.reset();
+        Engine::Net::ConnectivityProbe::SetCurrent(nullptr);
         Engine::Net::HttpClient::SetCurrent(nullptr);
         Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         GameTests::GameFixture::TearDown();
@@ -90,6 +93,18 @@ TEST_F(NetworkConnectivityManagerTest, ARefusedFirstAddressThenAnAnsweringSecond
     EXPECT_EQ(client->Requests()[0].method, Engine::Net::HttpMethod::Head);
     EXPECT_GT(client->Requests()[0].timeoutSeconds, 0.0);
     EXPECT_TRUE(log().ContainsFragment("[NetworkConnectivityManager] Connection error occurred (ConnectionError). "));
+}
+
+// Headless, the local probe is in use: a required connection is there in the first frame and nothing is sent.
+TEST_F(NetworkConnectivityManagerTest, TheLocalProbeConnectsAtOnceWithoutARequest)
+{
+    Engine::Net::ConnectivityProbe::SetCurrent(nullptr);
+    Engine::Task<> load = manager->Load([](float) {});
+    EXPECT_LE(StepUntilDone(load, 1.0), FrameDelta());
+    EXPECT_TRUE(manager->IsConnected());
+    EXPECT_EQ(manager->WindowsOpened, 0);
+    EXPECT_TRUE(client->Requests().empty());
+    EXPECT_TRUE(log().Messages(Engine::LogLevel::Error).empty());
 }
 
 TEST_F(NetworkConnectivityManagerTest, AnErrorStatusCountsAsUnreachableAndIsLogged)
