@@ -234,6 +234,42 @@ TEST_F(LocalGameBackendTest, AStoreThatCannotBeReadIsNeverWrittenOver)
     EXPECT_TRUE(saved.IsFaulted());
 }
 
+TEST_F(LocalGameBackendTest, APlatformCodeWithoutAPlatformPlayerIdIsRefusedAndLinksNothing)
+{
+    auto backend = std::make_shared<LocalGameBackend>(StoreFile());
+    LocalAuthenticationService session(backend);
+    int failures = 0;
+    session.SignInFailed().AddListener([&failures](Engine::GameServices::RequestFailedException) { ++failures; });
+    const auto refusedWith = [](Engine::Task<> task) {
+        try
+        {
+            task.Result();
+        }
+        catch (const AuthenticationException& failure)
+        {
+            return failure.ErrorCode();
+        }
+        return 0;
+    };
+    for (const char* code : {"", ":", ":server-code"})
+    {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(refusedWith(session.SignInWithGooglePlayGamesAsync(code, SignInOptions{true})),
+                  AuthenticationErrorCodes::InvalidParameters);
+        EXPECT_FALSE(session.IsAuthorized());
+    }
+    EXPECT_EQ(failures, 3);
+    EXPECT_FALSE(std::filesystem::exists(StoreFile())) << "no account was made";
+    ASSERT_TRUE(session.SignInAnonymouslyAsync(SignInOptions{true}).IsCompletedSuccessfully());
+    for (const char* code : {"", ":", ":server-code"})
+    {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(refusedWith(session.LinkWithGooglePlayGamesAsync(code, {})),
+                  AuthenticationErrorCodes::InvalidParameters);
+    }
+    EXPECT_TRUE(backend->FindAccount(session.PlayerId().value())->Identities.empty());
+}
+
 TEST_F(LocalGameBackendTest, ADamagedStoreIsReportedWithoutTheSessionTokensItHolds)
 {
     const std::string secret = "0f3c9a4e-5b7d-4e21-9c8a-77d1e2f4a6b3";
