@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/saving/ASaveObject.h"
+#include "data/saving/dirty/AJsonSaveObjectDirty.h"
 #include "data/saving/dirty/ASaveObjectDirty.h"
 #include "data/saving/dirty/DirtyFlag.h"
 #include "data/saving/dirty/ISaveObjectDirty.h"
@@ -28,7 +29,7 @@ public:
         _syncRoot = root;
         _root = root.get();
         _target = held.get();
-        _marked = dynamic_cast<Saving::Dirty::ASaveObjectDirty*>(_target);
+        _marked = dynamic_cast<Saving::Dirty::AJsonSaveObjectDirty*>(_target);
     }
 
     /// The save object, or none.
@@ -57,9 +58,9 @@ public:
     {
         if (_saveObject.expired())
             return;
-        // The usual save object's mark is final: called without the virtual call.
-        if (_marked != nullptr)
-            _marked->SetDirty(flag);
+        // The usual save object keeps its urgency in a plain member: marked inline, without a virtual call.
+        if (_marked != nullptr) [[likely]]
+            _marked->MarkDirty(flag);
         else
             _target->SetDirty(flag);
     }
@@ -101,7 +102,7 @@ private:
     Engine::Weak<Saving::ASaveObject> _syncRoot;
     Saving::ASaveObject* _root = nullptr;
     Saving::Dirty::ISaveObjectDirty* _target = nullptr;
-    Saving::Dirty::ASaveObjectDirty* _marked = nullptr;
+    Saving::Dirty::AJsonSaveObjectDirty* _marked = nullptr;
     bool _linked = false;
 };
 

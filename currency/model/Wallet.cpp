@@ -228,6 +228,10 @@ Wallet::PocketPtr Wallet::InitCurrencyPocket(const DefinitionPtr& definition,
     slot.Whole = dynamic_cast<ACurrencyPocket<int32_t>*>(pocket.get());
     slot.Fractional = dynamic_cast<ACurrencyPocket<double>*>(pocket.get());
     slot.Plain = typeid(*pocket) == typeid(CurrencyPocketInt) || typeid(*pocket) == typeid(CurrencyPocketDouble);
+    slot.SavesToWallet =
+        slot.Plain &&
+        (slot.Whole != nullptr ? static_cast<const CurrencyPocketInt&>(*slot.Whole).SavesTo(_saveObjectDirty)
+                               : static_cast<const CurrencyPocketDouble&>(*slot.Fractional).SavesTo(_saveObjectDirty));
     _pocketsInOrder.push_back(pocket);
     _onPocketInitializedEvent.Dispatch(pocket, newlyCreated);
     if (newlyCreated && withStartAmount)

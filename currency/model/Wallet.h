@@ -410,6 +410,9 @@ private:
         // Exactly the int or the double pocket, whose change operations are the pocket base's own: the wallet may
         // apply a change of it without building the entry.
         bool Plain = false;
+        // A plain pocket whose record belongs to the wallet's save object (both links are fixed once made; only a
+        // Dispose forgets them, and a disposed pocket writes no record).
+        bool SavesToWallet = false;
 
         template <class T> ACurrencyPocket<T>* As() const
         {
@@ -486,8 +489,8 @@ private:
     // map. A pocket the map does not hold (one just made whose creation listeners disposed the wallet) is kept
     // alive by held.
     template <class T, class D>
-    [[gnu::always_inline]] ACurrencyPocket<T>* OperationPocket(const D& definition,
-                                                               Engine::Ptr<ACurrencyPocket<T>>& held, bool& plain)
+    [[gnu::always_inline]] ACurrencyPocket<T>*
+    OperationPocket(const D& definition, Engine::Ptr<ACurrencyPocket<T>>& held, bool& plain, bool& savesToWallet)
     {
         if (const ABaseCurrencyDefinition* raw = RawDefinition(definition))
             if (const PocketSlot* slot = FindSlot(*raw))
@@ -496,9 +499,18 @@ private:
                 if (pocket == nullptr) [[unlikely]]
                     LogNotAvailable(raw);
                 plain = slot->Plain;
+                savesToWallet = slot->SavesToWallet;
                 return pocket;
             }
+        savesToWallet = false;
         return PocketNotInMap<T>(definition, held, plain);
+    }
+    template <class T, class D>
+    [[gnu::always_inline]] ACurrencyPocket<T>* OperationPocket(const D& definition,
+                                                               Engine::Ptr<ACurrencyPocket<T>>& held, bool& plain)
+    {
+        bool savesToWallet = false;
+        return OperationPocket<T>(definition, held, plain, savesToWallet);
     }
     // The pocket the map lacks: created (with AutoCreatePockets) or none, logged.
     template <class T, class D>
@@ -529,7 +541,8 @@ private:
         const OperationScope scope(*this);
         Engine::Ptr<ACurrencyPocket<T>> held;
         bool plain = false;
-        ACurrencyPocket<T>* pocket = OperationPocket<T>(definition, held, plain);
+        bool savesToWallet = false;
+        ACurrencyPocket<T>* pocket = OperationPocket<T>(definition, held, plain, savesToWallet);
         if (pocket == nullptr)
             return false;
         if (plain) [[likely]]
@@ -537,8 +550,7 @@ private:
             // The save object is used without a reference while no listener runs: the record is written through it.
             auto& plainPocket = static_cast<PlainPocket<T>&>(*pocket);
             const Saving::ASaveObject* heldRoot =
-                _saveObjectDirty.Alive() != nullptr && plainPocket.SavesTo(_saveObjectDirty) ? _saveObjectDirty.Root()
-                                                                                             : nullptr;
+                savesToWallet && _saveObjectDirty.Alive() != nullptr ? _saveObjectDirty.Root() : nullptr;
             const T delta = store(plainPocket, heldRoot);
             const CurrencyChange<T> change = pocket->RaiseChange(
                 delta, Heard<T, &Wallet::ForwardChange<T>>(pocket->_signalOnCurrencyChange, _signalOnCurrencyChange));

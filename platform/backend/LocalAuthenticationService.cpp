@@ -89,9 +89,10 @@ Engine::Task<> LocalAuthenticationService::SignInAnonymouslyAsync(SignInOptions 
 
 Engine::Task<> LocalAuthenticationService::SignInWithGooglePlayGamesAsync(std::string authCode, SignInOptions options)
 {
-    if (authCode.empty())
-        RefuseSignIn(AuthenticationErrorCodes::InvalidParameters, "The authorization code is invalid or was used");
+    // A code without a platform player id before its ':' names nobody.
     const ExternalIdentity identity = PlatformIdentityOf(authCode);
+    if (identity.UserId.empty())
+        RefuseSignIn(AuthenticationErrorCodes::InvalidParameters, "The authorization code is invalid or was used");
     std::optional<LocalGameBackend::Account> account = _backend->FindAccountByIdentity(identity);
     if (!account && !options.CreateAccount)
         RefuseSignIn(AuthenticationErrorCodes::InvalidUserState, "No player has this identity");
@@ -108,10 +109,10 @@ Engine::Task<> LocalAuthenticationService::SignInWithGooglePlayGamesAsync(std::s
 Engine::Task<> LocalAuthenticationService::LinkWithGooglePlayGamesAsync(std::string authCode, LinkOptions options)
 {
     const std::string player = SignedInPlayer();
-    if (authCode.empty())
+    const ExternalIdentity identity = PlatformIdentityOf(authCode);
+    if (identity.UserId.empty())
         throw AuthenticationException(AuthenticationErrorCodes::InvalidParameters,
                                       "The authorization code is invalid or was used");
-    const ExternalIdentity identity = PlatformIdentityOf(authCode);
     const std::optional<LocalGameBackend::Account> holder = _backend->FindAccountByIdentity(identity);
     if (holder && holder->Id == player)
         co_return;

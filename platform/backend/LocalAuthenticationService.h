@@ -14,8 +14,8 @@ namespace Engine::GameServices
 /// The player session against the local game backend. An anonymous sign-in resumes the session the profile signed
 /// in with last, or makes a new player; a session the backend does not know is refused unless the sign-in may make
 /// an account. A Google Play Games authorisation code reads "<platform player id>:<anything>" (without a ':' the
-/// whole code is the platform player id). Every call answers at once; sign-in logs whether a new player signed in
-/// or a session was resumed. The stand-in sends no notifications.
+/// whole code is the platform player id; a code without one is refused). Every call answers at once; sign-in logs
+/// whether a new player signed in or a session was resumed. The stand-in sends no notifications.
 class LocalAuthenticationService final : public IAuthenticationService
 {
 public:

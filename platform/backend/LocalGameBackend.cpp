@@ -61,6 +61,15 @@ std::filesystem::path AsideNameOf(const std::filesystem::path& file)
     return candidate;
 }
 
+// The parser's report quotes the text it stopped in, which may be a session token: only where and why are kept.
+std::string WithoutExcerpt(std::string problem)
+{
+    const size_t excerpt = problem.find("; last read: ");
+    if (excerpt != std::string::npos)
+        problem.erase(excerpt);
+    return problem;
+}
+
 // A suffix of four digits from a new random identifier.
 std::string NewNameSuffix()
 {
@@ -105,7 +114,9 @@ void LocalGameBackend::Open()
         Engine::Json document;
         Store store;
         Engine::Json cloudSave;
-        if (Engine::TryParseJson(text, document, problem, source) && TryReadStore(document, store, cloudSave, problem))
+        if (!Engine::TryParseJson(text, document, problem, source))
+            problem = WithoutExcerpt(std::move(problem));
+        else if (TryReadStore(document, store, cloudSave, problem))
         {
             _store = std::move(store);
             _cloudSave = std::move(cloudSave);

@@ -48,7 +48,6 @@ protected:
     /// Stores the urgency.
     virtual void SetDirtyFlagValue(DirtyFlag flag) = 0;
 
-private:
     // Counts a mark: the thread that marked first (the main thread) counts alone in its own counter, without a
     // locked instruction; the others share the second.
     void CountMark()
@@ -58,8 +57,11 @@ private:
         else
             CountMarkOfOtherThread();
     }
-    void CountMarkOfOtherThread();
+    // Stores the raised urgency and tells the listeners.
     void Raise(DirtyFlag flag, DirtyFlag previous);
+
+private:
+    void CountMarkOfOtherThread();
 
     Engine::Signal<ISaveObjectDirty*, DirtyFlag> _onDirtyChangeEvent;
     std::atomic<const void*> _marker{nullptr};

@@ -234,4 +234,64 @@ TEST_F(LocalGameBackendTest, AStoreThatCannotBeReadIsNeverWrittenOver)
     EXPECT_TRUE(saved.IsFaulted());
 }
 
+TEST_F(LocalGameBackendTest, APlatformCodeWithoutAPlatformPlayerIdIsRefusedAndLinksNothing)
+{
+    auto backend = std::make_shared<LocalGameBackend>(StoreFile());
+    LocalAuthenticationService session(backend);
+    int failures = 0;
+    session.SignInFailed().AddListener([&failures](Engine::GameServices::RequestFailedException) { ++failures; });
+    const auto refusedWith = [](Engine::Task<> task) {
+        try
+        {
+            task.Result();
+        }
+        catch (const AuthenticationException& failure)
+        {
+            return failure.ErrorCode();
+        }
+        return 0;
+    };
+    for (const char* code : {"", ":", ":server-code"})
+    {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(refusedWith(session.SignInWithGooglePlayGamesAsync(code, SignInOptions{true})),
+                  AuthenticationErrorCodes::InvalidParameters);
+        EXPECT_FALSE(session.IsAuthorized());
+    }
+    EXPECT_EQ(failures, 3);
+    EXPECT_FALSE(std::filesystem::exists(StoreFile())) << "no account was made";
+    ASSERT_TRUE(session.SignInAnonymouslyAsync(SignInOptions{true}).IsCompletedSuccessfully());
+    for (const char* code : {"", ":", ":server-code"})
+    {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(refusedWith(session.LinkWithGooglePlayGamesAsync(code, {})),
+                  AuthenticationErrorCodes::InvalidParameters);
+    }
+    EXPECT_TRUE(backend->FindAccount(session.PlayerId().value())->Identities.empty());
+}
+
+TEST_F(LocalGameBackendTest, ADamagedStoreIsReportedWithoutTheSessionTokensItHolds)
+{
+    const std::string secret = "0f3c9a4e-5b7d-4e21-9c8a-77d1e2f4a6b3";
+    const std::string head =
+        R"({"kind":"Cogfront.LocalGameBackend","version":1,"accounts":{"p1":{"createdAt":"x","identities":[]}},)";
+    const std::string cases[] = {
+        head + R"("sessions":{")" + secret,
+        head + R"("sessions":{")" + secret + R"(":"p1"},"cachedSessions":{"default":")" + secret,
+        head + R"("sessions":{")" + secret + R"(":"p1"},"cachedSessions":{"default":)" + secret,
+    };
+    for (const std::string& text : cases)
+    {
+        SCOPED_TRACE(text);
+        log().Clear();
+        WriteText(StoreFile(), text);
+        const LocalGameBackend opened(StoreFile());
+        const auto errors = log().Messages(Engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors.front().find("; the file is kept as"), std::string::npos) << errors.front();
+        EXPECT_EQ(errors.front().find(secret.substr(0, 8)), std::string::npos) << errors.front();
+        std::filesystem::remove_all(StoreFile().parent_path());
+    }
+}
+
 } // namespace LocalGameBackendTesting
