@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "backend/api/IRemoteDataManager.h"
 #include "backend/authentication/AuthenticationManager.h"
 #include "backend/cloudsave/ICloudSaveData.h"
 #include "backend/remotedata/RemoteDataManager.h"
