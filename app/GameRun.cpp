@@ -25,10 +25,12 @@
 #include "liveops/tutorials/ATutorialController.h"
 #include "liveops/tutorials/TutorialFlag.h"
 #include "meta/tutorials/TutorialsManager.h"
+#include "purchasing/iap/IPurchasingManager.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/purchasing/Product.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "view/screens/IScreenDefinition.h"
@@ -122,6 +124,25 @@ std::string DescribeCompletedTutorials()
     return text.empty() ? "none" : text;
 }
 
+// The store's products with their prices once purchasing runs.
+std::string DescribePurchasing()
+{
+    Engine::Ptr<Vesk::Purchasing::IPurchasingManager> purchasing;
+    if (!AGame::TryGetService(purchasing))
+        return "Purchasing is not registered";
+    if (!purchasing->Initialized())
+        return "Purchasing has not started";
+    std::string products;
+    for (const std::string& id : purchasing->GetProductIDs().value_or(std::vector<std::string>{}))
+    {
+        const Engine::Ptr<Engine::Purchasing::Product> product = purchasing->GetProduct(id);
+        if (product != nullptr)
+            products +=
+                fmt::format("{}{} {}", products.empty() ? "" : ", ", id, product->metadata().localizedPriceString);
+    }
+    return "Purchasing runs: " + (products.empty() ? std::string("no products") : products);
+}
+
 // The step list of the tutorial running now, or none.
 std::optional<std::string> RunningTutorial()
 {
@@ -172,6 +193,7 @@ Engine::Task<> PlayGameRun(std::shared_ptr<GameRunReport> report)
     if (const Engine::Ptr<Game> game = Game::Instance())
         VDEBUG_LOG(header + fmt::format("Application opens: {}{}", game->AppOpenCount(),
                                         game->AppOpenCount() == 1 ? " (the first)" : ""));
+    VDEBUG_LOG(header + DescribePurchasing());
     const std::optional<std::string> tutorial = RunningTutorial();
     if (tutorial)
         VDEBUG_LOG(header + fmt::format("Tutorial '{}' runs over the first mission", *tutorial));
