@@ -18,6 +18,8 @@
 #include "gameplay/autoplay/HeadlessUnits.h"
 #include "gameplay/level/LevelManager.h"
 #include "meta/autoplay/TutorialStepDriver.h"
+#include "meta/offers/LocalOfferManager.h"
+#include "meta/offers/PurchasedOfferCounterVariable.h"
 #include "gameplay/root/Game.h"
 #include "gameplay/worlds/WorldDefinition.h"
 #include "gameplay/worlds/WorldInstance.h"
@@ -143,6 +145,22 @@ std::string DescribePurchasing()
     return "Purchasing runs: " + (products.empty() ? std::string("no products") : products);
 }
 
+// The offers' saved purchase records: each bought offer with its count.
+std::string DescribeOfferRecords()
+{
+    const Engine::Ptr<LocalOfferManager> offers = GetLocalOfferManager();
+    if (offers == nullptr)
+        return "Offer records: no offer service";
+    const auto saved =
+        offers->m_PurchasedOfferCounter != nullptr ? offers->m_PurchasedOfferCounter->GetValue() : nullptr;
+    if (saved == nullptr || !saved->GetList())
+        return "Offer records: none";
+    std::string text;
+    for (const PurchasedOfferCounter& record : *saved->GetList())
+        text += fmt::format("{}{} x{}", text.empty() ? "" : ", ", record.OfferID, record.PurchaseCount);
+    return "Offer records: " + (text.empty() ? std::string("none") : text);
+}
+
 // The step list of the tutorial running now, or none.
 std::optional<std::string> RunningTutorial()
 {
@@ -232,6 +250,7 @@ Engine::Task<> PlayGameRun(std::shared_ptr<GameRunReport> report)
     VDEBUG_LOG(header + fmt::format("Summary: world {}, mission {}, result {}, balances {}; tutorials done: {}",
                                     mission.World, mission.MissionIndex, DescribeRunResult(mission.Result),
                                     DescribeBalances(), DescribeCompletedTutorials()));
+    VDEBUG_LOG(header + DescribeOfferRecords());
 }
 
 void RegisterGameRunTypes(Engine::TypeRegistry& types)
