@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "adverts/core/IAds.h"
 #include "core/globalmanager/AGame.h"
 #include "core/loader/ILoadable.h"
 #include "core/logging/Debug.h"
@@ -18,6 +19,7 @@
 #include "gameplay/autoplay/HeadlessUnits.h"
 #include "gameplay/level/LevelManager.h"
 #include "meta/autoplay/TutorialStepDriver.h"
+#include "meta/monetization/MonetizationManager.h"
 #include "meta/offers/LocalOfferManager.h"
 #include "meta/offers/PurchasedOfferCounterVariable.h"
 #include "gameplay/root/Game.h"
@@ -145,6 +147,21 @@ std::string DescribePurchasing()
     return "Purchasing runs: " + (products.empty() ? std::string("no products") : products);
 }
 
+// The advert service and the bottom banner, which the loader asks for once the load completes.
+std::string DescribeAdverts()
+{
+    Engine::Ptr<Vesk::Adverts::IAds> ads;
+    if (!AGame::TryGetService(ads))
+        return "Adverts are not registered";
+    Engine::Ptr<Entities::Monetization::MonetizationManager> monetization;
+    if (!AGame::TryGetService(monetization))
+        return "Adverts run without the monetization policy";
+    if (ads->IsBannerSetToVisible())
+        return "Adverts run: the bottom banner shows";
+    return monetization->CanShowBanner() ? "Adverts run: the bottom banner was asked for, none is loaded"
+                                         : "Adverts run: no banner is allowed";
+}
+
 // The offers' saved purchase records: each bought offer with its count.
 std::string DescribeOfferRecords()
 {
@@ -212,6 +229,7 @@ Engine::Task<> PlayGameRun(std::shared_ptr<GameRunReport> report)
         VDEBUG_LOG(header + fmt::format("Application opens: {}{}", game->AppOpenCount(),
                                         game->AppOpenCount() == 1 ? " (the first)" : ""));
     VDEBUG_LOG(header + DescribePurchasing());
+    VDEBUG_LOG(header + DescribeAdverts());
     const std::optional<std::string> tutorial = RunningTutorial();
     if (tutorial)
         VDEBUG_LOG(header + fmt::format("Tutorial '{}' runs over the first mission", *tutorial));
