@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "adverts/core/IAds.h"
 #include "backend/authentication/AuthenticationManager.h"
 #include "backend/cloudsave/ICloudSaveData.h"
 #include "backend/remotedata/RemoteDataManager.h"
@@ -21,6 +22,9 @@
 #include "gameplay/autoplay/HeadlessUnits.h"
 #include "gameplay/level/LevelManager.h"
 #include "meta/autoplay/TutorialStepDriver.h"
+#include "meta/monetization/MonetizationManager.h"
+#include "meta/offers/LocalOfferManager.h"
+#include "meta/offers/PurchasedOfferCounterVariable.h"
 #include "gameplay/root/Game.h"
 #include "gameplay/worlds/WorldDefinition.h"
 #include "gameplay/worlds/WorldInstance.h"
@@ -28,10 +32,12 @@
 #include "liveops/tutorials/ATutorialController.h"
 #include "liveops/tutorials/TutorialFlag.h"
 #include "meta/tutorials/TutorialsManager.h"
+#include "purchasing/iap/IPurchasingManager.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/diagnostics/Exceptions.h"
+#include "platform/purchasing/Product.h"
 #include "platform/reflection/TypeBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "view/screens/IScreenDefinition.h"
@@ -123,6 +129,56 @@ std::string DescribeCompletedTutorials()
     for (const std::string& identifier : *flags->GetList())
         text += (text.empty() ? "" : ", ") + identifier;
     return text.empty() ? "none" : text;
+}
+
+// The store's products with their prices once purchasing runs.
+std::string DescribePurchasing()
+{
+    Engine::Ptr<Vesk::Purchasing::IPurchasingManager> purchasing;
+    if (!AGame::TryGetService(purchasing))
+        return "Purchasing is not registered";
+    if (!purchasing->Initialized())
+        return "Purchasing has not started";
+    std::string products;
+    for (const std::string& id : purchasing->GetProductIDs().value_or(std::vector<std::string>{}))
+    {
+        const Engine::Ptr<Engine::Purchasing::Product> product = purchasing->GetProduct(id);
+        if (product != nullptr)
+            products +=
+                fmt::format("{}{} {}", products.empty() ? "" : ", ", id, product->metadata().localizedPriceString);
+    }
+    return "Purchasing runs: " + (products.empty() ? std::string("no products") : products);
+}
+
+// The advert service and the bottom banner, which the loader asks for once the load completes.
+std::string DescribeAdverts()
+{
+    Engine::Ptr<Vesk::Adverts::IAds> ads;
+    if (!AGame::TryGetService(ads))
+        return "Adverts are not registered";
+    Engine::Ptr<Entities::Monetization::MonetizationManager> monetization;
+    if (!AGame::TryGetService(monetization))
+        return "Adverts run without the monetization policy";
+    if (ads->IsBannerSetToVisible())
+        return "Adverts run: the bottom banner shows";
+    return monetization->CanShowBanner() ? "Adverts run: the bottom banner was asked for, none is loaded"
+                                         : "Adverts run: no banner is allowed";
+}
+
+// The offers' saved purchase records: each bought offer with its count.
+std::string DescribeOfferRecords()
+{
+    const Engine::Ptr<LocalOfferManager> offers = GetLocalOfferManager();
+    if (offers == nullptr)
+        return "Offer records: no offer service";
+    const auto saved =
+        offers->m_PurchasedOfferCounter != nullptr ? offers->m_PurchasedOfferCounter->GetValue() : nullptr;
+    if (saved == nullptr || !saved->GetList())
+        return "Offer records: none";
+    std::string text;
+    for (const PurchasedOfferCounter& record : *saved->GetList())
+        text += fmt::format("{}{} x{}", text.empty() ? "" : ", ", record.OfferID, record.PurchaseCount);
+    return "Offer records: " + (text.empty() ? std::string("none") : text);
 }
 
 // The step list of the tutorial running now, or none.
@@ -240,6 +296,8 @@ Engine::Task<> PlayGameRun(std::shared_ptr<GameRunReport> report)
     if (const Engine::Ptr<Game> game = Game::Instance())
         VDEBUG_LOG(header + fmt::format("Application opens: {}{}", game->AppOpenCount(),
                                         game->AppOpenCount() == 1 ? " (the first)" : ""));
+    VDEBUG_LOG(header + DescribePurchasing());
+    VDEBUG_LOG(header + DescribeAdverts());
     const std::optional<std::string> tutorial = RunningTutorial();
     if (tutorial)
         VDEBUG_LOG(header + fmt::format("Tutorial '{}' runs over the first mission", *tutorial));
@@ -278,6 +336,7 @@ Engine::Task<> PlayGameRun(std::shared_ptr<GameRunReport> report)
     VDEBUG_LOG(header + fmt::format("Summary: world {}, mission {}, result {}, balances {}; tutorials done: {}",
                                     mission.World, mission.MissionIndex, DescribeRunResult(mission.Result),
                                     DescribeBalances(), DescribeCompletedTutorials()));
+    VDEBUG_LOG(header + DescribeOfferRecords());
 }
 
 void RegisterGameRunTypes(Engine::TypeRegistry& types)

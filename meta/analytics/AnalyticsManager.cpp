@@ -105,6 +105,13 @@ void AnalyticsManager::ReadFields(const Engine::Json& fields, Engine::AssetLoadC
     context.ReadReference(fields, "_AssignedAbTestContextVariable", m_AssignedAbTestContextVariable);
 }
 
+void AnalyticsManager::Awake()
+{
+    BaseAnalyticsManager::Awake();
+    if (const auto sink = gameObject()->GetComponent<Vesk::Analytics::AAnalyticsImplementation>())
+        SetImplementation(sink);
+}
+
 void AnalyticsManager::PopulateDependencies(DependencySet& dependencies)
 {
     BaseAnalyticsManager::PopulateDependencies(dependencies);
@@ -136,6 +143,7 @@ void AnalyticsManager::OnDestroy()
     BaseAnalyticsManager::OnDestroy();
     if (!_loaded)
         return;
+    UnsubscribeFromAds();
     AGame::CancelOnServiceWeak<WorldManager>(
         AGame::ServiceCallback<WorldManager>::Bind(this, &AnalyticsManager::OnWorldManagerRegistered));
     AGame::CancelOnServiceWeak<Vesk::UniversalOffers::OfferManager>(
@@ -162,14 +170,30 @@ void AnalyticsManager::SubscribeToAds()
 {
     if (!AGame::TryGetService(_ads) || !_ads)
         return;
-    RegisterSignalListener(
-        _ads->OnRewardedVideoCompletedSignal(),
+    // Not through RegisterSignalListener: the advert service drops its signals when it goes, which may be first.
+    _ads->OnRewardedVideoCompletedSignal().AddListener(
         Engine::Signal<std::string>::Callback::Bind(this, &AnalyticsManager::OnRewardedVideoCompleted));
-    RegisterSignalListener(_ads->OnInterstitialVisibleChangeSignal(),
-                           Engine::Signal<bool>::Callback::Bind(this, &AnalyticsManager::OnInterstitialVisibleChange));
-    RegisterSignalListener(_ads->OnRewardedVideoFailedToDisplaySignal(),
-                           Engine::Signal<std::string, Vesk::Adverts::AdInfoPtr>::Callback::Bind(
-                               this, &AnalyticsManager::OnRewardedVideoFailedToDisplay));
+    _ads->OnInterstitialVisibleChangeSignal().AddListener(
+        Engine::Signal<bool>::Callback::Bind(this, &AnalyticsManager::OnInterstitialVisibleChange));
+    _ads->OnRewardedVideoFailedToDisplaySignal().AddListener(
+        Engine::Signal<std::string, Vesk::Adverts::AdInfoPtr>::Callback::Bind(
+            this, &AnalyticsManager::OnRewardedVideoFailedToDisplay));
+}
+
+void AnalyticsManager::UnsubscribeFromAds()
+{
+    const auto adsObject = std::dynamic_pointer_cast<Engine::Object>(_ads);
+    if (Engine::IsAlive(adsObject))
+    {
+        _ads->OnRewardedVideoCompletedSignal().RemoveListener(
+            Engine::Signal<std::string>::Callback::Bind(this, &AnalyticsManager::OnRewardedVideoCompleted));
+        _ads->OnInterstitialVisibleChangeSignal().RemoveListener(
+            Engine::Signal<bool>::Callback::Bind(this, &AnalyticsManager::OnInterstitialVisibleChange));
+        _ads->OnRewardedVideoFailedToDisplaySignal().RemoveListener(
+            Engine::Signal<std::string, Vesk::Adverts::AdInfoPtr>::Callback::Bind(
+                this, &AnalyticsManager::OnRewardedVideoFailedToDisplay));
+    }
+    _ads.reset();
 }
 
 void AnalyticsManager::OnWorldManagerRegistered(Engine::Ptr<WorldManager> worldManager)

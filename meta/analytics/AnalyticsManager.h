@@ -103,12 +103,16 @@ public:
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
 protected:
+    /// An authored service sends through the analytics sink on its own object; code may set another later.
+    void Awake() override;
     void PopulateDependencies(DependencySet& dependencies) override;
     Engine::Task<> LoadRoutine(Vesk::Loader::LoadProgressCallback progress) override;
     void OnDestroy() override;
 
 private:
     void SubscribeToAds();
+    /// Only while the advert service lives: it drops its signals when it goes.
+    void UnsubscribeFromAds();
     void OnWorldManagerRegistered(Engine::Ptr<WorldManager> worldManager);
     void UpdateWorldUserProperties();
     void SubscribeToPocket(const Engine::Ptr<Vesk::CurrencySystem::ABaseCurrencyDefinition>& definition,

@@ -9,6 +9,7 @@
 
 #include "platform/diagnostics/Log.h"
 #include "platform/json/Json.h"
+#include "platform/purchasing/FakeStore.h"
 #include "platform/purchasing/ProductCatalog.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
@@ -518,7 +519,8 @@ private:
 struct ClientState
 {
     std::shared_ptr<StoreSession> session;
-    std::shared_ptr<IStoreBackend> deviceStore;
+    // A build runs headless: until a device store is installed, the fake store sells.
+    std::shared_ptr<IStoreBackend> deviceStore = std::make_shared<FakeStore>();
 };
 
 ClientState& Client()
@@ -553,6 +555,8 @@ std::filesystem::path PurchasingClient::TransactionsFile()
 void PurchasingClient::ResetForTests()
 {
     Client() = ClientState{};
+    // Tests install the store they run on.
+    Client().deviceStore = nullptr;
     StandardPurchasingModule::ResetForTests();
     ProductCatalog::SetDefaultCatalog({});
 }

@@ -21,7 +21,8 @@ public:
     /// lives. A new call replaces the running store.
     static void Initialize(std::weak_ptr<IStoreListener> listener, const ConfigurationBuilder& builder);
 
-    /// The store of this device, which the standard module registers; none headless unless a test installs one.
+    /// The store of this device, which the standard module registers: the fake store until another is installed
+    /// (none after ResetForTests, until a test installs one); null says the device has no store.
     static void SetDeviceStore(std::shared_ptr<IStoreBackend> store);
     static std::shared_ptr<IStoreBackend> DeviceStore();
 

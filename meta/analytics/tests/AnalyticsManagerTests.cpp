@@ -178,6 +178,27 @@ protected:
     Engine::Ptr<AnalyticsManager> manager;
 };
 
+TEST_F(AnalyticsManagerTest, AManagerBesideASinkSendsThroughIt)
+{
+    Engine::DestroyImmediate(manager->gameObject());
+    const auto object = Engine::GameObject::Create("Authored analytics");
+    const auto beside = object->AddComponent<RecordingAnalyticsSink>();
+    manager = object->AddComponent<AnalyticsManager>();
+    ASSERT_TRUE(manager->Load(nullptr).IsCompletedSuccessfully());
+    manager->LogEvent("beside");
+    ASSERT_EQ(beside->Events.size(), 1u);
+    EXPECT_EQ(beside->Events[0].Name, "beside");
+    EXPECT_TRUE(sink->Events.empty());
+}
+
+TEST_F(AnalyticsManagerTest, TheAdvertServiceGoingFirstLeavesNothingToUndo)
+{
+    Engine::DestroyImmediate(ads->gameObject());
+    Engine::DestroyImmediate(manager->gameObject());
+    manager = nullptr;
+    SUCCEED() << "no signal of the gone advert service was touched";
+}
+
 TEST_F(AnalyticsManagerTest, GameEventsAreLoggedWithTheirNamesAndTypedParametersInOrder)
 {
     namespace CurrencyRewards = Vesk::Rewards::CurrencyRewards::CurrencyRewardsExtensionMethods;

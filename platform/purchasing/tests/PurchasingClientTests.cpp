@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/io/FileText.h"
+#include "platform/purchasing/FakeStore.h"
 #include "platform/purchasing/PurchasingClient.h"
 #include "platform/runtime/Application.h"
 #include "platform/testing/EngineFixture.h"
@@ -200,6 +201,59 @@ TEST_F(PurchasingClientTest, AFailureWithAMessageIsDescribedAndRemembered)
     auto* history = listener->extensions->GetExtension<ITransactionHistoryExtensions>();
     EXPECT_EQ(history->GetLastStoreSpecificPurchaseErrorCode(), StoreSpecificPurchaseErrorCode::PaymentDeclined);
     EXPECT_EQ(history->GetLastPurchaseFailureDescription()->message, "card refused");
+}
+
+/// The headless device's store: it sells every product with a price and metadata and approves purchases.
+class FakeStoreTest : public PurchasingClientTest
+{
+protected:
+    void SetUp() override
+    {
+        PurchasingClientTest::SetUp();
+        fake = std::make_shared<FakeStore>();
+        PurchasingClient::SetDeviceStore(fake);
+    }
+
+    std::shared_ptr<FakeStore> fake;
+};
+
+TEST_F(FakeStoreTest, SellsEveryProductWithItsMetadataOrTheDefaultPrice)
+{
+    ProductMetadata gems;
+    gems.localizedTitle = "Gem pouch";
+    gems.localizedDescription = "100 gems";
+    gems.localizedPriceString = "4,99 €";
+    gems.isoCurrencyCode = "EUR";
+    gems.localizedPrice = Decimal(499, 2);
+    fake->SetMetadata("gp.gems", gems);
+    Start();
+    ASSERT_EQ(listener->heard, Strings{"initialized"});
+    const ProductMetadata& sold = listener->controller->products()->WithID("gems")->metadata();
+    EXPECT_EQ(sold.localizedPriceString, "4,99 €");
+    EXPECT_EQ(sold.localizedPrice, Decimal(499, 2));
+    EXPECT_EQ(sold.localizedTitle, "Gem pouch");
+    const Ptr<Product> noads = listener->controller->products()->WithID("noads");
+    EXPECT_TRUE(noads->availableToPurchase());
+    EXPECT_EQ(noads->metadata().localizedPriceString, "$0.99");
+    EXPECT_EQ(noads->metadata().localizedPrice, Decimal(99, 2));
+    EXPECT_EQ(noads->metadata().isoCurrencyCode, "USD");
+    EXPECT_EQ(noads->metadata().localizedTitle, "noads");
+}
+
+TEST_F(FakeStoreTest, ApprovesPurchasesAndHoldsThoseOfDeferredProductsAsDeferredFirst)
+{
+    fake->SetDeferred("gp.gems", true);
+    Start();
+    listener->controller->InitiatePurchase("noads");
+    listener->controller->InitiatePurchase("gems");
+    Step();
+    ASSERT_EQ(listener->heard, (Strings{"initialized", "process noads fake-1", "process gems fake-2"}));
+    auto* googlePlay = listener->extensions->GetExtension<IGooglePlayStoreExtensions>();
+    const Ptr<Product> gems = listener->controller->products()->WithID("gems");
+    EXPECT_TRUE(googlePlay->IsPurchasedProductDeferred(gems));
+    Step();
+    EXPECT_FALSE(googlePlay->IsPurchasedProductDeferred(gems));
+    EXPECT_EQ(listener->heard.back(), "process gems fake-2");
 }
 
 } // namespace
