@@ -18,6 +18,7 @@
 #include "progression/timers/TimerManager.h"
 #include "purchasing/skip_tickets/SkipitsConfig.h"
 #include "ui/statecontrols/MultiStatePresetBehaviour.h"
+#include "view/testing/CameraCanvas.h"
 #include "view/windows/WindowManager.h"
 
 namespace Cogfront::OfferDisplayTests
@@ -45,20 +46,7 @@ protected:
         extraGlobalData = {skipConfig};
         OffersFixture::SetUp();
         Engine::Screen::SetResolution(1000, 1000);
-        const auto cameraObject = Engine::GameObject::Create("Camera");
-        auto camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(500.0f);
-        cameraObject->transform()->SetPosition({500.0f, 500.0f, -100.0f});
-        canvasObject = Engine::GameObject::Create("Canvas");
-        canvasObject->AddComponent<Engine::RectTransform>();
-        auto canvas = canvasObject->AddComponent<Engine::Canvas>();
-        canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
-        canvas->SetWorldCamera(camera);
-        canvas->UpdateRootPlacement();
-        auto windows =
-            Engine::GameObject::Create("Windows", canvasObject->transform())->AddComponent<Vesk::View::WindowManager>();
-        ASSERT_TRUE(windows->Load(nullptr).IsCompletedSuccessfully());
+        canvasObject = Vesk::View::Testing::CreateCameraCanvas().Canvas->gameObject();
         bubbles = Engine::GameObject::Create("Bubbles")->AddComponent<Vesk::InfoBubbles::InfoBubbleManager>();
         bubbles->m_BubblesRoot = Engine::GameObject::Create("BubblesRoot", canvasObject->transform())->transform();
         ASSERT_TRUE(bubbles->Load(nullptr).IsCompletedSuccessfully());
