@@ -6,10 +6,10 @@
 #include <string>
 
 #include "adverts/core/IAds.h"
-#include "core/extensions/MonoBehaviourExtensions.h"
 #include "core/globalmanager/AGame.h"
 #include "core/logging/Debug.h"
 #include "purchasing/offers/AOfferHandler.h"
+#include "purchasing/offers/AdvertCloseDelay.h"
 #include "purchasing/offers/OfferGlobalData.h"
 
 namespace Vesk::UniversalOffers::Handlers
@@ -184,20 +184,7 @@ private:
     {
         if (visible || _currentLocationID.empty() || locationID != _currentLocationID)
             return;
-        if (m_OnCloseDispatchDelay <= 0.0f)
-        {
-            CleanupPurchase();
-            return;
-        }
-        // A completion reported just after the video closed still counts until the delay has passed.
-        const uint64_t purchase = _purchaseSerial;
-        Core::ExtensionMethods::MonoBehaviourExtensions::InvokeAfterTime(
-            this->template SharedAs<Engine::MonoBehaviour>(),
-            [this, purchase] {
-                if (purchase == _purchaseSerial)
-                    CleanupPurchase();
-            },
-            m_OnCloseDispatchDelay);
+        AdvertCloseDelay::EndAfterClose(*this, m_OnCloseDispatchDelay, _purchaseSerial, [this] { CleanupPurchase(); });
     }
 
     void OnRewardedVideoFailedToDisplay(std::string, Adverts::AdInfoPtr)

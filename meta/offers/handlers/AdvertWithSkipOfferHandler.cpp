@@ -1,10 +1,10 @@
 #include "meta/offers/handlers/AdvertWithSkipOfferHandler.h"
 
-#include "core/extensions/MonoBehaviourExtensions.h"
 #include "core/globalmanager/AGame.h"
 #include "core/logging/Debug.h"
 #include "meta/offers/handlers/OfferHandlers.h"
 #include "platform/assets/AssetLoadContext.h"
+#include "purchasing/offers/AdvertCloseDelay.h"
 #include "purchasing/offers/OfferGlobalData.h"
 #include "purchasing/skip_tickets/SkipitsManager.h"
 
@@ -220,20 +220,8 @@ void AdvertWithSkipOfferHandler::OnVideoVisibilityChanged(std::string locationID
 {
     if (visible || _currentLocationID.empty() || locationID != _currentLocationID)
         return;
-    if (m_OnCloseDispatchDelay <= 0.0f)
-    {
-        VideoFinished();
-        return;
-    }
-    // A completion reported just after the window closed still counts until the delay has passed.
-    const uint64_t purchase = _purchaseSerial;
-    Vesk::Core::ExtensionMethods::MonoBehaviourExtensions::InvokeAfterTime(
-        SharedAs<Engine::MonoBehaviour>(),
-        [this, purchase] {
-            if (purchase == _purchaseSerial)
-                VideoFinished();
-        },
-        m_OnCloseDispatchDelay);
+    Vesk::UniversalOffers::Handlers::AdvertCloseDelay::EndAfterClose(*this, m_OnCloseDispatchDelay, _purchaseSerial,
+                                                                     [this] { VideoFinished(); });
 }
 
 void AdvertWithSkipOfferHandler::OnVideoFailedToDisplay(std::string, Vesk::Adverts::AdInfoPtr) { VideoFinished(); }
