@@ -17,6 +17,7 @@
 #include "presentation/infobubbles/InfoBubbleManager.h"
 #include "progression/timers/TimerManager.h"
 #include "purchasing/skip_tickets/SkipitsConfig.h"
+#include "purchasing/testing/SkipitsTestSupport.h"
 #include "ui/statecontrols/MultiStatePresetBehaviour.h"
 #include "view/testing/CameraCanvas.h"
 #include "view/windows/WindowManager.h"
@@ -27,6 +28,7 @@ namespace
 {
 
 using Strings = std::vector<std::string>;
+using Vesk::Skipits::Testing::VideoShown;
 
 class DisplayToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
 {
@@ -69,37 +71,11 @@ protected:
     void MakeChoosingSkipits(int32_t balance)
     {
         MakeSkipits(balance);
-        skipits->m_InfoBubblePrefab =
-            Engine::Prefab::FromFiller("SkipBubble", [](const Engine::Ptr<Engine::GameObject>& top) {
-                top->AddComponent<Engine::RectTransform>()->SetSizeDelta({200.0f, 100.0f});
-                auto bubble = top->AddComponent<Vesk::Skipits::SkipitsBubbleController>();
-                bubble->m_Pivot =
-                    Engine::GameObject::Create("Pivot", top->transform())->AddComponent<Engine::RectTransform>();
-                bubble->m_ArrowStatePresetBehaviour =
-                    top->AddComponent<Vesk::StateControls::StateChange::MultiStatePresetBehaviour>();
-                for (const char* state :
-                     {"TopMiddle", "TopLeft", "TopRight", "BottomMiddle", "BottomLeft", "BottomRight"})
-                    bubble->m_ArrowStatePresetBehaviour->StatePresets().emplace_back(state);
-                bubble->m_VideoButton =
-                    Engine::GameObject::Create("Video", top->transform())->AddComponent<Engine::Button>();
-                bubble->m_SkipCurrencyButton =
-                    Engine::GameObject::Create("Skip", top->transform())->AddComponent<Engine::Button>();
-            });
+        skipits->m_InfoBubblePrefab = Vesk::Skipits::Testing::ChoiceBubblePrefab();
     }
     Engine::Ptr<Vesk::Skipits::SkipitsBubbleController> ShownBubble() const
     {
-        for (const auto& bubble : bubbles->BubblePool())
-            if (auto choice = std::dynamic_pointer_cast<Vesk::Skipits::SkipitsBubbleController>(bubble);
-                choice && choice->IsVisible())
-                return choice;
-        return nullptr;
-    }
-    static bool VideoShown()
-    {
-        for (const auto& line : Vesk::Adverts::Testing::ScriptedJournal())
-            if (line.find("shows") != std::string::npos)
-                return true;
-        return false;
+        return Vesk::Skipits::Testing::ShownChoiceBubble(*bubbles);
     }
 
     Engine::Ptr<Vesk::Skipits::SkipitsConfig> skipConfig = Engine::MakeObject<Vesk::Skipits::SkipitsConfig>();

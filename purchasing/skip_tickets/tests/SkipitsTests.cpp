@@ -18,6 +18,7 @@
 #include "purchasing/skip_tickets/SkipitsEnabledCondition.h"
 #include "purchasing/skip_tickets/SkipitsManager.h"
 #include "purchasing/skip_tickets/VideoButtonWithSkip.h"
+#include "purchasing/testing/SkipitsTestSupport.h"
 #include "ui/statecontrols/AMultiStateBehaviour.h"
 #include "ui/statecontrols/MultiStatePresetBehaviour.h"
 #include "view/testing/CameraCanvas.h"
@@ -34,6 +35,7 @@ using UniversalOffers::PurchaseContext;
 using UniversalOffers::PurchaseState;
 using Strings = std::vector<std::string>;
 using SkipHandler = ScriptedHandler<AAdvertWithSkipHandler>;
+using Skipits::Testing::VideoShown;
 
 class SkipDisplay final : public UniversalOffers::View::AOfferDisplay<TestOffer>
 {
@@ -77,22 +79,7 @@ protected:
         object->SetActive(false);
         skipits = object->AddComponent<SkipitsManager>();
         skipits->m_Currency = tickets;
-        skipits->m_InfoBubblePrefab =
-            Engine::Prefab::FromFiller("SkipBubble", [](const Engine::Ptr<Engine::GameObject>& top) {
-                top->AddComponent<Engine::RectTransform>()->SetSizeDelta({200.0f, 100.0f});
-                auto bubble = top->AddComponent<SkipitsBubbleController>();
-                bubble->m_Pivot =
-                    Engine::GameObject::Create("Pivot", top->transform())->AddComponent<Engine::RectTransform>();
-                bubble->m_ArrowStatePresetBehaviour =
-                    top->AddComponent<StateControls::StateChange::MultiStatePresetBehaviour>();
-                for (const char* state :
-                     {"TopMiddle", "TopLeft", "TopRight", "BottomMiddle", "BottomLeft", "BottomRight"})
-                    bubble->m_ArrowStatePresetBehaviour->StatePresets().emplace_back(state);
-                bubble->m_VideoButton =
-                    Engine::GameObject::Create("Video", top->transform())->AddComponent<Engine::Button>();
-                bubble->m_SkipCurrencyButton =
-                    Engine::GameObject::Create("Skip", top->transform())->AddComponent<Engine::Button>();
-            });
+        skipits->m_InfoBubblePrefab = Skipits::Testing::ChoiceBubblePrefab();
         object->SetActive(true);
         skipits->OnAdSkipped().AddListener([this] { ++skipped; });
     }
@@ -112,20 +99,7 @@ protected:
         return context;
     }
     /// The choice bubble shown now; none when none is.
-    Engine::Ptr<SkipitsBubbleController> ShownBubble() const
-    {
-        for (const auto& bubble : bubbles->BubblePool())
-            if (auto choice = std::dynamic_pointer_cast<SkipitsBubbleController>(bubble); choice && choice->IsVisible())
-                return choice;
-        return nullptr;
-    }
-    bool VideoShown() const
-    {
-        for (const auto& line : Adverts::Testing::ScriptedJournal())
-            if (line.find("shows") != std::string::npos)
-                return true;
-        return false;
-    }
+    Engine::Ptr<SkipitsBubbleController> ShownBubble() const { return Skipits::Testing::ShownChoiceBubble(*bubbles); }
 
     Engine::Ptr<CurrencySystem::CurrencyDefinitionInt> tickets =
         CurrencyTesting::MakeCurrency<CurrencySystem::CurrencyDefinitionInt>("tickets", 0);
