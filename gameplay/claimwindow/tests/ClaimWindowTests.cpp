@@ -24,6 +24,7 @@
 #include "rewards/displays/RewardInstanceDisplays.h"
 #include "ui/statecontrols/AMultiStateBehaviour.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
+#include "ui/testing/RecordedStates.h"
 #include "view/views/EventBehaviour.h"
 
 namespace Cogfront::ClaimWindowTests
@@ -35,19 +36,7 @@ using Testing::Describe;
 using Vesk::Rewards::Testing::MakeMulti;
 using Vesk::Rewards::Testing::Named;
 using RewardPtr = Engine::Ptr<Vesk::Rewards::Interface::IRewardInstance>;
-
-// Keeps every state it is told, in order.
-class RecordedStates : public Vesk::StateControls::StateChange::AMultiStateBehaviour
-{
-public:
-    std::vector<std::string> Applied;
-    bool ApplyState(const std::string& stateID) override
-    {
-        Applied.push_back(stateID);
-        return AMultiStateBehaviour::ApplyState(stateID);
-    }
-    std::vector<std::string> GetAvailableStates() const override { return {}; }
-};
+using Vesk::UI::Testing::RecordedStates;
 
 class PlainToggle : public Vesk::StateControls::Toggle::AToggleableBehaviour
 {
