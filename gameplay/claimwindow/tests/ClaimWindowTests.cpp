@@ -24,6 +24,7 @@
 #include "rewards/displays/RewardInstanceDisplays.h"
 #include "ui/statecontrols/AMultiStateBehaviour.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
+#include "ui/testing/PlainToggle.h"
 #include "ui/testing/RecordedStates.h"
 #include "view/views/EventBehaviour.h"
 
@@ -38,11 +39,7 @@ using Vesk::Rewards::Testing::Named;
 using RewardPtr = Engine::Ptr<Vesk::Rewards::Interface::IRewardInstance>;
 using Vesk::UI::Testing::RecordedStates;
 
-class PlainToggle : public Vesk::StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool) override {}
-};
+using Vesk::UI::Testing::PlainToggle;
 
 // Shows each reward of what it is given as one child object named after it, as a display list does.
 class ChildPerRewardDisplay : public Vesk::Rewards::Display::ARewardInstanceDisplayController

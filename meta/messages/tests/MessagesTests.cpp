@@ -21,6 +21,7 @@
 #include "platform/ui/RichTextLabel.h"
 #include "presentation/localization/LocalizedString.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
+#include "ui/testing/PlainToggle.h"
 #include "ui/tweens/TweenAnimationController.h"
 #include "ui/tweens/segments/ITweenSegment.h"
 #include "view/views/AViewBehaviour.h"
@@ -36,11 +37,7 @@ using Engine::GameObject;
 using Engine::Ptr;
 using GameTests::Journal;
 
-class IconToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool) override {}
-};
+using IconToggle = Vesk::UI::Testing::PlainToggle;
 
 // Marks its start, then lasts a second.
 class StartThenWait final : public Engine::Object, public Vesk::Tweens::ITweenSegment

@@ -24,6 +24,7 @@
 #include "progression/unlockables/ARequirement.h"
 #include "ui/statecontrols/MultiStatePresetBehaviour.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
+#include "ui/testing/PlainToggle.h"
 #include "ui/tweens/segments/ITweenSegment.h"
 #include "view/screens/BaseScreenController.h"
 #include "view/screens/ScreenDefinition.h"
@@ -48,11 +49,7 @@ class PlainScreen final : public Vesk::View::BaseScreenController
 {
 };
 
-class RecordingToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool) override {}
-};
+using RecordingToggle = Vesk::UI::Testing::PlainToggle;
 
 class SwitchedRequirement final : public Vesk::Unlockables::ARequirement
 {

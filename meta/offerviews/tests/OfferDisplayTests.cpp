@@ -19,6 +19,7 @@
 #include "purchasing/skip_tickets/SkipitsConfig.h"
 #include "purchasing/testing/SkipitsTestSupport.h"
 #include "ui/statecontrols/MultiStatePresetBehaviour.h"
+#include "ui/testing/PlainToggle.h"
 #include "view/testing/CameraCanvas.h"
 #include "view/windows/WindowManager.h"
 
@@ -30,11 +31,7 @@ namespace
 using Strings = std::vector<std::string>;
 using Vesk::Skipits::Testing::VideoShown;
 
-class DisplayToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool) override {}
-};
+using DisplayToggle = Vesk::UI::Testing::PlainToggle;
 
 /// The game's offers with skip tickets that let the player pick, a camera canvas with the window manager and the
 /// info bubbles (whose choice bubble has a video and a ticket button), and a shown offer display on the canvas.

@@ -15,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "ui/statecontrols/MultiStatePresetBehaviour.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
+#include "ui/testing/PlainToggle.h"
 
 namespace Cogfront::RemoteSwitchesTests
 {
@@ -41,11 +42,7 @@ private:
     std::string _text;
 };
 
-class PlainToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool) override {}
-};
+using Vesk::UI::Testing::PlainToggle;
 
 class CachedValues final : public Engine::Object, public Vesk::RemoteData::IRemoteDataManager
 {
