@@ -2,6 +2,7 @@
 
 #include "core/logging/Debug.h"
 #include "meta/offers/LocalOfferManager.h"
+#include "meta/offers/OfferProviderFields.h"
 #include "meta/offers/decorators/OfferDecorators.h"
 #include "rewards/generators/ARewardGenerator.h"
 
@@ -121,15 +122,7 @@ void OfferDefinitionProvider::ReadFields(const Engine::Json& fields, Engine::Ass
 {
     Base::ReadFields(fields, context);
     context.ReadReference(fields, "_RewardGenerator", m_RewardGenerator);
-    if (!context.ReadObject(fields, "_VisualBundle", [this, &context](const Engine::Json& object) {
-            m_VisualBundle = Engine::MakeObject<OfferVisualBundle>();
-            m_VisualBundle->ReadFields(object, context);
-        }))
-        context.NonFatalError("_VisualBundle", "is required: the offer has no look");
-    context.ReadObject(fields, "_ClaimMetaData", [this, &context](const Engine::Json& object) {
-        m_ClaimMetaData = Engine::MakeObject<Cogfront::ClaimMetaData>();
-        m_ClaimMetaData->ReadFields(object, context);
-    });
+    OfferProviderFields::ReadLookAndClaim(fields, context, m_VisualBundle, m_ClaimMetaData);
     context.Read(fields, "_OneTimePurchase", m_OneTimePurchase);
     context.Read(fields, "_DoubleFirstPurchase", m_DoubleFirstPurchase);
 }

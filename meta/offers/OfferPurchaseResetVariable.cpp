@@ -22,17 +22,7 @@ void PurchaseResetInfo::DescribeJson(Vesk::Serialization::JsonDescription<Purcha
 bool OfferPurchaseResetVariable::TryGetOfferEntry(const std::string& offerID, PurchaseResetInfo& offerCounter,
                                                   int& index)
 {
-    const auto saved = GetValue();
-    const int found = saved ? OfferRecordLists::IndexOf(saved->GetList(), offerID) : -1;
-    if (found < 0)
-    {
-        offerCounter = PurchaseResetInfo();
-        index = 0;
-        return false;
-    }
-    offerCounter = (*saved->GetList())[static_cast<size_t>(found)];
-    index = found;
-    return true;
+    return OfferRecordLists::TryGetEntry(GetValue(), offerID, offerCounter, index);
 }
 
 void OfferPurchaseResetVariable::RegisterOfferReset(const std::string& offerID)
@@ -40,12 +30,10 @@ void OfferPurchaseResetVariable::RegisterOfferReset(const std::string& offerID)
     const auto saved = GetValue();
     if (!saved)
         return;
-    auto& records = OfferRecordLists::Ensure(saved->GetList());
     const Vesk::DataStructures::UDateTime now(Vesk::Timer::TimerUtils::UtcNow());
-    if (const int index = OfferRecordLists::IndexOf(saved->GetList(), offerID); index >= 0)
-        records[static_cast<size_t>(index)].ResetTS = now;
-    else
-        records.emplace_back(offerID, now);
+    OfferRecordLists::ChangeOrAdd(
+        saved->GetList(), offerID, [&now](PurchaseResetInfo& record) { record.ResetTS = now; },
+        [&] { return PurchaseResetInfo(offerID, now); });
     SetDirty(Vesk::Saving::Dirty::DirtyFlag::OnEndOfFrame);
 }
 

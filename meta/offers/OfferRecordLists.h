@@ -31,6 +31,35 @@ template <class TRecord> std::vector<TRecord>& Ensure(std::optional<std::vector<
     return *list;
 }
 
+/// The first record of `offerID` in the saved list (none without a save) and its position; false with an empty
+/// record and 0 when there is none.
+template <class TSaved, class TRecord>
+bool TryGetEntry(const TSaved& saved, const std::string& offerID, TRecord& record, int& index)
+{
+    const int found = saved ? IndexOf(saved->GetList(), offerID) : -1;
+    if (found < 0)
+    {
+        record = TRecord();
+        index = 0;
+        return false;
+    }
+    record = (*saved->GetList())[static_cast<size_t>(found)];
+    index = found;
+    return true;
+}
+
+/// Hands the first record of `offerID` to `change`, or appends the record `add` makes when there is none; the list
+/// is created when missing.
+template <class TRecord, class TChange, class TAdd>
+void ChangeOrAdd(std::optional<std::vector<TRecord>>& list, const std::string& offerID, TChange change, TAdd add)
+{
+    auto& records = Ensure(list);
+    if (const int index = IndexOf(list, offerID); index >= 0)
+        change(records[static_cast<size_t>(index)]);
+    else
+        records.push_back(add());
+}
+
 /// Reads an authored initial list of records, each through its own ReadFields; `out` is kept when the key is absent
 /// or bad.
 template <class TRecord>

@@ -6,6 +6,7 @@
 #include "core/logging/Debug.h"
 #include "currency/model/ICurrencyManager.h"
 #include "meta/offers/LocalOfferManager.h"
+#include "meta/offers/OfferProviderFields.h"
 #include "platform/assets/AssetLoadContext.h"
 #include "platform/runtime/Application.h"
 #include "presentation/notificationicons/GlobalNotificationHolder.h"
@@ -182,15 +183,7 @@ void PeriodicOfferSelectorDefinitionProvider::OnVirtualCurrencyChange(
 void PeriodicOfferSelectorDefinitionProvider::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     Base::ReadFields(fields, context);
-    if (!context.ReadObject(fields, "_VisualBundle", [this, &context](const Engine::Json& object) {
-            m_VisualBundle = Engine::MakeObject<OfferVisualBundle>();
-            m_VisualBundle->ReadFields(object, context);
-        }))
-        context.NonFatalError("_VisualBundle", "is required: the offer has no look");
-    context.ReadObject(fields, "_ClaimMetaData", [this, &context](const Engine::Json& object) {
-        m_ClaimMetaData = Engine::MakeObject<Cogfront::ClaimMetaData>();
-        m_ClaimMetaData->ReadFields(object, context);
-    });
+    OfferProviderFields::ReadLookAndClaim(fields, context, m_VisualBundle, m_ClaimMetaData);
     context.ReadReference(fields, "_NotificationHolder", m_NotificationHolder);
     context.ReadPolymorphic(fields, "_NotificationRequirement", m_NotificationRequirement);
     context.Read(fields, "_NotifyWhenPricingType", m_NotifyWhenPricingType);

@@ -23,17 +23,7 @@ void PurchasedOfferCounter::DescribeJson(Vesk::Serialization::JsonDescription<Pu
 bool PurchasedOfferCounterVariable::TryGetOfferEntry(const std::string& offerID, PurchasedOfferCounter& offerCounter,
                                                      int& index)
 {
-    const auto saved = GetValue();
-    const int found = saved ? OfferRecordLists::IndexOf(saved->GetList(), offerID) : -1;
-    if (found < 0)
-    {
-        offerCounter = PurchasedOfferCounter();
-        index = 0;
-        return false;
-    }
-    offerCounter = (*saved->GetList())[static_cast<size_t>(found)];
-    index = found;
-    return true;
+    return OfferRecordLists::TryGetEntry(GetValue(), offerID, offerCounter, index);
 }
 
 void PurchasedOfferCounterVariable::RegisterOfferPurchased(const std::string& offerID, DirtyFlag dirtyFlag)
@@ -41,16 +31,14 @@ void PurchasedOfferCounterVariable::RegisterOfferPurchased(const std::string& of
     const auto saved = GetValue();
     if (!saved)
         return;
-    auto& records = OfferRecordLists::Ensure(saved->GetList());
     const Vesk::DataStructures::UDateTime now(Vesk::Timer::TimerUtils::UtcNow());
-    if (const int index = OfferRecordLists::IndexOf(saved->GetList(), offerID); index >= 0)
-    {
-        PurchasedOfferCounter& record = records[static_cast<size_t>(index)];
-        ++record.PurchaseCount;
-        record.LastPurchaseTimeStamp = now;
-    }
-    else
-        records.emplace_back(offerID, 1, now);
+    OfferRecordLists::ChangeOrAdd(
+        saved->GetList(), offerID,
+        [&now](PurchasedOfferCounter& record) {
+            ++record.PurchaseCount;
+            record.LastPurchaseTimeStamp = now;
+        },
+        [&] { return PurchasedOfferCounter(offerID, 1, now); });
     SetDirty(dirtyFlag);
 }
 
@@ -60,12 +48,13 @@ void PurchasedOfferCounterVariable::SetOfferPurchasedCount(const std::string& of
     const auto saved = GetValue();
     if (!saved)
         return;
-    auto& records = OfferRecordLists::Ensure(saved->GetList());
-    if (const int index = OfferRecordLists::IndexOf(saved->GetList(), offerID); index >= 0)
-        records[static_cast<size_t>(index)].PurchaseCount = purchaseCount;
-    else
-        records.emplace_back(offerID, purchaseCount,
-                             Vesk::DataStructures::UDateTime(Vesk::Timer::TimerUtils::UtcNow()));
+    OfferRecordLists::ChangeOrAdd(
+        saved->GetList(), offerID,
+        [purchaseCount](PurchasedOfferCounter& record) { record.PurchaseCount = purchaseCount; },
+        [&] {
+            return PurchasedOfferCounter(offerID, purchaseCount,
+                                         Vesk::DataStructures::UDateTime(Vesk::Timer::TimerUtils::UtcNow()));
+        });
     SetDirty(dirtyFlag);
 }
 

@@ -3,22 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "meta/remoteswitches/RemoteSwitchSupport.h"
+#include "backend/remotedata/RemoteDataExtensionMethods.h"
 #include "ui/statecontrols/AMultiStateBehaviour.h"
 
 namespace Cogfront::Entities::RemoteData
 {
-
-void RemoteConfigMultiStateSwitcher::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
-{
-    RemoteSwitchSupport::ReadReader(fields, "_RemoteConfigStringValue", m_RemoteConfigStringValue, context);
-}
-
-void RemoteConfigMultiStateSwitcher::Awake()
-{
-    RemoteSwitchSupport::Request(m_RemoteConfigStringValue, SharedAs<RemoteConfigMultiStateSwitcher>(),
-                                 &RemoteConfigMultiStateSwitcher::OnValue);
-}
 
 void RemoteConfigMultiStateSwitcher::OnValue(const Vesk::RemoteData::RemoteDataValue& value,
                                              Vesk::RemoteData::RemoteUpdateResolveResult result)

@@ -1,19 +1,6 @@
 #pragma once
 
-#include "platform/assets/ScriptableObject.h"
-#include "platform/object/Object.h"
-#include "platform/scene/MonoBehaviour.h"
-
-namespace Vesk::RemoteConfig
-{
-class RemoteConfigValueUpdater;
-} // namespace Vesk::RemoteConfig
-
-namespace Vesk::RemoteData
-{
-class RemoteDataValue;
-enum class RemoteUpdateResolveResult;
-} // namespace Vesk::RemoteData
+#include "meta/remoteswitches/ARemoteConfigSwitch.h"
 
 namespace Vesk::StateControls::StateChange
 {
@@ -25,21 +12,19 @@ namespace Cogfront::Entities::RemoteData
 
 /// Sets a multi-state view to the state a remote text names, once, when it is created; without a usable value the
 /// view keeps its authored state.
-class RemoteConfigMultiStateSwitcher : public Engine::MonoBehaviour, public Engine::IAssetFieldReader
+class RemoteConfigMultiStateSwitcher : public ARemoteConfigSwitch
 {
 public:
-    /// Key and path of the state name.
+    RemoteConfigMultiStateSwitcher() : ARemoteConfigSwitch("_RemoteConfigStringValue") {}
+
+    /// Key and path of the state name, read from "_RemoteConfigStringValue".
     Engine::Ptr<Vesk::RemoteConfig::RemoteConfigValueUpdater> m_RemoteConfigStringValue;
     Engine::Weak<Vesk::StateControls::StateChange::AMultiStateBehaviour> m_MultiState;
 
-    /// Reads "_RemoteConfigStringValue" ({"_RemoteId", "_RemoteKeyTree"}).
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
-
 protected:
-    void Awake() override;
-
-private:
-    void OnValue(const Vesk::RemoteData::RemoteDataValue& value, Vesk::RemoteData::RemoteUpdateResolveResult result);
+    Engine::Ptr<Vesk::RemoteConfig::RemoteConfigValueUpdater>& Reader() override { return m_RemoteConfigStringValue; }
+    void OnValue(const Vesk::RemoteData::RemoteDataValue& value,
+                 Vesk::RemoteData::RemoteUpdateResolveResult result) override;
 };
 
 } // namespace Cogfront::Entities::RemoteData

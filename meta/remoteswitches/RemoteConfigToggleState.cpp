@@ -2,23 +2,12 @@
 
 #include "core/logging/Debug.h"
 #include "core/logging/LogHeader.h"
-#include "meta/remoteswitches/RemoteSwitchSupport.h"
+#include "backend/remotedata/RemoteDataExtensionMethods.h"
 #include "platform/diagnostics/Exceptions.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
 
 namespace Cogfront::Entities::RemoteData
 {
-
-void RemoteConfigToggleState::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
-{
-    RemoteSwitchSupport::ReadReader(fields, "_RemoteConfigBoolValue", m_RemoteConfigBoolValue, context);
-}
-
-void RemoteConfigToggleState::Awake()
-{
-    RemoteSwitchSupport::Request(m_RemoteConfigBoolValue, SharedAs<RemoteConfigToggleState>(),
-                                 &RemoteConfigToggleState::OnValue);
-}
 
 void RemoteConfigToggleState::OnValue(const Vesk::RemoteData::RemoteDataValue& value,
                                       Vesk::RemoteData::RemoteUpdateResolveResult result)

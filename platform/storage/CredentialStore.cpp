@@ -32,6 +32,17 @@ GlobalCredentialStore& GlobalCredentialSlot()
     return global;
 }
 
+// The first free name beside the file for an unreadable one moved aside: an earlier one keeps its own.
+std::filesystem::path FreeAsideName(const std::filesystem::path& file)
+{
+    const std::string base = file.string() + CredentialStore::CORRUPT_SUFFIX;
+    std::filesystem::path candidate = base;
+    std::error_code code;
+    for (int copy = 2; std::filesystem::exists(candidate, code) || code; ++copy)
+        candidate = fmt::format("{}.{}", base, copy);
+    return candidate;
+}
+
 } // namespace
 
 CredentialStore::CredentialStore(std::filesystem::path filePath)
@@ -52,7 +63,10 @@ void CredentialStore::LoadLocked()
     std::string error;
     if (!TryReadAllText(_filePath, text, error))
     {
-        ENGINE_LOG_ERROR(fmt::format("{}{}; starting without stored credentials", CREDENTIAL_LOG_HEADER, error));
+        // Nothing of it can be copied, so the file itself moves aside before the next change writes a fresh one.
+        const std::filesystem::path aside = FreeAsideName(_filePath);
+        std::filesystem::rename(_filePath, aside, code);
+        KeptAsideLocked(error, aside, code);
         return;
     }
     Json document;
@@ -86,12 +100,33 @@ void CredentialStore::LoadLocked()
     if (!code)
         std::filesystem::permissions(copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                      code);
+    KeptAsideLocked(problem, copy, code);
+}
+
+void CredentialStore::KeptAsideLocked(const std::string& problem, const std::filesystem::path& aside,
+                                      const std::error_code& code)
+{
+    if (code)
+    {
+        // Without a copy the file is the only place its secrets live: it is never written over in this run.
+        _writable = false;
+        ENGINE_LOG_ERROR(fmt::format("{}{}; starting without stored credentials, kept for this run only (the file "
+                                     "could not be kept as '{}': {}, so it stays as it is)",
+                                     CREDENTIAL_LOG_HEADER, problem, aside.string(), code.message()));
+        return;
+    }
     ENGINE_LOG_ERROR(fmt::format("{}{}; starting without stored credentials (the file is kept as '{}')",
-                                 CREDENTIAL_LOG_HEADER, problem, copy.string()));
+                                 CREDENTIAL_LOG_HEADER, problem, aside.string()));
 }
 
 bool CredentialStore::SaveLocked()
 {
+    if (!_writable)
+    {
+        ENGINE_LOG_ERROR(fmt::format("{}'{}' could not be kept aside: the change is kept for this run only",
+                                     CREDENTIAL_LOG_HEADER, _filePath.string()));
+        return false;
+    }
     Json entries = Json::object();
     for (const auto& [key, value] : _entries)
         entries[key] = value;

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/object/Object.h"
 
@@ -16,7 +17,9 @@ namespace Engine
 
 /// Session and access tokens that survive from run to run. Every change is written at once, atomically, to a file
 /// only its owner may read or write (0600). A file that cannot be read as credentials is reported (error log naming
-/// the file), copied to "<file>.corrupt" and the store starts empty; the copy keeps what was there. Thread-safe.
+/// the file), copied to "<file>.corrupt" and the store starts empty; the copy keeps what was there. A file that
+/// cannot be read at all is moved aside to the first free "<file>.corrupt[.N]" name; when it can be neither copied
+/// nor moved, it is never written over and changes are kept for the run only. Thread-safe.
 class CredentialStore final : public Object
 {
 public:
@@ -50,11 +53,15 @@ public:
 
 private:
     void LoadLocked();
+    /// Logs the file kept at `aside`, or, when keeping it failed (`code`), that nothing writes over it.
+    void KeptAsideLocked(const std::string& problem, const std::filesystem::path& aside, const std::error_code& code);
     bool SaveLocked();
 
     std::filesystem::path _filePath;
     mutable std::mutex _mutex;
     std::map<std::string, std::string, std::less<>> _entries;
+    /// False once an unreadable file could not be kept aside.
+    bool _writable = true;
 };
 
 } // namespace Engine

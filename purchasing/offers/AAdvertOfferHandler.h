@@ -6,11 +6,10 @@
 #include <string>
 
 #include "adverts/core/IAds.h"
-#include "core/extensions/MonoBehaviourExtensions.h"
 #include "core/globalmanager/AGame.h"
 #include "core/logging/Debug.h"
 #include "purchasing/offers/AOfferHandler.h"
-#include "purchasing/offers/OfferGlobalData.h"
+#include "purchasing/offers/AdvertPurchaseSteps.h"
 
 namespace Vesk::UniversalOffers::Handlers
 {
@@ -101,25 +100,10 @@ protected:
             return false;
         const OfferData record = *_currentOffer;
         const OfferPtr& offer = record.OfferDefinition();
-        const auto pricing = offer ? offer->PricingData() : nullptr;
-        const int32_t advertCount = pricing ? pricing->AdvertCount() : 1;
-        if (advertCount > 1)
+        if (!AdvertPurchaseSteps::CountWatchedAdvert(offer))
         {
-            const auto data = OfferGlobalData::Instance();
-            const auto watched = data ? data->OfferAdWatchedCache() : nullptr;
-            if (!watched)
-                VDEBUG_LOG_ERROR("[PurchaseHandler] No watched-advert cache - '" + offer->OfferID() +
-                                 "' is granted without counting its adverts");
-            else
-            {
-                watched->IncrementWatchedCount(offer->OfferID());
-                if (watched->GetWatchedCount(offer->OfferID()) < advertCount)
-                {
-                    this->InvokeStateChanged();
-                    return false;
-                }
-                watched->ResetWatchedCount(offer->OfferID());
-            }
+            this->InvokeStateChanged();
+            return false;
         }
         const uint64_t purchase = _purchaseSerial;
         TryClaimReward(offer, record.Context(),
@@ -184,20 +168,8 @@ private:
     {
         if (visible || _currentLocationID.empty() || locationID != _currentLocationID)
             return;
-        if (m_OnCloseDispatchDelay <= 0.0f)
-        {
-            CleanupPurchase();
-            return;
-        }
-        // A completion reported just after the video closed still counts until the delay has passed.
-        const uint64_t purchase = _purchaseSerial;
-        Core::ExtensionMethods::MonoBehaviourExtensions::InvokeAfterTime(
-            this->template SharedAs<Engine::MonoBehaviour>(),
-            [this, purchase] {
-                if (purchase == _purchaseSerial)
-                    CleanupPurchase();
-            },
-            m_OnCloseDispatchDelay);
+        AdvertPurchaseSteps::EndAfterClose(*this, m_OnCloseDispatchDelay, _purchaseSerial,
+                                           [this] { CleanupPurchase(); });
     }
 
     void OnRewardedVideoFailedToDisplay(std::string, Adverts::AdInfoPtr)

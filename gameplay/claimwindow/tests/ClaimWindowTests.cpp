@@ -24,6 +24,8 @@
 #include "rewards/displays/RewardInstanceDisplays.h"
 #include "ui/statecontrols/AMultiStateBehaviour.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
+#include "ui/testing/PlainToggle.h"
+#include "ui/testing/RecordedStates.h"
 #include "view/views/EventBehaviour.h"
 
 namespace Cogfront::ClaimWindowTests
@@ -35,25 +37,9 @@ using Testing::Describe;
 using Vesk::Rewards::Testing::MakeMulti;
 using Vesk::Rewards::Testing::Named;
 using RewardPtr = Engine::Ptr<Vesk::Rewards::Interface::IRewardInstance>;
+using Vesk::UI::Testing::RecordedStates;
 
-// Keeps every state it is told, in order.
-class RecordedStates : public Vesk::StateControls::StateChange::AMultiStateBehaviour
-{
-public:
-    std::vector<std::string> Applied;
-    bool ApplyState(const std::string& stateID) override
-    {
-        Applied.push_back(stateID);
-        return AMultiStateBehaviour::ApplyState(stateID);
-    }
-    std::vector<std::string> GetAvailableStates() const override { return {}; }
-};
-
-class PlainToggle : public Vesk::StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool) override {}
-};
+using Vesk::UI::Testing::PlainToggle;
 
 // Shows each reward of what it is given as one child object named after it, as a display list does.
 class ChildPerRewardDisplay : public Vesk::Rewards::Display::ARewardInstanceDisplayController

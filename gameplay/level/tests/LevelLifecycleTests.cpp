@@ -39,6 +39,7 @@
 #include "platform/tasks/Tasks.h"
 #include "progression/modifiers/ModifierManager.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
+#include "ui/testing/PlainToggle.h"
 #include "view/screens/ScreenDefinition.h"
 #include "view/screens/ScreenManager.h"
 
@@ -53,11 +54,7 @@ using Vesk::DataStructures::Variables::PersistentVariables::PersistentIntVariabl
 using Vesk::View::ScreenDefinition;
 using Vesk::View::ScreenManager;
 
-class PanelToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool) override {}
-};
+using PanelToggle = Vesk::UI::Testing::PlainToggle;
 
 // The game's services as doubles: a fixed user id and fixed tracker times, and the level's top panel.
 class GameDoubles final : public Engine::Object,

@@ -42,6 +42,7 @@
 #include "progression/timers/ITimerManager.h"
 #include "progression/timers/TimerState.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
+#include "ui/testing/PlainToggle.h"
 #include "view/windows/ConfirmationWindowSetup.h"
 #include "view/windows/WindowDefinition.h"
 #include "view/windows/WindowDetail.h"
@@ -108,12 +109,7 @@ public:
     using JsonDataStorageDirty<Ledger>::JsonDataStorageDirty;
 };
 
-// A toggle that only keeps its state.
-class KeptToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool) override {}
-};
+using KeptToggle = Vesk::UI::Testing::PlainToggle;
 
 // A confirmation window the test answers.
 class AnswerWindow final : public Vesk::View::BaseWindowController

@@ -37,6 +37,7 @@
 #include "platform/testing/ScriptedCloudSaveService.h"
 #include "platform/ui/Button.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
+#include "ui/testing/PlainToggle.h"
 
 namespace CloudSyncTests
 {
@@ -103,12 +104,7 @@ public:
     std::vector<DefinitionPtr> definitions;
 };
 
-// A toggle that only keeps its state.
-class SavedToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool) override {}
-};
+using SavedToggle = Vesk::UI::Testing::PlainToggle;
 
 class CloudSyncTest : public Vesk::Saving::Testing::DataContainerFixture
 {

@@ -21,9 +21,11 @@
 #include "platform/ui/RichTextLabel.h"
 #include "presentation/localization/LocalizedString.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
+#include "ui/testing/PlainToggle.h"
 #include "ui/tweens/TweenAnimationController.h"
 #include "ui/tweens/segments/ITweenSegment.h"
 #include "view/views/AViewBehaviour.h"
+#include "view/testing/CameraCanvas.h"
 #include "view/windows/WindowManager.h"
 
 namespace Cogfront::MessagesTests
@@ -35,11 +37,7 @@ using Engine::GameObject;
 using Engine::Ptr;
 using GameTests::Journal;
 
-class IconToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool) override {}
-};
+using IconToggle = Vesk::UI::Testing::PlainToggle;
 
 // Marks its start, then lasts a second.
 class StartThenWait final : public Engine::Object, public Vesk::Tweens::ITweenSegment
@@ -84,20 +82,11 @@ protected:
         GameFixture::SetUp();
         CreateGame();
         Engine::Screen::SetResolution(1000, 1000);
-        const auto cameraObject = GameObject::Create("Camera");
-        camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(500.0f);
-        cameraObject->transform()->SetPosition({500.0f, 500.0f, -100.0f});
-        const auto canvasObject = GameObject::Create("Canvas");
-        canvasObject->AddComponent<Engine::RectTransform>();
-        canvas = canvasObject->AddComponent<Engine::Canvas>();
-        canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
-        canvas->SetWorldCamera(camera);
-        canvas->UpdateRootPlacement();
-        windows = GameObject::Create("Windows", canvasObject->transform())->AddComponent<Vesk::View::WindowManager>();
-        EXPECT_TRUE(windows->Load(nullptr).IsCompletedSuccessfully());
-        pool = GameObject::Create("Messages Pool", canvasObject->transform())->AddComponent<Engine::Pool>();
+        const auto made = Vesk::View::Testing::CreateCameraCanvas();
+        camera = made.Camera;
+        canvas = made.Canvas;
+        windows = made.Windows;
+        pool = GameObject::Create("Messages Pool", canvas->transform())->AddComponent<Engine::Pool>();
 
         const auto object = GameObject::Create("Messages");
         object->SetActive(false);

@@ -24,11 +24,13 @@
 #include "progression/unlockables/ARequirement.h"
 #include "ui/statecontrols/MultiStatePresetBehaviour.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
+#include "ui/testing/PlainToggle.h"
 #include "ui/tweens/segments/ITweenSegment.h"
 #include "view/screens/BaseScreenController.h"
 #include "view/screens/ScreenDefinition.h"
 #include "view/screens/ScreenManager.h"
 #include "view/views/ParentViewBehaviour.h"
+#include "view/testing/CameraCanvas.h"
 #include "view/windows/WindowManager.h"
 
 namespace Cogfront::NavigationTests
@@ -47,11 +49,7 @@ class PlainScreen final : public Vesk::View::BaseScreenController
 {
 };
 
-class RecordingToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool) override {}
-};
+using RecordingToggle = Vesk::UI::Testing::PlainToggle;
 
 class SwitchedRequirement final : public Vesk::Unlockables::ARequirement
 {
@@ -97,19 +95,10 @@ protected:
         for (const char* name : {"MenuScene", "ShopScene", "TalentsScene", "LevelScene"})
             Engine::SceneManager::AddToBuildList(
                 name, [name](Engine::Scene&) { GameObject::Create(name)->AddComponent<PlainScreen>(); });
-        const auto cameraObject = GameObject::Create("Camera");
-        camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(500.0f);
-        cameraObject->transform()->SetPosition({500.0f, 500.0f, -100.0f});
-        const auto canvasObject = GameObject::Create("Canvas");
-        canvasObject->AddComponent<Engine::RectTransform>();
-        canvas = canvasObject->AddComponent<Engine::Canvas>();
-        canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
-        canvas->SetWorldCamera(camera);
-        canvas->UpdateRootPlacement();
-        windows = GameObject::Create("Windows", canvasObject->transform())->AddComponent<Vesk::View::WindowManager>();
-        EXPECT_TRUE(windows->Load(nullptr).IsCompletedSuccessfully());
+        const auto made = Vesk::View::Testing::CreateCameraCanvas();
+        camera = made.Camera;
+        canvas = made.Canvas;
+        windows = made.Windows;
         screens = GameObject::Create("Screens")->AddComponent<Vesk::View::ScreenManager>();
         EXPECT_TRUE(screens->Load(nullptr).IsCompletedSuccessfully());
 
@@ -122,7 +111,7 @@ protected:
         level->SetUniqueID("level");
         level->SetScenePath("LevelScene");
 
-        barObject = GameObject::Create("Bar", canvasObject->transform());
+        barObject = GameObject::Create("Bar", canvas->transform());
         barObject->SetActive(false);
         barObject->AddComponent<Engine::RectTransform>();
         barRoot = GameObject::Create("BarRoot", barObject->transform());

@@ -1,11 +1,10 @@
 #include "meta/offers/handlers/AdvertWithSkipOfferHandler.h"
 
-#include "core/extensions/MonoBehaviourExtensions.h"
 #include "core/globalmanager/AGame.h"
 #include "core/logging/Debug.h"
 #include "meta/offers/handlers/OfferHandlers.h"
 #include "platform/assets/AssetLoadContext.h"
-#include "purchasing/offers/OfferGlobalData.h"
+#include "purchasing/offers/AdvertPurchaseSteps.h"
 #include "purchasing/skip_tickets/SkipitsManager.h"
 
 namespace Cogfront
@@ -169,27 +168,12 @@ void AdvertWithSkipOfferHandler::GrantAdvert(
         return;
     const Vesk::UniversalOffers::OfferData record = *_currentOffer;
     const OfferPtr& offer = record.OfferDefinition();
-    const auto pricing = offer ? offer->PricingData() : nullptr;
-    const int32_t advertCount = pricing ? pricing->AdvertCount() : 1;
-    if (advertCount > 1)
+    if (!Vesk::UniversalOffers::Handlers::AdvertPurchaseSteps::CountWatchedAdvert(offer))
     {
-        const auto data = Vesk::UniversalOffers::OfferGlobalData::Instance();
-        const auto watched = data ? data->OfferAdWatchedCache() : nullptr;
-        if (!watched)
-            VDEBUG_LOG_ERROR("[PurchaseHandler] No watched-advert cache - '" + offer->OfferID() +
-                             "' is granted without counting its adverts");
-        else
-        {
-            watched->IncrementWatchedCount(offer->OfferID());
-            if (watched->GetWatchedCount(offer->OfferID()) < advertCount)
-            {
-                InvokeStateChanged();
-                if (onClaimed)
-                    onClaimed(false, nullptr);
-                return;
-            }
-            watched->ResetWatchedCount(offer->OfferID());
-        }
+        InvokeStateChanged();
+        if (onClaimed)
+            onClaimed(false, nullptr);
+        return;
     }
     const uint64_t purchase = _purchaseSerial;
     OfferHandlerClaims::TryClaimReward(offer, record.Context(),
@@ -220,20 +204,8 @@ void AdvertWithSkipOfferHandler::OnVideoVisibilityChanged(std::string locationID
 {
     if (visible || _currentLocationID.empty() || locationID != _currentLocationID)
         return;
-    if (m_OnCloseDispatchDelay <= 0.0f)
-    {
-        VideoFinished();
-        return;
-    }
-    // A completion reported just after the window closed still counts until the delay has passed.
-    const uint64_t purchase = _purchaseSerial;
-    Vesk::Core::ExtensionMethods::MonoBehaviourExtensions::InvokeAfterTime(
-        SharedAs<Engine::MonoBehaviour>(),
-        [this, purchase] {
-            if (purchase == _purchaseSerial)
-                VideoFinished();
-        },
-        m_OnCloseDispatchDelay);
+    Vesk::UniversalOffers::Handlers::AdvertPurchaseSteps::EndAfterClose(*this, m_OnCloseDispatchDelay, _purchaseSerial,
+                                                                        [this] { VideoFinished(); });
 }
 
 void AdvertWithSkipOfferHandler::OnVideoFailedToDisplay(std::string, Vesk::Adverts::AdInfoPtr) { VideoFinished(); }

@@ -12,17 +12,14 @@
 #include "platform/ui/Text.h"
 #include "purchasing/offers/views/ProductPriceDisplay.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
+#include "ui/testing/PlainToggle.h"
 
 namespace Cogfront::OfferDecoratorViewTests
 {
 namespace
 {
 
-class PlainToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool) override {}
-};
+using Vesk::UI::Testing::PlainToggle;
 
 class OfferDecoratorViewTest : public Testing::OffersFixture
 {

@@ -17,7 +17,10 @@
 #include "presentation/infobubbles/InfoBubbleManager.h"
 #include "progression/timers/TimerManager.h"
 #include "purchasing/skip_tickets/SkipitsConfig.h"
+#include "purchasing/testing/SkipitsTestSupport.h"
 #include "ui/statecontrols/MultiStatePresetBehaviour.h"
+#include "ui/testing/PlainToggle.h"
+#include "view/testing/CameraCanvas.h"
 #include "view/windows/WindowManager.h"
 
 namespace Cogfront::OfferDisplayTests
@@ -26,12 +29,9 @@ namespace
 {
 
 using Strings = std::vector<std::string>;
+using Vesk::Skipits::Testing::VideoShown;
 
-class DisplayToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool) override {}
-};
+using DisplayToggle = Vesk::UI::Testing::PlainToggle;
 
 /// The game's offers with skip tickets that let the player pick, a camera canvas with the window manager and the
 /// info bubbles (whose choice bubble has a video and a ticket button), and a shown offer display on the canvas.
@@ -45,20 +45,7 @@ protected:
         extraGlobalData = {skipConfig};
         OffersFixture::SetUp();
         Engine::Screen::SetResolution(1000, 1000);
-        const auto cameraObject = Engine::GameObject::Create("Camera");
-        auto camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(500.0f);
-        cameraObject->transform()->SetPosition({500.0f, 500.0f, -100.0f});
-        canvasObject = Engine::GameObject::Create("Canvas");
-        canvasObject->AddComponent<Engine::RectTransform>();
-        auto canvas = canvasObject->AddComponent<Engine::Canvas>();
-        canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
-        canvas->SetWorldCamera(camera);
-        canvas->UpdateRootPlacement();
-        auto windows =
-            Engine::GameObject::Create("Windows", canvasObject->transform())->AddComponent<Vesk::View::WindowManager>();
-        ASSERT_TRUE(windows->Load(nullptr).IsCompletedSuccessfully());
+        canvasObject = Vesk::View::Testing::CreateCameraCanvas().Canvas->gameObject();
         bubbles = Engine::GameObject::Create("Bubbles")->AddComponent<Vesk::InfoBubbles::InfoBubbleManager>();
         bubbles->m_BubblesRoot = Engine::GameObject::Create("BubblesRoot", canvasObject->transform())->transform();
         ASSERT_TRUE(bubbles->Load(nullptr).IsCompletedSuccessfully());
@@ -81,37 +68,11 @@ protected:
     void MakeChoosingSkipits(int32_t balance)
     {
         MakeSkipits(balance);
-        skipits->m_InfoBubblePrefab =
-            Engine::Prefab::FromFiller("SkipBubble", [](const Engine::Ptr<Engine::GameObject>& top) {
-                top->AddComponent<Engine::RectTransform>()->SetSizeDelta({200.0f, 100.0f});
-                auto bubble = top->AddComponent<Vesk::Skipits::SkipitsBubbleController>();
-                bubble->m_Pivot =
-                    Engine::GameObject::Create("Pivot", top->transform())->AddComponent<Engine::RectTransform>();
-                bubble->m_ArrowStatePresetBehaviour =
-                    top->AddComponent<Vesk::StateControls::StateChange::MultiStatePresetBehaviour>();
-                for (const char* state :
-                     {"TopMiddle", "TopLeft", "TopRight", "BottomMiddle", "BottomLeft", "BottomRight"})
-                    bubble->m_ArrowStatePresetBehaviour->StatePresets().emplace_back(state);
-                bubble->m_VideoButton =
-                    Engine::GameObject::Create("Video", top->transform())->AddComponent<Engine::Button>();
-                bubble->m_SkipCurrencyButton =
-                    Engine::GameObject::Create("Skip", top->transform())->AddComponent<Engine::Button>();
-            });
+        skipits->m_InfoBubblePrefab = Vesk::Skipits::Testing::ChoiceBubblePrefab();
     }
     Engine::Ptr<Vesk::Skipits::SkipitsBubbleController> ShownBubble() const
     {
-        for (const auto& bubble : bubbles->BubblePool())
-            if (auto choice = std::dynamic_pointer_cast<Vesk::Skipits::SkipitsBubbleController>(bubble);
-                choice && choice->IsVisible())
-                return choice;
-        return nullptr;
-    }
-    static bool VideoShown()
-    {
-        for (const auto& line : Vesk::Adverts::Testing::ScriptedJournal())
-            if (line.find("shows") != std::string::npos)
-                return true;
-        return false;
+        return Vesk::Skipits::Testing::ShownChoiceBubble(*bubbles);
     }
 
     Engine::Ptr<Vesk::Skipits::SkipitsConfig> skipConfig = Engine::MakeObject<Vesk::Skipits::SkipitsConfig>();

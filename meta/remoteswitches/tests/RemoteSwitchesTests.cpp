@@ -9,9 +9,13 @@
 #include "core/testing/GameTestSupport.h"
 #include "meta/remoteswitches/RemoteConfigMultiStateSwitcher.h"
 #include "meta/remoteswitches/RemoteConfigToggleState.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "ui/statecontrols/MultiStatePresetBehaviour.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
+#include "ui/testing/PlainToggle.h"
 
 namespace Cogfront::RemoteSwitchesTests
 {
@@ -38,11 +42,7 @@ private:
     std::string _text;
 };
 
-class PlainToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool) override {}
-};
+using Vesk::UI::Testing::PlainToggle;
 
 class CachedValues final : public Engine::Object, public Vesk::RemoteData::IRemoteDataManager
 {
@@ -156,6 +156,26 @@ TEST_F(RemoteSwitchesTest, ViewsMadeBeforeTheRemoteDataGetTheirValueThenAndAMiss
     EXPECT_EQ(multiState->CurrentState(), "Big");
     EXPECT_FALSE(toggle->State());
     EXPECT_EQ(log().Count(Engine::LogLevel::Warning, "Remote Fetch of 'banner' failed"), 1);
+}
+
+TEST_F(RemoteSwitchesTest, EachSwitchReadsItsReaderUnderItsOwnKey)
+{
+    Engine::AssetDatabase assets{"unused"};
+    Engine::AssetLoadContext context(assets, Engine::TypeRegistry::Global(), "Switch.json", nullptr);
+    const auto object = GameObject::Create("Authored");
+    object->SetActive(false);
+    const auto switcher = object->AddComponent<RemoteConfigMultiStateSwitcher>();
+    const auto toggleState = object->AddComponent<RemoteConfigToggleState>();
+    const Engine::Json fields = Engine::ParseJson(R"({"_RemoteConfigStringValue": {"_RemoteId": "size",
+        "_RemoteKeyTree": ["look", "size"]}, "_RemoteConfigBoolValue": {"_RemoteId": "banner"}})");
+    context.ReadFieldsOf(*switcher, fields);
+    context.ReadFieldsOf(*toggleState, fields);
+    EXPECT_EQ(context.ErrorCount() + context.NonFatalErrorCount(), 0);
+    ASSERT_NE(switcher->m_RemoteConfigStringValue, nullptr);
+    EXPECT_EQ(switcher->m_RemoteConfigStringValue->m_RemoteId, "size");
+    EXPECT_EQ(switcher->m_RemoteConfigStringValue->m_RemoteKeyTree, (std::vector<std::string>{"look", "size"}));
+    ASSERT_NE(toggleState->m_RemoteConfigBoolValue, nullptr);
+    EXPECT_EQ(toggleState->m_RemoteConfigBoolValue->m_RemoteId, "banner");
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "ui/statecontrols/AMultiStateBehaviour.h"
 #include "ui/statecontrols/toggles/ToggleItems.h"
+#include "ui/testing/RecordedStates.h"
 #include "utils/wordgenerator/SyllableSet.h"
 #include "utils/wordgenerator/WordGenerationUnit.h"
 #include "utils/wordgenerator/WordGenerator.h"
@@ -41,6 +42,7 @@ using Engine::Testing::ScriptedAuthenticationService;
 using VolumeType = SoundManager::VolumeType;
 using Vesk::StateControls::Toggle::ToggleItems;
 using namespace Entities::View::Window::Scripts::Settings;
+using Vesk::UI::Testing::RecordedStates;
 
 class SoundSwitchTest : public GameTests::GameFixture
 {
@@ -124,19 +126,6 @@ TEST_F(SoundSwitchTest, TheVibrationSwitchFlipsItsVariableAtOnce)
     object->SetActive(true);
     EXPECT_TRUE(shown->State()) << "read again when enabled";
 }
-
-// Keeps every state it is told, in order.
-class RecordedStates final : public Vesk::StateControls::StateChange::AMultiStateBehaviour
-{
-public:
-    std::vector<std::string> Applied;
-    bool ApplyState(const std::string& stateID) override
-    {
-        Applied.push_back(stateID);
-        return AMultiStateBehaviour::ApplyState(stateID);
-    }
-    std::vector<std::string> GetAvailableStates() const override { return {}; }
-};
 
 // A signed-in player "Bobby", the window service, a profane word list and the change-name window's parts.
 class ChangeNameTest : public GameTests::GameFixture

@@ -53,4 +53,29 @@ TEST_F(CredentialStoreTest, AnUnreadableFileIsReportedAndKeptAsideBeforeAnything
     }
 }
 
+TEST_F(CredentialStoreTest, AFileThatCannotBeReadAtAllIsMovedAsideBeforeAFreshOneIsWritten)
+{
+    // A folder where the file should be cannot be read (file permissions do not stop a test run as root); each one
+    // met keeps its own place beside the store.
+    const std::string corrupt = File().string() + CredentialStore::CORRUPT_SUFFIX;
+    for (const std::string& aside : {corrupt, corrupt + ".2"})
+    {
+        SCOPED_TRACE(aside);
+        log().Clear();
+        std::filesystem::create_directories(File());
+        std::ofstream(File() / "inside", std::ios::binary) << aside;
+        CredentialStore::ResetGlobal();
+        EXPECT_FALSE(CredentialStore::Global()->Has("b"));
+        EXPECT_TRUE(
+            log().ContainsFragment("; starting without stored credentials (the file is kept as '" + aside + "')"));
+        ASSERT_TRUE(CredentialStore::Global()->Set("b", "2"));
+        CredentialStore::ResetGlobal();
+        EXPECT_TRUE(CredentialStore::Global()->Has("b"));
+        ASSERT_TRUE(CredentialStore::Global()->Remove("b"));
+        std::filesystem::remove(File());
+    }
+    EXPECT_EQ(Engine::ReadAllText(std::filesystem::path(corrupt) / "inside"), corrupt);
+    EXPECT_EQ(Engine::ReadAllText(std::filesystem::path(corrupt + ".2") / "inside"), corrupt + ".2");
+}
+
 } // namespace CredentialStoreTests

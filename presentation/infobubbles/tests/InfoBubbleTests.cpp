@@ -24,6 +24,7 @@
 #include "presentation/infobubbles/UniversalInfoBubbleController.h"
 #include "ui/tweens/segments/IntervalTweenSegment.h"
 #include "view/views/AViewBehaviour.h"
+#include "view/testing/CameraCanvas.h"
 #include "view/windows/WindowManager.h"
 
 namespace InfoBubbleTests
@@ -77,28 +78,17 @@ protected:
         GameFixture::SetUp();
         CreateGame();
         Engine::Screen::SetResolution(1000, 1000);
-        const auto cameraObject = GameObject::Create("Camera");
-        camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(500.0f);
-        cameraObject->transform()->SetPosition({500.0f, 500.0f, -100.0f});
-
-        const auto canvasObject = GameObject::Create("Canvas");
-        canvasObject->AddComponent<Engine::RectTransform>();
-        canvas = canvasObject->AddComponent<Engine::Canvas>();
-        canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
-        canvas->SetWorldCamera(camera);
-        canvas->UpdateRootPlacement();
-
-        windows = GameObject::Create("Windows", canvasObject->transform())->AddComponent<Vesk::View::WindowManager>();
-        EXPECT_TRUE(windows->Load(nullptr).IsCompletedSuccessfully());
+        const auto made = Vesk::View::Testing::CreateCameraCanvas();
+        camera = made.Camera;
+        canvas = made.Canvas;
+        windows = made.Windows;
         GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
 
         definition = Definition(
             Engine::Prefab::FromFiller("Bubble", [](const Ptr<GameObject>& root) { BubbleParts<PlainBubble>(root); }));
         target = Rect("Target", {500.0f, 500.0f});
         manager = GameObject::Create("Bubbles")->AddComponent<InfoBubbleManager>();
-        manager->m_BubblesRoot = GameObject::Create("BubblesRoot", canvasObject->transform())->transform();
+        manager->m_BubblesRoot = GameObject::Create("BubblesRoot", canvas->transform())->transform();
     }
 
     void TearDown() override

@@ -27,6 +27,7 @@
 #include "rewards/displays/RewardInstanceDisplays.h"
 #include "rewards/testing/RewardTestDoubles.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
+#include "ui/testing/PlainToggle.h"
 #include "view/windows/WindowController.h"
 #include "view/windows/WindowDefinition.h"
 #include "view/windows/WindowManager.h"
@@ -44,11 +45,7 @@ using Offers::Definitions::VirtualCurrencyOfferDefinition;
 using Rewards::CurrencyRewards::CurrencyIntRewardDefinition;
 using OfferList = std::vector<Engine::Ptr<IOfferDefinition>>;
 
-class ExchangeToggle final : public StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool) override {}
-};
+using ExchangeToggle = Vesk::UI::Testing::PlainToggle;
 
 /// Keeps what it is told to show.
 class ShownRewards final : public Rewards::Display::ARewardInstanceDisplayController

@@ -17,6 +17,7 @@
 #include "purchasing/offers/views/ProductPriceDisplay.h"
 #include "ui/statecontrols/AMultiStateBehaviour.h"
 #include "ui/statecontrols/toggles/AToggleableBehaviour.h"
+#include "ui/testing/PlainToggle.h"
 
 namespace Vesk::UniversalOffers::ViewTests
 {
@@ -27,11 +28,7 @@ using namespace Vesk::UniversalOffers::Testing;
 using namespace Vesk::UniversalOffers::View;
 using Strings = std::vector<std::string>;
 
-class ViewToggle final : public StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool) override {}
-};
+using ViewToggle = Vesk::UI::Testing::PlainToggle;
 
 /// Records the states applied to it.
 class ViewStates final : public StateControls::StateChange::AMultiStateBehaviour

@@ -18,8 +18,10 @@
 #include "purchasing/skip_tickets/SkipitsEnabledCondition.h"
 #include "purchasing/skip_tickets/SkipitsManager.h"
 #include "purchasing/skip_tickets/VideoButtonWithSkip.h"
+#include "purchasing/testing/SkipitsTestSupport.h"
 #include "ui/statecontrols/AMultiStateBehaviour.h"
 #include "ui/statecontrols/MultiStatePresetBehaviour.h"
+#include "view/testing/CameraCanvas.h"
 #include "view/windows/WindowManager.h"
 
 namespace Vesk::Skipits::Tests
@@ -33,6 +35,7 @@ using UniversalOffers::PurchaseContext;
 using UniversalOffers::PurchaseState;
 using Strings = std::vector<std::string>;
 using SkipHandler = ScriptedHandler<AAdvertWithSkipHandler>;
+using Skipits::Testing::VideoShown;
 
 class SkipDisplay final : public UniversalOffers::View::AOfferDisplay<TestOffer>
 {
@@ -63,20 +66,7 @@ protected:
         extraCurrencies = {tickets};
         HandlerFixture::SetUp();
         Engine::Screen::SetResolution(1000, 1000);
-        const auto cameraObject = Engine::GameObject::Create("Camera");
-        auto camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(500.0f);
-        cameraObject->transform()->SetPosition({500.0f, 500.0f, -100.0f});
-        const auto canvasObject = Engine::GameObject::Create("Canvas");
-        canvasObject->AddComponent<Engine::RectTransform>();
-        auto canvas = canvasObject->AddComponent<Engine::Canvas>();
-        canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
-        canvas->SetWorldCamera(camera);
-        canvas->UpdateRootPlacement();
-        auto windows =
-            Engine::GameObject::Create("Windows", canvasObject->transform())->AddComponent<Vesk::View::WindowManager>();
-        ASSERT_TRUE(windows->Load(nullptr).IsCompletedSuccessfully());
+        const auto canvasObject = Vesk::View::Testing::CreateCameraCanvas().Canvas->gameObject();
         bubbles = Engine::GameObject::Create("Bubbles")->AddComponent<InfoBubbles::InfoBubbleManager>();
         bubbles->m_BubblesRoot = Engine::GameObject::Create("BubblesRoot", canvasObject->transform())->transform();
         ASSERT_TRUE(bubbles->Load(nullptr).IsCompletedSuccessfully());
@@ -89,22 +79,7 @@ protected:
         object->SetActive(false);
         skipits = object->AddComponent<SkipitsManager>();
         skipits->m_Currency = tickets;
-        skipits->m_InfoBubblePrefab =
-            Engine::Prefab::FromFiller("SkipBubble", [](const Engine::Ptr<Engine::GameObject>& top) {
-                top->AddComponent<Engine::RectTransform>()->SetSizeDelta({200.0f, 100.0f});
-                auto bubble = top->AddComponent<SkipitsBubbleController>();
-                bubble->m_Pivot =
-                    Engine::GameObject::Create("Pivot", top->transform())->AddComponent<Engine::RectTransform>();
-                bubble->m_ArrowStatePresetBehaviour =
-                    top->AddComponent<StateControls::StateChange::MultiStatePresetBehaviour>();
-                for (const char* state :
-                     {"TopMiddle", "TopLeft", "TopRight", "BottomMiddle", "BottomLeft", "BottomRight"})
-                    bubble->m_ArrowStatePresetBehaviour->StatePresets().emplace_back(state);
-                bubble->m_VideoButton =
-                    Engine::GameObject::Create("Video", top->transform())->AddComponent<Engine::Button>();
-                bubble->m_SkipCurrencyButton =
-                    Engine::GameObject::Create("Skip", top->transform())->AddComponent<Engine::Button>();
-            });
+        skipits->m_InfoBubblePrefab = Skipits::Testing::ChoiceBubblePrefab();
         object->SetActive(true);
         skipits->OnAdSkipped().AddListener([this] { ++skipped; });
     }
@@ -124,20 +99,7 @@ protected:
         return context;
     }
     /// The choice bubble shown now; none when none is.
-    Engine::Ptr<SkipitsBubbleController> ShownBubble() const
-    {
-        for (const auto& bubble : bubbles->BubblePool())
-            if (auto choice = std::dynamic_pointer_cast<SkipitsBubbleController>(bubble); choice && choice->IsVisible())
-                return choice;
-        return nullptr;
-    }
-    bool VideoShown() const
-    {
-        for (const auto& line : Adverts::Testing::ScriptedJournal())
-            if (line.find("shows") != std::string::npos)
-                return true;
-        return false;
-    }
+    Engine::Ptr<SkipitsBubbleController> ShownBubble() const { return Skipits::Testing::ShownChoiceBubble(*bubbles); }
 
     Engine::Ptr<CurrencySystem::CurrencyDefinitionInt> tickets =
         CurrencyTesting::MakeCurrency<CurrencySystem::CurrencyDefinitionInt>("tickets", 0);

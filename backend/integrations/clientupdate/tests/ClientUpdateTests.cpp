@@ -17,6 +17,7 @@
 #include "platform/assets/Prefab.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/GameObject.h"
+#include "ui/testing/PlainToggle.h"
 #include "view/windows/WindowDefinition.h"
 #include "view/windows/WindowDetail.h"
 #include "view/windows/WindowManager.h"
@@ -35,12 +36,7 @@ public:
     void Open() override { ++Opened; }
 };
 
-// Remembers the state it was last set to.
-class RecordingToggle final : public Vesk::StateControls::Toggle::AToggleableBehaviour
-{
-protected:
-    void UpdateState(bool) override {}
-};
+using RecordingToggle = Vesk::UI::Testing::PlainToggle;
 
 class ClientUpdateTest : public GameTests::GameFixture
 {
