@@ -14,6 +14,9 @@
 #include "data/serialization/JsonContractAttribute.h"
 #include "data/serialization/JsonDescription.h"
 #include "data/testing/SaveTestSupport.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeBuilder.h"
 
@@ -279,6 +282,26 @@ TEST_F(RemoteDataParserTest, ParsersKeepToTheirBundleTypeAndRunByPriority)
     EXPECT_TRUE(other.ConsumedKeys().empty());
     RemoteDataBundle plain;
     EXPECT_TRUE(narrow.TryImportPreprocessPass(plain, *serializer));
+}
+
+TEST_F(RemoteDataParserTest, AuthoredDefinitionsHoldTheirAssetWhereTheLoadCanEmptyIt)
+{
+    Engine::AssetDatabase database("unused");
+    const auto authoredTuning = Engine::MakeObject<Tuning>();
+    ASSERT_TRUE(database.Add(authoredTuning, "Tuning.json", "tuning-guid"));
+    const auto asset = Engine::MakeObject<Engine::ScriptableObject>();
+    Engine::AssetLoadContext context(database, Engine::TypeRegistry::Global(), "Universal.json", asset);
+    const auto authored = Engine::MakeObject<UniversalDataParser>();
+    authored->ReadFields(Engine::ParseJson(R"({"_Definitions": [{"_Key": "K1", "_Asset": {"$ref": "tuning-guid"}},
+        {"_Key": "K2", "_Asset": {"$ref": "tuning-guid"}}]})"),
+                         context);
+    ASSERT_EQ(authored->m_Definitions.size(), 2u);
+    EXPECT_EQ(authored->m_Definitions[0].m_Asset, authoredTuning);
+    // The asset fails to load after the parser has read it: the load empties what the parser holds.
+    for (const auto& reference : context.References())
+        reference.Clear();
+    for (const auto& entry : authored->m_Definitions)
+        EXPECT_EQ(entry.m_Asset, nullptr) << entry.m_Key;
 }
 
 } // namespace RemoteDataParserTests
