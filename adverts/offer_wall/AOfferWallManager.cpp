@@ -16,6 +16,7 @@
 #include "rewards/core/MultiRewardClaimer.h"
 #include "rewards/core/MultiRewardInstance.h"
 #include "rewards/currency/CustomWalletRewardClaimer.h"
+#include "platform/json/Json.h"
 
 namespace Vesk::Adverts::OfferWallUtils
 {
@@ -85,11 +86,13 @@ int64_t ShadowDifference(const Engine::Ptr<CurrencySystem::ACurrencyPocket<>>& p
 
 void AOfferWallManager::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
+    // Read in place, into a list sized first: the database empties a reference there when its asset fails later.
+    if (const auto entries = fields.find("_TranslationEntries"); entries != fields.end() && entries->is_array())
+        m_TranslationEntries.reserve(m_TranslationEntries.size() + entries->size());
     context.ReadArray(fields, "_TranslationEntries", [this, &context](const Engine::Json& element, int) {
-        CurrencyIDToDefinition entry;
+        CurrencyIDToDefinition& entry = m_TranslationEntries.emplace_back();
         context.Read(element, "_ID", entry.m_ID);
         context.ReadReference(element, "_CurrencyDefinition", entry.m_CurrencyDefinition);
-        m_TranslationEntries.push_back(std::move(entry));
     });
     context.Read(fields, "_CustomWalletID", m_CustomWalletID);
     context.Read(fields, "_AllowAsyncCreditUpdates", m_AllowAsyncCreditUpdates);

@@ -20,16 +20,20 @@ void UniversalDataParser::ReadFields(const Engine::Json& fields, Engine::AssetLo
 {
     ADataParser<IRemoteDataBundle>::ReadFields(fields, context);
     context.Read(fields, "_UniqueID", m_UniqueID);
+    // Read in place, into a list sized first: the database empties a reference there when its asset fails later.
     if (fields.is_object() && fields.contains("_Definitions"))
+    {
         m_Definitions.clear();
+        if (const auto& definitions = fields.at("_Definitions"); definitions.is_array())
+            m_Definitions.reserve(definitions.size());
+    }
     context.ReadArray(fields, "_Definitions", [this, &context](const Engine::Json& element, int) {
-        DataEntryAsset entry;
+        DataEntryAsset& entry = m_Definitions.emplace_back();
         if (element.is_object())
         {
             context.Read(element, "_Key", entry.m_Key);
             context.ReadReference(element, "_Asset", entry.m_Asset);
         }
-        m_Definitions.push_back(std::move(entry));
     });
 }
 

@@ -12,6 +12,7 @@
 #include "platform/scene/Lifetime.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/UiTweens.h"
+#include "platform/json/Json.h"
 
 namespace Vesk::CurrencySystem::Overlay
 {
@@ -456,11 +457,13 @@ void DynamicCurrencyOverlay::ReadFields(const Engine::Json& fields, Engine::Asse
     context.ReadReference(fields, "_OverlayItemTemplate", m_OverlayItemTemplate);
     context.ReadReferenceList(fields, "_UpCurrencies", m_UpCurrencies);
     context.ReadReferenceList(fields, "_DownCurrencies", m_DownCurrencies);
+    // Read in place, into a list sized first: the database empties a reference there when its asset fails later.
+    if (const auto ids = fields.find("_CurrencyFreeTimerIds"); ids != fields.end() && ids->is_array())
+        m_CurrencyFreeTimerIds.reserve(m_CurrencyFreeTimerIds.size() + ids->size());
     context.ReadArray(fields, "_CurrencyFreeTimerIds", [this, &context](const Engine::Json& element, int) {
-        CurrencyFreeTimerID entry;
+        CurrencyFreeTimerID& entry = m_CurrencyFreeTimerIds.emplace_back();
         context.ReadReference(element, "_CurrencyDefinition", entry.m_CurrencyDefinition);
         context.Read(element, "_TimerID", entry.m_TimerID);
-        m_CurrencyFreeTimerIds.push_back(std::move(entry));
     });
 }
 

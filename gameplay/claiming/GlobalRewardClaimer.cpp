@@ -143,9 +143,10 @@ void GlobalRewardClaimer::ReadFields(const Engine::Json& fields, Engine::AssetLo
 {
     context.ReadReference(fields, "_ClaimWindow", m_ClaimWindow);
     context.ReadReference(fields, "_SimpleOverlayClaimWindow", m_SimpleOverlayClaimWindow);
-    Vesk::Rewards::RewardClaimerList claimers;
-    if (context.ReadPolymorphicList(fields, "_Claimers", claimers))
-        *m_Claimers = std::move(claimers);
+    // Read in place, into the list the claimers are kept in: releasing the asset resets them there.
+    if (!m_Claimers)
+        m_Claimers = std::make_shared<Vesk::Rewards::RewardClaimerList>();
+    context.ReadPolymorphicList(fields, "_Claimers", *m_Claimers);
 }
 
 Engine::Task<> GlobalRewardClaimer::LoadRoutine(Vesk::Loader::LoadProgressCallback /*progress*/)

@@ -16,6 +16,9 @@
 #include "gameplay/levelstates/LevelStateController.h"
 #include "gameplay/root/LevelEndedEvent.h"
 #include "gameplay/root/LevelStartedEvent.h"
+#include "gameplay/waves/LevelFlowDefinition.h"
+#include "gameplay/worlds/MissionConfig.h"
+#include "gameplay/worlds/WorldDefinition.h"
 #include "gameplay/worlds/WorldInstance.h"
 #include "gameplay/worlds/WorldManager.h"
 #include "meta/api/IViewExtensions.h"
@@ -84,10 +87,18 @@ Engine::Task<> LevelManager::StartMissionAsync()
                          ": it has no missions");
         return Engine::Task<>::CompletedTask();
     }
+    const int32_t missionIndex = world->CurrentMissionIndex();
+    // A mission without waves would be won without a fight: it is not started, so the progress stays as it is.
+    if (const auto mission = world->Definition()->Missions()[static_cast<size_t>(missionIndex)];
+        mission == nullptr || mission->Flow() == nullptr || mission->Flow()->WaveCount() == 0)
+    {
+        VDEBUG_LOG_ERROR(LogHeader::For<LevelManager>() + "Cannot start mission " + std::to_string(missionIndex) +
+                         " of world " + std::to_string(world->WorldIndex()) + ": it has no wave to fight");
+        return Engine::Task<>::CompletedTask();
+    }
     if (m_MissionsPlayedVariable != nullptr)
         m_MissionsPlayedVariable->SetValue(m_MissionsPlayedVariable->GetValue() + 1);
 
-    const int32_t missionIndex = world->CurrentMissionIndex();
     const int32_t missionRank = _worldManager->GetMissionRank(world->WorldIndex(), missionIndex);
     try
     {

@@ -1,4 +1,5 @@
 #include "liveops/seasons/BattlePassGlobalData.h"
+#include "platform/json/Json.h"
 
 namespace Vesk::Seasonality
 {
@@ -31,17 +32,20 @@ std::vector<Engine::Ptr<SeasonModuleID>> BattlePassGlobalData::SeasonModuleIDs()
 void BattlePassGlobalData::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     AGlobalDataObject::ReadFields(fields, context);
-    std::vector<PassData> passData;
-    if (context.ReadArray(fields, "_PassData", [&passData, &context](const Engine::Json& element, int) {
-            PassData entry;
-            context.ReadReference(element, "_SeasonModuleID", entry.SeasonModuleID);
-            context.ReadReference(element, "_NewSeasonNotification", entry.NewSeasonNotification);
-            context.ReadReference(element, "_NewRewardNotificationHolder", entry.NewRewardNotificationHolder);
-            context.ReadReferenceList(element, "_TrackDefinitions", entry.TrackDefinitions,
-                                      Engine::AssetLoadContext::EmptyEntries::Drop);
-            passData.push_back(std::move(entry));
-        }))
-        m_PassData = std::move(passData);
+    // Read in place, into a list sized first: the database empties a reference there when its asset fails later.
+    if (const auto passData = fields.find("_PassData"); passData != fields.end() && passData->is_array())
+    {
+        m_PassData.clear();
+        m_PassData.reserve(passData->size());
+    }
+    context.ReadArray(fields, "_PassData", [this, &context](const Engine::Json& element, int) {
+        PassData& entry = m_PassData.emplace_back();
+        context.ReadReference(element, "_SeasonModuleID", entry.SeasonModuleID);
+        context.ReadReference(element, "_NewSeasonNotification", entry.NewSeasonNotification);
+        context.ReadReference(element, "_NewRewardNotificationHolder", entry.NewRewardNotificationHolder);
+        context.ReadReferenceList(element, "_TrackDefinitions", entry.TrackDefinitions,
+                                  Engine::AssetLoadContext::EmptyEntries::Drop);
+    });
 }
 
 } // namespace Vesk::Seasonality

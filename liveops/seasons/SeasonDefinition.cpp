@@ -140,9 +140,9 @@ void SeasonDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLoadC
     SavedDefinition::ReadFields(fields, context);
     context.Read(fields, "_Enabled", m_Enabled);
     context.ReadPolymorphicList(fields, "_Presets", m_Presets);
-    std::vector<ModulePtr> templates;
-    if (context.ReadPolymorphicList(fields, "_ModulesTemplates", templates))
-        SetModulesTemplates(std::move(templates));
+    // Read in place: releasing the asset resets the templates there.
+    if (context.ReadPolymorphicList(fields, "_ModulesTemplates", m_ModulesTemplates))
+        _modulesTemplatesDictionary.reset();
 }
 
 void SeasonDefinition::DescribeJson(Serialization::JsonDescription<SeasonDefinition>& json)

@@ -3,6 +3,7 @@
 #include "liveops/seasons/SeasonDefinition.h"
 #include "liveops/seasons/SeasonInstance.h"
 #include "utils/math/MathHelper.h"
+#include "platform/json/Json.h"
 
 namespace Vesk::Seasonality
 {
@@ -60,14 +61,17 @@ bool SpecificDefinitionResolver::TryGetDefinition(int64_t index, Engine::Ptr<Sea
 
 void SpecificDefinitionResolver::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    std::vector<Record> records;
-    if (context.ReadArray(fields, "_Definitions", [&records, &context](const Engine::Json& element, int) {
-            Record record;
-            context.Read(element, "_Index", record.Index);
-            context.ReadReference(element, "_Definition", record.Definition);
-            records.push_back(std::move(record));
-        }))
-        m_Definitions = std::move(records);
+    // Read in place, into a list sized first: the database empties a reference there when its asset fails later.
+    if (const auto definitions = fields.find("_Definitions"); definitions != fields.end() && definitions->is_array())
+    {
+        m_Definitions.clear();
+        m_Definitions.reserve(definitions->size());
+    }
+    context.ReadArray(fields, "_Definitions", [this, &context](const Engine::Json& element, int) {
+        Record& record = m_Definitions.emplace_back();
+        context.Read(element, "_Index", record.Index);
+        context.ReadReference(element, "_Definition", record.Definition);
+    });
 }
 
 bool IndexMultiDefinitionResolver::TryGetDefinition(int64_t index, Engine::Ptr<SeasonDefinition>& definition) const
@@ -81,13 +85,15 @@ bool IndexMultiDefinitionResolver::TryGetDefinition(int64_t index, Engine::Ptr<S
 
 void IndexMultiDefinitionResolver::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    std::vector<Engine::Ptr<AIndexDefinitionResolver>> resolvers;
-    if (context.ReadArray(fields, "_Resolvers", [&resolvers, &context](const Engine::Json& element, int) {
-            Engine::Ptr<AIndexDefinitionResolver> resolver;
-            context.ReadPolymorphic(element, "_Resolver", resolver);
-            resolvers.push_back(std::move(resolver));
-        }))
-        m_Resolvers = std::move(resolvers);
+    // Read in place, into a list sized first: releasing the asset resets the resolvers there.
+    if (const auto resolvers = fields.find("_Resolvers"); resolvers != fields.end() && resolvers->is_array())
+    {
+        m_Resolvers.clear();
+        m_Resolvers.reserve(resolvers->size());
+    }
+    context.ReadArray(fields, "_Resolvers", [this, &context](const Engine::Json& element, int) {
+        context.ReadPolymorphic(element, "_Resolver", m_Resolvers.emplace_back());
+    });
 }
 
 void IndexedSeasonGeneratorRecord::UpdateInstances(SeasonInstanceDictionary& instances,

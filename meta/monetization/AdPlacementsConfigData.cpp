@@ -1,6 +1,7 @@
 #include "meta/monetization/AdPlacementsConfigData.h"
 
 #include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
 
 namespace Cogfront::Entities::Monetization
 {
@@ -15,11 +16,17 @@ const AdPlacementsConfigDataEntry* AdPlacementsConfigData::Find(const std::strin
 
 void AdPlacementsConfigData::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
-    std::vector<AdPlacementsConfigDataEntry> entries;
-    const bool read = context.ReadArray(fields, "_Entries", [&entries, &context](const Engine::Json& element, int) {
-        AdPlacementsConfigDataEntry entry;
+    // Read in place, into a list sized first: releasing the asset resets the conditions there.
+    if (const auto entries = fields.find("_Entries"); entries != fields.end() && entries->is_array())
+    {
+        m_Entries.clear();
+        m_Entries.reserve(entries->size());
+    }
+    context.ReadArray(fields, "_Entries", [this, &context](const Engine::Json& element, int) {
+        AdPlacementsConfigDataEntry& entry = m_Entries.emplace_back();
         if (!context.Read(element, "_PlacementID", entry.m_PlacementID) || entry.m_PlacementID.empty())
         {
+            m_Entries.pop_back();
             context.Error("_PlacementID", "an entry needs its placement id; left out");
             return;
         }
@@ -29,10 +36,7 @@ void AdPlacementsConfigData::ReadFields(const Engine::Json& fields, Engine::Asse
         context.Read(element, "_MaxUseStreak", entry.m_MaxUseStreak);
         context.Read(element, "_UsageCooldownInSeconds", entry.m_UsageCooldownInSeconds);
         context.Read(element, "_UsageCooldownInMatches", entry.m_UsageCooldownInMatches);
-        entries.push_back(std::move(entry));
     });
-    if (read)
-        m_Entries = std::move(entries);
 }
 
 } // namespace Cogfront::Entities::Monetization

@@ -36,7 +36,9 @@ void ViewportAnchor::UpdatePosition()
 
 Engine::Vector3 ViewportAnchor::CalculatePosition(const Engine::Camera& cam, Engine::Vector2 anchorPoint) const
 {
-    return cam.ViewportToWorldPoint({anchorPoint.x, anchorPoint.y, transform()->position().z}) + m_Offset;
+    // The conversion takes the depth from the camera: the object's own, so that it keeps its place in depth.
+    const float depth = cam.WorldToViewportPoint(transform()->position()).z;
+    return cam.ViewportToWorldPoint({anchorPoint.x, anchorPoint.y, depth}) + m_Offset;
 }
 
 void ViewportAnchor::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)

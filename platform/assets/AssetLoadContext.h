@@ -139,7 +139,8 @@ public:
     /// Reads {"$ref": "<guid or path>"} (or null) as a reference to a loaded asset of type T. A key naming no asset,
     /// or an asset of another type, logs an error naming the file and the field and leaves the reference empty;
     /// the asset still loads, as with a missing reference in the editor, but its file counts as failed. A value that
-    /// is no reference fails it.
+    /// is no reference fails it. T may also be an engine object type that assets derive from (the root object type):
+    /// the asset is then viewed as T.
     template <class T> bool ReadReference(const Json& fields, std::string_view key, Ptr<T>& out);
     /// Reads a reference as above into `out` and views the asset as I (an interface of asset types) in `view`, which
     /// changes only when `out` does. An asset that is no I is reported as a reference of the wrong type: both are
@@ -359,7 +360,7 @@ template <class T> bool AssetLoadContext::Read(const Json& fields, std::string_v
 
 template <class T> bool AssetLoadContext::ReadReference(const Json& fields, std::string_view key, Ptr<T>& out)
 {
-    static_assert(std::is_base_of_v<ScriptableObject, T>, "references point at assets");
+    static_assert(std::is_base_of_v<Object, T>, "references point at assets, viewed as an engine object type");
     const Json* value = Find(fields, key);
     if (value == nullptr)
     {

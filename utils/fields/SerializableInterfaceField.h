@@ -11,7 +11,6 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/json/Json.h"
 #include "platform/object/Object.h"
-#include "utils/fields/AssetValueReader.h"
 
 namespace Vesk::Utils
 {
@@ -48,20 +47,11 @@ public:
     /// Conversion to TInterface: Value.
     operator Engine::Ptr<TInterface>() const { return Value(); }
 
-    /// Reads "field" from an asset file: a reference {"$ref": ...} to a loaded asset that is a TBase, or null.
+    /// Reads "field" from an asset file: a reference {"$ref": ...} to a loaded asset that is a TBase, or null. It is
+    /// read into `field` itself: the database empties it when the asset referred to fails to load later.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
     {
-        if constexpr (std::is_base_of_v<Engine::ScriptableObject, TBase>)
-            context.ReadReference(fields, "field", field);
-        else
-        {
-            // Only assets can be referred to from a file: resolve one, then keep it when it is a TBase.
-            if (!fields.is_object() || !fields.contains("field"))
-                return;
-            Engine::Ptr<Engine::ScriptableObject> asset;
-            ReadAssetValue(fields, "field", asset, context);
-            field = std::dynamic_pointer_cast<TBase>(asset);
-        }
+        context.ReadReference(fields, "field", field);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "currency/model/CurrencyDefinitionInt.h"
 #include "adverts/offer_wall/OfferWallCurrencyExtensions.h"
 #include "adverts/offer_wall/tests/OfferWallTestSupport.h"
 #include "currency/model/ICurrencyAnimatedChangeHandler.h"
@@ -214,6 +215,31 @@ TEST_F(OfferWallManagerTest, AuthoredSettingsAreReadAndBadEntriesReported)
     EXPECT_EQ(authored->m_CustomWalletRewardClaimer->m_WalletID, "Shadow");
     Engine::DestroyImmediate(object);
     EXPECT_EQ(Core::GlobalManager::AGame::Service<IOfferWallManager>(), offerWall);
+}
+
+TEST_F(OfferWallManagerTest, AuthoredEntriesHoldTheirCurrencyWhereTheLoadCanEmptyIt)
+{
+    std::filesystem::create_directories(dataFolder() / "content");
+    Engine::AssetDatabase database(dataFolder() / "content");
+    const auto credits = Engine::MakeObject<CurrencySystem::CurrencyDefinitionInt>();
+    ASSERT_TRUE(database.Add(credits, "Credits.json", "credits-guid"));
+    const auto asset = Engine::MakeObject<Engine::ScriptableObject>();
+    Engine::AssetLoadContext context(database, Engine::TypeRegistry::Global(), "OfferWall.json", asset);
+    auto object = Engine::GameObject::Create("Authored wall");
+    object->SetActive(false);
+    auto authored = object->AddComponent<OfferWallManager>();
+    authored->ReadFields(Engine::ParseJson(R"({"_TranslationEntries": [
+        {"_ID": "credits", "_CurrencyDefinition": {"$ref": "credits-guid"}},
+        {"_ID": "more", "_CurrencyDefinition": {"$ref": "credits-guid"}}]})"),
+                         context);
+    ASSERT_EQ(authored->m_TranslationEntries.size(), 2u);
+    EXPECT_EQ(authored->TranslateId("credits"), credits);
+    // The currency's asset fails to load after the wall has read it: the load empties what the wall holds.
+    for (const auto& reference : context.References())
+        reference.Clear();
+    EXPECT_EQ(authored->TranslateId("credits"), nullptr);
+    EXPECT_EQ(authored->TranslateId("more"), nullptr);
+    Engine::DestroyImmediate(object);
 }
 
 } // namespace

@@ -10,10 +10,14 @@
 #include "backend/remotedata/RemoteDataTypes.h"
 #include "backend/remotedata/RemoteDataUtils.h"
 #include "backend/remotedata/UniversalDataParser.h"
+#include "backend/remotedata/UniversalTranslatorDataParser.h"
 #include "data/DataModule.h"
 #include "data/serialization/JsonContractAttribute.h"
 #include "data/serialization/JsonDescription.h"
 #include "data/testing/SaveTestSupport.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
 #include "platform/reflection/RebootRegistry.h"
 #include "platform/reflection/TypeBuilder.h"
 
@@ -279,6 +283,47 @@ TEST_F(RemoteDataParserTest, ParsersKeepToTheirBundleTypeAndRunByPriority)
     EXPECT_TRUE(other.ConsumedKeys().empty());
     RemoteDataBundle plain;
     EXPECT_TRUE(narrow.TryImportPreprocessPass(plain, *serializer));
+}
+
+TEST_F(RemoteDataParserTest, AuthoredDefinitionsHoldTheirAssetWhereTheLoadCanEmptyIt)
+{
+    Engine::AssetDatabase database("unused");
+    const auto authoredTuning = Engine::MakeObject<Tuning>();
+    ASSERT_TRUE(database.Add(authoredTuning, "Tuning.json", "tuning-guid"));
+    const auto asset = Engine::MakeObject<Engine::ScriptableObject>();
+    Engine::AssetLoadContext context(database, Engine::TypeRegistry::Global(), "Universal.json", asset);
+    const auto authored = Engine::MakeObject<UniversalDataParser>();
+    authored->ReadFields(Engine::ParseJson(R"({"_Definitions": [{"_Key": "K1", "_Asset": {"$ref": "tuning-guid"}},
+        {"_Key": "K2", "_Asset": {"$ref": "tuning-guid"}}]})"),
+                         context);
+    ASSERT_EQ(authored->m_Definitions.size(), 2u);
+    EXPECT_EQ(authored->m_Definitions[0].m_Asset, authoredTuning);
+    // The asset fails to load after the parser has read it: the load empties what the parser holds.
+    for (const auto& reference : context.References())
+        reference.Clear();
+    for (const auto& entry : authored->m_Definitions)
+        EXPECT_EQ(entry.m_Asset, nullptr) << entry.m_Key;
+}
+
+TEST_F(RemoteDataParserTest, AuthoredTranslatorDefinitionsHoldTheirProviderWhereTheLoadCanEmptyIt)
+{
+    Engine::AssetDatabase database("unused");
+    const auto provider = Engine::MakeObject<DataParserDefinitionsProvider>();
+    ASSERT_TRUE(database.Add(provider, "Parsers.json", "parsers-guid"));
+    const auto asset = Engine::MakeObject<Engine::ScriptableObject>();
+    Engine::AssetLoadContext context(database, Engine::TypeRegistry::Global(), "Translator.json", asset);
+    const auto authored = Engine::MakeObject<UniversalTranslatorDataParser>();
+    authored->ReadFields(Engine::ParseJson(R"({"_Definitions": [{"_Key": "P1", "_Provider": {"$ref": "parsers-guid"}},
+        {"_Key": "P2", "_Provider": {"$ref": "parsers-guid"}, "_CreateMissing": true}]})"),
+                         context);
+    ASSERT_EQ(authored->m_Definitions.size(), 2u);
+    EXPECT_EQ(authored->m_Definitions[0].m_Provider, provider);
+    // The provider fails to load after the parser has read it: the load empties what the parser holds.
+    for (const auto& reference : context.References())
+        reference.Clear();
+    for (const auto& entry : authored->m_Definitions)
+        EXPECT_EQ(entry.m_Provider, nullptr) << entry.m_Key;
+    EXPECT_TRUE(authored->m_Definitions[1].m_CreateMissing);
 }
 
 } // namespace RemoteDataParserTests

@@ -436,4 +436,26 @@ TEST_F(DynamicCurrencyOverlayTest, AuthoredDelaysAndLayoutTimesAreRead)
     EXPECT_NEAR(journal->TimeOf(State::Hidden), 0.75, 0.03);
 }
 
+TEST_F(DynamicCurrencyOverlayTest, AuthoredTimerIdsHoldTheirCurrencyWhereTheLoadCanEmptyIt)
+{
+    Engine::TypeRegistry registry;
+    Engine::AssetDatabase database(dataFolder(), &registry);
+    const auto ruby = FlyInTestSupport::MakeCurrency<CurrencyDefinitionInt>("ruby", 0);
+    ASSERT_TRUE(database.Add(ruby, "Ruby.json", "ruby-guid"));
+    const auto asset = Engine::MakeObject<Engine::ScriptableObject>();
+    Engine::AssetLoadContext context(database, registry, "Overlay.json", asset);
+    overlay->m_CurrencyFreeTimerIds.clear();
+    overlay->ReadFields(Engine::ParseJson(R"({"_CurrencyFreeTimerIds": [
+        {"_CurrencyDefinition": {"$ref": "ruby-guid"}, "_TimerID": "a"},
+        {"_CurrencyDefinition": {"$ref": "ruby-guid"}, "_TimerID": "b"}]})"),
+                        context);
+    ASSERT_EQ(overlay->m_CurrencyFreeTimerIds.size(), 2u);
+    EXPECT_EQ(overlay->m_CurrencyFreeTimerIds[0].m_CurrencyDefinition, ruby);
+    // The currency's asset fails to load after the overlay has read it: the load empties what the overlay holds.
+    for (const auto& reference : context.References())
+        reference.Clear();
+    for (const auto& entry : overlay->m_CurrencyFreeTimerIds)
+        EXPECT_EQ(entry.m_CurrencyDefinition, nullptr) << entry.m_TimerID;
+}
+
 } // namespace DynamicCurrencyOverlayTests

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <typeindex>
@@ -6,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/testing/ClaimingTestSupport.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
 
 namespace Cogfront::GlobalRewardClaimerTests
 {
@@ -199,6 +203,25 @@ public:
         Journal.push_back(Name);
     }
 };
+
+TEST_F(GlobalRewardClaimerTest, AuthoredClaimersAreReadIntoTheKeptListSoReleasingTheirAssetResetsIt)
+{
+    const auto service =
+        Engine::GameObject::Create("Authored", services->transform())->AddComponent<GlobalRewardClaimer>();
+    service->SetRegInGlobalManager(false);
+    const auto list = service->m_Claimers;
+    Engine::AssetDatabase database(std::filesystem::temp_directory_path());
+    const auto asset = Engine::MakeObject<Engine::ScriptableObject>();
+    Engine::AssetLoadContext context(database, Engine::TypeRegistry::Global(), "Claimer.json", asset);
+    service->ReadFields(Engine::ParseJson(R"({"_Claimers": [
+        {"$type": "Vesk.Rewards.CurrencyRewards.GlobalWalletRewardClaimer"}]})"),
+                        context);
+    ASSERT_FALSE(context.HasErrors());
+    ASSERT_EQ(service->m_Claimers, list) << "the list the claimers are kept in";
+    ASSERT_EQ(list->size(), 1u);
+    asset->ReleaseReferences();
+    EXPECT_TRUE(list->empty());
+}
 
 TEST_F(GlobalRewardClaimerTest, LoadingStartsTheClaimersInOrderAndAThrowEndsIt)
 {

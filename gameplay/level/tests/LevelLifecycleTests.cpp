@@ -20,6 +20,8 @@
 #include "gameplay/root/LevelEndedEvent.h"
 #include "gameplay/root/LevelStartedEvent.h"
 #include "gameplay/testing/GameplayContent.h"
+#include "gameplay/waves/LevelFlowDefinition.h"
+#include "gameplay/worlds/MissionConfig.h"
 #include "gameplay/worlds/WorldDefinition.h"
 #include "gameplay/worlds/WorldGroup.h"
 #include "gameplay/worlds/WorldInstance.h"
@@ -381,6 +383,24 @@ TEST_F(LevelLifecycleTest, AWorldWithoutMissionsIsRefusedWithAClearError)
     EXPECT_TRUE(log().ContainsFragment("[LevelManager] Cannot start a mission of world 0: it has no missions"));
     EXPECT_EQ(levels->CurrentLevelInstance(), nullptr);
     EXPECT_EQ(levels->MissionsPlayedCount(), 0);
+}
+
+TEST_F(LevelLifecycleTest, AMissionPastTheAuthoredWavesIsRefusedAndTheProgressStays)
+{
+    // The sample game's first world has waves for its first two missions only.
+    const auto world = worlds->GetCurrentWorld();
+    world->SetCompletedMissions(2);
+    ASSERT_EQ(world->CurrentMissionIndex(), 2);
+    Engine::Task<> start = levels->StartMissionAsync();
+    StepFrames();
+    EXPECT_TRUE(start.IsCompletedSuccessfully());
+    EXPECT_TRUE(log().ContainsFragment("[LevelManager] Cannot start mission 2 of world 0: it has no wave to fight"));
+    EXPECT_EQ(levels->CurrentLevelInstance(), nullptr);
+    EXPECT_TRUE(startedEvents.empty());
+    EXPECT_TRUE(endedEvents.empty());
+    EXPECT_EQ(levels->MissionsPlayedCount(), 0);
+    EXPECT_EQ(world->CompletedMissions(), 2);
+    EXPECT_TRUE(screenChanges.empty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "liveops/testing/SeasonTestSupport.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/json/Json.h"
 
 namespace SeasonPresetTests
@@ -165,6 +166,31 @@ TEST_F(SeasonPresetTest, ResolversPickByPositionRecordOrResolverOrder)
         EXPECT_EQ(entry.Resolver->TryGetDefinition(entry.Index, found), entry.Expected != nullptr) << entry.Index;
         EXPECT_EQ(found, entry.Expected) << entry.Index;
     }
+}
+
+TEST_F(SeasonPresetTest, AuthoredResolversHoldTheirDefinitionsWhereTheLoadCanEmptyThem)
+{
+    Engine::AssetDatabase database("unused");
+    const auto first = Engine::MakeObject<SeasonDefinition>();
+    ASSERT_TRUE(database.Add(first, "First.json", "first-guid"));
+    const auto asset = Engine::MakeObject<Engine::ScriptableObject>();
+    Engine::AssetLoadContext context(database, Engine::TypeRegistry::Global(), "Generator.json", asset);
+    IndexMultiDefinitionResolver multi;
+    multi.ReadFields(Engine::ParseJson(R"({"_Resolvers": [{"_Resolver": {
+        "$type": "Vesk.Seasonality.SpecificDefinitionResolver",
+        "_Definitions": [{"_Index": 4, "_Definition": {"$ref": "first-guid"}},
+                         {"_Index": 5, "_Definition": {"$ref": "first-guid"}}]}}]})"),
+                     context);
+    ASSERT_FALSE(context.HasErrors());
+    Engine::Ptr<SeasonDefinition> found;
+    ASSERT_TRUE(multi.TryGetDefinition(4, found));
+    EXPECT_EQ(found, first);
+    // The definition's asset fails to load after the resolvers were read: the load empties what they hold.
+    for (const auto& reference : context.References())
+        if (reference.Target != nullptr)
+            reference.Clear();
+    EXPECT_FALSE(multi.TryGetDefinition(4, found));
+    EXPECT_FALSE(multi.TryGetDefinition(5, found));
 }
 
 } // namespace SeasonPresetTests

@@ -193,12 +193,10 @@ void BattlePassDisplay::ReadFields(const Engine::Json& fields, Engine::AssetLoad
     context.ReadObject(fields, "_VisualSwitcher",
                        [&bundle, &context](const Engine::Json& object) { bundle()->ReadFields(object, context); });
     std::vector<VisualPresets::VisualSwitcherBundle::SwitcherPtr> legacy;
-    for (const char* key : {"_LocalizedStrings", "_GraphicColors", "_ImageSprites", "_Prefabs"})
-    {
-        VisualPresets::VisualSwitcherBundle::SwitcherPtr switcher;
-        if (context.ReadPolymorphic(fields, key, switcher) && switcher)
-            legacy.push_back(std::move(switcher));
-    }
+    constexpr std::array<const char*, 4> legacyKeys{"_LocalizedStrings", "_GraphicColors", "_ImageSprites", "_Prefabs"};
+    for (size_t i = 0; i < legacyKeys.size(); ++i)
+        if (context.ReadPolymorphic(fields, legacyKeys[i], _legacySwitchers[i]) && _legacySwitchers[i])
+            legacy.push_back(_legacySwitchers[i]);
     if (!legacy.empty())
         bundle()->TryMigrateSwitchers(legacy);
 }

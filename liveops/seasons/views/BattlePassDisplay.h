@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -86,6 +87,8 @@ private:
     void OnTierLevelUp(int32_t tier, int32_t previous);
 
     std::shared_ptr<VisualPresets::VisualSwitcherBundle> _visualSwitcher;
+    // The former switcher fields, read in place (releasing the asset resets them here) before they move to the bundle.
+    std::array<VisualPresets::VisualSwitcherBundle::SwitcherPtr, 4> _legacySwitchers;
     Engine::Ptr<Engine::Text> _currentTierText;
     Engine::Ptr<Engine::Text> _rewardProgressText;
     Engine::Ptr<Engine::Slider> _rewardProgressSlider;

@@ -9,6 +9,7 @@
 #include "core/globalmanager/AGame.h"
 #include "data/testing/DataContainerTestSupport.h"
 #include "data/variables/persistent/PersistentStructVariables.h"
+#include "meta/MetaModule.h"
 #include "meta/monetization/AdPlacementsConfigData.h"
 #include "meta/monetization/AdsManager.h"
 #include "meta/monetization/AdsRemovedEvent.h"
@@ -17,6 +18,11 @@
 #include "meta/monetization/MonetizationConfigData.h"
 #include "meta/monetization/MonetizationManager.h"
 #include "meta/monetization/MonetizationSO.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
+#include "platform/json/Json.h"
+#include "platform/reflection/RebootRegistry.h"
+#include "platform/reflection/TypeRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "progression/timers/BaseTimerController.h"
 #include "progression/timers/TimerManager.h"
@@ -286,6 +292,28 @@ TEST_F(MonetizationTest, TheTimeConditionsReadTheirStartsOnlyWhileThePolicyIsThe
     EXPECT_EQ(policy->GetSecondsFromStartOfCurrentMatch(), 0) << "no match recorded";
     session.SetActivationValue(90);
     EXPECT_TRUE(session.Evaluate());
+}
+
+TEST_F(MonetizationTest, AuthoredPlacementConditionsAreReadInPlaceSoReleasingTheConfigResetsThem)
+{
+    Engine::RebootRegistry reboots;
+    RegisterMetaModule(Engine::TypeRegistry::Global(), reboots);
+    Engine::AssetDatabase database("unused");
+    Engine::AssetLoadContext context(database, Engine::TypeRegistry::Global(), "Placements.json", placements);
+    placements->ReadFields(Engine::ParseJson(R"({"_Entries": [
+        {"_PlacementID": "first", "_UnlockCondition": {"$type": "Cogfront.Entities.Monetization.NumberOfSessionsCondition"}},
+        {"_PlacementID": "second", "_ShowCondition": {"$type": "Cogfront.Entities.Monetization.NumberOfSessionsCondition"}}]})"),
+                           context);
+    ASSERT_FALSE(context.HasErrors());
+    ASSERT_EQ(placements->m_Entries.size(), 2u);
+    EXPECT_NE(placements->m_Entries[0].m_UnlockCondition, nullptr);
+    EXPECT_NE(placements->m_Entries[1].m_ShowCondition, nullptr);
+    placements->ReleaseReferences();
+    for (const auto& entry : placements->m_Entries)
+    {
+        EXPECT_EQ(entry.m_UnlockCondition, nullptr) << entry.m_PlacementID;
+        EXPECT_EQ(entry.m_ShowCondition, nullptr) << entry.m_PlacementID;
+    }
 }
 
 } // namespace

@@ -159,6 +159,31 @@ TEST_F(ViewHelpersTest, AViewportAnchorSitsAtItsPointPlusItsOffsetAndFollowsItsP
     EXPECT_FLOAT_EQ(anchor->transform()->position().x, 5.0f) << "another target is ignored";
 }
 
+TEST_F(ViewHelpersTest, AViewportAnchorUnderACameraOffTheOriginKeepsItsDepthOnEachRefresh)
+{
+    Engine::Screen::SetResolution(1000, 1000);
+    const auto cameraObject = GameObject::Create("Camera");
+    cameraObject->SetActive(false);
+    const auto camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.0f);
+    cameraObject->transform()->SetPosition({10.0f, 20.0f, -10.0f});
+    cameraObject->AddComponent<CameraService>();
+    cameraObject->SetActive(true);
+
+    const auto anchor = Under<ViewportAnchor>("Anchor", [](ViewportAnchor& made) {
+        made.transform()->SetPosition({0.0f, 0.0f, 2.0f});
+        made.m_AnchorPoint.SetValue({1.0f, 0.0f});
+    });
+    for (int refresh = 0; refresh < 3; ++refresh)
+    {
+        anchor->SetOffset({-1.0f, 0.0f, 0.0f});
+        EXPECT_FLOAT_EQ(anchor->transform()->position().x, 14.0f) << refresh;
+        EXPECT_FLOAT_EQ(anchor->transform()->position().y, 15.0f) << refresh;
+        EXPECT_FLOAT_EQ(anchor->transform()->position().z, 2.0f) << refresh;
+    }
+}
+
 TEST_F(ViewHelpersTest, TheVisibilityRequirementFollowsItsViewAndWithoutOneLogsAndIsFalse)
 {
     const auto requirement = Engine::MakeObject<ViewVisibilityRequirement>();

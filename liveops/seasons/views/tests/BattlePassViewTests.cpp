@@ -344,6 +344,26 @@ TEST_F(BattlePassSummaryTest, TheSwitchersOfTheOlderLayoutMoveIntoTheSwitcherBun
     EXPECT_FALSE(context.HasErrors());
 }
 
+TEST_F(BattlePassSummaryTest, ReleasingTheAssetOfTheOlderLayoutsSwitchersWritesOnlyWhereTheDisplayKeepsThem)
+{
+    Engine::AssetDatabase assets(dataFolder() / "content");
+    const auto asset = Engine::MakeObject<Engine::ScriptableObject>();
+    Engine::AssetLoadContext context(assets, Engine::TypeRegistry::Global(), "Summary.json", asset);
+    const auto display = Engine::GameObject::Create("Summary")->AddComponent<BattlePassDisplay>();
+    display->ReadFields(Engine::ParseJson(R"({
+        "_LocalizedStrings": {"$type": "Vesk.VisualPresets.StringVisualSwitcher", "_Elements": [{}]},
+        "_Prefabs": {"$type": "Vesk.VisualPresets.StringVisualSwitcher", "_Elements": [{}, {}]}})"),
+                        context);
+    ASSERT_FALSE(context.HasErrors());
+    ASSERT_NE(display->VisualSwitcher(), nullptr);
+    ASSERT_EQ(display->VisualSwitcher()->Switchers().size(), 2u);
+    const std::vector<Vesk::VisualPresets::VisualSwitcherBundle::SwitcherPtr> before =
+        display->VisualSwitcher()->Switchers();
+    asset->ReleaseReferences();
+    EXPECT_EQ(display->VisualSwitcher()->Switchers(), before) << "the bundle holds its own";
+    EXPECT_EQ(before[0]->ElementsCount() + before[1]->ElementsCount(), 3);
+}
+
 /// The list with a window manager, 1000 gold in the currency manager and the skip window (its purchase button and
 /// the display of what the skip reaches) behind the tier cells' skip buttons.
 class BattlePassSkipTierWindowTest : public BattlePassListTest
