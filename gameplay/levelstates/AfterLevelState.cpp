@@ -1,5 +1,7 @@
 #include "gameplay/levelstates/AfterLevelState.h"
 
+#include <functional>
+
 #include "core/globalmanager/AGame.h"
 #include "core/logging/Debug.h"
 #include "core/logging/LogHeader.h"
@@ -69,7 +71,11 @@ Engine::Task<> AfterLevelState::AfterLevelRoutine(Engine::CancellationToken toke
     {
         const Engine::Ptr<Engine::Tween> tween = animation->Play();
         if (tween != nullptr)
-            co_await Engine::Tasks::WaitUntil([tween] { return !tween->IsActive() || tween->IsComplete(); }, token);
+        {
+            // Named first: GCC releases a capturing lambda temporary inside co_await twice.
+            const std::function<bool()> animationDone = [tween] { return !tween->IsActive() || tween->IsComplete(); };
+            co_await Engine::Tasks::WaitUntil(animationDone, token);
+        }
     }
 
     const int32_t worldIndex = level->World() != nullptr ? level->World()->WorldIndex() : 0;
@@ -110,8 +116,12 @@ Engine::Task<> AfterLevelState::AfterLevelRoutine(Engine::CancellationToken toke
                 owner->PerformVisualClaim(rewardResult, {});
             }));
         if (window->CurrentState() == WindowDetail::State::Opening)
-            co_await Engine::Tasks::WaitUntil(
-                [window] { return window->CurrentState() != WindowDetail::State::Opening; }, token);
+        {
+            const std::function<bool()> opened = [window] {
+                return window->CurrentState() != WindowDetail::State::Opening;
+            };
+            co_await Engine::Tasks::WaitUntil(opened, token);
+        }
     }
     if (Engine::Ptr<LevelManager> levels; AGame::TryGetService(levels))
         levels->CloseMission(false, false, reward);
