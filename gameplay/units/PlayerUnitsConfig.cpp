@@ -28,12 +28,15 @@ const PlayerUnitRecord* PlayerUnitsConfig::GetRecord(const AUnitDefinition* unit
 void PlayerUnitsConfig::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     EnhancedScriptableObject::ReadFields(fields, context);
-    // The references are read in place (the load may clear one later), so the list never grows past its reserve.
-    std::vector<PlayerUnitRecord> records;
+    // Read in place: the references resolve later into these records (a failed load releases them there), so the
+    // list is reserved up front and never grows past it.
     if (const auto found = fields.find("_Records"); found != fields.end() && found->is_array())
-        records.reserve(found->size());
-    const bool read = context.ReadArray(fields, "_Records", [&records, &context](const Engine::Json& element, int) {
-        PlayerUnitRecord& record = records.emplace_back();
+    {
+        m_Records.clear();
+        m_Records.reserve(found->size());
+    }
+    context.ReadArray(fields, "_Records", [this, &context](const Engine::Json& element, int) {
+        PlayerUnitRecord& record = m_Records.emplace_back();
         context.ReadReference(element, "_UnitDefinition", record.UnitDefinition);
         context.ReadReference(element, "_UnitPricingPreset", record.UnitPricingPreset);
         int32_t startLevel = record.StartLevel;
@@ -48,8 +51,6 @@ void PlayerUnitsConfig::ReadFields(const Engine::Json& fields, Engine::AssetLoad
         context.Read(element, "_OverrideUnlockCost", record.OverrideUnlockCost);
         context.ReadNonNegative(element, "_UnlockCostOverride", record.UnlockCostOverride);
     });
-    if (read)
-        m_Records = std::move(records);
 }
 
 } // namespace Cogfront
