@@ -1,12 +1,34 @@
 #include "gameplay/testing/GameplayContent.h"
 
+#include <fstream>
+#include <string>
+
 #include "platform/assets/Addressables.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/io/FileText.h"
+#include "platform/json/Json.h"
+#include "platform/reflection/TypeRegistry.h"
 
 namespace Cogfront::Testing
 {
 
 std::filesystem::path RepositoryContentFolder() { return std::filesystem::path(COGFRONT_CONTENT_DIR); }
+
+// The repository's global data without the records of types the test has not registered (the meta services'
+// catalogues): a sample-game test registers the gameplay types only, and their content is not copied either.
+static void CopyRegisteredGlobalData(const std::filesystem::path& contentRoot)
+{
+    Engine::Json globalData = Engine::ParseJson(Engine::ReadAllText(RepositoryContentFolder() / "GlobalData.json"));
+    Engine::Json kept = Engine::Json::array();
+    for (const Engine::Json& record : globalData["_RegisteredScriptableObjects"])
+    {
+        const std::string classRef = record["_Type"].value("_ClassRef", std::string());
+        if (Engine::TypeRegistry::Global().Find(classRef.substr(0, classRef.find(','))) != nullptr)
+            kept.push_back(record);
+    }
+    globalData["_RegisteredScriptableObjects"] = kept;
+    std::ofstream(contentRoot / "GlobalData.json", std::ios::binary) << globalData.dump(2);
+}
 
 void CopyGameplayContent(const std::filesystem::path& contentRoot)
 {
@@ -20,8 +42,7 @@ void CopyGameplayContent(const std::filesystem::path& contentRoot)
 std::unique_ptr<Engine::AssetDatabase> LoadSampleGame(const std::filesystem::path& contentRoot)
 {
     std::filesystem::create_directories(contentRoot);
-    std::filesystem::copy_file(RepositoryContentFolder() / "GlobalData.json", contentRoot / "GlobalData.json",
-                               std::filesystem::copy_options::overwrite_existing);
+    CopyRegisteredGlobalData(contentRoot);
     CopyGameplayContent(contentRoot);
     auto database = std::make_unique<Engine::AssetDatabase>(contentRoot);
     Engine::Addressables::SetDatabase(database.get());
