@@ -438,6 +438,17 @@ void Sequence::Record(FlatKind kind, const WalkLevel& level, const Entry& entry,
     _flatSteps.push_back(step);
 }
 
+float Sequence::ReplayLimit(float stop, bool ahead)
+{
+    // A position short of this by four tolerances of the stop stays short of it by its own tolerance too,
+    // whatever its sign and the rounding: a replay checks one bound, and the few positions in between take the
+    // walk, which checks exactly.
+    if (!std::isfinite(stop))
+        return stop;
+    const float margin = 4.0f * Tolerance(stop);
+    return ahead ? stop - margin : stop + margin;
+}
+
 float Sequence::NearestStop(bool ahead) const
 {
     if (ahead)
@@ -520,7 +531,7 @@ float Sequence::NearestStop(bool ahead) const
                                 FlatStep& step = _flatSteps.back();
                                 step.ahead = ahead;
                                 step.Last() = at;
-                                step.Limit() = nested.NearestStop(ahead);
+                                step.Limit() = ReplayLimit(nested.NearestStop(ahead), ahead);
                             }
                             state.above[depth] = level;
                             state.above[depth].header = &entry;
@@ -560,7 +571,7 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
     {
         _flatSteps.clear();
         _flatForward = forward;
-        _flatLimit = NearestStop(forward);
+        _flatLimit = ReplayLimit(NearestStop(forward), forward);
         _flatValid = true;
         _recording = true;
         _flatRunning = true;
@@ -614,9 +625,7 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
         const float inner = nested._duration > 0.0f ? step->plain.EasedAtOrLinear(elapsed) * nested._duration : 0.0f;
         const float from = step->Last();
         const bool ahead = inner >= from;
-        const float tolerance = Tolerance(inner);
-        if (ahead != step->ahead ||
-            (ahead ? !(step->Limit() > inner + tolerance) : !(step->Limit() < inner - tolerance)))
+        if (ahead != step->ahead || (ahead ? !(inner < step->Limit()) : !(inner > step->Limit())))
             return ResumeWalk(*step, positions, generations, false);
         nested._elapsed = elapsed;
         if (!ahead)
@@ -639,9 +648,7 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
     const float position = _duration > 0.0f ? easedFraction * _duration : 0.0f;
     const float from = _lastPosition;
     const bool forward = position >= from;
-    const float tolerance = Tolerance(position);
-    if (forward != _flatForward ||
-        (forward ? !(_flatLimit > position + tolerance) : !(_flatLimit < position - tolerance)))
+    if (forward != _flatForward || (forward ? !(position < _flatLimit) : !(position > _flatLimit)))
         return false;
     ++_generation;
     if (!forward)

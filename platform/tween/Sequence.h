@@ -180,8 +180,8 @@ private:
         uint8_t depth = 0;
         bool ahead = true;
 
-        // With `Enter`, in the values a nested sequence's frame copy has no use for: the nearest of its stops in
-        // the direction it moves (none: infinite) and its last position.
+        // With `Enter`, in the values a nested sequence's frame copy has no use for: the replay limit of its
+        // nearest stop in the direction it moves (none: infinite) and its last position.
         float& Limit() { return plain.startValue; }
         float& Last() { return plain.endValue; }
     };
@@ -233,6 +233,9 @@ private:
     void ResumeWalk(const FlatStep& step, const float* positions, const uint32_t* generations, bool after);
     // The nearest stop from the last stops found, ahead or behind (none: infinite).
     float NearestStop(bool ahead) const;
+    // The bound a replay's position must stay within, moving ahead or back, so that it meets nothing up to the
+    // tolerance before `stop`, the nearest stop that way.
+    static float ReplayLimit(float stop, bool ahead);
     // The walk recorded what it did at a step; a step it cannot replay drops the record.
     void Record(FlatKind kind, const WalkLevel& level, const Entry& entry, int depth);
     void DropFlat()

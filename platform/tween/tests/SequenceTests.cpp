@@ -510,6 +510,9 @@ TEST_F(TweenTest, ANestedTreeRunsAsItsFullWalkDoesFrameByFrame)
                  {1.05f},
                  Frames(60, 0.017f)}),
          -1, nullptr},
+        // The root's callback at 0.35: replayed frames come to a few tolerances short of it, then within one.
+        {"frames that close in on a stop by less than its tolerance",
+         Joined({Frames(10, 0.02f), {0.1499975f}, Frames(8, 4.0e-7f), Frames(40, 0.02f)}), -1, nullptr},
         {"a nested tween killed mid-run", Frames(120, 0.02f), 12, [](NestedTree& tree) { tree.tweens[0]->Kill(); }},
         {"a nested sequence killed mid-run", Frames(120, 0.02f), 12, [](NestedTree& tree) { tree.inner->Kill(); }},
         {"a nested tween's ease changed mid-run", Frames(120, 0.02f), 15,
