@@ -1,8 +1,8 @@
 # The tests that run work on other threads (the background save thread, signals raised off the main thread, the
 # frame loop's thread checks, wallet changes during a background save, advert reports from network threads, consent
-# answers on the platform's worker threads, HTTP transfers on the client's worker thread), which scripts/test builds
-# (target vesk_thread_tests) and runs (ctest label "thread") under the thread sanitizer. Only these are built there:
-# the rest never leaves the main thread.
+# answers on the platform's worker threads, HTTP transfers on the client's worker thread, console log lines written
+# from several threads), which scripts/test builds (target vesk_thread_tests) and runs (ctest label "thread") under
+# the thread sanitizer. Only these are built there: the rest never leaves the main thread.
 
 add_custom_target(vesk_thread_tests)
 
@@ -77,7 +77,7 @@ endfunction()
 
 vesk_thread_test(data_saving_tests data_saving_datacontainers_tests data_saving_dirty_tests data_serialization_tests
                  platform_signals_tests core_globalmanager_tests platform_runtime_tests currency_model_tests
-                 platform_net_tests)
+                 platform_net_tests utils_diagnostics_tests)
 
 vesk_module_thread_tests(adverts LINKS backend_api SOURCES
   adverts/consent/ConsentController.cpp adverts/consent/ConsentManager.cpp adverts/consent/ErrorMessageDisplay.cpp

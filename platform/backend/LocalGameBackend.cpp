@@ -12,6 +12,7 @@
 #include "platform/random/Uuid.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/MoveAside.h"
 #include "platform/time/DateTimeText.h"
 
 namespace Engine::GameServices
@@ -48,17 +49,6 @@ Engine::Json FreshCloudSaveDocument()
 bool IsStringMember(const Engine::Json& object, const char* key)
 {
     return object.contains(key) && object[key].is_string();
-}
-
-// The first free name beside the store for a file moved aside.
-std::filesystem::path AsideNameOf(const std::filesystem::path& file)
-{
-    const std::string base = file.string() + LocalGameBackend::UNREADABLE_SUFFIX;
-    std::filesystem::path candidate = base;
-    std::error_code code;
-    for (int copy = 2; std::filesystem::exists(candidate, code) || code; ++copy)
-        candidate = fmt::format("{}.{}", base, copy);
-    return candidate;
 }
 
 // The parser's report quotes the text it stopped in, which may be a session token: only where and why are kept.
@@ -123,8 +113,7 @@ void LocalGameBackend::Open()
             return;
         }
     }
-    const std::filesystem::path aside = AsideNameOf(_storeFile);
-    std::filesystem::rename(_storeFile, aside, code);
+    const std::filesystem::path aside = Engine::MoveAside(_storeFile, UNREADABLE_SUFFIX, code);
     if (code)
     {
         _writable = false;

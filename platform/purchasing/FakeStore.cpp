@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "platform/runtime/Runtime.h"
-
 namespace Engine::Purchasing
 {
 
@@ -33,16 +31,13 @@ void FakeStore::SetDeferred(const std::string& storeSpecificId, bool deferred)
 
 void FakeStore::Initialize(const std::vector<ProductDefinition>& products, std::weak_ptr<IStoreCallback> callback)
 {
-    _callback = std::move(callback);
+    _answers->SetCallback(std::move(callback));
     std::vector<ProductDescription> described;
     described.reserve(products.size());
     for (const ProductDefinition& product : products)
-    {
-        const auto own = _metadata.find(product.storeSpecificId);
-        described.push_back(
-            {product.storeSpecificId, own != _metadata.end() ? own->second : DefaultMetadata(product.storeSpecificId)});
-    }
-    Answer(1, [described = std::move(described)](IStoreCallback& answer) { answer.OnProductsRetrieved(described); });
+        described.push_back(DescribeProduct(product, _metadata, DefaultMetadata(product.storeSpecificId)));
+    _answers->After(
+        1, [described = std::move(described)](IStoreCallback& answer) { answer.OnProductsRetrieved(described); });
 }
 
 void FakeStore::Purchase(const std::string& storeSpecificId)
@@ -51,48 +46,19 @@ void FakeStore::Purchase(const std::string& storeSpecificId)
     const std::string receipt = "fake-receipt-" + std::to_string(_transactions);
     if (_deferred.contains(storeSpecificId))
     {
-        Answer(1, [=](IStoreCallback& answer) { answer.OnPurchaseDeferred(storeSpecificId, receipt, transaction); });
-        Answer(2, [=](IStoreCallback& answer) { answer.OnPurchaseSucceeded(storeSpecificId, receipt, transaction); });
+        _answers->After(
+            1, [=](IStoreCallback& answer) { answer.OnPurchaseDeferred(storeSpecificId, receipt, transaction); });
+        _answers->After(
+            2, [=](IStoreCallback& answer) { answer.OnPurchaseSucceeded(storeSpecificId, receipt, transaction); });
         return;
     }
-    Answer(1, [=](IStoreCallback& answer) { answer.OnPurchaseSucceeded(storeSpecificId, receipt, transaction); });
+    _answers->After(1,
+                    [=](IStoreCallback& answer) { answer.OnPurchaseSucceeded(storeSpecificId, receipt, transaction); });
 }
 
 void FakeStore::RestoreTransactions()
 {
-    Answer(1, [](IStoreCallback& answer) { answer.OnRestoreFinished(true, std::string()); });
-}
-
-void FakeStore::Answer(int frames, std::function<void(IStoreCallback&)> answer)
-{
-    _queue.push_back({frames, std::move(answer)});
-    Runtime* runtime = Runtime::Current();
-    if (runtime == nullptr || runtime == _hookedRuntime)
-        return;
-    _hookedRuntime = runtime;
-    // Held weakly: the hook goes with the runtime and does nothing once the store is gone.
-    runtime->AddPhaseHook(FramePhase::Update, [weak = weak_from_this()] {
-        if (auto store = weak.lock())
-            store->Tick();
-    });
-}
-
-void FakeStore::Tick()
-{
-    std::vector<std::function<void(IStoreCallback&)>> due;
-    for (auto it = _queue.begin(); it != _queue.end();)
-    {
-        if (--it->frames <= 0)
-        {
-            due.push_back(std::move(it->answer));
-            it = _queue.erase(it);
-        }
-        else
-            ++it;
-    }
-    for (auto& answer : due)
-        if (auto callback = _callback.lock())
-            answer(*callback);
+    _answers->After(1, [](IStoreCallback& answer) { answer.OnRestoreFinished(true, std::string()); });
 }
 
 } // namespace Engine::Purchasing

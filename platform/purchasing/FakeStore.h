@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/purchasing/StoreAnswers.h"
 #include "platform/purchasing/StoreBackend.h"
 
 namespace Engine::Purchasing
@@ -16,7 +16,7 @@ namespace Engine::Purchasing
 /// metadata when set, else its ID as title and "$0.99" (0.99 USD), and approves every purchase, holding those of
 /// products marked deferred as deferred until they are approved a frame later. It answers a frame after each
 /// request, never inside the call, as a store does.
-class FakeStore final : public IStoreBackend, public std::enable_shared_from_this<FakeStore>
+class FakeStore final : public IStoreBackend
 {
 public:
     /// The metadata of a product without its own.
@@ -32,20 +32,10 @@ public:
     void RestoreTransactions() override;
 
 private:
-    void Answer(int frames, std::function<void(IStoreCallback&)> answer);
-    void Tick();
-
-    struct QueuedAnswer
-    {
-        int frames;
-        std::function<void(IStoreCallback&)> answer;
-    };
     std::map<std::string, ProductMetadata> _metadata;
     std::set<std::string> _deferred;
-    std::weak_ptr<IStoreCallback> _callback;
-    std::vector<QueuedAnswer> _queue;
-    /// The runtime whose frames deliver the answers.
-    const void* _hookedRuntime = nullptr;
+    /// Followed onto each new runtime: the device's store outlives a runtime.
+    const std::shared_ptr<StoreAnswers> _answers = std::make_shared<StoreAnswers>(StoreAnswers::Runtimes::EachNew);
     int _transactions = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/json/Json.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/MoveAside.h"
 
 namespace Engine
 {
@@ -30,17 +31,6 @@ GlobalCredentialStore& GlobalCredentialSlot()
 {
     static GlobalCredentialStore global;
     return global;
-}
-
-// The first free name beside the file for an unreadable one moved aside: an earlier one keeps its own.
-std::filesystem::path FreeAsideName(const std::filesystem::path& file)
-{
-    const std::string base = file.string() + CredentialStore::CORRUPT_SUFFIX;
-    std::filesystem::path candidate = base;
-    std::error_code code;
-    for (int copy = 2; std::filesystem::exists(candidate, code) || code; ++copy)
-        candidate = fmt::format("{}.{}", base, copy);
-    return candidate;
 }
 
 } // namespace
@@ -64,8 +54,7 @@ void CredentialStore::LoadLocked()
     if (!TryReadAllText(_filePath, text, error))
     {
         // Nothing of it can be copied, so the file itself moves aside before the next change writes a fresh one.
-        const std::filesystem::path aside = FreeAsideName(_filePath);
-        std::filesystem::rename(_filePath, aside, code);
+        const std::filesystem::path aside = MoveAside(_filePath, CORRUPT_SUFFIX, code);
         KeptAsideLocked(error, aside, code);
         return;
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/purchasing/PurchasingClient.h"
-#include "platform/runtime/Runtime.h"
 
 namespace Engine::Purchasing
 {
@@ -22,38 +21,33 @@ void ScriptedStore::Initialize(const std::vector<ProductDefinition>& products, s
         names += (names.empty() ? "" : ",") + product.storeSpecificId;
     journal.push_back("Initialize " + names);
     configured = products;
-    _callback = std::move(callback);
+    _answers->SetCallback(std::move(callback));
     switch (start)
     {
     case Start::Succeed:
     {
+        ProductMetadata fallback;
+        fallback.localizedPriceString = "$0.99";
+        fallback.isoCurrencyCode = "USD";
+        fallback.localizedPrice = Decimal(99, 2);
         std::vector<ProductDescription> described;
         for (const ProductDefinition& product : products)
         {
             if (std::find(unavailable.begin(), unavailable.end(), product.storeSpecificId) != unavailable.end())
                 continue;
-            ProductMetadata data;
-            if (auto found = metadata.find(product.storeSpecificId); found != metadata.end())
-                data = found->second;
-            else
-            {
-                data.localizedTitle = product.storeSpecificId;
-                data.localizedPriceString = "$0.99";
-                data.isoCurrencyCode = "USD";
-                data.localizedPrice = Decimal(99, 2);
-            }
-            described.push_back({product.storeSpecificId, data});
+            fallback.localizedTitle = product.storeSpecificId;
+            described.push_back(DescribeProduct(product, metadata, fallback));
         }
-        After(delayFrames, [described](IStoreCallback& answer) { answer.OnProductsRetrieved(described); });
+        _answers->After(delayFrames, [described](IStoreCallback& answer) { answer.OnProductsRetrieved(described); });
         break;
     }
     case Start::Fail:
-        After(delayFrames, [reason = startFailure, message = startMessage](IStoreCallback& answer) {
+        _answers->After(delayFrames, [reason = startFailure, message = startMessage](IStoreCallback& answer) {
             answer.OnSetupFailed(reason, message);
         });
         break;
     case Start::Disconnect:
-        After(delayFrames, [](IStoreCallback& answer) {
+        _answers->After(delayFrames, [](IStoreCallback& answer) {
             answer.OnServiceDisconnected();
             answer.OnSetupFailed(InitializationFailureReason::PurchasingUnavailable, "Billing disconnected");
         });
@@ -76,14 +70,16 @@ void ScriptedStore::Purchase(const std::string& storeSpecificId)
     switch (script.outcome)
     {
     case Outcome::Approve:
-        After(delayFrames, [=](IStoreCallback& answer) { answer.OnPurchaseSucceeded(id, receipt, transaction); });
+        _answers->After(delayFrames,
+                        [=](IStoreCallback& answer) { answer.OnPurchaseSucceeded(id, receipt, transaction); });
         break;
     case Outcome::Fail:
-        After(delayFrames,
-              [=](IStoreCallback& answer) { answer.OnPurchaseFailed(id, script.reason, script.code, script.message); });
+        _answers->After(delayFrames, [=](IStoreCallback& answer) {
+            answer.OnPurchaseFailed(id, script.reason, script.code, script.message);
+        });
         break;
     case Outcome::Cancel:
-        After(delayFrames, [=](IStoreCallback& answer) {
+        _answers->After(delayFrames, [=](IStoreCallback& answer) {
             answer.OnPurchaseFailed(id, PurchaseFailureReason::UserCancelled,
                                     StoreSpecificPurchaseErrorCode::UserCancelled, "");
         });
@@ -91,9 +87,10 @@ void ScriptedStore::Purchase(const std::string& storeSpecificId)
     case Outcome::DeferThenApprove:
     case Outcome::DeferThenFail:
     {
-        After(delayFrames, [=](IStoreCallback& answer) { answer.OnPurchaseDeferred(id, receipt, transaction); });
+        _answers->After(delayFrames,
+                        [=](IStoreCallback& answer) { answer.OnPurchaseDeferred(id, receipt, transaction); });
         const bool approve = script.outcome == Outcome::DeferThenApprove;
-        After(delayFrames + std::max(1, script.deferralFrames), [=](IStoreCallback& answer) {
+        _answers->After(delayFrames + std::max(1, script.deferralFrames), [=](IStoreCallback& answer) {
             if (approve)
                 answer.OnPurchaseSucceeded(id, receipt, transaction);
             else
@@ -110,7 +107,7 @@ void ScriptedStore::Purchase(const std::string& storeSpecificId)
 void ScriptedStore::RestoreTransactions()
 {
     journal.push_back("Restore");
-    After(delayFrames, [success = restoreSucceeds, error = restoreError](IStoreCallback& answer) {
+    _answers->After(delayFrames, [success = restoreSucceeds, error = restoreError](IStoreCallback& answer) {
         answer.OnRestoreFinished(success, success ? std::string() : error);
     });
 }
@@ -118,45 +115,15 @@ void ScriptedStore::RestoreTransactions()
 void ScriptedStore::DeliverPurchase(const std::string& storeSpecificId, const std::string& receipt,
                                     const std::string& transactionId)
 {
-    After(delayFrames,
-          [=](IStoreCallback& answer) { answer.OnPurchaseSucceeded(storeSpecificId, receipt, transactionId); });
+    _answers->After(delayFrames, [=](IStoreCallback& answer) {
+        answer.OnPurchaseSucceeded(storeSpecificId, receipt, transactionId);
+    });
 }
 
 std::string ScriptedStore::LastTransaction(const std::string& storeSpecificId) const
 {
     const auto found = _lastTransaction.find(storeSpecificId);
     return found == _lastTransaction.end() ? std::string() : found->second;
-}
-
-void ScriptedStore::After(int frames, std::function<void(IStoreCallback&)> answer)
-{
-    _queue.push_back({std::max(1, frames), std::move(answer)});
-    if (_hooked || Runtime::Current() == nullptr)
-        return;
-    _hooked = true;
-    // The hook holds the store weakly: it goes with the runtime, and does nothing once the store is gone.
-    Runtime::Current()->AddPhaseHook(FramePhase::Update, [weak = weak_from_this()] {
-        if (auto store = weak.lock())
-            store->Tick();
-    });
-}
-
-void ScriptedStore::Tick()
-{
-    std::vector<std::function<void(IStoreCallback&)>> due;
-    for (auto it = _queue.begin(); it != _queue.end();)
-    {
-        if (--it->frames <= 0)
-        {
-            due.push_back(std::move(it->answer));
-            it = _queue.erase(it);
-        }
-        else
-            ++it;
-    }
-    for (auto& answer : due)
-        if (auto callback = _callback.lock())
-            answer(*callback);
 }
 
 } // namespace Engine::Purchasing

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/purchasing/StoreAnswers.h"
 #include "platform/purchasing/StoreBackend.h"
 
 namespace Engine::Purchasing
@@ -15,7 +16,7 @@ namespace Engine::Purchasing
 /// A scripted store for tests, installed as the device's store. It answers a frame or more after each request (as
 /// a store does, never inside the call), by script: how it starts, how each product's purchases end, how a restore
 /// ends; and it delivers malformed purchases on request. Every request is written to `journal`.
-class ScriptedStore final : public IStoreBackend, public std::enable_shared_from_this<ScriptedStore>
+class ScriptedStore final : public IStoreBackend
 {
 public:
     /// How Initialize ends.
@@ -91,17 +92,8 @@ public:
     std::string LastTransaction(const std::string& storeSpecificId) const;
 
 private:
-    void After(int frames, std::function<void(IStoreCallback&)> answer);
-    void Tick();
-
-    struct Queued
-    {
-        int frames;
-        std::function<void(IStoreCallback&)> answer;
-    };
-    std::weak_ptr<IStoreCallback> _callback;
-    std::vector<Queued> _queue;
-    bool _hooked = false;
+    /// A test's store answers on the runtime of its test only.
+    const std::shared_ptr<StoreAnswers> _answers = std::make_shared<StoreAnswers>(StoreAnswers::Runtimes::First);
     int _transactions = 0;
     std::map<std::string, std::string> _lastTransaction;
 };

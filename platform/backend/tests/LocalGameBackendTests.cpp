@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "platform/backend/AuthenticationService.h"
 #include "platform/backend/CloudSaveService.h"
 #include "platform/backend/LocalAuthenticationService.h"
@@ -14,6 +16,7 @@
 #include "platform/backend/LocalGameBackend.h"
 #include "platform/io/FileText.h"
 #include "platform/json/Json.h"
+#include "platform/storage/MoveAside.h"
 #include "platform/testing/EngineFixture.h"
 
 namespace LocalGameBackendTesting
@@ -232,6 +235,31 @@ TEST_F(LocalGameBackendTest, AStoreThatCannotBeReadIsNeverWrittenOver)
     data["progress"] = 1;
     Engine::Task<std::map<std::string, std::string>> saved = CloudSaveService::Current().SaveAsync(data);
     EXPECT_TRUE(saved.IsFaulted());
+}
+
+TEST_F(LocalGameBackendTest, ADamagedStoreWithEveryNameBesideItTakenStaysAndIsNeverWrittenOver)
+{
+    WriteText(StoreFile(), "damaged");
+    const std::string aside = StoreFile().string() + LocalGameBackend::UNREADABLE_SUFFIX;
+    WriteText(aside, "earlier");
+    for (int copy = 2; copy <= Engine::MAX_ASIDE_NAMES; ++copy)
+        WriteText(fmt::format("{}.{}", aside, copy), "earlier");
+    SignIn(true);
+    EXPECT_TRUE(AuthenticationService::Current().IsAuthorized());
+    const auto errors = log().Messages(Engine::LogLevel::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find(fmt::format("the backend keeps a fresh store for this run and leaves the file as it "
+                                              "is (it could not be moved to '{}.{}': {})",
+                                              aside, Engine::MAX_ASIDE_NAMES,
+                                              std::make_error_code(std::errc::file_exists).message())),
+              std::string::npos)
+        << errors.front();
+    std::map<std::string, Engine::Json> data;
+    data["progress"] = 1;
+    EXPECT_TRUE(CloudSaveService::Current().SaveAsync(data).IsFaulted());
+    EXPECT_EQ(ReadText(StoreFile()), "damaged");
+    EXPECT_EQ(ReadText(aside), "earlier");
+    EXPECT_EQ(ReadText(fmt::format("{}.{}", aside, Engine::MAX_ASIDE_NAMES)), "earlier");
 }
 
 TEST_F(LocalGameBackendTest, APlatformCodeWithoutAPlatformPlayerIdIsRefusedAndLinksNothing)

@@ -3,9 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
+
+#include <fmt/format.h>
 
 #include "platform/io/FileText.h"
 #include "platform/storage/CredentialStore.h"
+#include "platform/storage/MoveAside.h"
 #include "platform/testing/EngineFixture.h"
 
 namespace CredentialStoreTests
@@ -76,6 +80,27 @@ TEST_F(CredentialStoreTest, AFileThatCannotBeReadAtAllIsMovedAsideBeforeAFreshOn
     }
     EXPECT_EQ(Engine::ReadAllText(std::filesystem::path(corrupt) / "inside"), corrupt);
     EXPECT_EQ(Engine::ReadAllText(std::filesystem::path(corrupt + ".2") / "inside"), corrupt + ".2");
+}
+
+TEST_F(CredentialStoreTest, AFileThatCannotBeReadWithEveryNameBesideItTakenStaysAndIsNeverWrittenOver)
+{
+    std::filesystem::create_directories(File());
+    std::ofstream(File() / "inside", std::ios::binary) << "secrets";
+    const std::string corrupt = File().string() + CredentialStore::CORRUPT_SUFFIX;
+    std::ofstream(corrupt, std::ios::binary) << "earlier";
+    for (int copy = 2; copy <= Engine::MAX_ASIDE_NAMES; ++copy)
+        std::ofstream(fmt::format("{}.{}", corrupt, copy), std::ios::binary) << "earlier";
+    CredentialStore::ResetGlobal();
+    EXPECT_FALSE(CredentialStore::Global()->Has("b"));
+    EXPECT_TRUE(log().ContainsFragment(
+        fmt::format("; starting without stored credentials, kept for this run only (the file could not be kept as "
+                    "'{}.{}': {}, so it stays as it is)",
+                    corrupt, Engine::MAX_ASIDE_NAMES, std::make_error_code(std::errc::file_exists).message())));
+    EXPECT_FALSE(CredentialStore::Global()->Set("b", "2"));
+    EXPECT_TRUE(CredentialStore::Global()->Has("b"));
+    EXPECT_EQ(Engine::ReadAllText(File() / "inside"), "secrets");
+    EXPECT_EQ(Engine::ReadAllText(corrupt), "earlier");
+    EXPECT_EQ(Engine::ReadAllText(fmt::format("{}.{}", corrupt, Engine::MAX_ASIDE_NAMES)), "earlier");
 }
 
 } // namespace CredentialStoreTests

@@ -1,6 +1,7 @@
 #include "platform/io/FileText.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/MoveAside.h"
 #include "platform/storage/PreferenceStore.h"
 
 #include <cmath>
@@ -13,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/diagnostics/Exceptions.h"
@@ -406,4 +408,33 @@ TEST_F(StorageTest, GlobalStoreLivesInThePersistentDataFolder)
     PreferenceStore::ResetGlobal();
     EXPECT_NE(PreferenceStore::Global(), store);
     EXPECT_EQ(PreferenceStore::Global()->GetInt("GameLoader.DisableParallelLoad"), 1);
+}
+
+// ---- MoveAside ----
+
+TEST_F(StorageTest, AFileMovedAsideTakesTheFirstFreeNameUpToTheLastOneAndNeverOneTaken)
+{
+    const auto file = Path("store.json");
+    const std::string base = file.string() + ".bad";
+    // Every name taken but the last one tried; each keeps what it holds.
+    WriteRaw(base, base);
+    for (int copy = 2; copy < MAX_ASIDE_NAMES; ++copy)
+        WriteRaw(fmt::format("{}.{}", base, copy), std::to_string(copy));
+    WriteRaw(file, "first");
+    std::error_code code;
+    const std::filesystem::path last = fmt::format("{}.{}", base, MAX_ASIDE_NAMES);
+    EXPECT_EQ(MoveAside(file, ".bad", code), last);
+    EXPECT_FALSE(code) << code.message();
+    EXPECT_EQ(Read(last), "first");
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    // With that one taken too, the file stays as it is and nothing is written over.
+    WriteRaw(file, "second");
+    EXPECT_EQ(MoveAside(file, ".bad", code), last);
+    EXPECT_EQ(code, std::make_error_code(std::errc::file_exists));
+    EXPECT_EQ(Read(file), "second");
+    EXPECT_EQ(Read(last), "first");
+    EXPECT_EQ(Read(base), base);
+    EXPECT_EQ(Read(base + ".2"), "2");
+    EXPECT_EQ(FolderEntries().size(), static_cast<size_t>(MAX_ASIDE_NAMES + 1));
 }
