@@ -288,13 +288,14 @@ private:
     uint32_t _stopAtOrAfter = 0;
     float _stopsFrom = std::numeric_limits<float>::quiet_NaN();
     // A root's record, next: its last walk of its last walk, valid while nothing but replays moved the tree since,
-    // for moves in the direction `_flatForward`; a replay or recording under way.
-    std::vector<FlatStep> _flatSteps;
+    // for moves in the direction `_flatForward`; a replay or recording under way. The steps' array last: from
+    // `_active` to its end a replay reads 80 bytes, two cache lines wherever the allocation puts them.
     float _flatLimit = 0.0f;
     bool _flatValid = false;
     bool _flatForward = true;
     bool _flatRunning = false;
     bool _recording = false;
+    std::vector<FlatStep> _flatSteps;
     // Walks that could not be recorded since the last stop or change: a tree whose walks are not plain moves
     // stops trying.
     uint8_t _recordFailures = 0;
