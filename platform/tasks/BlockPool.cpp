@@ -1,5 +1,7 @@
 #include "platform/tasks/BlockPool.h"
 
+#include <utility>
+
 namespace Engine::TaskDetail::BlockPool
 {
 namespace
@@ -15,13 +17,11 @@ struct Reaper
         FreeLists& lists = t_freeLists;
         for (std::size_t sizeClass = 0; sizeClass < Classes; ++sizeClass)
         {
-            // Full: blocks freed from now on go back to the heap.
+            // Full, with no room for a spare: blocks freed from now on go back to the heap.
             lists.Counts[sizeClass] = MaxFreePerClass;
-            if (FreeLists::Block* spare = lists.Spares[sizeClass])
-            {
-                lists.Spares[sizeClass] = nullptr;
+            if (FreeLists::Block* spare =
+                    std::exchange(lists.Spares[sizeClass], reinterpret_cast<FreeLists::Block*>(Reaped)))
                 FreeToHeap(spare);
-            }
             while (FreeLists::Block* block = lists.Heads[sizeClass])
             {
                 lists.Heads[sizeClass] = block->Next;

@@ -47,12 +47,17 @@ struct FreeLists
         Block* Next;
     };
     // The block freed last in each class, kept out of the list: a state freed and the next one made at once (the
-    // usual rhythm of a routine awaiting one source after another) cost a store and a load.
+    // usual rhythm of a routine awaiting one source after another) cost a store and a load. Reaped from the end
+    // of the thread on, so that a free keeps no block there.
     Block* Spares[Classes] = {};
     Block* Heads[Classes] = {};
-    // Full from the end of the thread on, so that blocks freed later go back to the heap (spares included).
+    // Full from the end of the thread on, so that blocks freed later go back to the heap.
     std::uint32_t Counts[Classes] = {};
 };
+
+/// What a class's spare holds once the thread's blocks have been released (never a block's address): no block,
+/// and no room for one.
+inline constexpr std::uintptr_t Reaped = 1;
 
 /// This thread's free blocks. Constant-initialised and trivially destroyed, so reaching it costs nothing;
 /// the blocks go back to the heap when the thread ends.
@@ -72,7 +77,8 @@ void FreeToHeap(void* memory) noexcept;
         if (sizeClass < Classes)
         {
             FreeLists& lists = t_freeLists;
-            if (FreeLists::Block* spare = lists.Spares[sizeClass])
+            // One comparison tells a block from both no block and Reaped.
+            if (FreeLists::Block* spare = lists.Spares[sizeClass]; reinterpret_cast<std::uintptr_t>(spare) > Reaped)
             {
                 lists.Spares[sizeClass] = nullptr;
                 return spare;
@@ -97,15 +103,15 @@ void FreeToHeap(void* memory) noexcept;
         FreeLists& lists = t_freeLists;
         if (sizeClass < Classes)
         {
-            if (lists.Counts[sizeClass] >= MaxFreeIn(sizeClass))
-            {
-                FreeToHeap(memory);
-                return;
-            }
             auto* block = static_cast<FreeLists::Block*>(memory);
             if (!lists.Spares[sizeClass])
             {
                 lists.Spares[sizeClass] = block;
+                return;
+            }
+            if (lists.Counts[sizeClass] >= MaxFreeIn(sizeClass))
+            {
+                FreeToHeap(memory);
                 return;
             }
             block->Next = lists.Heads[sizeClass];

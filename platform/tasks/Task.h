@@ -102,11 +102,8 @@ protected:
             Reset(std::exchange(other._state, nullptr));
         return *this;
     }
-    [[gnu::always_inline]] ~TaskHandle()
-    {
-        if (_state)
-            _state->Release();
-    }
+    // The handle's reference is dropped by Task's own destructor, which knows the state's type.
+    ~TaskHandle() = default;
 
     // Takes over a reference to `state`, then drops the old one (which may run arbitrary code).
     void Reset(StateBase* state) noexcept
@@ -138,23 +135,34 @@ struct Access
 };
 
 /// Awaits one task: the value (a copy) or the exception, for each awaiter. Holds the awaiter's entry in the
-/// task's queue, so waiting allocates nothing.
-template <class T> class TaskAwaiter
+/// task's queue, so waiting allocates nothing. `Holds`: the awaiter keeps its own reference to the task; without
+/// it the awaiter borrows the reference of the handle awaited (see BorrowedAwaiter).
+template <class T, bool Holds = true> class TaskAwaiter
 {
 public:
-    /// Holds `state` for the duration of the wait.
-    explicit TaskAwaiter(StateOf<T>* state) noexcept : _state(state) { _state->AddRef(); }
+    /// Holds `state` (when `Holds`) for the duration of the wait.
+    explicit TaskAwaiter(StateOf<T>* state) noexcept : _state(state)
+    {
+        if constexpr (Holds)
+            _state->AddRef();
+    }
     /// Only before the wait begins (an entry in a queue stays put).
     TaskAwaiter(TaskAwaiter&& other) noexcept : _state(std::exchange(other._state, nullptr)) {}
     TaskAwaiter(const TaskAwaiter&) = delete;
     TaskAwaiter& operator=(const TaskAwaiter&) = delete;
     [[gnu::always_inline]] ~TaskAwaiter()
     {
-        if (!_state)
-            return;
-        // Still waiting: the frame is being destroyed, so the task must not resume it later.
-        _state->Unhook(_entry);
-        _state->Release();
+        if constexpr (Holds)
+        {
+            if (!_state)
+                return;
+        }
+        // Still waiting: the frame is being destroyed, so the task must not resume it later. (A moved-from
+        // awaiter was never queued.)
+        if (_entry.Queued)
+            _state->Unhook(_entry);
+        if constexpr (Holds)
+            _state->Release();
     }
 
     /// A completed task does not suspend the awaiter.
@@ -171,6 +179,8 @@ public:
     /// The value (a copy), or the exception rethrown.
     T await_resume()
     {
+        // A completion resuming its only awaiter leaves the entry marked, for the awaiter to clear here.
+        _entry.Queued = false;
         _state->ThrowIfFailed();
         if constexpr (!std::is_void_v<T>)
             return _state->Value();
@@ -183,7 +193,18 @@ private:
 
 /// True for the awaiter of a task (which takes the routine's entry along when it suspends).
 template <class A> inline constexpr bool IsTaskAwaiter = false;
-template <class T> inline constexpr bool IsTaskAwaiter<TaskAwaiter<T>> = true;
+template <class T, bool Holds> inline constexpr bool IsTaskAwaiter<TaskAwaiter<T, Holds>> = true;
+
+/// True for a Task handle named as an lvalue (`co_await next;`).
+template <class A> inline constexpr bool IsTaskLvalue = false;
+template <class T> inline constexpr bool IsTaskLvalue<Task<T>&> = true;
+template <class T> inline constexpr bool IsTaskLvalue<const Task<T>&> = true;
+
+/// The awaiter for a task handle awaited as an lvalue: it borrows the handle's reference instead of taking one.
+/// The state is alive whenever the awaiter touches it, however the handle fares meanwhile: while it waits the
+/// task is pending with a producer, and every producer holds a reference; when it resumes (or its frame is
+/// destroyed) the completing call holds one, and afterwards it touches the state no more.
+template <class T> TaskAwaiter<T, false> BorrowedAwaiter(const Task<T>& task);
 
 /// The awaiter `co_await awaitable` uses: its operator co_await (member or free), or the awaitable itself
 /// (moved in when it is a temporary).
@@ -204,7 +225,11 @@ template <class A> decltype(auto) AwaiterOf(A&& awaitable)
 template <class Inner> class RoutineAwaiter
 {
 public:
-    RoutineAwaiter(Inner&& inner, RoutineLink& routine) : _inner(std::forward<Inner>(inner)), _routine(routine) {}
+    /// Wraps the awaiter `make()` answers, made in place (nothing is moved, so no moved-from awaiter is left).
+    template <class Make>
+    RoutineAwaiter(Make&& make, RoutineLink& routine) : _inner(static_cast<Make&&>(make)()), _routine(routine)
+    {
+    }
     [[gnu::always_inline]] ~RoutineAwaiter() = default;
 
     /// Whatever the wrapped awaiter answers.
@@ -300,11 +325,21 @@ public:
     /// The coroutine's task state.
     StateBase* SharedState() const noexcept { return _state; }
 
-    /// Every `co_await` in the body goes through the routine's scope entry.
+    /// Every `co_await` in the body goes through the routine's scope entry. A task handle awaited as an lvalue
+    /// lends its reference to the wait; any other awaitable (a temporary task included) is awaited as it is.
     template <class Awaitable> auto await_transform(Awaitable&& awaitable)
     {
-        using Inner = decltype(AwaiterOf(static_cast<Awaitable&&>(awaitable)));
-        return RoutineAwaiter<Inner>(AwaiterOf(static_cast<Awaitable&&>(awaitable)), _routine);
+        if constexpr (IsTaskLvalue<Awaitable>)
+        {
+            using Inner = decltype(BorrowedAwaiter(awaitable));
+            return RoutineAwaiter<Inner>([&awaitable] { return BorrowedAwaiter(awaitable); }, _routine);
+        }
+        else
+        {
+            using Inner = decltype(AwaiterOf(static_cast<Awaitable&&>(awaitable)));
+            return RoutineAwaiter<Inner>(
+                [&awaitable]() -> Inner { return AwaiterOf(static_cast<Awaitable&&>(awaitable)); }, _routine);
+        }
     }
 
 protected:
@@ -352,7 +387,7 @@ public:
     [[gnu::always_inline]] ~Task()
     {
         if (_state)
-            static_cast<TaskDetail::State<T>*>(std::exchange(_state, nullptr))->Release();
+            static_cast<TaskDetail::State<T>*>(_state)->Release();
     }
 
     /// The result of a succeeded task; rethrows the exception of a failed one. Marks it observed.
@@ -407,6 +442,15 @@ public:
     Task(const Task<U>& other) noexcept : TaskHandle(TaskDetail::Access::Get(other))
     {
     }
+    Task(const Task&) = default;
+    Task(Task&&) noexcept = default;
+    Task& operator=(const Task&) = default;
+    Task& operator=(Task&&) noexcept = default;
+    [[gnu::always_inline]] ~Task()
+    {
+        if (_state)
+            _state->Release();
+    }
 
     /// Rethrows the exception of a failed task; returns for a succeeded one. Marks it observed.
     /// Throws InvalidOperationException while pending.
@@ -444,6 +488,13 @@ void CheckException(const std::exception_ptr& exception);
 std::exception_ptr CanceledException();
 
 template <class T> Task<T> PromiseBase<T>::get_return_object() noexcept { return Access::Wrap<T>(_state); }
+
+template <class T> TaskAwaiter<T, false> BorrowedAwaiter(const Task<T>& task)
+{
+    if (!Access::Get(task))
+        ThrowEmpty();
+    return TaskAwaiter<T, false>(static_cast<StateOf<T>*>(Access::Get(task)));
+}
 
 } // namespace TaskDetail
 

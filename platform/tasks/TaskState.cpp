@@ -83,9 +83,13 @@ void StateBase::Drain(bool abandoning) noexcept
         {
             // The entry lives in the frame, which may be gone once it resumes or is destroyed.
             std::coroutine_handle<> awaiter = entry->Awaiter;
-            // A routine whose frame loop has stopped must not run again: it only gets its destructors.
+            // A routine whose frame loop has stopped must not run again: it only gets its destructors. Its wait
+            // still observed the outcome.
             if (abandoning || *entry->NoDirectResume)
+            {
+                _observed = true;
                 awaiter.destroy();
+            }
             else
                 awaiter.resume();
             continue;
@@ -139,7 +143,8 @@ void StateBase::Destroy() noexcept
 {
     if (_status == TaskStatus::Faulted && !_observed)
         ReportUnobservedException(_exception);
-    // Only callbacks can be left (every waiting frame holds a reference): they can never run now.
+    // Only callbacks can be left (a waiting frame's task has a producer, which holds a reference): they can
+    // never run now.
     while (Continuation* entry = _head)
     {
         Remove(*entry);

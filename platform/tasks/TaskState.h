@@ -5,7 +5,8 @@
 //
 // Ownership:
 // - A state is shared through counted references: task handles, completion sources, the promise of the
-//   coroutine producing it, and the awaiter of each frame waiting on it.
+//   coroutine producing it, and the awaiter of each frame waiting on it (unless the frame awaits a handle it
+//   names, which lends its reference to the wait: see BorrowedAwaiter).
 // - A continuation never owns the frame it resumes. A suspended routine frame ends in exactly one of three
 //   ways: it is resumed and runs to its end; the task it awaits loses its last producer and so can never
 //   complete, which destroys the frame; or the RoutineScope it started in (its frame loop) shuts down, which
@@ -23,7 +24,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -74,10 +75,10 @@ struct Continuation
 };
 
 /// Ref-counted state of one task. Main thread only, so the counts are plain integers.
-/// Two counts: `_refs` keeps the memory (every handle, source, promise and awaiter), `_producers` counts
-/// who can still complete it (sources, the running coroutine). A pending state that loses its last
-/// producer can never complete: it destroys the coroutine frames waiting on it and drops its callbacks,
-/// which is what keeps never-completing waits from leaking through frame <-> state cycles.
+/// Two counts: `_refs` keeps the memory (every handle, source, promise and holding awaiter), `_producers` counts
+/// who can still complete it (sources, the running coroutine; each also holds a reference). A pending state that loses
+/// its last producer can never complete: it destroys the coroutine frames waiting on it and drops its callbacks, which
+/// is what keeps never-completing waits from leaking through frame <-> state cycles.
 class StateBase
 {
 public:
@@ -100,7 +101,8 @@ public:
     /// Drops a producer; the last one of a pending state abandons it.
     [[gnu::always_inline]] void ReleaseProducer() noexcept
     {
-        if (--_producers == 0 && _status == TaskStatus::Pending)
+        // Producers only count while pending (a completed state is never awaited or abandoned).
+        if (_status == TaskStatus::Pending && --_producers == 0)
             Abandon();
     }
 
@@ -130,12 +132,12 @@ public:
         if (!entry)
             return;
         // One frame waiting, the usual case: nothing runs after it, so the state is not touched once it resumes
-        // (it may be gone by then).
+        // (it may be gone by then). The entry stays marked queued: the awaiter's resumption, the first thing
+        // the frame runs, clears it.
         if (entry == _tail && !*entry->NoDirectResume)
         {
             _head = nullptr;
             _tail = nullptr;
-            entry->Queued = false;
             entry->Awaiter.resume();
             return;
         }
@@ -149,7 +151,8 @@ public:
     /// reads true at completion, the completion destroys the frame instead of resuming it.
     void Await(Continuation& entry) noexcept
     {
-        _observed = true;
+        // The wait observes the outcome: its resumption rethrows a failure (marking it), and a frame that goes
+        // away instead marks it then.
         if (_producers == 0)
         {
             DestroyAwaiter(entry.Awaiter);
@@ -161,7 +164,10 @@ public:
     void Unhook(Continuation& entry) noexcept
     {
         if (entry.Queued)
+        {
+            _observed = true;
             Remove(entry);
+        }
     }
     /// Runs `callback` after completion, at once when already completed; dropped if it never completes.
     void OnCompleted(std::function<void()> callback);
@@ -182,22 +188,34 @@ protected:
     /// Release for a state of type `Self`: with the final type known, freeing needs no virtual call.
     template <class Self> [[gnu::always_inline]] static void ReleaseAs(Self* self) noexcept
     {
+        // Read first: a source's destructor has just read it too.
+        const TaskStatus status = self->_status;
         if (--self->_refs != 0)
             return;
-        // Nothing to report and no callback left: just free it.
-        if (!self->_head && !(self->_status == TaskStatus::Faulted && !self->_observed))
+        // The usual end, a success: a completed state has run its callbacks (a completion holds the state while
+        // they run), and a succeeded one holds no exception, so there is nothing to report and nothing to drop.
+        if (status == TaskStatus::Succeeded)
         {
-            // A final type is destroyed in place: no call through the deleting destructor.
-            if constexpr (std::is_final_v<Self>)
-            {
-                self->Self::~Self();
-                BlockPool::Free(self, sizeof(Self));
-            }
-            else
-                delete self;
+            if (self->_exception)
+                __builtin_unreachable();
+            Free(self);
         }
+        // Nothing to report and no callback left: just free it.
+        else if (!self->_head && !(status == TaskStatus::Faulted && !self->_observed))
+            Free(self);
         else
             self->Destroy();
+    }
+    template <class Self> [[gnu::always_inline]] static void Free(Self* self) noexcept
+    {
+        // A final type is destroyed in place: no call through the deleting destructor.
+        if constexpr (std::is_final_v<Self>)
+        {
+            self->Self::~Self();
+            BlockPool::Free(self, sizeof(Self));
+        }
+        else
+            delete self;
     }
 
 private:
@@ -242,6 +260,13 @@ private:
 template <class T> class State final : public StateBase
 {
 public:
+    State() noexcept {}
+    ~State() override
+    {
+        if (Status() == TaskStatus::Succeeded)
+            _value.~T();
+    }
+
     /// StateBase::Release with the type known, so freeing needs no virtual call.
     [[gnu::always_inline]] void Release() noexcept { ReleaseAs(this); }
     /// Stores the value and records success without running continuations.
@@ -249,8 +274,12 @@ public:
     {
         if (IsCompleted())
             return false;
-        _value.emplace(std::forward<U>(value));
-        return MarkSucceeded();
+        std::construct_at(&_value, std::forward<U>(value));
+        if (MarkSucceeded())
+            return true;
+        // Completed meanwhile by the value's own constructor: the first outcome stands.
+        _value.~T();
+        return false;
     }
     /// Stores the value and runs continuations; false when already completed.
     template <class U> bool TrySetValue(U&& value)
@@ -261,10 +290,14 @@ public:
         return true;
     }
     /// The value of a succeeded state.
-    const T& Value() const { return *_value; }
+    const T& Value() const { return _value; }
 
 private:
-    std::optional<T> _value;
+    // Made by the success, alive while the status says Succeeded: no flag of its own to set and test.
+    union
+    {
+        T _value;
+    };
 };
 
 /// State of a task without value.

@@ -1,3 +1,4 @@
+#include "platform/diagnostics/Exceptions.h"
 #include "platform/diagnostics/Log.h"
 #include "platform/tasks/FrameWaits.h"
 #include "platform/tasks/ManualFrameScheduler.h"
@@ -94,6 +95,14 @@ Task<> SuspendForGood(Probe* probe)
     co_await GoesOnAtOnce{};
     ++probe->Resumed;
     co_await std::suspend_always{};
+    ++probe->Resumed;
+}
+
+// Waits on a handle held elsewhere.
+Task<> AwaitHandleThenCount(std::shared_ptr<Task<>> handle, Probe* probe)
+{
+    FrameGuard guard{probe};
+    co_await *handle;
     ++probe->Resumed;
 }
 
@@ -271,6 +280,23 @@ TEST_F(RoutineScopeTest, ARoutineSuspendedOnAnotherKindOfAwaitableIsDestroyedToo
     EXPECT_EQ(probe.Destroyed, 1);
     EXPECT_EQ(probe.Resumed, 1);
     EXPECT_FALSE(routine.IsCompleted());
+}
+
+TEST_F(RoutineScopeTest, ARoutineDestroyedWhileItWaitsHasObservedTheTaskEvenIfTheHandleItAwaitedIsGone)
+{
+    Probe probe;
+    {
+        TaskCompletionSource<> source;
+        auto handle = std::make_shared<Task<>>(source.Task());
+        Task<> routine = AwaitHandleThenCount(handle, &probe);
+        handle.reset();
+
+        Scope().ShutDown();
+        EXPECT_EQ(probe.Destroyed, 1);
+        source.TrySetException(InvalidOperationException("after the shut-down"));
+    }
+    EXPECT_EQ(probe.Resumed, 0);
+    EXPECT_TRUE(Log().Entries().empty()) << "the destroyed routine's wait observed the failure";
 }
 
 } // namespace RoutineScopeTesting

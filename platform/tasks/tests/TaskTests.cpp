@@ -99,6 +99,21 @@ Task<int> AwaitAndDropOwnSource(std::shared_ptr<std::optional<TaskCompletionSour
     co_return value;
 }
 
+// Awaits a handle held elsewhere, which may be replaced while the frame waits.
+Task<> AwaitSharedHandle(std::shared_ptr<Task<int>> handle, Trace trace, std::shared_ptr<bool> destroyed)
+{
+    TaskTests::FrameProbe probe{destroyed};
+    try
+    {
+        int value = co_await *handle;
+        trace->push_back("got " + std::to_string(value));
+    }
+    catch (const InvalidOperationException& e)
+    {
+        trace->push_back(std::string("caught ") + e.what());
+    }
+}
+
 } // namespace
 
 TEST_F(TaskTest, CoroutineRunsToItsFirstWaitInsideTheCall)
@@ -413,4 +428,39 @@ TEST_F(TaskTest, ACompletionSourceCompletesOnce)
     EXPECT_TRUE(empty.TrySetResult());
     EXPECT_FALSE(empty.TrySetResult());
     EXPECT_THROW(empty.TrySetException(std::exception_ptr()), ArgumentNullException);
+}
+
+TEST_F(TaskTest, AHandleAwaitedByNameMayBeReplacedWhileTheFrameWaits)
+{
+    struct Case
+    {
+        const char* Name;
+        void (*End)(std::optional<TaskCompletionSource<int>>& source);
+        std::vector<std::string> Trace;
+    };
+    const Case cases[] = {
+        {"succeeds", [](std::optional<TaskCompletionSource<int>>& source) { source->TrySetResult(5); }, {"got 5"}},
+        {"fails",
+         [](std::optional<TaskCompletionSource<int>>& source) {
+             source->TrySetException(InvalidOperationException("late"));
+         },
+         {"caught late"}},
+        {"loses its source", [](std::optional<TaskCompletionSource<int>>& source) { source.reset(); }, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        auto trace = std::make_shared<std::vector<std::string>>();
+        auto destroyed = std::make_shared<bool>(false);
+        std::optional<TaskCompletionSource<int>> source(std::in_place);
+        auto handle = std::make_shared<Task<int>>(source->Task());
+        Task<> waiting = AwaitSharedHandle(handle, trace, destroyed);
+        // The source is all that is left of the awaited task.
+        *handle = Task<int>::FromResult(9);
+        c.End(source);
+        EXPECT_EQ(*trace, c.Trace);
+        EXPECT_TRUE(*destroyed);
+        EXPECT_EQ(waiting.IsCompletedSuccessfully(), !c.Trace.empty());
+    }
+    EXPECT_EQ(Log().Entries().size(), 0u) << "the awaiter observed the failure";
 }
