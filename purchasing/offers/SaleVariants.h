@@ -81,29 +81,70 @@ private:
     Engine::Task<> _windowWait;
 };
 
-/// A sale available once, from "_StartDate" to "_EndDate" (local time), while its duration timer runs.
-template <class TDefinition> class AOneTimeSaleVariant : public ASaleVariant<TDefinition>
+/// A sale inside a date window, "_StartDate" to "_EndDate" (local time), available while its duration timer runs;
+/// a change of its timers' state tells, and an expired timer resets it.
+template <class TDefinition> class AWindowedSaleVariant : public ASaleVariant<TDefinition>
 {
 public:
     std::optional<std::string> DurationTimerID() const override { return this->OfferID() + "_Duration"; }
-    bool IsAvailable() const override { return _timer && _timer->IsRunning(); }
-    std::string GetSummary() const override
-    {
-        return Detail::SaleSummary(this->VariantID(), "Once", m_StartDate.Value(), m_EndDate.Value());
-    }
     void SetWindow(Engine::DateTime start, Engine::DateTime end)
     {
         m_StartDate = start;
         m_EndDate = end;
     }
 
+    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
+    {
+        ASaleVariant<TDefinition>::ReadFields(fields, context);
+        context.ReadObject(fields, "_StartDate",
+                           [this, &context](const Engine::Json& date) { m_StartDate.ReadFields(date, context); });
+        context.ReadObject(fields, "_EndDate",
+                           [this, &context](const Engine::Json& date) { m_EndDate.ReadFields(date, context); });
+    }
+
+protected:
+    /// The summary of the window under `kind`.
+    std::string WindowSummary(const char* kind) const
+    {
+        return Detail::SaleSummary(this->VariantID(), kind, m_StartDate.Value(), m_EndDate.Value());
+    }
+    /// The listener of the sale's timers.
+    const Engine::Delegate<void(Timer::TimerState)>& TimerListener()
+    {
+        if (!_listener)
+            _listener =
+                Engine::Delegate<void(Timer::TimerState)>::Bind(this, &AWindowedSaleVariant::OnTimerStateChanged);
+        return _listener;
+    }
+
+    DataStructures::UDateTime m_StartDate{Engine::DateTime(1970, 1, 1)};
+    DataStructures::UDateTime m_EndDate{Engine::DateTime(1970, 1, 1)};
+
+private:
+    void OnTimerStateChanged(Timer::TimerState state)
+    {
+        this->StateChanged().Dispatch();
+        if (state == Timer::TimerState::Expired)
+            this->Reset();
+    }
+
+    Engine::Delegate<void(Timer::TimerState)> _listener;
+};
+
+/// A sale available once, from "_StartDate" to "_EndDate" (local time), while its duration timer runs.
+template <class TDefinition> class AOneTimeSaleVariant : public AWindowedSaleVariant<TDefinition>
+{
+public:
+    bool IsAvailable() const override { return _timer && _timer->IsRunning(); }
+    std::string GetSummary() const override { return this->WindowSummary("Once"); }
+
     void Enable(const std::string& baseOfferID, const Engine::Ptr<TDefinition>& offerTemplate,
                 const Engine::Ptr<Definitions::ABaseOfferDefinitionProvider<>>& provider) override
     {
-        ASaleVariant<TDefinition>::Enable(baseOfferID, offerTemplate, provider);
+        AWindowedSaleVariant<TDefinition>::Enable(baseOfferID, offerTemplate, provider);
         if (!Detail::SaleTimersAvailable())
             return;
-        _timer = Engine::MakeObject<Timer::TimerHandler>(*DurationTimerID());
+        _timer = Engine::MakeObject<Timer::TimerHandler>(*this->DurationTimerID());
         _timer->Enable();
         Reset();
     }
@@ -114,8 +155,8 @@ public:
         if (_timer)
         {
             const Engine::DateTime now = Detail::SaleClockNow();
-            const Engine::DateTime start = m_StartDate.Value();
-            const Engine::DateTime end = m_EndDate.Value();
+            const Engine::DateTime start = this->m_StartDate.Value();
+            const Engine::DateTime end = this->m_EndDate.Value();
             if (now > start && now < end)
                 _timer->StartTimer(end - now);
             else
@@ -136,68 +177,32 @@ public:
             _timer->Dispose();
             _timer = nullptr;
         }
-        ASaleVariant<TDefinition>::Disable();
+        AWindowedSaleVariant<TDefinition>::Disable();
     }
-
-    void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
-    {
-        ASaleVariant<TDefinition>::ReadFields(fields, context);
-        context.ReadObject(fields, "_StartDate",
-                           [this, &context](const Engine::Json& date) { m_StartDate.ReadFields(date, context); });
-        context.ReadObject(fields, "_EndDate",
-                           [this, &context](const Engine::Json& date) { m_EndDate.ReadFields(date, context); });
-    }
-
-protected:
-    DataStructures::UDateTime m_StartDate{Engine::DateTime(1970, 1, 1)};
-    DataStructures::UDateTime m_EndDate{Engine::DateTime(1970, 1, 1)};
 
 private:
-    void OnTimerStateChanged(Timer::TimerState state)
-    {
-        this->StateChanged().Dispatch();
-        if (state == Timer::TimerState::Expired)
-            Reset();
-    }
-    const Engine::Delegate<void(Timer::TimerState)>& Listener()
-    {
-        if (!_listener)
-            _listener =
-                Engine::Delegate<void(Timer::TimerState)>::Bind(this, &AOneTimeSaleVariant::OnTimerStateChanged);
-        return _listener;
-    }
     void Listen()
     {
         if (_timer)
-            _timer->SignalOnTimerStateChange().AddListener(Listener());
+            _timer->SignalOnTimerStateChange().AddListener(this->TimerListener());
     }
     void Unlisten()
     {
         if (_timer)
-            _timer->SignalOnTimerStateChange().RemoveListener(Listener());
+            _timer->SignalOnTimerStateChange().RemoveListener(this->TimerListener());
     }
 
     Engine::Ptr<Timer::TimerHandler> _timer;
-    Engine::Delegate<void(Timer::TimerState)> _listener;
 };
 
 /// A sale that runs for "_Duration" at the start of every "_Cooldown" cycle counted from "_StartDate", until
 /// "_EndDate" (local time). A cycle whose cooldown is not longer than its duration never runs.
-template <class TDefinition> class APeriodicSaleVariant : public ASaleVariant<TDefinition>
+template <class TDefinition> class APeriodicSaleVariant : public AWindowedSaleVariant<TDefinition>
 {
 public:
-    std::optional<std::string> DurationTimerID() const override { return this->OfferID() + "_Duration"; }
     std::string CooldownTimerID() const { return this->OfferID() + "_Cooldown"; }
     bool IsAvailable() const override { return _durationTimer && _durationTimer->IsRunning(); }
-    std::string GetSummary() const override
-    {
-        return Detail::SaleSummary(this->VariantID(), "Periodic", m_StartDate.Value(), m_EndDate.Value());
-    }
-    void SetWindow(Engine::DateTime start, Engine::DateTime end)
-    {
-        m_StartDate = start;
-        m_EndDate = end;
-    }
+    std::string GetSummary() const override { return this->WindowSummary("Periodic"); }
     /// False, keeping the cycle as it was, for a duration or cooldown that is not positive or a cooldown not longer
     /// than the duration.
     bool SetCycle(Engine::TimeSpan duration, Engine::TimeSpan cooldown)
@@ -220,10 +225,10 @@ public:
     void Enable(const std::string& baseOfferID, const Engine::Ptr<TDefinition>& offerTemplate,
                 const Engine::Ptr<Definitions::ABaseOfferDefinitionProvider<>>& provider) override
     {
-        ASaleVariant<TDefinition>::Enable(baseOfferID, offerTemplate, provider);
+        AWindowedSaleVariant<TDefinition>::Enable(baseOfferID, offerTemplate, provider);
         if (!Detail::SaleTimersAvailable())
             return;
-        _durationTimer = Engine::MakeObject<Timer::TimerHandler>(*DurationTimerID());
+        _durationTimer = Engine::MakeObject<Timer::TimerHandler>(*this->DurationTimerID());
         _cooldownTimer = Engine::MakeObject<Timer::TimerHandler>(CooldownTimerID());
         _durationTimer->Enable();
         _cooldownTimer->Enable();
@@ -237,10 +242,10 @@ public:
         if (_durationTimer && _cooldownTimer)
         {
             const Engine::DateTime now = Detail::SaleClockNow();
-            const Engine::DateTime start = m_StartDate.Value();
+            const Engine::DateTime start = this->m_StartDate.Value();
             const Engine::TimeSpan duration = m_Duration.Value();
             const Engine::TimeSpan cooldown = m_Cooldown.Value();
-            if (now > start && now < m_EndDate.Value() && IsValidCycle(duration, cooldown))
+            if (now > start && now < this->m_EndDate.Value() && IsValidCycle(duration, cooldown))
             {
                 const Engine::DateTime next = Timer::TimerUtils::GetNextCycleExpiration(now, cooldown, start);
                 _cooldownTimer->StartTimer(next - now);
@@ -275,18 +280,14 @@ public:
             }
             _durationTimer = _cooldownTimer = nullptr;
         }
-        ASaleVariant<TDefinition>::Disable();
+        AWindowedSaleVariant<TDefinition>::Disable();
     }
 
     /// Reads the sale's fields, the window and the cycle; a duration or cooldown that is not positive, or a cooldown
     /// not longer than the duration, is reported (the asset still loads) and the sale never runs.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
     {
-        ASaleVariant<TDefinition>::ReadFields(fields, context);
-        context.ReadObject(fields, "_StartDate",
-                           [this, &context](const Engine::Json& date) { m_StartDate.ReadFields(date, context); });
-        context.ReadObject(fields, "_EndDate",
-                           [this, &context](const Engine::Json& date) { m_EndDate.ReadFields(date, context); });
+        AWindowedSaleVariant<TDefinition>::ReadFields(fields, context);
         DataStructures::UTimeSpan duration = m_Duration;
         DataStructures::UTimeSpan cooldown = m_Cooldown;
         context.ReadObject(fields, "_Duration",
@@ -303,45 +304,29 @@ public:
     }
 
 protected:
-    DataStructures::UDateTime m_StartDate{Engine::DateTime(1970, 1, 1)};
-    DataStructures::UDateTime m_EndDate{Engine::DateTime(1970, 1, 1)};
     DataStructures::UTimeSpan m_Duration{2, 0, 0, 0};
     DataStructures::UTimeSpan m_Cooldown{7, 0, 0, 0};
 
 private:
-    void OnTimerStateChanged(Timer::TimerState state)
-    {
-        this->StateChanged().Dispatch();
-        if (state == Timer::TimerState::Expired)
-            Reset();
-    }
-    const Engine::Delegate<void(Timer::TimerState)>& Listener()
-    {
-        if (!_listener)
-            _listener =
-                Engine::Delegate<void(Timer::TimerState)>::Bind(this, &APeriodicSaleVariant::OnTimerStateChanged);
-        return _listener;
-    }
     void Listen()
     {
         if (_durationTimer && _cooldownTimer)
         {
-            _durationTimer->SignalOnTimerStateChange().AddListener(Listener());
-            _cooldownTimer->SignalOnTimerStateChange().AddListener(Listener());
+            _durationTimer->SignalOnTimerStateChange().AddListener(this->TimerListener());
+            _cooldownTimer->SignalOnTimerStateChange().AddListener(this->TimerListener());
         }
     }
     void Unlisten()
     {
         if (_durationTimer && _cooldownTimer)
         {
-            _durationTimer->SignalOnTimerStateChange().RemoveListener(Listener());
-            _cooldownTimer->SignalOnTimerStateChange().RemoveListener(Listener());
+            _durationTimer->SignalOnTimerStateChange().RemoveListener(this->TimerListener());
+            _cooldownTimer->SignalOnTimerStateChange().RemoveListener(this->TimerListener());
         }
     }
 
     Engine::Ptr<Timer::TimerHandler> _durationTimer;
     Engine::Ptr<Timer::TimerHandler> _cooldownTimer;
-    Engine::Delegate<void(Timer::TimerState)> _listener;
 };
 
 } // namespace Vesk::UniversalOffers::Variants
