@@ -10,9 +10,8 @@
 namespace Vesk::Adverts::Testing
 {
 
-/// A game and a manager of type TManager on an object of its own, with crash reports and the scripted journal
-/// starting empty.
-template <class TManager> class AdsManagerFixture : public GameTests::GameFixture
+/// A game, with crash reports and the scripted journal starting empty.
+class AdsGameFixture : public GameTests::GameFixture
 {
 protected:
     void SetUp() override
@@ -21,13 +20,23 @@ protected:
         Engine::CrashReporting::Reset();
         CreateGame();
         ScriptedJournal().clear();
+    }
+};
+
+/// The game and a manager of type TManager on an object of its own.
+template <class TManager> class AdsManagerFixture : public AdsGameFixture
+{
+protected:
+    void SetUp() override
+    {
+        AdsGameFixture::SetUp();
         manager = Engine::GameObject::Create("Ads")->AddComponent<TManager>();
     }
 
     void TearDown() override
     {
         manager.reset();
-        GameFixture::TearDown();
+        AdsGameFixture::TearDown();
     }
 
     /// Loads the manager, which scripted sources let finish at once, then empties the journal.
