@@ -24,33 +24,35 @@ Engine::Json UniversalTranslatorDataEntry::Export(const Serialization::JsonSeria
 void UniversalTranslatorDataParser::ImportPreprocessPass(IRemoteDataBundle& bundle,
                                                          const Serialization::JsonSerializer& serializer)
 {
-    for (const DataEntryAsset& entry : m_Definitions)
-    {
-        const std::string* text = FindEntry(bundle, entry.m_Key);
-        if (!Engine::IsAlive(entry.m_Provider) || text == nullptr)
-            continue;
-        // Claimed here, before the holder's pass, so that the holder does not cache the key as unclaimed.
-        bundle.ConsumedKeys().insert(entry.m_Key);
-        if (!entry.m_CreateMissing)
-            continue;
-        RemoteDataUtils::ApplyEntryObject(LogHeader(), entry.m_Key, *text, [&](const Engine::Json& json) {
-            entry.m_Provider->CreateMissingDefinitions(json, serializer);
-        });
-    }
+    FeedProviders(bundle, true, [&serializer](const DataEntryAsset& entry, const Engine::Json& json) {
+        entry.m_Provider->CreateMissingDefinitions(json, serializer);
+    });
 }
 
 void UniversalTranslatorDataParser::ImportPopulatePass(IRemoteDataBundle& bundle,
                                                        const Serialization::JsonSerializer& serializer)
+{
+    FeedProviders(bundle, false, [&serializer](const DataEntryAsset& entry, const Engine::Json& json) {
+        entry.m_Provider->PopulateDefinitions(json, serializer);
+    });
+}
+
+void UniversalTranslatorDataParser::FeedProviders(
+    IRemoteDataBundle& bundle, bool onlyCreatingMissing,
+    const std::function<void(const DataEntryAsset&, const Engine::Json&)>& feed) const
 {
     for (const DataEntryAsset& entry : m_Definitions)
     {
         const std::string* text = FindEntry(bundle, entry.m_Key);
         if (!Engine::IsAlive(entry.m_Provider) || text == nullptr)
             continue;
+        // Claimed in both passes: in the first, before the holder's pass, so that the holder does not cache the key
+        // as unclaimed.
         bundle.ConsumedKeys().insert(entry.m_Key);
-        RemoteDataUtils::ApplyEntryObject(LogHeader(), entry.m_Key, *text, [&](const Engine::Json& json) {
-            entry.m_Provider->PopulateDefinitions(json, serializer);
-        });
+        if (onlyCreatingMissing && !entry.m_CreateMissing)
+            continue;
+        RemoteDataUtils::ApplyEntryObject(LogHeader(), entry.m_Key, *text,
+                                          [&entry, &feed](const Engine::Json& json) { feed(entry, json); });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "backend/remotedata/AEntryListParser.h"
@@ -32,6 +33,12 @@ protected:
     void ImportPreprocessPass(IRemoteDataBundle& bundle, const Serialization::JsonSerializer& serializer) override;
     /// The providers populate their definitions; errors are logged per entry.
     void ImportPopulatePass(IRemoteDataBundle& bundle, const Serialization::JsonSerializer& serializer) override;
+
+private:
+    /// Claims the key of each entry with a provider and text in the bundle, then hands the entry and its text's
+    /// object to `feed` (only for entries that create what is missing when `onlyCreatingMissing`).
+    void FeedProviders(IRemoteDataBundle& bundle, bool onlyCreatingMissing,
+                       const std::function<void(const DataEntryAsset&, const Engine::Json&)>& feed) const;
 };
 
 } // namespace Vesk::RemoteData
