@@ -33,6 +33,12 @@ public:
     /// Reads the five mute switches ("_MuteOnRewardedVideo", ...).
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
 
+    /// Kept in memory; a manager that keeps them elsewhere overrides the pair.
+    bool HasRemoveAds() override { return _hasRemoveAds; }
+    void SetHasRemoveAds(bool value) override { _hasRemoveAds = value; }
+    bool IsDeveloper() override { return _isDeveloper; }
+    void SetIsDeveloper(bool value) override { _isDeveloper = value; }
+
     bool IsInterstitialReady() override;
     bool IsAppOpenReady() override;
     bool IsBannerReady(BannerPosition position, BannerSize size) override;
@@ -120,6 +126,9 @@ private:
     template <class Show> bool ShowInContext(AdsContext context, Show show);
     /// Mutes or unmutes on the main thread, ahead of the visibility dispatch.
     void QueueSoundHook(bool mute, bool visible);
+
+    bool _hasRemoveAds = false;
+    bool _isDeveloper = false;
 };
 
 } // namespace Vesk::Adverts

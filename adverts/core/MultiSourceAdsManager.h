@@ -12,10 +12,6 @@ public:
     /// "_Adverts": asked in this order.
     AdvertsList m_Adverts;
 
-    bool HasRemoveAds() override { return _hasRemoveAds; }
-    void SetHasRemoveAds(bool value) override { _hasRemoveAds = value; }
-    bool IsDeveloper() override { return _isDeveloper; }
-    void SetIsDeveloper(bool value) override { _isDeveloper = value; }
     bool IsPopupReady() override;
     bool ShowPopupIfReady(const std::string& sourceForAnalytics) override;
     bool PreloadBanner(BannerPosition position, BannerSize size) override;
@@ -57,9 +53,6 @@ private:
                     return true;
         return false;
     }
-
-    bool _hasRemoveAds = false;
-    bool _isDeveloper = false;
 };
 
 } // namespace Vesk::Adverts

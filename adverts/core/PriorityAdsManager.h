@@ -22,8 +22,6 @@ public:
     /// "AdvertsWithOfferWall".
     Engine::Ptr<AAdverts> m_AdvertsWithOfferWall;
 
-    bool HasRemoveAds() override { return _hasRemoveAds; }
-    void SetHasRemoveAds(bool value) override { _hasRemoveAds = value; }
     bool IsDeveloper() override;
     void SetIsDeveloper(bool value) override;
     bool IsPopupReady() override;
@@ -71,7 +69,6 @@ private:
     /// Every tier entry, then the offer-wall source.
     AdvertsList LoadedSources() const;
 
-    bool _hasRemoveAds = false;
     int _roundRobinInterstitialIndex = 0;
     int _roundRobinVideoIndex = 0;
     int _roundRobinBannerIndex = 0;

@@ -12,10 +12,6 @@ public:
     /// "_Adverts": the one source.
     Engine::Ptr<AAdverts> m_Adverts;
 
-    bool HasRemoveAds() override { return _hasRemoveAds; }
-    void SetHasRemoveAds(bool value) override { _hasRemoveAds = value; }
-    bool IsDeveloper() override { return _isDeveloper; }
-    void SetIsDeveloper(bool value) override { _isDeveloper = value; }
     bool IsPopupReady() override;
     bool ShowPopupIfReady(const std::string& sourceForAnalytics) override;
     bool PreloadBanner(BannerPosition position, BannerSize size) override;
@@ -56,8 +52,6 @@ private:
     /// Announces, hides or destroys, and announces again while a banner was shown.
     template <class Act> void LeaveBanner(Act act);
 
-    bool _hasRemoveAds = false;
-    bool _isDeveloper = false;
     bool _bannerVisible = false;
 };
 

@@ -11,50 +11,14 @@
 namespace Vesk::RemoteData
 {
 
-std::vector<std::string> UniversalDataParser::GetAllSupportedKeys() const
+void UniversalDataEntry::Read(const Engine::Json& element, Engine::AssetLoadContext& context)
 {
-    return RemoteDataUtils::KeysOf(m_Definitions);
+    context.ReadReference(element, "_Asset", m_Asset);
 }
 
-void UniversalDataParser::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
+Engine::Json UniversalDataEntry::Export(const Serialization::JsonSerializer& serializer) const
 {
-    ADataParser<IRemoteDataBundle>::ReadFields(fields, context);
-    context.Read(fields, "_UniqueID", m_UniqueID);
-    // Read in place, into a list sized first: the database empties a reference there when its asset fails later.
-    if (fields.is_object() && fields.contains("_Definitions"))
-    {
-        m_Definitions.clear();
-        if (const auto& definitions = fields.at("_Definitions"); definitions.is_array())
-            m_Definitions.reserve(definitions.size());
-    }
-    context.ReadArray(fields, "_Definitions", [this, &context](const Engine::Json& element, int) {
-        DataEntryAsset& entry = m_Definitions.emplace_back();
-        if (element.is_object())
-        {
-            context.Read(element, "_Key", entry.m_Key);
-            context.ReadReference(element, "_Asset", entry.m_Asset);
-        }
-    });
-}
-
-void UniversalDataParser::Export(IRemoteDataBundle& bundle, const Serialization::JsonSerializer& serializer,
-                                 SelectedKeys selectedKeys)
-{
-    for (const DataEntryAsset& entry : m_Definitions)
-    {
-        if (!Engine::IsAlive(entry.m_Asset) || !IsSelected(selectedKeys, entry.m_Key))
-            continue;
-        try
-        {
-            const Engine::Json json =
-                Utils::JsonAssetUtils::SerializeAsset(serializer, entry.m_Asset, typeid(*entry.m_Asset));
-            AddExportedEntry(bundle, entry.m_Key, Engine::ToJsonText(json));
-        }
-        catch (const std::exception& exception)
-        {
-            VDEBUG_LOG_EXCEPTION(exception);
-        }
-    }
+    return Utils::JsonAssetUtils::SerializeAsset(serializer, m_Asset, typeid(*m_Asset));
 }
 
 void UniversalDataParser::ImportPreprocessPass(IRemoteDataBundle& bundle, const Serialization::JsonSerializer&)

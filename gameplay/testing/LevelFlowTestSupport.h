@@ -45,6 +45,7 @@
 #include "gameplay/spawning/UnitSpawnerController.h"
 #include "gameplay/testing/BattleTestSupport.h"
 #include "gameplay/testing/GameplayContent.h"
+#include "gameplay/testing/SampleGameFixture.h"
 #include "gameplay/units/GameplaySaveData.h"
 #include "gameplay/waves/EnemyWaveController.h"
 #include "gameplay/worlds/AfterLevelRewardsConfig.h"
@@ -96,19 +97,14 @@ inline constexpr float kBattlefieldHeight = kHeadlessBattlefieldHeight;
 
 /// The level manager over the sample game's content and the game's services; the level screen's scene is the level
 /// scene made in code. The worlds start fresh.
-class LevelFlowFixture : public Vesk::Saving::Testing::DataContainerFixture
+class LevelFlowFixture : public SampleGameFixture
 {
 protected:
     void SetUp() override
     {
-        DataContainerFixture::SetUp();
-        RegisterGameplayModule(Engine::TypeRegistry::Global(), reboots);
-        Vesk::Data::GlobalData::ResetForTests();
-        database = LoadSampleGame(dataFolder() / "content");
-        ASSERT_TRUE(database->FailedFiles().empty());
-        Engine::Task<> globalData = Vesk::Data::GlobalData::Instance()->Load(nullptr);
-        Step(2);
-        ASSERT_TRUE(globalData.IsCompletedSuccessfully());
+        SampleGameFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         Vesk::Data::GlobalDataSaveSource::Install();
 
         // The sample units' scene objects, made in code; they fall until they land on the battlefield.
@@ -168,10 +164,7 @@ protected:
         levels.reset();
         worlds.reset();
         currencies.reset();
-        database->Clear();
-        Engine::Addressables::ResetForTests();
-        Vesk::Data::GlobalData::ResetForTests();
-        DataContainerFixture::TearDown();
+        SampleGameFixture::TearDown();
     }
 
     template <class M> Engine::Ptr<M> Loaded(const std::string& name)
@@ -223,8 +216,6 @@ protected:
     }
     int32_t RunCoins() const { return Balance(CurrencyGlobalData::RunCoins()); }
 
-    Engine::RebootRegistry reboots;
-    std::unique_ptr<Engine::AssetDatabase> database;
     Engine::Ptr<Vesk::View::ScreenDefinition> menu;
     Engine::Ptr<Vesk::View::ScreenDefinition> levelScreen;
     Engine::Ptr<LevelGameDoubles> doubles;

@@ -25,6 +25,7 @@
 #include "gameplay/shop/GearShopController.h"
 #include "gameplay/testing/GameplayContent.h"
 #include "gameplay/testing/GearMachineScene.h"
+#include "gameplay/testing/SampleGameFixture.h"
 #include "platform/assets/Addressables.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/reflection/RebootRegistry.h"
@@ -38,19 +39,14 @@ namespace Cogfront::Testing
 
 /// The sample game's content and global data loaded, the modifier manager, a currency manager of run coins, a gear
 /// machine of `MachineSize()` (action 5, percentage 7 and multiplier 1 run coins) and a shop of three slots.
-class LevelShopFixture : public Vesk::Saving::Testing::DataContainerFixture
+class LevelShopFixture : public SampleGameFixture
 {
 protected:
     void SetUp() override
     {
-        DataContainerFixture::SetUp();
-        RegisterGameplayModule(Engine::TypeRegistry::Global(), reboots);
-        Vesk::Data::GlobalData::ResetForTests();
-        database = LoadSampleGame(dataFolder() / "content");
-        ASSERT_TRUE(database->FailedFiles().empty());
-        Engine::Task<> globalData = Vesk::Data::GlobalData::Instance()->Load(nullptr);
-        Step(2);
-        ASSERT_TRUE(globalData.IsCompletedSuccessfully());
+        SampleGameFixture::SetUp();
+        if (HasFatalFailure())
+            return;
 
         modifiers = Engine::GameObject::Create("Modifiers")->AddComponent<Vesk::Modifiers::ModifierManager>();
         ASSERT_TRUE(modifiers->Load(nullptr).IsCompletedSuccessfully());
@@ -80,10 +76,7 @@ protected:
              std::initializer_list<Engine::Ptr<Engine::Component>>{currencies, modifiers, shop})
             if (Engine::IsAlive(service))
                 Engine::DestroyImmediate(service->gameObject());
-        database->Clear();
-        Engine::Addressables::ResetForTests();
-        Vesk::Data::GlobalData::ResetForTests();
-        DataContainerFixture::TearDown();
+        SampleGameFixture::TearDown();
     }
 
     /// The gear machine's grid size.
@@ -97,8 +90,6 @@ protected:
         currencies->SetCurrency<int32_t>(CurrencyGlobalData::RunCoins(), coins, Vesk::Saving::Dirty::DirtyFlag::Manual);
     }
 
-    Engine::RebootRegistry reboots;
-    std::unique_ptr<Engine::AssetDatabase> database;
     Engine::Ptr<Vesk::Modifiers::ModifierManager> modifiers;
     Engine::Ptr<CurrencyManager> currencies;
     std::optional<GearMachineScene> machine;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/globalmanager/AGame.h"
+#include "gameplay/battle/Attacks.h"
 #include "gameplay/battle/EffectsController.h"
 #include "gameplay/battle/MovementController.h"
 #include "gameplay/globaldata/GameplayGlobalData.h"
@@ -285,6 +286,52 @@ void AUnitController::OnDestroy()
     if (_currentDamageTween)
         _currentDamageTween->Kill();
     ABattleEntity::OnDestroy();
+    if (_postDeathCts)
+    {
+        _postDeathCts->Cancel();
+        _postDeathCts->Dispose();
+        _postDeathCts.reset();
+    }
+}
+
+float AUnitController::ReachSqr(const Cogfront::MovementController& movement, const ITargetable& target)
+{
+    const Engine::Vector3 aim = target.AimPoint()->position();
+    return (Engine::Vector2(aim.x, aim.y) - movement.CurrentPosition()).sqrMagnitude();
+}
+
+bool AUnitController::TargetWithin(const Engine::Weak<ITargetable>& currentTarget, float range) const
+{
+    const Engine::Ptr<ITargetable> target = currentTarget.lock();
+    if (!target || !target->Exists() || target->IsDead() || !Engine::IsAlive(MovementController()))
+        return false;
+    const float reach = range + AUnitDefinition::RANGE_HEURISTIC;
+    return ReachSqr(*MovementController(), *target) <= reach * reach;
+}
+
+void AUnitController::ApplyHit(ITargetable& target, float damage,
+                               const std::vector<Engine::Ptr<AHitModifier>>& hitModifiers)
+{
+    AttackInfo attack(this, damage);
+    for (const Engine::Ptr<AHitModifier>& modifier : hitModifiers)
+        if (modifier)
+            modifier->ModifyHit(target, attack);
+    target.TakeDamage(attack.Damage);
+}
+
+void AUnitController::RenewPostDeathCancellation()
+{
+    if (_postDeathCts)
+        _postDeathCts->Dispose();
+    _postDeathCts.emplace();
+}
+
+Engine::Task<> AUnitController::CancelAttackAfterGrace(float seconds)
+{
+    const Engine::Weak<AUnitController> self = SharedAs<AUnitController>();
+    co_await Engine::Tasks::Delay(seconds);
+    if (const auto unit = self.lock(); unit && unit->_postDeathCts)
+        unit->_postDeathCts->Cancel();
 }
 
 void AUnitController::SetLayerRecursively(int32_t layer)

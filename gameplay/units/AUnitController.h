@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "gameplay/battle/ABattleEntity.h"
 #include "gameplay/modifiers/IAttackSpeedVariableOwner.h"
@@ -23,6 +24,7 @@ class Tween;
 namespace Cogfront
 {
 
+class AHitModifier;
 class AUnitDefinition;
 class EffectsController;
 class MovementController;
@@ -131,6 +133,21 @@ protected:
     /// Stops listening for the hit frame.
     void EndAttackAnimation();
 
+    /// Squared 2D distance from the unit's body to the target's aim point.
+    static float ReachSqr(const Cogfront::MovementController& movement, const ITargetable& target);
+    /// Whether the target is alive and within `range` (plus the range heuristic) of the unit's body.
+    bool TargetWithin(const Engine::Weak<ITargetable>& currentTarget, float range) const;
+    /// Hits `target` with `damage` through the hit modifiers, in list order.
+    void ApplyHit(ITargetable& target, float damage, const std::vector<Engine::Ptr<AHitModifier>>& hitModifiers);
+
+    /// The cancellation of a dying unit's last strike: made anew at each initialization, cancelled after the grace
+    /// and at destruction.
+    void RenewPostDeathCancellation();
+    bool HasPostDeathCancellation() const { return _postDeathCts.has_value(); }
+    Engine::CancellationToken PostDeathToken() const { return _postDeathCts->Token(); }
+    /// Cancels the post-death cancellation after `seconds` of game time, unless the unit is gone.
+    Engine::Task<> CancelAttackAfterGrace(float seconds);
+
     /// The unit's position during the running target choice.
     const Engine::Vector3& TargetingOrigin() const { return _targetingOrigin; }
 
@@ -151,6 +168,7 @@ private:
     Engine::Ptr<OFloat> _currentHealth;
     std::shared_ptr<const BattleTargetList> _targets;
     std::optional<Engine::CancellationTokenSource> _behaviourCancellationSource;
+    std::optional<Engine::CancellationTokenSource> _postDeathCts;
     Engine::Task<> _behaviourStep;
     Engine::Task<> _completedStep;
     int _lastBehaviourFrame = -1;

@@ -14,24 +14,10 @@
 
 namespace Cogfront
 {
-namespace
-{
-
-// Squared 2D distance from the unit's body to the target's aim point.
-float MeleeReachSqr(const MovementController& movement, const ITargetable& target)
-{
-    const Engine::Vector3 aim = target.AimPoint()->position();
-    return (Engine::Vector2(aim.x, aim.y) - movement.CurrentPosition()).sqrMagnitude();
-}
-
-} // namespace
-
 void MeleeUnitController::Initialize(const Engine::Ptr<MeleeUnitDefinition>& definition)
 {
     TypedUnitController::Initialize(definition);
-    if (_postDeathCts)
-        _postDeathCts->Dispose();
-    _postDeathCts.emplace();
+    RenewPostDeathCancellation();
 }
 
 int32_t MeleeUnitController::GetUnitLayer()
@@ -47,10 +33,10 @@ Engine::Task<> MeleeUnitController::Behaviour(Engine::CancellationToken)
         return CompletedStep();
     const Engine::Ptr<Cogfront::MovementController>& movement = MovementController();
     const float range = Definition()->AttackRange;
-    if (MeleeReachSqr(*movement, *target) > range * range)
+    if (ReachSqr(*movement, *target) > range * range)
         return CompletedStep();
     movement->IsStatic = true;
-    return Attack(_postDeathCts ? _postDeathCts->Token() : Engine::CancellationToken());
+    return Attack(HasPostDeathCancellation() ? PostDeathToken() : Engine::CancellationToken());
 }
 
 Engine::Task<> MeleeUnitController::Attack(Engine::CancellationToken token)
@@ -86,20 +72,11 @@ Engine::Task<> MeleeUnitController::Attack(Engine::CancellationToken token)
         PerformAttack();
         co_return;
     }
-    if (TargetWithinReach())
+    if (TargetWithin(_currentTarget, Definition()->AttackRange))
     {
         PerformAttack();
         LastAttackTime = Engine::Time::time();
     }
-}
-
-bool MeleeUnitController::TargetWithinReach() const
-{
-    const Engine::Ptr<ITargetable> target = _currentTarget.lock();
-    if (!target || !target->Exists() || target->IsDead() || !Engine::IsAlive(MovementController()))
-        return false;
-    const float reach = Definition()->AttackRange + AUnitDefinition::RANGE_HEURISTIC;
-    return MeleeReachSqr(*MovementController(), *target) <= reach * reach;
 }
 
 void MeleeUnitController::PerformAttack()
@@ -110,11 +87,7 @@ void MeleeUnitController::PerformAttack()
 
 void MeleeUnitController::ApplyDamageToTarget(ITargetable& target)
 {
-    AttackInfo attack(this, Damage().CurrentValue());
-    for (const Engine::Ptr<AHitModifier>& modifier : Definition()->HitModifiers)
-        if (modifier)
-            modifier->ModifyHit(target, attack);
-    target.TakeDamage(attack.Damage);
+    ApplyHit(target, Damage().CurrentValue(), Definition()->HitModifiers);
 }
 
 void MeleeUnitController::OnDeath(std::string_view deathAnimation)
@@ -123,25 +96,6 @@ void MeleeUnitController::OnDeath(std::string_view deathAnimation)
     const float speed = AttackSpeed().CurrentValue();
     const float grace = speed > 0.0f ? std::min(ATTACK_GRACE_PERCENTAGE / speed, MAX_ATTACK_GRACE) : MAX_ATTACK_GRACE;
     CancelAttackAfterGrace(grace).Forget();
-}
-
-void MeleeUnitController::OnDestroy()
-{
-    AUnitController::OnDestroy();
-    if (_postDeathCts)
-    {
-        _postDeathCts->Cancel();
-        _postDeathCts->Dispose();
-        _postDeathCts.reset();
-    }
-}
-
-Engine::Task<> MeleeUnitController::CancelAttackAfterGrace(float seconds)
-{
-    const Engine::Weak<MeleeUnitController> self = SharedAs<MeleeUnitController>();
-    co_await Engine::Tasks::Delay(seconds);
-    if (const auto unit = self.lock(); unit && unit->_postDeathCts)
-        unit->_postDeathCts->Cancel();
 }
 
 void AOEUnitController::PerformPreAttack()

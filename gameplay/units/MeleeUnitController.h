@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "gameplay/units/AUnitController.h"
 #include "gameplay/units/UnitDefinitions.h"
 
@@ -31,7 +29,6 @@ protected:
     int32_t GetUnitLayer() override;
     Engine::Task<> Behaviour(Engine::CancellationToken token) override;
     void OnDeath(std::string_view deathAnimation) override;
-    void OnDestroy() override;
 
     /// Cooldown, wind-up, then the strike.
     virtual Engine::Task<> Attack(Engine::CancellationToken token);
@@ -39,12 +36,8 @@ protected:
     virtual void PerformPreAttack() {}
 
 private:
-    Engine::Task<> CancelAttackAfterGrace(float seconds);
-    bool TargetWithinReach() const;
-
     // Held weakly: two units fighting each other would otherwise keep each other alive.
     Engine::Weak<ITargetable> _currentTarget;
-    std::optional<Engine::CancellationTokenSource> _postDeathCts;
 };
 
 /// A melee unit whose strike hurts every enemy unit in its attack zone, whether or not its target is still there.

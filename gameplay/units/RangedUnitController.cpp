@@ -22,18 +22,6 @@ namespace Cogfront
 using Vesk::Core::LogHeader;
 using Vesk::Core::GlobalManager::AGame;
 
-namespace
-{
-
-// Squared 2D distance from the unit's body to the target's aim point.
-float RangedReachSqr(const MovementController& movement, const ITargetable& target)
-{
-    const Engine::Vector3 aim = target.AimPoint()->position();
-    return (Engine::Vector2(aim.x, aim.y) - movement.CurrentPosition()).sqrMagnitude();
-}
-
-} // namespace
-
 bool RangedUnitController::MeleeAttackReady() const
 {
     return Engine::Time::time() >= LastAttackTime + 1.0f / _meleeAttackSpeed;
@@ -46,9 +34,7 @@ void RangedUnitController::Initialize(const Engine::Ptr<RangedUnitDefinition>& d
     if (const auto levels = AGame::Service<LevelManager>())
         if (const auto& handler = levels->LevelSceneHandler(); Engine::IsAlive(handler))
             _projectileSpawner = handler->ProjectileSpawnerController();
-    if (_postDeathCts)
-        _postDeathCts->Dispose();
-    _postDeathCts.emplace();
+    RenewPostDeathCancellation();
     _meleeDamage = definition->GetMeleeDamageByLevel(Level());
     _meleeAttackSpeed = definition->MeleeAttackSpeed;
     _isRangedAttacking = true;
@@ -82,10 +68,10 @@ Engine::Task<> RangedUnitController::Behaviour(Engine::CancellationToken token)
         return CompletedStep();
     const Engine::Ptr<Cogfront::MovementController>& movement = MovementController();
     const float range = _isRangedAttacking ? Definition()->AttackRange : Definition()->MeleeAttackRange;
-    if (RangedReachSqr(*movement, *target) > range * range)
+    if (ReachSqr(*movement, *target) > range * range)
         return CompletedStep();
     movement->IsStatic = true;
-    return Attack(_isRangedAttacking || !_postDeathCts ? token : _postDeathCts->Token());
+    return Attack(_isRangedAttacking || !HasPostDeathCancellation() ? token : PostDeathToken());
 }
 
 Engine::Task<> RangedUnitController::Attack(Engine::CancellationToken token)
@@ -109,15 +95,6 @@ Engine::Task<> RangedUnitController::WindUp(Engine::CancellationToken token)
     EndAttackAnimation();
 }
 
-bool RangedUnitController::TargetWithin(float range) const
-{
-    const Engine::Ptr<ITargetable> target = _currentTarget.lock();
-    if (!target || !target->Exists() || target->IsDead() || !Engine::IsAlive(MovementController()))
-        return false;
-    const float reach = range + AUnitDefinition::RANGE_HEURISTIC;
-    return RangedReachSqr(*MovementController(), *target) <= reach * reach;
-}
-
 Engine::Task<> RangedUnitController::RangedAttack(Engine::CancellationToken token)
 {
     if (IsStunned())
@@ -127,7 +104,7 @@ Engine::Task<> RangedUnitController::RangedAttack(Engine::CancellationToken toke
         Engine::Task<> windUp = WindUp(token);
         co_await windUp;
     }
-    if (token.IsCancellationRequested() || IsStunned() || !TargetWithin(Definition()->AttackRange))
+    if (token.IsCancellationRequested() || IsStunned() || !TargetWithin(_currentTarget, Definition()->AttackRange))
         co_return;
     Shoot(_currentTarget.lock());
     LastAttackTime = Engine::Time::time();
@@ -173,7 +150,7 @@ Engine::Task<> RangedUnitController::MeleeAttack(Engine::CancellationToken token
         Engine::Task<> windUp = WindUp(token);
         co_await windUp;
     }
-    if (token.IsCancellationRequested() || IsStunned() || !TargetWithin(Definition()->MeleeAttackRange))
+    if (token.IsCancellationRequested() || IsStunned() || !TargetWithin(_currentTarget, Definition()->MeleeAttackRange))
         co_return;
     // A dead unit's last strike (within its grace) leaves the attack clock alone.
     ApplyMeleeDamageToTarget(*_currentTarget.lock());
@@ -183,11 +160,7 @@ Engine::Task<> RangedUnitController::MeleeAttack(Engine::CancellationToken token
 
 void RangedUnitController::ApplyMeleeDamageToTarget(ITargetable& target)
 {
-    AttackInfo attack(this, _meleeDamage);
-    for (const Engine::Ptr<AHitModifier>& modifier : Definition()->HitModifiers)
-        if (modifier)
-            modifier->ModifyHit(target, attack);
-    target.TakeDamage(attack.Damage);
+    ApplyHit(target, _meleeDamage, Definition()->HitModifiers);
 }
 
 void RangedUnitController::OnDeath(std::string_view deathAnimation)
@@ -197,25 +170,6 @@ void RangedUnitController::OnDeath(std::string_view deathAnimation)
         return;
     const float speed = AttackSpeed().CurrentValue();
     CancelAttackAfterGrace(speed > 0.0f ? ATTACK_GRACE_PERCENTAGE / speed : 0.0f).Forget();
-}
-
-Engine::Task<> RangedUnitController::CancelAttackAfterGrace(float seconds)
-{
-    const Engine::Weak<RangedUnitController> self = SharedAs<RangedUnitController>();
-    co_await Engine::Tasks::Delay(seconds);
-    if (const auto unit = self.lock(); unit && unit->_postDeathCts)
-        unit->_postDeathCts->Cancel();
-}
-
-void RangedUnitController::OnDestroy()
-{
-    AUnitController::OnDestroy();
-    if (_postDeathCts)
-    {
-        _postDeathCts->Cancel();
-        _postDeathCts->Dispose();
-        _postDeathCts.reset();
-    }
 }
 
 void RangedUnitController::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "gameplay/units/AUnitController.h"
 #include "gameplay/units/UnitDefinitions.h"
 
@@ -43,7 +41,6 @@ protected:
     Engine::Task<> Behaviour(Engine::CancellationToken token) override;
     void OnDeath(std::string_view deathAnimation) override;
     bool GetDistanceMetric(const ITargetable& candidate, float& distance) override;
-    void OnDestroy() override;
 
     /// A shot while shooting, else a melee strike.
     virtual Engine::Task<> Attack(Engine::CancellationToken token);
@@ -52,15 +49,12 @@ protected:
 
 private:
     Engine::Task<> WindUp(Engine::CancellationToken token);
-    bool TargetWithin(float range) const;
     void Shoot(const Engine::Ptr<ITargetable>& target);
-    Engine::Task<> CancelAttackAfterGrace(float seconds);
 
     bool _isRangedAttacking = true;
     // Held weakly: two units fighting each other would otherwise keep each other alive.
     Engine::Weak<ITargetable> _currentTarget;
     Engine::Weak<ProjectileSpawnerController> _projectileSpawner;
-    std::optional<Engine::CancellationTokenSource> _postDeathCts;
     int32_t _shotsFired = 0;
     float _meleeDamage = 0.0f;
     float _meleeAttackSpeed = 0.0f;

@@ -65,12 +65,7 @@ public:
     }
     bool ContainsProduct(const std::string& productID) override
     {
-        if (IsOwnProduct(productID))
-            return true;
-        for (const VariantPtr& variant : this->m_Variants)
-            if (variant && VariantSellsProduct(*variant, productID))
-                return true;
-        return false;
+        return IsOwnProduct(productID) || this->AnyVariantSellsProduct(productID);
     }
     void PopulateAllOffersOf(std::vector<OfferPtr>& results, OfferTypeTest isType, const OfferFilter& filter) override
     {
@@ -93,19 +88,7 @@ public:
             result = _baseOfferDefinition;
             return true;
         }
-        for (const VariantPtr& variant : this->m_Variants)
-        {
-            if (!variant || !VariantSellsProduct(*variant, productID))
-                continue;
-            const Engine::Ptr<TDefinition> definition = variant->OfferDefinition();
-            if (definition && isType(*definition))
-            {
-                result = definition;
-                return true;
-            }
-        }
-        result = nullptr;
-        return false;
+        return this->TryGetVariantOfferByProduct(productID, isType, result);
     }
 
     /// Reads the preset provider's fields and "_PricingData".
@@ -139,11 +122,6 @@ protected:
 
 private:
     bool IsOwnProduct(const std::string& productID) const { return m_PricingData->IsProduct(productID); }
-    static bool VariantSellsProduct(const TVariant& variant, const std::string& productID)
-    {
-        const auto& pricing = variant.PricingData();
-        return pricing && pricing->IsProduct(productID);
-    }
     const Engine::Delegate<void()>& VariantListener()
     {
         if (!_onVariantStateChanged)

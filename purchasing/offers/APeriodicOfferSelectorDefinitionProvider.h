@@ -133,28 +133,10 @@ public:
         ResetCounter();
     }
 
-    bool ContainsProduct(const std::string& productID) override
-    {
-        for (const VariantPtr& variant : this->m_Variants)
-            if (variant && SellsProduct(*variant, productID))
-                return true;
-        return false;
-    }
+    bool ContainsProduct(const std::string& productID) override { return this->AnyVariantSellsProduct(productID); }
     bool TryGetOfferByProductIDOf(const std::string& productID, OfferTypeTest isType, OfferPtr& result) override
     {
-        for (const VariantPtr& variant : this->m_Variants)
-        {
-            if (!variant || !SellsProduct(*variant, productID))
-                continue;
-            const Engine::Ptr<TDefinition> definition = variant->OfferDefinition();
-            if (definition && isType(*definition))
-            {
-                result = definition;
-                return true;
-            }
-        }
-        result = nullptr;
-        return false;
+        return this->TryGetVariantOfferByProduct(productID, isType, result);
     }
 
     /// Reads the preset provider's fields, "_Duration" (longer than zero, else reported and kept) and
@@ -198,12 +180,6 @@ protected:
     bool m_UseInfiniteOffers = false;
 
 private:
-    static bool SellsProduct(const TVariant& variant, const std::string& productID)
-    {
-        const auto pricing = variant.PricingData();
-        return pricing && pricing->IsProduct(productID);
-    }
-
     void RestartTimer()
     {
         const auto timers = _timerManager.lock();

@@ -64,19 +64,8 @@ public:
     }
     bool TryGetOfferOf(const std::string& offerID, OfferTypeTest isType, OfferPtr& result) override
     {
-        for (const VariantPtr& variant : m_Variants)
-        {
-            if (!variant || variant->OfferID() != offerID)
-                continue;
-            const Engine::Ptr<TDefinition> definition = variant->OfferDefinition();
-            if (definition && isType(*definition))
-            {
-                result = definition;
-                return true;
-            }
-        }
-        result = nullptr;
-        return false;
+        return TryGetFirstVariantOffer([&offerID](const TVariant& variant) { return variant.OfferID() == offerID; },
+                                       isType, result);
     }
 
     /// Reads the base's fields and "_Variants" (inline, each with its "$type"); an empty entry is warned about and
@@ -115,6 +104,44 @@ protected:
         OfferPtr offer = definition;
         if (!filter || filter(offer))
             results.push_back(std::move(offer));
+    }
+
+    /// The definition of the first variant that `matches` whose definition is of the type; else false and null.
+    template <class Match> bool TryGetFirstVariantOffer(Match matches, OfferTypeTest isType, OfferPtr& result) const
+    {
+        for (const VariantPtr& variant : m_Variants)
+        {
+            if (!variant || !matches(*variant))
+                continue;
+            const Engine::Ptr<TDefinition> definition = variant->OfferDefinition();
+            if (definition && isType(*definition))
+            {
+                result = definition;
+                return true;
+            }
+        }
+        result = nullptr;
+        return false;
+    }
+    /// Whether the variant's pricing sells `productID`.
+    static bool VariantSellsProduct(const TVariant& variant, const std::string& productID)
+    {
+        const auto& pricing = variant.PricingData();
+        return pricing && pricing->IsProduct(productID);
+    }
+    /// True when a variant's pricing sells `productID`.
+    bool AnyVariantSellsProduct(const std::string& productID) const
+    {
+        for (const VariantPtr& variant : m_Variants)
+            if (variant && VariantSellsProduct(*variant, productID))
+                return true;
+        return false;
+    }
+    /// The definition of the first variant selling `productID` whose definition is of the type; else false and null.
+    bool TryGetVariantOfferByProduct(const std::string& productID, OfferTypeTest isType, OfferPtr& result) const
+    {
+        return TryGetFirstVariantOffer(
+            [&productID](const TVariant& variant) { return VariantSellsProduct(variant, productID); }, isType, result);
     }
 
     std::vector<VariantPtr> m_Variants;

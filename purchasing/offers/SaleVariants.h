@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/time/UDateTime.h"
 #include "data/time/UTimeSpan.h"
@@ -81,60 +82,56 @@ private:
     Engine::Task<> _windowWait;
 };
 
-/// A sale available once, from "_StartDate" to "_EndDate" (local time), while its duration timer runs.
-template <class TDefinition> class AOneTimeSaleVariant : public ASaleVariant<TDefinition>
+/// A sale inside a date window, "_StartDate" to "_EndDate" (local time), on timers of its own made at Enable, the
+/// first of them its duration timer: it is available while that one runs. A change of a timer's state tells, and an
+/// expired timer resets the sale.
+template <class TDefinition> class AWindowedSaleVariant : public ASaleVariant<TDefinition>
 {
 public:
     std::optional<std::string> DurationTimerID() const override { return this->OfferID() + "_Duration"; }
-    bool IsAvailable() const override { return _timer && _timer->IsRunning(); }
-    std::string GetSummary() const override
-    {
-        return Detail::SaleSummary(this->VariantID(), "Once", m_StartDate.Value(), m_EndDate.Value());
-    }
+    bool IsAvailable() const override { return !_timers.empty() && _timers.front()->IsRunning(); }
     void SetWindow(Engine::DateTime start, Engine::DateTime end)
     {
         m_StartDate = start;
         m_EndDate = end;
     }
 
+    /// Enables the variant and, when there are timers, makes and enables one for each of `TimerIDs`, then resets.
     void Enable(const std::string& baseOfferID, const Engine::Ptr<TDefinition>& offerTemplate,
                 const Engine::Ptr<Definitions::ABaseOfferDefinitionProvider<>>& provider) override
     {
         ASaleVariant<TDefinition>::Enable(baseOfferID, offerTemplate, provider);
         if (!Detail::SaleTimersAvailable())
             return;
-        _timer = Engine::MakeObject<Timer::TimerHandler>(*DurationTimerID());
-        _timer->Enable();
+        // A second Enable replaces the timers, as a first one makes them.
+        _timers.clear();
+        for (const std::string& id : TimerIDs())
+            _timers.push_back(Engine::MakeObject<Timer::TimerHandler>(id));
+        for (const Engine::Ptr<Timer::TimerHandler>& timer : _timers)
+            timer->Enable();
         Reset();
     }
-    /// Starts the timer for what is left of the window when now lies inside it, else expires it; then tells.
+    /// Sets the timers for now (when the sale has them), then tells.
     void Reset() override
     {
         Unlisten();
-        if (_timer)
-        {
-            const Engine::DateTime now = Detail::SaleClockNow();
-            const Engine::DateTime start = m_StartDate.Value();
-            const Engine::DateTime end = m_EndDate.Value();
-            if (now > start && now < end)
-                _timer->StartTimer(end - now);
-            else
-                _timer->ExpireTimer(true, false);
-            if (now <= start)
-                this->ResetWhenWindowOpens(start);
-        }
+        if (!_timers.empty())
+            ResetTimers(Detail::SaleClockNow());
         this->StateChanged().Dispatch();
         Listen();
     }
     void Disable() override
     {
         this->CancelWindowWait();
-        if (_timer)
+        if (!_timers.empty())
         {
             Unlisten();
-            _timer->Disable();
-            _timer->Dispose();
-            _timer = nullptr;
+            for (const Engine::Ptr<Timer::TimerHandler>& timer : _timers)
+            {
+                timer->Disable();
+                timer->Dispose();
+            }
+            _timers.clear();
         }
         ASaleVariant<TDefinition>::Disable();
     }
@@ -149,6 +146,18 @@ public:
     }
 
 protected:
+    /// The IDs of the sale's timers, the duration timer's first; asked once the variant is enabled.
+    virtual std::vector<std::string> TimerIDs() const = 0;
+    /// Starts or expires the timers for `now`.
+    virtual void ResetTimers(Engine::DateTime now) = 0;
+    /// The timers in the order of their IDs at Enable; none before Enable, after Disable or without a timer service.
+    const std::vector<Engine::Ptr<Timer::TimerHandler>>& Timers() const { return _timers; }
+    /// The summary of the window under `kind`.
+    std::string WindowSummary(const char* kind) const
+    {
+        return Detail::SaleSummary(this->VariantID(), kind, m_StartDate.Value(), m_EndDate.Value());
+    }
+
     DataStructures::UDateTime m_StartDate{Engine::DateTime(1970, 1, 1)};
     DataStructures::UDateTime m_EndDate{Engine::DateTime(1970, 1, 1)};
 
@@ -163,41 +172,54 @@ private:
     {
         if (!_listener)
             _listener =
-                Engine::Delegate<void(Timer::TimerState)>::Bind(this, &AOneTimeSaleVariant::OnTimerStateChanged);
+                Engine::Delegate<void(Timer::TimerState)>::Bind(this, &AWindowedSaleVariant::OnTimerStateChanged);
         return _listener;
     }
     void Listen()
     {
-        if (_timer)
-            _timer->SignalOnTimerStateChange().AddListener(Listener());
+        for (const Engine::Ptr<Timer::TimerHandler>& timer : _timers)
+            timer->SignalOnTimerStateChange().AddListener(Listener());
     }
     void Unlisten()
     {
-        if (_timer)
-            _timer->SignalOnTimerStateChange().RemoveListener(Listener());
+        for (const Engine::Ptr<Timer::TimerHandler>& timer : _timers)
+            timer->SignalOnTimerStateChange().RemoveListener(Listener());
     }
 
-    Engine::Ptr<Timer::TimerHandler> _timer;
+    std::vector<Engine::Ptr<Timer::TimerHandler>> _timers;
     Engine::Delegate<void(Timer::TimerState)> _listener;
+};
+
+/// A sale available once, from "_StartDate" to "_EndDate" (local time), while its duration timer runs.
+template <class TDefinition> class AOneTimeSaleVariant : public AWindowedSaleVariant<TDefinition>
+{
+public:
+    std::string GetSummary() const override { return this->WindowSummary("Once"); }
+
+protected:
+    std::vector<std::string> TimerIDs() const override { return {*this->DurationTimerID()}; }
+    /// Starts the timer for what is left of the window when now lies inside it, else expires it.
+    void ResetTimers(Engine::DateTime now) override
+    {
+        const Engine::Ptr<Timer::TimerHandler>& timer = this->Timers().front();
+        const Engine::DateTime start = this->m_StartDate.Value();
+        const Engine::DateTime end = this->m_EndDate.Value();
+        if (now > start && now < end)
+            timer->StartTimer(end - now);
+        else
+            timer->ExpireTimer(true, false);
+        if (now <= start)
+            this->ResetWhenWindowOpens(start);
+    }
 };
 
 /// A sale that runs for "_Duration" at the start of every "_Cooldown" cycle counted from "_StartDate", until
 /// "_EndDate" (local time). A cycle whose cooldown is not longer than its duration never runs.
-template <class TDefinition> class APeriodicSaleVariant : public ASaleVariant<TDefinition>
+template <class TDefinition> class APeriodicSaleVariant : public AWindowedSaleVariant<TDefinition>
 {
 public:
-    std::optional<std::string> DurationTimerID() const override { return this->OfferID() + "_Duration"; }
     std::string CooldownTimerID() const { return this->OfferID() + "_Cooldown"; }
-    bool IsAvailable() const override { return _durationTimer && _durationTimer->IsRunning(); }
-    std::string GetSummary() const override
-    {
-        return Detail::SaleSummary(this->VariantID(), "Periodic", m_StartDate.Value(), m_EndDate.Value());
-    }
-    void SetWindow(Engine::DateTime start, Engine::DateTime end)
-    {
-        m_StartDate = start;
-        m_EndDate = end;
-    }
+    std::string GetSummary() const override { return this->WindowSummary("Periodic"); }
     /// False, keeping the cycle as it was, for a duration or cooldown that is not positive or a cooldown not longer
     /// than the duration.
     bool SetCycle(Engine::TimeSpan duration, Engine::TimeSpan cooldown)
@@ -217,76 +239,11 @@ public:
         return duration > Engine::TimeSpan() && cooldown > duration;
     }
 
-    void Enable(const std::string& baseOfferID, const Engine::Ptr<TDefinition>& offerTemplate,
-                const Engine::Ptr<Definitions::ABaseOfferDefinitionProvider<>>& provider) override
-    {
-        ASaleVariant<TDefinition>::Enable(baseOfferID, offerTemplate, provider);
-        if (!Detail::SaleTimersAvailable())
-            return;
-        _durationTimer = Engine::MakeObject<Timer::TimerHandler>(*DurationTimerID());
-        _cooldownTimer = Engine::MakeObject<Timer::TimerHandler>(CooldownTimerID());
-        _durationTimer->Enable();
-        _cooldownTimer->Enable();
-        Reset();
-    }
-    /// Inside the window: the cooldown timer runs to the end of the running cycle and the duration timer for what is
-    /// left of the cycle's sale; outside it both are expired. Then tells.
-    void Reset() override
-    {
-        Unlisten();
-        if (_durationTimer && _cooldownTimer)
-        {
-            const Engine::DateTime now = Detail::SaleClockNow();
-            const Engine::DateTime start = m_StartDate.Value();
-            const Engine::TimeSpan duration = m_Duration.Value();
-            const Engine::TimeSpan cooldown = m_Cooldown.Value();
-            if (now > start && now < m_EndDate.Value() && IsValidCycle(duration, cooldown))
-            {
-                const Engine::DateTime next = Timer::TimerUtils::GetNextCycleExpiration(now, cooldown, start);
-                _cooldownTimer->StartTimer(next - now);
-                const Engine::TimeSpan remaining = _cooldownTimer->GetRemainingTimeSpan();
-                const Engine::TimeSpan gap = cooldown - duration;
-                if (remaining > gap)
-                    _durationTimer->StartTimer(remaining - gap);
-                else
-                    _durationTimer->ExpireTimer(true, false);
-            }
-            else
-            {
-                _cooldownTimer->ExpireTimer(true, false);
-                _durationTimer->ExpireTimer(true, false);
-                if (now <= start)
-                    this->ResetWhenWindowOpens(start);
-            }
-        }
-        this->StateChanged().Dispatch();
-        Listen();
-    }
-    void Disable() override
-    {
-        this->CancelWindowWait();
-        if (_durationTimer && _cooldownTimer)
-        {
-            Unlisten();
-            for (const auto& timer : {_durationTimer, _cooldownTimer})
-            {
-                timer->Disable();
-                timer->Dispose();
-            }
-            _durationTimer = _cooldownTimer = nullptr;
-        }
-        ASaleVariant<TDefinition>::Disable();
-    }
-
     /// Reads the sale's fields, the window and the cycle; a duration or cooldown that is not positive, or a cooldown
     /// not longer than the duration, is reported (the asset still loads) and the sale never runs.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override
     {
-        ASaleVariant<TDefinition>::ReadFields(fields, context);
-        context.ReadObject(fields, "_StartDate",
-                           [this, &context](const Engine::Json& date) { m_StartDate.ReadFields(date, context); });
-        context.ReadObject(fields, "_EndDate",
-                           [this, &context](const Engine::Json& date) { m_EndDate.ReadFields(date, context); });
+        AWindowedSaleVariant<TDefinition>::ReadFields(fields, context);
         DataStructures::UTimeSpan duration = m_Duration;
         DataStructures::UTimeSpan cooldown = m_Cooldown;
         context.ReadObject(fields, "_Duration",
@@ -303,45 +260,38 @@ public:
     }
 
 protected:
-    DataStructures::UDateTime m_StartDate{Engine::DateTime(1970, 1, 1)};
-    DataStructures::UDateTime m_EndDate{Engine::DateTime(1970, 1, 1)};
+    std::vector<std::string> TimerIDs() const override { return {*this->DurationTimerID(), CooldownTimerID()}; }
+    /// Inside the window: the cooldown timer runs to the end of the running cycle and the duration timer for what is
+    /// left of the cycle's sale; outside it both are expired.
+    void ResetTimers(Engine::DateTime now) override
+    {
+        const Engine::Ptr<Timer::TimerHandler>& durationTimer = this->Timers()[0];
+        const Engine::Ptr<Timer::TimerHandler>& cooldownTimer = this->Timers()[1];
+        const Engine::DateTime start = this->m_StartDate.Value();
+        const Engine::TimeSpan duration = m_Duration.Value();
+        const Engine::TimeSpan cooldown = m_Cooldown.Value();
+        if (now > start && now < this->m_EndDate.Value() && IsValidCycle(duration, cooldown))
+        {
+            const Engine::DateTime next = Timer::TimerUtils::GetNextCycleExpiration(now, cooldown, start);
+            cooldownTimer->StartTimer(next - now);
+            const Engine::TimeSpan remaining = cooldownTimer->GetRemainingTimeSpan();
+            const Engine::TimeSpan gap = cooldown - duration;
+            if (remaining > gap)
+                durationTimer->StartTimer(remaining - gap);
+            else
+                durationTimer->ExpireTimer(true, false);
+        }
+        else
+        {
+            cooldownTimer->ExpireTimer(true, false);
+            durationTimer->ExpireTimer(true, false);
+            if (now <= start)
+                this->ResetWhenWindowOpens(start);
+        }
+    }
+
     DataStructures::UTimeSpan m_Duration{2, 0, 0, 0};
     DataStructures::UTimeSpan m_Cooldown{7, 0, 0, 0};
-
-private:
-    void OnTimerStateChanged(Timer::TimerState state)
-    {
-        this->StateChanged().Dispatch();
-        if (state == Timer::TimerState::Expired)
-            Reset();
-    }
-    const Engine::Delegate<void(Timer::TimerState)>& Listener()
-    {
-        if (!_listener)
-            _listener =
-                Engine::Delegate<void(Timer::TimerState)>::Bind(this, &APeriodicSaleVariant::OnTimerStateChanged);
-        return _listener;
-    }
-    void Listen()
-    {
-        if (_durationTimer && _cooldownTimer)
-        {
-            _durationTimer->SignalOnTimerStateChange().AddListener(Listener());
-            _cooldownTimer->SignalOnTimerStateChange().AddListener(Listener());
-        }
-    }
-    void Unlisten()
-    {
-        if (_durationTimer && _cooldownTimer)
-        {
-            _durationTimer->SignalOnTimerStateChange().RemoveListener(Listener());
-            _cooldownTimer->SignalOnTimerStateChange().RemoveListener(Listener());
-        }
-    }
-
-    Engine::Ptr<Timer::TimerHandler> _durationTimer;
-    Engine::Ptr<Timer::TimerHandler> _cooldownTimer;
-    Engine::Delegate<void(Timer::TimerState)> _listener;
 };
 
 } // namespace Vesk::UniversalOffers::Variants

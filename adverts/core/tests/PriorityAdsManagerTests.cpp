@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "adverts/core/PriorityAdsManager.h"
+#include "adverts/testing/AdsManagerFixture.h"
 #include "adverts/testing/ScriptedAdverts.h"
 #include "core/testing/GameTestSupport.h"
 #include "platform/crash/CrashReporting.h"
@@ -16,28 +17,18 @@ namespace
 using namespace Vesk::Adverts::Testing;
 using Strings = std::vector<std::string>;
 
-class PriorityAdsManagerTest : public GameTests::GameFixture
+class PriorityAdsManagerTest : public AdsManagerFixture<PriorityAdsManager>
 {
 protected:
     void SetUp() override
     {
-        GameFixture::SetUp();
-        Engine::CrashReporting::Reset();
-        CreateGame();
-        ScriptedJournal().clear();
-        manager = Engine::GameObject::Create("Ads")->AddComponent<PriorityAdsManager>();
+        AdsManagerFixture::SetUp();
         for (const char* name : {"T1"})
             manager->m_FirstPriority.push_back(Source(name));
         for (const char* name : {"M1", "M2", "M3"})
             manager->m_MiddleRoundRobin.push_back(Source(name));
         for (const char* name : {"B1"})
             manager->m_BackFill.push_back(Source(name));
-    }
-
-    void TearDown() override
-    {
-        manager.reset();
-        GameFixture::TearDown();
     }
 
     static Engine::Ptr<ScriptedAdverts> Source(const std::string& name)
@@ -51,16 +42,13 @@ protected:
     void Load()
     {
         manager->m_AdvertsWithOfferWall = MakeScriptedSource<ScriptedOfferWall>("Wall");
-        ASSERT_TRUE(manager->Load(nullptr).IsCompletedSuccessfully());
-        ScriptedJournal().clear();
+        LoadManager();
     }
 
     template <class P> Engine::Ptr<P> PartOf(const AdvertsList& tier, size_t index)
     {
         return std::static_pointer_cast<ScriptedAdverts>(tier[index])->Part<P>();
     }
-
-    Engine::Ptr<PriorityAdsManager> manager;
 };
 
 TEST_F(PriorityAdsManagerTest, TiersAreSearchedInOrderAndEveryTierHearsOfAShow)

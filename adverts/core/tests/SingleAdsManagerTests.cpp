@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "adverts/core/SingleAdsManager.h"
+#include "adverts/testing/AdsManagerFixture.h"
 #include "adverts/testing/ScriptedAdverts.h"
-#include "core/testing/GameTestSupport.h"
 #include "platform/crash/CrashReporting.h"
 
 namespace Vesk::Adverts::SingleManagerTests
@@ -15,32 +15,14 @@ namespace
 using namespace Vesk::Adverts::Testing;
 using Strings = std::vector<std::string>;
 
-class SingleAdsManagerTest : public GameTests::GameFixture
+class SingleAdsManagerTest : public AdsManagerFixture<SingleAdsManager>
 {
 protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        Engine::CrashReporting::Reset();
-        CreateGame();
-        ScriptedJournal().clear();
-        manager = Engine::GameObject::Create("Ads")->AddComponent<SingleAdsManager>();
-    }
-
-    void TearDown() override
-    {
-        manager.reset();
-        GameFixture::TearDown();
-    }
-
     void Load(const Engine::Ptr<AAdverts>& source)
     {
         manager->m_Adverts = source;
-        ASSERT_TRUE(manager->Load(nullptr).IsCompletedSuccessfully());
-        ScriptedJournal().clear();
+        LoadManager();
     }
-
-    Engine::Ptr<SingleAdsManager> manager;
 };
 
 TEST_F(SingleAdsManagerTest, TheFirstBannerShowSendsNoBeforeSignalAndLaterHidesAlwaysAnnounce)

@@ -20,6 +20,7 @@
 #include "gameplay/root/LevelEndedEvent.h"
 #include "gameplay/root/LevelStartedEvent.h"
 #include "gameplay/testing/GameplayContent.h"
+#include "gameplay/testing/SampleGameFixture.h"
 #include "gameplay/waves/LevelFlowDefinition.h"
 #include "gameplay/worlds/MissionConfig.h"
 #include "gameplay/worlds/WorldDefinition.h"
@@ -89,19 +90,14 @@ public:
 bool LevelSceneHasHandler = true;
 
 // The services of a level over the sample game, a menu, a shop and a level screen, and the level manager loaded.
-class LevelLifecycleTest : public Vesk::Saving::Testing::DataContainerFixture
+class LevelLifecycleTest : public Testing::SampleGameFixture
 {
 protected:
     void SetUp() override
     {
-        DataContainerFixture::SetUp();
-        RegisterGameplayModule(Engine::TypeRegistry::Global(), reboots);
-        Vesk::Data::GlobalData::ResetForTests();
-        database = Testing::LoadSampleGame(dataFolder() / "content");
-        ASSERT_TRUE(database->FailedFiles().empty());
-        Engine::Task<> globalData = Vesk::Data::GlobalData::Instance()->Load(nullptr);
-        Step(2);
-        ASSERT_TRUE(globalData.IsCompletedSuccessfully());
+        SampleGameFixture::SetUp();
+        if (HasFatalFailure())
+            return;
 
         LevelSceneHasHandler = true;
         Engine::SceneManager::AddToBuildList("MenuScene", [](Engine::Scene&) {});
@@ -155,10 +151,7 @@ protected:
         levels.reset();
         worlds.reset();
         currencies.reset();
-        database->Clear();
-        Engine::Addressables::ResetForTests();
-        Vesk::Data::GlobalData::ResetForTests();
-        DataContainerFixture::TearDown();
+        SampleGameFixture::TearDown();
     }
 
     static Engine::Ptr<ScreenDefinition> Screen(const std::string& id, const std::string& scene)
@@ -206,8 +199,6 @@ protected:
         return level->LevelScaling() != nullptr && modifiers->HasProvider(level->LevelScaling().get());
     }
 
-    Engine::RebootRegistry reboots;
-    std::unique_ptr<Engine::AssetDatabase> database;
     Engine::Ptr<ScreenDefinition> menu;
     Engine::Ptr<ScreenDefinition> shop;
     Engine::Ptr<ScreenDefinition> levelScreen;

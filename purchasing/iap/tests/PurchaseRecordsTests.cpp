@@ -22,6 +22,7 @@
 #include "view/windows/WindowManager.h"
 #include "purchasing/iap/IAPPersistentLogger.h"
 #include "purchasing/iap/LocallyInitiatedPurchasesTracker.h"
+#include "purchasing/testing/IAPManagerFixture.h"
 #include "purchasing/testing/IAPTestDoubles.h"
 
 namespace Vesk::Purchasing::RecordsTests
@@ -36,27 +37,15 @@ using Logs::IAPPersistentLogger;
 using GameState = Vesk::GameServices::IGameServicesManager::State;
 using Strings = std::vector<std::string>;
 
-class PurchaseRecordsTest : public Vesk::Saving::Testing::DataContainerFixture
+class PurchaseRecordsTest : public IAPManagerFixture
 {
 protected:
-    void SetUp() override
-    {
-        DataContainerFixture::SetUp();
-        RegisterPurchasingModule(Engine::TypeRegistry::Global(), Engine::RebootRegistry::Global());
-        store = ScriptedStore::Install();
-        StandardPurchasingModule::SetAppStore(AppStore::GooglePlay);
-        ProductCatalog catalog;
-        catalog.Add({"x", ProductType::Consumable, {}, {}});
-        ProductCatalog::SetDefaultCatalog(catalog);
-        definition = MakeDefinition("records");
-    }
+    PurchaseRecordsTest() : IAPManagerFixture("records") {}
 
     void TearDown() override
     {
-        manager.reset();
-        listener.reset();
         tracker.reset();
-        DataContainerFixture::TearDown();
+        IAPManagerFixture::TearDown();
     }
 
     /// One object with the manager and, added before the manager loads, the tracker; the backend has answered.
@@ -91,11 +80,7 @@ protected:
         Engine::DestroyImmediate(listener->gameObject());
     }
 
-    std::shared_ptr<ScriptedStore> store;
-    Engine::Ptr<Saving::DataContainers::DataContainerDefinition> definition;
-    Engine::Ptr<ScriptedListener> listener;
     Engine::Ptr<LocallyInitiatedPurchasesTracker> tracker;
-    Engine::Ptr<IAPManager> manager;
     PurchaseProcessingResult answer = PurchaseProcessingResult::Complete;
 };
 

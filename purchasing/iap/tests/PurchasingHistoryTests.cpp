@@ -13,6 +13,7 @@
 #include "purchasing/iap/HasPlayerMadeIAPCondition.h"
 #include "purchasing/iap/IAPChargesDefinition.h"
 #include "purchasing/iap/IAPManager.h"
+#include "purchasing/testing/IAPManagerFixture.h"
 #include "purchasing/testing/IAPTestDoubles.h"
 
 namespace Vesk::Purchasing::HistoryTests
@@ -24,27 +25,10 @@ using namespace Vesk::Purchasing::Testing;
 using GameTests::AGame;
 using GameState = Vesk::GameServices::IGameServicesManager::State;
 
-class PurchasingHistoryTest : public Vesk::Saving::Testing::DataContainerFixture
+class PurchasingHistoryTest : public IAPManagerFixture
 {
 protected:
-    void SetUp() override
-    {
-        DataContainerFixture::SetUp();
-        RegisterPurchasingModule(Engine::TypeRegistry::Global(), Engine::RebootRegistry::Global());
-        store = ScriptedStore::Install();
-        StandardPurchasingModule::SetAppStore(AppStore::GooglePlay);
-        ProductCatalog catalog;
-        catalog.Add({"x", ProductType::Consumable, {}, {}});
-        ProductCatalog::SetDefaultCatalog(catalog);
-        definition = MakeDefinition("purchases");
-    }
-
-    void TearDown() override
-    {
-        manager.reset();
-        listener.reset();
-        DataContainerFixture::TearDown();
-    }
+    PurchasingHistoryTest() : IAPManagerFixture("purchases") {}
 
     /// A loaded manager whose backend has answered, with a listener of "x" and the history variable unless told.
     void Load(bool withHistory = true)
@@ -71,11 +55,6 @@ protected:
             Step();
         }
     }
-
-    std::shared_ptr<ScriptedStore> store;
-    Engine::Ptr<Saving::DataContainers::DataContainerDefinition> definition;
-    Engine::Ptr<ScriptedListener> listener;
-    Engine::Ptr<IAPManager> manager;
 };
 
 TEST_F(PurchasingHistoryTest, ARequirementListeningBeforeTheTrackerExistsIsToldOfTheFirstPurchase)

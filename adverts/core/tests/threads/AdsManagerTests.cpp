@@ -8,6 +8,7 @@
 #include "adverts/core/HasRemoveAdsCondition.h"
 #include "adverts/core/MockAdverts.h"
 #include "adverts/core/MultiSourceAdsManager.h"
+#include "adverts/testing/AdsManagerFixture.h"
 #include "adverts/testing/ScriptedAdverts.h"
 #include "core/testing/GameTestSupport.h"
 #include "platform/crash/CrashReporting.h"
@@ -31,15 +32,12 @@ protected:
     void UnmuteSoundsAndMusic() override { ScriptedJournal().push_back("unmute on " + MainOrWorker()); }
 };
 
-class AdsManagerTest : public GameTests::GameFixture
+class AdsManagerTest : public AdsGameFixture
 {
 protected:
     void SetUp() override
     {
-        GameFixture::SetUp();
-        Engine::CrashReporting::Reset();
-        CreateGame();
-        ScriptedJournal().clear();
+        AdsGameFixture::SetUp();
         first =
             MakeScriptedSource<ScriptedRewardedVideo, ScriptedInterstitial, ScriptedBanner, ScriptedOfferWall>("First");
         second = MakeScriptedSource<ScriptedRewardedVideo, ScriptedInterstitial, ScriptedBanner>("Second");
@@ -49,7 +47,7 @@ protected:
     void TearDown() override
     {
         manager.reset();
-        GameFixture::TearDown();
+        AdsGameFixture::TearDown();
     }
 
     void Load()
