@@ -53,13 +53,18 @@ void TowerDraggedReadPosition(const Engine::Json& fields, std::string_view key, 
 void WaitUntilTowerDragged::RegisterCallback(Callback callback)
 {
     _currentCallback = std::move(callback);
-    Engine::Ptr<DragManager> drags;
-    if (!AGame::TryGetService(drags))
-    {
-        // The step cannot be done without the level's drags: it is logged and waits on, as the player can skip.
+    // Entered before the level's board (an authored order that seldom means it): logged, and the step waits for the
+    // board's drag manager.
+    if (!AGame::IsServiceRegistered<DragManager>())
         VDEBUG_LOG_ERROR(LogHeader::For<WaitUntilTowerDragged>() + "DragManager not found");
+    AGame::CancelOnServiceWeak<DragManager>(DragManagerListener());
+    AGame::OnServiceWeak<DragManager>(DragManagerListener());
+}
+
+void WaitUntilTowerDragged::Listen(Engine::Ptr<DragManager> drags)
+{
+    if (!Engine::IsAlive(drags))
         return;
-    }
     if (const Engine::Ptr<DragManager> listened = _listenedManager.lock(); listened != nullptr)
     {
         listened->OnStartDragging().RemoveListener(OnStartListener());
@@ -79,6 +84,7 @@ void WaitUntilTowerDragged::RegisterCallback(Callback callback)
 
 void WaitUntilTowerDragged::Cancel()
 {
+    AGame::CancelOnServiceWeak<DragManager>(DragManagerListener());
     if (const Engine::Ptr<DragManager> drags = _listenedManager.lock(); drags != nullptr)
     {
         drags->OnStartDragging().RemoveListener(OnStartListener());
@@ -99,6 +105,11 @@ void WaitUntilTowerDragged::ReadFields(const Engine::Json& fields, Engine::Asset
     context.Read(fields, "_DragType", m_DragType);
     TowerDraggedReadPosition(fields, "_SourcePosition", m_SourcePosition, context);
     TowerDraggedReadPosition(fields, "_TargetPosition", m_TargetPosition, context);
+}
+
+WaitUntilTowerDragged::DragManagerCallback WaitUntilTowerDragged::DragManagerListener()
+{
+    return DragManagerCallback::BindWeak(SharedAs<WaitUntilTowerDragged>(), &WaitUntilTowerDragged::Listen);
 }
 
 WaitUntilTowerDragged::StartListener WaitUntilTowerDragged::OnStartListener()

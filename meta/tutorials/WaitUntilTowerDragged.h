@@ -19,7 +19,7 @@ namespace Cogfront::Entities::Tutorial::Scripts
 {
 
 /// Completes once its gear is dragged exactly as prescribed: only that drag is allowed meanwhile, and the level's
-/// hand guide shows it (again after a wrong drop).
+/// hand guide shows it (again after a wrong drop). Entered before the level's drag manager, it waits for that one.
 class WaitUntilTowerDragged final : public Vesk::Tutorials::ATutorialWaitUntil
 {
 public:
@@ -46,7 +46,11 @@ public:
 private:
     using StartListener = Engine::Delegate<void(const DragData&)>;
     using EndListener = Engine::Delegate<void(const DragResult&)>;
+    using DragManagerCallback = Engine::Delegate<void(Engine::Ptr<DragManager>)>;
 
+    DragManagerCallback DragManagerListener();
+    // Listens to the drags of `drags` and lets only the prescribed one happen.
+    void Listen(Engine::Ptr<DragManager> drags);
     StartListener OnStartListener();
     EndListener OnEndListener();
     void OnDragStarted(const DragData& data);

@@ -453,7 +453,14 @@ void AssetLoadContext::ReadGuarded(std::function<bool()> alive, const std::funct
     _scopes.pop_back();
 }
 
-Ptr<ScriptableObject> AssetLoadContext::ResolveKey(const std::string& key) const { return _database.Find(key); }
+Ptr<ScriptableObject> AssetLoadContext::ResolveKey(const std::string& key) const { return _database.FindForLoad(key); }
+
+void AssetLoadContext::RememberResolvedByHand(std::string_view key, const std::string& refKey,
+                                              const Ptr<ScriptableObject>& target)
+{
+    if (target)
+        Remember(FieldPath(key), refKey, target, [] {});
+}
 
 AssetLoadContext::ReferenceResult AssetLoadContext::ResolveReferenceValue(const Json& value, std::string_view key,
                                                                           std::type_index expected,

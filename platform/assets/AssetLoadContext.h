@@ -166,8 +166,14 @@ public:
     /// Reads an array of inline polymorphic values; null entries stay null.
     template <class I> bool ReadPolymorphicList(const Json& fields, std::string_view key, std::vector<Ptr<I>>& out);
 
-    /// The loaded asset for a "$ref" key (GUID, or path relative to the root with or without ".json"), or null.
+    /// The asset for a "$ref" key (GUID, or path relative to the root with or without ".json"), as the reference
+    /// readers find it: anywhere in the load under way or among the assets loaded before; null when none.
     Ptr<ScriptableObject> ResolveKey(const std::string& key) const;
+    /// Remembers a reference that its reader resolved by hand (`ResolveKey`) into a place that may move while its
+    /// holder reads (a value in a list), so no clearer points at it: a `target` that then fails to load is reported
+    /// where `key` named it (`refKey`) and this file counts as failed, but the place keeps the dropped asset, which is
+    /// no longer alive.
+    void RememberResolvedByHand(std::string_view key, const std::string& refKey, const Ptr<ScriptableObject>& target);
     /// Warns, as about unknown fields, about each key of the reference object `reference` (read from `key`) other
     /// than "$ref": a reference reads nothing else.
     void CheckReferenceKeys(const Json& reference, std::string_view key);

@@ -114,7 +114,8 @@ bool ReadAssetValue(const Engine::Json& fields, std::string_view key, T& out, En
     }
     else if constexpr (IsAssetPointer<T>)
     {
-        // Resolved by hand: values may sit in lists that move, so no clearer may point at them.
+        // Resolved by hand: values may sit in lists that move, so no clearer may point at them. An asset later in
+        // the same load resolves as through the reference readers, and one that then fails is reported.
         using Element = typename SharedElement<T>::Type;
         context.MarkRead(fields, key);
         if (!fields.is_object() || !fields.contains(key))
@@ -133,9 +134,12 @@ bool ReadAssetValue(const Engine::Json& fields, std::string_view key, T& out, En
         }
         context.CheckReferenceKeys(value, key);
         const std::string refKey = ref->template get<std::string>();
-        auto typed = std::dynamic_pointer_cast<Element>(context.ResolveKey(refKey));
+        const Engine::Ptr<Engine::ScriptableObject> found = context.ResolveKey(refKey);
+        auto typed = std::dynamic_pointer_cast<Element>(found);
         if (!typed)
             context.NonFatalError(key, "names no loaded " + Engine::TypeName<Element>() + " '" + refKey + "'");
+        else
+            context.RememberResolvedByHand(key, refKey, found);
         out = typed;
         return typed != nullptr;
     }

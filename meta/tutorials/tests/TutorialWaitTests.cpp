@@ -238,6 +238,35 @@ TEST_F(TutorialWaitTest, TowerDragWithoutItsSourceGearLogsAndStillCompletesOnThe
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(TutorialWaitTest, ATowerDragEnteredBeforeTheBoardWaitsForItsDragManagerUnlessCancelled)
+{
+    PlayUntilBuild();
+    const auto gear = CurrentLevelScene()->Shop->ShopSlots()[0]->CurrentGear()->BaseGearDefinition();
+    const DragPosition shop(DragPositionType::Shop, {});
+    const DragPosition cell(DragPositionType::Grid, {0, 0});
+    const auto makeWait = [&] {
+        auto wait = Engine::MakeObject<WaitUntilTowerDragged>();
+        wait->SetGearDefinition(gear);
+        wait->SetDragType(DragResultType::Placed);
+        wait->SetSourcePosition(shop);
+        wait->SetTargetPosition(cell);
+        wait->RegisterCallback(Count());
+        return wait;
+    };
+    const auto cancelled = makeWait();
+    cancelled->Cancel();
+    const auto wait = makeWait();
+    EXPECT_TRUE(log().ContainsFragment("[WaitUntilTowerDragged] DragManager not found"));
+
+    const auto drags = Engine::GameObject::Create("Drags", services->transform())->AddComponent<DragManager>();
+    ASSERT_NE(drags->DragConstraint(), nullptr);
+    drags->OnEndDragging().Dispatch(DragResult(DragResultType::Placed, shop, cell, gear));
+    EXPECT_EQ(calls, 1);
+    wait->Cancel();
+    EXPECT_EQ(drags->DragConstraint(), nullptr);
+    EXPECT_FALSE(drags->OnEndDragging().HasListeners());
+}
+
 class TutorialWaitWithoutLevelTest : public GameTests::GameFixture
 {
 protected:
