@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,28 @@ struct OpenedDialogs
     std::vector<Engine::Weak<ErrorMessageDisplay>> Errors;
     /// Whether each dialog was made on the main thread, in order.
     std::vector<bool> MadeOnMainThread;
+};
+
+/// A game with the scripted consent platform as the current one, and the dialogs its templates made.
+class ConsentGameFixture : public GameTests::GameFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        CreateGame();
+        platform = std::make_shared<Engine::ScriptedConsentPlatform>();
+        Engine::ConsentPlatform::SetCurrent(platform);
+    }
+
+    void TearDown() override
+    {
+        platform.reset();
+        GameFixture::TearDown();
+    }
+
+    std::shared_ptr<Engine::ScriptedConsentPlatform> platform;
+    OpenedDialogs opened;
 };
 
 inline Engine::Ptr<Engine::Button> ConsentTestButton(const Engine::Ptr<Engine::GameObject>& root, const char* name)

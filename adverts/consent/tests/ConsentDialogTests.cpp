@@ -17,23 +17,9 @@ namespace
 using namespace Vesk::Consent::Testing;
 using Strings = std::vector<std::string>;
 
-class ConsentDialogTest : public GameTests::GameFixture
+class ConsentDialogTest : public ConsentGameFixture
 {
 protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        CreateGame();
-        platform = std::make_shared<Engine::ScriptedConsentPlatform>();
-        Engine::ConsentPlatform::SetCurrent(platform);
-    }
-
-    void TearDown() override
-    {
-        platform.reset();
-        GameFixture::TearDown();
-    }
-
     /// A dialog made from a template with `buttons`, answers recorded in `answers`.
     Engine::Ptr<ConsentController> MakeDialog(std::vector<std::string> buttons = {"Accept", "Reject", "Continue"})
     {
@@ -43,8 +29,6 @@ protected:
         return dialog;
     }
 
-    std::shared_ptr<Engine::ScriptedConsentPlatform> platform;
-    OpenedDialogs opened;
     std::vector<bool> answers;
 };
 

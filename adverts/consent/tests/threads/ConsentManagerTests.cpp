@@ -29,22 +29,13 @@ public:
     Networking::ConnectivityState State() const override { return Networking::ConnectivityState::NotConnected; }
 };
 
-class ConsentFlowTest : public GameTests::GameFixture
+class ConsentFlowTest : public ConsentGameFixture
 {
 protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        CreateGame();
-        platform = std::make_shared<Engine::ScriptedConsentPlatform>();
-        Engine::ConsentPlatform::SetCurrent(platform);
-    }
-
     void TearDown() override
     {
         manager.reset();
-        platform.reset();
-        GameFixture::TearDown();
+        ConsentGameFixture::TearDown();
     }
 
     /// A manager with every dialog template, its load started.
@@ -78,9 +69,7 @@ protected:
         return std::find(calls.begin(), calls.end(), call) != calls.end();
     }
 
-    std::shared_ptr<Engine::ScriptedConsentPlatform> platform;
     Engine::Ptr<ConsentManager> manager;
-    OpenedDialogs opened;
     Engine::Task<> load;
     bool skip = false;
     bool consentRequired = true;
