@@ -505,7 +505,10 @@ float Sequence::NearestStop(bool ahead) const
                 if (entry.plainKind == Plain::Float)
                 {
                     if (record && _recording)
+                    {
                         Record(FlatKind::Float, entry, depth);
+                        _flatSteps.back().elapsed = elapsed;
+                    }
                     WritePlain(entry, eased);
                 }
                 else
@@ -611,8 +614,9 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
             return ResumeWalk(*step, positions, generation, false);
         if (step->kind == FlatKind::Float)
         {
-            // The move's constant part (loops, completion, delay and rest) stands since the recorded walk.
-            step->tween->_elapsed = elapsed;
+            // The move's constant part (loops, completion, delay and rest) stands since the recorded walk; its
+            // elapsed time stays in the step.
+            step->elapsed = elapsed;
             step->plain.Write(FloatFrame::SetterOf(static_cast<const FloatTweener&>(*step->tween)),
                               step->plain.EasedAt(elapsed));
             // What the setter did changed the tree: the walk takes over after this child.
@@ -692,6 +696,8 @@ void Sequence::WriteBackReplays()
 {
     for (const FlatStep& step : _flatSteps)
     {
+        if (step.kind == FlatKind::Float)
+            step.tween->_elapsed = step.elapsed;
         if (step.kind != FlatKind::Enter)
             continue;
         // As the replays' renders left it: the stops kept, moved ahead once the position moved ahead.

@@ -2,6 +2,7 @@
 
 #include "platform/tween/FloatFrame.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/ValueTweener.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -67,6 +68,8 @@ private:
     static constexpr int MaxWalkDepth = 16;
     // What a frame reads of a child from its last tween fields on: a value tween's setter after them.
     static constexpr std::ptrdiff_t ValueFrameBytes = 64;
+    // What a replay reads of a float child: its setter.
+    static constexpr std::ptrdiff_t SetterBytes = sizeof(std::function<void(float)>);
     // The steps of a replay whose memory a long list's walk asks for ahead.
     static constexpr size_t MaxPrefetchedSteps = 4;
 
@@ -157,7 +160,8 @@ private:
     {
         // A child at rest where it stays.
         Rest,
-        // A float child's plain move.
+        // A float child's plain move. Its replays keep its elapsed time in the step, as with `Enter`: a replay
+        // touches only the child's setter.
         Float,
         // A nested sequence's plain move, whose render met nothing: the steps of its level follow. Its replays
         // keep what they move of it (its elapsed time, position and stops) in the step, written to it when the
@@ -175,7 +179,7 @@ private:
         float childStart = 0.0f;
         float plainFrom = 0.0f;
         float plainUntil = 0.0f;
-        // With `Enter`, the nested sequence's elapsed time as of its last replay.
+        // The child's elapsed time as of its last replay.
         float elapsed = 0.0f;
         FlatKind kind = FlatKind::Rest;
         Rest rest = Rest::AtStart;
@@ -236,7 +240,7 @@ private:
     // Hands the replay over to a walk at `step` (`after`: once the step was done, with the level's check), the
     // levels above it at `positions`, this root's at the render count `generation`.
     void ResumeWalk(const FlatStep& step, const float* positions, uint32_t generation, bool after);
-    // Writes what the replays since the record kept of the nested sequences to them.
+    // Writes what the replays since the record kept of the children to them.
     void WriteBackReplays();
     // The nearest stop from the last stops found, ahead or behind (none: infinite).
     float NearestStop(bool ahead) const;
@@ -345,7 +349,12 @@ inline void Sequence::PrefetchReplayChildren() const
     const FlatStep* end = step + (_flatSteps.size() < MaxPrefetchedSteps ? _flatSteps.size() : MaxPrefetchedSteps);
     for (; step != end; ++step)
         if (step->kind == FlatKind::Float)
-            step->tween->PrefetchFrame(ValueFrameBytes);
+        {
+            const auto* setter =
+                reinterpret_cast<const char*>(&FloatFrame::SetterOf(static_cast<const FloatTweener&>(*step->tween)));
+            __builtin_prefetch(setter);
+            __builtin_prefetch(setter + SetterBytes - 1);
+        }
 }
 
 } // namespace Engine

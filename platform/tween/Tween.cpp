@@ -211,8 +211,8 @@ float Tween::FullDuration() const
 
 float Tween::Elapsed(bool includeLoops) const
 {
-    // A nested sequence's replays keep its elapsed time in its root's record.
-    if (_isSequence && _treeRoot != nullptr && _treeRoot != this && _treeRoot->_flatValid && !_treeRoot->_recording)
+    // The replays of a tree keep its children's elapsed times in its root's record.
+    if (_treeRoot != nullptr && _treeRoot != this && _treeRoot->_flatValid && !_treeRoot->_recording)
         _treeRoot->WriteBackReplays();
     const float elapsed = _list >= 0 ? TweenManager::ElapsedOf(*this) : _elapsed;
     if (includeLoops)
