@@ -422,7 +422,7 @@ void Sequence::EnterLevel(WalkLevel& level, Sequence& entered, float at, bool ah
         PrefetchChild(level.entries[level.next + step * level.stride], at);
 }
 
-void Sequence::Record(FlatKind kind, const WalkLevel& level, const Entry& entry, int depth)
+void Sequence::Record(FlatKind kind, const Entry& entry, int depth)
 {
     FlatStep step;
     step.kind = kind;
@@ -433,7 +433,6 @@ void Sequence::Record(FlatKind kind, const WalkLevel& level, const Entry& entry,
     step.plainFrom = entry.plainFrom;
     step.plainUntil = entry.plainUntil;
     step.rest = entry.rest;
-    step.index = static_cast<uint32_t>(&entry - level.entries);
     step.depth = static_cast<uint8_t>(depth);
     _flatSteps.push_back(step);
 }
@@ -490,7 +489,7 @@ float Sequence::NearestStop(bool ahead) const
                 // direction they move: only a child ending exactly where a backward walk is may have to move.
                 if (record && _recording && entry.rest == Rest::AtEnd && level.stride < 0 &&
                     !(entry.end < level.position))
-                    Record(FlatKind::Rest, level, entry, depth);
+                    Record(FlatKind::Rest, entry, depth);
                 continue;
             }
             float elapsed = 0.0f;
@@ -506,7 +505,10 @@ float Sequence::NearestStop(bool ahead) const
                 if (entry.plainKind == Plain::Float)
                 {
                     if (record && _recording)
-                        Record(FlatKind::Float, level, entry, depth);
+                    {
+                        Record(FlatKind::Float, entry, depth);
+                        _flatSteps.back().elapsed = elapsed;
+                    }
                     WritePlain(entry, eased);
                 }
                 else
@@ -527,11 +529,13 @@ float Sequence::NearestStop(bool ahead) const
                         {
                             if (record && _recording)
                             {
-                                Record(FlatKind::Enter, level, entry, depth);
+                                Record(FlatKind::Enter, entry, depth);
                                 FlatStep& step = _flatSteps.back();
                                 step.ahead = ahead;
                                 step.Last() = at;
                                 step.Limit() = ReplayLimit(nested.NearestStop(ahead), ahead);
+                                step.elapsed = elapsed;
+                                entry.recordedGeneration = nested._generation;
                             }
                             state.above[depth] = level;
                             state.above[depth].header = &entry;
@@ -589,11 +593,10 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
 
 [[gnu::always_inline]] inline void Sequence::Replay(float position)
 {
-    // The position and generation of each level entered (0: this root's).
+    // The position of each level entered (0: this root's).
     float positions[MaxWalkDepth];
-    uint32_t generations[MaxWalkDepth];
     positions[0] = position;
-    generations[0] = _generation;
+    const uint32_t generation = _generation;
     _flatRunning = true;
     for (FlatStep *step = _flatSteps.data(), *end = step + _flatSteps.size(); step != end; ++step)
     {
@@ -602,41 +605,36 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
         {
             if (step->rest == Rest::AtStart ? at < step->at : at >= step->at)
                 continue;
-            return ResumeWalk(*step, positions, generations, false);
+            return ResumeWalk(*step, positions, generation, false);
         }
         // `PlainElapsed` on the copy: well inside the child's loop no time snaps and every check passes.
         const float local = at - step->at;
         float elapsed = local - step->childStart;
         if (!(local > step->plainFrom && local < step->plainUntil) && !PlainElapsedOnCopy(*step, at, elapsed))
-            return ResumeWalk(*step, positions, generations, false);
+            return ResumeWalk(*step, positions, generation, false);
         if (step->kind == FlatKind::Float)
         {
-            // The move's constant part (loops, completion, delay and rest) stands since the recorded walk.
-            step->tween->_elapsed = elapsed;
+            // The move's constant part (loops, completion, delay and rest) stands since the recorded walk; its
+            // elapsed time stays in the step.
+            step->elapsed = elapsed;
             step->plain.Write(FloatFrame::SetterOf(static_cast<const FloatTweener&>(*step->tween)),
                               step->plain.EasedAt(elapsed));
             // What the setter did changed the tree: the walk takes over after this child.
             if (!_flatValid)
-                return ResumeWalk(*step, positions, generations, true);
+                return ResumeWalk(*step, positions, generation, true);
             continue;
         }
-        auto& nested = static_cast<Sequence&>(*step->tween);
-        // The nested render's start as `EnterRender` makes it, on the stops kept since the recorded walk.
-        const float inner = nested._duration > 0.0f ? step->plain.EasedAtOrLinear(elapsed) * nested._duration : 0.0f;
+        // The nested render's start as `EnterRender` makes it, on the stops kept since the recorded walk; what it
+        // moves stays in the step (the sequence itself is not touched).
+        const float duration = step->plain.fullDuration;
+        const float inner = duration > 0.0f ? step->plain.EasedAtOrLinear(elapsed) * duration : 0.0f;
         const float from = step->Last();
         const bool ahead = inner >= from;
         if (ahead != step->ahead || (ahead ? !(inner < step->Limit()) : !(inner > step->Limit())))
-            return ResumeWalk(*step, positions, generations, false);
-        nested._elapsed = elapsed;
-        if (!ahead)
-            nested._stopAfter = nested._stopAtOrAfter;
-        else if (inner > from)
-            nested._stopAtOrAfter = nested._stopAfter;
-        nested._stopsFrom = inner;
-        nested._lastPosition = inner;
+            return ResumeWalk(*step, positions, generation, false);
+        step->elapsed = elapsed;
         step->Last() = inner;
         positions[step->depth + 1] = inner;
-        generations[step->depth + 1] = ++nested._generation;
     }
     _flatRunning = false;
 }
@@ -661,7 +659,7 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
     return true;
 }
 
-void Sequence::ResumeWalk(const FlatStep& step, const float* positions, const uint32_t* generations, bool after)
+void Sequence::ResumeWalk(const FlatStep& step, const float* positions, uint32_t generation, bool after)
 {
     _flatRunning = false;
     DropFlat();
@@ -670,25 +668,48 @@ void Sequence::ResumeWalk(const FlatStep& step, const float* positions, const ui
     for (const FlatStep* before = _flatSteps.data(); before != &step; ++before)
         if (before->kind == FlatKind::Enter)
             open[before->depth] = before;
-    // The walk's levels as they stand at `step`.
+    // The walk's levels as they stand at `step`, each at its entry of the step's child.
     WalkState state;
     const int depth = step.depth;
-    auto levelAt = [&](WalkLevel& level, int index, uint32_t at, bool past) {
+    auto levelAt = [&](WalkLevel& level, int index, const Tween* child, bool past) {
         Sequence& sequence = index == 0 ? *this : static_cast<Sequence&>(*open[index - 1]->tween);
         EnterLevel(level, sequence, positions[index], index == 0 ? _flatForward : open[index - 1]->ahead);
-        level.generation = generations[index];
-        level.next = static_cast<std::ptrdiff_t>(at) + (past ? level.stride : 0);
+        level.generation = index == 0 ? generation : state.above[index - 1].header->recordedGeneration;
+        const auto at = std::find_if(sequence._timeline.begin(), sequence._timeline.end(),
+                                     [child](const Entry& entry) { return entry.tween == child; }) -
+                        sequence._timeline.begin();
+        level.next = at + (past ? level.stride : 0);
+        return level.entries + at;
     };
     for (int index = 0; index < depth; ++index)
     {
         WalkLevel& level = state.above[index];
-        levelAt(level, index, open[index]->index, true);
-        level.header = level.entries + open[index]->index;
+        level.header = levelAt(level, index, open[index]->tween, true);
         level.headerStart = level.header->childStart;
     }
     state.depth = depth;
-    levelAt(state.current, depth, step.index, after);
+    levelAt(state.current, depth, step.tween, after);
     WalkFrom(state, after, true, false);
+}
+
+void Sequence::WriteBackReplays()
+{
+    for (const FlatStep& step : _flatSteps)
+    {
+        if (step.kind == FlatKind::Float)
+            step.tween->_elapsed = step.elapsed;
+        if (step.kind != FlatKind::Enter)
+            continue;
+        // As the replays' renders left it: the stops kept, moved ahead once the position moved ahead.
+        auto& nested = static_cast<Sequence&>(*step.tween);
+        nested._elapsed = step.elapsed;
+        if (!step.ahead)
+            nested._stopAfter = nested._stopAtOrAfter;
+        else if (step.Last() > nested._lastPosition)
+            nested._stopAtOrAfter = nested._stopAfter;
+        nested._stopsFrom = step.Last();
+        nested._lastPosition = step.Last();
+    }
 }
 
 void Sequence::Render(float easedFraction, int, bool withCallbacks)

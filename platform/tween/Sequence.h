@@ -2,6 +2,7 @@
 
 #include "platform/tween/FloatFrame.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/ValueTweener.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -65,10 +66,10 @@ private:
 
     // Levels of nested sequences one walk of a tree goes through; deeper ones walk their own.
     static constexpr int MaxWalkDepth = 16;
-    // What a frame reads of a child from its last tween fields on: a value tween's setter after them; a nested
-    // sequence's position and stops, all a replay reads of it.
+    // What a frame reads of a child from its last tween fields on: a value tween's setter after them.
     static constexpr std::ptrdiff_t ValueFrameBytes = 64;
-    static constexpr std::ptrdiff_t ReplayedSequenceFrameBytes = 64;
+    // What a replay reads of a float child: its setter.
+    static constexpr std::ptrdiff_t SetterBytes = sizeof(std::function<void(float)>);
     // The steps of a replay whose memory a long list's walk asks for ahead.
     static constexpr size_t MaxPrefetchedSteps = 4;
 
@@ -125,6 +126,9 @@ private:
         // start or end.
         float plainFrom = 0.0f;
         float plainUntil = 0.0f;
+        // With a nested sequence entered by its root's record: its render count then, which its replays leave as
+        // it is; a walk taking over from them checks against it that nothing else moved the sequence.
+        uint32_t recordedGeneration = 0;
     };
 
     // One level of a walk over the tree: a sequence's timeline visited at `position` from `next` to `stop`, and
@@ -156,9 +160,12 @@ private:
     {
         // A child at rest where it stays.
         Rest,
-        // A float child's plain move.
+        // A float child's plain move. Its replays keep its elapsed time in the step, as with `Enter`: a replay
+        // touches only the child's setter.
         Float,
-        // A nested sequence's plain move, whose render met nothing: the steps of its level follow.
+        // A nested sequence's plain move, whose render met nothing: the steps of its level follow. Its replays
+        // keep what they move of it (its elapsed time, position and stops) in the step, written to it when the
+        // replays end or its elapsed time is asked for; its render count stays as recorded.
         Enter,
     };
     // One cache line per step.
@@ -172,8 +179,8 @@ private:
         float childStart = 0.0f;
         float plainFrom = 0.0f;
         float plainUntil = 0.0f;
-        // The entry's index in its sequence's timeline.
-        uint32_t index = 0;
+        // The child's elapsed time as of its last replay.
+        float elapsed = 0.0f;
         FlatKind kind = FlatKind::Rest;
         Rest rest = Rest::AtStart;
         // The level of the entry's sequence (0: the root's).
@@ -181,9 +188,11 @@ private:
         bool ahead = true;
 
         // With `Enter`, in the values a nested sequence's frame copy has no use for: the replay limit of its
-        // nearest stop in the direction it moves (none: infinite) and its last position.
+        // nearest stop in the direction it moves (none: infinite) and its last position. Its length is the copy's
+        // `fullDuration` (it plays once).
         float& Limit() { return plain.startValue; }
         float& Last() { return plain.endValue; }
+        float Last() const { return plain.endValue; }
     };
 
     void CheckBuildable() const;
@@ -229,19 +238,23 @@ private:
     // Replays the root's last walk at `position`; what it cannot replay exactly is walked from there.
     void Replay(float position);
     // Hands the replay over to a walk at `step` (`after`: once the step was done, with the level's check), the
-    // levels above it at `positions` and `generations`.
-    void ResumeWalk(const FlatStep& step, const float* positions, const uint32_t* generations, bool after);
+    // levels above it at `positions`, this root's at the render count `generation`.
+    void ResumeWalk(const FlatStep& step, const float* positions, uint32_t generation, bool after);
+    // Writes what the replays since the record kept of the children to them.
+    void WriteBackReplays();
     // The nearest stop from the last stops found, ahead or behind (none: infinite).
     float NearestStop(bool ahead) const;
     // The bound a replay's position must stay within, moving ahead or back, so that it meets nothing up to the
     // tolerance before `stop`, the nearest stop that way.
     static float ReplayLimit(float stop, bool ahead);
     // The walk recorded what it did at a step; a step it cannot replay drops the record.
-    void Record(FlatKind kind, const WalkLevel& level, const Entry& entry, int depth);
+    void Record(FlatKind kind, const Entry& entry, int depth);
     void DropFlat()
     {
         if (_recording)
             ++_recordFailures;
+        else if (_flatValid)
+            WriteBackReplays();
         _flatValid = false;
         _recording = false;
     }
@@ -335,8 +348,13 @@ inline void Sequence::PrefetchReplayChildren() const
     const FlatStep* step = _flatSteps.data();
     const FlatStep* end = step + (_flatSteps.size() < MaxPrefetchedSteps ? _flatSteps.size() : MaxPrefetchedSteps);
     for (; step != end; ++step)
-        if (step->kind != FlatKind::Rest)
-            step->tween->PrefetchFrame(step->kind == FlatKind::Enter ? ReplayedSequenceFrameBytes : ValueFrameBytes);
+        if (step->kind == FlatKind::Float)
+        {
+            const auto* setter =
+                reinterpret_cast<const char*>(&FloatFrame::SetterOf(static_cast<const FloatTweener&>(*step->tween)));
+            __builtin_prefetch(setter);
+            __builtin_prefetch(setter + SetterBytes - 1);
+        }
 }
 
 } // namespace Engine

@@ -211,6 +211,9 @@ float Tween::FullDuration() const
 
 float Tween::Elapsed(bool includeLoops) const
 {
+    // The replays of a tree keep its children's elapsed times in its root's record.
+    if (_treeRoot != nullptr && _treeRoot != this && _treeRoot->_flatValid && !_treeRoot->_recording)
+        _treeRoot->WriteBackReplays();
     const float elapsed = _list >= 0 ? TweenManager::ElapsedOf(*this) : _elapsed;
     if (includeLoops)
         return elapsed;
@@ -298,6 +301,9 @@ void Tween::TreeChanged()
 {
     if (_treeRoot != nullptr)
     {
+        // What the replays kept goes to the tree's sequences before anything changes them.
+        if (_treeRoot->_flatValid && !_treeRoot->_recording)
+            _treeRoot->WriteBackReplays();
         _treeRoot->_flatValid = false;
         _treeRoot->_recordFailures = 0;
     }

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -484,7 +486,33 @@ struct ReplayCase
     // An action at a frame index, done to both trees.
     int actionFrame = -1;
     TreeAction action;
+    // How often the tweens' state is compared (the values and the log at every frame): asking for it writes back
+    // what replays keep, which must also hold when nobody asks.
+    int stateEvery = 1;
 };
+
+// A setter of tween `k` that, once its value passes `above`, does `what` to the tree (once).
+TreeAction OnceFromSetter(int k, float above, TreeAction what)
+{
+    return [k, above, what](NestedTree& tree) {
+        tree.onSet = [&tree, k, above, what, done = false](int set, float v) mutable {
+            if (set != k || !(v > above) || done)
+                return;
+            done = true;
+            what(tree);
+        };
+    };
+}
+
+// Every setter logs what the tree and the manager answer at that moment.
+void LogStateFromEverySetter(NestedTree& tree)
+{
+    tree.onSet = [&tree](int k, float) {
+        tree.log.push_back(std::to_string(k) + " " + tree.State() + " " +
+                           std::to_string(TweenManager::ActiveTweenCount()) + " " +
+                           std::to_string(tree.inner->IsPlaying()) + std::to_string(tree.deepest->IsComplete()));
+    };
+}
 
 std::vector<float> Frames(int count, float length) { return std::vector<float>(static_cast<size_t>(count), length); }
 
@@ -543,6 +571,22 @@ TEST_F(TweenTest, ANestedTreeRunsAsItsFullWalkDoesFrameByFrame)
                      tree.root->Kill();
              };
          }},
+        // Readers and controls from inside a replay, at every depth, walked before and after what they ask about.
+        {"every setter reads every tween and the manager", Frames(200, 0.013f), 0, LogStateFromEverySetter},
+        {"the state asked for only now and then", Frames(260, 1.0f / 60.0f), -1, nullptr, 37},
+        // Frames of no time first: the nested sequences' walk is recorded standing on a stop, the replays move on.
+        {"frames of no time on a stop, then steady frames", Joined({{0.0f, 0.0f, 0.0f}, Frames(300, 0.02f)}), -1,
+         nullptr, 41},
+        {"a deepest setter moves the root back", Frames(150, 0.02f), 0,
+         OnceFromSetter(0, 0.5f, [](NestedTree& tree) { tree.root->Goto(0.1f, true); }), 11},
+        {"a setter after the nested sequences moves the root ahead", Frames(150, 0.02f), 0,
+         OnceFromSetter(2, 1.0f, [](NestedTree& tree) { tree.root->Goto(1.9f, true); }), 11},
+        {"a deepest setter kills its own nested sequence", Frames(120, 0.02f), 0,
+         OnceFromSetter(0, 0.4f, [](NestedTree& tree) { tree.inner->Kill(); }), 9},
+        {"a setter completes the root", Frames(80, 0.02f), 0,
+         OnceFromSetter(1, 1.0f, [](NestedTree& tree) { tree.root->Complete(); })},
+        {"a setter pauses the root", Frames(120, 0.02f), 0,
+         OnceFromSetter(2, 2.5f, [](NestedTree& tree) { tree.root->Pause(); }), 7},
     };
     for (const ReplayCase& test : cases)
     {
@@ -560,7 +604,12 @@ TEST_F(TweenTest, ANestedTreeRunsAsItsFullWalkDoesFrameByFrame)
             // A play state change of the root drops whatever it kept of its last walk.
             walked.root->SetTimeScale(1.0f);
             Step(1, test.frames[frame], test.frames[frame]);
-            ASSERT_EQ(replayed.State(), walked.State()) << "frame " << frame;
+            if (static_cast<int>(frame) % test.stateEvery == 0)
+            {
+                ASSERT_EQ(replayed.State(), walked.State()) << "frame " << frame;
+            }
+            ASSERT_TRUE(std::equal(std::begin(replayed.values), std::end(replayed.values), std::begin(walked.values)))
+                << "frame " << frame;
             ASSERT_EQ(replayed.log, walked.log) << "frame " << frame;
         }
         EXPECT_FALSE(replayed.log.empty());
