@@ -471,19 +471,35 @@ TEST_F(TweenTest, ARunningTweensElapsedTimeFollowsItsFrames)
         {"time scale", [](FloatTweener& t) { t.SetTimeScale(2.0f); }, 0.7f},
         {"kill", [](FloatTweener& t) { t.Kill(); }, 0.3f},
     };
-    for (const Case& c : cases)
-    {
-        auto tween = TweenValue(3.0f, 1.0f);
-        tween->SetEase(Ease::Linear);
-        Step(3);
-        EXPECT_NEAR(tween->Elapsed(), 0.3f, 1e-5f) << c.name;
-        EXPECT_NEAR(tween->Elapsed(false), 0.3f, 1e-5f) << c.name;
-        c.change(*tween);
-        EXPECT_NEAR(tween->Elapsed(), 0.3f, 1e-5f) << c.name;
-        Step(2);
-        EXPECT_NEAR(tween->Elapsed(), c.elapsedAfterTwoMoreFrames, 1e-5f) << c.name;
-        TweenManager::KillAll();
-    }
+    // In its only loop, and in loops of 0.4 s played as a yoyo (the last two frames cross into the second loop,
+    // played backwards).
+    for (const bool yoyo : {false, true})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(yoyo ? "yoyo" : "one loop");
+            value = 0.0f;
+            auto tween = TweenValue(3.0f, yoyo ? 0.4f : 1.0f);
+            tween->SetEase(Ease::Linear);
+            if (yoyo)
+                tween->SetLoops(-1, LoopType::Yoyo);
+            Step(3);
+            EXPECT_NEAR(tween->Elapsed(), 0.3f, 1e-5f) << c.name;
+            EXPECT_NEAR(tween->Elapsed(false), 0.3f, 1e-5f) << c.name;
+            EXPECT_NEAR(value, yoyo ? 2.25f : 0.9f, 1e-5f) << c.name;
+            c.change(*tween);
+            EXPECT_NEAR(tween->Elapsed(), 0.3f, 1e-5f) << c.name;
+            Step(2);
+            const float elapsed = c.elapsedAfterTwoMoreFrames;
+            EXPECT_NEAR(tween->Elapsed(), elapsed, 1e-5f) << c.name;
+            if (yoyo && elapsed > 0.4f)
+            {
+                EXPECT_NEAR(tween->Elapsed(false), elapsed - 0.4f, 1e-5f) << c.name;
+                EXPECT_NEAR(value, 3.0f * (1.0f - (elapsed - 0.4f) / 0.4f), 1e-4f) << c.name;
+                EXPECT_EQ(tween->CompletedLoops(), 1) << c.name;
+                EXPECT_FALSE(tween->IsComplete()) << c.name;
+            }
+            TweenManager::KillAll();
+        }
     // The frame that ends a tween leaves it at its full length.
     auto ending = TweenValue(3.0f, 0.35f);
     Step(4);
