@@ -22,6 +22,8 @@ using namespace Engine;
 constexpr float FrameDelta = 1.0f / 60.0f;
 // Long enough that no tween ends while a benchmark runs.
 constexpr float Duration = 1.0e6f;
+// One loop of the looping tweens.
+constexpr float YoyoDuration = 1.0f;
 
 void PerTween(benchmark::State& state, std::size_t tweens, uint64_t allocationsBefore)
 {
@@ -60,12 +62,29 @@ void BM_TweenUpdate(benchmark::State& state)
     RunFrames(state, values);
 }
 
+// The same float tweens, each of one second looping for ever as a yoyo: a loop's end every 60 frames.
+void BM_TweenUpdateYoyo(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    TweenManager::KillAll();
+    std::vector<float> values(count, 0.0f);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        float* value = &values[i];
+        Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, 1.0f, YoyoDuration)
+            ->SetEase(Ease::OutQuad)
+            .SetLoops(-1, LoopType::Yoyo);
+    }
+    RunFrames(state, values);
+}
+
 void Write(float* value, float v) { *value = v; }
 void Write(const std::function<void(float)>& setter, float v) { setter(v); }
 
 // The plain loop: the same ease evaluated for the same number of values, written to the same floats through
 // `Sink` (a pointer, or a setter like the tweens' own).
-template <class Sink> void BaselineLoop(benchmark::State& state, Sink (*sinkOf)(float*))
+// With `Yoyo` each value's time runs through loops of `YoyoDuration`, every second one backwards.
+template <class Sink, bool Yoyo = false> void BaselineLoop(benchmark::State& state, Sink (*sinkOf)(float*))
 {
     const auto count = static_cast<std::size_t>(state.range(0));
     struct Running
@@ -75,19 +94,28 @@ template <class Sink> void BaselineLoop(benchmark::State& state, Sink (*sinkOf)(
         float end;
         float elapsed;
         float duration;
+        bool backwards;
     };
     std::vector<float> values(count, 0.0f);
     std::vector<Running> running;
     running.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
-        running.push_back({sinkOf(&values[i]), 0.0f, 1.0f, 0.0f, Duration});
+        running.push_back({sinkOf(&values[i]), 0.0f, 1.0f, 0.0f, Yoyo ? YoyoDuration : Duration, false});
     uint64_t allocations = Bench::AllocationCount();
     for (auto _ : state)
     {
         for (Running& item : running)
         {
             item.elapsed += FrameDelta;
-            float eased = EvaluateEase(Ease::OutQuad, item.elapsed / item.duration);
+            if (Yoyo && item.elapsed >= item.duration)
+            {
+                item.elapsed -= item.duration;
+                item.backwards = !item.backwards;
+            }
+            float fraction = item.elapsed / item.duration;
+            if (Yoyo && item.backwards)
+                fraction = 1.0f - fraction;
+            float eased = EvaluateEase(Ease::OutQuad, fraction);
             Write(item.sink, item.start + (item.end - item.start) * eased);
         }
         benchmark::DoNotOptimize(values.data());
@@ -106,6 +134,17 @@ void BM_TweenUpdateBaselineLoop(benchmark::State& state)
 void BM_TweenUpdateBaselineSetters(benchmark::State& state)
 {
     BaselineLoop<std::function<void(float)>>(
+        state, [](float* value) { return std::function<void(float)>([value](float v) { *value = v; }); });
+}
+
+// The yoyo tweens' plain loops: straight to the float, and through a std::function per value.
+void BM_TweenUpdateYoyoBaselineLoop(benchmark::State& state)
+{
+    BaselineLoop<float*, true>(state, [](float* value) { return value; });
+}
+void BM_TweenUpdateYoyoBaselineSetters(benchmark::State& state)
+{
+    BaselineLoop<std::function<void(float)>, true>(
         state, [](float* value) { return std::function<void(float)>([value](float v) { *value = v; }); });
 }
 
@@ -284,6 +323,9 @@ BENCHMARK(BM_TweenUpdateBaselineSetters)->Arg(1000)->Unit(benchmark::kMicrosecon
 BENCHMARK(BM_TweenUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TweenUpdateBaselineLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TweenUpdateBaselineSetters)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenUpdateYoyo)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenUpdateYoyoBaselineLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweenUpdateYoyoBaselineSetters)->Arg(10000)->Unit(benchmark::kMicrosecond);
 // Nested sequences are compared with the plain loop rows of the same size above and with their own plain loop.
 BENCHMARK(BM_NestedSequenceUpdate)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NestedSequenceBaselineLoop)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -50,8 +50,8 @@ struct TweenManager::TweenList
         // One loop of several, its bounds in `loops`; a yoyo loop played backwards is `mirrored`.
         bool looping = false;
         bool mirrored = false;
-        // A float tween with a setter, of time scale 1, without target, in its only loop: 1 + the index of its
-        // step in the walk's (scaled, unscaled); 0 for any other.
+        // A float tween with a setter, of time scale 1, without target, in its only loop or an incomplete one of
+        // several: 1 + the index of its step in the walk's (scaled, unscaled); 0 for any other.
         uint8_t unitFloatStep = 0;
     };
     static_assert(sizeof(PlainFrame) <= 64, "a plain frame fits one cache line");
@@ -64,7 +64,7 @@ struct TweenManager::TweenList
         float duration = 0.0f;
 
         // The eased fraction at `elapsed`, as the tween's own move within one of several loops finds it.
-        float EasedAt(const PlainFrame& frame, float elapsed) const
+        [[gnu::always_inline]] float EasedAt(const PlainFrame& frame, float elapsed) const
         {
             float position = elapsed - start;
             if (position < 0.0f)
@@ -126,7 +126,8 @@ struct TweenManager::TweenList
         // The common float tween without snapping: its lerp and setter are called from the walk itself.
         if (const auto* floatTween = dynamic_cast<const FloatTweener*>(&tween))
             frame.setter = frame.values.CopyValues(*floatTween);
-        if (frame.setter != nullptr && frame.unitTimeScale && !frame.hasTarget && !frame.looping)
+        // A loop of several qualifies once its move left it incomplete, as every move within it leaves it.
+        if (frame.setter != nullptr && frame.unitTimeScale && !frame.hasTarget && !(frame.looping && tween._complete))
             frame.unitFloatStep = frame.ignoreTimeScale ? 2 : 1;
     }
 
@@ -268,11 +269,20 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
                 // The common float tween, all its frame checks made when the frame was stored; the frame keeps
                 // its elapsed time, given to the tween when asked for and when the frame goes.
                 const float elapsed = frame.elapsed + unitSteps[frame.unitFloatStep - 1];
-                if (elapsed < frame.values.fullDuration)
+                if (elapsed < frame.values.fullDuration) [[likely]]
                 {
-                    frame.elapsed = elapsed;
-                    frame.values.Write(*frame.setter, frame.values.EasedAt(elapsed));
-                    return;
+                    if (!frame.looping) [[likely]]
+                    {
+                        frame.elapsed = elapsed;
+                        frame.values.Write(*frame.setter, frame.values.EasedAt(elapsed));
+                        return;
+                    }
+                    if (elapsed >= list.loops[i].from)
+                    {
+                        frame.elapsed = elapsed;
+                        frame.values.Write(*frame.setter, list.loops[i].EasedAt(frame, elapsed));
+                        return;
+                    }
                 }
             }
             else if (frame.render != nullptr)

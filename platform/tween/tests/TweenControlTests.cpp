@@ -471,24 +471,123 @@ TEST_F(TweenTest, ARunningTweensElapsedTimeFollowsItsFrames)
         {"time scale", [](FloatTweener& t) { t.SetTimeScale(2.0f); }, 0.7f},
         {"kill", [](FloatTweener& t) { t.Kill(); }, 0.3f},
     };
-    for (const Case& c : cases)
-    {
-        auto tween = TweenValue(3.0f, 1.0f);
-        tween->SetEase(Ease::Linear);
-        Step(3);
-        EXPECT_NEAR(tween->Elapsed(), 0.3f, 1e-5f) << c.name;
-        EXPECT_NEAR(tween->Elapsed(false), 0.3f, 1e-5f) << c.name;
-        c.change(*tween);
-        EXPECT_NEAR(tween->Elapsed(), 0.3f, 1e-5f) << c.name;
-        Step(2);
-        EXPECT_NEAR(tween->Elapsed(), c.elapsedAfterTwoMoreFrames, 1e-5f) << c.name;
-        TweenManager::KillAll();
-    }
+    // In its only loop, and in loops of 0.4 s played as a yoyo (the last two frames cross into the second loop,
+    // played backwards).
+    for (const bool yoyo : {false, true})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(yoyo ? "yoyo" : "one loop");
+            value = 0.0f;
+            auto tween = TweenValue(3.0f, yoyo ? 0.4f : 1.0f);
+            tween->SetEase(Ease::Linear);
+            if (yoyo)
+                tween->SetLoops(-1, LoopType::Yoyo);
+            Step(3);
+            EXPECT_NEAR(tween->Elapsed(), 0.3f, 1e-5f) << c.name;
+            EXPECT_NEAR(tween->Elapsed(false), 0.3f, 1e-5f) << c.name;
+            EXPECT_NEAR(value, yoyo ? 2.25f : 0.9f, 1e-5f) << c.name;
+            c.change(*tween);
+            EXPECT_NEAR(tween->Elapsed(), 0.3f, 1e-5f) << c.name;
+            Step(2);
+            const float elapsed = c.elapsedAfterTwoMoreFrames;
+            EXPECT_NEAR(tween->Elapsed(), elapsed, 1e-5f) << c.name;
+            if (yoyo && elapsed > 0.4f)
+            {
+                EXPECT_NEAR(tween->Elapsed(false), elapsed - 0.4f, 1e-5f) << c.name;
+                EXPECT_NEAR(value, 3.0f * (1.0f - (elapsed - 0.4f) / 0.4f), 1e-4f) << c.name;
+                EXPECT_EQ(tween->CompletedLoops(), 1) << c.name;
+                EXPECT_FALSE(tween->IsComplete()) << c.name;
+            }
+            TweenManager::KillAll();
+        }
     // The frame that ends a tween leaves it at its full length.
     auto ending = TweenValue(3.0f, 0.35f);
     Step(4);
     EXPECT_FALSE(ending->IsActive());
     EXPECT_EQ(ending->Elapsed(), 0.35f);
+}
+
+TEST_F(TweenTest, ASetterMayKillOrMakeTweensWhileTheWalkCallsIt)
+{
+    // From the second frame on the setters are called from the manager's walk; on its third write the middle
+    // tween's setter kills or makes tweens. The others move on as if nothing happened, the killed ones write no
+    // more, and made ones start on the next update.
+    struct Tweens3
+    {
+        Ptr<FloatTweener> before, acting, after;
+        std::vector<Ptr<FloatTweener>> made;
+        float madeValue = 0.0f;
+    };
+    // Where the tween before and the one after end up after five frames, and how often the acting one wrote.
+    struct Case
+    {
+        const char* name;
+        std::function<void(Tweens3&)> act;
+        float before;
+        int actingWrites;
+        float after;
+    };
+    auto makeMany = [](Tweens3& t) {
+        // Enough to move every array of the list and to make it long enough to be read ahead.
+        for (int i = 0; i < 1500; ++i)
+            t.made.push_back(Tweens::To([] { return 0.0f; }, [&t](float v) { t.madeValue = v; }, 1.0f, 1.0f));
+    };
+    const Case cases[] = {
+        {"kills its own tween", [](Tweens3& t) { t.acting->Kill(); }, 0.5f, 3, 0.5f},
+        {"kills the tween after", [](Tweens3& t) { t.after->Kill(); }, 0.5f, 5, 0.2f},
+        {"kills the tween before", [](Tweens3& t) { t.before->Kill(); }, 0.3f, 5, 0.5f},
+        {"makes many tweens", makeMany, 0.5f, 5, 0.5f},
+        {"replaces its own tween",
+         [&](Tweens3& t) {
+             t.acting->Kill();
+             makeMany(t);
+         },
+         0.5f, 3, 0.5f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Tweens3 t;
+        float before = 0.0f;
+        float after = 0.0f;
+        int actingWrites = 0;
+        auto linear = [](Ptr<FloatTweener> tween) {
+            tween->SetEase(Ease::Linear);
+            return tween;
+        };
+        t.before = linear(Tweens::To([] { return 0.0f; }, [&](float v) { before = v; }, 1.0f, 1.0f));
+        t.acting = linear(Tweens::To([] { return 0.0f; },
+                                     [&](float) {
+                                         if (++actingWrites == 3)
+                                             c.act(t);
+                                     },
+                                     1.0f, 1.0f));
+        t.after = linear(Tweens::To([] { return 0.0f; }, [&](float v) { after = v; }, 1.0f, 1.0f));
+        Step(5);
+        EXPECT_NEAR(before, c.before, 1e-5f);
+        EXPECT_NEAR(after, c.after, 1e-5f);
+        EXPECT_EQ(actingWrites, c.actingWrites);
+        EXPECT_EQ(t.acting->IsActive(), c.actingWrites == 5);
+        EXPECT_NEAR(t.before->Elapsed(), c.before, 1e-5f);
+        EXPECT_NEAR(t.after->Elapsed(), c.after, 1e-5f);
+        // Made on the third frame: moved from the fourth on.
+        if (!t.made.empty())
+        {
+            EXPECT_NEAR(t.madeValue, 0.2f, 1e-5f);
+            EXPECT_NEAR(t.made.back()->Elapsed(), 0.2f, 1e-5f);
+        }
+        TweenManager::KillAll();
+    }
+}
+
+TEST_F(TweenTest, AStatefulSetterIsTheOneCalledOnEveryFrame)
+{
+    // The walk calls the tween's own setter, not a copy: its state counts every write.
+    int seen = 0;
+    auto tween = Tweens::To([] { return 0.0f; }, [&seen, writes = 0](float) mutable { seen = ++writes; }, 1.0f, 1.0f);
+    tween->SetEase(Ease::OutQuad);
+    Step(6);
+    EXPECT_EQ(seen, 6);
 }
 
 TEST_F(TweenTest, CallbacksThatThrowAreLoggedAndTheTweenCarriesOn)
