@@ -548,25 +548,31 @@ private:
         if (plain) [[likely]]
         {
             // The save object is used without a reference while no listener runs: the record is written through it.
-            auto& plainPocket = static_cast<PlainPocket<T>&>(*pocket);
             const Saving::ASaveObject* heldRoot =
                 savesToWallet && _saveObjectDirty.Alive() != nullptr ? _saveObjectDirty.Root() : nullptr;
-            const T delta = store(plainPocket, heldRoot);
-            const Forwarders<T>& forwarders = ForwardersOf<T>();
-            pocket->RaiseChangeInline(
-                delta, Heard<T>(pocket->_signalOnCurrencyChange, forwarders.Change, _signalOnCurrencyChange));
-            // Looked up again: a listener may have dropped the object, or disposed the wallet, which then forgot it.
-            _saveObjectDirty.SetDirtyWhileAlive(flag);
-            // ApplyChangeToDisplayValue (the change's delta is delta), whose SetDisplayValue a plain pocket does not
-            // override.
-            pocket->ShowDisplayValue(CurrencyArithmetic::Add<T>(pocket->_displayValue, delta),
-                                     Heard<T>(pocket->_signalOnCurrencyDisplayValueChange, forwarders.Display,
-                                              _signalOnCurrencyDisplayValueChange));
+            ApplyPlain<T>(static_cast<PlainPocket<T>&>(*pocket), heldRoot, flag, store);
             return true;
         }
         Entry<T> entry = op(*pocket);
         _saveObjectDirty.SetDirty(flag);
         return Applied(std::move(entry));
+    }
+    // The change of a plain pocket, its record written through heldRoot when given.
+    template <class T, class StoreHalf>
+    [[gnu::always_inline]] void ApplyPlain(PlainPocket<T>& pocket, const Saving::ASaveObject* heldRoot, DirtyFlag flag,
+                                           StoreHalf& store)
+    {
+        const T delta = store(pocket, heldRoot);
+        const Forwarders<T>& forwarders = ForwardersOf<T>();
+        pocket.RaiseChangeInline(delta,
+                                 Heard<T>(pocket._signalOnCurrencyChange, forwarders.Change, _signalOnCurrencyChange));
+        // Looked up again: a listener may have dropped the object, or disposed the wallet, which then forgot it.
+        _saveObjectDirty.SetDirtyWhileAlive(flag);
+        // ApplyChangeToDisplayValue (the change's delta is delta), whose SetDisplayValue a plain pocket does not
+        // override.
+        pocket.ShowDisplayValue(CurrencyArithmetic::Add<T>(pocket._displayValue, delta),
+                                Heard<T>(pocket._signalOnCurrencyDisplayValueChange, forwarders.Display,
+                                         _signalOnCurrencyDisplayValueChange));
     }
     // False when the pocket's signal would call only this wallet's forwarder, and the wallet's signal nobody: the
     // dispatch would do nothing.

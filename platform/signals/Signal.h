@@ -65,7 +65,7 @@ public:
     bool HasListeners() const { return !Listener.Empty() || !OnceListener.Empty() || HasBaseListeners(); }
     /// True when a dispatch would call just the one persistent listener for which `match` answers true: its
     /// owner may then do that listener's work itself. Only ever true on the thread that walks the signal.
-    template <class Match> bool CallsOnly(Match&& match) const
+    template <class Match> [[gnu::always_inline]] bool CallsOnly(Match&& match) const
     {
         return Listener.HoldsOnly(match) && OnceListener.Empty() && !HasBaseListeners();
     }
