@@ -56,8 +56,8 @@ Engine::Ptr<CurrencyDefinitionInt> MakeCurrency(const std::string& id)
 struct Listeners
 {
     int64_t Seen = 0;
-    void OnChange(ACurrencyPocket<int32_t>*, CurrencyChange<int32_t> change) { Seen += change.ChangeDelta; }
-    void OnOther(ACurrencyPocket<int32_t>*, CurrencyChange<int32_t> change) { Seen ^= change.CurrentValue; }
+    void OnChange(ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>& change) { Seen += change.ChangeDelta; }
+    void OnOther(ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>& change) { Seen ^= change.CurrentValue; }
 };
 
 void SetAllocationCounter(benchmark::State& state, uint64_t before)

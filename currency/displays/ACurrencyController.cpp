@@ -9,7 +9,7 @@ namespace Vesk::CurrencySystem::View
 
 namespace
 {
-template <class T> using ChangeHandler = void (ACurrencyController::*)(ACurrencyPocket<T>*, CurrencyChange<T>);
+template <class T> using ChangeHandler = void (ACurrencyController::*)(ACurrencyPocket<T>*, const CurrencyChange<T>&);
 template <class T> typename ACurrencyPocket<T>::ChangeSignal::Callback HandlerOf(ACurrencyController* controller)
 {
     return ACurrencyPocket<T>::ChangeSignal::Callback::Bind(
@@ -101,12 +101,14 @@ void ACurrencyController::UnregisterCallbacks()
     Unregister<double>(_currencyPocket);
 }
 
-void ACurrencyController::OnCurrencyDisplayValueChange(ACurrencyPocket<int32_t>* pocket, CurrencyChange<int32_t> change)
+void ACurrencyController::OnCurrencyDisplayValueChange(ACurrencyPocket<int32_t>* pocket,
+                                                       const CurrencyChange<int32_t>& change)
 {
     FollowChange<int32_t>(pocket, change);
 }
 
-void ACurrencyController::OnCurrencyDisplayValueChange(ACurrencyPocket<double>* pocket, CurrencyChange<double> change)
+void ACurrencyController::OnCurrencyDisplayValueChange(ACurrencyPocket<double>* pocket,
+                                                       const CurrencyChange<double>& change)
 {
     FollowChange<double>(pocket, change);
 }

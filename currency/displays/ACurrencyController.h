@@ -56,9 +56,9 @@ public:
     /// Stops listening to the linked pocket.
     virtual void UnregisterCallbacks();
     /// A followed value of an int pocket changed.
-    virtual void OnCurrencyDisplayValueChange(ACurrencyPocket<int32_t>* pocket, CurrencyChange<int32_t> change);
+    virtual void OnCurrencyDisplayValueChange(ACurrencyPocket<int32_t>* pocket, const CurrencyChange<int32_t>& change);
     /// A followed value of a double pocket changed.
-    virtual void OnCurrencyDisplayValueChange(ACurrencyPocket<double>* pocket, CurrencyChange<double> change);
+    virtual void OnCurrencyDisplayValueChange(ACurrencyPocket<double>* pocket, const CurrencyChange<double>& change);
 
     /// Reads "_autoUpdate" and "_DisplayRealValue"; an override calls the base.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;

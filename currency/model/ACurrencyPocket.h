@@ -68,8 +68,8 @@ public:
     using Change = CurrencyChange<T>;
     using Entry = CurrencyPocketChangeEntry<T>;
     using Handler = ICurrencyAnimatedChangeHandler<T>;
-    /// Raised with (pocket, change).
-    using ChangeSignal = Engine::Signal<ACurrencyPocket<T>*, Change>;
+    /// Raised with (pocket, change); the change is the raiser's, read only during the call.
+    using ChangeSignal = Engine::Signal<ACurrencyPocket<T>*, const Change&>;
 
     Engine::Ptr<ABaseCurrencyDefinition> Definition() const override { return _definition; }
     /// The currency, typed.
@@ -217,6 +217,15 @@ protected:
     // The other half: the change of delta against the display value, raised on the real-change signal (unless
     // announce is false: a wallet that knows the dispatch would do nothing).
     Change RaiseChange(T changeDelta, bool announce = true);
+    // The same with the signal's dispatch inlined, for the wallet's change of a plain pocket, its one hot caller.
+    [[gnu::always_inline]] Change RaiseChangeInline(T changeDelta, bool announce)
+    {
+        const Change change(changeDelta, _displayValue);
+        // The member signal is exactly ChangeSignal: DispatchInline is its Dispatch.
+        if (announce)
+            _signalOnCurrencyChange.DispatchInline(this, change);
+        return change;
+    }
     // SetDisplayValue's own steps, the signal only when announce is true.
     void ShowDisplayValue(T value, bool announce)
     {

@@ -269,19 +269,15 @@ Wallet::PocketPtr Wallet::ConvertMismatchedRecord(const DefinitionPtr& definitio
 
 template <class T> void Wallet::Hook(ACurrencyPocket<T>& pocket)
 {
-    pocket.SignalOnCurrencyChange().AddListener(
-        ACurrencyPocket<T>::ChangeSignal::Callback::Bind(this, &Wallet::ForwardChange<T>));
-    pocket.SignalOnCurrencyDisplayValueChange().AddListener(
-        ACurrencyPocket<T>::ChangeSignal::Callback::Bind(this, &Wallet::ForwardDisplayChange<T>));
+    pocket.SignalOnCurrencyChange().AddListener(ForwardersOf<T>().Change);
+    pocket.SignalOnCurrencyDisplayValueChange().AddListener(ForwardersOf<T>().Display);
     pocket.RegisterCurrencyAnimatedChangeHandler(this);
 }
 
 template <class T> void Wallet::Unhook(ACurrencyPocket<T>& pocket)
 {
-    pocket.SignalOnCurrencyChange().RemoveListener(
-        ACurrencyPocket<T>::ChangeSignal::Callback::Bind(this, &Wallet::ForwardChange<T>));
-    pocket.SignalOnCurrencyDisplayValueChange().RemoveListener(
-        ACurrencyPocket<T>::ChangeSignal::Callback::Bind(this, &Wallet::ForwardDisplayChange<T>));
+    pocket.SignalOnCurrencyChange().RemoveListener(ForwardersOf<T>().Change);
+    pocket.SignalOnCurrencyDisplayValueChange().RemoveListener(ForwardersOf<T>().Display);
     pocket.UnregisterCurrencyAnimatedChangeHandler(this);
 }
 
@@ -313,12 +309,12 @@ void Forward(const std::unique_ptr<Wallet::ChangeSignal>& signal, ACurrencyPocke
 }
 } // namespace
 
-template <class T> void Wallet::ForwardChange(ACurrencyPocket<T>* pocket, CurrencyChange<T> change)
+template <class T> void Wallet::ForwardChange(ACurrencyPocket<T>* pocket, const CurrencyChange<T>& change)
 {
     Forward(_signalOnCurrencyChange, pocket, change);
 }
 
-template <class T> void Wallet::ForwardDisplayChange(ACurrencyPocket<T>* pocket, CurrencyChange<T> change)
+template <class T> void Wallet::ForwardDisplayChange(ACurrencyPocket<T>* pocket, const CurrencyChange<T>& change)
 {
     Forward(_signalOnCurrencyDisplayValueChange, pocket, change);
 }

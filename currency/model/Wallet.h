@@ -548,34 +548,42 @@ private:
         if (plain) [[likely]]
         {
             // The save object is used without a reference while no listener runs: the record is written through it.
-            auto& plainPocket = static_cast<PlainPocket<T>&>(*pocket);
             const Saving::ASaveObject* heldRoot =
                 savesToWallet && _saveObjectDirty.Alive() != nullptr ? _saveObjectDirty.Root() : nullptr;
-            const T delta = store(plainPocket, heldRoot);
-            const CurrencyChange<T> change = pocket->RaiseChange(
-                delta, Heard<T, &Wallet::ForwardChange<T>>(pocket->_signalOnCurrencyChange, _signalOnCurrencyChange));
-            // Looked up again: a listener may have dropped the object, or disposed the wallet, which then forgot it.
-            _saveObjectDirty.SetDirtyWhileAlive(flag);
-            // ApplyChangeToDisplayValue, whose SetDisplayValue a plain pocket does not override.
-            pocket->ShowDisplayValue(
-                CurrencyArithmetic::Add<T>(pocket->_displayValue, change.ChangeDelta),
-                Heard<T, &Wallet::ForwardDisplayChange<T>>(pocket->_signalOnCurrencyDisplayValueChange,
-                                                           _signalOnCurrencyDisplayValueChange));
+            ApplyPlain<T>(static_cast<PlainPocket<T>&>(*pocket), heldRoot, flag, store);
             return true;
         }
         Entry<T> entry = op(*pocket);
         _saveObjectDirty.SetDirty(flag);
         return Applied(std::move(entry));
     }
-    // False when the pocket's signal would call only this wallet's Forwarder, and the wallet's signal nobody: the
+    // The change of a plain pocket, its record written through heldRoot when given.
+    template <class T, class StoreHalf>
+    [[gnu::always_inline]] void ApplyPlain(PlainPocket<T>& pocket, const Saving::ASaveObject* heldRoot, DirtyFlag flag,
+                                           StoreHalf& store)
+    {
+        const T delta = store(pocket, heldRoot);
+        const Forwarders<T>& forwarders = ForwardersOf<T>();
+        pocket.RaiseChangeInline(delta,
+                                 Heard<T>(pocket._signalOnCurrencyChange, forwarders.Change, _signalOnCurrencyChange));
+        // Looked up again: a listener may have dropped the object, or disposed the wallet, which then forgot it.
+        _saveObjectDirty.SetDirtyWhileAlive(flag);
+        // ApplyChangeToDisplayValue (the change's delta is delta), whose SetDisplayValue a plain pocket does not
+        // override.
+        pocket.ShowDisplayValue(CurrencyArithmetic::Add<T>(pocket._displayValue, delta),
+                                Heard<T>(pocket._signalOnCurrencyDisplayValueChange, forwarders.Display,
+                                         _signalOnCurrencyDisplayValueChange));
+    }
+    // False when the pocket's signal would call only this wallet's forwarder, and the wallet's signal nobody: the
     // dispatch would do nothing.
-    template <class T, void (Wallet::*Forwarder)(ACurrencyPocket<T>*, CurrencyChange<T>)>
-    bool Heard(const typename ACurrencyPocket<T>::ChangeSignal& pocketSignal,
-               const std::unique_ptr<ChangeSignal>& walletSignal) const
+    template <class T>
+    [[gnu::always_inline]] bool Heard(const typename ACurrencyPocket<T>::ChangeSignal& pocketSignal,
+                                      const typename ACurrencyPocket<T>::ChangeSignal::Callback& forwarder,
+                                      const std::unique_ptr<ChangeSignal>& walletSignal) const
     {
         if (walletSignal && walletSignal->HasListeners())
             return true;
-        return !pocketSignal.CallsOnly([this](const auto& listener) { return listener.IsMethod(this, Forwarder); });
+        return !pocketSignal.CallsOnly([&forwarder](const auto& listener) { return listener.CallsSameAs(forwarder); });
     }
     template <class T> static bool Applied(Entry<T> entry)
     {
@@ -627,8 +635,28 @@ private:
     template <class T> bool HandOut(const CurrencyAnimatedChange<T>& change, ACurrencyPocket<T>& pocket);
     template <class T> void Hook(ACurrencyPocket<T>& pocket);
     template <class T> void Unhook(ACurrencyPocket<T>& pocket);
-    template <class T> void ForwardChange(ACurrencyPocket<T>* pocket, CurrencyChange<T> change);
-    template <class T> void ForwardDisplayChange(ACurrencyPocket<T>* pocket, CurrencyChange<T> change);
+    template <class T> void ForwardChange(ACurrencyPocket<T>* pocket, const CurrencyChange<T>& change);
+    template <class T> void ForwardDisplayChange(ACurrencyPocket<T>* pocket, const CurrencyChange<T>& change);
+    // The wallet's listeners of its pockets' signals of T, made once: hooked and unhooked as they are, and compared
+    // with a pocket's only listener by two words.
+    template <class T> struct Forwarders
+    {
+        using Callback = typename ACurrencyPocket<T>::ChangeSignal::Callback;
+        explicit Forwarders(Wallet* wallet)
+            : Change(Callback::Bind(wallet, &Wallet::ForwardChange<T>)),
+              Display(Callback::Bind(wallet, &Wallet::ForwardDisplayChange<T>))
+        {
+        }
+        const Callback Change;
+        const Callback Display;
+    };
+    template <class T> const Forwarders<T>& ForwardersOf() const
+    {
+        if constexpr (std::is_same_v<T, int32_t>)
+            return _intForwarders;
+        else
+            return _doubleForwarders;
+    }
     void HookPocket(const PocketPtr& pocket);
     void UnhookPocket(const PocketPtr& pocket);
 
@@ -647,6 +675,8 @@ private:
     std::unique_ptr<ChangeSignal> _signalOnCurrencyChange;
     std::unique_ptr<ChangeSignal> _signalOnCurrencyDisplayValueChange;
     std::unique_ptr<PocketCreatedSignal> _signalOnPocketCreated;
+    const Forwarders<int32_t> _intForwarders{this};
+    const Forwarders<double> _doubleForwarders{this};
     Engine::Ptr<IWalletData> _walletData;
     PocketMap _safePocketsDictionary;
     std::vector<PocketPtr> _pocketsInOrder;

@@ -12,10 +12,12 @@ CurrencyOverlayItem::~CurrencyOverlayItem() { Follow(false); }
 CurrencyOverlayItem::CurrencyOverlayItem()
     // Raw: the item takes them off the pocket and the button before it goes.
     : _clickListener([this] { OnClick(); }),
-      _intListener(
-          [this](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t> change) { HandleIntCurrencyChange(change); }),
-      _doubleListener(
-          [this](ACurrencyPocket<double>*, CurrencyChange<double> change) { HandleDoubleCurrencyChange(change); })
+      _intListener([this](ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>& change) {
+          HandleIntCurrencyChange(change);
+      }),
+      _doubleListener([this](ACurrencyPocket<double>*, const CurrencyChange<double>& change) {
+          HandleDoubleCurrencyChange(change);
+      })
 {
 }
 
@@ -57,12 +59,12 @@ template <class T> void CurrencyOverlayItem::Trigger(T delta)
     animator->SetTrigger(delta > T{} ? _animatorHashFlash : _animatorHashSpent);
 }
 
-void CurrencyOverlayItem::HandleIntCurrencyChange(CurrencyChange<int32_t> change)
+void CurrencyOverlayItem::HandleIntCurrencyChange(const CurrencyChange<int32_t>& change)
 {
     Trigger<int32_t>(change.ChangeDelta);
 }
 
-void CurrencyOverlayItem::HandleDoubleCurrencyChange(CurrencyChange<double> change)
+void CurrencyOverlayItem::HandleDoubleCurrencyChange(const CurrencyChange<double>& change)
 {
     Trigger<double>(change.ChangeDelta);
 }

@@ -42,9 +42,9 @@ public:
     const Engine::Ptr<ACurrencyPocket<>>& CurrencyPocket() const { return _pocket; }
 
     /// A display change of a whole-number currency: the animator's flash or spent trigger for a non-zero delta.
-    virtual void HandleIntCurrencyChange(CurrencyChange<int32_t> change);
+    virtual void HandleIntCurrencyChange(const CurrencyChange<int32_t>& change);
     /// The same for a fractional currency.
-    virtual void HandleDoubleCurrencyChange(CurrencyChange<double> change);
+    virtual void HandleDoubleCurrencyChange(const CurrencyChange<double>& change);
     /// A click on the button; nothing here.
     virtual void OnClick() {}
 
@@ -68,8 +68,8 @@ private:
     Engine::Ptr<ACurrencyPocket<>> _pocket;
     bool _following = false;
     Engine::Delegate<void()> _clickListener;
-    Engine::Delegate<void(ACurrencyPocket<int32_t>*, CurrencyChange<int32_t>)> _intListener;
-    Engine::Delegate<void(ACurrencyPocket<double>*, CurrencyChange<double>)> _doubleListener;
+    Engine::Delegate<void(ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>&)> _intListener;
+    Engine::Delegate<void(ACurrencyPocket<double>*, const CurrencyChange<double>&)> _doubleListener;
 };
 
 } // namespace Vesk::CurrencySystem::Overlay

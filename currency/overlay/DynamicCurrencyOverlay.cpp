@@ -34,11 +34,11 @@ DynamicCurrencyOverlay::DynamicCurrencyOverlay()
     _currencyListener =
         ItemSignal::Callback([this](DynamicCurrencyOverlayItem* item) { HandleCurrencyUpdatedEvent(item); });
     _intDisplayListener =
-        decltype(_intDisplayListener)([this](ACurrencyPocket<int32_t>* pocket, CurrencyChange<int32_t> change) {
+        decltype(_intDisplayListener)([this](ACurrencyPocket<int32_t>* pocket, const CurrencyChange<int32_t>& change) {
             OnCurrencyDisplayValueChange(pocket, change);
         });
     _doubleDisplayListener =
-        decltype(_doubleDisplayListener)([this](ACurrencyPocket<double>* pocket, CurrencyChange<double> change) {
+        decltype(_doubleDisplayListener)([this](ACurrencyPocket<double>* pocket, const CurrencyChange<double>& change) {
             OnCurrencyDisplayValueChange(pocket, change);
         });
 }
@@ -399,7 +399,7 @@ bool DynamicCurrencyOverlay::TryHandleCurrencyAnimatedChange(ACurrencyPocket<dou
 }
 
 template <class T>
-void DynamicCurrencyOverlay::HandleDisplayValueChange(ACurrencyPocket<T>* pocket, CurrencyChange<T> change)
+void DynamicCurrencyOverlay::HandleDisplayValueChange(ACurrencyPocket<T>* pocket, const CurrencyChange<T>& change)
 {
     if (pocket == nullptr)
         return;
@@ -413,20 +413,20 @@ void DynamicCurrencyOverlay::HandleDisplayValueChange(ACurrencyPocket<T>* pocket
 }
 
 void DynamicCurrencyOverlay::OnCurrencyDisplayValueChange(ACurrencyPocket<int32_t>* pocket,
-                                                          CurrencyChange<int32_t> change)
+                                                          const CurrencyChange<int32_t>& change)
 {
     HandleDisplayValueChange<int32_t>(pocket, change);
 }
 
 void DynamicCurrencyOverlay::OnCurrencyDisplayValueChange(ACurrencyPocket<double>* pocket,
-                                                          CurrencyChange<double> change)
+                                                          const CurrencyChange<double>& change)
 {
     HandleDisplayValueChange<double>(pocket, change);
 }
 
 template <class T>
 void DynamicCurrencyOverlay::AnimateCurrencySpend(const Engine::Ptr<Item>& item, ACurrencyPocket<T>& pocket,
-                                                  CurrencyChange<T> change)
+                                                  const CurrencyChange<T>& change)
 {
     using DefinitionPromise = CurrencyFlyIn::MultiCurrencyChunksManager::DefinitionPromise;
     auto shown = Engine::MakeObject<DefinitionPromise>();

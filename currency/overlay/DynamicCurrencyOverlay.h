@@ -88,8 +88,8 @@ public:
     bool TryHandleCurrencyAnimatedChange(ACurrencyPocket<double>& pocket,
                                          const CurrencyAnimatedChange<double>& change) override;
     /// Listener of a watched pocket's display value.
-    virtual void OnCurrencyDisplayValueChange(ACurrencyPocket<int32_t>* pocket, CurrencyChange<int32_t> change);
-    virtual void OnCurrencyDisplayValueChange(ACurrencyPocket<double>* pocket, CurrencyChange<double> change);
+    virtual void OnCurrencyDisplayValueChange(ACurrencyPocket<int32_t>* pocket, const CurrencyChange<int32_t>& change);
+    virtual void OnCurrencyDisplayValueChange(ACurrencyPocket<double>* pocket, const CurrencyChange<double>& change);
     /// Handles the pocket's animated changes and follows its display value.
     virtual void TryRegisterCallbacks(const Engine::Ptr<ACurrencyPocket<>>& pocket);
     virtual void UnregisterCallbacks(const Engine::Ptr<ACurrencyPocket<>>& pocket);
@@ -119,9 +119,10 @@ protected:
 
 private:
     template <class T> bool HandleAnimatedChange(ACurrencyPocket<T>& pocket, const CurrencyAnimatedChange<T>& change);
-    template <class T> void HandleDisplayValueChange(ACurrencyPocket<T>* pocket, CurrencyChange<T> change);
+    template <class T> void HandleDisplayValueChange(ACurrencyPocket<T>* pocket, const CurrencyChange<T>& change);
     template <class T>
-    void AnimateCurrencySpend(const Engine::Ptr<Item>& item, ACurrencyPocket<T>& pocket, CurrencyChange<T> change);
+    void AnimateCurrencySpend(const Engine::Ptr<Item>& item, ACurrencyPocket<T>& pocket,
+                              const CurrencyChange<T>& change);
     Engine::Ptr<Item> AddOverlayItem(Location location, const DefinitionPtr& definition);
     const Engine::Ptr<Engine::Transform>& GetParent(Location location) const;
     void ReleaseItem(const Engine::Ptr<Item>& item);
@@ -143,8 +144,8 @@ private:
     std::vector<Engine::Ptr<ACurrencyPocket<>>> _watchedCurrencyPockets;
     ItemSignal::Callback _stateListener;
     ItemSignal::Callback _currencyListener;
-    Engine::Delegate<void(ACurrencyPocket<int32_t>*, CurrencyChange<int32_t>)> _intDisplayListener;
-    Engine::Delegate<void(ACurrencyPocket<double>*, CurrencyChange<double>)> _doubleDisplayListener;
+    Engine::Delegate<void(ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>&)> _intDisplayListener;
+    Engine::Delegate<void(ACurrencyPocket<double>*, const CurrencyChange<double>&)> _doubleDisplayListener;
 };
 
 } // namespace Vesk::CurrencySystem::Overlay

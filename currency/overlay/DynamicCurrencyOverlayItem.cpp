@@ -280,13 +280,13 @@ void DynamicCurrencyOverlayItem::AnimateNotEnoughCurrency()
             ->SetId(id);
 }
 
-void DynamicCurrencyOverlayItem::HandleIntCurrencyChange(CurrencyChange<int32_t> change)
+void DynamicCurrencyOverlayItem::HandleIntCurrencyChange(const CurrencyChange<int32_t>& change)
 {
     CurrencyOverlayItem::HandleIntCurrencyChange(change);
     _onCurrencyUpdatedEvent.Dispatch(this);
 }
 
-void DynamicCurrencyOverlayItem::HandleDoubleCurrencyChange(CurrencyChange<double> change)
+void DynamicCurrencyOverlayItem::HandleDoubleCurrencyChange(const CurrencyChange<double>& change)
 {
     CurrencyOverlayItem::HandleDoubleCurrencyChange(change);
     _onCurrencyUpdatedEvent.Dispatch(this);

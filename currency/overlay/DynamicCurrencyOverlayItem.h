@@ -101,8 +101,8 @@ public:
     /// Flashes the icon and the amount red and shakes them.
     void AnimateNotEnoughCurrency();
 
-    void HandleIntCurrencyChange(CurrencyChange<int32_t> change) override;
-    void HandleDoubleCurrencyChange(CurrencyChange<double> change) override;
+    void HandleIntCurrencyChange(const CurrencyChange<int32_t>& change) override;
+    void HandleDoubleCurrencyChange(const CurrencyChange<double>& change) override;
 
     /// Reads the three delays and "NotifyWhenTimerActive".
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;

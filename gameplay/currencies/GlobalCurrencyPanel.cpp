@@ -93,12 +93,12 @@ bool GlobalCurrencyPanel::TryHandleCurrencyAnimatedChange(Pocket<double>& pocket
     return FlyIn(pocket, change);
 }
 
-void GlobalCurrencyPanel::OnCurrencyDisplayValueChange(Pocket<int32_t>* pocket, Change<int32_t> change)
+void GlobalCurrencyPanel::OnCurrencyDisplayValueChange(Pocket<int32_t>* pocket, const Change<int32_t>& change)
 {
     ShowSpending(pocket, change);
 }
 
-void GlobalCurrencyPanel::OnCurrencyDisplayValueChange(Pocket<double>* pocket, Change<double> change)
+void GlobalCurrencyPanel::OnCurrencyDisplayValueChange(Pocket<double>* pocket, const Change<double>& change)
 {
     ShowSpending(pocket, change);
 }
@@ -168,7 +168,7 @@ template <class T> void GlobalCurrencyPanel::DetachTyped(Pocket<T>& pocket)
 template <class T>
 typename GlobalCurrencyPanel::Pocket<T>::ChangeSignal::Callback GlobalCurrencyPanel::DisplayValueListener()
 {
-    using Listener = void (GlobalCurrencyPanel::*)(Pocket<T>*, Change<T>);
+    using Listener = void (GlobalCurrencyPanel::*)(Pocket<T>*, const Change<T>&);
     return Pocket<T>::ChangeSignal::Callback::Bind(
         this, static_cast<Listener>(&GlobalCurrencyPanel::OnCurrencyDisplayValueChange));
 }

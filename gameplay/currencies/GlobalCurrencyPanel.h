@@ -47,8 +47,8 @@ public:
     bool TryHandleCurrencyAnimatedChange(Pocket<int32_t>& pocket, const AnimatedChange<int32_t>& change) override;
     bool TryHandleCurrencyAnimatedChange(Pocket<double>& pocket, const AnimatedChange<double>& change) override;
     /// A fall of a watched display value shows a subtraction chunk at the currency's counter.
-    void OnCurrencyDisplayValueChange(Pocket<int32_t>* pocket, Change<int32_t> change);
-    void OnCurrencyDisplayValueChange(Pocket<double>* pocket, Change<double> change);
+    void OnCurrencyDisplayValueChange(Pocket<int32_t>* pocket, const Change<int32_t>& change);
+    void OnCurrencyDisplayValueChange(Pocket<double>* pocket, const Change<double>& change);
 
 protected:
     /// Links the child views, registers the service and waits for the currency manager.

@@ -229,7 +229,7 @@ void AnalyticsManager::SubscribeToPocket(const Engine::Ptr<Vesk::CurrencySystem:
         return;
     RegisterSignalListener(
         kept->SignalOnCurrencyChange(),
-        IntPocket::ChangeSignal::Callback([this, propertyName](IntPocket* pocket, IntPocket::Change) {
+        IntPocket::ChangeSignal::Callback([this, propertyName](IntPocket* pocket, const IntPocket::Change&) {
             if (pocket != nullptr)
                 SetUserProperty(propertyName, Engine::ToInvariantString(pocket->Value()));
         }));

@@ -310,6 +310,14 @@ public:
         return std::memcmp(bits, _binding.method, DelegateDetail::MethodBytes) == 0;
     }
 
+    /// True when a call of this delegate runs what a call of `direct` runs: the same function on the same object
+    /// (a weak one may skip it). `direct` calls directly (CallsDirectly()); two words compared, for a check on a hot
+    /// path that IsMethod would weigh on.
+    bool CallsSameAs(const Delegate& direct) const
+    {
+        return _binding.call == direct._binding.call && _binding.self == direct._binding.self;
+    }
+
     /// A hash of the identity: equal delegates hash alike (for sets and indexes of delegates of any kind).
     std::size_t IdentityHash() const
     {

@@ -67,8 +67,9 @@ public:
     bool Empty() const { return _live.load(std::memory_order_acquire) == 0; }
 
     /// True when the set is exactly one delegate for which `match` answers true. Answered on the owner's thread
-    /// only (false elsewhere, and before the first walk): there no other thread frees what it reads.
-    template <class Match> bool HoldsOnly(Match&& match) const
+    /// only (false elsewhere, and before the first walk): there no other thread frees what it reads. Inlined: it
+    /// stands in for a dispatch on a hot path.
+    template <class Match> [[gnu::always_inline]] bool HoldsOnly(Match&& match) const
     {
         if (_live.load(std::memory_order_relaxed) != 1)
             return false;

@@ -48,7 +48,10 @@ public:
     void RemoveOnce(const Callback& callback) { OnceListener.Remove(callback); }
 
     /// Calls the listeners, then the once-listeners (then emptied), then the base listeners.
-    virtual void Dispatch(Args... args)
+    virtual void Dispatch(Args... args) { DispatchInline(args...); }
+    /// Dispatch inlined into the caller, for a signal known to be of this very class (a member, not a subclass's
+    /// Dispatch): a hot caller saves the call and keeps its arguments in registers.
+    [[gnu::always_inline]] void DispatchInline(Args... args)
     {
         // Each walk covers the set as it was when the walk began: listeners may change it meanwhile. A
         // listener that destroys the signal ends the dispatch after the walk under way.
@@ -62,7 +65,7 @@ public:
     bool HasListeners() const { return !Listener.Empty() || !OnceListener.Empty() || HasBaseListeners(); }
     /// True when a dispatch would call just the one persistent listener for which `match` answers true: its
     /// owner may then do that listener's work itself. Only ever true on the thread that walks the signal.
-    template <class Match> bool CallsOnly(Match&& match) const
+    template <class Match> [[gnu::always_inline]] bool CallsOnly(Match&& match) const
     {
         return Listener.HoldsOnly(match) && OnceListener.Empty() && !HasBaseListeners();
     }

@@ -53,7 +53,7 @@ protected:
         auto pocket = wallet->GetCurrencyPocket<T>(currency);
         auto& steps = StepsOf<T>();
         pocket->SignalOnCurrencyDisplayValueChange().AddListener(
-            [&steps](ACurrencyPocket<T>*, CurrencyChange<T> change) { steps.push_back(change.ChangeDelta); });
+            [&steps](ACurrencyPocket<T>*, const CurrencyChange<T>& change) { steps.push_back(change.ChangeDelta); });
         return steps;
     }
     template <class T> std::vector<T>& StepsOf()

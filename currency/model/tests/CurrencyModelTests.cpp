@@ -372,11 +372,11 @@ TEST_F(CurrencyModelTest, ARealChangeSignalsAtOnceAndTheDisplayFollowsWhenApplie
     const auto pocket = std::dynamic_pointer_cast<ACurrencyPocket<int32_t>>(gold->CreateNewCurrencyPocket({}));
     pocket->SyncDisplayValue(false);
     std::vector<std::pair<int32_t, int32_t>> real, shown;
-    pocket->SignalOnCurrencyChange().AddListener([&](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t> change) {
+    pocket->SignalOnCurrencyChange().AddListener([&](ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>& change) {
         real.emplace_back(change.ChangeDelta, change.CurrentValue);
     });
     pocket->SignalOnCurrencyDisplayValueChange().AddListener(
-        [&](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t> change) {
+        [&](ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>& change) {
             shown.emplace_back(change.ChangeDelta, change.CurrentValue);
         });
     auto entry = pocket->Add(50);
@@ -507,11 +507,12 @@ TEST_F(CurrencyModelTest, AWalletChangeSignalsThenMarksThenShowsWhateverThePocke
         const auto note = [&events](const std::string& what, int32_t delta, int32_t current) {
             events.push_back(what + " " + std::to_string(delta) + " " + std::to_string(current));
         };
-        pocket->SignalOnCurrencyChange().AddListener([&](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t> change) {
-            note("real", change.ChangeDelta, change.CurrentValue);
-        });
+        pocket->SignalOnCurrencyChange().AddListener(
+            [&](ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>& change) {
+                note("real", change.ChangeDelta, change.CurrentValue);
+            });
         pocket->SignalOnCurrencyDisplayValueChange().AddListener(
-            [&](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t> change) {
+            [&](ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>& change) {
                 note("shown", change.ChangeDelta, change.CurrentValue);
             });
         wallet->SignalOnCurrencyChange().AddListener([&](ACurrencyPocket<>*, const ICurrencyChange* change) {
@@ -542,7 +543,7 @@ TEST_F(CurrencyModelTest, AWalletHearsItsPocketsBetweenTheListenersAddedBeforeAn
     const auto wallet = MakeWallet();
     std::vector<std::string> events;
     const auto listen = [&events](ACurrencyPocket<int32_t>::ChangeSignal& signal, std::string what) {
-        signal.AddListener([&events, what](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t> change) {
+        signal.AddListener([&events, what](ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>& change) {
             events.push_back(what + " " + std::to_string(change.ChangeDelta));
         });
     };
@@ -586,11 +587,11 @@ TEST_F(CurrencyModelTest, EveryKindOfListenerOfAPocketOrItsWalletHearsAWalletCha
     const std::vector<Case> cases = {
         {"on the pocket",
          [](PocketSignal& pocket, Wallet::ChangeSignal&, int& heard) {
-             pocket.AddListener([&heard](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t>) { ++heard; });
+             pocket.AddListener([&heard](ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>&) { ++heard; });
          }},
         {"once on the pocket",
          [](PocketSignal& pocket, Wallet::ChangeSignal&, int& heard) {
-             pocket.AddOnce([&heard](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t>) { ++heard; });
+             pocket.AddOnce([&heard](ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>&) { ++heard; });
          }},
         {"base on the pocket",
          [](PocketSignal& pocket, Wallet::ChangeSignal&, int& heard) {
@@ -634,9 +635,9 @@ TEST_F(CurrencyModelTest, AWalletDisposedByAListenerKeepsTheChangedPocketUntilTh
     Engine::Weak<ACurrencyPocket<int32_t>> watched = wallet->GetCurrencyPocket<int32_t>(gold);
     int32_t shown = 0;
     watched.lock()->SignalOnCurrencyChange().AddListener(
-        [&](ACurrencyPocket<int32_t>*, CurrencyChange<int32_t>) { wallet->Dispose(); });
+        [&](ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>&) { wallet->Dispose(); });
     watched.lock()->SignalOnCurrencyDisplayValueChange().AddListener(
-        [&](ACurrencyPocket<int32_t>* pocket, CurrencyChange<int32_t>) { shown = pocket->DisplayValue(); });
+        [&](ACurrencyPocket<int32_t>* pocket, const CurrencyChange<int32_t>&) { shown = pocket->DisplayValue(); });
 
     EXPECT_TRUE(wallet->AddCurrency<int32_t>(gold, 5, DirtyFlag::Immediate));
     EXPECT_EQ(shown, 105) << "the display followed on the pocket the wallet let go of";

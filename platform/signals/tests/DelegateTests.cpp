@@ -81,6 +81,40 @@ TEST(DelegateTest, IdentityFollowsFunctionAndTarget)
     }
 }
 
+// CallsSameAs stands in for equality where a skipped call must be the very call: it may say false for an equal
+// delegate, never true for one that runs something else.
+TEST(DelegateTest, CallsSameAsHoldsOnlyForTheSameFunctionOnTheSameObject)
+{
+    auto first = MakeObject<Receiver>();
+    auto second = MakeObject<Receiver>();
+    const IntDelegate direct = IntDelegate::Bind(first, &Receiver::OnOther);
+    auto lambda = [](int) {};
+    const IntDelegate lambdaDelegate = lambda;
+    ASSERT_TRUE(direct.CallsDirectly());
+    ASSERT_TRUE(lambdaDelegate.CallsDirectly());
+
+    struct Case
+    {
+        const char* name;
+        IntDelegate a;
+        const IntDelegate& direct;
+        bool same;
+    };
+    const Case cases[] = {
+        {"a copy", direct, direct, true},
+        {"bound again, raw", IntDelegate::Bind(first.get(), &Receiver::OnOther), direct, true},
+        {"bound again, weak", IntDelegate::BindWeak(Weak<Receiver>(first), &Receiver::OnOther), direct, true},
+        {"other target", IntDelegate::Bind(second, &Receiver::OnOther), direct, false},
+        {"other method", IntDelegate::Bind(first, &Receiver::OnValue), direct, false},
+        {"a free function", IntDelegate(&FreeA), direct, false},
+        {"empty", IntDelegate(), direct, false},
+        {"a copy of a lambda delegate", IntDelegate(lambdaDelegate), lambdaDelegate, true},
+        {"the lambda wrapped again", IntDelegate(lambda), lambdaDelegate, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.a.CallsSameAs(c.direct), c.same) << c.name;
+}
+
 TEST(DelegateTest, CallsWhatItWasMadeFrom)
 {
     auto receiver = MakeObject<Receiver>();

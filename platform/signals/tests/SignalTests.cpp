@@ -180,6 +180,26 @@ TEST(SignalBaseTest, BaseListenersGetBoxedArgumentsAndTypes)
     EXPECT_TRUE(Signal<>().GetTypes().empty());
 }
 
+// A signal may pass a value by reference: its listeners read the dispatcher's value, its base listeners get a copy
+// boxed under the value's type, which outlives the dispatch.
+TEST(SignalBaseTest, AReferenceArgumentIsPassedAsItIsAndBoxedAsACopy)
+{
+    Signal<const std::string&> signal;
+    const std::string* seen = nullptr;
+    std::vector<Any> received;
+    signal.AddListener([&seen](const std::string& text) { seen = &text; });
+    signal.AddListener(BaseSignalListener([&](IBaseSignal&, const std::vector<Any>& args) { received = args; }));
+    {
+        std::string text = "sent";
+        signal.Dispatch(text);
+        EXPECT_EQ(seen, &text);
+        text = "changed";
+    }
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].As<std::string>(), "sent");
+    EXPECT_EQ(signal.GetTypes(), (std::vector<std::type_index>{typeid(std::string)}));
+}
+
 TEST(SignalBindingTest, DispatchCanBeBoundAndFoundAgain)
 {
     Signal<> signal;
