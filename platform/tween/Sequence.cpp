@@ -246,9 +246,14 @@ void Sequence::LayOutTree()
                 item.tween->_treeRoot = this;
     }
     DropFlat();
-    // A record holds a step per entry and one more per nested sequence: frames never allocate for it.
+    // A walk records at most one step per tween entry (callbacks take none): frames never allocate for the record,
+    // and its steps take no more lines and pages than they fill.
+    size_t tweenCount = 0;
+    for (const Entry& entry : _treeEntries)
+        tweenCount += entry.tween != nullptr ? 1 : 0;
     _flatSteps.clear();
-    _flatSteps.reserve(entryCount + tree.size());
+    _flatSteps.shrink_to_fit();
+    _flatSteps.reserve(tweenCount);
 }
 
 void Sequence::DetachTree()
