@@ -251,9 +251,22 @@ void Sequence::LayOutTree()
     size_t tweenCount = 0;
     for (const Entry& entry : _treeEntries)
         tweenCount += entry.tween != nullptr ? 1 : 0;
+    ReserveFlatSteps(tweenCount);
+}
+
+void Sequence::ReserveFlatSteps(size_t steps)
+{
+    DropFlat();
     _flatSteps.clear();
-    _flatSteps.shrink_to_fit();
-    _flatSteps.reserve(tweenCount);
+    _ownSteps.reset();
+    if (steps <= InlineSteps)
+        _flatSteps.first = _inlineSteps;
+    else
+    {
+        _ownSteps = std::make_unique<FlatStep[]>(steps);
+        _flatSteps.first = _ownSteps.get();
+    }
+    _flatSteps.capacity = static_cast<uint32_t>(steps);
 }
 
 void Sequence::DetachTree()
@@ -427,9 +440,15 @@ void Sequence::EnterLevel(WalkLevel& level, Sequence& entered, float at, bool ah
         PrefetchChild(level.entries[level.next + step * level.stride], at);
 }
 
-void Sequence::Record(FlatKind kind, const Entry& entry, int depth)
+Sequence::FlatStep* Sequence::Record(FlatKind kind, const Entry& entry, int depth)
 {
-    FlatStep step;
+    if (_flatSteps.count == _flatSteps.capacity)
+    {
+        DropFlat();
+        return nullptr;
+    }
+    FlatStep& step = _flatSteps.first[_flatSteps.count++];
+    step = FlatStep{};
     step.kind = kind;
     step.tween = entry.tween;
     step.plain = entry.plain;
@@ -439,7 +458,7 @@ void Sequence::Record(FlatKind kind, const Entry& entry, int depth)
     step.plainUntil = entry.plainUntil;
     step.rest = entry.rest;
     step.depth = static_cast<uint8_t>(depth);
-    _flatSteps.push_back(step);
+    return &step;
 }
 
 float Sequence::ReplayLimit(float stop, bool ahead)
@@ -510,10 +529,8 @@ float Sequence::NearestStop(bool ahead) const
                 if (entry.plainKind == Plain::Float)
                 {
                     if (record && _recording)
-                    {
-                        Record(FlatKind::Float, entry, depth);
-                        _flatSteps.back().elapsed = elapsed;
-                    }
+                        if (FlatStep* step = Record(FlatKind::Float, entry, depth))
+                            step->elapsed = elapsed;
                     WritePlain(entry, eased);
                 }
                 else
@@ -533,15 +550,14 @@ float Sequence::NearestStop(bool ahead) const
                         if (nested.EnterRender(eased, withCallbacks, at, ahead))
                         {
                             if (record && _recording)
-                            {
-                                Record(FlatKind::Enter, entry, depth);
-                                FlatStep& step = _flatSteps.back();
-                                step.ahead = ahead;
-                                step.Last() = at;
-                                step.Limit() = ReplayLimit(nested.NearestStop(ahead), ahead);
-                                step.elapsed = elapsed;
-                                entry.recordedGeneration = nested._generation;
-                            }
+                                if (FlatStep* step = Record(FlatKind::Enter, entry, depth))
+                                {
+                                    step->ahead = ahead;
+                                    step->Last() = at;
+                                    step->Limit() = ReplayLimit(nested.NearestStop(ahead), ahead);
+                                    step->elapsed = elapsed;
+                                    entry.recordedGeneration = nested._generation;
+                                }
                             state.above[depth] = level;
                             state.above[depth].header = &entry;
                             state.above[depth].headerStart = start;
