@@ -246,9 +246,27 @@ void Sequence::LayOutTree()
                 item.tween->_treeRoot = this;
     }
     DropFlat();
-    // A record holds a step per entry and one more per nested sequence: frames never allocate for it.
+    // A walk records at most one step per tween entry (callbacks take none): frames never allocate for the record,
+    // and its steps take no more lines and pages than they fill.
+    size_t tweenCount = 0;
+    for (const Entry& entry : _treeEntries)
+        tweenCount += entry.tween != nullptr ? 1 : 0;
+    ReserveFlatSteps(tweenCount);
+}
+
+void Sequence::ReserveFlatSteps(size_t steps)
+{
+    DropFlat();
     _flatSteps.clear();
-    _flatSteps.reserve(entryCount + tree.size());
+    _ownSteps.reset();
+    if (steps <= InlineSteps)
+        _flatSteps.first = _inlineSteps;
+    else
+    {
+        _ownSteps = std::make_unique<FlatStep[]>(steps);
+        _flatSteps.first = _ownSteps.get();
+    }
+    _flatSteps.capacity = static_cast<uint32_t>(steps);
 }
 
 void Sequence::DetachTree()
@@ -422,9 +440,15 @@ void Sequence::EnterLevel(WalkLevel& level, Sequence& entered, float at, bool ah
         PrefetchChild(level.entries[level.next + step * level.stride], at);
 }
 
-void Sequence::Record(FlatKind kind, const Entry& entry, int depth)
+Sequence::FlatStep* Sequence::Record(FlatKind kind, const Entry& entry, int depth)
 {
-    FlatStep step;
+    if (_flatSteps.count == _flatSteps.capacity)
+    {
+        DropFlat();
+        return nullptr;
+    }
+    FlatStep& step = _flatSteps.first[_flatSteps.count++];
+    step = FlatStep{};
     step.kind = kind;
     step.tween = entry.tween;
     step.plain = entry.plain;
@@ -434,7 +458,7 @@ void Sequence::Record(FlatKind kind, const Entry& entry, int depth)
     step.plainUntil = entry.plainUntil;
     step.rest = entry.rest;
     step.depth = static_cast<uint8_t>(depth);
-    _flatSteps.push_back(step);
+    return &step;
 }
 
 float Sequence::ReplayLimit(float stop, bool ahead)
@@ -505,10 +529,8 @@ float Sequence::NearestStop(bool ahead) const
                 if (entry.plainKind == Plain::Float)
                 {
                     if (record && _recording)
-                    {
-                        Record(FlatKind::Float, entry, depth);
-                        _flatSteps.back().elapsed = elapsed;
-                    }
+                        if (FlatStep* step = Record(FlatKind::Float, entry, depth))
+                            step->elapsed = elapsed;
                     WritePlain(entry, eased);
                 }
                 else
@@ -528,15 +550,14 @@ float Sequence::NearestStop(bool ahead) const
                         if (nested.EnterRender(eased, withCallbacks, at, ahead))
                         {
                             if (record && _recording)
-                            {
-                                Record(FlatKind::Enter, entry, depth);
-                                FlatStep& step = _flatSteps.back();
-                                step.ahead = ahead;
-                                step.Last() = at;
-                                step.Limit() = ReplayLimit(nested.NearestStop(ahead), ahead);
-                                step.elapsed = elapsed;
-                                entry.recordedGeneration = nested._generation;
-                            }
+                                if (FlatStep* step = Record(FlatKind::Enter, entry, depth))
+                                {
+                                    step->ahead = ahead;
+                                    step->Last() = at;
+                                    step->Limit() = ReplayLimit(nested.NearestStop(ahead), ahead);
+                                    step->elapsed = elapsed;
+                                    entry.recordedGeneration = nested._generation;
+                                }
                             state.above[depth] = level;
                             state.above[depth].header = &entry;
                             state.above[depth].headerStart = start;

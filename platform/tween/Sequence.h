@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -168,8 +169,8 @@ private:
         // replays end or its elapsed time is asked for; its render count stays as recorded.
         Enter,
     };
-    // One cache line per step.
-    struct alignas(64) FlatStep
+    // One cache line's size per step.
+    struct FlatStep
     {
         // What a replay reads of the child's entry, copied (it holds while the record does): the child, its frame
         // settings and its place; with `Rest`, the time it rests until or from in `at`.
@@ -193,6 +194,25 @@ private:
         float& Limit() { return plain.startValue; }
         float& Last() { return plain.endValue; }
         float Last() const { return plain.endValue; }
+    };
+    static_assert(sizeof(FlatStep) == 64, "a step is a cache line's size");
+    // The steps of a record held in the root itself, right after its replay state: a replay of a small tree
+    // reads one contiguous run of memory.
+    static constexpr uint32_t InlineSteps = 4;
+    // A record's steps, in the root's inline steps or, for a larger tree, an array of their own; as many as a
+    // walk may record (one per tween of the tree), so that frames never allocate for them.
+    struct FlatSteps
+    {
+        FlatStep* first = nullptr;
+        uint32_t count = 0;
+        uint32_t capacity = 0;
+
+        FlatStep* data() const { return first; }
+        size_t size() const { return count; }
+        FlatStep* begin() const { return first; }
+        FlatStep* end() const { return first + count; }
+        FlatStep& back() const { return first[count - 1]; }
+        void clear() { count = 0; }
     };
 
     void CheckBuildable() const;
@@ -240,6 +260,8 @@ private:
     // Hands the replay over to a walk at `step` (`after`: once the step was done, with the level's check), the
     // levels above it at `positions`, this root's at the render count `generation`.
     void ResumeWalk(const FlatStep& step, const float* positions, uint32_t generation, bool after);
+    // Makes room for a record of `steps` steps (drops the record).
+    void ReserveFlatSteps(size_t steps);
     // Writes what the replays since the record kept of the children to them.
     void WriteBackReplays();
     // The nearest stop from the last stops found, ahead or behind (none: infinite).
@@ -247,8 +269,9 @@ private:
     // The bound a replay's position must stay within, moving ahead or back, so that it meets nothing up to the
     // tolerance before `stop`, the nearest stop that way.
     static float ReplayLimit(float stop, bool ahead);
-    // The walk recorded what it did at a step; a step it cannot replay drops the record.
-    void Record(FlatKind kind, const Entry& entry, int depth);
+    // The walk recorded what it did at a step, answered for the caller to complete (none: no room, the record
+    // is dropped); a step it cannot replay drops the record.
+    FlatStep* Record(FlatKind kind, const Entry& entry, int depth);
     void DropFlat()
     {
         if (_recording)
@@ -302,13 +325,15 @@ private:
     float _stopsFrom = std::numeric_limits<float>::quiet_NaN();
     // A root's record, next: its last walk of its last walk, valid while nothing but replays moved the tree since,
     // for moves in the direction `_flatForward`; a replay or recording under way. The steps' array last: from
-    // `_active` to its end a replay reads 80 bytes, two cache lines wherever the allocation puts them.
+    // `_active` to its end a replay reads 72 bytes, and the inline steps follow.
     float _flatLimit = 0.0f;
     bool _flatValid = false;
     bool _flatForward = true;
     bool _flatRunning = false;
     bool _recording = false;
-    std::vector<FlatStep> _flatSteps;
+    FlatSteps _flatSteps;
+    FlatStep _inlineSteps[InlineSteps];
+    std::unique_ptr<FlatStep[]> _ownSteps;
     // Walks that could not be recorded since the last stop or change: a tree whose walks are not plain moves
     // stops trying.
     uint8_t _recordFailures = 0;
@@ -335,9 +360,9 @@ inline void Sequence::PrefetchReplaySteps() const
     if (!_flatValid)
         return;
     // As many lines as a long record's first steps take, whether or not there are as many: asking for a line
-    // costs no more than counting.
+    // costs no more than counting. The steps need not start a line: one more covers the last one's end.
     const auto first = reinterpret_cast<std::uintptr_t>(_flatSteps.data());
-    for (size_t i = 0; i < MaxPrefetchedSteps; ++i)
+    for (size_t i = 0; i <= MaxPrefetchedSteps; ++i)
         __builtin_prefetch(reinterpret_cast<const void*>(first + i * sizeof(FlatStep)));
 }
 

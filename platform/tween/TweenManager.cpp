@@ -22,7 +22,7 @@ constexpr size_t MinSlotsPrefetched = 1024;
 // How many slots ahead a long list's walk asks for the setter of a float tween's plain frame.
 constexpr size_t PrefetchDistance = 16;
 // What a root sequence's replay reads of it, from its last tween fields on: its position, stops and record.
-constexpr std::ptrdiff_t SequenceRootBytes = 80;
+constexpr std::ptrdiff_t SequenceRootBytes = 72;
 } // namespace
 
 // The root tweens of one timing, in the order they were made. Killed and moved tweens leave their slot until the

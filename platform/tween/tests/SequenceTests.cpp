@@ -615,3 +615,117 @@ TEST_F(TweenTest, ANestedTreeRunsAsItsFullWalkDoesFrameByFrame)
         EXPECT_FALSE(replayed.log.empty());
     }
 }
+
+namespace
+{
+// A tree small enough for the root to keep its record in itself: a nested sequence of a float and a callback,
+// joined by a float, then another, looping back and forth; built twice as `NestedTree` is.
+struct SmallTree
+{
+    float values[3] = {};
+    std::vector<std::string> log;
+    Ptr<Sequence> root;
+    Ptr<Sequence> inner;
+    Ptr<FloatTweener> tweens[3];
+    std::function<void(int, float)> onSet;
+
+    SmallTree()
+    {
+        auto make = [this](int k) {
+            tweens[k] = Tweens::To([this, k] { return values[k]; },
+                                   [this, k](float v) {
+                                       values[k] = v;
+                                       if (onSet)
+                                           onSet(k, v);
+                                   },
+                                   1.0f + static_cast<float>(k), 1.0f);
+            tweens[k]->SetEase(Ease::OutQuad);
+            return tweens[k];
+        };
+        inner = Tweens::NewSequence();
+        inner->Append(make(0)).AppendCallback([this] { log.push_back("inner"); });
+        root = Tweens::NewSequence();
+        root->Append(inner).Join(make(1)).Append(make(2)).SetLoops(4, LoopType::Yoyo);
+    }
+
+    std::string State() const
+    {
+        std::string state;
+        for (const Tween* tween :
+             {static_cast<const Tween*>(root.get()), static_cast<const Tween*>(inner.get()),
+              static_cast<const Tween*>(tweens[0].get()), static_cast<const Tween*>(tweens[1].get()),
+              static_cast<const Tween*>(tweens[2].get())})
+        {
+            char text[160];
+            std::snprintf(text, sizeof(text), "%a %d %d %d|", static_cast<double>(tween->Elapsed()),
+                          tween->CompletedLoops(), tween->IsComplete() ? 1 : 0, tween->IsActive() ? 1 : 0);
+            state += text;
+        }
+        for (float v : values)
+        {
+            char text[32];
+            std::snprintf(text, sizeof(text), "%a ", static_cast<double>(v));
+            state += text;
+        }
+        return state;
+    }
+};
+} // namespace
+
+TEST_F(TweenTest, ASmallNestedTreeRunsAsItsFullWalkDoesFrameByFrame)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<float> frames;
+        // Set on both trees before the first frame.
+        std::function<void(SmallTree&)> setup;
+        // How often the tweens' state is compared (the values and the log at every frame).
+        int stateEvery = 1;
+    };
+    const Case cases[] = {
+        {"steady frames through every loop", Frames(500, 1.0f / 60.0f), nullptr},
+        {"the state asked for only now and then", Frames(500, 1.0f / 60.0f), nullptr, 43},
+        {"uneven frames and jumps", Joined({Frames(30, 0.021f), {1.3f}, Frames(40, 0.013f), {2.9f}, Frames(90, 0.03f)}),
+         nullptr},
+        {"every setter reads the tree", Frames(300, 0.017f),
+         [](SmallTree& tree) {
+             tree.onSet = [&tree](int k, float) { tree.log.push_back(std::to_string(k) + " " + tree.State()); };
+         }},
+        {"a setter kills the root", Frames(80, 0.02f),
+         [](SmallTree& tree) {
+             tree.onSet = [&tree](int k, float v) {
+                 if (k != 1 || !(v > 1.6f) || !tree.root->IsActive())
+                     return;
+                 tree.log.push_back("kill");
+                 tree.root->Kill();
+             };
+         }},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        TweenManager::KillAll();
+        SmallTree replayed;
+        SmallTree walked;
+        if (test.setup)
+        {
+            test.setup(replayed);
+            test.setup(walked);
+        }
+        for (size_t frame = 0; frame < test.frames.size(); ++frame)
+        {
+            // A play state change of the root drops whatever it kept of its last walk.
+            walked.root->SetTimeScale(1.0f);
+            Step(1, test.frames[frame], test.frames[frame]);
+            if (static_cast<int>(frame) % test.stateEvery == 0)
+            {
+                ASSERT_EQ(replayed.State(), walked.State()) << "frame " << frame;
+            }
+            ASSERT_TRUE(std::equal(std::begin(replayed.values), std::end(replayed.values), std::begin(walked.values)))
+                << "frame " << frame;
+            ASSERT_EQ(replayed.log, walked.log) << "frame " << frame;
+        }
+        EXPECT_FALSE(replayed.log.empty());
+    }
+}
