@@ -29,6 +29,8 @@ struct FloatFrame
     /// Copies a float tween's values, answering its setter for the walk to call; none when its frames go through
     /// its own render (snapping, no setter).
     const std::function<void(float)>* CopyValues(const ValueTweener<float>& tween);
+    /// Whether `tween` is a float tween, from its plain render (no type lookup).
+    static inline bool IsFloatTween(const Tween& tween);
     /// The setter of a float tween whose values were copied.
     static inline const std::function<void(float)>& SetterOf(const ValueTweener<float>& tween);
 

@@ -66,11 +66,8 @@ struct TweenManager::TweenList
         // The eased fraction at `elapsed`, as the tween's own move within one of several loops finds it.
         [[gnu::always_inline]] float EasedAt(const PlainFrame& frame, float elapsed) const
         {
-            float position = elapsed - start;
-            if (position < 0.0f)
-                position = 0.0f;
-            else if (position > duration)
-                position = duration;
+            // The move's clamp, as two compares without branches (the length is above 0).
+            const float position = std::min(std::max(elapsed - start, 0.0f), duration);
             float fraction = position / duration;
             if (frame.mirrored)
                 fraction = 1.0f - fraction;
@@ -124,10 +121,12 @@ struct TweenManager::TweenList
             frame.mirrored = tween._loopType == LoopType::Yoyo && tween._loopIndex % 2 == 1;
         }
         // The common float tween without snapping: its lerp and setter are called from the walk itself.
-        if (const auto* floatTween = dynamic_cast<const FloatTweener*>(&tween))
-            frame.setter = frame.values.CopyValues(*floatTween);
-        // A loop of several qualifies once its move left it incomplete, as every move within it leaves it.
-        if (frame.setter != nullptr && frame.unitTimeScale && !frame.hasTarget && !(frame.looping && tween._complete))
+        if (FloatFrame::IsFloatTween(tween))
+            frame.setter = frame.values.CopyValues(static_cast<const FloatTweener&>(tween));
+        // A loop of several qualifies once its move left it incomplete, as every move within it leaves it, and
+        // with its elapsed time inside the loop's bounds: the steps never go back, so the walk checks only the end.
+        if (frame.setter != nullptr && frame.unitTimeScale && !frame.hasTarget &&
+            !(frame.looping && (tween._complete || !(frame.elapsed >= loops[slot].from))))
             frame.unitFloatStep = frame.ignoreTimeScale ? 2 : 1;
     }
 
@@ -277,12 +276,9 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
                         frame.values.Write(*frame.setter, frame.values.EasedAt(elapsed));
                         return;
                     }
-                    if (elapsed >= list.loops[i].from)
-                    {
-                        frame.elapsed = elapsed;
-                        frame.values.Write(*frame.setter, list.loops[i].EasedAt(frame, elapsed));
-                        return;
-                    }
+                    frame.elapsed = elapsed;
+                    frame.values.Write(*frame.setter, list.loops[i].EasedAt(frame, elapsed));
+                    return;
                 }
             }
             else if (frame.render != nullptr)

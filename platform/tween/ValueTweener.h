@@ -43,6 +43,8 @@ private:
 /// The float tween.
 using FloatTweener = ValueTweener<float>;
 
+inline bool FloatFrame::IsFloatTween(const Tween& tween) { return tween._plainRender == &FloatTweener::RenderPlain; }
+
 inline const std::function<void(float)>& FloatFrame::SetterOf(const FloatTweener& tween) { return tween._setter; }
 
 } // namespace Engine

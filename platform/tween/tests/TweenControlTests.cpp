@@ -507,6 +507,38 @@ TEST_F(TweenTest, ARunningTweensElapsedTimeFollowsItsFrames)
     EXPECT_EQ(ending->Elapsed(), 0.35f);
 }
 
+// The walk's own frames of looping float tweens write exactly what the tween's move to the same time writes, over
+// many loop crossings, for loop lengths whose bounds round and frame steps that do not divide them.
+TEST_F(TweenTest, LoopingFramesOfTheWalkMatchTheTweensOwnMove)
+{
+    constexpr float Lengths[] = {0.1f, 1.0f / 3.0f, 0.7f, 1.0f};
+    constexpr float Steps[] = {1.0f / 60.0f, 0.0173f};
+    for (const LoopType type : {LoopType::Yoyo, LoopType::Restart})
+        for (const Ease ease : {Ease::OutQuad, Ease::Linear})
+            for (const float length : Lengths)
+                for (const float step : Steps)
+                {
+                    SCOPED_TRACE(testing::Message()
+                                 << "type " << static_cast<int>(type) << " ease " << static_cast<int>(ease)
+                                 << " length " << length << " step " << step);
+                    float walked = 0.0f;
+                    float moved = 0.0f;
+                    auto tween = Tweens::To([&] { return walked; }, [&](float v) { walked = v; }, 5.0f, length);
+                    auto reference = Tweens::To([&] { return moved; }, [&](float v) { moved = v; }, 5.0f, length);
+                    for (auto* t : {tween.get(), reference.get()})
+                        t->SetEase(ease).SetLoops(-1, type);
+                    reference->Goto(0.0f, false);
+                    for (int frame = 0; frame < 400; ++frame)
+                    {
+                        Step(1, step, step);
+                        reference->Goto(tween->Elapsed(), false);
+                        ASSERT_EQ(walked, moved) << "frame " << frame;
+                        ASSERT_EQ(tween->CompletedLoops(), reference->CompletedLoops()) << "frame " << frame;
+                    }
+                    TweenManager::KillAll();
+                }
+}
+
 TEST_F(TweenTest, ASetterMayKillOrMakeTweensWhileTheWalkCallsIt)
 {
     // From the second frame on the setters are called from the manager's walk; on its third write the middle
