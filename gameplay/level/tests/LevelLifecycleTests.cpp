@@ -378,8 +378,12 @@ TEST_F(LevelLifecycleTest, AWorldWithoutMissionsIsRefusedWithAClearError)
 
 TEST_F(LevelLifecycleTest, AMissionPastTheAuthoredWavesIsRefusedAndTheProgressStays)
 {
-    // The sample game's first world has waves for its first two missions only.
+    // The first world's third mission loses its waves.
     const auto world = worlds->GetCurrentWorld();
+    auto missions = world->Definition()->Missions();
+    ASSERT_GT(missions.size(), 2u);
+    missions[2] = Engine::MakeObject<MissionConfig>();
+    world->Definition()->SetMissions(missions);
     world->SetCompletedMissions(2);
     ASSERT_EQ(world->CurrentMissionIndex(), 2);
     Engine::Task<> start = levels->StartMissionAsync();

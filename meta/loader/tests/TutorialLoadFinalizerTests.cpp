@@ -62,11 +62,8 @@ TEST_F(TutorialLoadFinalizerTest, TheMissionAlwaysStartsAndOnlyTheFirstMissionOf
         int32_t completedMissions;
         bool tutorialAccepts;
         bool expected;
-        // The sample's second world authors its missions without waves: such a mission does not start.
-        bool starts = true;
     };
-    const std::vector<Case> cases{
-        {0, 0, true, true}, {0, 0, false, true}, {0, 1, true, false}, {1, 0, true, false, false}};
+    const std::vector<Case> cases{{0, 0, true, true}, {0, 0, false, true}, {0, 1, true, false}, {1, 0, true, false}};
     auto tutorials = Engine::MakeObject<RecordingTutorialsManager>();
     Vesk::Core::GlobalManager::AGame::RegisterService<Vesk::Tutorials::ITutorialsManager>(tutorials);
     auto list = Engine::MakeObject<Tutorial::Scripts::TutorialStepList>();
@@ -90,12 +87,7 @@ TEST_F(TutorialLoadFinalizerTest, TheMissionAlwaysStartsAndOnlyTheFirstMissionOf
         EXPECT_EQ(finalized.Result(), entry.expected);
         const auto& level = levels->CurrentLevelInstance();
         EXPECT_EQ(tutorials->Started.size(), entry.expected ? 1U : 0U);
-        if (!entry.starts)
-        {
-            EXPECT_EQ(level, nullptr) << "a mission without waves is refused";
-            continue;
-        }
-        ASSERT_NE(level, nullptr) << "the mission runs in every other case";
+        ASSERT_NE(level, nullptr) << "the mission runs in every case";
         EXPECT_EQ(level->World()->WorldIndex(), entry.world);
         EXPECT_EQ(level->MissionIndex(), entry.completedMissions);
         if (!tutorials->Started.empty())
