@@ -48,7 +48,8 @@ void RunFrames(benchmark::State& state, const std::vector<float>& values)
 }
 
 // Float tweens with the baseline's ease, each writing its own float; the manager advances them once per frame.
-void BM_TweenUpdate(benchmark::State& state)
+// With `yoyo` each lasts one second and loops for ever as a yoyo: a loop's end every 60 frames.
+void RunFloatTweens(benchmark::State& state, bool yoyo)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
     TweenManager::KillAll();
@@ -56,27 +57,17 @@ void BM_TweenUpdate(benchmark::State& state)
     for (std::size_t i = 0; i < count; ++i)
     {
         float* value = &values[i];
-        Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, 1.0f, Duration)
-            ->SetEase(Ease::OutQuad);
+        auto tween = Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, 1.0f,
+                                yoyo ? YoyoDuration : Duration);
+        tween->SetEase(Ease::OutQuad);
+        if (yoyo)
+            tween->SetLoops(-1, LoopType::Yoyo);
     }
     RunFrames(state, values);
 }
 
-// The same float tweens, each of one second looping for ever as a yoyo: a loop's end every 60 frames.
-void BM_TweenUpdateYoyo(benchmark::State& state)
-{
-    const auto count = static_cast<std::size_t>(state.range(0));
-    TweenManager::KillAll();
-    std::vector<float> values(count, 0.0f);
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        float* value = &values[i];
-        Tweens::To([value] { return *value; }, [value](float v) { *value = v; }, 1.0f, YoyoDuration)
-            ->SetEase(Ease::OutQuad)
-            .SetLoops(-1, LoopType::Yoyo);
-    }
-    RunFrames(state, values);
-}
+void BM_TweenUpdate(benchmark::State& state) { RunFloatTweens(state, false); }
+void BM_TweenUpdateYoyo(benchmark::State& state) { RunFloatTweens(state, true); }
 
 void Write(float* value, float v) { *value = v; }
 void Write(const std::function<void(float)>& setter, float v) { setter(v); }

@@ -143,7 +143,27 @@ void AssetLoadContext::CheckReferenceKeys(const Json& reference, std::string_vie
 void AssetLoadContext::ReadFieldsOf(IAssetFieldReader& reader, const Json& fields,
                                     std::initializer_list<std::string_view> consumed)
 {
-    CheckedRead(fields, true, consumed, [&] { reader.ReadFields(fields, *this); });
+    // An object of its own holds the places read inside it: their clearers must not outlive it, even while the
+    // asset lives on (a list of such objects may be replaced).
+    Weak<void> own;
+    if (auto* object = dynamic_cast<Object*>(&reader))
+        own = object->weak_from_this();
+    if (own.expired())
+    {
+        CheckedRead(fields, true, consumed, [&] { reader.ReadFields(fields, *this); });
+        return;
+    }
+    _scopes.push_back({_scopes.back().Prefix, std::move(own), _scopes.back().Alive});
+    try
+    {
+        CheckedRead(fields, true, consumed, [&] { reader.ReadFields(fields, *this); });
+    }
+    catch (...)
+    {
+        _scopes.pop_back();
+        throw;
+    }
+    _scopes.pop_back();
 }
 
 std::string AssetLoadContext::FieldPath(std::string_view key) const

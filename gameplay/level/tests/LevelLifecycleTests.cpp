@@ -378,12 +378,15 @@ TEST_F(LevelLifecycleTest, AWorldWithoutMissionsIsRefusedWithAClearError)
 
 TEST_F(LevelLifecycleTest, AMissionPastTheAuthoredWavesIsRefusedAndTheProgressStays)
 {
-    // The first world's third mission loses its waves.
+    // The sample's first world with a third mission that has no waves.
+    const auto sample = worlds->GetCurrentWorld()->Definition();
+    auto partial = Engine::MakeObject<WorldDefinition>();
+    partial->SetSaveID("partial");
+    partial->SetMissions({sample->Missions()[0], sample->Missions()[1], Engine::MakeObject<MissionConfig>()});
+    auto group = Engine::MakeObject<WorldGroup>();
+    group->SetWorlds({partial}, {partial});
+    StartWorlds(group);
     const auto world = worlds->GetCurrentWorld();
-    auto missions = world->Definition()->Missions();
-    ASSERT_GT(missions.size(), 2u);
-    missions[2] = Engine::MakeObject<MissionConfig>();
-    world->Definition()->SetMissions(missions);
     world->SetCompletedMissions(2);
     ASSERT_EQ(world->CurrentMissionIndex(), 2);
     Engine::Task<> start = levels->StartMissionAsync();

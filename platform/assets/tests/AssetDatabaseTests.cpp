@@ -194,12 +194,24 @@ public:
     Ptr<ItemDefinition> m_Item;
 };
 
+// A list element that reads its own fields.
+class ShelfParcel : public Object, public IAssetFieldReader
+{
+public:
+    Ptr<ItemDefinition> m_Item;
+    void ReadFields(const Json& fields, AssetLoadContext& context) override
+    {
+        context.ReadReference(fields, "_Item", m_Item);
+    }
+};
+
 // Reads list elements in place, as list readers of the game do.
 class ShelfDefinition : public ScriptableObject
 {
 public:
     std::vector<ShelfSlot> m_Slots;
     std::vector<Ptr<ShelfBox>> m_Boxes;
+    std::vector<Ptr<ShelfParcel>> m_Parcels;
 
     void ReadFields(const Json& fields, AssetLoadContext& context) override
     {
@@ -219,6 +231,12 @@ public:
             context.ReadGuarded([weak = Weak<ShelfBox>(box)] { return !weak.expired(); },
                                 [&] { context.ReadReference(element, "_Item", box->m_Item); });
             m_Boxes.push_back(box);
+        });
+        // Unguarded: the element is an object of its own.
+        context.ReadArray(fields, "_Parcels", [&](const Json& element, int) {
+            auto parcel = MakeObject<ShelfParcel>();
+            context.ReadFieldsOf(*parcel, element);
+            m_Parcels.push_back(parcel);
         });
     }
 };
@@ -852,7 +870,7 @@ TEST_F(AssetDatabaseTest, AssetsReferringToEachOtherAreFreedOnUnload)
 TEST_F(AssetDatabaseTest, UnloadResetsListElementsOnlyWhileTheirListStillHoldsThem)
 {
     const char* shelf = R"({"$type": "Tests.ShelfDefinition", "_Slots": [{"_Item": {"$ref": "Sword"}}],
-                            "_Boxes": [{"_Item": {"$ref": "Sword"}}]})";
+                            "_Boxes": [{"_Item": {"$ref": "Sword"}}], "_Parcels": [{"_Item": {"$ref": "Sword"}}]})";
     folder.Write("Sword.json", R"({"$type": "Tests.ItemDefinition"})");
     folder.Write("Kept.json", shelf);
     folder.Write("Moved.json", shelf);
@@ -863,15 +881,21 @@ TEST_F(AssetDatabaseTest, UnloadResetsListElementsOnlyWhileTheirListStillHoldsTh
     ASSERT_TRUE(sword && kept && moved);
     ASSERT_EQ(moved->m_Slots.at(0).m_Item, sword);
     ASSERT_EQ(moved->m_Boxes.at(0)->m_Item, sword);
+    ASSERT_EQ(moved->m_Parcels.at(0)->m_Item, sword);
     Ptr<ShelfBox> keptBox = kept->m_Boxes.at(0);
+    Ptr<ShelfParcel> keptParcel = kept->m_Parcels.at(0);
 
     moved->m_Slots.reserve(moved->m_Slots.capacity() + 1); // the slots now live elsewhere
     Weak<ShelfBox> droppedBox = moved->m_Boxes[0];
     moved->m_Boxes.clear();
     ASSERT_TRUE(droppedBox.expired());
+    Weak<ShelfParcel> droppedParcel = moved->m_Parcels[0];
+    moved->m_Parcels.clear();
+    ASSERT_TRUE(droppedParcel.expired());
 
-    database.Clear(); // a write into the old storage is a use after free
+    database.Clear(); // a write into the old storage or a dropped element is a use after free
     EXPECT_EQ(moved->m_Slots[0].m_Item, sword);
     EXPECT_EQ(kept->m_Slots[0].m_Item, nullptr);
     EXPECT_EQ(keptBox->m_Item, nullptr);
+    EXPECT_EQ(keptParcel->m_Item, nullptr);
 }

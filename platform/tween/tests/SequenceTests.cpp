@@ -406,33 +406,77 @@ TEST_F(TweenTest, ASetterKillingEverythingDuringAGotoFromOutsideTheFrameFreesNot
 
 namespace
 {
-// A tree of nested sequences driving four floats, built twice: the first runs as any tree does, the second has its
-// root touched before every frame, so that it is walked in full each frame; both must agree on everything.
-struct NestedTree
+// The floats a test tree drives, its tweens and what its callbacks noted.
+template <int Count> struct TreeFloats
 {
-    float values[5] = {};
+    float values[Count] = {};
     std::vector<std::string> log;
+    Ptr<FloatTweener> tweens[Count];
+    // Called by every setter with the float's index and value.
+    std::function<void(int, float)> onSet;
+
+    Ptr<FloatTweener> Make(int k, float end, float duration, Ease ease)
+    {
+        tweens[k] = Tweens::To([this, k] { return values[k]; },
+                               [this, k](float v) {
+                                   values[k] = v;
+                                   if (onSet)
+                                       onSet(k, v);
+                               },
+                               end, duration);
+        tweens[k]->SetEase(ease);
+        return tweens[k];
+    }
+    void AddValues(std::string& state) const
+    {
+        for (float v : values)
+        {
+            char text[32];
+            std::snprintf(text, sizeof(text), "%a ", static_cast<double>(v));
+            state += text;
+        }
+    }
+};
+
+// Plays a tree built twice frame by frame: `replayed` runs as any tree does, `walked` has its root touched before
+// every frame, so that it is walked in full each frame; both must agree on everything. `beforeFrame` is done to
+// both trees before each frame; the tweens' state is compared every `stateEvery` frames (asking for it writes back
+// what replays keep, which must also hold when nobody asks), the values and the log at every frame.
+template <class Tree>
+void ExpectReplayAsWalk(Tree& replayed, Tree& walked, const std::vector<float>& frames, int stateEvery,
+                        const std::function<void(Tree&, size_t)>& beforeFrame)
+{
+    for (size_t frame = 0; frame < frames.size(); ++frame)
+    {
+        if (beforeFrame)
+        {
+            beforeFrame(replayed, frame);
+            beforeFrame(walked, frame);
+        }
+        // A play state change of the root drops whatever it kept of its last walk.
+        walked.root->SetTimeScale(1.0f);
+        TweenManager::Update(frames[frame], frames[frame]);
+        if (static_cast<int>(frame) % stateEvery == 0)
+        {
+            ASSERT_EQ(replayed.State(), walked.State()) << "frame " << frame;
+        }
+        ASSERT_TRUE(std::equal(std::begin(replayed.values), std::end(replayed.values), std::begin(walked.values)))
+            << "frame " << frame;
+        ASSERT_EQ(replayed.log, walked.log) << "frame " << frame;
+    }
+}
+
+// A tree of nested sequences driving five floats.
+struct NestedTree : TreeFloats<5>
+{
     Ptr<Sequence> root;
     Ptr<Sequence> inner;
     Ptr<Sequence> deepest;
     Ptr<Sequence> looping;
-    Ptr<FloatTweener> tweens[5];
-    // Called by every setter with the float's index and value.
-    std::function<void(int, float)> onSet;
 
     NestedTree()
     {
-        auto make = [this](int k, float end, float duration, Ease ease) {
-            tweens[k] = Tweens::To([this, k] { return values[k]; },
-                                   [this, k](float v) {
-                                       values[k] = v;
-                                       if (onSet)
-                                           onSet(k, v);
-                                   },
-                                   end, duration);
-            tweens[k]->SetEase(ease);
-            return tweens[k];
-        };
+        auto make = [this](int k, float end, float duration, Ease ease) { return Make(k, end, duration, ease); };
         auto note = [this](std::string name) { return [this, name] { log.push_back(name); }; };
         deepest = Tweens::NewSequence();
         deepest->Append(make(0, 1.0f, 0.5f, Ease::OutQuad)).AppendCallback(note("deepest"));
@@ -465,12 +509,7 @@ struct NestedTree
             add(*tween);
         for (const auto& tween : tweens)
             add(*tween);
-        for (float v : values)
-        {
-            char text[32];
-            std::snprintf(text, sizeof(text), "%a ", static_cast<double>(v));
-            state += text;
-        }
+        AddValues(state);
         return state;
     }
 };
@@ -594,24 +633,11 @@ TEST_F(TweenTest, ANestedTreeRunsAsItsFullWalkDoesFrameByFrame)
         TweenManager::KillAll();
         NestedTree replayed;
         NestedTree walked;
-        for (size_t frame = 0; frame < test.frames.size(); ++frame)
-        {
-            if (test.action && static_cast<int>(frame) == test.actionFrame)
-            {
-                test.action(replayed);
-                test.action(walked);
-            }
-            // A play state change of the root drops whatever it kept of its last walk.
-            walked.root->SetTimeScale(1.0f);
-            Step(1, test.frames[frame], test.frames[frame]);
-            if (static_cast<int>(frame) % test.stateEvery == 0)
-            {
-                ASSERT_EQ(replayed.State(), walked.State()) << "frame " << frame;
-            }
-            ASSERT_TRUE(std::equal(std::begin(replayed.values), std::end(replayed.values), std::begin(walked.values)))
-                << "frame " << frame;
-            ASSERT_EQ(replayed.log, walked.log) << "frame " << frame;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectReplayAsWalk<NestedTree>(
+            replayed, walked, test.frames, test.stateEvery, [&test](NestedTree& tree, size_t frame) {
+                if (test.action && static_cast<int>(frame) == test.actionFrame)
+                    test.action(tree);
+            }));
         EXPECT_FALSE(replayed.log.empty());
     }
 }
@@ -620,28 +646,14 @@ namespace
 {
 // A tree small enough for the root to keep its record in itself: a nested sequence of a float and a callback,
 // joined by a float, then another, looping back and forth; built twice as `NestedTree` is.
-struct SmallTree
+struct SmallTree : TreeFloats<3>
 {
-    float values[3] = {};
-    std::vector<std::string> log;
     Ptr<Sequence> root;
     Ptr<Sequence> inner;
-    Ptr<FloatTweener> tweens[3];
-    std::function<void(int, float)> onSet;
 
     SmallTree()
     {
-        auto make = [this](int k) {
-            tweens[k] = Tweens::To([this, k] { return values[k]; },
-                                   [this, k](float v) {
-                                       values[k] = v;
-                                       if (onSet)
-                                           onSet(k, v);
-                                   },
-                                   1.0f + static_cast<float>(k), 1.0f);
-            tweens[k]->SetEase(Ease::OutQuad);
-            return tweens[k];
-        };
+        auto make = [this](int k) { return Make(k, 1.0f + static_cast<float>(k), 1.0f, Ease::OutQuad); };
         inner = Tweens::NewSequence();
         inner->Append(make(0)).AppendCallback([this] { log.push_back("inner"); });
         root = Tweens::NewSequence();
@@ -661,12 +673,7 @@ struct SmallTree
                           tween->CompletedLoops(), tween->IsComplete() ? 1 : 0, tween->IsActive() ? 1 : 0);
             state += text;
         }
-        for (float v : values)
-        {
-            char text[32];
-            std::snprintf(text, sizeof(text), "%a ", static_cast<double>(v));
-            state += text;
-        }
+        AddValues(state);
         return state;
     }
 };
@@ -713,19 +720,7 @@ TEST_F(TweenTest, ASmallNestedTreeRunsAsItsFullWalkDoesFrameByFrame)
             test.setup(replayed);
             test.setup(walked);
         }
-        for (size_t frame = 0; frame < test.frames.size(); ++frame)
-        {
-            // A play state change of the root drops whatever it kept of its last walk.
-            walked.root->SetTimeScale(1.0f);
-            Step(1, test.frames[frame], test.frames[frame]);
-            if (static_cast<int>(frame) % test.stateEvery == 0)
-            {
-                ASSERT_EQ(replayed.State(), walked.State()) << "frame " << frame;
-            }
-            ASSERT_TRUE(std::equal(std::begin(replayed.values), std::end(replayed.values), std::begin(walked.values)))
-                << "frame " << frame;
-            ASSERT_EQ(replayed.log, walked.log) << "frame " << frame;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectReplayAsWalk<SmallTree>(replayed, walked, test.frames, test.stateEvery, nullptr));
         EXPECT_FALSE(replayed.log.empty());
     }
 }
