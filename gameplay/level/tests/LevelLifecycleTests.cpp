@@ -380,6 +380,7 @@ TEST_F(LevelLifecycleTest, AMissionPastTheAuthoredWavesIsRefusedAndTheProgressSt
 {
     // The sample's first world with a third mission that has no waves.
     const auto sample = worlds->GetCurrentWorld()->Definition();
+    ASSERT_GE(sample->Missions().size(), 2u);
     auto partial = Engine::MakeObject<WorldDefinition>();
     partial->SetSaveID("partial");
     partial->SetMissions({sample->Missions()[0], sample->Missions()[1], Engine::MakeObject<MissionConfig>()});

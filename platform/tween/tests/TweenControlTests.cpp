@@ -513,30 +513,37 @@ TEST_F(TweenTest, LoopingFramesOfTheWalkMatchTheTweensOwnMove)
 {
     constexpr float Lengths[] = {0.1f, 1.0f / 3.0f, 0.7f, 1.0f};
     constexpr float Steps[] = {1.0f / 60.0f, 0.0173f};
-    for (const LoopType type : {LoopType::Yoyo, LoopType::Restart})
-        for (const Ease ease : {Ease::OutQuad, Ease::Linear})
-            for (const float length : Lengths)
-                for (const float step : Steps)
-                {
-                    SCOPED_TRACE(testing::Message()
-                                 << "type " << static_cast<int>(type) << " ease " << static_cast<int>(ease)
-                                 << " length " << length << " step " << step);
-                    float walked = 0.0f;
-                    float moved = 0.0f;
-                    auto tween = Tweens::To([&] { return walked; }, [&](float v) { walked = v; }, 5.0f, length);
-                    auto reference = Tweens::To([&] { return moved; }, [&](float v) { moved = v; }, 5.0f, length);
-                    for (auto* t : {tween.get(), reference.get()})
-                        t->SetEase(ease).SetLoops(-1, type);
-                    reference->Goto(0.0f, false);
-                    for (int frame = 0; frame < 400; ++frame)
+    // A tween that ignores the time scale is stepped by the unscaled time alone (the scaled one stands still).
+    for (const bool unscaled : {false, true})
+        for (const LoopType type : {LoopType::Yoyo, LoopType::Restart})
+            for (const Ease ease : {Ease::OutQuad, Ease::Linear})
+                for (const float length : Lengths)
+                    for (const float step : Steps)
                     {
-                        Step(1, step, step);
-                        reference->Goto(tween->Elapsed(), false);
-                        ASSERT_EQ(walked, moved) << "frame " << frame;
-                        ASSERT_EQ(tween->CompletedLoops(), reference->CompletedLoops()) << "frame " << frame;
+                        SCOPED_TRACE(testing::Message()
+                                     << "unscaled " << unscaled << " type " << static_cast<int>(type) << " ease "
+                                     << static_cast<int>(ease) << " length " << length << " step " << step);
+                        float walked = 0.0f;
+                        float moved = 0.0f;
+                        auto tween = Tweens::To([&] { return walked; }, [&](float v) { walked = v; }, 5.0f, length);
+                        auto reference = Tweens::To([&] { return moved; }, [&](float v) { moved = v; }, 5.0f, length);
+                        for (auto* t : {tween.get(), reference.get()})
+                            t->SetEase(ease).SetLoops(-1, type);
+                        tween->SetUpdate(unscaled);
+                        reference->Goto(0.0f, false);
+                        for (int frame = 0; frame < 400; ++frame)
+                        {
+                            Step(1, unscaled ? 0.0f : step, step);
+                            // The walk moves the tween by one step a frame...
+                            ASSERT_NEAR(tween->Elapsed(), static_cast<float>(frame + 1) * step, 1e-4f)
+                                << "frame " << frame;
+                            // ...to where the tween's own move puts it.
+                            reference->Goto(tween->Elapsed(), false);
+                            ASSERT_EQ(walked, moved) << "frame " << frame;
+                            ASSERT_EQ(tween->CompletedLoops(), reference->CompletedLoops()) << "frame " << frame;
+                        }
+                        TweenManager::KillAll();
                     }
-                    TweenManager::KillAll();
-                }
 }
 
 TEST_F(TweenTest, ASetterMayKillOrMakeTweensWhileTheWalkCallsIt)
