@@ -130,6 +130,40 @@ struct TweenManager::TweenList
             frame.unitFloatStep = frame.ignoreTimeScale ? 2 : 1;
     }
 
+    // The next loop of the looping float tween in slot `slot`, whose step to `elapsed` left the loop of its frame:
+    // moves it there as its own move does when that is the common case (a restart or yoyo loop, not the end, one
+    // its frames stay plain in), makes the frame the one for that loop and writes the value. The setter is called
+    // last, after everything of the tween and the frame is in place. False, with nothing changed: the full path.
+    [[gnu::noinline]] bool EnterNextLoop(size_t slot, float elapsed)
+    {
+        Tween* tween = items[slot].get();
+        if (tween == nullptr || tween->_loopType == LoopType::Incremental || !(elapsed < tween->_fullDuration))
+            return false;
+        // As the move finds the loop: the step left the loop of the last move, so by the division.
+        const float loopDuration = tween->_loopDuration;
+        const double time = elapsed;
+        const int loopIndex = static_cast<int>(std::min(std::floor(time / loopDuration), 2147483646.0));
+        if (loopIndex >= Tween::MaxLoopsCheckedByBounds)
+            return false;
+        // A float tween's frames of that loop are plain (its restart does nothing) from a time inside its bounds.
+        const double duration = loopDuration;
+        const float from = FloatAtLeast(duration * loopIndex);
+        if (!(elapsed >= from))
+            return false;
+        PlainFrame& frame = frames[slot];
+        LoopBounds& bounds = loops[slot];
+        bounds.from = from;
+        bounds.start = loopDuration * static_cast<float>(loopIndex);
+        frame.values.fullDuration = std::min(tween->_fullDuration, FloatAtLeast(duration * (loopIndex + 1)));
+        frame.mirrored = tween->_loopType == LoopType::Yoyo && loopIndex % 2 == 1;
+        frame.elapsed = elapsed;
+        tween->_elapsed = elapsed;
+        tween->_loopIndex = loopIndex;
+        tween->_completedLoops = loopIndex;
+        frame.values.Write(*frame.setter, bounds.EasedAt(frame, elapsed));
+        return true;
+    }
+
     // The tween that was in slot `slot` when the walk met it: the slot's, or the one moved away from it since.
     Tween* TweenOfSlot(size_t slot) const
     {
@@ -280,6 +314,9 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
                     frame.values.Write(*frame.setter, list.loops[i].EasedAt(frame, elapsed));
                     return;
                 }
+                // Past its loop's end: most often the next loop, entered here.
+                if (frame.looping && list.EnterNextLoop(i, elapsed))
+                    return;
             }
             else if (frame.render != nullptr)
             {

@@ -546,6 +546,71 @@ TEST_F(TweenTest, LoopingFramesOfTheWalkMatchTheTweensOwnMove)
                     }
 }
 
+// Every loop the walk's frames leave, into the next one, several at once (loops shorter than a frame) or to the end
+// of a tween of a few loops, is left as the tween's own move leaves it: the value written, the loop reached, the
+// times and loops the setter sees while it writes, whether the tween completed.
+TEST_F(TweenTest, LoopCrossingsOfTheWalkMatchTheTweensOwnMove)
+{
+    struct Case
+    {
+        float length;
+        float step;
+        int loops;
+        bool unscaled;
+    };
+    const Case cases[] = {
+        {0.1f, 1.0f / 60.0f, -1, false}, {1.0f / 3.0f, 0.0173f, -1, true}, {0.7f, 1.0f / 60.0f, 5, false},
+        {1.0f, 0.0173f, 3, true},        {0.01f, 1.0f / 60.0f, -1, false}, {0.03f, 0.1f, 90, false},
+    };
+    // What a setter saw while it wrote: the value, the time over all loops and within the loop, the loops played.
+    struct Seen
+    {
+        float value = 0.0f;
+        float elapsed = 0.0f;
+        float inLoop = 0.0f;
+        int loops = 0;
+        bool operator==(const Seen&) const = default;
+    };
+    for (const LoopType type : {LoopType::Yoyo, LoopType::Restart, LoopType::Incremental})
+        for (const Ease ease : {Ease::Linear, Ease::OutQuad, Ease::InOutCubic, Ease::OutBack, Ease::InElastic})
+            for (const Case& c : cases)
+            {
+                SCOPED_TRACE(testing::Message()
+                             << "type " << static_cast<int>(type) << " ease " << static_cast<int>(ease) << " length "
+                             << c.length << " step " << c.step << " loops " << c.loops);
+                Ptr<FloatTweener> tween;
+                Ptr<FloatTweener> reference;
+                Seen walked;
+                Seen moved;
+                auto setterOf = [](Seen& seen, Ptr<FloatTweener>& of) {
+                    return
+                        [&seen, &of](float v) { seen = {v, of->Elapsed(), of->Elapsed(false), of->CompletedLoops()}; };
+                };
+                tween = Tweens::To([&] { return walked.value; }, setterOf(walked, tween), 5.0f, c.length);
+                reference = Tweens::To([&] { return moved.value; }, setterOf(moved, reference), 5.0f, c.length);
+                for (auto* t : {tween.get(), reference.get()})
+                    t->SetEase(ease).SetLoops(c.loops, type);
+                tween->SetUpdate(c.unscaled);
+                reference->Goto(0.0f, false);
+                for (int frame = 0; frame < 400 && tween->IsActive(); ++frame)
+                {
+                    Step(1, c.unscaled ? 0.0f : c.step, c.step);
+                    reference->Goto(tween->Elapsed(), false);
+                    ASSERT_EQ(walked, moved) << "frame " << frame;
+                    ASSERT_EQ(tween->CompletedLoops(), reference->CompletedLoops()) << "frame " << frame;
+                    ASSERT_EQ(tween->Elapsed(false), reference->Elapsed(false)) << "frame " << frame;
+                    ASSERT_EQ(tween->IsComplete(), reference->IsComplete()) << "frame " << frame;
+                }
+                // A tween of a few loops ends within the frames, at its full length.
+                if (c.loops > 0)
+                {
+                    EXPECT_FALSE(tween->IsActive());
+                    EXPECT_EQ(tween->Elapsed(), c.length * static_cast<float>(c.loops));
+                }
+                TweenManager::KillAll();
+            }
+}
+
 TEST_F(TweenTest, ASetterMayKillOrMakeTweensWhileTheWalkCallsIt)
 {
     // From the second frame on the setters are called from the manager's walk; on its third write the middle
