@@ -1,6 +1,7 @@
 #include "platform/tween/TweenManager.h"
 
 #include "platform/diagnostics/CallbackGuard.h"
+#include "platform/tween/PowerEases.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,14 @@ struct TweenManager::TweenList
         // A float tween with a setter, of time scale 1, without target, in its only loop or an incomplete one of
         // several: 1 + the index of its step in the walk's (scaled, unscaled); 0 for any other.
         uint8_t unitFloatStep = 0;
+        // The ease's number when `PowerEases` covers it, evaluated inline; 0: through `values.ease`.
+        uint8_t powerEase = 0;
+
+        // The eased fraction at the time fraction `fraction`.
+        [[gnu::always_inline]] float EasedAtFraction(float fraction) const
+        {
+            return powerEase != 0 ? PowerEases::Evaluate(powerEase, fraction) : values.EasedAtFraction(fraction);
+        }
     };
     static_assert(sizeof(PlainFrame) <= 64, "a plain frame fits one cache line");
     // Where a loop of several starts and ends, for the plain frame of the same slot that is `looping`.
@@ -71,8 +80,7 @@ struct TweenManager::TweenList
             float fraction = position / duration;
             if (frame.mirrored)
                 fraction = 1.0f - fraction;
-            // Within 0..1 already (the length is above 0): the linear ease is the fraction itself.
-            return frame.values.ease == &LinearEase ? fraction : frame.values.EasedAtFraction(fraction);
+            return frame.EasedAtFraction(fraction);
         }
     };
 
@@ -106,6 +114,8 @@ struct TweenManager::TweenList
         frame.unitTimeScale = tween._timeScale == 1.0f;
         frame.hasTarget = tween._hasTarget;
         frame.values.CopyTiming(tween);
+        if (PowerEases::Covers(tween._resolvedEase))
+            frame.powerEase = static_cast<uint8_t>(tween._resolvedEase);
         if (tween._loops != 1)
         {
             // The loop's bounds as the tween's own check finds them in double precision, as the floats that
@@ -307,7 +317,8 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
                     if (!frame.looping) [[likely]]
                     {
                         frame.elapsed = elapsed;
-                        frame.values.Write(*frame.setter, frame.values.EasedAt(elapsed));
+                        frame.values.Write(*frame.setter,
+                                           frame.EasedAtFraction(elapsed * frame.values.inverseLoopDuration));
                         return;
                     }
                     frame.elapsed = elapsed;

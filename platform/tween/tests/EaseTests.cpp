@@ -1,4 +1,5 @@
 #include "platform/tween/Ease.h"
+#include "platform/tween/PowerEases.h"
 #include "platform/tween/TweenManager.h"
 
 #include <gtest/gtest.h>
@@ -183,8 +184,8 @@ TEST(EaseTest, EndsAreExactAndBadInputIsHarmless)
 
 TEST(EaseTest, TheFunctionOfEachKindGivesEvaluateEaseBitForBit)
 {
-    // Tweens evaluate their ease through the function of its kind: any difference, down to the last bit, would
-    // move a value.
+    // Tweens evaluate their ease through the function of its kind, or inline for the power eases: any difference,
+    // down to the last bit, would move a value.
     const float parameters[][2] = {
         {StandardEaseParameter, StandardEaseParameter}, {2.5f, 0.4f}, {0.5f, -0.5f}, {3.0f, 1.0f}, {0.0f, 0.0f}};
     for (int kind = static_cast<int>(Ease::Unset); kind <= static_cast<int>(Ease::InOutFlash) + 1; ++kind)
@@ -198,6 +199,18 @@ TEST(EaseTest, TheFunctionOfEachKindGivesEvaluateEaseBitForBit)
                 float expected = EvaluateEase(ease, t, parameter[0], parameter[1]);
                 float got = function(t, parameter[0], parameter[1]);
                 EXPECT_TRUE(std::memcmp(&expected, &got, sizeof(float)) == 0) << kind << " at " << t;
+                if (PowerEases::Covers(ease))
+                {
+                    got = PowerEases::Evaluate(static_cast<uint8_t>(kind), t);
+                    EXPECT_TRUE(std::memcmp(&expected, &got, sizeof(float)) == 0) << kind << " inline at " << t;
+                }
+            }
+        if (PowerEases::Covers(ease))
+            for (float t : {-0.0f, std::nanf(""), INFINITY, 0.5f, std::nextafter(0.5f, 0.0f), 1.0e-30f})
+            {
+                float expected = EvaluateEase(ease, t);
+                float got = PowerEases::Evaluate(static_cast<uint8_t>(kind), t);
+                EXPECT_TRUE(std::memcmp(&expected, &got, sizeof(float)) == 0) << kind << " inline at " << t;
             }
     }
     EXPECT_EQ(EaseFunctionOf(Ease::Linear), &LinearEase);

@@ -547,8 +547,9 @@ TEST_F(TweenTest, LoopingFramesOfTheWalkMatchTheTweensOwnMove)
 }
 
 // Every loop the walk's frames leave, into the next one, several at once (loops shorter than a frame) or to the end
-// of a tween of a few loops, is left as the tween's own move leaves it: the value written, the loop reached, the
-// times and loops the setter sees while it writes, whether the tween completed.
+// of a tween of a few loops or one, is left as the tween's own move leaves it: the value written (eases evaluated
+// inline and through their function), the loop reached, the times and loops the setter sees while it writes,
+// whether the tween completed.
 TEST_F(TweenTest, LoopCrossingsOfTheWalkMatchTheTweensOwnMove)
 {
     struct Case
@@ -561,6 +562,7 @@ TEST_F(TweenTest, LoopCrossingsOfTheWalkMatchTheTweensOwnMove)
     const Case cases[] = {
         {0.1f, 1.0f / 60.0f, -1, false}, {1.0f / 3.0f, 0.0173f, -1, true}, {0.7f, 1.0f / 60.0f, 5, false},
         {1.0f, 0.0173f, 3, true},        {0.01f, 1.0f / 60.0f, -1, false}, {0.03f, 0.1f, 90, false},
+        {1.0f, 0.0173f, 1, false},
     };
     // What a setter saw while it wrote: the value, the time over all loops and within the loop, the loops played.
     struct Seen
@@ -572,7 +574,8 @@ TEST_F(TweenTest, LoopCrossingsOfTheWalkMatchTheTweensOwnMove)
         bool operator==(const Seen&) const = default;
     };
     for (const LoopType type : {LoopType::Yoyo, LoopType::Restart, LoopType::Incremental})
-        for (const Ease ease : {Ease::Linear, Ease::OutQuad, Ease::InOutCubic, Ease::OutBack, Ease::InElastic})
+        for (const Ease ease : {Ease::Linear, Ease::InOutSine, Ease::OutQuad, Ease::InOutCubic, Ease::InQuart,
+                                Ease::OutQuint, Ease::OutBack, Ease::InElastic})
             for (const Case& c : cases)
             {
                 SCOPED_TRACE(testing::Message()
