@@ -8,7 +8,7 @@ namespace Engine::PowerEases
 {
 
 /// `t` to the whole power `exponent`, multiplied up from 1.
-inline float Power(float t, int exponent)
+[[gnu::always_inline]] inline float Power(float t, int exponent)
 {
     float result = 1.0f;
     for (int i = 0; i < exponent; ++i)
@@ -16,9 +16,9 @@ inline float Power(float t, int exponent)
     return result;
 }
 
-inline float In(float t, int exponent) { return Power(t, exponent); }
-inline float Out(float t, int exponent) { return 1.0f - Power(1.0f - t, exponent); }
-inline float InOut(float t, int exponent)
+[[gnu::always_inline]] inline float In(float t, int exponent) { return Power(t, exponent); }
+[[gnu::always_inline]] inline float Out(float t, int exponent) { return 1.0f - Power(1.0f - t, exponent); }
+[[gnu::always_inline]] inline float InOut(float t, int exponent)
 {
     if (t < 0.5f)
         return Power(2.0f * t, exponent) / 2.0f;
@@ -28,17 +28,20 @@ inline float InOut(float t, int exponent)
 /// Whether `ease` is linear or one of the quad to quint eases, the ones a walk over many tweens evaluates inline.
 constexpr bool Covers(Ease ease) { return ease == Ease::Linear || (ease >= Ease::InQuad && ease <= Ease::InOutQuint); }
 
-/// The eased fraction of `ease` (one that `Covers`, by its number) at `t`, as `EvaluateEase` finds it. Inline in a
-/// walk: one that meets the same ease over and over predicts the choice, and saves the call and what it spills.
-[[gnu::always_inline]] inline float Evaluate(uint8_t ease, float t)
+/// The eased fraction at `t` of the ease numbered `ease`, as `EvaluateEase` finds it: one that `Covers` inline, any
+/// other through `other(t)`. Inline in a walk: one that meets the same ease over and over predicts the choice, and
+/// saves the call and what it spills.
+template <class Other> [[gnu::always_inline]] inline float Evaluate(uint8_t ease, float t, const Other& other)
 {
-    // Exact end points, as for every ease.
+    // Exact end points, as every ease has them.
     if (!(t > 0.0f))
         return 0.0f;
     if (t >= 1.0f)
         return 1.0f;
     switch (static_cast<Ease>(ease))
     {
+    case Ease::Linear:
+        return t;
     case Ease::InQuad:
         return In(t, 2);
     case Ease::OutQuad:
@@ -64,7 +67,7 @@ constexpr bool Covers(Ease ease) { return ease == Ease::Linear || (ease >= Ease:
     case Ease::InOutQuint:
         return InOut(t, 5);
     default:
-        return t; // linear
+        return other(t);
     }
 }
 

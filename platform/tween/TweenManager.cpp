@@ -22,6 +22,8 @@ constexpr int MaxKillAllRounds = 16;
 constexpr size_t MinSlotsPrefetched = 1024;
 // How many slots ahead a long list's walk asks for the setter of a float tween's plain frame.
 constexpr size_t PrefetchDistance = 16;
+// How many slots ahead a float tween entering its next loop in the walk asks for the tween of that slot.
+constexpr size_t CrossingPrefetchDistance = 8;
 // What a root sequence's replay reads of it, from its last tween fields on: its position, stops and record.
 constexpr std::ptrdiff_t SequenceRootBytes = 72;
 } // namespace
@@ -60,7 +62,7 @@ struct TweenManager::TweenList
         // The eased fraction at the time fraction `fraction`.
         [[gnu::always_inline]] float EasedAtFraction(float fraction) const
         {
-            return powerEase != 0 ? PowerEases::Evaluate(powerEase, fraction) : values.EasedAtFraction(fraction);
+            return PowerEases::Evaluate(powerEase, fraction, [this](float t) { return values.EasedAtFraction(t); });
         }
     };
     static_assert(sizeof(PlainFrame) <= 64, "a plain frame fits one cache line");
@@ -160,6 +162,13 @@ struct TweenManager::TweenList
         const float from = FloatAtLeast(duration * loopIndex);
         if (!(elapsed >= from))
             return false;
+        // Tweens made together cross together: the one some slots on is asked for, for its own crossing.
+        if (slot + CrossingPrefetchDistance < items.size())
+            if (const Tween* ahead = items[slot + CrossingPrefetchDistance].get())
+            {
+                __builtin_prefetch(&ahead->_loopDuration);
+                __builtin_prefetch(&ahead->_elapsed);
+            }
         PlainFrame& frame = frames[slot];
         LoopBounds& bounds = loops[slot];
         bounds.from = from;
@@ -298,8 +307,10 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
     ++state.busy;
     const int listIndex = static_cast<int>(timing);
     const size_t count = list.items.size();
-    // The steps of the tweens of time scale 1, scaled and unscaled.
-    const float unitSteps[2] = {Tween::FrameStep(deltaTime, 1.0f), Tween::FrameStep(unscaledDeltaTime, 1.0f)};
+    // The steps of the tweens of time scale 1, scaled and unscaled; from index 1 on, as the common float tween's
+    // frame names its own.
+    const float frameSteps[3] = {0.0f, Tween::FrameStep(deltaTime, 1.0f), Tween::FrameStep(unscaledDeltaTime, 1.0f)};
+    const float* unitSteps = frameSteps + 1;
     // One slot of the walk.
     auto walkSlot = [&](size_t i) __attribute__((always_inline)) {
         // Slots by index throughout: a callback or setter may add tweens, which moves both arrays.
@@ -311,7 +322,7 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
             {
                 // The common float tween, all its frame checks made when the frame was stored; the frame keeps
                 // its elapsed time, given to the tween when asked for and when the frame goes.
-                const float elapsed = frame.elapsed + unitSteps[frame.unitFloatStep - 1];
+                const float elapsed = frame.elapsed + frameSteps[frame.unitFloatStep];
                 if (elapsed < frame.values.fullDuration) [[likely]]
                 {
                     if (!frame.looping) [[likely]]

@@ -184,14 +184,16 @@ TEST(EaseTest, EndsAreExactAndBadInputIsHarmless)
 
 TEST(EaseTest, TheFunctionOfEachKindGivesEvaluateEaseBitForBit)
 {
-    // Tweens evaluate their ease through the function of its kind, or inline for the power eases: any difference,
-    // down to the last bit, would move a value.
+    // Tweens evaluate their ease through the function of its kind; the manager's walk the power eases inline and
+    // any other (numbered 0 there) through its function, the ends found first: any difference, down to the last
+    // bit, would move a value.
     const float parameters[][2] = {
         {StandardEaseParameter, StandardEaseParameter}, {2.5f, 0.4f}, {0.5f, -0.5f}, {3.0f, 1.0f}, {0.0f, 0.0f}};
     for (int kind = static_cast<int>(Ease::Unset); kind <= static_cast<int>(Ease::InOutFlash) + 1; ++kind)
     {
         auto ease = static_cast<Ease>(kind);
         EaseFunction function = EaseFunctionOf(ease);
+        const uint8_t inlineKind = PowerEases::Covers(ease) ? static_cast<uint8_t>(kind) : 0;
         for (const auto& parameter : parameters)
             for (int step = -2; step <= 258; ++step)
             {
@@ -199,19 +201,19 @@ TEST(EaseTest, TheFunctionOfEachKindGivesEvaluateEaseBitForBit)
                 float expected = EvaluateEase(ease, t, parameter[0], parameter[1]);
                 float got = function(t, parameter[0], parameter[1]);
                 EXPECT_TRUE(std::memcmp(&expected, &got, sizeof(float)) == 0) << kind << " at " << t;
-                if (PowerEases::Covers(ease))
-                {
-                    got = PowerEases::Evaluate(static_cast<uint8_t>(kind), t);
-                    EXPECT_TRUE(std::memcmp(&expected, &got, sizeof(float)) == 0) << kind << " inline at " << t;
-                }
-            }
-        if (PowerEases::Covers(ease))
-            for (float t : {-0.0f, std::nanf(""), INFINITY, 0.5f, std::nextafter(0.5f, 0.0f), 1.0e-30f})
-            {
-                float expected = EvaluateEase(ease, t);
-                float got = PowerEases::Evaluate(static_cast<uint8_t>(kind), t);
+                auto other = [&](float x) { return inlineKind != 0 ? -1.0f : function(x, parameter[0], parameter[1]); };
+                got = PowerEases::Evaluate(inlineKind, t, other);
                 EXPECT_TRUE(std::memcmp(&expected, &got, sizeof(float)) == 0) << kind << " inline at " << t;
             }
+        for (float t : {-0.0f, std::nanf(""), INFINITY, -INFINITY, 0.5f, std::nextafter(0.5f, 0.0f), 1.0e-30f})
+        {
+            float expected = EvaluateEase(ease, t);
+            auto other = [&](float x) {
+                return inlineKind != 0 ? -1.0f : function(x, StandardEaseParameter, StandardEaseParameter);
+            };
+            float got = PowerEases::Evaluate(inlineKind, t, other);
+            EXPECT_TRUE(std::memcmp(&expected, &got, sizeof(float)) == 0) << kind << " inline at " << t;
+        }
     }
     EXPECT_EQ(EaseFunctionOf(Ease::Linear), &LinearEase);
     EXPECT_EQ(EaseFunctionOf(static_cast<Ease>(99)), &LinearEase);
