@@ -74,15 +74,18 @@ struct TweenManager::TweenList
         float start = 0.0f;
         float duration = 0.0f;
 
-        // The eased fraction at `elapsed`, as the tween's own move within one of several loops finds it.
-        [[gnu::always_inline]] float EasedAt(const PlainFrame& frame, float elapsed) const
+        // The time fraction at `elapsed`, as the tween's own move within one of several loops finds it.
+        [[gnu::always_inline]] float FractionAt(const PlainFrame& frame, float elapsed) const
         {
             // The move's clamp, as two compares without branches (the length is above 0).
             const float position = std::min(std::max(elapsed - start, 0.0f), duration);
-            float fraction = position / duration;
-            if (frame.mirrored)
-                fraction = 1.0f - fraction;
-            return frame.EasedAtFraction(fraction);
+            const float fraction = position / duration;
+            return frame.mirrored ? 1.0f - fraction : fraction;
+        }
+        // The eased fraction there.
+        [[gnu::always_inline]] float EasedAt(const PlainFrame& frame, float elapsed) const
+        {
+            return frame.EasedAtFraction(FractionAt(frame, elapsed));
         }
     };
 
@@ -325,15 +328,11 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
                 const float elapsed = frame.elapsed + frameSteps[frame.unitFloatStep];
                 if (elapsed < frame.values.fullDuration) [[likely]]
                 {
-                    if (!frame.looping) [[likely]]
-                    {
-                        frame.elapsed = elapsed;
-                        frame.values.Write(*frame.setter,
-                                           frame.EasedAtFraction(elapsed * frame.values.inverseLoopDuration));
-                        return;
-                    }
                     frame.elapsed = elapsed;
-                    frame.values.Write(*frame.setter, list.loops[i].EasedAt(frame, elapsed));
+                    // One ease and one write for both kinds of frame: the walk's code stays small.
+                    const float fraction = !frame.looping ? elapsed * frame.values.inverseLoopDuration
+                                                          : list.loops[i].FractionAt(frame, elapsed);
+                    frame.values.Write(*frame.setter, frame.EasedAtFraction(fraction));
                     return;
                 }
                 // Past its loop's end: most often the next loop, entered here.
