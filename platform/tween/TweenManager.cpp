@@ -87,6 +87,15 @@ struct TweenManager::TweenList
         {
             return frame.EasedAtFraction(FractionAt(frame, elapsed));
         }
+        // Whether the common float tween's frame may start at `elapsed`: inside the bounds and not before the start,
+        // so that its later frames need no lower clamp.
+        bool Holds(float elapsed) const { return elapsed >= from && elapsed >= start; }
+        // The time fraction at `elapsed` from such a start on: the same as `FractionAt`.
+        [[gnu::always_inline]] float FractionFromStart(const PlainFrame& frame, float elapsed) const
+        {
+            const float fraction = std::min(elapsed - start, duration) / duration;
+            return frame.mirrored ? 1.0f - fraction : fraction;
+        }
     };
 
     std::vector<Ptr<Tween>> items;
@@ -139,9 +148,10 @@ struct TweenManager::TweenList
         if (FloatFrame::IsFloatTween(tween))
             frame.setter = frame.values.CopyValues(static_cast<const FloatTweener&>(tween));
         // A loop of several qualifies once its move left it incomplete, as every move within it leaves it, and
-        // with its elapsed time inside the loop's bounds: the steps never go back, so the walk checks only the end.
+        // with its elapsed time inside the loop's bounds and not before its start: the steps never go back, so the
+        // walk checks only the end.
         if (frame.setter != nullptr && frame.unitTimeScale && !frame.hasTarget &&
-            !(frame.looping && (tween._complete || !(frame.elapsed >= loops[slot].from))))
+            !(frame.looping && (tween._complete || !loops[slot].Holds(frame.elapsed))))
             frame.unitFloatStep = frame.ignoreTimeScale ? 2 : 1;
     }
 
@@ -160,10 +170,12 @@ struct TweenManager::TweenList
         const int loopIndex = static_cast<int>(std::min(std::floor(time / loopDuration), 2147483646.0));
         if (loopIndex >= Tween::MaxLoopsCheckedByBounds)
             return false;
-        // A float tween's frames of that loop are plain (its restart does nothing) from a time inside its bounds.
+        // A float tween's frames of that loop are plain (its restart does nothing), driven as the common float
+        // tween's from a time inside its bounds and not before its start.
         const double duration = loopDuration;
         const float from = FloatAtLeast(duration * loopIndex);
-        if (!(elapsed >= from))
+        const float start = loopDuration * static_cast<float>(loopIndex);
+        if (!(elapsed >= from) || !(elapsed >= start))
             return false;
         // Tweens made together cross together: the one some slots on is asked for, for its own crossing.
         if (slot + CrossingPrefetchDistance < items.size())
@@ -175,7 +187,7 @@ struct TweenManager::TweenList
         PlainFrame& frame = frames[slot];
         LoopBounds& bounds = loops[slot];
         bounds.from = from;
-        bounds.start = loopDuration * static_cast<float>(loopIndex);
+        bounds.start = start;
         frame.values.fullDuration = std::min(tween->_fullDuration, FloatAtLeast(duration * (loopIndex + 1)));
         frame.mirrored = tween->_loopType == LoopType::Yoyo && loopIndex % 2 == 1;
         frame.elapsed = elapsed;
@@ -331,7 +343,7 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
                     frame.elapsed = elapsed;
                     // One ease and one write for both kinds of frame: the walk's code stays small.
                     const float fraction = !frame.looping ? elapsed * frame.values.inverseLoopDuration
-                                                          : list.loops[i].FractionAt(frame, elapsed);
+                                                          : list.loops[i].FractionFromStart(frame, elapsed);
                     frame.values.Write(*frame.setter, frame.EasedAtFraction(fraction));
                     return;
                 }
