@@ -28,16 +28,12 @@ namespace Engine::PowerEases
 /// Whether `ease` is linear or one of the quad to quint eases, the ones a walk over many tweens evaluates inline.
 constexpr bool Covers(Ease ease) { return ease == Ease::Linear || (ease >= Ease::InQuad && ease <= Ease::InOutQuint); }
 
-/// The eased fraction at `t` of the ease numbered `ease`, as `EvaluateEase` finds it: one that `Covers` inline, any
-/// other through `other(t)`. Inline in a walk: one that meets the same ease over and over predicts the choice, and
-/// saves the call and what it spills.
-template <class Other> [[gnu::always_inline]] inline float Evaluate(uint8_t ease, float t, const Other& other)
+/// The eased fraction at `t` (0 to 1, not -0) of the ease numbered `ease`, as `EvaluateEase` finds it: one that
+/// `Covers` inline, any other through `other(t)`. The power eases meet their exact ends by themselves, so nothing is
+/// checked here. Inline in a walk: one that meets the same ease over and over predicts the choice, and saves the
+/// call and what it spills.
+template <class Other> [[gnu::always_inline]] inline float EvaluateWithin(uint8_t ease, float t, const Other& other)
 {
-    // Exact end points, as every ease has them.
-    if (!(t > 0.0f))
-        return 0.0f;
-    if (t >= 1.0f)
-        return 1.0f;
     switch (static_cast<Ease>(ease))
     {
     case Ease::Linear:
@@ -69,6 +65,17 @@ template <class Other> [[gnu::always_inline]] inline float Evaluate(uint8_t ease
     default:
         return other(t);
     }
+}
+
+/// The same at any `t`.
+template <class Other> [[gnu::always_inline]] inline float Evaluate(uint8_t ease, float t, const Other& other)
+{
+    // Exact end points, as every ease has them.
+    if (!(t > 0.0f))
+        return 0.0f;
+    if (t >= 1.0f)
+        return 1.0f;
+    return EvaluateWithin(ease, t, other);
 }
 
 } // namespace Engine::PowerEases

@@ -64,6 +64,12 @@ struct TweenManager::TweenList
         {
             return PowerEases::Evaluate(powerEase, fraction, [this](float t) { return values.EasedAtFraction(t); });
         }
+        // The same for a fraction from 0 to 1 (not -0).
+        [[gnu::always_inline]] float EasedWithin(float fraction) const
+        {
+            return PowerEases::EvaluateWithin(powerEase, fraction,
+                                              [this](float t) { return values.EasedAtFraction(t); });
+        }
     };
     static_assert(sizeof(PlainFrame) <= 64, "a plain frame fits one cache line");
     // Where a loop of several starts and ends, for the plain frame of the same slot that is `looping`.
@@ -90,7 +96,7 @@ struct TweenManager::TweenList
         // Whether the common float tween's frame may start at `elapsed`: inside the bounds and not before the start,
         // so that its later frames need no lower clamp.
         bool Holds(float elapsed) const { return elapsed >= from && elapsed >= start; }
-        // The time fraction at `elapsed` from such a start on: the same as `FractionAt`.
+        // The time fraction at `elapsed` from such a start on: the same as `FractionAt` (from 0 to 1, not -0).
         [[gnu::always_inline]] float FractionFromStart(const PlainFrame& frame, float elapsed) const
         {
             const float fraction = std::min(elapsed - start, duration) / duration;
@@ -149,9 +155,10 @@ struct TweenManager::TweenList
             frame.setter = frame.values.CopyValues(static_cast<const FloatTweener&>(tween));
         // A loop of several qualifies once its move left it incomplete, as every move within it leaves it, and
         // with its elapsed time inside the loop's bounds and not before its start: the steps never go back, so the
-        // walk checks only the end.
+        // walk checks only the end. The only loop qualifies unless it is too short for a finite inverse.
         if (frame.setter != nullptr && frame.unitTimeScale && !frame.hasTarget &&
-            !(frame.looping && (tween._complete || !loops[slot].Holds(frame.elapsed))))
+            (frame.looping ? !tween._complete && loops[slot].Holds(frame.elapsed)
+                           : std::isfinite(frame.values.inverseLoopDuration)))
             frame.unitFloatStep = frame.ignoreTimeScale ? 2 : 1;
     }
 
@@ -341,10 +348,12 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
                 if (elapsed < frame.values.fullDuration) [[likely]]
                 {
                     frame.elapsed = elapsed;
-                    // One ease and one write for both kinds of frame: the walk's code stays small.
+                    // One ease and one write for both kinds of frame: the walk's code stays small. Both fractions
+                    // lie from 0 to 1 (in the only loop: a time from 0 to below its length, by an inverse that is
+                    // finite and rounded to nearest, does not round above 1).
                     const float fraction = !frame.looping ? elapsed * frame.values.inverseLoopDuration
                                                           : list.loops[i].FractionFromStart(frame, elapsed);
-                    frame.values.Write(*frame.setter, frame.EasedAtFraction(fraction));
+                    frame.values.Write(*frame.setter, frame.EasedWithin(fraction));
                     return;
                 }
                 // Past its loop's end: most often the next loop, entered here.

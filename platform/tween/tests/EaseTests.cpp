@@ -214,6 +214,17 @@ TEST(EaseTest, TheFunctionOfEachKindGivesEvaluateEaseBitForBit)
             float got = PowerEases::Evaluate(inlineKind, t, other);
             EXPECT_TRUE(std::memcmp(&expected, &got, sizeof(float)) == 0) << kind << " inline at " << t;
         }
+        // Without checking the ends first, from 0 to 1.
+        for (int step = 0; step <= 256; ++step)
+        {
+            const float t = static_cast<float>(step) / 256.0f;
+            float expected = EvaluateEase(ease, t);
+            auto other = [&](float x) {
+                return inlineKind != 0 ? -1.0f : function(x, StandardEaseParameter, StandardEaseParameter);
+            };
+            float got = PowerEases::EvaluateWithin(inlineKind, t, other);
+            EXPECT_TRUE(std::memcmp(&expected, &got, sizeof(float)) == 0) << kind << " within at " << t;
+        }
     }
     EXPECT_EQ(EaseFunctionOf(Ease::Linear), &LinearEase);
     EXPECT_EQ(EaseFunctionOf(static_cast<Ease>(99)), &LinearEase);

@@ -614,6 +614,50 @@ TEST_F(TweenTest, LoopCrossingsOfTheWalkMatchTheTweensOwnMove)
             }
 }
 
+TEST_F(TweenTest, TheLastFramesOfAnOnlyLoopMatchTheTweensOwnMove)
+{
+    // Just before the end of a tween's only loop its time fraction may round to 1 or above: the walk's own frames
+    // there still write what the tween's own frame writes (a reference whose every frame goes the full way), for
+    // eases evaluated inline and through their function.
+    constexpr float Lengths[] = {0.7f, 1.0f / 3.0f, 0.03f, 0.103f, 3.0f, 0.111f};
+    int fractionsFromOne = 0;
+    for (const Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuint, Ease::OutBack})
+        for (const float length : Lengths)
+        {
+            SCOPED_TRACE(testing::Message() << "ease " << static_cast<int>(ease) << " length " << length);
+            float walked = 0.0f;
+            float moved = 0.0f;
+            auto tween = Tweens::To([&] { return walked; }, [&](float v) { walked = v; }, 5.0f, length);
+            auto reference = Tweens::To([&] { return moved; }, [&](float v) { moved = v; }, 5.0f, length);
+            for (auto* t : {tween.get(), reference.get()})
+                t->SetEase(ease);
+            // Four steps of one float each up to the last float before the end; the first frame, after the jump,
+            // goes the full way, the others the walk's own.
+            const float ulp = length - std::nextafter(length, 0.0f);
+            for (auto* t : {tween.get(), reference.get()})
+                t->Goto(length - 5.0f * ulp, true);
+            for (int frame = 0; frame < 4; ++frame)
+            {
+                reference->Play(); // its frame is dropped: the walk moves it the full way
+                Step(1, ulp, ulp);
+                ASSERT_TRUE(tween->IsActive());
+                ASSERT_EQ(tween->Elapsed(), reference->Elapsed()) << "frame " << frame;
+                ASSERT_EQ(walked, moved) << "frame " << frame;
+                if (tween->Elapsed() * (1.0f / length) >= 1.0f)
+                    ++fractionsFromOne;
+            }
+            TweenManager::KillAll();
+        }
+    // Some of the lengths meet it (0.03, 0.103, 0.111).
+    EXPECT_GT(fractionsFromOne, 0);
+    // A loop too short for a finite inverse keeps its start value while no time passes.
+    auto tiny = TweenValue(5.0f, 1.0e-40f);
+    tiny->SetEase(Ease::OutQuad);
+    Step(3, 0.0f, 0.0f);
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_TRUE(tiny->IsActive());
+}
+
 TEST_F(TweenTest, ASetterMayKillOrMakeTweensWhileTheWalkCallsIt)
 {
     // From the second frame on the setters are called from the manager's walk; on its third write the middle
