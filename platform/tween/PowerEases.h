@@ -32,7 +32,7 @@ constexpr bool Covers(Ease ease) { return ease == Ease::Linear || (ease >= Ease:
 /// `Covers` inline, any other through `other(t)`. The power eases meet their exact ends by themselves, so nothing is
 /// checked here. Inline in a walk: one that meets the same ease over and over predicts the choice, and saves the
 /// call and what it spills.
-template <class Other> [[gnu::always_inline]] inline float EvaluateWithin(uint8_t ease, float t, const Other& other)
+template <class Other> [[gnu::always_inline]] inline float Evaluate(uint8_t ease, float t, const Other& other)
 {
     switch (static_cast<Ease>(ease))
     {
@@ -65,17 +65,6 @@ template <class Other> [[gnu::always_inline]] inline float EvaluateWithin(uint8_
     default:
         return other(t);
     }
-}
-
-/// The same at any `t`.
-template <class Other> [[gnu::always_inline]] inline float Evaluate(uint8_t ease, float t, const Other& other)
-{
-    // Exact end points, as every ease has them.
-    if (!(t > 0.0f))
-        return 0.0f;
-    if (t >= 1.0f)
-        return 1.0f;
-    return EvaluateWithin(ease, t, other);
 }
 
 } // namespace Engine::PowerEases

@@ -59,16 +59,10 @@ struct TweenManager::TweenList
         // The ease's number when `PowerEases` covers it, evaluated inline; 0: through `values.ease`.
         uint8_t powerEase = 0;
 
-        // The eased fraction at the time fraction `fraction`.
-        [[gnu::always_inline]] float EasedAtFraction(float fraction) const
-        {
-            return PowerEases::Evaluate(powerEase, fraction, [this](float t) { return values.EasedAtFraction(t); });
-        }
-        // The same for a fraction from 0 to 1 (not -0).
+        // The eased fraction at a time fraction from 0 to 1 (not -0).
         [[gnu::always_inline]] float EasedWithin(float fraction) const
         {
-            return PowerEases::EvaluateWithin(powerEase, fraction,
-                                              [this](float t) { return values.EasedAtFraction(t); });
+            return PowerEases::Evaluate(powerEase, fraction, [this](float t) { return values.EasedAtFraction(t); });
         }
     };
     static_assert(sizeof(PlainFrame) <= 64, "a plain frame fits one cache line");
@@ -91,7 +85,9 @@ struct TweenManager::TweenList
         // The eased fraction there.
         [[gnu::always_inline]] float EasedAt(const PlainFrame& frame, float elapsed) const
         {
-            return frame.EasedAtFraction(FractionAt(frame, elapsed));
+            const float fraction = FractionAt(frame, elapsed);
+            // Within 0..1 already (the length is above 0): the linear ease is the fraction itself.
+            return frame.values.ease == &LinearEase ? fraction : frame.values.EasedAtFraction(fraction);
         }
         // Whether the common float tween's frame may start at `elapsed`: inside the bounds and not before the start,
         // so that its later frames need no lower clamp.
