@@ -614,6 +614,62 @@ TEST_F(TweenTest, LoopCrossingsOfTheWalkMatchTheTweensOwnMove)
             }
 }
 
+TEST_F(TweenTest, ASetterActingOnItsTweenAtALoopCrossingSeesWhatTheFullWayShows)
+{
+    // Yoyo tweens of 0.25 s: the third frame of 0.1 s enters the second loop. A setter that acts on its own tween
+    // while it writes that frame leaves the walked tween as it leaves one moved the full way every frame.
+    struct Case
+    {
+        const char* name;
+        std::function<void(FloatTweener&)> act;
+    };
+    const Case cases[] = {
+        {"kill", [](FloatTweener& t) { t.Kill(); }},
+        {"complete", [](FloatTweener& t) { t.Complete(); }},
+        {"pause", [](FloatTweener& t) { t.Pause(); }},
+        {"goto", [](FloatTweener& t) { t.Goto(0.05f, true); }},
+        {"make many",
+         [](FloatTweener&) {
+             for (int i = 0; i < 1500; ++i)
+                 Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, 1.0f);
+         }},
+    };
+    struct Seen
+    {
+        float value = 0.0f;
+        int writes = 0;
+        bool operator==(const Seen&) const = default;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Ptr<FloatTweener> tweens[2];
+        Seen seen[2];
+        for (int k = 0; k < 2; ++k)
+        {
+            tweens[k] = Tweens::To([] { return 0.0f; },
+                                   [&, k](float v) {
+                                       seen[k] = {v, seen[k].writes + 1};
+                                       if (seen[k].writes == 3)
+                                           c.act(*tweens[k]);
+                                   },
+                                   4.0f, 0.25f);
+            tweens[k]->SetEase(Ease::OutQuad).SetLoops(-1, LoopType::Yoyo);
+        }
+        for (int frame = 0; frame < 6; ++frame)
+        {
+            tweens[1]->SetTimeScale(1.0f); // its frame is dropped: the walk moves it the full way
+            Step(1);
+            ASSERT_EQ(seen[0], seen[1]) << "frame " << frame;
+            ASSERT_EQ(tweens[0]->IsActive(), tweens[1]->IsActive()) << "frame " << frame;
+            ASSERT_EQ(tweens[0]->IsComplete(), tweens[1]->IsComplete()) << "frame " << frame;
+            ASSERT_EQ(tweens[0]->Elapsed(), tweens[1]->Elapsed()) << "frame " << frame;
+            ASSERT_EQ(tweens[0]->CompletedLoops(), tweens[1]->CompletedLoops()) << "frame " << frame;
+        }
+        TweenManager::KillAll();
+    }
+}
+
 TEST_F(TweenTest, TheLastFramesOfAnOnlyLoopMatchTheTweensOwnMove)
 {
     // Just before the end of a tween's only loop its time fraction may round to 1 or above: the walk's own frames
