@@ -1,5 +1,6 @@
 #include "platform/tween/Ease.h"
 
+#include "platform/tween/PowerEases.h"
 #include "platform/tween/TweenManager.h"
 
 #include <algorithm>
@@ -36,23 +37,6 @@ float OutBounce(float t)
     }
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
-}
-
-float Power(float t, int exponent)
-{
-    float result = 1.0f;
-    for (int i = 0; i < exponent; ++i)
-        result *= t;
-    return result;
-}
-
-float InPower(float t, int exponent) { return Power(t, exponent); }
-float OutPower(float t, int exponent) { return 1.0f - Power(1.0f - t, exponent); }
-float InOutPower(float t, int exponent)
-{
-    if (t < 0.5f)
-        return Power(2.0f * t, exponent) / 2.0f;
-    return 1.0f - Power(2.0f - 2.0f * t, exponent) / 2.0f;
 }
 
 // The phase shift of an elastic wave: an amplitude below 1 cannot reach the end value and is raised to 1.
@@ -111,11 +95,11 @@ float Flash(Ease ease, float t, float count, float power)
     float u = segment - static_cast<float>(index);
     float shape = u;
     if (ease == Ease::InFlash)
-        shape = InPower(u, 2);
+        shape = PowerEases::In(u, 2);
     else if (ease == Ease::OutFlash)
-        shape = OutPower(u, 2);
+        shape = PowerEases::Out(u, 2);
     else if (ease == Ease::InOutFlash)
-        shape = InOutPower(u, 2);
+        shape = PowerEases::InOut(u, 2);
     float wave = index % 2 == 0 ? shape : 1.0f - shape;
     power = std::isfinite(power) ? std::clamp(power, -1.0f, 1.0f) : 0.0f;
     float pull = power > 0.0f ? power * t : -power * (1.0f - t);
@@ -150,29 +134,29 @@ namespace
     case Ease::InOutSine:
         return -(std::cos(Pi * t) - 1.0f) / 2.0f;
     case Ease::InQuad:
-        return InPower(t, 2);
+        return PowerEases::In(t, 2);
     case Ease::OutQuad:
-        return OutPower(t, 2);
+        return PowerEases::Out(t, 2);
     case Ease::InOutQuad:
-        return InOutPower(t, 2);
+        return PowerEases::InOut(t, 2);
     case Ease::InCubic:
-        return InPower(t, 3);
+        return PowerEases::In(t, 3);
     case Ease::OutCubic:
-        return OutPower(t, 3);
+        return PowerEases::Out(t, 3);
     case Ease::InOutCubic:
-        return InOutPower(t, 3);
+        return PowerEases::InOut(t, 3);
     case Ease::InQuart:
-        return InPower(t, 4);
+        return PowerEases::In(t, 4);
     case Ease::OutQuart:
-        return OutPower(t, 4);
+        return PowerEases::Out(t, 4);
     case Ease::InOutQuart:
-        return InOutPower(t, 4);
+        return PowerEases::InOut(t, 4);
     case Ease::InQuint:
-        return InPower(t, 5);
+        return PowerEases::In(t, 5);
     case Ease::OutQuint:
-        return OutPower(t, 5);
+        return PowerEases::Out(t, 5);
     case Ease::InOutQuint:
-        return InOutPower(t, 5);
+        return PowerEases::InOut(t, 5);
     case Ease::InExpo:
         return std::pow(2.0f, 10.0f * t - 10.0f);
     case Ease::OutExpo:

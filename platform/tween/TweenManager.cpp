@@ -1,6 +1,7 @@
 #include "platform/tween/TweenManager.h"
 
 #include "platform/diagnostics/CallbackGuard.h"
+#include "platform/tween/PowerEases.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,8 @@ constexpr int MaxKillAllRounds = 16;
 constexpr size_t MinSlotsPrefetched = 1024;
 // How many slots ahead a long list's walk asks for the setter of a float tween's plain frame.
 constexpr size_t PrefetchDistance = 16;
+// How many slots ahead a float tween entering its next loop in the walk asks for the tween of that slot.
+constexpr size_t CrossingPrefetchDistance = 8;
 // What a root sequence's replay reads of it, from its last tween fields on: its position, stops and record.
 constexpr std::ptrdiff_t SequenceRootBytes = 72;
 } // namespace
@@ -53,6 +56,14 @@ struct TweenManager::TweenList
         // A float tween with a setter, of time scale 1, without target, in its only loop or an incomplete one of
         // several: 1 + the index of its step in the walk's (scaled, unscaled); 0 for any other.
         uint8_t unitFloatStep = 0;
+        // The ease's number when `PowerEases` covers it, evaluated inline; 0: through `values.ease`.
+        uint8_t powerEase = 0;
+
+        // The eased fraction at a time fraction from 0 to 1 (not -0).
+        [[gnu::always_inline]] float EasedWithin(float fraction) const
+        {
+            return PowerEases::Evaluate(powerEase, fraction, [this](float t) { return values.EasedAtFraction(t); });
+        }
     };
     static_assert(sizeof(PlainFrame) <= 64, "a plain frame fits one cache line");
     // Where a loop of several starts and ends, for the plain frame of the same slot that is `looping`.
@@ -63,16 +74,29 @@ struct TweenManager::TweenList
         float start = 0.0f;
         float duration = 0.0f;
 
-        // The eased fraction at `elapsed`, as the tween's own move within one of several loops finds it.
-        [[gnu::always_inline]] float EasedAt(const PlainFrame& frame, float elapsed) const
+        // The time fraction at `elapsed`, as the tween's own move within one of several loops finds it.
+        [[gnu::always_inline]] float FractionAt(const PlainFrame& frame, float elapsed) const
         {
             // The move's clamp, as two compares without branches (the length is above 0).
             const float position = std::min(std::max(elapsed - start, 0.0f), duration);
-            float fraction = position / duration;
-            if (frame.mirrored)
-                fraction = 1.0f - fraction;
+            const float fraction = position / duration;
+            return frame.mirrored ? 1.0f - fraction : fraction;
+        }
+        // The eased fraction there.
+        [[gnu::always_inline]] float EasedAt(const PlainFrame& frame, float elapsed) const
+        {
+            const float fraction = FractionAt(frame, elapsed);
             // Within 0..1 already (the length is above 0): the linear ease is the fraction itself.
             return frame.values.ease == &LinearEase ? fraction : frame.values.EasedAtFraction(fraction);
+        }
+        // Whether the common float tween's frame may start at `elapsed`: inside the bounds and not before the start,
+        // so that its later frames need no lower clamp.
+        bool Holds(float elapsed) const { return elapsed >= from && elapsed >= start; }
+        // The time fraction at `elapsed` from such a start on: the same as `FractionAt` (from 0 to 1, not -0).
+        [[gnu::always_inline]] float FractionFromStart(const PlainFrame& frame, float elapsed) const
+        {
+            const float fraction = std::min(elapsed - start, duration) / duration;
+            return frame.mirrored ? 1.0f - fraction : fraction;
         }
     };
 
@@ -106,6 +130,8 @@ struct TweenManager::TweenList
         frame.unitTimeScale = tween._timeScale == 1.0f;
         frame.hasTarget = tween._hasTarget;
         frame.values.CopyTiming(tween);
+        if (PowerEases::Covers(tween._resolvedEase))
+            frame.powerEase = static_cast<uint8_t>(tween._resolvedEase);
         if (tween._loops != 1)
         {
             // The loop's bounds as the tween's own check finds them in double precision, as the floats that
@@ -124,10 +150,55 @@ struct TweenManager::TweenList
         if (FloatFrame::IsFloatTween(tween))
             frame.setter = frame.values.CopyValues(static_cast<const FloatTweener&>(tween));
         // A loop of several qualifies once its move left it incomplete, as every move within it leaves it, and
-        // with its elapsed time inside the loop's bounds: the steps never go back, so the walk checks only the end.
+        // with its elapsed time inside the loop's bounds and not before its start: the steps never go back, so the
+        // walk checks only the end. The only loop qualifies unless it is too short for a finite inverse.
         if (frame.setter != nullptr && frame.unitTimeScale && !frame.hasTarget &&
-            !(frame.looping && (tween._complete || !(frame.elapsed >= loops[slot].from))))
+            (frame.looping ? !tween._complete && loops[slot].Holds(frame.elapsed)
+                           : std::isfinite(frame.values.inverseLoopDuration)))
             frame.unitFloatStep = frame.ignoreTimeScale ? 2 : 1;
+    }
+
+    // The next loop of the looping float tween in slot `slot`, whose step to `elapsed` left the loop of its frame:
+    // moves it there as its own move does when that is the common case (a restart or yoyo loop, not the end, one
+    // its frames stay plain in), makes the frame the one for that loop and writes the value. The setter is called
+    // last, after everything of the tween and the frame is in place. False, with nothing changed: the full path.
+    [[gnu::noinline]] bool EnterNextLoop(size_t slot, float elapsed)
+    {
+        Tween* tween = items[slot].get();
+        if (tween == nullptr || tween->_loopType == LoopType::Incremental || !(elapsed < tween->_fullDuration))
+            return false;
+        // As the move finds the loop: the step left the loop of the last move, so by the division.
+        const float loopDuration = tween->_loopDuration;
+        const double time = elapsed;
+        const int loopIndex = static_cast<int>(std::min(std::floor(time / loopDuration), 2147483646.0));
+        if (loopIndex >= Tween::MaxLoopsCheckedByBounds)
+            return false;
+        // A float tween's frames of that loop are plain (its restart does nothing), driven as the common float
+        // tween's from a time inside its bounds and not before its start.
+        const double duration = loopDuration;
+        const float from = FloatAtLeast(duration * loopIndex);
+        const float start = loopDuration * static_cast<float>(loopIndex);
+        if (!(elapsed >= from) || !(elapsed >= start))
+            return false;
+        // Tweens made together cross together: the one some slots on is asked for, for its own crossing.
+        if (slot + CrossingPrefetchDistance < items.size())
+            if (const Tween* ahead = items[slot + CrossingPrefetchDistance].get())
+            {
+                __builtin_prefetch(&ahead->_loopDuration);
+                __builtin_prefetch(&ahead->_elapsed);
+            }
+        PlainFrame& frame = frames[slot];
+        LoopBounds& bounds = loops[slot];
+        bounds.from = from;
+        bounds.start = start;
+        frame.values.fullDuration = std::min(tween->_fullDuration, FloatAtLeast(duration * (loopIndex + 1)));
+        frame.mirrored = tween->_loopType == LoopType::Yoyo && loopIndex % 2 == 1;
+        frame.elapsed = elapsed;
+        tween->_elapsed = elapsed;
+        tween->_loopIndex = loopIndex;
+        tween->_completedLoops = loopIndex;
+        frame.values.Write(*frame.setter, bounds.EasedAt(frame, elapsed));
+        return true;
     }
 
     // The tween that was in slot `slot` when the walk met it: the slot's, or the one moved away from it since.
@@ -254,8 +325,10 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
     ++state.busy;
     const int listIndex = static_cast<int>(timing);
     const size_t count = list.items.size();
-    // The steps of the tweens of time scale 1, scaled and unscaled.
-    const float unitSteps[2] = {Tween::FrameStep(deltaTime, 1.0f), Tween::FrameStep(unscaledDeltaTime, 1.0f)};
+    // The steps of the tweens of time scale 1, scaled and unscaled; from index 1 on, as the common float tween's
+    // frame names its own.
+    const float frameSteps[3] = {0.0f, Tween::FrameStep(deltaTime, 1.0f), Tween::FrameStep(unscaledDeltaTime, 1.0f)};
+    const float* unitSteps = frameSteps + 1;
     // One slot of the walk.
     auto walkSlot = [&](size_t i) __attribute__((always_inline)) {
         // Slots by index throughout: a callback or setter may add tweens, which moves both arrays.
@@ -267,19 +340,21 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
             {
                 // The common float tween, all its frame checks made when the frame was stored; the frame keeps
                 // its elapsed time, given to the tween when asked for and when the frame goes.
-                const float elapsed = frame.elapsed + unitSteps[frame.unitFloatStep - 1];
+                const float elapsed = frame.elapsed + frameSteps[frame.unitFloatStep];
                 if (elapsed < frame.values.fullDuration) [[likely]]
                 {
-                    if (!frame.looping) [[likely]]
-                    {
-                        frame.elapsed = elapsed;
-                        frame.values.Write(*frame.setter, frame.values.EasedAt(elapsed));
-                        return;
-                    }
                     frame.elapsed = elapsed;
-                    frame.values.Write(*frame.setter, list.loops[i].EasedAt(frame, elapsed));
+                    // One ease and one write for both kinds of frame: the walk's code stays small. Both fractions
+                    // lie from 0 to 1 (in the only loop: a time from 0 to below its length, by an inverse that is
+                    // finite and rounded to nearest, does not round above 1).
+                    const float fraction = !frame.looping ? elapsed * frame.values.inverseLoopDuration
+                                                          : list.loops[i].FractionFromStart(frame, elapsed);
+                    frame.values.Write(*frame.setter, frame.EasedWithin(fraction));
                     return;
                 }
+                // Past its loop's end: most often the next loop, entered here.
+                if (frame.looping && list.EnterNextLoop(i, elapsed))
+                    return;
             }
             else if (frame.render != nullptr)
             {

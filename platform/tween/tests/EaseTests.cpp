@@ -1,4 +1,5 @@
 #include "platform/tween/Ease.h"
+#include "platform/tween/PowerEases.h"
 #include "platform/tween/TweenManager.h"
 
 #include <gtest/gtest.h>
@@ -183,22 +184,37 @@ TEST(EaseTest, EndsAreExactAndBadInputIsHarmless)
 
 TEST(EaseTest, TheFunctionOfEachKindGivesEvaluateEaseBitForBit)
 {
-    // Tweens evaluate their ease through the function of its kind: any difference, down to the last bit, would
-    // move a value.
+    // Tweens evaluate their ease through the function of its kind; the manager's walk, at fractions from 0 to 1,
+    // the power eases inline and any other (numbered 0 there) through its function: any difference, down to the
+    // last bit, would move a value.
     const float parameters[][2] = {
         {StandardEaseParameter, StandardEaseParameter}, {2.5f, 0.4f}, {0.5f, -0.5f}, {3.0f, 1.0f}, {0.0f, 0.0f}};
     for (int kind = static_cast<int>(Ease::Unset); kind <= static_cast<int>(Ease::InOutFlash) + 1; ++kind)
     {
         auto ease = static_cast<Ease>(kind);
         EaseFunction function = EaseFunctionOf(ease);
+        const uint8_t inlineKind = PowerEases::Covers(ease) ? static_cast<uint8_t>(kind) : 0;
         for (const auto& parameter : parameters)
+        {
+            auto other = [&](float x) { return inlineKind != 0 ? -1.0f : function(x, parameter[0], parameter[1]); };
             for (int step = -2; step <= 258; ++step)
             {
                 float t = static_cast<float>(step) / 256.0f + (step % 7 == 0 ? 1.0e-7f : 0.0f);
                 float expected = EvaluateEase(ease, t, parameter[0], parameter[1]);
                 float got = function(t, parameter[0], parameter[1]);
                 EXPECT_TRUE(std::memcmp(&expected, &got, sizeof(float)) == 0) << kind << " at " << t;
+                if (t > 1.0f || t < 0.0f)
+                    continue;
+                got = PowerEases::Evaluate(inlineKind, t, other);
+                EXPECT_TRUE(std::memcmp(&expected, &got, sizeof(float)) == 0) << kind << " inline at " << t;
             }
+            for (float end : {0.0f, 1.0f})
+            {
+                float expected = EvaluateEase(ease, end, parameter[0], parameter[1]);
+                float got = PowerEases::Evaluate(inlineKind, end, other);
+                EXPECT_TRUE(std::memcmp(&expected, &got, sizeof(float)) == 0) << kind << " inline at " << end;
+            }
+        }
     }
     EXPECT_EQ(EaseFunctionOf(Ease::Linear), &LinearEase);
     EXPECT_EQ(EaseFunctionOf(static_cast<Ease>(99)), &LinearEase);

@@ -546,6 +546,174 @@ TEST_F(TweenTest, LoopingFramesOfTheWalkMatchTheTweensOwnMove)
                     }
 }
 
+// Every loop the walk's frames leave, into the next one, several at once (loops shorter than a frame) or to the end
+// of a tween of a few loops or one, is left as the tween's own move leaves it: the value written (eases evaluated
+// inline and through their function), the loop reached, the times and loops the setter sees while it writes,
+// whether the tween completed.
+TEST_F(TweenTest, LoopCrossingsOfTheWalkMatchTheTweensOwnMove)
+{
+    struct Case
+    {
+        float length;
+        float step;
+        int loops;
+        bool unscaled;
+    };
+    const Case cases[] = {
+        {0.1f, 1.0f / 60.0f, -1, false}, {1.0f / 3.0f, 0.0173f, -1, true}, {0.7f, 1.0f / 60.0f, 5, false},
+        {1.0f, 0.0173f, 3, true},        {0.01f, 1.0f / 60.0f, -1, false}, {0.03f, 0.1f, 90, false},
+        {1.0f, 0.0173f, 1, false},
+    };
+    // What a setter saw while it wrote: the value, the time over all loops and within the loop, the loops played.
+    struct Seen
+    {
+        float value = 0.0f;
+        float elapsed = 0.0f;
+        float inLoop = 0.0f;
+        int loops = 0;
+        bool operator==(const Seen&) const = default;
+    };
+    for (const LoopType type : {LoopType::Yoyo, LoopType::Restart, LoopType::Incremental})
+        for (const Ease ease : {Ease::Linear, Ease::InOutSine, Ease::OutQuad, Ease::InOutCubic, Ease::InQuart,
+                                Ease::OutQuint, Ease::OutBack, Ease::InElastic})
+            for (const Case& c : cases)
+            {
+                SCOPED_TRACE(testing::Message()
+                             << "type " << static_cast<int>(type) << " ease " << static_cast<int>(ease) << " length "
+                             << c.length << " step " << c.step << " loops " << c.loops);
+                Ptr<FloatTweener> tween;
+                Ptr<FloatTweener> reference;
+                Seen walked;
+                Seen moved;
+                auto setterOf = [](Seen& seen, Ptr<FloatTweener>& of) {
+                    return
+                        [&seen, &of](float v) { seen = {v, of->Elapsed(), of->Elapsed(false), of->CompletedLoops()}; };
+                };
+                tween = Tweens::To([&] { return walked.value; }, setterOf(walked, tween), 5.0f, c.length);
+                reference = Tweens::To([&] { return moved.value; }, setterOf(moved, reference), 5.0f, c.length);
+                for (auto* t : {tween.get(), reference.get()})
+                    t->SetEase(ease).SetLoops(c.loops, type);
+                tween->SetUpdate(c.unscaled);
+                reference->Goto(0.0f, false);
+                for (int frame = 0; frame < 400 && tween->IsActive(); ++frame)
+                {
+                    Step(1, c.unscaled ? 0.0f : c.step, c.step);
+                    reference->Goto(tween->Elapsed(), false);
+                    ASSERT_EQ(walked, moved) << "frame " << frame;
+                    ASSERT_EQ(tween->CompletedLoops(), reference->CompletedLoops()) << "frame " << frame;
+                    ASSERT_EQ(tween->Elapsed(false), reference->Elapsed(false)) << "frame " << frame;
+                    ASSERT_EQ(tween->IsComplete(), reference->IsComplete()) << "frame " << frame;
+                }
+                // A tween of a few loops ends within the frames, at its full length.
+                if (c.loops > 0)
+                {
+                    EXPECT_FALSE(tween->IsActive());
+                    EXPECT_EQ(tween->Elapsed(), c.length * static_cast<float>(c.loops));
+                }
+                TweenManager::KillAll();
+            }
+}
+
+TEST_F(TweenTest, ASetterActingOnItsTweenAtALoopCrossingSeesWhatTheFullWayShows)
+{
+    // Yoyo tweens of 0.25 s: the third frame of 0.1 s enters the second loop. A setter that acts on its own tween
+    // while it writes that frame leaves the walked tween as it leaves one moved the full way every frame.
+    struct Case
+    {
+        const char* name;
+        std::function<void(FloatTweener&)> act;
+    };
+    const Case cases[] = {
+        {"kill", [](FloatTweener& t) { t.Kill(); }},
+        {"complete", [](FloatTweener& t) { t.Complete(); }},
+        {"pause", [](FloatTweener& t) { t.Pause(); }},
+        {"goto", [](FloatTweener& t) { t.Goto(0.05f, true); }},
+        {"make many",
+         [](FloatTweener&) {
+             for (int i = 0; i < 1500; ++i)
+                 Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, 1.0f);
+         }},
+    };
+    struct Seen
+    {
+        float value = 0.0f;
+        int writes = 0;
+        bool operator==(const Seen&) const = default;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Ptr<FloatTweener> tweens[2];
+        Seen seen[2];
+        for (int k = 0; k < 2; ++k)
+        {
+            tweens[k] = Tweens::To([] { return 0.0f; },
+                                   [&, k](float v) {
+                                       seen[k] = {v, seen[k].writes + 1};
+                                       if (seen[k].writes == 3)
+                                           c.act(*tweens[k]);
+                                   },
+                                   4.0f, 0.25f);
+            tweens[k]->SetEase(Ease::OutQuad).SetLoops(-1, LoopType::Yoyo);
+        }
+        for (int frame = 0; frame < 6; ++frame)
+        {
+            tweens[1]->SetTimeScale(1.0f); // its frame is dropped: the walk moves it the full way
+            Step(1);
+            ASSERT_EQ(seen[0], seen[1]) << "frame " << frame;
+            ASSERT_EQ(tweens[0]->IsActive(), tweens[1]->IsActive()) << "frame " << frame;
+            ASSERT_EQ(tweens[0]->IsComplete(), tweens[1]->IsComplete()) << "frame " << frame;
+            ASSERT_EQ(tweens[0]->Elapsed(), tweens[1]->Elapsed()) << "frame " << frame;
+            ASSERT_EQ(tweens[0]->CompletedLoops(), tweens[1]->CompletedLoops()) << "frame " << frame;
+        }
+        TweenManager::KillAll();
+    }
+}
+
+TEST_F(TweenTest, TheLastFramesOfAnOnlyLoopMatchTheTweensOwnMove)
+{
+    // Just before the end of a tween's only loop its time fraction may round to 1 or above: the walk's own frames
+    // there still write what the tween's own frame writes (a reference whose every frame goes the full way), for
+    // eases evaluated inline and through their function.
+    constexpr float Lengths[] = {0.7f, 1.0f / 3.0f, 0.03f, 0.103f, 3.0f, 0.111f};
+    int fractionsFromOne = 0;
+    for (const Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuint, Ease::OutBack})
+        for (const float length : Lengths)
+        {
+            SCOPED_TRACE(testing::Message() << "ease " << static_cast<int>(ease) << " length " << length);
+            float walked = 0.0f;
+            float moved = 0.0f;
+            auto tween = Tweens::To([&] { return walked; }, [&](float v) { walked = v; }, 5.0f, length);
+            auto reference = Tweens::To([&] { return moved; }, [&](float v) { moved = v; }, 5.0f, length);
+            for (auto* t : {tween.get(), reference.get()})
+                t->SetEase(ease);
+            // Four steps of one float each up to the last float before the end; the first frame, after the jump,
+            // goes the full way, the others the walk's own.
+            const float ulp = length - std::nextafter(length, 0.0f);
+            for (auto* t : {tween.get(), reference.get()})
+                t->Goto(length - 5.0f * ulp, true);
+            for (int frame = 0; frame < 4; ++frame)
+            {
+                reference->Play(); // its frame is dropped: the walk moves it the full way
+                Step(1, ulp, ulp);
+                ASSERT_TRUE(tween->IsActive());
+                ASSERT_EQ(tween->Elapsed(), reference->Elapsed()) << "frame " << frame;
+                ASSERT_EQ(walked, moved) << "frame " << frame;
+                if (tween->Elapsed() * (1.0f / length) >= 1.0f)
+                    ++fractionsFromOne;
+            }
+            TweenManager::KillAll();
+        }
+    // Some of the lengths meet it (0.03, 0.103, 0.111).
+    EXPECT_GT(fractionsFromOne, 0);
+    // A loop too short for a finite inverse keeps its start value while no time passes.
+    auto tiny = TweenValue(5.0f, 1.0e-40f);
+    tiny->SetEase(Ease::OutQuad);
+    Step(3, 0.0f, 0.0f);
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_TRUE(tiny->IsActive());
+}
+
 TEST_F(TweenTest, ASetterMayKillOrMakeTweensWhileTheWalkCallsIt)
 {
     // From the second frame on the setters are called from the manager's walk; on its third write the middle
