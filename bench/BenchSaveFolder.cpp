@@ -33,7 +33,7 @@ struct SaveFolder
     {
         std::filesystem::create_directories(Root);
         ::setenv("XDG_DATA_HOME", Root.c_str(), 1);
-        Vesk::Saving::AJsonDataStorage::SetGlobalDataSource(std::make_shared<LoadedGlobalData>());
+        RestoreBenchGlobalData();
     }
     ~SaveFolder()
     {
@@ -43,6 +43,12 @@ struct SaveFolder
 };
 
 } // namespace
+
+void RestoreBenchGlobalData()
+{
+    Vesk::Saving::AJsonDataStorage::SetGlobalDataSource(std::make_shared<LoadedGlobalData>());
+    Vesk::Saving::AJsonDataStorage::ClearJsonSerializer();
+}
 
 const std::filesystem::path& SaveBenchRoot()
 {

@@ -11,4 +11,8 @@ namespace Bench
 /// The folder, made and installed on first use.
 const std::filesystem::path& SaveBenchRoot();
 
+/// Puts back the loaded global data of the folder and drops the shared serializer: a benchmark that installed
+/// global data of its own calls this when it ends, so that the benchmarks after it save and load as before.
+void RestoreBenchGlobalData();
+
 } // namespace Bench

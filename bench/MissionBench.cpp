@@ -114,6 +114,7 @@ public:
         database->Clear();
         Engine::Addressables::ResetForTests();
         Vesk::Data::GlobalData::ResetForTests();
+        Bench::RestoreBenchGlobalData();
         Engine::Physics2D::ResetForTests();
         Engine::SceneManager::ClearBuildList();
     }

@@ -76,6 +76,11 @@ PeriodicDotOffer(int index, const Engine::Ptr<CurrencyDefinitionInt>& coins)
 void BM_CurrencyChangeWithPeriodicOfferDots(benchmark::State& state)
 {
     PeriodicOfferBenchGame bench;
+    if (!bench.loaded)
+    {
+        state.SkipWithError("the currency manager did not load");
+        return;
+    }
     std::vector<Engine::Ptr<Cogfront::PeriodicOfferSelectorDefinitionProvider>> providers;
     for (int index = 0; index < kPeriodicOfferListeners; ++index)
         providers.push_back(PeriodicDotOffer(index, bench.coins));
@@ -83,7 +88,7 @@ void BM_CurrencyChangeWithPeriodicOfferDots(benchmark::State& state)
     for (auto _ : state)
         bench.Change(step++);
     const bool lit = providers.front()->m_NotificationHolder->OwnNotificationEnabled();
-    if (!bench.loaded || lit != (step % 2 == 1))
+    if (lit != (step % 2 == 1))
         state.SkipWithError("the dots did not follow the balance");
     for (const auto& provider : providers)
         provider->Disable();
@@ -95,6 +100,11 @@ BENCHMARK(BM_CurrencyChangeWithPeriodicOfferDots);
 void BM_CurrencyChangeWithEmptyListenersBaseline(benchmark::State& state)
 {
     PeriodicOfferBenchGame bench;
+    if (!bench.loaded)
+    {
+        state.SkipWithError("the currency manager did not load");
+        return;
+    }
     struct EmptyListener
     {
         void OnChange(Vesk::CurrencySystem::ACurrencyPocket<>*, const Vesk::CurrencySystem::ICurrencyChange*) {}
@@ -107,8 +117,6 @@ void BM_CurrencyChangeWithEmptyListenersBaseline(benchmark::State& state)
     int step = 0;
     for (auto _ : state)
         bench.Change(step++);
-    if (!bench.loaded)
-        state.SkipWithError("the currency manager did not load");
     for (auto& listener : listeners)
         changes->RemoveListener(
             Vesk::CurrencySystem::Wallet::ChangeSignal::Callback::Bind(&listener, &EmptyListener::OnChange));

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSaveFolder.h"
 #include "data/saving/AJsonDataStorage.h"
 #include "data/saving/IGlobalDataSource.h"
 #include "data/serialization/JsonContractAttribute.h"
@@ -171,8 +172,7 @@ void BM_QuestDataSaveWithArchive(benchmark::State& state)
     }
     state.counters["bytes"] = static_cast<double>(bytes);
     state.SetItemsProcessed(state.iterations() * ARCHIVED_QUEST_COUNT);
-    Vesk::Saving::AJsonDataStorage::SetGlobalDataSource(nullptr);
-    Vesk::Saving::AJsonDataStorage::ClearJsonSerializer();
+    Bench::RestoreBenchGlobalData();
 }
 BENCHMARK(BM_QuestDataSaveWithArchive)->Unit(benchmark::kMicrosecond);
 
@@ -188,8 +188,7 @@ void BM_QuestDataPlainJsonBaseline(benchmark::State& state)
     }
     state.counters["bytes"] = static_cast<double>(bytes);
     state.SetItemsProcessed(state.iterations() * ARCHIVED_QUEST_COUNT);
-    Vesk::Saving::AJsonDataStorage::SetGlobalDataSource(nullptr);
-    Vesk::Saving::AJsonDataStorage::ClearJsonSerializer();
+    Bench::RestoreBenchGlobalData();
 }
 BENCHMARK(BM_QuestDataPlainJsonBaseline)->Unit(benchmark::kMicrosecond);
 

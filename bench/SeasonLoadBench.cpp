@@ -97,8 +97,7 @@ struct SeasonBench
     {
         Vesk::Saving::DataContainers::DataContainerDefinition::DisposeContainerStorages();
         Vesk::Saving::Dirty::SavingManager::ClearInstance();
-        Vesk::Saving::AJsonDataStorage::SetGlobalDataSource(nullptr);
-        Vesk::Saving::AJsonDataStorage::ClearJsonSerializer();
+        Bench::RestoreBenchGlobalData();
     }
 
     Engine::Ptr<SeasonDefinitionTranslator> definitions = Engine::MakeObject<SeasonDefinitionTranslator>();
