@@ -191,6 +191,8 @@ void Sequence::FillEntries(std::span<Entry> entries)
         entry.tween = item.tween.get();
         entry.isFloat = dynamic_cast<const FloatTweener*>(entry.tween) != nullptr;
         entry.isSequence = dynamic_cast<const Sequence*>(entry.tween) != nullptr;
+        // Filled again at a nested sequence's start: the root keeps the setter where it was.
+        entry.setter = entries[i].setter;
         entries[i] = entry;
     }
 }
@@ -252,6 +254,54 @@ void Sequence::LayOutTree()
     for (const Entry& entry : _treeEntries)
         tweenCount += entry.tween != nullptr ? 1 : 0;
     ReserveFlatSteps(tweenCount);
+    KeepSetters();
+}
+
+void Sequence::KeepSetters()
+{
+    // Before the tree's first frame: no setter of it has been called yet, and each is moved (never copied), so
+    // that the one object runs for the tree's replays, its walks and the child's own moves.
+    ReturnSetters();
+    auto kept = [](const Entry& entry) {
+        return entry.isFloat && static_cast<bool>(static_cast<const FloatTweener&>(*entry.tween)._setter);
+    };
+    const auto count = static_cast<size_t>(std::count_if(_treeEntries.begin(), _treeEntries.end(), kept));
+    if (count <= InlineSteps)
+        _setters = _inlineSetters;
+    else
+    {
+        _ownSetters = std::make_unique<Setter[]>(count);
+        _setters = _ownSetters.get();
+    }
+    uint32_t next = 0;
+    for (Entry& entry : _treeEntries)
+        if (kept(entry))
+        {
+            auto& child = static_cast<FloatTweener&>(*entry.tween);
+            Setter& home = _setters[next];
+            home = std::move(child._setter);
+            child._setter = SetterRelay{&home};
+            entry.setter = next++;
+        }
+}
+
+void Sequence::ReturnSetters()
+{
+    for (Entry& entry : _treeEntries)
+    {
+        if (entry.setter == NoSetter)
+            continue;
+        auto& child = static_cast<FloatTweener&>(*entry.tween);
+        Setter& home = _setters[entry.setter];
+        // A released child dropped its relay: what it held goes now.
+        const auto* relay = child._setter.target<SetterRelay>();
+        if (relay != nullptr && relay->home == &home)
+            child._setter = std::move(home);
+        home = nullptr;
+        entry.setter = NoSetter;
+    }
+    _ownSetters.reset();
+    _setters = nullptr;
 }
 
 void Sequence::ReserveFlatSteps(size_t steps)
@@ -273,6 +323,7 @@ void Sequence::DetachTree()
 {
     DropFlat();
     _flatSteps.clear();
+    ReturnSetters();
     if (_treeEntries.empty())
         return;
     std::vector<Sequence*> tree;
@@ -450,7 +501,8 @@ Sequence::FlatStep* Sequence::Record(FlatKind kind, const Entry& entry, int dept
     FlatStep& step = _flatSteps.first[_flatSteps.count++];
     step = FlatStep{};
     step.kind = kind;
-    step.tween = entry.tween;
+    step.entry = static_cast<uint32_t>(&entry - _treeEntries.data());
+    step.setter = entry.setter;
     step.plain = entry.plain;
     step.at = kind == FlatKind::Rest && entry.rest == Rest::AtEnd ? entry.end : entry.at;
     step.childStart = entry.childStart;
@@ -638,8 +690,7 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
             // The move's constant part (loops, completion, delay and rest) stands since the recorded walk; its
             // elapsed time stays in the step.
             step->elapsed = elapsed;
-            step->plain.Write(FloatFrame::SetterOf(static_cast<const FloatTweener&>(*step->tween)),
-                              step->plain.EasedAt(elapsed));
+            step->plain.Write(_setters[step->setter], step->plain.EasedAt(elapsed));
             // What the setter did changed the tree: the walk takes over after this child.
             if (!_flatValid)
                 return ResumeWalk(*step, positions, generation, true);
@@ -676,6 +727,7 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
         _stopAtOrAfter = _stopAfter;
     _stopsFrom = position;
     _lastPosition = position;
+    ++_replayedFrames;
     Replay(position);
     return true;
 }
@@ -692,24 +744,23 @@ void Sequence::ResumeWalk(const FlatStep& step, const float* positions, uint32_t
     // The walk's levels as they stand at `step`, each at its entry of the step's child.
     WalkState state;
     const int depth = step.depth;
-    auto levelAt = [&](WalkLevel& level, int index, const Tween* child, bool past) {
-        Sequence& sequence = index == 0 ? *this : static_cast<Sequence&>(*open[index - 1]->tween);
+    auto levelAt = [&](WalkLevel& level, int index, const FlatStep& at, bool past) {
+        Sequence& sequence = index == 0 ? *this : static_cast<Sequence&>(*_treeEntries[open[index - 1]->entry].tween);
         EnterLevel(level, sequence, positions[index], index == 0 ? _flatForward : open[index - 1]->ahead);
         level.generation = index == 0 ? generation : state.above[index - 1].header->recordedGeneration;
-        const auto at = std::find_if(sequence._timeline.begin(), sequence._timeline.end(),
-                                     [child](const Entry& entry) { return entry.tween == child; }) -
-                        sequence._timeline.begin();
-        level.next = at + (past ? level.stride : 0);
-        return level.entries + at;
+        // The step's entry lies in the level's timeline, which lies in the root's entries.
+        const std::ptrdiff_t place = &_treeEntries[at.entry] - level.entries;
+        level.next = place + (past ? level.stride : 0);
+        return level.entries + place;
     };
     for (int index = 0; index < depth; ++index)
     {
         WalkLevel& level = state.above[index];
-        level.header = levelAt(level, index, open[index]->tween, true);
+        level.header = levelAt(level, index, *open[index], true);
         level.headerStart = level.header->childStart;
     }
     state.depth = depth;
-    levelAt(state.current, depth, step.tween, after);
+    levelAt(state.current, depth, step, after);
     WalkFrom(state, after, true, false);
 }
 
@@ -717,12 +768,13 @@ void Sequence::WriteBackReplays()
 {
     for (const FlatStep& step : _flatSteps)
     {
+        Tween& child = *_treeEntries[step.entry].tween;
         if (step.kind == FlatKind::Float)
-            step.tween->_elapsed = step.elapsed;
+            child._elapsed = step.elapsed;
         if (step.kind != FlatKind::Enter)
             continue;
         // As the replays' renders left it: the stops kept, moved ahead once the position moved ahead.
-        auto& nested = static_cast<Sequence&>(*step.tween);
+        auto& nested = static_cast<Sequence&>(child);
         nested._elapsed = step.elapsed;
         if (!step.ahead)
             nested._stopAfter = nested._stopAtOrAfter;
@@ -933,6 +985,8 @@ void Sequence::OnKilled()
 
 void Sequence::Release()
 {
+    // Back to the children while they all live: releasing a nested sequence may free its tweens.
+    ReturnSetters();
     for (auto& item : _items)
         if (item.tween)
             item.tween->ReleaseAll();
