@@ -280,7 +280,7 @@ void Sequence::KeepSetters()
             auto& child = static_cast<FloatTweener&>(*entry.tween);
             Setter& home = _setters[next];
             home = std::move(child._setter);
-            child._setter = SetterRelay{&home};
+            child._setter = FloatSetterRelay{&home};
             entry.setter = next++;
         }
 }
@@ -294,7 +294,7 @@ void Sequence::ReturnSetters()
         auto& child = static_cast<FloatTweener&>(*entry.tween);
         Setter& home = _setters[entry.setter];
         // A released child dropped its relay: what it held goes now.
-        const auto* relay = child._setter.target<SetterRelay>();
+        const auto* relay = child._setter.target<FloatSetterRelay>();
         if (relay != nullptr && relay->home == &home)
             child._setter = std::move(home);
         home = nullptr;

@@ -74,12 +74,6 @@ private:
     using Setter = std::function<void(float)>;
     // What a replay reads of a float child: its setter, kept by the root.
     static constexpr std::ptrdiff_t SetterBytes = sizeof(Setter);
-    // A float child's setter while its root keeps it: the child's own writes reach it through this.
-    struct SetterRelay
-    {
-        Setter* home;
-        void operator()(float value) const { (*home)(value); }
-    };
     // An entry without a setter kept by the root.
     static constexpr uint32_t NoSetter = ~0u;
     // The steps of a replay whose memory a long list's walk asks for ahead.
