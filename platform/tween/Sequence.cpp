@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
 
 namespace Engine
 {
@@ -251,61 +253,68 @@ void Sequence::LayOutTree()
     // A walk records at most one step per tween entry (callbacks take none): frames never allocate for the record,
     // and its steps take no more lines and pages than they fill.
     size_t tweenCount = 0;
+    size_t floatCount = 0;
     for (const Entry& entry : _treeEntries)
+    {
         tweenCount += entry.tween != nullptr ? 1 : 0;
-    ReserveFlatSteps(tweenCount);
+        floatCount += entry.isFloat ? 1 : 0;
+    }
+    ReserveFlatSteps(tweenCount, floatCount);
     KeepSetters();
 }
 
 void Sequence::KeepSetters()
 {
     // Before the tree's first frame: no setter of it has been called yet, and each is moved (never copied), so
-    // that the one object runs for the tree's replays, its walks and the child's own moves.
-    ReturnSetters();
-    auto kept = [](const Entry& entry) {
-        return entry.isFloat && static_cast<bool>(static_cast<const FloatTweener&>(*entry.tween)._setter);
-    };
-    const auto count = static_cast<size_t>(std::count_if(_treeEntries.begin(), _treeEntries.end(), kept));
-    if (count <= InlineSteps)
-        _setters = _inlineSetters;
-    else
-    {
-        _ownSetters = std::make_unique<Setter[]>(count);
-        _setters = _ownSetters.get();
-    }
+    // that the one object runs for the tree's replays, its walks and the child's own moves. A small tree keeps
+    // them in the root; a larger one after its steps, in their array.
+    const bool inlineKept = _ownSteps == nullptr;
+    _setters = inlineKept ? _inlineSetters : reinterpret_cast<Setter*>(_ownSteps.get() + _flatSteps.capacity);
     uint32_t next = 0;
     for (Entry& entry : _treeEntries)
-        if (kept(entry))
-        {
-            auto& child = static_cast<FloatTweener&>(*entry.tween);
-            Setter& home = _setters[next];
-            home = std::move(child._setter);
-            child._setter = FloatSetterRelay{&home};
-            entry.setter = next++;
-        }
+    {
+        if (!entry.isFloat)
+            continue;
+        // Only the setters of floats whose frames may be plain moves (the rest always write through their own
+        // render, which then reads their own setter).
+        auto& child = static_cast<FloatTweener&>(*entry.tween);
+        if (!child._setter || child._hasTarget || child._snapping || child._customEasing || child._loops != 1)
+            continue;
+        if (inlineKept)
+            _setters[next] = std::move(child._setter);
+        else
+            new (&_setters[next]) Setter(std::move(child._setter));
+        child._setter = FloatSetterRelay{&_setters[next]};
+        entry.setter = next++;
+    }
 }
 
 void Sequence::ReturnSetters()
 {
+    if (_setters == nullptr)
+        return;
+    const bool inlineKept = _setters == _inlineSetters;
     for (Entry& entry : _treeEntries)
     {
         if (entry.setter == NoSetter)
             continue;
         auto& child = static_cast<FloatTweener&>(*entry.tween);
         Setter& home = _setters[entry.setter];
-        // A released child dropped its relay: what it held goes now.
-        const auto* relay = child._setter.target<FloatSetterRelay>();
-        if (relay != nullptr && relay->home == &home)
+        // A released child dropped its relay (nothing else sets it): what it held goes now.
+        if (child._setter)
             child._setter = std::move(home);
-        home = nullptr;
+        if (inlineKept)
+            home = nullptr;
+        else
+            std::destroy_at(&home);
         entry.setter = NoSetter;
     }
-    _ownSetters.reset();
     _setters = nullptr;
 }
 
-void Sequence::ReserveFlatSteps(size_t steps)
+void Sequence::ReserveFlatSteps(size_t steps, size_t setters)
 {
+    ReturnSetters();
     DropFlat();
     _flatSteps.clear();
     _ownSteps.reset();
@@ -313,7 +322,9 @@ void Sequence::ReserveFlatSteps(size_t steps)
         _flatSteps.first = _inlineSteps;
     else
     {
-        _ownSteps = std::make_unique<FlatStep[]>(steps);
+        // The setters' room after the steps, in whole steps.
+        const size_t setterSteps = (setters * sizeof(Setter) + sizeof(FlatStep) - 1) / sizeof(FlatStep);
+        _ownSteps = std::make_unique<FlatStep[]>(steps + setterSteps);
         _flatSteps.first = _ownSteps.get();
     }
     _flatSteps.capacity = static_cast<uint32_t>(steps);
@@ -428,9 +439,13 @@ inline void Sequence::EndPlainMove(Entry& entry, float start)
     entry.rest = child._complete ? Rest::AtEnd : Rest::Moving;
 }
 
-inline void Sequence::WritePlain(const Entry& entry, float eased)
+inline void Sequence::WritePlain(const Entry& entry, float eased) const
 {
-    entry.plain.Write(FloatFrame::SetterOf(static_cast<const FloatTweener&>(*entry.tween)), eased);
+    // The setter the tree's root keeps is called there, not through the child's relay.
+    if (entry.setter != NoSetter)
+        entry.plain.Write(_treeRoot->_setters[entry.setter], eased);
+    else
+        entry.plain.Write(FloatFrame::SetterOf(static_cast<const FloatTweener&>(*entry.tween)), eased);
 }
 
 inline bool Sequence::MeetsNothing(float position, float from, bool forward)
@@ -493,7 +508,8 @@ void Sequence::EnterLevel(WalkLevel& level, Sequence& entered, float at, bool ah
 
 Sequence::FlatStep* Sequence::Record(FlatKind kind, const Entry& entry, int depth)
 {
-    if (_flatSteps.count == _flatSteps.capacity)
+    // A float whose setter its child kept (its settings then ruled out plain frames) is not replayed.
+    if (_flatSteps.count == _flatSteps.capacity || (kind == FlatKind::Float && entry.setter == NoSetter))
     {
         DropFlat();
         return nullptr;

@@ -205,6 +205,7 @@ private:
         float Last() const { return plain.endValue; }
     };
     static_assert(sizeof(FlatStep) == 64, "a step is a cache line's size");
+    static_assert(alignof(Setter) <= alignof(FlatStep), "setters fit in room of steps");
     // The steps of a record held in the root itself, right after its replay state: a replay of a small tree
     // reads one contiguous run of memory.
     static constexpr uint32_t InlineSteps = 4;
@@ -273,8 +274,9 @@ private:
     // Hands the replay over to a walk at `step` (`after`: once the step was done, with the level's check), the
     // levels above it at `positions`, this root's at the render count `generation`.
     void ResumeWalk(const FlatStep& step, const float* positions, uint32_t generation, bool after);
-    // Makes room for a record of `steps` steps (drops the record).
-    void ReserveFlatSteps(size_t steps);
+    // Makes room for a record of `steps` steps and for `setters` setters (drops the record, gives the setters
+    // back).
+    void ReserveFlatSteps(size_t steps, size_t setters);
     // Writes what the replays since the record kept of the children to them.
     void WriteBackReplays();
     // The nearest stop from the last stops found, ahead or behind (none: infinite).
@@ -316,7 +318,7 @@ private:
     static float BeginPlainMove(Entry& entry, float elapsed);
     static void EndPlainMove(Entry& entry, float start);
     // Sends a float child's value at `eased` to its setter.
-    static void WritePlain(const Entry& entry, float eased);
+    void WritePlain(const Entry& entry, float eased) const;
     // The full path of `RenderChild`, through the child's own moves, then the copy of its frame settings.
     static void MoveChildFully(Entry& entry, float position, bool withCallbacks);
     static void MoveChild(Entry& entry, float position, bool withCallbacks);
@@ -354,7 +356,6 @@ private:
     FlatStep _inlineSteps[InlineSteps];
     Setter _inlineSetters[InlineSteps];
     std::unique_ptr<FlatStep[]> _ownSteps;
-    std::unique_ptr<Setter[]> _ownSetters;
     // What a walk reads next: this sequence's entries and stop times, in the arrays of the tree's root
     // (`_treeEntries`, `_treeTimes`, or `_ownTimes`); what only building reads after.
     std::span<Entry> _timeline;

@@ -630,6 +630,16 @@ TEST_F(TweenTest, ANestedTreeRunsAsItsFullWalkDoesFrameByFrame)
          OnceFromSetter(1, 1.0f, [](NestedTree& tree) { tree.root->Complete(); })},
         {"a setter pauses the root", Frames(120, 0.02f), 0,
          OnceFromSetter(2, 2.5f, [](NestedTree& tree) { tree.root->Pause(); }), 7},
+        // Started with a setting that rules out plain frames, the tween keeps its setter; once the setting goes,
+        // its frames are plain moves that its tree's replays leave to the walk.
+        {"a nested tween snapping from the start until a setter stops it", Frames(200, 0.013f), 0,
+         [](NestedTree& tree) {
+             tree.tweens[1]->SetSnapping(true);
+             tree.onSet = [&tree](int k, float v) {
+                 if (k == 0 && v > 0.3f)
+                     tree.tweens[1]->SetSnapping(false);
+             };
+         }},
     };
     for (const ReplayCase& test : cases)
     {
