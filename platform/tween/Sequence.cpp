@@ -442,10 +442,10 @@ inline void Sequence::EndPlainMove(Entry& entry, float start)
 inline void Sequence::WritePlain(const Entry& entry, float eased) const
 {
     // The setter the tree's root keeps is called there, not through the child's relay.
-    if (entry.setter != NoSetter)
-        entry.plain.Write(_treeRoot->_setters[entry.setter], eased);
-    else
-        entry.plain.Write(FloatFrame::SetterOf(static_cast<const FloatTweener&>(*entry.tween)), eased);
+    const Setter& setter = entry.setter != NoSetter
+                               ? _treeRoot->_setters[entry.setter]
+                               : FloatFrame::SetterOf(static_cast<const FloatTweener&>(*entry.tween));
+    entry.plain.Write(setter, eased);
 }
 
 inline bool Sequence::MeetsNothing(float position, float from, bool forward)
