@@ -50,7 +50,8 @@ public:
 
     /// How many tweens were placed.
     int ChildCount() const;
-    /// Frames of this tree, as its root, that replayed the tree's last walk instead of walking it (a diagnostic).
+    /// Frames of this tree, as its root, that replayed the tree's last walk instead of walking it (for tests and
+    /// diagnostics).
     uint32_t ReplayedFrames() const { return _replayedFrames; }
 
 protected:
@@ -350,6 +351,7 @@ private:
     // Walks that could not be recorded since the last stop or change: a tree whose walks are not plain moves
     // stops trying.
     uint8_t _recordFailures = 0;
+    // Frames this root replayed, for tests to tell that replays ran.
     uint32_t _replayedFrames = 0;
     FlatSteps _flatSteps;
     Setter* _setters = nullptr;
