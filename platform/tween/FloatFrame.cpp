@@ -23,4 +23,6 @@ const std::function<void(float)>* FloatFrame::CopyValues(const FloatTweener& twe
     return &tween._setter;
 }
 
+void FloatSetterRelay::operator()(float value) const { (*home)(value); }
+
 } // namespace Engine

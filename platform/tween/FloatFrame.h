@@ -55,4 +55,14 @@ struct FloatFrame
     }
 };
 
+/// The setter of a float tween while another keeps its setter object (the root of its sequence tree): the tween's
+/// own writes reach that object through this.
+struct FloatSetterRelay
+{
+    std::function<void(float)>* home;
+
+    /// Out of line: the replays' calls of the setters are weighed for inlining apart from this one.
+    void operator()(float value) const;
+};
+
 } // namespace Engine

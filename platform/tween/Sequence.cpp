@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
 
 namespace Engine
 {
@@ -191,6 +193,8 @@ void Sequence::FillEntries(std::span<Entry> entries)
         entry.tween = item.tween.get();
         entry.isFloat = dynamic_cast<const FloatTweener*>(entry.tween) != nullptr;
         entry.isSequence = dynamic_cast<const Sequence*>(entry.tween) != nullptr;
+        // Filled again at a nested sequence's start: the root keeps the setter where it was.
+        entry.setter = entries[i].setter;
         entries[i] = entry;
     }
 }
@@ -249,13 +253,68 @@ void Sequence::LayOutTree()
     // A walk records at most one step per tween entry (callbacks take none): frames never allocate for the record,
     // and its steps take no more lines and pages than they fill.
     size_t tweenCount = 0;
+    size_t floatCount = 0;
     for (const Entry& entry : _treeEntries)
+    {
         tweenCount += entry.tween != nullptr ? 1 : 0;
-    ReserveFlatSteps(tweenCount);
+        floatCount += entry.isFloat ? 1 : 0;
+    }
+    ReserveFlatSteps(tweenCount, floatCount);
+    KeepSetters();
 }
 
-void Sequence::ReserveFlatSteps(size_t steps)
+void Sequence::KeepSetters()
 {
+    // Before the tree's first frame: no setter of it has been called yet, and each is moved (never copied), so
+    // that the one object runs for the tree's replays, its walks and the child's own moves. A small tree keeps
+    // them in the root; a larger one after its steps, in their array.
+    const bool inlineKept = _ownSteps == nullptr;
+    _setters = inlineKept ? _inlineSetters : reinterpret_cast<Setter*>(_ownSteps.get() + _flatSteps.capacity);
+    uint32_t next = 0;
+    for (Entry& entry : _treeEntries)
+    {
+        if (!entry.isFloat)
+            continue;
+        // Only the setters of floats whose frames may be plain moves (the rest always write through their own
+        // render, which then reads their own setter).
+        auto& child = static_cast<FloatTweener&>(*entry.tween);
+        if (!child._setter || child._hasTarget || child._snapping || child._customEasing || child._loops != 1)
+            continue;
+        if (inlineKept)
+            _setters[next] = std::move(child._setter);
+        else
+            new (&_setters[next]) Setter(std::move(child._setter));
+        child._setter = FloatSetterRelay{&_setters[next]};
+        entry.setter = next++;
+    }
+}
+
+void Sequence::ReturnSetters()
+{
+    if (_setters == nullptr)
+        return;
+    const bool inlineKept = _setters == _inlineSetters;
+    for (Entry& entry : _treeEntries)
+    {
+        if (entry.setter == NoSetter)
+            continue;
+        auto& child = static_cast<FloatTweener&>(*entry.tween);
+        Setter& home = _setters[entry.setter];
+        // A released child dropped its relay (nothing else sets it): what it held goes now.
+        if (child._setter)
+            child._setter = std::move(home);
+        if (inlineKept)
+            home = nullptr;
+        else
+            std::destroy_at(&home);
+        entry.setter = NoSetter;
+    }
+    _setters = nullptr;
+}
+
+void Sequence::ReserveFlatSteps(size_t steps, size_t setters)
+{
+    ReturnSetters();
     DropFlat();
     _flatSteps.clear();
     _ownSteps.reset();
@@ -263,7 +322,9 @@ void Sequence::ReserveFlatSteps(size_t steps)
         _flatSteps.first = _inlineSteps;
     else
     {
-        _ownSteps = std::make_unique<FlatStep[]>(steps);
+        // The setters' room after the steps, in whole steps.
+        const size_t setterSteps = (setters * sizeof(Setter) + sizeof(FlatStep) - 1) / sizeof(FlatStep);
+        _ownSteps = std::make_unique<FlatStep[]>(steps + setterSteps);
         _flatSteps.first = _ownSteps.get();
     }
     _flatSteps.capacity = static_cast<uint32_t>(steps);
@@ -273,6 +334,7 @@ void Sequence::DetachTree()
 {
     DropFlat();
     _flatSteps.clear();
+    ReturnSetters();
     if (_treeEntries.empty())
         return;
     std::vector<Sequence*> tree;
@@ -377,9 +439,13 @@ inline void Sequence::EndPlainMove(Entry& entry, float start)
     entry.rest = child._complete ? Rest::AtEnd : Rest::Moving;
 }
 
-inline void Sequence::WritePlain(const Entry& entry, float eased)
+inline void Sequence::WritePlain(const Entry& entry, float eased) const
 {
-    entry.plain.Write(FloatFrame::SetterOf(static_cast<const FloatTweener&>(*entry.tween)), eased);
+    // The setter the tree's root keeps is called there, not through the child's relay.
+    const Setter& setter = entry.setter != NoSetter
+                               ? _treeRoot->_setters[entry.setter]
+                               : FloatFrame::SetterOf(static_cast<const FloatTweener&>(*entry.tween));
+    entry.plain.Write(setter, eased);
 }
 
 inline bool Sequence::MeetsNothing(float position, float from, bool forward)
@@ -442,7 +508,8 @@ void Sequence::EnterLevel(WalkLevel& level, Sequence& entered, float at, bool ah
 
 Sequence::FlatStep* Sequence::Record(FlatKind kind, const Entry& entry, int depth)
 {
-    if (_flatSteps.count == _flatSteps.capacity)
+    // A float whose setter its child kept (its settings then ruled out plain frames) is not replayed.
+    if (_flatSteps.count == _flatSteps.capacity || (kind == FlatKind::Float && entry.setter == NoSetter))
     {
         DropFlat();
         return nullptr;
@@ -450,7 +517,8 @@ Sequence::FlatStep* Sequence::Record(FlatKind kind, const Entry& entry, int dept
     FlatStep& step = _flatSteps.first[_flatSteps.count++];
     step = FlatStep{};
     step.kind = kind;
-    step.tween = entry.tween;
+    step.entry = static_cast<uint32_t>(&entry - _treeEntries.data());
+    step.setter = entry.setter;
     step.plain = entry.plain;
     step.at = kind == FlatKind::Rest && entry.rest == Rest::AtEnd ? entry.end : entry.at;
     step.childStart = entry.childStart;
@@ -638,8 +706,7 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
             // The move's constant part (loops, completion, delay and rest) stands since the recorded walk; its
             // elapsed time stays in the step.
             step->elapsed = elapsed;
-            step->plain.Write(FloatFrame::SetterOf(static_cast<const FloatTweener&>(*step->tween)),
-                              step->plain.EasedAt(elapsed));
+            step->plain.Write(_setters[step->setter], step->plain.EasedAt(elapsed));
             // What the setter did changed the tree: the walk takes over after this child.
             if (!_flatValid)
                 return ResumeWalk(*step, positions, generation, true);
@@ -676,6 +743,7 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
         _stopAtOrAfter = _stopAfter;
     _stopsFrom = position;
     _lastPosition = position;
+    ++_replayedFrames;
     Replay(position);
     return true;
 }
@@ -692,24 +760,23 @@ void Sequence::ResumeWalk(const FlatStep& step, const float* positions, uint32_t
     // The walk's levels as they stand at `step`, each at its entry of the step's child.
     WalkState state;
     const int depth = step.depth;
-    auto levelAt = [&](WalkLevel& level, int index, const Tween* child, bool past) {
-        Sequence& sequence = index == 0 ? *this : static_cast<Sequence&>(*open[index - 1]->tween);
+    auto levelAt = [&](WalkLevel& level, int index, const FlatStep& at, bool past) {
+        Sequence& sequence = index == 0 ? *this : static_cast<Sequence&>(*_treeEntries[open[index - 1]->entry].tween);
         EnterLevel(level, sequence, positions[index], index == 0 ? _flatForward : open[index - 1]->ahead);
         level.generation = index == 0 ? generation : state.above[index - 1].header->recordedGeneration;
-        const auto at = std::find_if(sequence._timeline.begin(), sequence._timeline.end(),
-                                     [child](const Entry& entry) { return entry.tween == child; }) -
-                        sequence._timeline.begin();
-        level.next = at + (past ? level.stride : 0);
-        return level.entries + at;
+        // The step's entry lies in the level's timeline, which lies in the root's entries.
+        const std::ptrdiff_t place = &_treeEntries[at.entry] - level.entries;
+        level.next = place + (past ? level.stride : 0);
+        return level.entries + place;
     };
     for (int index = 0; index < depth; ++index)
     {
         WalkLevel& level = state.above[index];
-        level.header = levelAt(level, index, open[index]->tween, true);
+        level.header = levelAt(level, index, *open[index], true);
         level.headerStart = level.header->childStart;
     }
     state.depth = depth;
-    levelAt(state.current, depth, step.tween, after);
+    levelAt(state.current, depth, step, after);
     WalkFrom(state, after, true, false);
 }
 
@@ -717,12 +784,13 @@ void Sequence::WriteBackReplays()
 {
     for (const FlatStep& step : _flatSteps)
     {
+        Tween& child = *_treeEntries[step.entry].tween;
         if (step.kind == FlatKind::Float)
-            step.tween->_elapsed = step.elapsed;
+            child._elapsed = step.elapsed;
         if (step.kind != FlatKind::Enter)
             continue;
         // As the replays' renders left it: the stops kept, moved ahead once the position moved ahead.
-        auto& nested = static_cast<Sequence&>(*step.tween);
+        auto& nested = static_cast<Sequence&>(child);
         nested._elapsed = step.elapsed;
         if (!step.ahead)
             nested._stopAfter = nested._stopAtOrAfter;
@@ -933,6 +1001,8 @@ void Sequence::OnKilled()
 
 void Sequence::Release()
 {
+    // Back to the children while they all live: releasing a nested sequence may free its tweens.
+    ReturnSetters();
     for (auto& item : _items)
         if (item.tween)
             item.tween->ReleaseAll();

@@ -50,6 +50,9 @@ public:
 
     /// How many tweens were placed.
     int ChildCount() const;
+    /// Frames of this tree, as its root, that replayed the tree's last walk instead of walking it (for tests and
+    /// diagnostics).
+    uint32_t ReplayedFrames() const { return _replayedFrames; }
 
 protected:
     float LoopDuration() const override { return _duration; }
@@ -69,8 +72,11 @@ private:
     static constexpr int MaxWalkDepth = 16;
     // What a frame reads of a child from its last tween fields on: a value tween's setter after them.
     static constexpr std::ptrdiff_t ValueFrameBytes = 64;
-    // What a replay reads of a float child: its setter.
-    static constexpr std::ptrdiff_t SetterBytes = sizeof(std::function<void(float)>);
+    using Setter = std::function<void(float)>;
+    // What a replay reads of a float child: its setter, kept by the root.
+    static constexpr std::ptrdiff_t SetterBytes = sizeof(Setter);
+    // An entry without a setter kept by the root.
+    static constexpr uint32_t NoSetter = ~0u;
     // The steps of a replay whose memory a long list's walk asks for ahead.
     static constexpr size_t MaxPrefetchedSteps = 4;
 
@@ -130,6 +136,8 @@ private:
         // With a nested sequence entered by its root's record: its render count then, which its replays leave as
         // it is; a walk taking over from them checks against it that nothing else moved the sequence.
         uint32_t recordedGeneration = 0;
+        // A float child: where in the root's setters its setter is kept (made once, when the tree is laid out).
+        uint32_t setter = NoSetter;
     };
 
     // One level of a walk over the tree: a sequence's timeline visited at `position` from `next` to `stop`, and
@@ -172,9 +180,11 @@ private:
     // One cache line's size per step.
     struct FlatStep
     {
-        // What a replay reads of the child's entry, copied (it holds while the record does): the child, its frame
-        // settings and its place; with `Rest`, the time it rests until or from in `at`.
-        Tween* tween = nullptr;
+        // What a replay reads of the child's entry, copied (it holds while the record does): the entry (in the
+        // root's entries), the root's setter of a float child, its frame settings and its place; with `Rest`, the
+        // time it rests until or from in `at`.
+        uint32_t entry = 0;
+        uint32_t setter = NoSetter;
         FloatFrame plain;
         float at = 0.0f;
         float childStart = 0.0f;
@@ -196,6 +206,7 @@ private:
         float Last() const { return plain.endValue; }
     };
     static_assert(sizeof(FlatStep) == 64, "a step is a cache line's size");
+    static_assert(alignof(Setter) <= alignof(FlatStep), "setters fit in room of steps");
     // The steps of a record held in the root itself, right after its replay state: a replay of a small tree
     // reads one contiguous run of memory.
     static constexpr uint32_t InlineSteps = 4;
@@ -228,7 +239,11 @@ private:
     // more) in its own two arrays, so that a frame over the tree walks one contiguous block.
     void LayOutTree();
     void CollectTree(std::vector<Sequence*>& tree);
-    // Drops the nested sequences' views of this sequence's arrays.
+    // The root takes over its float children's setters, each child's own writes reaching it through a relay.
+    void KeepSetters();
+    // Gives the float children their setters back (those released drop them).
+    void ReturnSetters();
+    // Drops the nested sequences' views of this sequence's arrays and gives back the children's setters.
     void DetachTree();
     // The start of a render: finds the position for `easedFraction`. A render that meets nothing on its way
     // answers true, with what a visit does first done, for the caller to walk the items at `position`; else it
@@ -260,8 +275,9 @@ private:
     // Hands the replay over to a walk at `step` (`after`: once the step was done, with the level's check), the
     // levels above it at `positions`, this root's at the render count `generation`.
     void ResumeWalk(const FlatStep& step, const float* positions, uint32_t generation, bool after);
-    // Makes room for a record of `steps` steps (drops the record).
-    void ReserveFlatSteps(size_t steps);
+    // Makes room for a record of `steps` steps and for `setters` setters (drops the record, gives the setters
+    // back).
+    void ReserveFlatSteps(size_t steps, size_t setters);
     // Writes what the replays since the record kept of the children to them.
     void WriteBackReplays();
     // The nearest stop from the last stops found, ahead or behind (none: infinite).
@@ -303,7 +319,7 @@ private:
     static float BeginPlainMove(Entry& entry, float elapsed);
     static void EndPlainMove(Entry& entry, float start);
     // Sends a float child's value at `eased` to its setter.
-    static void WritePlain(const Entry& entry, float eased);
+    void WritePlain(const Entry& entry, float eased) const;
     // The full path of `RenderChild`, through the child's own moves, then the copy of its frame settings.
     static void MoveChildFully(Entry& entry, float position, bool withCallbacks);
     static void MoveChild(Entry& entry, float position, bool withCallbacks);
@@ -312,8 +328,8 @@ private:
     // The times inside this sequence where something starts, ends or is called, shifted by `offset`.
     void CollectTimes(float offset, std::vector<float>& times) const;
 
-    // What every frame of a sequence reads first, beside the tween's own fields: where it was left and the stops
-    // around it.
+    // What every frame of a sequence reads first, beside the tween's own fields, in the line after them: where it
+    // was left and the stops around it; a root's record next.
     float _duration = 0.0f;
     float _lastPosition = -1.0f;
     // Counts renders and rewinds, so a walk notices that a callback moved the sequence.
@@ -323,20 +339,25 @@ private:
     uint32_t _stopAfter = 0;
     uint32_t _stopAtOrAfter = 0;
     float _stopsFrom = std::numeric_limits<float>::quiet_NaN();
-    // A root's record, next: its last walk of its last walk, valid while nothing but replays moved the tree since,
-    // for moves in the direction `_flatForward`; a replay or recording under way. The steps' array last: from
-    // `_active` to its end a replay reads 72 bytes, and the inline steps follow.
+    // A root's record: its last walk of its tree, valid while nothing but replays moved the tree since, for moves
+    // in the direction `_flatForward`; a replay or recording under way. Its steps follow, inline or in an array of
+    // their own, then the float children's setters, which the root keeps from the tree's start on (inline as well
+    // for up to as many as steps), so that a replay of a small tree reads the root's lines and nothing else.
     float _flatLimit = 0.0f;
     bool _flatValid = false;
     bool _flatForward = true;
     bool _flatRunning = false;
     bool _recording = false;
-    FlatSteps _flatSteps;
-    FlatStep _inlineSteps[InlineSteps];
-    std::unique_ptr<FlatStep[]> _ownSteps;
     // Walks that could not be recorded since the last stop or change: a tree whose walks are not plain moves
     // stops trying.
     uint8_t _recordFailures = 0;
+    // Frames this root replayed, for tests to tell that replays ran.
+    uint32_t _replayedFrames = 0;
+    FlatSteps _flatSteps;
+    Setter* _setters = nullptr;
+    FlatStep _inlineSteps[InlineSteps];
+    Setter _inlineSetters[InlineSteps];
+    std::unique_ptr<FlatStep[]> _ownSteps;
     // What a walk reads next: this sequence's entries and stop times, in the arrays of the tree's root
     // (`_treeEntries`, `_treeTimes`, or `_ownTimes`); what only building reads after.
     std::span<Entry> _timeline;
@@ -375,8 +396,7 @@ inline void Sequence::PrefetchReplayChildren() const
     for (; step != end; ++step)
         if (step->kind == FlatKind::Float)
         {
-            const auto* setter =
-                reinterpret_cast<const char*>(&FloatFrame::SetterOf(static_cast<const FloatTweener&>(*step->tween)));
+            const auto* setter = reinterpret_cast<const char*>(_setters + step->setter);
             __builtin_prefetch(setter);
             __builtin_prefetch(setter + SetterBytes - 1);
         }

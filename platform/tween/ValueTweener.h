@@ -6,6 +6,8 @@
 namespace Engine
 {
 
+class Sequence;
+
 /// A tween of one value from its current value (read by the getter when the tween starts) to an end value.
 template <class T> class ValueTweener final : public PropertyTweener<T>
 {
@@ -33,6 +35,7 @@ protected:
 
 private:
     friend struct FloatFrame;
+    friend class Sequence;
 
     static void RenderPlain(Tween& tween, float easedFraction)
     {

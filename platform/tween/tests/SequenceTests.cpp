@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -464,6 +465,9 @@ void ExpectReplayAsWalk(Tree& replayed, Tree& walked, const std::vector<float>& 
             << "frame " << frame;
         ASSERT_EQ(replayed.log, walked.log) << "frame " << frame;
     }
+    // The walked tree never replays; the other must have, or the comparison proved nothing.
+    EXPECT_EQ(walked.root->ReplayedFrames(), 0u);
+    EXPECT_GT(replayed.root->ReplayedFrames(), 0u);
 }
 
 // A tree of nested sequences driving five floats.
@@ -626,6 +630,16 @@ TEST_F(TweenTest, ANestedTreeRunsAsItsFullWalkDoesFrameByFrame)
          OnceFromSetter(1, 1.0f, [](NestedTree& tree) { tree.root->Complete(); })},
         {"a setter pauses the root", Frames(120, 0.02f), 0,
          OnceFromSetter(2, 2.5f, [](NestedTree& tree) { tree.root->Pause(); }), 7},
+        // Started with a setting that rules out plain frames, the tween keeps its setter; once the setting goes,
+        // its frames are plain moves that its tree's replays leave to the walk.
+        {"a nested tween snapping from the start until a setter stops it", Frames(200, 0.013f), 0,
+         [](NestedTree& tree) {
+             tree.tweens[1]->SetSnapping(true);
+             tree.onSet = [&tree](int k, float v) {
+                 if (k == 0 && v > 0.3f)
+                     tree.tweens[1]->SetSnapping(false);
+             };
+         }},
     };
     for (const ReplayCase& test : cases)
     {
@@ -722,5 +736,105 @@ TEST_F(TweenTest, ASmallNestedTreeRunsAsItsFullWalkDoesFrameByFrame)
         }
         ASSERT_NO_FATAL_FAILURE(ExpectReplayAsWalk<SmallTree>(replayed, walked, test.frames, test.stateEvery, nullptr));
         EXPECT_FALSE(replayed.log.empty());
+    }
+}
+
+namespace
+{
+// A setter with state of its own: it counts its calls and its copies, and holds a token while it exists.
+struct CountingSetter
+{
+    float* value;
+    int* copies;
+    int* seen;
+    std::shared_ptr<int> token;
+    int calls = 0;
+
+    CountingSetter(float* v, int* c, int* s, std::shared_ptr<int> t) : value(v), copies(c), seen(s), token(std::move(t))
+    {
+    }
+    CountingSetter(const CountingSetter& other)
+        : value(other.value), copies(other.copies), seen(other.seen), token(other.token), calls(other.calls)
+    {
+        ++*copies;
+    }
+    CountingSetter(CountingSetter&& other) = default;
+    void operator()(float v)
+    {
+        *value = v;
+        *seen = ++calls;
+    }
+};
+} // namespace
+
+TEST_F(TweenTest, ATreeDrivesEachFloatThroughTheOneSetterObjectItWasMadeWith)
+{
+    // Every call, from replays, walks, a jump or a completion, reaches the same setter: its count of its own calls
+    // matches the calls seen, and it was never copied after the tween was made.
+    constexpr int Floats = 3;
+    float values[Floats] = {};
+    int copies[Floats] = {};
+    int seen[Floats] = {};
+    int setterCalls[Floats] = {};
+    auto token = std::make_shared<int>(0);
+    Ptr<FloatTweener> tweens[Floats];
+    for (int k = 0; k < Floats; ++k)
+    {
+        CountingSetter setter(&values[k], &copies[k], &seen[k], token);
+        std::function<void(float)> counted = [setter, &setterCalls, k](float v) mutable {
+            ++setterCalls[k];
+            setter(v);
+        };
+        tweens[k] = Tweens::To([] { return 0.0f; }, std::move(counted), 1.0f + static_cast<float>(k), 1.0f);
+        copies[k] = 0;
+    }
+    auto inner = Tweens::NewSequence();
+    inner->Append(tweens[0]).AppendCallback(Note("inner"));
+    auto root = Tweens::NewSequence();
+    root->Append(inner).Join(tweens[1]).Append(tweens[2]).SetLoops(-1, LoopType::Yoyo);
+    Step(80, 1.0f / 60.0f, 1.0f / 60.0f);
+    EXPECT_GT(root->ReplayedFrames(), 60u);
+    root->Goto(0.5f, true);
+    Step(20, 1.0f / 60.0f, 1.0f / 60.0f);
+    root->Complete();
+    for (int k = 0; k < Floats; ++k)
+    {
+        SCOPED_TRACE(k);
+        EXPECT_GT(setterCalls[k], 5);
+        EXPECT_EQ(seen[k], setterCalls[k]);
+        EXPECT_EQ(copies[k], 0);
+    }
+    EXPECT_EQ(values[1], 2.0f);
+    // The tree's release drops the setters, also those of children the caller still holds.
+    root.reset();
+    inner.reset();
+    Step(1);
+    EXPECT_EQ(token.use_count(), 1);
+    EXPECT_FALSE(tweens[0]->IsActive());
+}
+
+TEST_F(TweenTest, AFloatOutlivingItsTreeFreesItsSetterOnce)
+{
+    // Trees of one, several and more floats than a root keeps in itself, each discarded while its floats are
+    // held from outside.
+    for (int floats : {1, 4, 9})
+    {
+        SCOPED_TRACE(floats);
+        auto token = std::make_shared<int>(0);
+        std::vector<Ptr<FloatTweener>> kept;
+        auto root = Tweens::NewSequence();
+        for (int k = 0; k < floats; ++k)
+        {
+            kept.push_back(Tweens::To([] { return 0.0f; }, [this, token](float v) { value = v; }, 1.0f, 0.5f));
+            root->Join(kept.back());
+        }
+        Step(2);
+        EXPECT_EQ(token.use_count(), floats + 1);
+        root->Kill();
+        root.reset();
+        Step(1);
+        EXPECT_EQ(token.use_count(), 1);
+        for (const auto& tween : kept)
+            tween->Kill();
     }
 }
