@@ -39,10 +39,7 @@ public:
     };
 
     /// Room for `firstCapacity` slots (rounded up to a power of two) before the first new segment.
-    explicit ListenerSlots(uint32_t firstCapacity)
-        : _firstShift(std::bit_width(std::bit_ceil(firstCapacity) - 1)), _firstCapacity(uint64_t{1} << _firstShift)
-    {
-    }
+    explicit ListenerSlots(uint32_t firstCapacity) : _firstShift(std::bit_width(std::bit_ceil(firstCapacity) - 1)) {}
     ListenerSlots(const ListenerSlots&) = delete;
     ListenerSlots& operator=(const ListenerSlots&) = delete;
     ~ListenerSlots()
@@ -136,7 +133,7 @@ public:
         uint64_t remaining = Published(header);
         // The usual set: a few listeners, all in the first segment, none removed (a removal sets the high half, so
         // one comparison of the whole header tells both).
-        if (header <= _firstCapacity) [[likely]]
+        if (header <= (uint64_t{1} << _firstShift)) [[likely]]
         {
             if (remaining == 0)
                 return;
@@ -208,8 +205,6 @@ private:
     // The published count (low half) and how many of those were removed (high half).
     std::atomic<uint64_t> _header{0};
     const uint32_t _firstShift;
-    // 1 << _firstShift, kept for the walk's first comparison.
-    const uint64_t _firstCapacity;
     uint32_t _segments = 0;
     // Written before the header publishes a slot in them, so a walk reads them without a lock.
     std::array<Cell*, MaxSegments> _bases{};
