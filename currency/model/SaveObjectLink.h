@@ -36,7 +36,10 @@ public:
     Engine::Ptr<Saving::Dirty::ISaveObjectDirty> Lock() const { return _saveObject.lock(); }
     /// The save object while it lives, without taking a reference: valid until the caller runs code that may drop
     /// one (a listener), since only the main thread drops the last reference of a save object. Main thread only.
-    Saving::Dirty::ISaveObjectDirty* Alive() const { return _saveObject.expired() ? nullptr : _target; }
+    [[gnu::always_inline]] Saving::Dirty::ISaveObjectDirty* Alive() const
+    {
+        return _saveObject.expired() ? nullptr : _target;
+    }
     /// The weak reference.
     const Engine::Weak<Saving::Dirty::ISaveObjectDirty>& Reference() const { return _saveObject; }
     /// The save object as its base, when it is one; only valid while the caller holds what Lock answered.
@@ -54,7 +57,7 @@ public:
             saveObject->SetDirty(flag);
     }
     /// Marks the save object while it lives, without taking a reference (main thread only, as Alive).
-    void SetDirtyWhileAlive(Saving::Dirty::DirtyFlag flag) const
+    [[gnu::always_inline]] void SetDirtyWhileAlive(Saving::Dirty::DirtyFlag flag) const
     {
         if (_saveObject.expired())
             return;

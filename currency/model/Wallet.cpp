@@ -228,6 +228,7 @@ Wallet::PocketPtr Wallet::InitCurrencyPocket(const DefinitionPtr& definition,
     slot.Whole = dynamic_cast<ACurrencyPocket<int32_t>*>(pocket.get());
     slot.Fractional = dynamic_cast<ACurrencyPocket<double>*>(pocket.get());
     slot.Plain = typeid(*pocket) == typeid(CurrencyPocketInt) || typeid(*pocket) == typeid(CurrencyPocketDouble);
+    slot.PlainOf = !slot.Plain ? 0 : slot.Whole != nullptr ? PlainKind<int32_t>() : PlainKind<double>();
     slot.SavesToWallet =
         slot.Plain &&
         (slot.Whole != nullptr ? static_cast<const CurrencyPocketInt&>(*slot.Whole).SavesTo(_saveObjectDirty)

@@ -410,6 +410,8 @@ private:
         // Exactly the int or the double pocket, whose change operations are the pocket base's own: the wallet may
         // apply a change of it without building the entry.
         bool Plain = false;
+        // The number type of a plain pocket (PlainKind), or none: tells a plain pocket of T by one comparison.
+        uint8_t PlainOf = 0;
         // A plain pocket whose record belongs to the wallet's save object (both links are fixed once made; only a
         // Dispose forgets them, and a disposed pocket writes no record).
         bool SavesToWallet = false;
@@ -429,6 +431,7 @@ private:
         }
     };
     using PocketMap = std::unordered_map<std::string, PocketSlot>;
+    template <class T> static constexpr uint8_t PlainKind() { return std::is_same_v<T, int32_t> ? 1 : 2; }
     // The class of a plain pocket of T.
     template <class T>
     using PlainPocket = std::conditional_t<std::is_same_v<T, int32_t>, CurrencyPocketInt, CurrencyPocketDouble>;
@@ -438,8 +441,12 @@ private:
     class OperationScope
     {
     public:
-        explicit OperationScope(Wallet& wallet) : _wallet(wallet) { ++_wallet._operationsUnderWay; }
-        ~OperationScope()
+        // Inlined: every operation runs one, and the hot ones are already long enough for the inliner to give up.
+        [[gnu::always_inline]] explicit OperationScope(Wallet& wallet) : _wallet(wallet)
+        {
+            ++_wallet._operationsUnderWay;
+        }
+        [[gnu::always_inline]] ~OperationScope()
         {
             if (--_wallet._operationsUnderWay == 0 && !_wallet._pocketsDisposedMeanwhile.empty()) [[unlikely]]
                 _wallet.ReleaseDisposedPockets();
@@ -537,6 +544,35 @@ private:
     // which would only take and drop a reference to the pocket: the same steps in the same order.
     template <class T, class D, class Operation, class StoreHalf>
     bool ChangeAndApply(const D& definition, DirtyFlag flag, Operation op, StoreHalf store)
+    {
+        // The usual case first: a plain pocket of T in the map, needing no reference to hold it.
+        if (const PocketSlot* slot = PlainSlot<T>(definition)) [[likely]]
+        {
+            const OperationScope scope(*this);
+            // The save object is used without a reference while no listener runs: the record is written through it.
+            const Saving::ASaveObject* heldRoot =
+                slot->SavesToWallet && _saveObjectDirty.Alive() != nullptr ? _saveObjectDirty.Root() : nullptr;
+            ApplyPlain<T>(static_cast<PlainPocket<T>&>(*slot->As<T>()), heldRoot, flag, store);
+            return true;
+        }
+        return ChangeAndApplyOther<T>(definition, flag, op, store);
+    }
+    // The slot of the definition's pocket when it is a plain pocket of T (the map is read, nothing runs).
+    template <class T, class D> [[gnu::always_inline]] const PocketSlot* PlainSlot(const D& definition)
+    {
+        if constexpr (std::is_same_v<D, std::nullptr_t>)
+            return nullptr;
+        else
+        {
+            if (definition == nullptr)
+                return nullptr;
+            const PocketSlot* slot = FindSlot(*definition);
+            return slot != nullptr && slot->PlainOf == PlainKind<T>() ? slot : nullptr;
+        }
+    }
+    // Every other case of ChangeAndApply: no pocket, one to create, or one of another class.
+    template <class T, class D, class Operation, class StoreHalf>
+    [[gnu::noinline]] bool ChangeAndApplyOther(const D& definition, DirtyFlag flag, Operation op, StoreHalf store)
     {
         const OperationScope scope(*this);
         Engine::Ptr<ACurrencyPocket<T>> held;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <typeindex>
 #include <vector>
 
@@ -22,10 +23,16 @@ public:
     BaseSignal(const BaseSignal&) = delete;
     BaseSignal& operator=(const BaseSignal&) = delete;
 
+protected:
+    // The delegates of both base listener sets and of a typed signal's once-listeners: a dispatch tells by one load
+    // that it has none of them (declared before the sets, which count into it).
+    std::atomic<int> _otherListeners{0};
+
+public:
     /// Persistent base listeners; its Add/Remove are the raw (atomic) add and remove.
-    BaseListenerSet BaseListener;
+    BaseListenerSet BaseListener{&_otherListeners};
     /// Base listeners for the next dispatch only.
-    BaseListenerSet OnceBaseListener;
+    BaseListenerSet OnceBaseListener{&_otherListeners};
 
     /// Adds a base listener to BaseListener unless an equal one is there.
     void AddListener(const BaseSignalListener& callback) override;

@@ -48,6 +48,9 @@ public:
     using Item = Delegate<Signature>;
 
     ListenerSet() = default;
+    /// A set whose delegate count is also added into `tally`, shared by several sets (a signal's sets other than its
+    /// persistent listeners), so that one load tells whether all of them are empty. `tally` outlives the set.
+    explicit ListenerSet(std::atomic<int>* tally) : _tally(tally) {}
     ListenerSet(const ListenerSet&) = delete;
     ListenerSet& operator=(const ListenerSet&) = delete;
     /// Destroyed by one of its listeners during a walk, the set hands its storage to that walk, which
@@ -156,16 +159,25 @@ public:
     {
         auto call = [&](const Item& item) { item(args...); };
         auto callDirect = [&](const Item& item) { item.CallDirect(args...); };
-        return Walk(call, callDirect);
+        return Walk<false>(call, callDirect);
+    }
+    /// Invoke with the end of the walk inlined too, for a caller whose dispatch is inlined (Signal::DispatchInline).
+    template <class... CallArgs> [[gnu::always_inline]] bool InvokeInline(CallArgs&&... args)
+    {
+        auto call = [&](const Item& item) { item(args...); };
+        auto callDirect = [&](const Item& item) { item.CallDirect(args...); };
+        return Walk<true>(call, callDirect);
     }
 
     /// Calls `visit` with every delegate in order of addition. Answers false when a listener destroyed
     /// the set (the walk went on over what it had read).
-    template <class Visit> [[gnu::always_inline]] bool ForEach(Visit&& visit) { return Walk(visit, visit); }
+    template <class Visit> [[gnu::always_inline]] bool ForEach(Visit&& visit) { return Walk<false>(visit, visit); }
 
 private:
     // ForEach, calling `visitDirect` instead where every delegate of the walk calls directly.
-    template <class Visit, class VisitDirect> [[gnu::always_inline]] bool Walk(Visit& visit, VisitDirect& visitDirect)
+    // InlineLeave: the end of the walk inlined as well (else a call, which keeps most callers short).
+    template <bool InlineLeave, class Visit, class VisitDirect>
+    [[gnu::always_inline]] bool Walk(Visit& visit, VisitDirect& visitDirect)
     {
         if (_owner.load(std::memory_order_relaxed) != ListenerSetDetail::ThisThread()) [[unlikely]]
             return ForEachFromOtherThread(visit);
@@ -184,7 +196,10 @@ private:
             LeaveOwnerWalk(walk);
             throw;
         }
-        return LeaveOwnerWalk(walk);
+        if constexpr (InlineLeave)
+            return LeaveOwnerWalkInline(walk);
+        else
+            return LeaveOwnerWalk(walk);
     }
 
     using Slots = ListenerSlots<Item>;
@@ -269,7 +284,8 @@ private:
     };
 
     // The outermost walk frees what walks kept alive; an orphaned one leaves the set untouched.
-    bool LeaveOwnerWalk(const OwnerWalk& walk)
+    bool LeaveOwnerWalk(const OwnerWalk& walk) { return LeaveOwnerWalkInline(walk); }
+    [[gnu::always_inline]] bool LeaveOwnerWalkInline(const OwnerWalk& walk)
     {
         if (walk.orphaned) [[unlikely]]
         {
@@ -426,7 +442,7 @@ private:
         std::unique_ptr<Slots> old = std::move(ledger.current);
         ledger.current = std::move(next);
         _slots.store(ledger.current.get(), std::memory_order_release);
-        _live.store(live, std::memory_order_release);
+        StoreLiveLocked(live);
         if (old && quiet)
             garbage->slots = std::move(old);
         else if (old)
@@ -462,7 +478,7 @@ private:
         Slots& slots = *ledger.current;
         const uint32_t position = slots.Count();
         slots.Append(std::move(item));
-        _live.store(_live.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+        StoreLiveLocked(_live.load(std::memory_order_relaxed) + 1);
         if (ledger.indexed)
             ledger.index.Insert(hash, position);
         else if (position >= IndexFrom)
@@ -478,7 +494,7 @@ private:
         slots.MarkRemoved(position, stamp);
         _removals.store(stamp, std::memory_order_release);
         const int live = _live.load(std::memory_order_relaxed) - 1;
-        _live.store(live, std::memory_order_release);
+        StoreLiveLocked(live);
         if (ledger.indexed)
             ledger.index.Erase(hash, position);
         if (QuietLocked())
@@ -531,8 +547,17 @@ private:
                 garbage->items.push_back(std::move(item));
         });
         ledger.current->Reset();
-        _live.store(0, std::memory_order_release);
+        StoreLiveLocked(0);
         IndexLocked();
+    }
+
+    // The delegate count changes (under the lock); the tally follows it.
+    void StoreLiveLocked(int live)
+    {
+        const int previous = _live.load(std::memory_order_relaxed);
+        _live.store(live, std::memory_order_release);
+        if (_tally != nullptr && live != previous)
+            _tally->fetch_add(live - previous, std::memory_order_acq_rel);
     }
 
     // Read by every walk.
@@ -547,6 +572,7 @@ private:
     // Held by changes and by other threads' walks to begin; never while a listener runs.
     mutable std::mutex _mutex;
     std::unique_ptr<Ledger> _ledger;
+    std::atomic<int>* const _tally = nullptr;
 };
 
 } // namespace Engine

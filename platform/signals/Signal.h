@@ -36,7 +36,7 @@ public:
     /// Persistent listeners; its Add/Remove are the raw (atomic) add and remove.
     CallbackSet Listener;
     /// Listeners for the next dispatch only.
-    CallbackSet OnceListener;
+    CallbackSet OnceListener{&_otherListeners};
 
     /// Adds a persistent listener unless an equal one is there.
     void AddListener(Callback callback) { Listener.AddUnique(std::move(callback)); }
@@ -48,18 +48,10 @@ public:
     void RemoveOnce(const Callback& callback) { OnceListener.Remove(callback); }
 
     /// Calls the listeners, then the once-listeners (then emptied), then the base listeners.
-    virtual void Dispatch(Args... args) { DispatchInline(args...); }
-    /// Dispatch inlined into the caller, for a signal known to be of this very class (a member, not a subclass's
-    /// Dispatch): a hot caller saves the call and keeps its arguments in registers.
-    [[gnu::always_inline]] void DispatchInline(Args... args)
-    {
-        // Each walk covers the set as it was when the walk began: listeners may change it meanwhile. A
-        // listener that destroys the signal ends the dispatch after the walk under way.
-        if (!Listener.Invoke(args...))
-            return;
-        if (!OnceListener.Empty() || HasBaseListeners()) [[unlikely]]
-            DispatchOnceAndBase(args...);
-    }
+    virtual void Dispatch(Args... args) { DispatchWalk<false>(args...); }
+    /// Dispatch inlined into the caller, the end of the walk too, for a signal known to be of this very class (a
+    /// member, not a subclass's Dispatch): a hot caller saves the calls and keeps its arguments in registers.
+    [[gnu::always_inline]] void DispatchInline(Args... args) { DispatchWalk<true>(args...); }
 
     /// True when a dispatch would call somebody (a hint under concurrent change, as Empty is).
     bool HasListeners() const { return !Listener.Empty() || !OnceListener.Empty() || HasBaseListeners(); }
@@ -67,7 +59,7 @@ public:
     /// owner may then do that listener's work itself. Only ever true on the thread that walks the signal.
     template <class Match> [[gnu::always_inline]] bool CallsOnly(Match&& match) const
     {
-        return Listener.HoldsOnly(match) && OnceListener.Empty() && !HasBaseListeners();
+        return Listener.HoldsOnly(match) && !HasOtherListeners();
     }
 
     /// Empties the listeners, the once-listeners and both base listener sets.
@@ -102,6 +94,23 @@ public:
     }
 
 private:
+    template <bool InlineLeave> [[gnu::always_inline]] void DispatchWalk(Args... args)
+    {
+        // Each walk covers the set as it was when the walk began: listeners may change it meanwhile. A
+        // listener that destroys the signal ends the dispatch after the walk under way.
+        if (!(InlineLeave ? Listener.InvokeInline(args...) : Listener.Invoke(args...)))
+            return;
+        if (HasOtherListeners()) [[unlikely]]
+            DispatchOnceAndBase(args...);
+    }
+
+    // True unless the once-listeners and both base listener sets are all empty (a hint under concurrent change, as
+    // Empty is).
+    [[gnu::always_inline]] bool HasOtherListeners() const
+    {
+        return _otherListeners.load(std::memory_order_acquire) != 0;
+    }
+
     // Out of line: most signals have neither, and the boxing would weigh on every dispatch.
     [[gnu::noinline]] void DispatchOnceAndBase(Args... args)
     {

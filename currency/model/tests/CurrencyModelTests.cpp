@@ -440,6 +440,41 @@ TEST_F(CurrencyModelTest, WalletsCreatePocketsOnDemandOnlyWhenAsked)
     EXPECT_EQ(wallet->PrintCurrencies(), "gold:105");
 }
 
+TEST_F(CurrencyModelTest, AChangeOfTheOtherNumberTypeIsRefusedAndChangesNothing)
+{
+    const auto wallet = MakeWallet();
+    const auto whole = wallet->GetCurrencyPocket<int32_t>(gold);
+    const auto fractional = wallet->GetCurrencyPocket<double>(dust);
+    ASSERT_TRUE(whole && fractional);
+    int heard = 0;
+    whole->SignalOnCurrencyChange().AddListener(
+        [&heard](ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>&) { ++heard; });
+    fractional->SignalOnCurrencyChange().AddListener(
+        [&heard](ACurrencyPocket<double>*, const CurrencyChange<double>&) { ++heard; });
+    const std::vector<std::pair<const char*, std::function<bool()>>> wrong = {
+        {"add double to gold", [&] { return wallet->AddCurrency<double>(gold, 1.0, DirtyFlag::Manual); }},
+        {"spend double of gold", [&] { return wallet->SpendCurrency<double>(gold, 1.0, DirtyFlag::Manual); }},
+        {"set int of dust", [&] { return wallet->SetCurrency<int32_t>(dust, 7, DirtyFlag::Manual); }},
+        {"add int to dust", [&] { return wallet->AddCurrency<int32_t>(dust, 1, DirtyFlag::Manual); }},
+    };
+    for (const auto& [name, change] : wrong)
+    {
+        EXPECT_FALSE(change()) << name;
+        EXPECT_EQ(whole->Value(), 100) << name;
+        EXPECT_EQ(fractional->Value(), 0.5) << name;
+    }
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(LoggedCount(LogLevel::Error, "Currency with ID 'gold' not available"), 2);
+    EXPECT_EQ(LoggedCount(LogLevel::Error, "Currency with ID 'dust' not available"), 2);
+
+    EXPECT_TRUE(wallet->AddCurrency<int32_t>(gold, 1, DirtyFlag::Manual));
+    EXPECT_TRUE(wallet->AddCurrency<double>(dust, 1.0, DirtyFlag::Manual));
+    EXPECT_EQ(whole->Value(), 101);
+    EXPECT_EQ(whole->DisplayValue(), 101);
+    EXPECT_EQ(fractional->Value(), 1.5);
+    EXPECT_EQ(heard, 2);
+}
+
 TEST_F(CurrencyModelTest, SpendingRefusesNegativeCostsAndFreeAmountsChangeNothing)
 {
     const auto wallet = MakeWallet();

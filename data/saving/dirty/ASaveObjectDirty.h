@@ -50,7 +50,7 @@ protected:
 
     // Counts a mark: the thread that marked first (the main thread) counts alone in its own counter, without a
     // locked instruction; the others share the second.
-    void CountMark()
+    [[gnu::always_inline]] void CountMark()
     {
         if (_marker.load(std::memory_order_relaxed) == Engine::ListenerSetDetail::ThisThread()) [[likely]]
             _markerMarks.store(_markerMarks.load(std::memory_order_relaxed) + 1, std::memory_order_release);

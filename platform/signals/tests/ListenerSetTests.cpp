@@ -387,6 +387,68 @@ TEST(ListenerSetLoadTest, CallsOnlyAnswersForTheOwnersThreadAndExactlyOneListene
     EXPECT_FALSE(signal.CallsOnly(isRecorder)) << "another target";
 }
 
+// A dispatch tells by one count that the once-listeners and both base listener sets are empty: every way of changing
+// them keeps that count, through compaction and an emptied once-set alike.
+TEST(ListenerSetLoadTest, OnceAndBaseListenersAreCountedThroughEveryChange)
+{
+    std::vector<std::string> log;
+    const auto recorder = MakeObject<Recorder>(log, "r");
+    const auto isRecorder = [&](const IntCallback& listener) {
+        return listener.IsMethod(recorder.get(), &Recorder::OnValue);
+    };
+    IntSignal signal;
+    signal.AddListener(IntCallback::Bind(recorder.get(), &Recorder::OnValue));
+    signal.Dispatch(0);
+    ASSERT_TRUE(signal.CallsOnly(isRecorder));
+
+    int baseCalls = 0;
+    const BaseSignalListener base([&](IBaseSignal&, const std::vector<Any>&) { ++baseCalls; });
+    std::vector<Ptr<Recorder>> targets;
+    std::vector<IntCallback> many;
+    for (int index = 0; index < 40; ++index)
+    {
+        targets.push_back(MakeObject<Recorder>(log, "m"));
+        many.push_back(IntCallback::Bind(targets.back(), &Recorder::OnValue));
+    }
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a once-listener removed", [&] { signal.OnceListener.Remove(many[0]); }},
+        {"once-listeners cleared", [&] { signal.OnceListener.Clear(); }},
+        {"once-listeners run", [&] { signal.Dispatch(1); }},
+        {"a base listener removed", [&] { signal.BaseListener.Remove(base); }},
+        {"base listeners stored empty", [&] { signal.BaseListener.Store({}); }},
+        {"once base listeners run", [&] { signal.Dispatch(2); }},
+    };
+    const std::vector<std::function<void()>> adds = {
+        [&] { signal.OnceListener.Add(many[0]); },
+        [&] { signal.OnceListener.Store(DelegateList<void(int)>(std::vector<IntCallback>(many.begin(), many.end()))); },
+        [&] { signal.AddOnce(many[1]); },
+        [&] { signal.BaseListener.Add(base); },
+        [&] { signal.BaseListener.Store(BaseSignal::BaseListenerSet::List(base)); },
+        [&] { signal.OnceBaseListener.Add(base); },
+    };
+    for (size_t index = 0; index < changes.size(); ++index)
+    {
+        adds[index]();
+        EXPECT_FALSE(signal.CallsOnly(isRecorder)) << "before " << changes[index].first;
+        changes[index].second();
+        EXPECT_TRUE(signal.CallsOnly(isRecorder)) << changes[index].first;
+    }
+    EXPECT_EQ(baseCalls, 1) << "the once base listener ran once";
+
+    // Removed one by one, the once-listeners are compacted on the way: the count follows to none.
+    for (const IntCallback& listener : many)
+        signal.OnceListener.Add(listener);
+    for (size_t index = 0; index < many.size(); ++index)
+    {
+        EXPECT_FALSE(signal.CallsOnly(isRecorder)) << index << " removed";
+        signal.OnceListener.Remove(many[index]);
+    }
+    EXPECT_TRUE(signal.CallsOnly(isRecorder));
+    log.clear();
+    signal.Dispatch(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:3"}));
+}
+
 TEST(ListenerSetConcurrencyTest, AnotherThreadDispatchesWhileTheOwnerChangesTheSet)
 {
     Signal<int> signal;
