@@ -526,6 +526,8 @@ Sequence::FlatStep* Sequence::Record(FlatKind kind, const Entry& entry, int dept
     step.plainUntil = entry.plainUntil;
     step.rest = entry.rest;
     step.depth = static_cast<uint8_t>(depth);
+    if (kind == FlatKind::Float)
+        step.detail = entry.powerEase;
     return &step;
 }
 
@@ -620,7 +622,7 @@ float Sequence::NearestStop(bool ahead) const
                             if (record && _recording)
                                 if (FlatStep* step = Record(FlatKind::Enter, entry, depth))
                                 {
-                                    step->ahead = ahead;
+                                    step->SetAhead(ahead);
                                     step->Last() = at;
                                     step->Limit() = ReplayLimit(nested.NearestStop(ahead), ahead);
                                     step->elapsed = elapsed;
@@ -706,7 +708,7 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
             // The move's constant part (loops, completion, delay and rest) stands since the recorded walk; its
             // elapsed time stays in the step.
             step->elapsed = elapsed;
-            step->plain.Write(_setters[step->setter], step->plain.EasedAt(elapsed));
+            step->plain.Write(_setters[step->setter], step->EasedFloatAt(elapsed));
             // What the setter did changed the tree: the walk takes over after this child.
             if (!_flatValid)
                 return ResumeWalk(*step, positions, generation, true);
@@ -718,7 +720,7 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
         const float inner = duration > 0.0f ? step->plain.EasedAtOrLinear(elapsed) * duration : 0.0f;
         const float from = step->Last();
         const bool ahead = inner >= from;
-        if (ahead != step->ahead || (ahead ? !(inner < step->Limit()) : !(inner > step->Limit())))
+        if (ahead != step->Ahead() || (ahead ? !(inner < step->Limit()) : !(inner > step->Limit())))
             return ResumeWalk(*step, positions, generation, false);
         step->elapsed = elapsed;
         step->Last() = inner;
@@ -762,7 +764,7 @@ void Sequence::ResumeWalk(const FlatStep& step, const float* positions, uint32_t
     const int depth = step.depth;
     auto levelAt = [&](WalkLevel& level, int index, const FlatStep& at, bool past) {
         Sequence& sequence = index == 0 ? *this : static_cast<Sequence&>(*_treeEntries[open[index - 1]->entry].tween);
-        EnterLevel(level, sequence, positions[index], index == 0 ? _flatForward : open[index - 1]->ahead);
+        EnterLevel(level, sequence, positions[index], index == 0 ? _flatForward : open[index - 1]->Ahead());
         level.generation = index == 0 ? generation : state.above[index - 1].header->recordedGeneration;
         // The step's entry lies in the level's timeline, which lies in the root's entries.
         const std::ptrdiff_t place = &_treeEntries[at.entry] - level.entries;
@@ -792,7 +794,7 @@ void Sequence::WriteBackReplays()
         // As the replays' renders left it: the stops kept, moved ahead once the position moved ahead.
         auto& nested = static_cast<Sequence&>(child);
         nested._elapsed = step.elapsed;
-        if (!step.ahead)
+        if (!step.Ahead())
             nested._stopAfter = nested._stopAtOrAfter;
         else if (step.Last() > nested._lastPosition)
             nested._stopAtOrAfter = nested._stopAfter;
@@ -934,6 +936,11 @@ void Sequence::KeepPlainFrame(Entry& entry)
     else
         return;
     entry.plain.CopyTiming(child);
+    // Inline only for fractions from 0 to 1, which a finite inverse of the loop's length gives.
+    entry.powerEase = entry.plainKind == Plain::Float && PowerEases::Covers(child._resolvedEase) &&
+                              std::isfinite(entry.plain.inverseLoopDuration)
+                          ? static_cast<uint8_t>(child._resolvedEase)
+                          : 0;
     entry.childStart = child._delay;
     // Two tolerances inside the start and the end, no time snaps and the checks pass whatever the rounding.
     const float end = entry.childStart + entry.plain.fullDuration;

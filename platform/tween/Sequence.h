@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/tween/FloatFrame.h"
+#include "platform/tween/PowerEases.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/ValueTweener.h"
 
@@ -138,6 +139,8 @@ private:
         uint32_t recordedGeneration = 0;
         // A float child: where in the root's setters its setter is kept (made once, when the tree is laid out).
         uint32_t setter = NoSetter;
+        // With `plain` of a float child: its ease's number when `PowerEases` covers it (0: through its function).
+        uint8_t powerEase = 0;
     };
 
     // One level of a walk over the tree: a sequence's timeline visited at `position` from `next` to `stop`, and
@@ -196,7 +199,9 @@ private:
         Rest rest = Rest::AtStart;
         // The level of the entry's sequence (0: the root's).
         uint8_t depth = 0;
-        bool ahead = true;
+        // With `Enter`, whether the nested sequence moves ahead; with `Float`, the ease's number when
+        // `PowerEases` covers it, evaluated inline by a replay (0: through the ease's function).
+        uint8_t detail = 1;
 
         // With `Enter`, in the values a nested sequence's frame copy has no use for: the replay limit of its
         // nearest stop in the direction it moves (none: infinite) and its last position. Its length is the copy's
@@ -204,6 +209,14 @@ private:
         float& Limit() { return plain.startValue; }
         float& Last() { return plain.endValue; }
         float Last() const { return plain.endValue; }
+        bool Ahead() const { return detail != 0; }
+        void SetAhead(bool ahead) { detail = ahead ? 1 : 0; }
+        // With `Float`, the eased fraction at `time` seconds into the child's loop, as `plain.EasedAt` finds it.
+        [[gnu::always_inline]] float EasedFloatAt(float time) const
+        {
+            return PowerEases::Evaluate(detail, time * plain.inverseLoopDuration,
+                                        [this](float t) { return plain.EasedAtFraction(t); });
+        }
     };
     static_assert(sizeof(FlatStep) == 64, "a step is a cache line's size");
     static_assert(alignof(Setter) <= alignof(FlatStep), "setters fit in room of steps");

@@ -665,9 +665,9 @@ struct SmallTree : TreeFloats<3>
     Ptr<Sequence> root;
     Ptr<Sequence> inner;
 
-    SmallTree()
+    explicit SmallTree(Ease ease = Ease::OutQuad)
     {
-        auto make = [this](int k) { return Make(k, 1.0f + static_cast<float>(k), 1.0f, Ease::OutQuad); };
+        auto make = [this, ease](int k) { return Make(k, 1.0f + static_cast<float>(k), 1.0f, ease); };
         inner = Tweens::NewSequence();
         inner->Append(make(0)).AppendCallback([this] { log.push_back("inner"); });
         root = Tweens::NewSequence();
@@ -736,6 +736,22 @@ TEST_F(TweenTest, ASmallNestedTreeRunsAsItsFullWalkDoesFrameByFrame)
         }
         ASSERT_NO_FATAL_FAILURE(ExpectReplayAsWalk<SmallTree>(replayed, walked, test.frames, test.stateEvery, nullptr));
         EXPECT_FALSE(replayed.log.empty());
+    }
+}
+
+TEST_F(TweenTest, ASmallNestedTreeOfEveryEaseRunsAsItsFullWalkDoes)
+{
+    // Replays evaluate some eases inline and the rest through their functions: each must give the walk's values,
+    // over steady and uneven frames and a jump.
+    const std::vector<float> frames =
+        Joined({Frames(200, 1.0f / 60.0f), Frames(150, 0.023f), {0.7f}, Frames(60, 0.011f)});
+    for (int ease = static_cast<int>(EnumRange<Ease>::First); ease <= static_cast<int>(EnumRange<Ease>::Last); ++ease)
+    {
+        SCOPED_TRACE(ease);
+        TweenManager::KillAll();
+        SmallTree replayed(static_cast<Ease>(ease));
+        SmallTree walked(static_cast<Ease>(ease));
+        ASSERT_NO_FATAL_FAILURE(ExpectReplayAsWalk<SmallTree>(replayed, walked, frames, 7, nullptr));
     }
 }
 
