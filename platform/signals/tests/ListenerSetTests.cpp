@@ -350,20 +350,29 @@ TEST(ListenerSetLoadTest, LoadAnswersTheSameListUntilAChangeAndTheVeryListStored
     EXPECT_EQ(set.Load()[0], first);
 }
 
-TEST(ListenerSetLoadTest, CallsOnlyAnswersForTheOwnersThreadAndExactlyOneListenerOfTheSignal)
+// A signal whose one listener is a recorder's method, and the question whether it calls that listener alone.
+class SignalOfOneRecorderTest : public testing::Test
 {
+protected:
+    SignalOfOneRecorderTest() { ListenToRecorder(); }
+    void ListenToRecorder() { signal.AddListener(IntCallback::Bind(recorder.get(), &Recorder::OnValue)); }
+    bool CallsOnlyTheRecorder() const { return signal.CallsOnly(isRecorder); }
+
     std::vector<std::string> log;
-    const auto recorder = MakeObject<Recorder>(log, "r");
-    const auto isRecorder = [&](const IntCallback& listener) {
+    const Ptr<Recorder> recorder = MakeObject<Recorder>(log, "r");
+    const std::function<bool(const IntCallback&)> isRecorder = [this](const IntCallback& listener) {
         return listener.IsMethod(recorder.get(), &Recorder::OnValue);
     };
     IntSignal signal;
-    signal.AddListener(IntCallback::Bind(recorder.get(), &Recorder::OnValue));
-    EXPECT_FALSE(signal.CallsOnly(isRecorder)) << "before the first walk the set has no owner";
+};
+
+TEST_F(SignalOfOneRecorderTest, CallsOnlyAnswersForTheOwnersThreadAndExactlyOneListenerOfTheSignal)
+{
+    EXPECT_FALSE(CallsOnlyTheRecorder()) << "before the first walk the set has no owner";
     signal.Dispatch(1);
-    EXPECT_TRUE(signal.CallsOnly(isRecorder));
+    EXPECT_TRUE(CallsOnlyTheRecorder());
     bool elsewhere = true;
-    std::thread([&] { elsewhere = signal.CallsOnly(isRecorder); }).join();
+    std::thread([&] { elsewhere = CallsOnlyTheRecorder(); }).join();
     EXPECT_FALSE(elsewhere) << "another thread";
     EXPECT_TRUE(IntCallback::Bind(recorder, &Recorder::OnValue).IsMethod(recorder.get(), &Recorder::OnValue));
     EXPECT_FALSE(IntCallback([](int) {}).IsMethod(recorder.get(), &Recorder::OnValue));
@@ -377,29 +386,22 @@ TEST(ListenerSetLoadTest, CallsOnlyAnswersForTheOwnersThreadAndExactlyOneListene
     for (const auto& [name, add] : breakers)
     {
         add();
-        EXPECT_FALSE(signal.CallsOnly(isRecorder)) << name;
+        EXPECT_FALSE(CallsOnlyTheRecorder()) << name;
         signal.RemoveAllListeners();
-        signal.AddListener(IntCallback::Bind(recorder.get(), &Recorder::OnValue));
-        EXPECT_TRUE(signal.CallsOnly(isRecorder)) << "after " << name;
+        ListenToRecorder();
+        EXPECT_TRUE(CallsOnlyTheRecorder()) << "after " << name;
     }
     const auto other = MakeObject<Recorder>(log, "o");
     signal.Listener.Store(DelegateList<void(int)>(IntCallback::Bind(other.get(), &Recorder::OnValue)));
-    EXPECT_FALSE(signal.CallsOnly(isRecorder)) << "another target";
+    EXPECT_FALSE(CallsOnlyTheRecorder()) << "another target";
 }
 
 // A dispatch tells by one count that the once-listeners and both base listener sets are empty: every way of changing
 // them keeps that count, through compaction and an emptied once-set alike.
-TEST(ListenerSetLoadTest, OnceAndBaseListenersAreCountedThroughEveryChange)
+TEST_F(SignalOfOneRecorderTest, OnceAndBaseListenersAreCountedThroughEveryChange)
 {
-    std::vector<std::string> log;
-    const auto recorder = MakeObject<Recorder>(log, "r");
-    const auto isRecorder = [&](const IntCallback& listener) {
-        return listener.IsMethod(recorder.get(), &Recorder::OnValue);
-    };
-    IntSignal signal;
-    signal.AddListener(IntCallback::Bind(recorder.get(), &Recorder::OnValue));
     signal.Dispatch(0);
-    ASSERT_TRUE(signal.CallsOnly(isRecorder));
+    ASSERT_TRUE(CallsOnlyTheRecorder());
 
     int baseCalls = 0;
     const BaseSignalListener base([&](IBaseSignal&, const std::vector<Any>&) { ++baseCalls; });
@@ -429,9 +431,9 @@ TEST(ListenerSetLoadTest, OnceAndBaseListenersAreCountedThroughEveryChange)
     for (size_t index = 0; index < changes.size(); ++index)
     {
         adds[index]();
-        EXPECT_FALSE(signal.CallsOnly(isRecorder)) << "before " << changes[index].first;
+        EXPECT_FALSE(CallsOnlyTheRecorder()) << "before " << changes[index].first;
         changes[index].second();
-        EXPECT_TRUE(signal.CallsOnly(isRecorder)) << changes[index].first;
+        EXPECT_TRUE(CallsOnlyTheRecorder()) << changes[index].first;
     }
     EXPECT_EQ(baseCalls, 1) << "the once base listener ran once";
 
@@ -440,10 +442,10 @@ TEST(ListenerSetLoadTest, OnceAndBaseListenersAreCountedThroughEveryChange)
         signal.OnceListener.Add(listener);
     for (size_t index = 0; index < many.size(); ++index)
     {
-        EXPECT_FALSE(signal.CallsOnly(isRecorder)) << index << " removed";
+        EXPECT_FALSE(CallsOnlyTheRecorder()) << index << " removed";
         signal.OnceListener.Remove(many[index]);
     }
-    EXPECT_TRUE(signal.CallsOnly(isRecorder));
+    EXPECT_TRUE(CallsOnlyTheRecorder());
     log.clear();
     signal.Dispatch(3);
     EXPECT_EQ(log, (std::vector<std::string>{"r:3"}));
