@@ -549,10 +549,7 @@ private:
         if (const PocketSlot* slot = PlainSlot<T>(definition)) [[likely]]
         {
             const OperationScope scope(*this);
-            // The save object is used without a reference while no listener runs: the record is written through it.
-            const Saving::ASaveObject* heldRoot =
-                slot->SavesToWallet && _saveObjectDirty.Alive() != nullptr ? _saveObjectDirty.Root() : nullptr;
-            ApplyPlain<T>(static_cast<PlainPocket<T>&>(*slot->As<T>()), heldRoot, flag, store);
+            ApplyPlain<T>(static_cast<PlainPocket<T>&>(*slot->As<T>()), slot->SavesToWallet, flag, store);
             return true;
         }
         return ChangeAndApplyOther<T>(definition, flag, op, store);
@@ -583,21 +580,20 @@ private:
             return false;
         if (plain) [[likely]]
         {
-            // The save object is used without a reference while no listener runs: the record is written through it.
-            const Saving::ASaveObject* heldRoot =
-                savesToWallet && _saveObjectDirty.Alive() != nullptr ? _saveObjectDirty.Root() : nullptr;
-            ApplyPlain<T>(static_cast<PlainPocket<T>&>(*pocket), heldRoot, flag, store);
+            ApplyPlain<T>(static_cast<PlainPocket<T>&>(*pocket), savesToWallet, flag, store);
             return true;
         }
         Entry<T> entry = op(*pocket);
         _saveObjectDirty.SetDirty(flag);
         return Applied(std::move(entry));
     }
-    // The change of a plain pocket, its record written through heldRoot when given.
+    // The change of a plain pocket, its record written through the wallet's save object when it `savesToWallet`.
     template <class T, class StoreHalf>
-    [[gnu::always_inline]] void ApplyPlain(PlainPocket<T>& pocket, const Saving::ASaveObject* heldRoot, DirtyFlag flag,
-                                           StoreHalf& store)
+    [[gnu::always_inline]] void ApplyPlain(PlainPocket<T>& pocket, bool savesToWallet, DirtyFlag flag, StoreHalf& store)
     {
+        // The save object is used without a reference while no listener runs: the record is written through it.
+        const Saving::ASaveObject* heldRoot =
+            savesToWallet && _saveObjectDirty.Alive() != nullptr ? _saveObjectDirty.Root() : nullptr;
         const T delta = store(pocket, heldRoot);
         const Forwarders<T>& forwarders = ForwardersOf<T>();
         pocket.RaiseChangeInline(delta,

@@ -314,7 +314,7 @@ void Sequence::ReturnSetters()
 
 void Sequence::ReserveFlatSteps(size_t steps, size_t setters)
 {
-    ReturnSetters();
+    // No setters are kept here yet: a tree is laid out once, and keeps its setters only after this.
     DropFlat();
     _flatSteps.clear();
     _ownSteps.reset();
@@ -334,6 +334,7 @@ void Sequence::DetachTree()
 {
     DropFlat();
     _flatSteps.clear();
+    // The destructor's way back for the setters; after Release, which gave them back first, there are none.
     ReturnSetters();
     if (_treeEntries.empty())
         return;

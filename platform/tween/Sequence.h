@@ -288,8 +288,7 @@ private:
     // Hands the replay over to a walk at `step` (`after`: once the step was done, with the level's check), the
     // levels above it at `positions`, this root's at the render count `generation`.
     void ResumeWalk(const FlatStep& step, const float* positions, uint32_t generation, bool after);
-    // Makes room for a record of `steps` steps and for `setters` setters (drops the record, gives the setters
-    // back).
+    // Makes room for a record of `steps` steps and for `setters` setters (drops the record).
     void ReserveFlatSteps(size_t steps, size_t setters);
     // Writes what the replays since the record kept of the children to them.
     void WriteBackReplays();
