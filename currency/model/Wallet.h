@@ -415,6 +415,9 @@ private:
         // A plain pocket whose record belongs to the wallet's save object (both links are fixed once made; only a
         // Dispose forgets them, and a disposed pocket writes no record).
         bool SavesToWallet = false;
+        // When the pocket's display signal was last seen to call only the wallet's forwarder: the change count of its
+        // listeners then (Signal::CallsOnly's memory), 0 before.
+        mutable uint64_t DisplayForwarderOnlyAt = 0;
 
         template <class T> ACurrencyPocket<T>* As() const
         {
@@ -549,7 +552,8 @@ private:
         if (const PocketSlot* slot = PlainSlot<T>(definition)) [[likely]]
         {
             const OperationScope scope(*this);
-            ApplyPlain<T>(static_cast<PlainPocket<T>&>(*slot->As<T>()), slot->SavesToWallet, flag, store);
+            ApplyPlain<T>(static_cast<PlainPocket<T>&>(*slot->As<T>()), slot->SavesToWallet,
+                          slot->DisplayForwarderOnlyAt, flag, store);
             return true;
         }
         return ChangeAndApplyOther<T>(definition, flag, op, store);
@@ -580,16 +584,19 @@ private:
             return false;
         if (plain) [[likely]]
         {
-            ApplyPlain<T>(static_cast<PlainPocket<T>&>(*pocket), savesToWallet, flag, store);
+            uint64_t displayForwarderOnlyAt = 0; // no slot to remember it in
+            ApplyPlain<T>(static_cast<PlainPocket<T>&>(*pocket), savesToWallet, displayForwarderOnlyAt, flag, store);
             return true;
         }
         Entry<T> entry = op(*pocket);
         _saveObjectDirty.SetDirty(flag);
         return Applied(std::move(entry));
     }
-    // The change of a plain pocket, its record written through the wallet's save object when it `savesToWallet`.
+    // The change of a plain pocket, its record written through the wallet's save object when it `savesToWallet`;
+    // displayForwarderOnlyAt is its slot's memory of the display signal (PocketSlot::DisplayForwarderOnlyAt).
     template <class T, class StoreHalf>
-    [[gnu::always_inline]] void ApplyPlain(PlainPocket<T>& pocket, bool savesToWallet, DirtyFlag flag, StoreHalf& store)
+    [[gnu::always_inline]] void ApplyPlain(PlainPocket<T>& pocket, bool savesToWallet, uint64_t& displayForwarderOnlyAt,
+                                           DirtyFlag flag, StoreHalf& store)
     {
         // The save object is used without a reference while no listener runs: the record is written through it.
         const Saving::ASaveObject* heldRoot =
@@ -602,9 +609,9 @@ private:
         _saveObjectDirty.SetDirtyWhileAlive(flag);
         // ApplyChangeToDisplayValue (the change's delta is delta), whose SetDisplayValue a plain pocket does not
         // override.
-        pocket.ShowDisplayValue(CurrencyArithmetic::Add<T>(pocket._displayValue, delta),
-                                Heard<T>(pocket._signalOnCurrencyDisplayValueChange, forwarders.Display,
-                                         _signalOnCurrencyDisplayValueChange));
+        pocket.ShowDisplayValue(
+            CurrencyArithmetic::Add<T>(pocket._displayValue, delta),
+            DisplayHeard<T>(pocket._signalOnCurrencyDisplayValueChange, forwarders.Display, displayForwarderOnlyAt));
     }
     // False when the pocket's signal would call only this wallet's forwarder, and the wallet's signal nobody: the
     // dispatch would do nothing.
@@ -616,6 +623,19 @@ private:
         if (walletSignal && walletSignal->HasListeners())
             return true;
         return !pocketSignal.CallsOnly([&forwarder](const auto& listener) { return listener.CallsSameAs(forwarder); });
+    }
+    // Heard for the display signal, which usually has no listener but the forwarder while nothing shows the pocket:
+    // the answer is remembered until its listeners change. (The real-change signal has listeners of its own mostly,
+    // where the memory would only add its check.)
+    template <class T>
+    [[gnu::always_inline]] bool DisplayHeard(const typename ACurrencyPocket<T>::ChangeSignal& pocketSignal,
+                                             const typename ACurrencyPocket<T>::ChangeSignal::Callback& forwarder,
+                                             uint64_t& forwarderOnlyAt) const
+    {
+        if (_signalOnCurrencyDisplayValueChange && _signalOnCurrencyDisplayValueChange->HasListeners())
+            return true;
+        return !pocketSignal.CallsOnly([&forwarder](const auto& listener) { return listener.CallsSameAs(forwarder); },
+                                       forwarderOnlyAt);
     }
     template <class T> static bool Applied(Entry<T> entry)
     {

@@ -82,6 +82,10 @@ public:
         return slots != nullptr && slots->HoldsOne() && match(slots->First());
     }
 
+    /// How often the delegates have changed (every add, removal and replacement; a change that leaves them as they
+    /// were may count too): while it stays the same, so do they, and what a caller learnt of them still holds.
+    uint64_t Changes() const { return _changes.load(std::memory_order_acquire); }
+
     /// The current delegates as an immutable list (built once per change; equal lists until the next).
     List Load() const
     {
@@ -189,7 +193,7 @@ private:
         _innermostWalk = &walk;
         try
         {
-            slots->Walk(visit, visitDirect, _removals);
+            slots->Walk(visit, visitDirect, _changes);
         }
         catch (...)
         {
@@ -319,7 +323,7 @@ private:
         if (slots != nullptr)
         {
             const OtherWalk walk(*this);
-            slots->Walk(visit, _removals);
+            slots->Walk(visit, _changes);
         }
         return true;
     }
@@ -477,6 +481,7 @@ private:
             PublishLocked(std::make_unique<Slots>(MinCapacity), 0, garbage);
         Slots& slots = *ledger.current;
         const uint32_t position = slots.Count();
+        CountChangeLocked();
         slots.Append(std::move(item));
         StoreLiveLocked(_live.load(std::memory_order_relaxed) + 1);
         if (ledger.indexed)
@@ -490,9 +495,9 @@ private:
         Ledger& ledger = LedgerLocked(garbage);
         ForgetSnapshotLocked(garbage);
         Slots& slots = *ledger.current;
-        const uint64_t stamp = _removals.load(std::memory_order_relaxed) + 1;
+        const uint64_t stamp = _changes.load(std::memory_order_relaxed) + 1;
         slots.MarkRemoved(position, stamp);
-        _removals.store(stamp, std::memory_order_release);
+        _changes.store(stamp, std::memory_order_release);
         const int live = _live.load(std::memory_order_relaxed) - 1;
         StoreLiveLocked(live);
         if (ledger.indexed)
@@ -513,6 +518,7 @@ private:
     {
         Ledger& ledger = LedgerLocked(garbage);
         ForgetSnapshotLocked(garbage);
+        CountChangeLocked();
         if (list.Empty() && ledger.current && QuietLocked())
             EmptyInPlaceLocked(garbage);
         else
@@ -551,6 +557,12 @@ private:
         IndexLocked();
     }
 
+    // Before the change is published: a reader that sees the new delegates sees the new count too.
+    void CountChangeLocked()
+    {
+        _changes.store(_changes.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+    }
+
     // The delegate count changes (under the lock); the tally follows it.
     void StoreLiveLocked(int live)
     {
@@ -565,7 +577,9 @@ private:
     std::atomic<bool> _hasGarbage{false};
     std::atomic<const void*> _owner{nullptr};
     std::atomic<const Slots*> _slots{nullptr};
-    std::atomic<uint64_t> _removals{0};
+    // Counts the changes of the delegates (each add, removal and replacement); a removed slot keeps the count after
+    // its removal, so a walk skips exactly the slots removed before it began.
+    std::atomic<uint64_t> _changes{0};
     // The owner's innermost walk; written and read by the owner's thread only.
     OwnerWalk* _innermostWalk = nullptr;
     std::atomic<uint32_t> _otherWalks{0};

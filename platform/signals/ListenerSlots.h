@@ -24,8 +24,8 @@ inline constexpr uint64_t Listed = UINT64_MAX;
 /// Slots in order of addition, in segments of doubling size (the first one a power of two). One writer
 /// at a time (the set's lock) appends and marks slots removed; walks on any thread read the slots that
 /// the header published when they began. A removed slot keeps its delegate (a walk that began before
-/// the removal still calls it) and the removal count of the set at its removal, so a walk skips exactly
-/// the slots removed before it began.
+/// the removal still calls it) and the change count of the set at its removal (a count that only grows),
+/// so a walk skips exactly the slots removed before it began.
 template <class Item> class ListenerSlots
 {
 public:
@@ -110,7 +110,7 @@ public:
         _header.store(0, std::memory_order_release);
     }
 
-    /// Marks the listed slot at `position` removed with `stamp`, the set's removal count after it.
+    /// Marks the listed slot at `position` removed with `stamp`, the set's change count after it.
     void MarkRemoved(uint32_t position, uint64_t stamp)
     {
         At(position).word.store(stamp, std::memory_order_relaxed);
@@ -118,16 +118,15 @@ public:
     }
 
     /// Calls `visit` with the delegate of every slot published when the walk begins and not removed
-    /// before then (`removals` is the set's removal count, read once, only when some slot is removed).
-    template <class Visit> [[gnu::always_inline]] void Walk(Visit& visit, const std::atomic<uint64_t>& removals) const
+    /// before then (`changes` is the set's change count, read once, only when some slot is removed).
+    template <class Visit> [[gnu::always_inline]] void Walk(Visit& visit, const std::atomic<uint64_t>& changes) const
     {
-        Walk(visit, visit, removals);
+        Walk(visit, visit, changes);
     }
     /// The same, calling `visitDirect` instead in the usual set when every delegate it holds calls directly
     /// (`CallsDirectly()`: neither weak nor looked up in a virtual table), so the calls skip those checks.
     template <class Visit, class VisitDirect>
-    [[gnu::always_inline]] void Walk(Visit& visit, VisitDirect& visitDirect,
-                                     const std::atomic<uint64_t>& removals) const
+    [[gnu::always_inline]] void Walk(Visit& visit, VisitDirect& visitDirect, const std::atomic<uint64_t>& changes) const
     {
         const uint64_t header = _header.load(std::memory_order_acquire);
         uint64_t remaining = Published(header);
@@ -146,7 +145,7 @@ public:
             VisitAll(_bases[0], _bases[0] + remaining, visit);
             return;
         }
-        const uint64_t removalsAtStart = Removed(header) == 0 ? 0 : removals.load(std::memory_order_acquire);
+        const uint64_t removalsAtStart = Removed(header) == 0 ? 0 : changes.load(std::memory_order_acquire);
         const Cell* const* base = _bases.data();
         for (uint64_t capacity = uint64_t{1} << _firstShift; remaining != 0; capacity *= 2, ++base)
         {

@@ -660,6 +660,52 @@ TEST_F(CurrencyModelTest, EveryKindOfListenerOfAPocketOrItsWalletHearsAWalletCha
         }
 }
 
+// A wallet remembers that a pocket's display signal calls only itself while nobody hears the wallet's: a listener that
+// comes later, before the change or from a real-change listener within it, hears the change all the same.
+TEST_F(CurrencyModelTest, AListenerOfTheDisplaySignalAddedAfterChangesThatNobodySawHearsTheNextOne)
+{
+    using PocketSignal = ACurrencyPocket<int32_t>::ChangeSignal;
+    const auto counter = [](int& heard) {
+        return PocketSignal::Callback([&heard](ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>&) { ++heard; });
+    };
+    const std::vector<std::pair<const char*, std::function<void(PocketSignal&, Wallet::ChangeSignal&, int&)>>> cases = {
+        {"on the pocket",
+         [&](PocketSignal& pocket, Wallet::ChangeSignal&, int& heard) { pocket.AddListener(counter(heard)); }},
+        {"stored on the pocket in the wallet's place",
+         [&](PocketSignal& pocket, Wallet::ChangeSignal&, int& heard) {
+             pocket.Listener.Store(PocketSignal::CallbackList(counter(heard)));
+         }},
+        {"once on the pocket",
+         [&](PocketSignal& pocket, Wallet::ChangeSignal&, int& heard) { pocket.AddOnce(counter(heard)); }},
+        {"on the wallet",
+         [](PocketSignal&, Wallet::ChangeSignal& wallet, int& heard) {
+             wallet.AddListener([&heard](ACurrencyPocket<>*, const ICurrencyChange*) { ++heard; });
+         }},
+    };
+    for (const auto& [name, listen] : cases)
+        for (const bool withinTheChange : {false, true})
+        {
+            const auto wallet = MakeWallet();
+            const auto pocket = wallet->GetCurrencyPocket<int32_t>(gold);
+            wallet->SignalOnCurrencyDisplayValueChange();
+            for (int change = 0; change < 3; ++change)
+                EXPECT_TRUE(wallet->AddCurrency<int32_t>(gold, 1, DirtyFlag::Manual));
+            int heard = 0;
+            const auto comeNow = [&, listen = listen] {
+                listen(pocket->SignalOnCurrencyDisplayValueChange(), wallet->SignalOnCurrencyDisplayValueChange(),
+                       heard);
+            };
+            if (withinTheChange)
+                pocket->SignalOnCurrencyChange().AddOnce(
+                    [&](ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>&) { comeNow(); });
+            else
+                comeNow();
+            EXPECT_TRUE(wallet->SpendCurrency<int32_t>(gold, 1, DirtyFlag::Manual));
+            EXPECT_EQ(heard, 1) << name << (withinTheChange ? ", added within the change" : "");
+            EXPECT_EQ(pocket->DisplayValue(), pocket->Value()) << name;
+        }
+}
+
 TEST_F(CurrencyModelTest, AWalletDisposedByAListenerKeepsTheChangedPocketUntilTheChangeEnds)
 {
     const auto saveObject = Engine::MakeObject<CurrencySO>();

@@ -396,6 +396,74 @@ TEST_F(SignalOfOneRecorderTest, CallsOnlyAnswersForTheOwnersThreadAndExactlyOneL
     EXPECT_FALSE(CallsOnlyTheRecorder()) << "another target";
 }
 
+// The remembered answer lasts exactly as long as the listeners it was learnt from: every change moves the count, and
+// the answer after it is the walk's again.
+TEST_F(SignalOfOneRecorderTest, ARememberedCallsOnlyGoesStaleWithEveryChangeOfTheListeners)
+{
+    uint64_t verifiedAt = 0;
+    const auto callsOnly = [&] { return signal.CallsOnly(isRecorder, verifiedAt); };
+    EXPECT_FALSE(callsOnly()) << "before the first walk the set has no owner";
+    EXPECT_EQ(verifiedAt, 0u);
+    signal.Dispatch(1);
+    ASSERT_TRUE(callsOnly());
+    EXPECT_NE(verifiedAt, 0u);
+    bool elsewhere = false;
+    std::thread([&] { elsewhere = signal.CallsOnly(isRecorder, verifiedAt); }).join();
+    EXPECT_TRUE(elsewhere) << "the remembered answer reads no listener";
+
+    const IntCallback recorderCallback = IntCallback::Bind(recorder.get(), &Recorder::OnValue);
+    const IntCallback other([](int) {});
+    const BaseSignalListener base([](IBaseSignal&, const std::vector<Any>&) {});
+    struct Change
+    {
+        const char* name;
+        std::function<void()> make;
+        std::function<void()> undo;
+    };
+    const std::vector<Change> changes = {
+        {"a second listener", [&] { signal.AddListener(other); }, [&] { signal.RemoveListener(other); }},
+        {"a raw duplicate", [&] { signal.Listener.Add(recorderCallback); },
+         [&] { signal.Listener.Remove(recorderCallback); }},
+        {"a once-listener", [&] { signal.AddOnce(other); }, [&] { signal.Dispatch(2); }},
+        {"a base listener", [&] { signal.AddListener(base); }, [&] { signal.RemoveListener(base); }},
+        {"a once base listener", [&] { signal.OnceBaseListener.Add(base); }, [&] { signal.RemoveOnce(base); }},
+        {"another target stored", [&] { signal.Listener.Store(DelegateList<void(int)>(other)); },
+         [&] { signal.Listener.Store(DelegateList<void(int)>(recorderCallback)); }},
+        {"an update adding one",
+         [&] { signal.Listener.Update([&](const DelegateList<void(int)>& current) { return current.Add(other); }); },
+         [&] {
+             signal.Listener.Update([&](const DelegateList<void(int)>& current) { return current.Remove(other); });
+         }},
+        {"the listener removed", [&] { signal.RemoveListener(recorderCallback); }, [&] { ListenToRecorder(); }},
+        {"all cleared", [&] { signal.RemoveAllListeners(); }, [&] { ListenToRecorder(); }},
+        {"another target in its place",
+         [&] {
+             signal.RemoveListener(recorderCallback);
+             signal.AddListener(other);
+         },
+         [&] {
+             signal.RemoveListener(other);
+             ListenToRecorder();
+         }},
+    };
+    for (const Change& change : changes)
+    {
+        const uint64_t before = verifiedAt;
+        change.make();
+        EXPECT_FALSE(callsOnly()) << change.name;
+        // Undone, the set may keep a removed slot, for which the walk's answer is still false.
+        change.undo();
+        EXPECT_EQ(callsOnly(), signal.CallsOnly(isRecorder)) << "after " << change.name;
+        signal.RemoveAllListeners();
+        ListenToRecorder();
+        EXPECT_TRUE(callsOnly()) << "listening again after " << change.name;
+        EXPECT_NE(verifiedAt, before) << change.name << ": learnt again";
+    }
+    log.clear();
+    signal.Dispatch(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:3"}));
+}
+
 // A dispatch tells by one count that the once-listeners and both base listener sets are empty: every way of changing
 // them keeps that count, through compaction and an emptied once-set alike.
 TEST_F(SignalOfOneRecorderTest, OnceAndBaseListenersAreCountedThroughEveryChange)
