@@ -70,7 +70,8 @@ public:
             return false;
         // Read first: a change after it moves the count away from what is remembered.
         const uint64_t changes = Listener.Changes();
-        if (changes == verifiedAt) [[likely]]
+        // A set never changed has no listener, and 0 is also what an unasked caller holds.
+        if (changes == verifiedAt && changes != 0) [[likely]]
             return true;
         if (!Listener.HoldsOnly(match))
             return false;

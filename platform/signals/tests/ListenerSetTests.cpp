@@ -401,6 +401,8 @@ TEST_F(SignalOfOneRecorderTest, CallsOnlyAnswersForTheOwnersThreadAndExactlyOneL
 TEST_F(SignalOfOneRecorderTest, ARememberedCallsOnlyGoesStaleWithEveryChangeOfTheListeners)
 {
     uint64_t verifiedAt = 0;
+    const IntSignal unheard;
+    EXPECT_FALSE(unheard.CallsOnly(isRecorder, verifiedAt)) << "a signal without listeners calls nobody";
     const auto callsOnly = [&] { return signal.CallsOnly(isRecorder, verifiedAt); };
     EXPECT_FALSE(callsOnly()) << "before the first walk the set has no owner";
     EXPECT_EQ(verifiedAt, 0u);
