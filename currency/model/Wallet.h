@@ -552,8 +552,13 @@ private:
         if (const PocketSlot* slot = PlainSlot<T>(definition)) [[likely]]
         {
             const OperationScope scope(*this);
-            ApplyPlain<T>(static_cast<PlainPocket<T>&>(*slot->As<T>()), slot->SavesToWallet,
-                          slot->DisplayForwarderOnlyAt, flag, store);
+            // A listener may dispose the wallet, which frees the slot: what the slot remembers is copied, and
+            // kept only while no disposal happened meanwhile.
+            uint64_t displayForwarderOnlyAt = slot->DisplayForwarderOnlyAt;
+            ApplyPlain<T>(static_cast<PlainPocket<T>&>(*slot->As<T>()), slot->SavesToWallet, displayForwarderOnlyAt,
+                          flag, store);
+            if (_pocketsDisposedMeanwhile.empty()) [[likely]]
+                slot->DisplayForwarderOnlyAt = displayForwarderOnlyAt;
             return true;
         }
         return ChangeAndApplyOther<T>(definition, flag, op, store);
