@@ -927,6 +927,10 @@ void Sequence::MoveChildFully(Entry& entry, float position, bool withCallbacks)
 void Sequence::KeepPlainFrame(Entry& entry)
 {
     const Tween& child = *entry.tween;
+    // A copy made since the child's last change holds: what it copies changes only with the settings version (a
+    // start reads the start values once, and no copy is made before it).
+    if (entry.plainKind != Plain::None && entry.plainVersion == child._settingsVersion)
+        return;
     entry.plainKind = Plain::None;
     if (!child._active || !child._started || child._hasTarget || child._loops != 1 || child._customEasing)
         return;

@@ -56,6 +56,9 @@ struct TweenManager::TweenList
         // A float tween with a setter, of time scale 1, without target, in its only loop or an incomplete one of
         // several: 1 + the index of its step in the walk's (scaled, unscaled); 0 for any other.
         uint8_t unitFloatStep = 0;
+        // The same for a rendered tween (a root sequence, most often) without target in an incomplete loop of
+        // several, from a time inside its bounds and not before its start: its checks made here too.
+        uint8_t unitRenderStep = 0;
         // The ease's number when `PowerEases` covers it, evaluated inline; 0: through `values.ease`.
         uint8_t powerEase = 0;
 
@@ -156,6 +159,9 @@ struct TweenManager::TweenList
             (frame.looping ? !tween._complete && loops[slot].Holds(frame.elapsed)
                            : std::isfinite(frame.values.inverseLoopDuration)))
             frame.unitFloatStep = frame.ignoreTimeScale ? 2 : 1;
+        else if (frame.setter == nullptr && frame.unitTimeScale && !frame.hasTarget && frame.looping &&
+                 !tween._complete && loops[slot].Holds(frame.elapsed))
+            frame.unitRenderStep = frame.ignoreTimeScale ? 2 : 1;
     }
 
     // The next loop of the looping float tween in slot `slot`, whose step to `elapsed` left the loop of its frame:
@@ -355,6 +361,23 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
                 // Past its loop's end: most often the next loop, entered here.
                 if (frame.looping && list.EnterNextLoop(i, elapsed))
                     return;
+            }
+            else if (frame.unitRenderStep != 0)
+            {
+                // As the looping frame below, its checks made when the frame was stored.
+                const float elapsed = frame.elapsed + frameSteps[frame.unitRenderStep];
+                if (elapsed < frame.values.fullDuration)
+                {
+                    tween = list.items[i].get();
+                    frame.elapsed = elapsed;
+                    tween->_elapsed = elapsed;
+                    const float fraction = list.loops[i].FractionFromStart(frame, elapsed);
+                    frame.render(*tween,
+                                 frame.values.ease == &LinearEase ? fraction : frame.values.EasedAtFraction(fraction));
+                    if (tween->_active)
+                        tween->_complete = false;
+                    return;
+                }
             }
             else if (frame.render != nullptr)
             {

@@ -755,6 +755,30 @@ TEST_F(TweenTest, ASmallNestedTreeOfEveryEaseRunsAsItsFullWalkDoes)
     }
 }
 
+TEST_F(TweenTest, ATreeReplaysAgainSoonAfterAChildsSettingsChange)
+{
+    // The change drops the tree's record and the copy of the child's settings: the next full move copies them
+    // again, and the frames between the same stops replay once more, at every depth.
+    const std::pair<const char*, std::function<void(SmallTree&)>> changes[] = {
+        {"a nested float's ease", [](SmallTree& tree) { tree.tweens[0]->SetEase(Ease::InCubic); }},
+        {"a root float's ease", [](SmallTree& tree) { tree.tweens[1]->SetEase(Ease::InCubic); }},
+        {"the nested sequence's ease", [](SmallTree& tree) { tree.inner->SetEase(Ease::InQuad); }},
+    };
+    for (const auto& [name, change] : changes)
+    {
+        SCOPED_TRACE(name);
+        TweenManager::KillAll();
+        SmallTree tree;
+        Step(10, 1.0f / 60.0f, 1.0f / 60.0f);
+        change(tree);
+        Step(3, 1.0f / 60.0f, 1.0f / 60.0f);
+        const uint32_t before = tree.root->ReplayedFrames();
+        // Still short of the stops at the nested sequence's end.
+        Step(30, 1.0f / 60.0f, 1.0f / 60.0f);
+        EXPECT_EQ(tree.root->ReplayedFrames() - before, 30u);
+    }
+}
+
 namespace
 {
 // A setter with state of its own: it counts its calls and its copies, and holds a token while it exists.

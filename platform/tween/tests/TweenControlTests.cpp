@@ -546,6 +546,73 @@ TEST_F(TweenTest, LoopingFramesOfTheWalkMatchTheTweensOwnMove)
                     }
 }
 
+// The walk's own frames of looping rendered tweens (a sequence, a tween of a whole number) put them where their own
+// move to the same time does, with the sequence's own ease linear or not; a time scale other than 1 and a settings
+// change on the way take the full frames, which agree too.
+TEST_F(TweenTest, LoopingRenderedFramesOfTheWalkMatchTheTweensOwnMove)
+{
+    constexpr float Lengths[] = {0.1f, 1.0f / 3.0f, 0.7f};
+    constexpr float Steps[] = {1.0f / 60.0f, 0.0173f};
+    for (const bool unscaled : {false, true})
+        for (const LoopType type : {LoopType::Yoyo, LoopType::Restart})
+            for (const Ease ease : {Ease::Linear, Ease::OutQuad})
+                for (const float timeScale : {1.0f, 0.5f})
+                    for (const float length : Lengths)
+                        for (const float step : Steps)
+                        {
+                            SCOPED_TRACE(testing::Message()
+                                         << "unscaled " << unscaled << " type " << static_cast<int>(type) << " ease "
+                                         << static_cast<int>(ease) << " time scale " << timeScale << " length "
+                                         << length << " step " << step);
+                            float walked = 0.0f;
+                            float moved = 0.0f;
+                            int walkedWhole = 0;
+                            int movedWhole = 0;
+                            auto sequenceOf = [&](float& target) {
+                                auto inner =
+                                    Tweens::To([&] { return target; }, [&](float v) { target = v; }, 5.0f, length);
+                                inner->SetEase(Ease::InQuad);
+                                auto sequence = Tweens::NewSequence();
+                                sequence->Append(inner);
+                                sequence->SetEase(ease).SetLoops(-1, type);
+                                return sequence;
+                            };
+                            auto wholeOf = [&](int& target) {
+                                auto whole =
+                                    Tweens::To<int>([&] { return target; }, [&](int v) { target = v; }, 1000, length);
+                                whole->SetEase(ease).SetLoops(-1, type);
+                                return whole;
+                            };
+                            Ptr<Tween> tweens[] = {sequenceOf(walked), wholeOf(walkedWhole)};
+                            Ptr<Tween> references[] = {sequenceOf(moved), wholeOf(movedWhole)};
+                            for (auto& tween : tweens)
+                                tween->SetUpdate(unscaled).SetTimeScale(timeScale);
+                            for (auto& reference : references)
+                                reference->Goto(0.0f, false);
+                            for (int frame = 0; frame < 300; ++frame)
+                            {
+                                // A change between frames: the frame after it is a full one.
+                                if (frame == 150)
+                                    for (auto& tween : tweens)
+                                        tween->SetTimeScale(timeScale);
+                                Step(1, unscaled ? 0.0f : step, step);
+                                for (size_t k = 0; k < 2; ++k)
+                                {
+                                    ASSERT_NEAR(tweens[k]->Elapsed(), static_cast<float>(frame + 1) * step * timeScale,
+                                                1e-4f)
+                                        << "frame " << frame << " tween " << k;
+                                    references[k]->Goto(tweens[k]->Elapsed(), false);
+                                    ASSERT_EQ(tweens[k]->CompletedLoops(), references[k]->CompletedLoops())
+                                        << "frame " << frame << " tween " << k;
+                                    ASSERT_FALSE(tweens[k]->IsComplete()) << "frame " << frame << " tween " << k;
+                                }
+                                ASSERT_EQ(walked, moved) << "frame " << frame;
+                                ASSERT_EQ(walkedWhole, movedWhole) << "frame " << frame;
+                            }
+                            TweenManager::KillAll();
+                        }
+}
+
 // Every loop the walk's frames leave, into the next one, several at once (loops shorter than a frame) or to the end
 // of a tween of a few loops or one, is left as the tween's own move leaves it: the value written (eases evaluated
 // inline and through their function), the loop reached, the times and loops the setter sees while it writes,
