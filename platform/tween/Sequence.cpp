@@ -270,8 +270,17 @@ void Sequence::KeepSetters()
     // them in the root; a larger one in its record's block: after its steps, either way.
     _setters = reinterpret_cast<Setter*>(_flatSteps.first + _flatSteps.capacity);
     uint32_t next = 0;
-    for (Entry& entry : _treeEntries)
+    KeepSettersOf(*this, next);
+}
+
+void Sequence::KeepSettersOf(Sequence& sequence, uint32_t& next)
+{
+    // In the order a walk ahead meets the floats, nested ones where their sequence lies: the setters a replay
+    // calls lie next to each other.
+    for (Entry& entry : sequence._timeline)
     {
+        if (entry.isSequence)
+            KeepSettersOf(static_cast<Sequence&>(*entry.tween), next);
         if (!entry.isFloat)
             continue;
         // Only the setters of floats whose frames may be plain moves (the rest always write through their own

@@ -277,6 +277,7 @@ private:
     void CollectTree(std::vector<Sequence*>& tree);
     // The root takes over its float children's setters, each child's own writes reaching it through a relay.
     void KeepSetters();
+    void KeepSettersOf(Sequence& sequence, uint32_t& next);
     // Gives the float children their setters back (those released drop them).
     void ReturnSetters();
     // Drops the nested sequences' views of this sequence's arrays and gives back the children's setters.
