@@ -51,7 +51,13 @@ struct FloatFrame
     /// in every walk: a call of its own would cost as much as the write.
     [[gnu::always_inline]] void Write(const std::function<void(float)>& setter, float eased) const
     {
-        setter(eased == 1.0f ? endValue : TweenValue::Lerp(startValue, endValue, eased));
+        WriteBetween(setter, startValue, endValue, eased);
+    }
+    /// The same from copies of the start and end values.
+    [[gnu::always_inline]] static void WriteBetween(const std::function<void(float)>& setter, float start, float end,
+                                                    float eased)
+    {
+        setter(eased == 1.0f ? end : TweenValue::Lerp(start, end, eased));
     }
 };
 

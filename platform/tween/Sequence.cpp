@@ -267,12 +267,20 @@ void Sequence::KeepSetters()
 {
     // Before the tree's first frame: no setter of it has been called yet, and each is moved (never copied), so
     // that the one object runs for the tree's replays, its walks and the child's own moves. A small tree keeps
-    // them in the root; a larger one after its steps, in their array.
-    const bool inlineKept = _ownSteps == nullptr;
-    _setters = inlineKept ? _inlineSetters : reinterpret_cast<Setter*>(_ownSteps.get() + _flatSteps.capacity);
+    // them in the root; a larger one in its record's block: after its steps, either way.
+    _setters = reinterpret_cast<Setter*>(_flatSteps.first + _flatSteps.capacity);
     uint32_t next = 0;
-    for (Entry& entry : _treeEntries)
+    KeepSettersOf(*this, next);
+}
+
+void Sequence::KeepSettersOf(Sequence& sequence, uint32_t& next)
+{
+    // In the order a walk ahead meets the floats, nested ones where their sequence lies: the setters a replay
+    // calls lie next to each other.
+    for (Entry& entry : sequence._timeline)
     {
+        if (entry.isSequence)
+            KeepSettersOf(static_cast<Sequence&>(*entry.tween), next);
         if (!entry.isFloat)
             continue;
         // Only the setters of floats whose frames may be plain moves (the rest always write through their own
@@ -280,10 +288,7 @@ void Sequence::KeepSetters()
         auto& child = static_cast<FloatTweener&>(*entry.tween);
         if (!child._setter || child._hasTarget || child._snapping || child._customEasing || child._loops != 1)
             continue;
-        if (inlineKept)
-            _setters[next] = std::move(child._setter);
-        else
-            new (&_setters[next]) Setter(std::move(child._setter));
+        new (&_setters[next]) Setter(std::move(child._setter));
         child._setter = FloatSetterRelay{&_setters[next]};
         entry.setter = next++;
     }
@@ -293,7 +298,6 @@ void Sequence::ReturnSetters()
 {
     if (_setters == nullptr)
         return;
-    const bool inlineKept = _setters == _inlineSetters;
     for (Entry& entry : _treeEntries)
     {
         if (entry.setter == NoSetter)
@@ -303,10 +307,7 @@ void Sequence::ReturnSetters()
         // A released child dropped its relay (nothing else sets it): what it held goes now.
         if (child._setter)
             child._setter = std::move(home);
-        if (inlineKept)
-            home = nullptr;
-        else
-            std::destroy_at(&home);
+        std::destroy_at(&home);
         entry.setter = NoSetter;
     }
     _setters = nullptr;
@@ -317,17 +318,23 @@ void Sequence::ReserveFlatSteps(size_t steps, size_t setters)
     // No setters are kept here yet: a tree is laid out once, and keeps its setters only after this.
     DropFlat();
     _flatSteps.clear();
-    _ownSteps.reset();
-    if (steps <= InlineSteps)
-        _flatSteps.first = _inlineSteps;
+    _ownRecord.reset();
+    std::byte* block = _inlineRecord;
+    if (steps <= InlineSteps && setters <= InlineSteps)
+        steps = setters = InlineSteps;
     else
     {
-        // The setters' room after the steps, in whole steps.
-        const size_t setterSteps = (setters * sizeof(Setter) + sizeof(FlatStep) - 1) / sizeof(FlatStep);
-        _ownSteps = std::make_unique<FlatStep[]>(steps + setterSteps);
-        _flatSteps.first = _ownSteps.get();
+        _ownRecord = std::make_unique<std::byte[]>(steps * StepBytes + setters * sizeof(Setter));
+        block = _ownRecord.get();
     }
+    // The steps' states (next to what a frame reads first), the steps, the setters' room, the steps' cold parts.
+    auto* states = reinterpret_cast<StepState*>(block);
+    _flatSteps.first = std::uninitialized_default_construct_n(
+                           reinterpret_cast<FlatStep*>(std::uninitialized_default_construct_n(states, steps)), steps) -
+                       steps;
     _flatSteps.capacity = static_cast<uint32_t>(steps);
+    auto* cold = reinterpret_cast<FlatCold*>(reinterpret_cast<Setter*>(_flatSteps.first + steps) + setters);
+    _flatCold = std::uninitialized_default_construct_n(cold, steps) - steps;
 }
 
 void Sequence::DetachTree()
@@ -404,10 +411,11 @@ inline bool Sequence::PlainElapsed(const Entry& entry, float position, float& el
 {
     if (entry.plainKind == Plain::None || entry.tween->_settingsVersion != entry.plainVersion)
         return false;
-    return PlainElapsedOnCopy(entry, position, elapsed);
+    return PlainElapsedOnCopy(entry, entry.plain.fullDuration, position, elapsed);
 }
 
-template <class Copy> inline bool Sequence::PlainElapsedOnCopy(const Copy& entry, float position, float& elapsed)
+template <class Copy>
+inline bool Sequence::PlainElapsedOnCopy(const Copy& entry, float fullDuration, float position, float& elapsed)
 {
     // The full path's decisions, on the copied settings; anything but a move within the loop takes it. Well
     // inside the child's loop no time snaps and every check passes.
@@ -415,10 +423,10 @@ template <class Copy> inline bool Sequence::PlainElapsedOnCopy(const Copy& entry
     float local = position - entry.at;
     if (!(local > entry.plainFrom && local < entry.plainUntil))
     {
-        const float end = start + entry.plain.fullDuration;
+        const float end = start + fullDuration;
         local = SnappedLocalTime(local, start, end, Tolerance(end));
         elapsed = local - start;
-        return local >= start && local < end && elapsed < entry.plain.fullDuration;
+        return local >= start && local < end && elapsed < fullDuration;
     }
     elapsed = local - start;
     return true;
@@ -515,20 +523,37 @@ Sequence::FlatStep* Sequence::Record(FlatKind kind, const Entry& entry, int dept
         DropFlat();
         return nullptr;
     }
-    FlatStep& step = _flatSteps.first[_flatSteps.count++];
+    const uint32_t index = _flatSteps.count++;
+    FlatStep& step = _flatSteps.first[index];
     step = FlatStep{};
     step.kind = kind;
-    step.entry = static_cast<uint32_t>(&entry - _treeEntries.data());
-    step.setter = entry.setter;
-    step.plain = entry.plain;
     step.at = kind == FlatKind::Rest && entry.rest == Rest::AtEnd ? entry.end : entry.at;
     step.childStart = entry.childStart;
     step.plainFrom = entry.plainFrom;
     step.plainUntil = entry.plainUntil;
+    step.inverseLoopDuration = entry.plain.inverseLoopDuration;
     step.rest = entry.rest;
     step.depth = static_cast<uint8_t>(depth);
+    StepState& state = _flatSteps.states()[index];
+    state = StepState{};
     if (kind == FlatKind::Float)
+    {
+        step.first = entry.plain.startValue;
+        step.second = entry.plain.endValue;
         step.detail = entry.powerEase;
+        state.word = entry.setter;
+    }
+    else if (kind == FlatKind::Enter)
+    {
+        step.second = entry.plain.fullDuration;
+        step.detail = entry.plain.ease == &LinearEase ? FlatStep::LinearBit : 0;
+    }
+    FlatCold& cold = _flatCold[index];
+    cold.entry = static_cast<uint32_t>(&entry - _treeEntries.data());
+    cold.ease = entry.plain.ease;
+    cold.easeOvershootOrAmplitude = entry.plain.easeOvershootOrAmplitude;
+    cold.easePeriod = entry.plain.easePeriod;
+    cold.fullDuration = entry.plain.fullDuration;
     return &step;
 }
 
@@ -601,7 +626,7 @@ float Sequence::NearestStop(bool ahead) const
                 {
                     if (record && _recording)
                         if (FlatStep* step = Record(FlatKind::Float, entry, depth))
-                            step->elapsed = elapsed;
+                            _flatSteps.StateOf(*step).elapsed = elapsed;
                     WritePlain(entry, eased);
                 }
                 else
@@ -623,10 +648,12 @@ float Sequence::NearestStop(bool ahead) const
                             if (record && _recording)
                                 if (FlatStep* step = Record(FlatKind::Enter, entry, depth))
                                 {
-                                    step->SetAhead(ahead);
-                                    step->Last() = at;
-                                    step->Limit() = ReplayLimit(nested.NearestStop(ahead), ahead);
-                                    step->elapsed = elapsed;
+                                    if (ahead)
+                                        step->detail |= FlatStep::AheadBit;
+                                    step->first = ReplayLimit(nested.NearestStop(ahead), ahead);
+                                    StepState& stepState = _flatSteps.StateOf(*step);
+                                    stepState.SetLast(at);
+                                    stepState.elapsed = elapsed;
                                     entry.recordedGeneration = nested._generation;
                                 }
                             state.above[depth] = level;
@@ -690,7 +717,8 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
     positions[0] = position;
     const uint32_t generation = _generation;
     _flatRunning = true;
-    for (FlatStep *step = _flatSteps.data(), *end = step + _flatSteps.size(); step != end; ++step)
+    StepState* state = _flatSteps.states();
+    for (FlatStep *step = _flatSteps.data(), *end = step + _flatSteps.size(); step != end; ++step, ++state)
     {
         const float at = positions[step->depth];
         if (step->kind == FlatKind::Rest)
@@ -702,29 +730,37 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
         // `PlainElapsed` on the copy: well inside the child's loop no time snaps and every check passes.
         const float local = at - step->at;
         float elapsed = local - step->childStart;
-        if (!(local > step->plainFrom && local < step->plainUntil) && !PlainElapsedOnCopy(*step, at, elapsed))
+        if (!(local > step->plainFrom && local < step->plainUntil) &&
+            !PlainElapsedOnCopy(*step, ColdOf(*step).fullDuration, at, elapsed))
             return ResumeWalk(*step, positions, generation, false);
+        const float fraction = elapsed * step->inverseLoopDuration;
         if (step->kind == FlatKind::Float)
         {
             // The move's constant part (loops, completion, delay and rest) stands since the recorded walk; its
-            // elapsed time stays in the step.
-            step->elapsed = elapsed;
-            step->plain.Write(_setters[step->setter], step->EasedFloatAt(elapsed));
+            // elapsed time stays in the step's state.
+            state->elapsed = elapsed;
+            const float eased =
+                PowerEases::Evaluate(step->detail, fraction, [&](float t) { return ColdOf(*step).EasedAtFraction(t); });
+            FloatFrame::WriteBetween(_setters[state->Setter()], step->first, step->second, eased);
             // What the setter did changed the tree: the walk takes over after this child.
             if (!_flatValid)
                 return ResumeWalk(*step, positions, generation, true);
             continue;
         }
         // The nested render's start as `EnterRender` makes it, on the stops kept since the recorded walk; what it
-        // moves stays in the step (the sequence itself is not touched).
-        const float duration = step->plain.fullDuration;
-        const float inner = duration > 0.0f ? step->plain.EasedAtOrLinear(elapsed) * duration : 0.0f;
-        const float from = step->Last();
+        // moves stays in the step's state (the sequence itself is not touched).
+        const float duration = step->Duration();
+        float inner = 0.0f;
+        if (duration > 0.0f)
+            inner = (step->Linear() ? (fraction > 0.0f ? (fraction < 1.0f ? fraction : 1.0f) : 0.0f)
+                                    : ColdOf(*step).EasedAtFraction(fraction)) *
+                    duration;
+        const float from = state->Last();
         const bool ahead = inner >= from;
         if (ahead != step->Ahead() || (ahead ? !(inner < step->Limit()) : !(inner > step->Limit())))
             return ResumeWalk(*step, positions, generation, false);
-        step->elapsed = elapsed;
-        step->Last() = inner;
+        state->elapsed = elapsed;
+        state->SetLast(inner);
         positions[step->depth + 1] = inner;
     }
     _flatRunning = false;
@@ -764,11 +800,12 @@ void Sequence::ResumeWalk(const FlatStep& step, const float* positions, uint32_t
     WalkState state;
     const int depth = step.depth;
     auto levelAt = [&](WalkLevel& level, int index, const FlatStep& at, bool past) {
-        Sequence& sequence = index == 0 ? *this : static_cast<Sequence&>(*_treeEntries[open[index - 1]->entry].tween);
+        Sequence& sequence =
+            index == 0 ? *this : static_cast<Sequence&>(*_treeEntries[ColdOf(*open[index - 1]).entry].tween);
         EnterLevel(level, sequence, positions[index], index == 0 ? _flatForward : open[index - 1]->Ahead());
         level.generation = index == 0 ? generation : state.above[index - 1].header->recordedGeneration;
         // The step's entry lies in the level's timeline, which lies in the root's entries.
-        const std::ptrdiff_t place = &_treeEntries[at.entry] - level.entries;
+        const std::ptrdiff_t place = &_treeEntries[ColdOf(at).entry] - level.entries;
         level.next = place + (past ? level.stride : 0);
         return level.entries + place;
     };
@@ -785,22 +822,24 @@ void Sequence::ResumeWalk(const FlatStep& step, const float* positions, uint32_t
 
 void Sequence::WriteBackReplays()
 {
+    const StepState* state = _flatSteps.states();
     for (const FlatStep& step : _flatSteps)
     {
-        Tween& child = *_treeEntries[step.entry].tween;
-        if (step.kind == FlatKind::Float)
-            child._elapsed = step.elapsed;
+        const StepState& kept = *state++;
+        if (step.kind == FlatKind::Rest)
+            continue;
+        Tween& child = *_treeEntries[ColdOf(step).entry].tween;
+        child._elapsed = kept.elapsed;
         if (step.kind != FlatKind::Enter)
             continue;
         // As the replays' renders left it: the stops kept, moved ahead once the position moved ahead.
         auto& nested = static_cast<Sequence&>(child);
-        nested._elapsed = step.elapsed;
         if (!step.Ahead())
             nested._stopAfter = nested._stopAtOrAfter;
-        else if (step.Last() > nested._lastPosition)
+        else if (kept.Last() > nested._lastPosition)
             nested._stopAtOrAfter = nested._stopAfter;
-        nested._stopsFrom = step.Last();
-        nested._lastPosition = step.Last();
+        nested._stopsFrom = kept.Last();
+        nested._lastPosition = kept.Last();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/ValueTweener.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -172,59 +173,80 @@ private:
     {
         // A child at rest where it stays.
         Rest,
-        // A float child's plain move. Its replays keep its elapsed time in the step, as with `Enter`: a replay
+        // A float child's plain move. Its replays keep its elapsed time in the step's state, as with `Enter`: a replay
         // touches only the child's setter.
         Float,
         // A nested sequence's plain move, whose render met nothing: the steps of its level follow. Its replays
-        // keep what they move of it (its elapsed time, position and stops) in the step, written to it when the
+        // keep what they move of it (its elapsed time, position and stops) in the step's state, written to it when the
         // replays end or its elapsed time is asked for; its render count stays as recorded.
         Enter,
     };
-    // One cache line's size per step.
+    // What a replay reads of a step on its usual path, copied from the child's entry (it holds while the record
+    // does): half a cache line, so that a small tree's steps and what they write take few lines.
     struct FlatStep
     {
-        // What a replay reads of the child's entry, copied (it holds while the record does): the entry (in the
-        // root's entries), the root's setter of a float child, its frame settings and its place; with `Rest`, the
-        // time it rests until or from in `at`.
-        uint32_t entry = 0;
-        uint32_t setter = NoSetter;
-        FloatFrame plain;
+        // The child's place; with `Rest`, the time it rests until or from.
         float at = 0.0f;
         float childStart = 0.0f;
         float plainFrom = 0.0f;
         float plainUntil = 0.0f;
-        // The child's elapsed time as of its last replay.
-        float elapsed = 0.0f;
+        // With `Float`, its start and end values; with `Enter`, the replay limit of the nearest stop in the
+        // direction the nested sequence moves (none: infinite) and its length (it plays once).
+        float first = 0.0f;
+        float second = 0.0f;
+        float inverseLoopDuration = 0.0f;
         FlatKind kind = FlatKind::Rest;
         Rest rest = Rest::AtStart;
         // The level of the entry's sequence (0: the root's).
         uint8_t depth = 0;
-        // With `Enter`, whether the nested sequence moves ahead; with `Float`, the ease's number when
-        // `PowerEases` covers it, evaluated inline by a replay (0: through the ease's function).
-        uint8_t detail = 1;
+        // With `Float`, the ease's number when `PowerEases` covers it, evaluated inline by a replay (0: through
+        // the ease's function); with `Enter`, whether the nested sequence moves ahead and whether its ease is
+        // linear.
+        uint8_t detail = 0;
 
-        // With `Enter`, in the values a nested sequence's frame copy has no use for: the replay limit of its
-        // nearest stop in the direction it moves (none: infinite) and its last position. Its length is the copy's
-        // `fullDuration` (it plays once).
-        float& Limit() { return plain.startValue; }
-        float& Last() { return plain.endValue; }
-        float Last() const { return plain.endValue; }
-        bool Ahead() const { return detail != 0; }
-        void SetAhead(bool ahead) { detail = ahead ? 1 : 0; }
-        // With `Float`, the eased fraction at `time` seconds into the child's loop, as `plain.EasedAt` finds it.
-        [[gnu::always_inline]] float EasedFloatAt(float time) const
-        {
-            return PowerEases::Evaluate(detail, time * plain.inverseLoopDuration,
-                                        [this](float t) { return plain.EasedAtFraction(t); });
-        }
+        static constexpr uint8_t AheadBit = 1;
+        static constexpr uint8_t LinearBit = 2;
+        float Limit() const { return first; }
+        float Duration() const { return second; }
+        bool Ahead() const { return (detail & AheadBit) != 0; }
+        bool Linear() const { return (detail & LinearBit) != 0; }
     };
-    static_assert(sizeof(FlatStep) == 64, "a step is a cache line's size");
-    static_assert(alignof(Setter) <= alignof(FlatStep), "setters fit in room of steps");
+    static_assert(sizeof(FlatStep) == 32, "two steps a cache line");
+    // What a replay writes of a step, beside the steps: the child's elapsed time as of its last replay; with
+    // `Float`, where in the root's setters its setter is kept, with `Enter`, the nested sequence's last position.
+    struct StepState
+    {
+        float elapsed = 0.0f;
+        uint32_t word = 0;
+
+        uint32_t Setter() const { return word; }
+        float Last() const { return std::bit_cast<float>(word); }
+        void SetLast(float last) { word = std::bit_cast<uint32_t>(last); }
+    };
+    // What only a replay's unusual paths read of a step: the entry (in the root's entries), and the child's
+    // length and ease (an ease `PowerEases` does not cover, a nested sequence's other than linear).
+    struct FlatCold
+    {
+        EaseFunction ease = &LinearEase;
+        float easeOvershootOrAmplitude = 0.0f;
+        float easePeriod = 0.0f;
+        float fullDuration = 0.0f;
+        uint32_t entry = 0;
+
+        float EasedAtFraction(float fraction) const { return ease(fraction, easeOvershootOrAmplitude, easePeriod); }
+    };
     // The steps of a record held in the root itself, right after its replay state: a replay of a small tree
     // reads one contiguous run of memory.
     static constexpr uint32_t InlineSteps = 4;
-    // A record's steps, in the root's inline steps or, for a larger tree, an array of their own; as many as a
-    // walk may record (one per tween of the tree), so that frames never allocate for them.
+    // A record's memory: its steps' states, the steps, the float children's setters, the steps' cold parts.
+    static constexpr size_t StepBytes = sizeof(FlatStep) + sizeof(StepState) + sizeof(FlatCold);
+    static constexpr size_t InlineRecordBytes = InlineSteps * (StepBytes + sizeof(Setter));
+    static_assert((sizeof(FlatStep) + sizeof(StepState)) % alignof(Setter) == 0 &&
+                      sizeof(Setter) % alignof(FlatCold) == 0 && alignof(FlatCold) <= alignof(Setter),
+                  "each array of a record starts aligned");
+    // A record's steps, in the root's inline record or, for a larger tree, a block of its own; as many as a
+    // walk may record (one per tween of the tree), so that frames never allocate for them. Their states come
+    // before them, as many as they may be.
     struct FlatSteps
     {
         FlatStep* first = nullptr;
@@ -235,7 +257,8 @@ private:
         size_t size() const { return count; }
         FlatStep* begin() const { return first; }
         FlatStep* end() const { return first + count; }
-        FlatStep& back() const { return first[count - 1]; }
+        StepState* states() const { return reinterpret_cast<StepState*>(first) - capacity; }
+        StepState& StateOf(const FlatStep& step) const { return states()[&step - first]; }
         void clear() { count = 0; }
     };
 
@@ -254,6 +277,7 @@ private:
     void CollectTree(std::vector<Sequence*>& tree);
     // The root takes over its float children's setters, each child's own writes reaching it through a relay.
     void KeepSetters();
+    void KeepSettersOf(Sequence& sequence, uint32_t& next);
     // Gives the float children their setters back (those released drop them).
     void ReturnSetters();
     // Drops the nested sequences' views of this sequence's arrays and gives back the children's setters.
@@ -292,6 +316,7 @@ private:
     void ReserveFlatSteps(size_t steps, size_t setters);
     // Writes what the replays since the record kept of the children to them.
     void WriteBackReplays();
+    const FlatCold& ColdOf(const FlatStep& step) const { return _flatCold[&step - _flatSteps.first]; }
     // The nearest stop from the last stops found, ahead or behind (none: infinite).
     float NearestStop(bool ahead) const;
     // The bound a replay's position must stay within, moving ahead or back, so that it meets nothing up to the
@@ -325,8 +350,10 @@ private:
     // A child's move to `position` that stays within its one loop, found on the entry's copy of its frame
     // settings: its elapsed time; false when the move takes the full path.
     static bool PlainElapsed(const Entry& entry, float position, float& elapsed);
-    // The same on a copy of the entry's frame settings alone (the entry's or a replay step's), known to be current.
-    template <class Copy> static bool PlainElapsedOnCopy(const Copy& copy, float position, float& elapsed);
+    // The same on a copy of the entry's frame settings alone (the entry's or a replay step's), known to be current,
+    // of length `fullDuration`.
+    template <class Copy>
+    static bool PlainElapsedOnCopy(const Copy& copy, float fullDuration, float position, float& elapsed);
     // A plain move of a child, before and after its render: its eased fraction at `elapsed`; its start and rest.
     static float BeginPlainMove(Entry& entry, float elapsed);
     static void EndPlainMove(Entry& entry, float start);
@@ -367,9 +394,9 @@ private:
     uint32_t _replayedFrames = 0;
     FlatSteps _flatSteps;
     Setter* _setters = nullptr;
-    FlatStep _inlineSteps[InlineSteps];
-    Setter _inlineSetters[InlineSteps];
-    std::unique_ptr<FlatStep[]> _ownSteps;
+    alignas(Setter) std::byte _inlineRecord[InlineRecordBytes];
+    std::unique_ptr<std::byte[]> _ownRecord;
+    FlatCold* _flatCold = nullptr;
     // What a walk reads next: this sequence's entries and stop times, in the arrays of the tree's root
     // (`_treeEntries`, `_treeTimes`, or `_ownTimes`); what only building reads after.
     std::span<Entry> _timeline;
@@ -392,11 +419,14 @@ inline void Sequence::PrefetchReplaySteps() const
 {
     if (!_flatValid)
         return;
-    // As many lines as a long record's first steps take, whether or not there are as many: asking for a line
-    // costs no more than counting. The steps need not start a line: one more covers the last one's end.
+    // As many lines as a long record's first steps and their states take, whether or not there are as many:
+    // asking for a line costs no more than counting. They need not start a line: one more covers the last end.
     const auto first = reinterpret_cast<std::uintptr_t>(_flatSteps.data());
-    for (size_t i = 0; i <= MaxPrefetchedSteps; ++i)
-        __builtin_prefetch(reinterpret_cast<const void*>(first + i * sizeof(FlatStep)));
+    for (size_t offset = 0; offset < MaxPrefetchedSteps * sizeof(FlatStep) + 64; offset += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(first + offset));
+    const auto states = reinterpret_cast<std::uintptr_t>(_flatSteps.states());
+    __builtin_prefetch(reinterpret_cast<const void*>(states));
+    __builtin_prefetch(reinterpret_cast<const void*>(states + MaxPrefetchedSteps * sizeof(StepState) - 1));
 }
 
 inline void Sequence::PrefetchReplayChildren() const
@@ -405,10 +435,11 @@ inline void Sequence::PrefetchReplayChildren() const
         return;
     const FlatStep* step = _flatSteps.data();
     const FlatStep* end = step + (_flatSteps.size() < MaxPrefetchedSteps ? _flatSteps.size() : MaxPrefetchedSteps);
-    for (; step != end; ++step)
+    const StepState* state = _flatSteps.states();
+    for (; step != end; ++step, ++state)
         if (step->kind == FlatKind::Float)
         {
-            const auto* setter = reinterpret_cast<const char*>(_setters + step->setter);
+            const auto* setter = reinterpret_cast<const char*>(_setters + state->Setter());
             __builtin_prefetch(setter);
             __builtin_prefetch(setter + SetterBytes - 1);
         }

@@ -665,11 +665,12 @@ struct SmallTree : TreeFloats<3>
     Ptr<Sequence> root;
     Ptr<Sequence> inner;
 
-    explicit SmallTree(Ease ease = Ease::OutQuad)
+    explicit SmallTree(Ease ease = Ease::OutQuad, Ease innerEase = Ease::Linear)
     {
         auto make = [this, ease](int k) { return Make(k, 1.0f + static_cast<float>(k), 1.0f, ease); };
         inner = Tweens::NewSequence();
         inner->Append(make(0)).AppendCallback([this] { log.push_back("inner"); });
+        inner->SetEase(innerEase);
         root = Tweens::NewSequence();
         root->Append(inner).Join(make(1)).Append(make(2)).SetLoops(4, LoopType::Yoyo);
     }
@@ -742,17 +743,21 @@ TEST_F(TweenTest, ASmallNestedTreeRunsAsItsFullWalkDoesFrameByFrame)
 TEST_F(TweenTest, ASmallNestedTreeOfEveryEaseRunsAsItsFullWalkDoes)
 {
     // Replays evaluate some eases inline and the rest through their functions: each must give the walk's values,
-    // over steady and uneven frames and a jump.
+    // over steady and uneven frames and a jump; the nested sequence's own ease too (linear inline, any other
+    // through its function).
     const std::vector<float> frames =
         Joined({Frames(200, 1.0f / 60.0f), Frames(150, 0.023f), {0.7f}, Frames(60, 0.011f)});
-    for (int ease = static_cast<int>(EnumRange<Ease>::First); ease <= static_cast<int>(EnumRange<Ease>::Last); ++ease)
-    {
-        SCOPED_TRACE(ease);
-        TweenManager::KillAll();
-        SmallTree replayed(static_cast<Ease>(ease));
-        SmallTree walked(static_cast<Ease>(ease));
-        ASSERT_NO_FATAL_FAILURE(ExpectReplayAsWalk<SmallTree>(replayed, walked, frames, 7, nullptr));
-    }
+    for (bool easedInner : {false, true})
+        for (int ease = static_cast<int>(EnumRange<Ease>::First); ease <= static_cast<int>(EnumRange<Ease>::Last);
+             ++ease)
+        {
+            SCOPED_TRACE(std::to_string(ease) + (easedInner ? " (nested sequence too)" : ""));
+            TweenManager::KillAll();
+            const Ease innerEase = easedInner ? static_cast<Ease>(ease) : Ease::Linear;
+            SmallTree replayed(static_cast<Ease>(ease), innerEase);
+            SmallTree walked(static_cast<Ease>(ease), innerEase);
+            ASSERT_NO_FATAL_FAILURE(ExpectReplayAsWalk<SmallTree>(replayed, walked, frames, 7, nullptr));
+        }
 }
 
 TEST_F(TweenTest, ATreeReplaysAgainSoonAfterAChildsSettingsChange)
