@@ -552,13 +552,8 @@ private:
         if (const PocketSlot* slot = PlainSlot<T>(definition)) [[likely]]
         {
             const OperationScope scope(*this);
-            // A listener may dispose the wallet, which frees the slot: what the slot remembers is copied, and
-            // kept only while no disposal happened meanwhile.
-            uint64_t displayForwarderOnlyAt = slot->DisplayForwarderOnlyAt;
-            ApplyPlain<T>(static_cast<PlainPocket<T>&>(*slot->As<T>()), slot->SavesToWallet, displayForwarderOnlyAt,
-                          flag, store);
-            if (_pocketsDisposedMeanwhile.empty()) [[likely]]
-                slot->DisplayForwarderOnlyAt = displayForwarderOnlyAt;
+            ApplyPlain<T>(static_cast<PlainPocket<T>&>(*slot->As<T>()), slot->SavesToWallet,
+                          slot->DisplayForwarderOnlyAt, flag, store);
             return true;
         }
         return ChangeAndApplyOther<T>(definition, flag, op, store);
@@ -598,14 +593,15 @@ private:
         return Applied(std::move(entry));
     }
     // The change of a plain pocket, its record written through the wallet's save object when it `savesToWallet`;
-    // displayForwarderOnlyAt is its slot's memory of the display signal (PocketSlot::DisplayForwarderOnlyAt).
+    // displayForwarderOnlyAt is its slot's memory of the display signal (PocketSlot::DisplayForwarderOnlyAt), which
+    // stays while the operation runs (a Dispose meanwhile keeps the slots until the outermost operation ends).
     template <class T, class StoreHalf>
     [[gnu::always_inline]] void ApplyPlain(PlainPocket<T>& pocket, bool savesToWallet, uint64_t& displayForwarderOnlyAt,
                                            DirtyFlag flag, StoreHalf& store)
     {
         // The save object is used without a reference while no listener runs: the record is written through it.
         const Saving::ASaveObject* heldRoot =
-            savesToWallet && _saveObjectDirty.Alive() != nullptr ? _saveObjectDirty.Root() : nullptr;
+            savesToWallet && _saveObjectDirty.IsAlive() ? _saveObjectDirty.Root() : nullptr;
         const T delta = store(pocket, heldRoot);
         const Forwarders<T>& forwarders = ForwardersOf<T>();
         pocket.RaiseChangeInline(delta,
@@ -742,6 +738,8 @@ private:
     const PocketMap::value_type* _lastFound = nullptr;
     int _operationsUnderWay = 0;
     std::vector<PocketPtr> _pocketsDisposedMeanwhile;
+    // The slots a Dispose forgot while operations were under way, which may still read and write them.
+    std::vector<PocketMap> _slotsDisposedMeanwhile;
     SaveObjectLink _saveObjectDirty;
     std::vector<ICurrencyAnimatedChangeHandler<int32_t>*> _currencyIntAnimatedChangeHandlers;
     std::vector<ICurrencyAnimatedChangeHandler<double>*> _currencyDoubleAnimatedChangeHandlers;

@@ -61,7 +61,10 @@ public:
             return;
         OwnerWalk* walk = _innermostWalk;
         for (; walk->outer != nullptr; walk = walk->outer)
+        {
             walk->orphaned = true;
+            walk->inherited = nullptr;
+        }
         walk->orphaned = true;
         walk->inherited = _ledger.release();
     }
@@ -234,9 +237,10 @@ private:
         explicit OwnerWalk(OwnerWalk* outerWalk) : outer(outerWalk) {}
         OwnerWalk* const outer;
         // Set when the set is destroyed during this walk; the outermost walk then inherits its storage (owned; freed
-        // when that walk ends, so that a walk that is not orphaned has nothing to free).
+        // when that walk ends, so that a walk that is not orphaned has nothing to free). Written with orphaned only:
+        // every walk makes one.
         bool orphaned = false;
-        Ledger* inherited = nullptr;
+        Ledger* inherited;
     };
 
     // What a change drops: destroyed after the lock is released, since a delegate's target may run
@@ -297,7 +301,8 @@ private:
             return false;
         }
         _innermostWalk = walk.outer;
-        if (walk.outer == nullptr && _hasGarbage.load(std::memory_order_relaxed)) [[unlikely]]
+        // Garbage first: mostly there is none, so one test ends the walk.
+        if (_hasGarbage.load(std::memory_order_relaxed) && walk.outer == nullptr) [[unlikely]]
             CollectGarbage();
         return true;
     }
