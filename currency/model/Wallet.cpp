@@ -160,8 +160,9 @@ const Wallet::PocketSlot* Wallet::FindSlotByID(const ABaseCurrencyDefinition& de
 
 void Wallet::ReleaseDisposedPockets()
 {
-    // Moved out first: a pocket's destruction may start another operation. The slots go before the pockets, which
-    // then go in their order.
+    // The outermost operation ended (what is left is the mark). Moved out first: a pocket's destruction may start
+    // another operation. The slots go before the pockets, which then go in their order.
+    _operationsUnderWay = 0;
     const std::vector<PocketPtr> released = std::move(_pocketsDisposedMeanwhile);
     _pocketsDisposedMeanwhile.clear();
     std::vector<PocketMap> releasedSlots = std::move(_slotsDisposedMeanwhile);
@@ -570,6 +571,7 @@ void Wallet::Dispose()
         if (!_safePocketsDictionary.empty())
             _slotsDisposedMeanwhile.push_back(std::move(_safePocketsDictionary));
         std::move(_pocketsInOrder.begin(), _pocketsInOrder.end(), std::back_inserter(_pocketsDisposedMeanwhile));
+        _operationsUnderWay |= DisposedMeanwhile;
     }
     _safePocketsDictionary.clear();
     _pocketsInOrder.clear();

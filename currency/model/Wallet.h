@@ -451,7 +451,7 @@ private:
         }
         [[gnu::always_inline]] ~OperationScope()
         {
-            if (--_wallet._operationsUnderWay == 0 && !_wallet._pocketsDisposedMeanwhile.empty()) [[unlikely]]
+            if (--_wallet._operationsUnderWay == DisposedMeanwhile) [[unlikely]]
                 _wallet.ReleaseDisposedPockets();
         }
         OperationScope(const OperationScope&) = delete;
@@ -615,15 +615,15 @@ private:
             DisplayHeard<T>(pocket._signalOnCurrencyDisplayValueChange, forwarders.Display, displayForwarderOnlyAt));
     }
     // False when the pocket's signal would call only this wallet's forwarder, and the wallet's signal nobody: the
-    // dispatch would do nothing.
+    // dispatch would do nothing. The pocket's signal is asked first: mostly it has listeners of its own.
     template <class T>
     [[gnu::always_inline]] bool Heard(const typename ACurrencyPocket<T>::ChangeSignal& pocketSignal,
                                       const typename ACurrencyPocket<T>::ChangeSignal::Callback& forwarder,
                                       const std::unique_ptr<ChangeSignal>& walletSignal) const
     {
-        if (walletSignal && walletSignal->HasListeners())
+        if (!pocketSignal.CallsOnly([&forwarder](const auto& listener) { return listener.CallsSameAs(forwarder); }))
             return true;
-        return !pocketSignal.CallsOnly([&forwarder](const auto& listener) { return listener.CallsSameAs(forwarder); });
+        return walletSignal && walletSignal->HasListeners();
     }
     // Heard for the display signal, which usually has no listener but the forwarder while nothing shows the pocket:
     // the answer is remembered until its listeners change. (The real-change signal has listeners of its own mostly,
@@ -736,7 +736,10 @@ private:
     // The last pocket found by definition: operations on one currency in a row skip hashing its id.
     const ABaseCurrencyDefinition* _lastDefinition = nullptr;
     const PocketMap::value_type* _lastFound = nullptr;
+    // The operations under way, plus DisposedMeanwhile once a Dispose kept what they may still use: the outermost
+    // one's end then leaves exactly that mark, and one comparison tells both.
     int _operationsUnderWay = 0;
+    static constexpr int DisposedMeanwhile = 1 << 30;
     std::vector<PocketPtr> _pocketsDisposedMeanwhile;
     // The slots a Dispose forgot while operations were under way, which may still read and write them.
     std::vector<PocketMap> _slotsDisposedMeanwhile;

@@ -24,7 +24,20 @@ namespace ListenerSetDetail
 {
 // One per thread: its address tells threads apart without a call.
 inline thread_local char ThreadTag = 0;
-inline const void* ThisThread() { return &ThreadTag; }
+// This thread's mark: the thread pointer where the compiler reads it in one instruction (one per live thread, as the
+// tag's address is), else the tag's address.
+inline const void* ThisThread()
+{
+#if defined(__has_builtin) && (defined(__x86_64__) || defined(__aarch64__))
+#if __has_builtin(__builtin_thread_pointer)
+    return __builtin_thread_pointer();
+#else
+    return &ThreadTag;
+#endif
+#else
+    return &ThreadTag;
+#endif
+}
 } // namespace ListenerSetDetail
 
 /// The listener set of a signal or event: delegates in order of addition (the raw Add allows

@@ -765,6 +765,7 @@ TEST_F(CurrencyModelTest, AWalletDisposedByAListenerKeepsTheChangedPocketUntilTh
 // within the change still reads and writes that memory until the change ends, and then lets it go with the pocket.
 TEST_F(CurrencyModelTest, AWalletDisposedWithinAChangeKeepsItsPocketsSlotsUntilTheChangeEnds)
 {
+    Engine::Weak<ACurrencyPocket<int32_t>> watched;
     const std::vector<std::pair<const char*, std::function<void(Wallet&)>>> cases = {
         {"disposed", [](Wallet& wallet) { wallet.Dispose(); }},
         {"disposed twice",
@@ -778,6 +779,13 @@ TEST_F(CurrencyModelTest, AWalletDisposedWithinAChangeKeepsItsPocketsSlotsUntilT
              wallet.AddCurrency<int32_t>(gold, 7, DirtyFlag::Manual);
              wallet.Dispose();
          }},
+        {"disposed by a listener of another change within the change",
+         [this, &watched](Wallet& wallet) {
+             wallet.GetCurrencyPocket<int32_t>(gems)->SignalOnCurrencyChange().AddOnce(
+                 [&wallet](ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>&) { wallet.Dispose(); });
+             EXPECT_TRUE(wallet.AddCurrency<int32_t>(gems, 1, DirtyFlag::Manual));
+             EXPECT_FALSE(watched.expired()) << "kept until the outer change ends";
+         }},
     };
     for (const auto& [name, dispose] : cases)
     {
@@ -787,7 +795,7 @@ TEST_F(CurrencyModelTest, AWalletDisposedWithinAChangeKeepsItsPocketsSlotsUntilT
             Engine::MakeObject<Wallet>("test", saveObject->GlobalWalletData(), Wallet::SaveObjectRef(saveObject),
                                        std::vector{Wallet::DefinitionPtr(gold)});
         wallet->AutoCreatePockets = true;
-        Engine::Weak<ACurrencyPocket<int32_t>> watched = wallet->GetCurrencyPocket<int32_t>(gold);
+        watched = wallet->GetCurrencyPocket<int32_t>(gold);
         // Learnt: the display signal calls only the wallet's forwarder.
         for (int change = 0; change < 3; ++change)
             EXPECT_TRUE(wallet->AddCurrency<int32_t>(gold, 1, DirtyFlag::Manual));
