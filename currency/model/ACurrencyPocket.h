@@ -199,12 +199,33 @@ protected:
     // The same from the real value old, stored by store(newValue).
     template <class StoreValue> static T StoreAddedTo(T old, T value, StoreValue&& store)
     {
+        if constexpr (std::is_same_v<T, int32_t>)
+        {
+            // An exact int sum (the usual case) moved the value by the amount itself.
+            T updated = 0;
+            if (Engine::TryCheckedAdd(old, value, updated)) [[likely]]
+            {
+                store(updated);
+                return value;
+            }
+        }
         const T updated = CurrencyArithmetic::Add<T>(old, value);
         store(updated);
         return CurrencyArithmetic::Subtract<T>(updated, old);
     }
     template <class StoreValue> static T StoreSubtractedFrom(T old, T value, StoreValue&& store)
     {
+        if constexpr (std::is_same_v<T, int32_t>)
+        {
+            // After an exact int difference, updated - old is 0 - value (saturated and logged alike for the one
+            // amount it does not fit, the lowest int).
+            T updated = 0;
+            if (Engine::TryCheckedSub(old, value, updated)) [[likely]]
+            {
+                store(updated);
+                return CurrencyArithmetic::Subtract<T>(0, value);
+            }
+        }
         const T updated = CurrencyArithmetic::Subtract<T>(old, value);
         store(updated);
         return CurrencyArithmetic::Subtract<T>(updated, old);

@@ -34,15 +34,14 @@ public:
 
     /// The save object, or none.
     Engine::Ptr<Saving::Dirty::ISaveObjectDirty> Lock() const { return _saveObject.lock(); }
-    /// The save object while it lives, without taking a reference: valid until the caller runs code that may drop
-    /// one (a listener), since only the main thread drops the last reference of a save object. Main thread only.
-    [[gnu::always_inline]] Saving::Dirty::ISaveObjectDirty* Alive() const
-    {
-        return _saveObject.expired() ? nullptr : _target;
-    }
+    /// True while the save object lives: then Root (for a save object base) may be used without taking a reference,
+    /// until the caller runs code that may drop one (a listener), since only the main thread drops the last reference
+    /// of a save object. Main thread only.
+    [[gnu::always_inline]] bool IsAlive() const { return !_saveObject.expired(); }
     /// The weak reference.
     const Engine::Weak<Saving::Dirty::ISaveObjectDirty>& Reference() const { return _saveObject; }
-    /// The save object as its base, when it is one; only valid while the caller holds what Lock answered.
+    /// The save object as its base, when it is one; only valid while the caller holds what Lock answered (or, as
+    /// IsAlive tells, while it lives).
     Saving::ASaveObject* Root() const { return _root; }
     /// True when both links lead to the same save object, which is a save object base.
     bool SameRoot(const SaveObjectLink& other) const
@@ -56,7 +55,7 @@ public:
         if (Engine::Ptr<Saving::Dirty::ISaveObjectDirty> saveObject = _saveObject.lock())
             saveObject->SetDirty(flag);
     }
-    /// Marks the save object while it lives, without taking a reference (main thread only, as Alive).
+    /// Marks the save object while it lives, without taking a reference (main thread only, as IsAlive).
     [[gnu::always_inline]] void SetDirtyWhileAlive(Saving::Dirty::DirtyFlag flag) const
     {
         if (_saveObject.expired())

@@ -160,9 +160,14 @@ const Wallet::PocketSlot* Wallet::FindSlotByID(const ABaseCurrencyDefinition& de
 
 void Wallet::ReleaseDisposedPockets()
 {
-    // Moved out first: a pocket's destruction may start another operation.
+    // The outermost operation ended (what is left is the mark). Moved out first: a pocket's destruction may start
+    // another operation. The slots go before the pockets, which then go in their order.
+    _operationsUnderWay = 0;
     const std::vector<PocketPtr> released = std::move(_pocketsDisposedMeanwhile);
     _pocketsDisposedMeanwhile.clear();
+    std::vector<PocketMap> releasedSlots = std::move(_slotsDisposedMeanwhile);
+    _slotsDisposedMeanwhile.clear();
+    releasedSlots.clear();
 }
 
 bool Wallet::TryGetCurrencyPocket(const DefinitionPtr& definition, PocketPtr& pocket)
@@ -560,9 +565,15 @@ void Wallet::Dispose()
     _onPocketInitializedEvent.RemoveAllListeners();
     _lastDefinition = nullptr;
     _lastFound = nullptr;
-    _safePocketsDictionary.clear();
     if (_operationsUnderWay > 0)
+    {
+        // The operations under way may still use the slots (moving the map keeps them where they are).
+        if (!_safePocketsDictionary.empty())
+            _slotsDisposedMeanwhile.push_back(std::move(_safePocketsDictionary));
         std::move(_pocketsInOrder.begin(), _pocketsInOrder.end(), std::back_inserter(_pocketsDisposedMeanwhile));
+        _operationsUnderWay |= DisposedMeanwhile;
+    }
+    _safePocketsDictionary.clear();
     _pocketsInOrder.clear();
     _walletData.reset();
     _saveObjectDirty.Reset();

@@ -451,7 +451,7 @@ private:
         }
         [[gnu::always_inline]] ~OperationScope()
         {
-            if (--_wallet._operationsUnderWay == 0 && !_wallet._pocketsDisposedMeanwhile.empty()) [[unlikely]]
+            if (--_wallet._operationsUnderWay == DisposedMeanwhile) [[unlikely]]
                 _wallet.ReleaseDisposedPockets();
         }
         OperationScope(const OperationScope&) = delete;
@@ -552,13 +552,8 @@ private:
         if (const PocketSlot* slot = PlainSlot<T>(definition)) [[likely]]
         {
             const OperationScope scope(*this);
-            // A listener may dispose the wallet, which frees the slot: what the slot remembers is copied, and
-            // kept only while no disposal happened meanwhile.
-            uint64_t displayForwarderOnlyAt = slot->DisplayForwarderOnlyAt;
-            ApplyPlain<T>(static_cast<PlainPocket<T>&>(*slot->As<T>()), slot->SavesToWallet, displayForwarderOnlyAt,
-                          flag, store);
-            if (_pocketsDisposedMeanwhile.empty()) [[likely]]
-                slot->DisplayForwarderOnlyAt = displayForwarderOnlyAt;
+            ApplyPlain<T>(static_cast<PlainPocket<T>&>(*slot->As<T>()), slot->SavesToWallet,
+                          slot->DisplayForwarderOnlyAt, flag, store);
             return true;
         }
         return ChangeAndApplyOther<T>(definition, flag, op, store);
@@ -598,14 +593,15 @@ private:
         return Applied(std::move(entry));
     }
     // The change of a plain pocket, its record written through the wallet's save object when it `savesToWallet`;
-    // displayForwarderOnlyAt is its slot's memory of the display signal (PocketSlot::DisplayForwarderOnlyAt).
+    // displayForwarderOnlyAt is its slot's memory of the display signal (PocketSlot::DisplayForwarderOnlyAt), which
+    // stays while the operation runs (a Dispose meanwhile keeps the slots until the outermost operation ends).
     template <class T, class StoreHalf>
     [[gnu::always_inline]] void ApplyPlain(PlainPocket<T>& pocket, bool savesToWallet, uint64_t& displayForwarderOnlyAt,
                                            DirtyFlag flag, StoreHalf& store)
     {
         // The save object is used without a reference while no listener runs: the record is written through it.
         const Saving::ASaveObject* heldRoot =
-            savesToWallet && _saveObjectDirty.Alive() != nullptr ? _saveObjectDirty.Root() : nullptr;
+            savesToWallet && _saveObjectDirty.IsAlive() ? _saveObjectDirty.Root() : nullptr;
         const T delta = store(pocket, heldRoot);
         const Forwarders<T>& forwarders = ForwardersOf<T>();
         pocket.RaiseChangeInline(delta,
@@ -619,15 +615,15 @@ private:
             DisplayHeard<T>(pocket._signalOnCurrencyDisplayValueChange, forwarders.Display, displayForwarderOnlyAt));
     }
     // False when the pocket's signal would call only this wallet's forwarder, and the wallet's signal nobody: the
-    // dispatch would do nothing.
+    // dispatch would do nothing. The pocket's signal is asked first: mostly it has listeners of its own.
     template <class T>
     [[gnu::always_inline]] bool Heard(const typename ACurrencyPocket<T>::ChangeSignal& pocketSignal,
                                       const typename ACurrencyPocket<T>::ChangeSignal::Callback& forwarder,
                                       const std::unique_ptr<ChangeSignal>& walletSignal) const
     {
-        if (walletSignal && walletSignal->HasListeners())
+        if (!pocketSignal.CallsOnly([&forwarder](const auto& listener) { return listener.CallsSameAs(forwarder); }))
             return true;
-        return !pocketSignal.CallsOnly([&forwarder](const auto& listener) { return listener.CallsSameAs(forwarder); });
+        return walletSignal && walletSignal->HasListeners();
     }
     // Heard for the display signal, which usually has no listener but the forwarder while nothing shows the pocket:
     // the answer is remembered until its listeners change. (The real-change signal has listeners of its own mostly,
@@ -740,8 +736,13 @@ private:
     // The last pocket found by definition: operations on one currency in a row skip hashing its id.
     const ABaseCurrencyDefinition* _lastDefinition = nullptr;
     const PocketMap::value_type* _lastFound = nullptr;
+    // The operations under way, plus DisposedMeanwhile once a Dispose kept what they may still use: the outermost
+    // one's end then leaves exactly that mark, and one comparison tells both.
     int _operationsUnderWay = 0;
+    static constexpr int DisposedMeanwhile = 1 << 30;
     std::vector<PocketPtr> _pocketsDisposedMeanwhile;
+    // The slots a Dispose forgot while operations were under way, which may still read and write them.
+    std::vector<PocketMap> _slotsDisposedMeanwhile;
     SaveObjectLink _saveObjectDirty;
     std::vector<ICurrencyAnimatedChangeHandler<int32_t>*> _currencyIntAnimatedChangeHandlers;
     std::vector<ICurrencyAnimatedChangeHandler<double>*> _currencyDoubleAnimatedChangeHandlers;

@@ -24,7 +24,20 @@ namespace ListenerSetDetail
 {
 // One per thread: its address tells threads apart without a call.
 inline thread_local char ThreadTag = 0;
-inline const void* ThisThread() { return &ThreadTag; }
+// This thread's mark: the thread pointer where the compiler reads it in one instruction (one per live thread, as the
+// tag's address is), else the tag's address.
+inline const void* ThisThread()
+{
+#if defined(__has_builtin) && (defined(__x86_64__) || defined(__aarch64__))
+#if __has_builtin(__builtin_thread_pointer)
+    return __builtin_thread_pointer();
+#else
+    return &ThreadTag;
+#endif
+#else
+    return &ThreadTag;
+#endif
+}
 } // namespace ListenerSetDetail
 
 /// The listener set of a signal or event: delegates in order of addition (the raw Add allows
@@ -61,7 +74,10 @@ public:
             return;
         OwnerWalk* walk = _innermostWalk;
         for (; walk->outer != nullptr; walk = walk->outer)
+        {
             walk->orphaned = true;
+            walk->inherited = nullptr;
+        }
         walk->orphaned = true;
         walk->inherited = _ledger.release();
     }
@@ -234,9 +250,10 @@ private:
         explicit OwnerWalk(OwnerWalk* outerWalk) : outer(outerWalk) {}
         OwnerWalk* const outer;
         // Set when the set is destroyed during this walk; the outermost walk then inherits its storage (owned; freed
-        // when that walk ends, so that a walk that is not orphaned has nothing to free).
+        // when that walk ends, so that a walk that is not orphaned has nothing to free). Written with orphaned only:
+        // every walk makes one.
         bool orphaned = false;
-        Ledger* inherited = nullptr;
+        Ledger* inherited;
     };
 
     // What a change drops: destroyed after the lock is released, since a delegate's target may run
@@ -297,7 +314,8 @@ private:
             return false;
         }
         _innermostWalk = walk.outer;
-        if (walk.outer == nullptr && _hasGarbage.load(std::memory_order_relaxed)) [[unlikely]]
+        // Garbage first: mostly there is none, so one test ends the walk.
+        if (_hasGarbage.load(std::memory_order_relaxed) && walk.outer == nullptr) [[unlikely]]
             CollectGarbage();
         return true;
     }

@@ -39,7 +39,7 @@ public:
     };
 
     /// Room for `firstCapacity` slots (rounded up to a power of two) before the first new segment.
-    explicit ListenerSlots(uint32_t firstCapacity) : _firstShift(std::bit_width(std::bit_ceil(firstCapacity) - 1)) {}
+    explicit ListenerSlots(uint32_t firstCapacity) : _firstCapacity(std::bit_ceil(firstCapacity)) {}
     ListenerSlots(const ListenerSlots&) = delete;
     ListenerSlots& operator=(const ListenerSlots&) = delete;
     ~ListenerSlots()
@@ -65,7 +65,7 @@ public:
     }
 
     /// Whether exactly one slot was published and none removed (any thread; acquire, so that slot may be read).
-    bool HoldsOne() const { return _header.load(std::memory_order_acquire) == 1; }
+    bool HoldsOne() const { return (_header.load(std::memory_order_acquire) & ~Indirect) == 1; }
     /// The first slot's delegate; there must be one.
     const Item& First() const { return _bases[0]->item; }
 
@@ -89,10 +89,8 @@ public:
             ++_segments;
         }
         const Cell* cell = std::construct_at(_bases[segment] + (position - StartOf(segment)), std::forward<From>(item));
-        // Before the header publishes the slot: a walk that reads the new count reads the cleared mark too.
-        if (!CallsDirectly(cell->item))
-            _allDirect.store(false, std::memory_order_relaxed);
-        _header.store(header + 1, std::memory_order_release);
+        // The same store publishes the slot and whether every delegate still calls directly.
+        _header.store((header + 1) | (CallsDirectly(cell->item) ? 0 : Indirect), std::memory_order_release);
     }
 
     /// Forgets every slot, keeping the segments' room for the next ones (writer side, while no walk reads the
@@ -106,7 +104,6 @@ public:
             std::destroy_n(_bases[segment], count);
             remaining -= count;
         }
-        _allDirect.store(true, std::memory_order_relaxed);
         _header.store(0, std::memory_order_release);
     }
 
@@ -130,24 +127,22 @@ public:
     {
         const uint64_t header = _header.load(std::memory_order_acquire);
         uint64_t remaining = Published(header);
-        // The usual set: a few listeners, all in the first segment, none removed (a removal sets the high half, so
-        // one comparison of the whole header tells both).
-        if (header <= (uint64_t{1} << _firstShift)) [[likely]]
+        // The usual set: a few listeners, all in the first segment, none removed, every one calling directly (a
+        // removal sets the high half and an indirect delegate its top bit, so one comparison of the whole header
+        // tells all of them; an empty set wraps around and goes the long way, which calls nobody).
+        if (header - 1 < _firstCapacity) [[likely]]
         {
-            if (remaining == 0)
-                return;
-            if constexpr (!std::is_same_v<Visit, VisitDirect>)
-                if (_allDirect.load(std::memory_order_relaxed)) [[likely]]
-                {
-                    VisitAll(_bases[0], _bases[0] + remaining, visitDirect);
-                    return;
-                }
+            VisitAll(_bases[0], _bases[0] + remaining, visitDirect);
+            return;
+        }
+        if ((header & ~Indirect) - 1 < _firstCapacity)
+        {
             VisitAll(_bases[0], _bases[0] + remaining, visit);
             return;
         }
         const uint64_t removalsAtStart = Removed(header) == 0 ? 0 : changes.load(std::memory_order_acquire);
         const Cell* const* base = _bases.data();
-        for (uint64_t capacity = uint64_t{1} << _firstShift; remaining != 0; capacity *= 2, ++base)
+        for (uint64_t capacity = _firstCapacity; remaining != 0; capacity *= 2, ++base)
         {
             const uint64_t count = std::min(remaining, capacity);
             remaining -= count;
@@ -160,6 +155,7 @@ public:
 
 private:
     static constexpr uint32_t MaxSegments = 32;
+    static constexpr uint64_t Indirect = uint64_t{1} << 63;
 
     // The loops of a walk are flattened, so the delegates' calls are inlined into them; the common one
     // is also inlined into the walk, saving a call per walk.
@@ -185,30 +181,31 @@ private:
             return false;
     }
     static uint32_t Published(uint64_t header) { return static_cast<uint32_t>(header); }
-    static uint32_t Removed(uint64_t header) { return static_cast<uint32_t>(header >> 32); }
+    static uint32_t Removed(uint64_t header) { return static_cast<uint32_t>((header & ~Indirect) >> 32); }
+    // The first segment's capacity is a power of two.
+    uint32_t FirstShift() const { return static_cast<uint32_t>(std::countr_zero(_firstCapacity)); }
     // Segment k holds 2^k first capacities and starts after the 2^k - 1 before it. Sizes saturate:
     // every segment doubles the room, so no uint32_t position lies beyond the 32nd.
     uint32_t CapacityOf(uint32_t segment) const
     {
-        return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{1} << (segment + _firstShift), UINT32_MAX));
+        return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{1} << (segment + FirstShift()), UINT32_MAX));
     }
     uint32_t StartOf(uint32_t segment) const
     {
-        return static_cast<uint32_t>(((uint64_t{1} << segment) - 1) << _firstShift);
+        return static_cast<uint32_t>(((uint64_t{1} << segment) - 1) << FirstShift());
     }
     uint32_t SegmentOf(uint32_t position) const
     {
-        return static_cast<uint32_t>(std::bit_width((position >> _firstShift) + uint64_t{1})) - 1;
+        return static_cast<uint32_t>(std::bit_width((position >> FirstShift()) + uint64_t{1})) - 1;
     }
 
-    // The published count (low half) and how many of those were removed (high half).
+    // The published count (low half), how many of those were removed (high half, below the top bit) and whether some
+    // published delegate does not call directly (the top bit, Indirect).
     std::atomic<uint64_t> _header{0};
-    const uint32_t _firstShift;
+    const uint32_t _firstCapacity;
     uint32_t _segments = 0;
     // Written before the header publishes a slot in them, so a walk reads them without a lock.
     std::array<Cell*, MaxSegments> _bases{};
-    // True while every published delegate calls directly; cleared before the header publishes one that does not.
-    std::atomic<bool> _allDirect{true};
 };
 
 } // namespace Engine

@@ -71,8 +71,8 @@ public:
         // Read first: a change after it moves the count away from what is remembered.
         const uint64_t changes = Listener.Changes();
         // A set never changed has no listener, and 0 is also what an unasked caller holds.
-        if (changes == verifiedAt && changes != 0) [[likely]]
-            return true;
+        if (changes == verifiedAt) [[likely]]
+            return changes != 0;
         if (!Listener.HoldsOnly(match))
             return false;
         verifiedAt = changes;

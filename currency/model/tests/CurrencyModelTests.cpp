@@ -140,6 +140,41 @@ TEST_F(CurrencyModelTest, IntArithmeticSaturatesInsteadOfWrapping)
     EXPECT_EQ(LoggedCount(LogLevel::Error, "overflows the int range"), 4);
 }
 
+// A pocket's change tells the delta its value really moved by: the amount while the result fits, the saturated move
+// (logged) at the ends of the int range, where the move itself may not fit either.
+TEST_F(CurrencyModelTest, AnIntPocketsChangeMovesByTheAmountOrUpToTheEndOfTheRange)
+{
+    constexpr int32_t max = std::numeric_limits<int32_t>::max();
+    constexpr int32_t min = std::numeric_limits<int32_t>::min();
+    struct Case
+    {
+        int32_t start;
+        bool add;
+        int32_t amount;
+        int32_t value;
+        int32_t delta;
+        int overflows;
+    };
+    const std::vector<Case> cases = {
+        {10, true, 5, 15, 5, 0},         {10, true, -15, -5, -15, 0},   {max - 1, true, 5, max, 1, 1},
+        {min + 1, true, -5, min, -1, 1}, {10, false, 5, 5, -5, 0},      {min + 1, false, 5, min, -1, 1},
+        {max - 1, false, -5, max, 1, 1}, {-1, false, min, max, max, 1}, {0, false, min, max, max, 1},
+        {min, false, min, 0, max, 1},    {max, true, min, -1, min, 0},
+    };
+    for (const Case& test : cases)
+    {
+        const auto pocket = MakeWallet()->GetCurrencyPocket<int32_t>(gold);
+        pocket->Set(test.start);
+        const int before = LoggedCount(LogLevel::Error, "overflows the int range");
+        const auto entry = test.add ? pocket->Add(test.amount) : pocket->Subtract(test.amount);
+        EXPECT_EQ(std::make_pair(pocket->Value(), entry.CurrencyChange.ChangeDelta),
+                  std::make_pair(test.value, test.delta))
+            << test.start << (test.add ? " + " : " - ") << test.amount;
+        EXPECT_EQ(LoggedCount(LogLevel::Error, "overflows the int range") - before, test.overflows)
+            << test.start << (test.add ? " + " : " - ") << test.amount;
+    }
+}
+
 TEST_F(CurrencyModelTest, IncompatibleOperandsAreLoggedAndAnswerACopyOrMinusOne)
 {
     const auto gems3 = CurrencyAmount<>::CreateNew<int32_t>(gems, 3);
@@ -724,6 +759,53 @@ TEST_F(CurrencyModelTest, AWalletDisposedByAListenerKeepsTheChangedPocketUntilTh
     EXPECT_EQ(shown, 105) << "the display followed on the pocket the wallet let go of";
     EXPECT_FALSE(saveObject->IsDirty()) << "the disposed wallet marks nothing";
     EXPECT_TRUE(watched.expired()) << "released once the change ended";
+}
+
+// The pocket's slot remembers what it learnt of the display signal; a wallet disposed (once or more, or filled again)
+// within the change still reads and writes that memory until the change ends, and then lets it go with the pocket.
+TEST_F(CurrencyModelTest, AWalletDisposedWithinAChangeKeepsItsPocketsSlotsUntilTheChangeEnds)
+{
+    Engine::Weak<ACurrencyPocket<int32_t>> watched;
+    const std::vector<std::pair<const char*, std::function<void(Wallet&)>>> cases = {
+        {"disposed", [](Wallet& wallet) { wallet.Dispose(); }},
+        {"disposed twice",
+         [](Wallet& wallet) {
+             wallet.Dispose();
+             wallet.Dispose();
+         }},
+        {"disposed, then asked for the currency again",
+         [this](Wallet& wallet) {
+             wallet.Dispose();
+             wallet.AddCurrency<int32_t>(gold, 7, DirtyFlag::Manual);
+             wallet.Dispose();
+         }},
+        {"disposed by a listener of another change within the change",
+         [this, &watched](Wallet& wallet) {
+             wallet.GetCurrencyPocket<int32_t>(gems)->SignalOnCurrencyChange().AddOnce(
+                 [&wallet](ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>&) { wallet.Dispose(); });
+             EXPECT_TRUE(wallet.AddCurrency<int32_t>(gems, 1, DirtyFlag::Manual));
+             EXPECT_FALSE(watched.expired()) << "kept until the outer change ends";
+         }},
+    };
+    for (const auto& [name, dispose] : cases)
+    {
+        const auto saveObject = Engine::MakeObject<CurrencySO>();
+        saveObject->WriteDefaults();
+        const auto wallet =
+            Engine::MakeObject<Wallet>("test", saveObject->GlobalWalletData(), Wallet::SaveObjectRef(saveObject),
+                                       std::vector{Wallet::DefinitionPtr(gold)});
+        wallet->AutoCreatePockets = true;
+        watched = wallet->GetCurrencyPocket<int32_t>(gold);
+        // Learnt: the display signal calls only the wallet's forwarder.
+        for (int change = 0; change < 3; ++change)
+            EXPECT_TRUE(wallet->AddCurrency<int32_t>(gold, 1, DirtyFlag::Manual));
+        watched.lock()->SignalOnCurrencyChange().AddOnce(
+            [&, dispose = dispose](ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>&) { dispose(*wallet); });
+
+        EXPECT_TRUE(wallet->AddCurrency<int32_t>(gold, 5, DirtyFlag::Immediate)) << name;
+        EXPECT_TRUE(watched.expired()) << name << ": released once the change ended";
+        EXPECT_TRUE(wallet->CurrencyPockets().empty()) << name;
+    }
 }
 
 TEST_F(CurrencyModelTest, ADefinitionThatChangesItsIdReachesThePocketOfItsNewId)

@@ -312,6 +312,38 @@ TEST(ListenerSetLifetimeTest, WeakAndVirtualListenersJoiningPlainOnesKeepTheirCh
     EXPECT_EQ(log, (Log{"plain:1", "plain:2", "victim:2", "plain:3", "plain:4", "loud:4"}));
 }
 
+// A weak listener keeps its check whatever else the set holds or lost (removed slots, a listener found alone) and
+// until the set is emptied; afterwards plain listeners call directly again.
+TEST(ListenerSetLifetimeTest, AWeakListenerKeepsItsCheckThroughRemovalsUntilTheSetIsEmptied)
+{
+    Log log;
+    auto plain = MakeObject<Recorder>(log, "plain");
+    auto victim = MakeObject<Recorder>(log, "victim");
+    const IntCallback weak = IntCallback::BindWeak(victim, &Recorder::OnValue);
+    const auto isWeak = [&](const IntCallback& listener) { return listener == weak; };
+
+    IntSignal alone;
+    alone.AddListener(weak);
+    alone.Dispatch(0);
+    EXPECT_TRUE(alone.CallsOnly(isWeak)) << "one weak listener is the one listener";
+
+    IntSignal signal;
+    signal.AddListener(IntCallback([&](int value) { log.push_back("first:" + std::to_string(value)); }));
+    signal.AddListener(weak);
+    signal.AddListener(IntCallback::Bind(plain, &Recorder::OnValue));
+    signal.Dispatch(1);
+    signal.RemoveListener(signal.Listener.Load()[0]);
+    signal.Dispatch(2);
+    victim.reset();
+    signal.Dispatch(3);
+    alone.Dispatch(3);
+    signal.RemoveAllListeners();
+    signal.AddListener(IntCallback::Bind(plain, &Recorder::OnValue));
+    signal.Dispatch(4);
+
+    EXPECT_EQ(log, (Log{"victim:0", "first:1", "victim:1", "plain:1", "victim:2", "plain:2", "plain:3", "plain:4"}));
+}
+
 TEST(ListenerSetLifetimeTest, AListenerMayDestroyTheSignalItListensTo)
 {
     Log log;
