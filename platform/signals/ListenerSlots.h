@@ -39,7 +39,11 @@ public:
     };
 
     /// Room for `firstCapacity` slots (rounded up to a power of two) before the first new segment.
-    explicit ListenerSlots(uint32_t firstCapacity) : _firstCapacity(std::bit_ceil(firstCapacity)) {}
+    explicit ListenerSlots(uint32_t firstCapacity)
+        : _firstCapacity(std::bit_ceil(firstCapacity)),
+          _firstShift(static_cast<uint16_t>(std::countr_zero(_firstCapacity)))
+    {
+    }
     ListenerSlots(const ListenerSlots&) = delete;
     ListenerSlots& operator=(const ListenerSlots&) = delete;
     ~ListenerSlots()
@@ -182,28 +186,28 @@ private:
     }
     static uint32_t Published(uint64_t header) { return static_cast<uint32_t>(header); }
     static uint32_t Removed(uint64_t header) { return static_cast<uint32_t>((header & ~Indirect) >> 32); }
-    // The first segment's capacity is a power of two.
-    uint32_t FirstShift() const { return static_cast<uint32_t>(std::countr_zero(_firstCapacity)); }
     // Segment k holds 2^k first capacities and starts after the 2^k - 1 before it. Sizes saturate:
     // every segment doubles the room, so no uint32_t position lies beyond the 32nd.
     uint32_t CapacityOf(uint32_t segment) const
     {
-        return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{1} << (segment + FirstShift()), UINT32_MAX));
+        return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{1} << (segment + _firstShift), UINT32_MAX));
     }
     uint32_t StartOf(uint32_t segment) const
     {
-        return static_cast<uint32_t>(((uint64_t{1} << segment) - 1) << FirstShift());
+        return static_cast<uint32_t>(((uint64_t{1} << segment) - 1) << _firstShift);
     }
     uint32_t SegmentOf(uint32_t position) const
     {
-        return static_cast<uint32_t>(std::bit_width((position >> FirstShift()) + uint64_t{1})) - 1;
+        return static_cast<uint32_t>(std::bit_width((position >> _firstShift) + uint64_t{1})) - 1;
     }
 
     // The published count (low half), how many of those were removed (high half, below the top bit) and whether some
     // published delegate does not call directly (the top bit, Indirect).
     std::atomic<uint64_t> _header{0};
+    // The first segment's capacity, a power of two, and its exponent (kept: every position lookup shifts by it).
     const uint32_t _firstCapacity;
-    uint32_t _segments = 0;
+    const uint16_t _firstShift;
+    uint16_t _segments = 0;
     // Written before the header publishes a slot in them, so a walk reads them without a lock.
     std::array<Cell*, MaxSegments> _bases{};
 };
