@@ -368,12 +368,15 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
                 const float elapsed = frame.elapsed + frameSteps[frame.unitRenderStep];
                 if (elapsed < frame.values.fullDuration)
                 {
+                    // The frame keeps the elapsed time, as the common float tween's does (asked for, it is
+                    // answered from here); a plain move leaves the tween as it was, incomplete.
                     tween = list.items[i].get();
                     frame.elapsed = elapsed;
-                    tween->_elapsed = elapsed;
                     const float fraction = list.loops[i].FractionFromStart(frame, elapsed);
-                    frame.render(*tween,
-                                 frame.values.ease == &LinearEase ? fraction : frame.values.EasedAtFraction(fraction));
+                    const float eased =
+                        frame.values.ease == &LinearEase ? fraction : frame.values.EasedAtFraction(fraction);
+                    if (frame.render(*tween, eased))
+                        return;
                     if (tween->_active)
                         tween->_complete = false;
                     return;
