@@ -75,12 +75,8 @@ private:
     // What a frame reads of a child from its last tween fields on: a value tween's setter after them.
     static constexpr std::ptrdiff_t ValueFrameBytes = 64;
     using Setter = std::function<void(float)>;
-    // What a replay reads of a float child: its setter, kept by the root.
-    static constexpr std::ptrdiff_t SetterBytes = sizeof(Setter);
     // An entry without a setter kept by the root.
     static constexpr uint32_t NoSetter = ~0u;
-    // The steps of a replay whose memory a long list's walk asks for ahead.
-    static constexpr size_t MaxPrefetchedSteps = 4;
 
     // Where a placed tween was last left, so that a visit passes over tweens at rest without touching them.
     enum class Rest : uint8_t
@@ -316,10 +312,6 @@ private:
         Clean,
     };
     Replayed ReplayFrame(float easedFraction);
-    // Asks for the memory a replay of this root reads: its steps, or the children they move (inline: the
-    // manager's walk calls them for every root).
-    void PrefetchReplaySteps() const;
-    void PrefetchReplayChildren() const;
     // Replays the root's last walk at `position`; what it cannot replay exactly is walked from there (false).
     bool Replay(float position);
     // A step's child's elapsed time at `at` when its move is plain and some time may snap; else NaN.
@@ -433,35 +425,5 @@ private:
     // The timeline was laid out by the root of the tree.
     bool _laidOut = false;
 };
-
-inline void Sequence::PrefetchReplaySteps() const
-{
-    if (!_flatValid)
-        return;
-    // As many lines as a long record's first steps and their states take, whether or not there are as many:
-    // asking for a line costs no more than counting. They need not start a line: one more covers the last end.
-    const auto first = reinterpret_cast<std::uintptr_t>(_flatSteps.data());
-    for (size_t offset = 0; offset < MaxPrefetchedSteps * sizeof(FlatStep) + 64; offset += 64)
-        __builtin_prefetch(reinterpret_cast<const void*>(first + offset));
-    const auto states = reinterpret_cast<std::uintptr_t>(_flatSteps.states());
-    __builtin_prefetch(reinterpret_cast<const void*>(states));
-    __builtin_prefetch(reinterpret_cast<const void*>(states + MaxPrefetchedSteps * sizeof(StepState) - 1));
-}
-
-inline void Sequence::PrefetchReplayChildren() const
-{
-    if (!_flatValid)
-        return;
-    const FlatStep* step = _flatSteps.data();
-    const FlatStep* end = step + (_flatSteps.size() < MaxPrefetchedSteps ? _flatSteps.size() : MaxPrefetchedSteps);
-    const StepState* state = _flatSteps.states();
-    for (; step != end; ++step, ++state)
-        if (step->kind == FlatKind::Float)
-        {
-            const auto* setter = reinterpret_cast<const char*>(&state->SetterIn(_setters));
-            __builtin_prefetch(setter);
-            __builtin_prefetch(setter + SetterBytes - 1);
-        }
-}
 
 } // namespace Engine
