@@ -806,6 +806,9 @@ float Sequence::SnappedPlainElapsed(const FlatStep& step, float at) const
             // The move's constant part (loops, completion, delay and rest) stands since the recorded walk; its
             // elapsed time stays in the step's state.
             state->elapsed = elapsed;
+            // A record keeps only the numbers of the eases `PowerEases` covers, or 0: the choice needs no bounds.
+            if (step->detail > static_cast<uint8_t>(Ease::InOutQuint))
+                __builtin_unreachable();
             const float eased =
                 PowerEases::Evaluate(step->detail, fraction, [&](float t) { return ColdOf(*step).EasedAtFraction(t); });
             FloatFrame::WriteBetween(state->SetterIn(_setters), step->first, step->second, eased);
@@ -825,7 +828,7 @@ float Sequence::SnappedPlainElapsed(const FlatStep& step, float at) const
             step->Duration();
         const float from = state->Last();
         const bool ahead = inner >= from;
-        if (ahead != step->Ahead() || (ahead ? !(inner < step->Limit()) : !(inner > step->Limit())))
+        if (step->Ahead() ? !(ahead && inner < step->Limit()) : !(!ahead && inner > step->Limit()))
         {
             ResumeWalk(*step, positions, generation, false);
             return false;
@@ -844,7 +847,8 @@ float Sequence::SnappedPlainElapsed(const FlatStep& step, float at) const
     // moved to the last one when a walk or the record's end needs them). A record's sequence has a length above 0.
     const float position = easedFraction * _duration;
     const float from = _lastPosition;
-    if (_flatForward ? !(position >= from && position < _flatLimit) : !(position < from && position > _flatLimit))
+    const bool forward = position >= from;
+    if (_flatForward ? !(forward && position < _flatLimit) : !(!forward && position > _flatLimit))
         return Replayed::No;
     ++_generation;
     _lastPosition = position;
