@@ -41,6 +41,46 @@ float SnappedLocalTime(float local, float start, float end, float tolerance)
         return end;
     return local;
 }
+
+// The least position `x` whose time from `at`, `x - at` as it rounds, lies above `bound`; infinity when there is
+// none or the search gives up. The time grows with `x`: from the sum's rounding, single steps find the edge.
+float LeastPositionAbove(float at, float bound)
+{
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    float x = bound + at;
+    if (!std::isfinite(x) || !std::isfinite(at))
+        return Infinity;
+    for (int step = 0; step < 64; ++step)
+    {
+        if (!(x - at > bound))
+            x = std::nextafter(x, Infinity);
+        else if (const float below = std::nextafter(x, -Infinity); below - at > bound)
+            x = below;
+        else
+            return x;
+    }
+    return Infinity;
+}
+
+// The greatest position whose time from `at` lies below `bound`; minus infinity when there is none or the search
+// gives up.
+float GreatestPositionBelow(float at, float bound)
+{
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    float x = bound + at;
+    if (!std::isfinite(x) || !std::isfinite(at))
+        return -Infinity;
+    for (int step = 0; step < 64; ++step)
+    {
+        if (!(x - at < bound))
+            x = std::nextafter(x, -Infinity);
+        else if (const float above = std::nextafter(x, Infinity); above - at < bound)
+            x = above;
+        else
+            return x;
+    }
+    return -Infinity;
+}
 } // namespace
 
 Sequence::Sequence()
@@ -421,7 +461,7 @@ inline bool Sequence::PlainElapsedOnCopy(const Copy& entry, float fullDuration, 
     // inside the child's loop no time snaps and every check passes.
     const float start = entry.childStart;
     float local = position - entry.at;
-    if (!(local > entry.plainFrom && local < entry.plainUntil))
+    if (!(position >= entry.plainAtFrom && position <= entry.plainAtUntil))
     {
         const float end = start + fullDuration;
         local = SnappedLocalTime(local, start, end, Tolerance(end));
@@ -483,6 +523,7 @@ inline bool Sequence::MeetsNothing(float position, float from, bool forward)
 inline bool Sequence::EnterRender(float easedFraction, bool withCallbacks, float& position, bool& forward)
 {
     ++_generation;
+    ++_notReplayed;
     position = _duration > 0.0f ? easedFraction * _duration : 0.0f;
     const float from = _lastPosition;
     forward = position >= from;
@@ -517,8 +558,11 @@ void Sequence::EnterLevel(WalkLevel& level, Sequence& entered, float at, bool ah
 
 Sequence::FlatStep* Sequence::Record(FlatKind kind, const Entry& entry, int depth)
 {
-    // A float whose setter its child kept (its settings then ruled out plain frames) is not replayed.
-    if (_flatSteps.count == _flatSteps.capacity || (kind == FlatKind::Float && entry.setter == NoSetter))
+    // A float whose setter its child kept (its settings then ruled out plain frames) is not replayed, nor a nested
+    // sequence whose fractions would not lie from 0 to 1 (a length too short for a finite inverse).
+    if (_flatSteps.count == _flatSteps.capacity || (kind == FlatKind::Float && entry.setter == NoSetter) ||
+        (kind == FlatKind::Enter &&
+         !(entry.plain.fullDuration > 0.0f && std::isfinite(entry.plain.inverseLoopDuration))))
     {
         DropFlat();
         return nullptr;
@@ -529,8 +573,8 @@ Sequence::FlatStep* Sequence::Record(FlatKind kind, const Entry& entry, int dept
     step.kind = kind;
     step.at = kind == FlatKind::Rest && entry.rest == Rest::AtEnd ? entry.end : entry.at;
     step.childStart = entry.childStart;
-    step.plainFrom = entry.plainFrom;
-    step.plainUntil = entry.plainUntil;
+    step.plainAtFrom = entry.plainAtFrom;
+    step.plainAtUntil = entry.plainAtUntil;
     step.inverseLoopDuration = entry.plain.inverseLoopDuration;
     step.rest = entry.rest;
     step.depth = static_cast<uint8_t>(depth);
@@ -541,7 +585,7 @@ Sequence::FlatStep* Sequence::Record(FlatKind kind, const Entry& entry, int dept
         step.first = entry.plain.startValue;
         step.second = entry.plain.endValue;
         step.detail = entry.powerEase;
-        state.word = entry.setter;
+        state.word = entry.setter * static_cast<uint32_t>(sizeof(Setter));
     }
     else if (kind == FlatKind::Enter)
     {
@@ -689,7 +733,8 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
 {
     // A walk moves the tree in ways a replay would not know of: the root records this one instead, when it can.
     DropFlat();
-    const bool record = withCallbacks && _treeRoot == this && !_flatRunning && _recordFailures < MaxRecordFailures;
+    const bool record =
+        withCallbacks && _treeRoot == this && !_flatRunning && _recordFailures < MaxRecordFailures && _duration > 0.0f;
     if (record)
     {
         _flatSteps.clear();
@@ -710,7 +755,23 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
     }
 }
 
-[[gnu::always_inline]] inline void Sequence::Replay(float position)
+float Sequence::SnappedPlainElapsed(const FlatStep& step, float at) const
+{
+    // The checks near the child's start or end (none of its times lies between these bounds).
+    struct
+    {
+        float at;
+        float childStart;
+        float plainAtFrom;
+        float plainAtUntil;
+    } const copy{step.at, step.childStart, std::numeric_limits<float>::infinity(),
+                 -std::numeric_limits<float>::infinity()};
+    float elapsed = 0.0f;
+    return PlainElapsedOnCopy(copy, ColdOf(step).fullDuration, at, elapsed) ? elapsed
+                                                                            : std::numeric_limits<float>::quiet_NaN();
+}
+
+[[gnu::always_inline]] inline bool Sequence::Replay(float position)
 {
     // The position of each level entered (0: this root's).
     float positions[MaxWalkDepth];
@@ -725,66 +786,73 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
         {
             if (step->rest == Rest::AtStart ? at < step->at : at >= step->at)
                 continue;
-            return ResumeWalk(*step, positions, generation, false);
+            ResumeWalk(*step, positions, generation, false);
+            return false;
         }
         // `PlainElapsed` on the copy: well inside the child's loop no time snaps and every check passes.
-        const float local = at - step->at;
-        float elapsed = local - step->childStart;
-        if (!(local > step->plainFrom && local < step->plainUntil) &&
-            !PlainElapsedOnCopy(*step, ColdOf(*step).fullDuration, at, elapsed))
-            return ResumeWalk(*step, positions, generation, false);
+        float elapsed = (at - step->at) - step->childStart;
+        if (!(at >= step->plainAtFrom && at <= step->plainAtUntil)) [[unlikely]]
+        {
+            elapsed = SnappedPlainElapsed(*step, at);
+            if (std::isnan(elapsed))
+            {
+                ResumeWalk(*step, positions, generation, false);
+                return false;
+            }
+        }
         const float fraction = elapsed * step->inverseLoopDuration;
         if (step->kind == FlatKind::Float)
         {
             // The move's constant part (loops, completion, delay and rest) stands since the recorded walk; its
             // elapsed time stays in the step's state.
             state->elapsed = elapsed;
+            // A record keeps only the numbers of the eases `PowerEases` covers, or 0: the choice needs no bounds.
+            if (step->detail > static_cast<uint8_t>(Ease::InOutQuint))
+                __builtin_unreachable();
             const float eased =
                 PowerEases::Evaluate(step->detail, fraction, [&](float t) { return ColdOf(*step).EasedAtFraction(t); });
-            FloatFrame::WriteBetween(_setters[state->Setter()], step->first, step->second, eased);
+            FloatFrame::WriteBetween(state->SetterIn(_setters), step->first, step->second, eased);
             // What the setter did changed the tree: the walk takes over after this child.
             if (!_flatValid)
-                return ResumeWalk(*step, positions, generation, true);
+            {
+                ResumeWalk(*step, positions, generation, true);
+                return false;
+            }
             continue;
         }
         // The nested render's start as `EnterRender` makes it, on the stops kept since the recorded walk; what it
-        // moves stays in the step's state (the sequence itself is not touched).
-        const float duration = step->Duration();
-        float inner = 0.0f;
-        if (duration > 0.0f)
-            inner = (step->Linear() ? (fraction > 0.0f ? (fraction < 1.0f ? fraction : 1.0f) : 0.0f)
-                                    : ColdOf(*step).EasedAtFraction(fraction)) *
-                    duration;
+        // moves stays in the step's state (the sequence itself is not touched). Its length is above 0 and its
+        // fraction from 0 to 1 (its inverse is finite): the linear ease only maps -0 to 0.
+        const float inner =
+            (step->Linear() ? (fraction > 0.0f ? fraction : 0.0f) : ColdOf(*step).EasedAtFraction(fraction)) *
+            step->Duration();
         const float from = state->Last();
         const bool ahead = inner >= from;
-        if (ahead != step->Ahead() || (ahead ? !(inner < step->Limit()) : !(inner > step->Limit())))
-            return ResumeWalk(*step, positions, generation, false);
+        if (step->Ahead() ? !(ahead && inner < step->Limit()) : !(!ahead && inner > step->Limit()))
+        {
+            ResumeWalk(*step, positions, generation, false);
+            return false;
+        }
         state->elapsed = elapsed;
         state->SetLast(inner);
         positions[step->depth + 1] = inner;
     }
     _flatRunning = false;
+    return true;
 }
 
-[[gnu::always_inline]] inline bool Sequence::ReplayFrame(float easedFraction)
+[[gnu::always_inline]] inline Sequence::Replayed Sequence::ReplayFrame(float easedFraction)
 {
-    // `EnterRender` and `MeetsNothing` on the stops kept since the recorded walk (found around the last
-    // position, which every replay leaves as the stops' position too).
-    const float position = _duration > 0.0f ? easedFraction * _duration : 0.0f;
+    // `EnterRender` and `MeetsNothing` on the stops kept since the recorded walk (found around its position, to be
+    // moved to the last one when a walk or the record's end needs them). A record's sequence has a length above 0.
+    const float position = easedFraction * _duration;
     const float from = _lastPosition;
     const bool forward = position >= from;
-    if (forward != _flatForward || (forward ? !(position < _flatLimit) : !(position > _flatLimit)))
-        return false;
+    if (_flatForward ? !(forward && position < _flatLimit) : !(!forward && position > _flatLimit))
+        return Replayed::No;
     ++_generation;
-    if (!forward)
-        _stopAfter = _stopAtOrAfter;
-    else if (position > from)
-        _stopAtOrAfter = _stopAfter;
-    _stopsFrom = position;
     _lastPosition = position;
-    ++_replayedFrames;
-    Replay(position);
-    return true;
+    return Replay(position) ? Replayed::Clean : Replayed::HandedOver;
 }
 
 void Sequence::ResumeWalk(const FlatStep& step, const float* positions, uint32_t generation, bool after)
@@ -820,8 +888,21 @@ void Sequence::ResumeWalk(const FlatStep& step, const float* positions, uint32_t
     WalkFrom(state, after, true, false);
 }
 
+void Sequence::SettleStops()
+{
+    // Only replays moved the root since its record's walk found its stops, none crossed on the way.
+    if (_lastPosition == _stopsFrom)
+        return;
+    if (_flatForward)
+        _stopAtOrAfter = _stopAfter;
+    else
+        _stopAfter = _stopAtOrAfter;
+    _stopsFrom = _lastPosition;
+}
+
 void Sequence::WriteBackReplays()
 {
+    SettleStops();
     const StepState* state = _flatSteps.states();
     for (const FlatStep& step : _flatSteps)
     {
@@ -846,21 +927,32 @@ void Sequence::WriteBackReplays()
 void Sequence::Render(float easedFraction, int, bool withCallbacks)
 {
     // Between the same stops as the last walk of the tree, nothing else having moved it: the walk is replayed.
-    if (_flatValid && withCallbacks && !_flatRunning && ReplayFrame(easedFraction))
+    if (_flatValid && withCallbacks && !_flatRunning && ReplayFrame(easedFraction) != Replayed::No)
         return;
+    if (_flatValid && !_recording)
+        SettleStops();
     float position = 0.0f;
     bool forward = true;
     if (EnterRender(easedFraction, withCallbacks, position, forward))
         WalkTree(position, forward, withCallbacks);
 }
 
-void Sequence::RenderPlain(Tween& sequence, float easedFraction)
+bool Sequence::RenderPlain(Tween& sequence, float easedFraction)
 {
     // Most frames of a started tree are replays: they run here, without the call of the full render.
     auto& root = static_cast<Sequence&>(sequence);
-    if (root._flatValid && !root._flatRunning && root.ReplayFrame(easedFraction))
-        return;
+    if (root._flatValid && !root._flatRunning) [[likely]]
+        switch (root.ReplayFrame(easedFraction))
+        {
+        case Replayed::Clean:
+            return true;
+        case Replayed::HandedOver:
+            return false;
+        case Replayed::No:
+            break;
+        }
     root.Render(easedFraction, 0, true);
+    return false;
 }
 
 void Sequence::RenderThroughStops(float position, float from, bool forward, bool withCallbacks)
@@ -986,11 +1078,12 @@ void Sequence::KeepPlainFrame(Entry& entry)
                           ? static_cast<uint8_t>(child._resolvedEase)
                           : 0;
     entry.childStart = child._delay;
-    // Two tolerances inside the start and the end, no time snaps and the checks pass whatever the rounding.
+    // Two tolerances inside the start and the end, no time snaps and the checks pass whatever the rounding; a
+    // frame checks the position itself, which passes exactly when the child's time from its place does.
     const float end = entry.childStart + entry.plain.fullDuration;
     const float tolerance = Tolerance(end);
-    entry.plainFrom = entry.childStart + 2.0f * tolerance;
-    entry.plainUntil = end - 2.0f * tolerance;
+    entry.plainAtFrom = LeastPositionAbove(entry.at, entry.childStart + 2.0f * tolerance);
+    entry.plainAtUntil = GreatestPositionBelow(entry.at, end - 2.0f * tolerance);
     entry.plainVersion = child._settingsVersion;
 }
 
@@ -1033,6 +1126,7 @@ void Sequence::OnRestart()
 {
     TreeChanged();
     ++_generation;
+    ++_notReplayed;
     // Latest first, so that tweens of one property end on the earliest one's start.
     for (auto it = _timeline.rbegin(); it != _timeline.rend(); ++it)
         if (it->tween != nullptr && it->tween->_active)

@@ -54,7 +54,7 @@ public:
     int ChildCount() const;
     /// Frames of this tree, as its root, that replayed the tree's last walk instead of walking it (for tests and
     /// diagnostics).
-    uint32_t ReplayedFrames() const { return _replayedFrames; }
+    uint32_t ReplayedFrames() const { return _generation - _notReplayed; }
 
 protected:
     float LoopDuration() const override { return _duration; }
@@ -75,12 +75,8 @@ private:
     // What a frame reads of a child from its last tween fields on: a value tween's setter after them.
     static constexpr std::ptrdiff_t ValueFrameBytes = 64;
     using Setter = std::function<void(float)>;
-    // What a replay reads of a float child: its setter, kept by the root.
-    static constexpr std::ptrdiff_t SetterBytes = sizeof(Setter);
     // An entry without a setter kept by the root.
     static constexpr uint32_t NoSetter = ~0u;
-    // The steps of a replay whose memory a long list's walk asks for ahead.
-    static constexpr size_t MaxPrefetchedSteps = 4;
 
     // Where a placed tween was last left, so that a visit passes over tweens at rest without touching them.
     enum class Rest : uint8_t
@@ -131,10 +127,10 @@ private:
         FloatFrame plain;
         // The child's delay: its start, counted from its place.
         float childStart = 0.0f;
-        // With `plain`: the child's times from its place, between these, at which its times do not snap to its
-        // start or end.
-        float plainFrom = 0.0f;
-        float plainUntil = 0.0f;
+        // With `plain`: the positions of the entry's sequence from which up to which the child's times do not snap
+        // to its start or end (none: from infinity up to minus infinity).
+        float plainAtFrom = 0.0f;
+        float plainAtUntil = 0.0f;
         // With a nested sequence entered by its root's record: its render count then, which its replays leave as
         // it is; a walk taking over from them checks against it that nothing else moved the sequence.
         uint32_t recordedGeneration = 0;
@@ -188,8 +184,9 @@ private:
         // The child's place; with `Rest`, the time it rests until or from.
         float at = 0.0f;
         float childStart = 0.0f;
-        float plainFrom = 0.0f;
-        float plainUntil = 0.0f;
+        // The entry's positions at which the child's times do not snap.
+        float plainAtFrom = 0.0f;
+        float plainAtUntil = 0.0f;
         // With `Float`, its start and end values; with `Enter`, the replay limit of the nearest stop in the
         // direction the nested sequence moves (none: infinite) and its length (it plays once).
         float first = 0.0f;
@@ -213,13 +210,17 @@ private:
     };
     static_assert(sizeof(FlatStep) == 32, "two steps a cache line");
     // What a replay writes of a step, beside the steps: the child's elapsed time as of its last replay; with
-    // `Float`, where in the root's setters its setter is kept, with `Enter`, the nested sequence's last position.
+    // `Float`, where in the root's setters its setter is kept (in bytes from their start), with `Enter`, the nested
+    // sequence's last position.
     struct StepState
     {
         float elapsed = 0.0f;
         uint32_t word = 0;
 
-        uint32_t Setter() const { return word; }
+        const Setter& SetterIn(const Setter* setters) const
+        {
+            return *reinterpret_cast<const Setter*>(reinterpret_cast<const std::byte*>(setters) + word);
+        }
         float Last() const { return std::bit_cast<float>(word); }
         void SetLast(float last) { word = std::bit_cast<uint32_t>(last); }
     };
@@ -300,22 +301,31 @@ private:
     // sequence alive and unmoved. With `record` the root keeps what the walk does for replays.
     void WalkFrom(WalkState& state, bool checkFirst, bool withCallbacks, bool record);
     static void EnterLevel(WalkLevel& level, Sequence& sequence, float position, bool ahead);
-    // A root's frame that replays its last walk: false, with nothing done, when the render would not meet
-    // nothing on its way in the recorded direction.
-    bool ReplayFrame(float easedFraction);
-    // Asks for the memory a replay of this root reads: its steps, or the children they move (inline: the
-    // manager's walk calls them for every root).
-    void PrefetchReplaySteps() const;
-    void PrefetchReplayChildren() const;
-    // Replays the root's last walk at `position`; what it cannot replay exactly is walked from there.
-    void Replay(float position);
+    // What a root's frame did of replaying its last walk.
+    enum class Replayed : uint8_t
+    {
+        // Nothing: its render would not meet nothing on its way in the recorded direction.
+        No,
+        // Some, then a walk took over from where the replay could not go on.
+        HandedOver,
+        // All of it: the floats' setters ran and nothing they did changed the tree.
+        Clean,
+    };
+    Replayed ReplayFrame(float easedFraction);
+    // Replays the root's last walk at `position`; what it cannot replay exactly is walked from there (false).
+    bool Replay(float position);
+    // A step's child's elapsed time at `at` when its move is plain and some time may snap; else NaN.
+    [[gnu::noinline]] float SnappedPlainElapsed(const FlatStep& step, float at) const;
     // Hands the replay over to a walk at `step` (`after`: once the step was done, with the level's check), the
     // levels above it at `positions`, this root's at the render count `generation`.
     void ResumeWalk(const FlatStep& step, const float* positions, uint32_t generation, bool after);
     // Makes room for a record of `steps` steps and for `setters` setters (drops the record).
     void ReserveFlatSteps(size_t steps, size_t setters);
-    // Writes what the replays since the record kept of the children to them.
+    // Writes what the replays since the record kept of the children to them, and moves the root's stops to its
+    // last position.
     void WriteBackReplays();
+    // The replays leave the root's stops as its record's walk found them: moved to its last position here.
+    void SettleStops();
     const FlatCold& ColdOf(const FlatStep& step) const { return _flatCold[&step - _flatSteps.first]; }
     // The nearest stop from the last stops found, ahead or behind (none: infinite).
     float NearestStop(bool ahead) const;
@@ -334,8 +344,8 @@ private:
         _flatValid = false;
         _recording = false;
     }
-    // The manager's plain frame of a root sequence.
-    static void RenderPlain(Tween& sequence, float easedFraction);
+    // The manager's plain frame of a root sequence: true when it was a replay that ran clean.
+    static bool RenderPlain(Tween& sequence, float easedFraction);
     // Renders the items at `position`; callbacks crossed since the last visit run when `withCallbacks`.
     bool Visit(float position, bool forward, bool withCallbacks);
     // A child at rest where it should stay: a visit passes over it.
@@ -390,8 +400,9 @@ private:
     // Walks that could not be recorded since the last stop or change: a tree whose walks are not plain moves
     // stops trying.
     uint8_t _recordFailures = 0;
-    // Frames this root replayed, for tests to tell that replays ran.
-    uint32_t _replayedFrames = 0;
+    // Of the render counts, those that were not this root's replays (the rest were: for tests to tell that
+    // replays ran).
+    uint32_t _notReplayed = 0;
     FlatSteps _flatSteps;
     Setter* _setters = nullptr;
     alignas(Setter) std::byte _inlineRecord[InlineRecordBytes];
@@ -414,35 +425,5 @@ private:
     // The timeline was laid out by the root of the tree.
     bool _laidOut = false;
 };
-
-inline void Sequence::PrefetchReplaySteps() const
-{
-    if (!_flatValid)
-        return;
-    // As many lines as a long record's first steps and their states take, whether or not there are as many:
-    // asking for a line costs no more than counting. They need not start a line: one more covers the last end.
-    const auto first = reinterpret_cast<std::uintptr_t>(_flatSteps.data());
-    for (size_t offset = 0; offset < MaxPrefetchedSteps * sizeof(FlatStep) + 64; offset += 64)
-        __builtin_prefetch(reinterpret_cast<const void*>(first + offset));
-    const auto states = reinterpret_cast<std::uintptr_t>(_flatSteps.states());
-    __builtin_prefetch(reinterpret_cast<const void*>(states));
-    __builtin_prefetch(reinterpret_cast<const void*>(states + MaxPrefetchedSteps * sizeof(StepState) - 1));
-}
-
-inline void Sequence::PrefetchReplayChildren() const
-{
-    if (!_flatValid)
-        return;
-    const FlatStep* step = _flatSteps.data();
-    const FlatStep* end = step + (_flatSteps.size() < MaxPrefetchedSteps ? _flatSteps.size() : MaxPrefetchedSteps);
-    const StepState* state = _flatSteps.states();
-    for (; step != end; ++step, ++state)
-        if (step->kind == FlatKind::Float)
-        {
-            const auto* setter = reinterpret_cast<const char*>(_setters + state->Setter());
-            __builtin_prefetch(setter);
-            __builtin_prefetch(setter + SetterBytes - 1);
-        }
-}
 
 } // namespace Engine

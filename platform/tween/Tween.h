@@ -174,8 +174,9 @@ protected:
     /// logged. The slot may be replaced from inside the call.
     void Fire(std::function<void()>& slot);
 
-    /// Renders a plain frame, the same as `Render(easedFraction, 0, true)` without the virtual call.
-    using PlainRender = void (*)(Tween& tween, float easedFraction);
+    /// Renders a plain frame, the same as `Render(easedFraction, 0, true)` without the virtual call; true when
+    /// it was only a plain move that left the tween's play state (active, complete) as it was.
+    using PlainRender = bool (*)(Tween& tween, float easedFraction);
     /// Lets the manager advance this tween through its dense frame path while nothing rare is set.
     void SetPlainRender(PlainRender render) { _plainRender = render; }
     /// Settings that a frame reads changed: the manager's or the sequence's dense copy of them is dropped.

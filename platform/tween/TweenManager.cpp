@@ -368,12 +368,15 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
                 const float elapsed = frame.elapsed + frameSteps[frame.unitRenderStep];
                 if (elapsed < frame.values.fullDuration)
                 {
+                    // The frame keeps the elapsed time, as the common float tween's does (asked for, it is
+                    // answered from here); a plain move leaves the tween as it was, incomplete.
                     tween = list.items[i].get();
                     frame.elapsed = elapsed;
-                    tween->_elapsed = elapsed;
                     const float fraction = list.loops[i].FractionFromStart(frame, elapsed);
-                    frame.render(*tween,
-                                 frame.values.ease == &LinearEase ? fraction : frame.values.EasedAtFraction(fraction));
+                    const float eased =
+                        frame.values.ease == &LinearEase ? fraction : frame.values.EasedAtFraction(fraction);
+                    if (frame.render(*tween, eased))
+                        return;
                     if (tween->_active)
                         tween->_complete = false;
                     return;
@@ -467,15 +470,9 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
         }
         else if (ahead.render == &Sequence::RenderPlain)
         {
-            // A sequence's replay reads the root, then its steps, then the children they move: each is asked
-            // for once the one before should have come.
+            // A sequence's replay reads the root first. (Its steps, and the setters they call, which the root
+            // keeps, come in time without being asked for: asking for them as well made the walk slower.)
             list.items[i + PrefetchDistance]->PrefetchFrame(SequenceRootBytes);
-            const size_t steps = i + PrefetchDistance / 2;
-            if (list.frames[steps].render == &Sequence::RenderPlain)
-                static_cast<const Sequence&>(*list.items[steps]).PrefetchReplaySteps();
-            const size_t children = i + PrefetchDistance / 4;
-            if (list.frames[children].render == &Sequence::RenderPlain)
-                static_cast<const Sequence&>(*list.items[children]).PrefetchReplayChildren();
         }
         walkSlot(i);
     }

@@ -37,9 +37,11 @@ private:
     friend struct FloatFrame;
     friend class Sequence;
 
-    static void RenderPlain(Tween& tween, float easedFraction)
+    static bool RenderPlain(Tween& tween, float easedFraction)
     {
+        // The setter may have done anything.
         static_cast<ValueTweener&>(tween).Render(easedFraction, 0, true);
+        return false;
     }
 };
 

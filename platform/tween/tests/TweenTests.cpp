@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace TweenTesting;
@@ -102,6 +103,38 @@ TEST_F(TweenTest, ElapsedCountsLoopsOnlyWhenAsked)
     Step(20);
     EXPECT_FALSE(tween->IsActive());
     EXPECT_EQ(value, 1.0f);
+}
+
+TEST_F(TweenTest, ALoopingTweenOfAVectorTellsItsElapsedTimeFromItsSetterAndMovesOnFromAJumpThere)
+{
+    // Its frames keep the elapsed time they reach: the setter, the caller after the frame and a jump from the
+    // setter all find it.
+    Vector2 position;
+    std::vector<float> seen;
+    bool jump = false;
+    Ptr<Tween> self;
+    auto tween = Tweens::To<Vector2>([&] { return position; },
+                                     [&](Vector2 v) {
+                                         position = v;
+                                         seen.push_back(self->Elapsed());
+                                         if (std::exchange(jump, false))
+                                             self->Goto(self->Elapsed() + 0.25f, true);
+                                     },
+                                     Vector2(1.0f, 2.0f), 1.0f);
+    tween->SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    self = tween;
+    Step(15);
+    EXPECT_NEAR(seen.back(), 1.5f, 1e-4f);
+    EXPECT_NEAR(tween->Elapsed(), 1.5f, 1e-4f);
+    jump = true;
+    Step(1);
+    EXPECT_NEAR(seen[seen.size() - 2], 1.6f, 1e-4f);
+    EXPECT_NEAR(tween->Elapsed(), 1.85f, 1e-4f);
+    Step(1);
+    EXPECT_NEAR(seen.back(), 1.95f, 1e-4f);
+    EXPECT_NEAR(tween->Elapsed(false), 0.95f, 1e-4f);
+    EXPECT_NEAR(position.x, 0.05f, 1e-4f);
+    self.reset();
 }
 
 TEST_F(TweenTest, DelayPostponesTheStartAndTheReadOfTheStartValue)
