@@ -944,7 +944,8 @@ void Sequence::RenderChild(Entry& entry, float position, bool withCallbacks)
     float elapsed = 0.0f;
     if (!PlainElapsed(entry, position, elapsed))
     {
-        MoveChildFully(entry, position, withCallbacks);
+        if (!CompletePlainFloat(entry, position, withCallbacks))
+            MoveChildFully(entry, position, withCallbacks);
         return;
     }
     const float start = entry.childStart;
@@ -954,6 +955,36 @@ void Sequence::RenderChild(Entry& entry, float position, bool withCallbacks)
     else
         WritePlain(entry, eased);
     EndPlainMove(entry, start);
+}
+
+bool Sequence::CompletePlainFloat(Entry& entry, float position, bool withCallbacks)
+{
+    // The full move's decisions on the entry's copy: a float without delay, so that its end from its place is its
+    // length, which it reaches up to the tolerance; the ease of a loop's end is 1 (none is custom here), which
+    // writes the end value.
+    Tween& child = *entry.tween;
+    if (entry.plainKind != Plain::Float || child._settingsVersion != entry.plainVersion || child._complete ||
+        entry.childStart != 0.0f || !(entry.plain.fullDuration > 0.0f))
+        return false;
+    const float end = entry.plain.fullDuration;
+    if (!(SnappedLocalTime(position - entry.at, 0.0f, end, Tolerance(end)) >= end))
+        return false;
+    child._delayElapsed = 0.0f;
+    child._elapsed = end;
+    child._loopIndex = 0;
+    child._completedLoops = 1;
+    WritePlain(entry, 1.0f);
+    if (child._active && !child._complete)
+    {
+        child._complete = true;
+        if (withCallbacks)
+            child.FireOwn(&Extras::onComplete);
+        if (child._active && child._nested)
+            child.ResolveEnd();
+    }
+    entry.rest = child._complete ? Rest::AtEnd : Rest::Moving;
+    KeepPlainFrame(entry);
+    return true;
 }
 
 void Sequence::MoveChildFully(Entry& entry, float position, bool withCallbacks)
