@@ -866,26 +866,40 @@ void Sequence::RenderPlain(Tween& sequence, float easedFraction)
 void Sequence::RenderThroughStops(float position, float from, bool forward, bool withCallbacks)
 {
     const uint32_t generation = _generation;
-    // Stop at every time on the way, so that what lies between is reached in order.
+    // Stop at every time on the way, so that what lies between is reached in order. Where the stops end, the
+    // stops around `position` are found on the way: the first after it and the first at or after it.
+    auto it = _times.begin();
+    uint32_t after = 0;
+    uint32_t atOrAfter = 0;
     if (forward)
     {
-        for (auto it = std::upper_bound(_times.begin(), _times.end(), from); it != _times.end() && *it < position; ++it)
+        for (it = std::upper_bound(_times.begin(), _times.end(), from); it != _times.end() && *it < position; ++it)
             if (!Visit(*it, true, true) || generation != _generation)
                 return;
+        // Every time before `it` lies below `position` when it moved (at no move, those at it lie before `it`).
+        atOrAfter = static_cast<uint32_t>(it - _times.begin());
+        after = atOrAfter + (it != _times.end() && *it == position ? 1 : 0);
     }
     else
     {
-        auto it = std::lower_bound(_times.begin(), _times.end(), from);
-        while (it != _times.begin())
+        it = std::lower_bound(_times.begin(), _times.end(), from);
+        while (it != _times.begin() && !(*(it - 1) <= position))
         {
             --it;
-            if (*it <= position)
-                break;
             if (!Visit(*it, false, true) || generation != _generation)
                 return;
         }
+        // Every time from `it` on lies above `position`, the one before not.
+        after = static_cast<uint32_t>(it - _times.begin());
+        atOrAfter = after - (it != _times.begin() && *(it - 1) == position ? 1 : 0);
     }
-    Visit(position, forward, withCallbacks);
+    if (Visit(position, forward, withCallbacks) && generation == _generation && _lastPosition == position &&
+        (!forward || position > from))
+    {
+        _stopAfter = after;
+        _stopAtOrAfter = atOrAfter;
+        _stopsFrom = position;
+    }
 }
 
 void Sequence::FindStops(float from)
