@@ -213,11 +213,11 @@ struct TweenManager::TweenList
     // While the renders run, the frame is off as on the full path: the tween's own elapsed time is the one asked
     // for, and a change drops the frame, which is then made again in full. False, with nothing changed: the full
     // path.
-    [[gnu::noinline]] bool EnterNextSequenceLoop(size_t slot, float elapsed, int listIndex)
+    [[gnu::noinline]] bool EnterNextSequenceLoop(size_t slot, float elapsed)
     {
         Tween* tween = items[slot].get();
-        if (tween == nullptr || !tween->_active || !tween->_playing || tween->_delayElapsed < tween->_delay ||
-            !(elapsed < tween->_fullDuration))
+        if (frames[slot].render != &Sequence::RenderPlain || tween == nullptr || !tween->_active || !tween->_playing ||
+            tween->_delayElapsed < tween->_delay || !(elapsed < tween->_fullDuration))
             return false;
         // As the move finds the loop: the step left the loop of the last move, so by the division.
         const float loopDuration = tween->_loopDuration;
@@ -227,6 +227,8 @@ struct TweenManager::TweenList
             static_cast<int>(std::min(std::floor(static_cast<double>(elapsed) / duration), 2147483646.0));
         if (loopIndex != crossed + 1 || loopIndex >= Tween::MaxLoopsCheckedByBounds)
             return false;
+        // The list the slot is in, which the walk's tween still is in when it did not move meanwhile.
+        const int listIndex = tween->_list;
         const float position =
             std::min(std::max(elapsed - loopDuration * static_cast<float>(loopIndex), 0.0f), loopDuration);
         frames[slot].render = nullptr;
@@ -440,9 +442,6 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
                         tween->_complete = false;
                     return;
                 }
-                // Past its loop's end: a root sequence most often enters its next loop, here.
-                if (frame.render == &Sequence::RenderPlain && list.EnterNextSequenceLoop(i, elapsed, listIndex))
-                    return;
             }
             else if (frame.render != nullptr)
             {
@@ -489,7 +488,13 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
             if (tween == nullptr)
                 return;
             if (frame.render != nullptr)
+            {
+                // Past its loop's end: a root sequence most often enters its next loop, here.
+                if (frame.unitRenderStep != 0 &&
+                    list.EnterNextSequenceLoop(i, frame.elapsed + frameSteps[frame.unitRenderStep]))
+                    return;
                 list.DropPlainFrame(*tween);
+            }
             if (!tween->_active || !tween->_playing)
                 return;
             tween->Advance(deltaTime, unscaledDeltaTime);
