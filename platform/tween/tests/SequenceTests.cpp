@@ -839,6 +839,31 @@ TEST_F(TweenTest, ASmallNestedTreeTurnsAndCrossesAsOneWhoseTweensAllMoveInFull)
     }
 }
 
+TEST_F(TweenTest, ATreeReplaysFromTheFrameAfterItsLoopTurns)
+{
+    // A turn renders the loop's end, a stop, then walks back from it: that walk is recorded, so the frame after a
+    // turn replays, at either end.
+    TweenManager::KillAll();
+    SmallTree tree;
+    tree.root->SetLoops(-1, LoopType::Yoyo);
+    Step(1, 1.0f / 60.0f, 1.0f / 60.0f);
+    int turns = 0;
+    bool turned = false;
+    for (int frame = 0; frame < 500; ++frame)
+    {
+        const uint32_t replayed = tree.root->ReplayedFrames();
+        const int loops = tree.root->CompletedLoops();
+        Step(1, 1.0f / 60.0f, 1.0f / 60.0f);
+        if (turned)
+        {
+            EXPECT_EQ(tree.root->ReplayedFrames(), replayed + 1) << "frame " << frame << " after a turn";
+        }
+        turned = tree.root->CompletedLoops() != loops;
+        turns += turned ? 1 : 0;
+    }
+    EXPECT_EQ(turns, 4);
+}
+
 TEST_F(TweenTest, ATreeReplaysAgainSoonAfterAChildsSettingsChange)
 {
     // The change drops the tree's record and the copy of the child's settings: the next full move copies them
