@@ -207,70 +207,6 @@ struct TweenManager::TweenList
         return true;
     }
 
-    // The next loop of the looping root sequence in slot `slot`, whose step to `elapsed` left the loop of its
-    // frame: moves it there as its own move does when one loop was crossed and it is not the end (the loop crossed
-    // played to its end, a restart's rewind, the new loop rendered), then makes the frame the one for that loop.
-    // While the renders run, the frame is off as on the full path: the tween's own elapsed time is the one asked
-    // for, and a change drops the frame, which is then made again in full. False, with nothing changed: the full
-    // path.
-    [[gnu::noinline]] bool EnterNextSequenceLoop(size_t slot, float elapsed)
-    {
-        Tween* tween = items[slot].get();
-        if (frames[slot].render != &Sequence::RenderPlain || tween == nullptr || !tween->_active || !tween->_playing ||
-            tween->_delayElapsed < tween->_delay || !(elapsed < tween->_fullDuration))
-            return false;
-        // As the move finds the loop: the step left the loop of the last move, so by the division.
-        const float loopDuration = tween->_loopDuration;
-        const double duration = loopDuration;
-        const int crossed = tween->_loopIndex;
-        const int loopIndex =
-            static_cast<int>(std::min(std::floor(static_cast<double>(elapsed) / duration), 2147483646.0));
-        if (loopIndex != crossed + 1 || loopIndex >= Tween::MaxLoopsCheckedByBounds)
-            return false;
-        // The list the slot is in, which the walk's tween still is in when it did not move meanwhile.
-        const int listIndex = tween->_list;
-        const float position =
-            std::min(std::max(elapsed - loopDuration * static_cast<float>(loopIndex), 0.0f), loopDuration);
-        frames[slot].render = nullptr;
-        tween->RenderLoop(crossed, loopDuration, true);
-        if (tween->_active)
-        {
-            tween->_loopIndex = loopIndex;
-            if (tween->_loopType != LoopType::Yoyo)
-                tween->OnRestart();
-            tween->_elapsed = elapsed;
-            tween->_loopIndex = loopIndex;
-            tween->_completedLoops = loopIndex;
-            tween->RenderLoop(loopIndex, position, true);
-            if (tween->_active)
-                tween->_complete = false;
-        }
-        if (tween->_list != listIndex || tween->_slot != slot)
-            return true;
-        // Not dropped meanwhile (a drop clears the whole frame): only what depends on the loop changes.
-        PlainFrame& frame = frames[slot];
-        LoopBounds& bounds = loops[slot];
-        if (frame.unitRenderStep != 0 && tween->RunsPlain() && !tween->_complete && tween->_loopIndex == loopIndex)
-        {
-            const float from = FloatAtLeast(duration * loopIndex);
-            const float start = loopDuration * static_cast<float>(loopIndex);
-            if (tween->_elapsed >= from && tween->_elapsed >= start)
-            {
-                bounds.from = from;
-                bounds.start = start;
-                frame.values.fullDuration = std::min(tween->_fullDuration, FloatAtLeast(duration * (loopIndex + 1)));
-                frame.mirrored = tween->_loopType == LoopType::Yoyo && loopIndex % 2 == 1;
-                frame.elapsed = tween->_elapsed;
-                frame.render = tween->_plainRender;
-                return true;
-            }
-        }
-        // As the full path leaves it: dropped, then made again.
-        frame = PlainFrame{};
-        StorePlainFrame(slot, *tween);
-        return true;
-    }
-
     // The tween that was in slot `slot` when the walk met it: the slot's, or the one moved away from it since.
     Tween* TweenOfSlot(size_t slot) const
     {
@@ -488,13 +424,7 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
             if (tween == nullptr)
                 return;
             if (frame.render != nullptr)
-            {
-                // Past its loop's end: a root sequence most often enters its next loop, here.
-                if (frame.unitRenderStep != 0 &&
-                    list.EnterNextSequenceLoop(i, frame.elapsed + frameSteps[frame.unitRenderStep]))
-                    return;
                 list.DropPlainFrame(*tween);
-            }
             if (!tween->_active || !tween->_playing)
                 return;
             tween->Advance(deltaTime, unscaledDeltaTime);

@@ -762,9 +762,10 @@ TEST_F(TweenTest, ASmallNestedTreeOfEveryEaseRunsAsItsFullWalkDoes)
 
 TEST_F(TweenTest, ASmallNestedTreeTurnsAndCrossesAsOneWhoseTweensAllMoveInFull)
 {
-    // At its loop turns the root enters its next loop in the manager's walk, and its floats complete on the copy of
-    // their settings; beside it, a tree whose tweens are all touched before every frame, so that each moves
-    // through its own full move. Completions, loop counts and what setters and callbacks see must agree.
+    // At its loop turns and crossings the tree's floats complete on the copy of their settings, and its renders
+    // through stops keep the stops they end at; beside it, a tree whose tweens are all touched before every frame,
+    // so that each moves through its own full move. Completions, loop counts and what setters and callbacks see
+    // must agree.
     struct Case
     {
         const char* name;
