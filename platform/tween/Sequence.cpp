@@ -876,7 +876,8 @@ void Sequence::RenderThroughStops(float position, float from, bool forward, bool
         for (it = std::upper_bound(_times.begin(), _times.end(), from); it != _times.end() && *it < position; ++it)
             if (!Visit(*it, true, true) || generation != _generation)
                 return;
-        // Every time before `it` lies below `position` when it moved (at no move, those at it lie before `it`).
+        // Every time before `it` lies below `position` once it moved ahead (standing still, times equal to it lie
+        // before `it`: the stops are then left to be found).
         atOrAfter = static_cast<uint32_t>(it - _times.begin());
         after = atOrAfter + (it != _times.end() && *it == position ? 1 : 0);
     }
