@@ -958,26 +958,41 @@ bool Sequence::RenderPlain(Tween& sequence, float easedFraction)
 void Sequence::RenderThroughStops(float position, float from, bool forward, bool withCallbacks)
 {
     const uint32_t generation = _generation;
-    // Stop at every time on the way, so that what lies between is reached in order.
+    // Stop at every time on the way, so that what lies between is reached in order. Where the stops end, the
+    // stops around `position` are found on the way: the first after it and the first at or after it.
+    auto it = _times.begin();
+    uint32_t after = 0;
+    uint32_t atOrAfter = 0;
     if (forward)
     {
-        for (auto it = std::upper_bound(_times.begin(), _times.end(), from); it != _times.end() && *it < position; ++it)
+        for (it = std::upper_bound(_times.begin(), _times.end(), from); it != _times.end() && *it < position; ++it)
             if (!Visit(*it, true, true) || generation != _generation)
                 return;
+        // Every time before `it` lies below `position` once it moved ahead (standing still, times equal to it lie
+        // before `it`: the stops are then left to be found).
+        atOrAfter = static_cast<uint32_t>(it - _times.begin());
+        after = atOrAfter + (it != _times.end() && *it == position ? 1 : 0);
     }
     else
     {
-        auto it = std::lower_bound(_times.begin(), _times.end(), from);
-        while (it != _times.begin())
+        it = std::lower_bound(_times.begin(), _times.end(), from);
+        while (it != _times.begin() && !(*(it - 1) <= position))
         {
             --it;
-            if (*it <= position)
-                break;
             if (!Visit(*it, false, true) || generation != _generation)
                 return;
         }
+        // Every time from `it` on lies above `position`, the one before not.
+        after = static_cast<uint32_t>(it - _times.begin());
+        atOrAfter = after - (it != _times.begin() && *(it - 1) == position ? 1 : 0);
     }
-    Visit(position, forward, withCallbacks);
+    if (Visit(position, forward, withCallbacks) && generation == _generation && _lastPosition == position &&
+        (!forward || position > from))
+    {
+        _stopAfter = after;
+        _stopAtOrAfter = atOrAfter;
+        _stopsFrom = position;
+    }
 }
 
 void Sequence::FindStops(float from)
@@ -1036,7 +1051,8 @@ void Sequence::RenderChild(Entry& entry, float position, bool withCallbacks)
     float elapsed = 0.0f;
     if (!PlainElapsed(entry, position, elapsed))
     {
-        MoveChildFully(entry, position, withCallbacks);
+        if (!CompletePlainFloat(entry, position, withCallbacks))
+            MoveChildFully(entry, position, withCallbacks);
         return;
     }
     const float start = entry.childStart;
@@ -1046,6 +1062,36 @@ void Sequence::RenderChild(Entry& entry, float position, bool withCallbacks)
     else
         WritePlain(entry, eased);
     EndPlainMove(entry, start);
+}
+
+bool Sequence::CompletePlainFloat(Entry& entry, float position, bool withCallbacks)
+{
+    // The full move's decisions on the entry's copy: a float without delay, so that its end from its place is its
+    // length, which it reaches up to the tolerance; the ease of a loop's end is 1 (none is custom here), which
+    // writes the end value.
+    Tween& child = *entry.tween;
+    if (entry.plainKind != Plain::Float || child._settingsVersion != entry.plainVersion || child._complete ||
+        entry.childStart != 0.0f || !(entry.plain.fullDuration > 0.0f))
+        return false;
+    const float end = entry.plain.fullDuration;
+    if (!(SnappedLocalTime(position - entry.at, 0.0f, end, Tolerance(end)) >= end))
+        return false;
+    child._delayElapsed = 0.0f;
+    child._elapsed = end;
+    child._loopIndex = 0;
+    child._completedLoops = 1;
+    WritePlain(entry, 1.0f);
+    if (child._active && !child._complete)
+    {
+        child._complete = true;
+        if (withCallbacks)
+            child.FireOwn(&Extras::onComplete);
+        if (child._active && child._nested)
+            child.ResolveEnd();
+    }
+    entry.rest = child._complete ? Rest::AtEnd : Rest::Moving;
+    KeepPlainFrame(entry);
+    return true;
 }
 
 void Sequence::MoveChildFully(Entry& entry, float position, bool withCallbacks)

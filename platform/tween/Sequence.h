@@ -369,6 +369,9 @@ private:
     static void EndPlainMove(Entry& entry, float start);
     // Sends a float child's value at `eased` to its setter.
     void WritePlain(const Entry& entry, float eased) const;
+    // A float child's move that completes it, on the entry's copy of its frame settings as the full path makes it;
+    // false, with nothing done, for any other move.
+    bool CompletePlainFloat(Entry& entry, float position, bool withCallbacks);
     // The full path of `RenderChild`, through the child's own moves, then the copy of its frame settings.
     static void MoveChildFully(Entry& entry, float position, bool withCallbacks);
     static void MoveChild(Entry& entry, float position, bool withCallbacks);

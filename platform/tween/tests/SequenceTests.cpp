@@ -760,6 +760,111 @@ TEST_F(TweenTest, ASmallNestedTreeOfEveryEaseRunsAsItsFullWalkDoes)
         }
 }
 
+TEST_F(TweenTest, ASmallNestedTreeTurnsAndCrossesAsOneWhoseTweensAllMoveInFull)
+{
+    // At its loop turns and crossings the tree's floats complete on the copy of their settings, and its renders
+    // through stops keep the stops they end at; beside it, a tree whose tweens are all touched before every frame,
+    // so that each moves through its own full move. Completions, loop counts and what setters and callbacks see
+    // must agree.
+    struct Case
+    {
+        const char* name;
+        int loops;
+        LoopType type;
+        std::vector<float> frames;
+        // Set on both trees before the first frame.
+        std::function<void(SmallTree&)> setup;
+        // The setup notes the turn it acts at.
+        bool atTurn = false;
+    };
+    auto readEverything = [](SmallTree& tree) {
+        tree.onSet = [&tree](int k, float) { tree.log.push_back(std::to_string(k) + " " + tree.State()); };
+    };
+    // Once the last float writes its end value, at the root's first turn at its end.
+    auto atTheTurn = [](std::function<void(SmallTree&)> what) {
+        return [what](SmallTree& tree) {
+            tree.onSet = [&tree, what, done = false](int k, float v) mutable {
+                if (k != 2 || v != 3.0f || done)
+                    return;
+                done = true;
+                tree.log.push_back("turn " + tree.State());
+                what(tree);
+            };
+        };
+    };
+    const Case cases[] = {
+        {"endless yoyo loops", -1, LoopType::Yoyo, Frames(600, 1.0f / 60.0f), nullptr},
+        {"endless yoyo loops read from every setter", -1, LoopType::Yoyo, Frames(600, 1.0f / 60.0f), readEverything},
+        {"restart loops", 3, LoopType::Restart, Frames(400, 1.0f / 60.0f), readEverything},
+        {"incremental loops", 3, LoopType::Incremental, Frames(400, 0.021f), readEverything},
+        {"yoyo loops crossed by long frames now and then", 5, LoopType::Yoyo,
+         Joined({Frames(100, 0.02f), {2.5f}, Frames(100, 0.02f), {4.1f}, Frames(100, 0.03f)}), readEverything},
+        {"a setter at the turn kills the root", -1, LoopType::Yoyo, Frames(200, 1.0f / 60.0f),
+         atTheTurn([](SmallTree& tree) { tree.root->Kill(); }), true},
+        {"a setter at the turn pauses the root", -1, LoopType::Yoyo, Frames(200, 1.0f / 60.0f),
+         atTheTurn([](SmallTree& tree) { tree.root->Pause(); }), true},
+        {"a setter at the turn moves the root back", -1, LoopType::Yoyo, Frames(300, 1.0f / 60.0f),
+         atTheTurn([](SmallTree& tree) { tree.root->Goto(0.5f, true); }), true},
+        {"a setter at the turn changes the root's loops", -1, LoopType::Yoyo, Frames(300, 1.0f / 60.0f),
+         atTheTurn([](SmallTree& tree) { tree.root->SetLoops(2, LoopType::Restart); }), true},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        TweenManager::KillAll();
+        SmallTree replayed;
+        SmallTree walked;
+        for (SmallTree* tree : {&replayed, &walked})
+        {
+            tree->root->SetLoops(test.loops, test.type);
+            for (int k = 0; k < 3; ++k)
+                tree->tweens[k]->OnComplete([tree, k] { tree->log.push_back("complete " + std::to_string(k)); });
+            tree->inner->OnComplete([tree] { tree->log.push_back("inner complete " + tree->State()); });
+            if (test.setup)
+                test.setup(*tree);
+        }
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectReplayAsWalk<SmallTree>(replayed, walked, test.frames, 1, [&walked](SmallTree& tree, size_t) {
+                if (&tree != &walked)
+                    return;
+                for (auto& tween : tree.tweens)
+                    tween->SetTimeScale(1.0f);
+                tree.inner->SetTimeScale(1.0f);
+            }));
+        EXPECT_FALSE(replayed.log.empty());
+        if (test.atTurn)
+        {
+            EXPECT_TRUE(std::any_of(replayed.log.begin(), replayed.log.end(),
+                                    [](const std::string& line) { return line.starts_with("turn "); }));
+        }
+    }
+}
+
+TEST_F(TweenTest, ATreeReplaysFromTheFrameAfterItsLoopTurns)
+{
+    // A turn renders the loop's end, a stop, then walks back from it: that walk is recorded, so the frame after a
+    // turn replays, at either end.
+    TweenManager::KillAll();
+    SmallTree tree;
+    tree.root->SetLoops(-1, LoopType::Yoyo);
+    Step(1, 1.0f / 60.0f, 1.0f / 60.0f);
+    int turns = 0;
+    bool turned = false;
+    for (int frame = 0; frame < 500; ++frame)
+    {
+        const uint32_t replayed = tree.root->ReplayedFrames();
+        const int loops = tree.root->CompletedLoops();
+        Step(1, 1.0f / 60.0f, 1.0f / 60.0f);
+        if (turned)
+        {
+            EXPECT_EQ(tree.root->ReplayedFrames(), replayed + 1) << "frame " << frame << " after a turn";
+        }
+        turned = tree.root->CompletedLoops() != loops;
+        turns += turned ? 1 : 0;
+    }
+    EXPECT_EQ(turns, 4);
+}
+
 TEST_F(TweenTest, ATreeReplaysAgainSoonAfterAChildsSettingsChange)
 {
     // The change drops the tree's record and the copy of the child's settings: the next full move copies them
