@@ -464,7 +464,7 @@ private:
     [[gnu::always_inline]] const PocketSlot* FindSlot(const ABaseCurrencyDefinition& definition)
     {
         // A stamp belongs to one definition and one value of its id: the same stamp, the same id.
-        if (definition.UniqueIDStamp() == _lastFoundStamp)
+        if (definition.UniqueIDStamp() == _lastFoundStamp) [[likely]]
             return &_lastFound->second;
         return FindSlotByID(definition, definition.UniqueID());
     }
