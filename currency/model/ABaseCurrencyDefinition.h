@@ -35,7 +35,7 @@ public:
     using SpriteSheetID = ICurrencySkin::SpriteSheetID;
 
     /// "_UniqueID"; final, so that a wallet's look-up by definition reads it inline.
-    const std::string& UniqueID() const final { return m_UniqueID; }
+    const std::string& UniqueID() const final { return SavedDefinition::UniqueID(); }
     /// The identifier sent with analytics events (the UniqueID unless authored).
     const std::string& AnalyticsID() const override { return m_AnalyticsID.ID(); }
     void SetAnalyticsID(std::string analyticsID) override { m_AnalyticsID.SetID(std::move(analyticsID)); }

@@ -153,7 +153,7 @@ const Wallet::PocketSlot* Wallet::FindSlotByID(const ABaseCurrencyDefinition& de
     const auto found = _safePocketsDictionary.find(id);
     if (found == _safePocketsDictionary.end())
         return nullptr;
-    _lastDefinition = &definition;
+    _lastFoundStamp = definition.UniqueIDStamp();
     _lastFound = &*found;
     return &found->second;
 }
@@ -563,7 +563,7 @@ void Wallet::Dispose()
     _currencyIntAnimatedChangeHandlers.clear();
     _currencyDoubleAnimatedChangeHandlers.clear();
     _onPocketInitializedEvent.RemoveAllListeners();
-    _lastDefinition = nullptr;
+    _lastFoundStamp = 0;
     _lastFound = nullptr;
     if (_operationsUnderWay > 0)
     {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -464,35 +463,12 @@ private:
     // The slot of the definition's pocket when the map has it (no log; never creates).
     [[gnu::always_inline]] const PocketSlot* FindSlot(const ABaseCurrencyDefinition& definition)
     {
-        const std::string& id = definition.UniqueID();
-        if (&definition == _lastDefinition && SameID(id, _lastFound->first))
+        // A stamp belongs to one definition and one value of its id: the same stamp, the same id.
+        if (definition.UniqueIDStamp() == _lastFoundStamp) [[likely]]
             return &_lastFound->second;
-        return FindSlotByID(definition, id);
+        return FindSlotByID(definition, definition.UniqueID());
     }
     const PocketSlot* FindSlotByID(const ABaseCurrencyDefinition& definition, const std::string& id);
-    // Ids are a few characters: compared in place, by two words that overlap for ids of 4 to 16 bytes, rather than
-    // by the library call.
-    [[gnu::always_inline]] static bool SameID(const std::string& id, const std::string& other)
-    {
-        const std::size_t size = id.size();
-        if (size != other.size())
-            return false;
-        const char* left = id.data();
-        const char* right = other.data();
-        if (size >= 8 && size <= 16)
-            return Word<uint64_t>(left) == Word<uint64_t>(right) &&
-                   Word<uint64_t>(left + size - 8) == Word<uint64_t>(right + size - 8);
-        if (size >= 4 && size < 8)
-            return Word<uint32_t>(left) == Word<uint32_t>(right) &&
-                   Word<uint32_t>(left + size - 4) == Word<uint32_t>(right + size - 4);
-        return std::memcmp(left, right, size) == 0;
-    }
-    template <class W> static W Word(const char* at)
-    {
-        W word;
-        std::memcpy(&word, at, sizeof(W));
-        return word;
-    }
     void ReleaseDisposedPockets();
 
     // The pocket of T for an operation, or none (logged as not available); plain tells it is a plain pocket of the
@@ -733,8 +709,9 @@ private:
     Engine::Ptr<IWalletData> _walletData;
     PocketMap _safePocketsDictionary;
     std::vector<PocketPtr> _pocketsInOrder;
-    // The last pocket found by definition: operations on one currency in a row skip hashing its id.
-    const ABaseCurrencyDefinition* _lastDefinition = nullptr;
+    // The last pocket found by definition, and the definition's UniqueIDStamp then (0, which no definition has, while
+    // there is none): operations on one currency in a row neither hash nor compare its id.
+    uint64_t _lastFoundStamp = 0;
     const PocketMap::value_type* _lastFound = nullptr;
     // The operations under way, plus DisposedMeanwhile once a Dispose kept what they may still use: the outermost
     // one's end then leaves exactly that mark, and one comparison tells both.

@@ -1,5 +1,7 @@
 #include "data/definitiontranslation/SavedDefinition.h"
 
+#include <atomic>
+
 #include "data/serialization/JsonSerializer.h"
 #include "platform/assets/AssetLoadContext.h"
 
@@ -9,7 +11,9 @@ namespace Vesk::Saving::DefinitionTranslation
 void SavedDefinition::ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context)
 {
     ASavedDefinition::ReadFields(fields, context);
-    context.Read(fields, "_UniqueID", m_UniqueID);
+    std::string uniqueID = m_UniqueID;
+    context.Read(fields, "_UniqueID", uniqueID);
+    SetUniqueID(std::move(uniqueID));
 }
 
 void SavedDefinition::OnEnable()
@@ -24,7 +28,15 @@ void SavedDefinition::OnEnable()
 
 void SavedDefinition::DescribeJson(Serialization::JsonDescription<SavedDefinition>& json)
 {
-    json.Member("_UniqueID", &SavedDefinition::m_UniqueID);
+    json.Property(
+        "_UniqueID", [](const SavedDefinition& definition) -> const std::string& { return definition.m_UniqueID; },
+        [](SavedDefinition& definition, std::string uniqueID) { definition.SetUniqueID(std::move(uniqueID)); });
+}
+
+uint64_t SavedDefinition::NextUniqueIDStamp()
+{
+    static std::atomic<uint64_t> drawn{0};
+    return drawn.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 } // namespace Vesk::Saving::DefinitionTranslation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "data/definitiontranslation/ASavedDefinition.h"
@@ -15,9 +16,12 @@ public:
     /// "_UniqueID".
     const std::string& SaveID() const override { return m_UniqueID; }
     /// Writes "_UniqueID".
-    void SetSaveID(std::string saveID) override { m_UniqueID = std::move(saveID); }
+    void SetSaveID(std::string saveID) override { SetUniqueID(std::move(saveID)); }
     /// "_UniqueID".
     const std::string& UniqueID() const override { return m_UniqueID; }
+    /// A number that every write of the identifier replaces, never the same for two definitions (never 0): while it
+    /// stays what a caller saw, so does the identifier it saw with it.
+    uint64_t UniqueIDStamp() const { return _uniqueIDStamp; }
 
     /// Reads "_UniqueID"; an override calls the base.
     void ReadFields(const Engine::Json& fields, Engine::AssetLoadContext& context) override;
@@ -32,10 +36,18 @@ protected:
     /// Runs once, when the asset is first loaded; empty here.
     virtual void Awake() {}
 
-    /// The identifier (authored as "_UniqueID").
-    std::string m_UniqueID;
-
 private:
+    // Draws a stamp: one number after the other, whatever the thread (definitions load on any).
+    static uint64_t NextUniqueIDStamp();
+    void SetUniqueID(std::string uniqueID)
+    {
+        m_UniqueID = std::move(uniqueID);
+        _uniqueIDStamp = NextUniqueIDStamp();
+    }
+
+    // The identifier (authored as "_UniqueID"): written only through SetUniqueID, which draws a new stamp.
+    std::string m_UniqueID;
+    uint64_t _uniqueIDStamp = NextUniqueIDStamp();
     bool _awake = false;
 };
 

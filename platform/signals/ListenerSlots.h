@@ -136,12 +136,12 @@ public:
         // tells all of them; an empty set wraps around and goes the long way, which calls nobody).
         if (header - 1 < _firstCapacity) [[likely]]
         {
-            VisitAll(_bases[0], _bases[0] + remaining, visitDirect);
+            VisitAll(_bases[0], remaining, visitDirect);
             return;
         }
         if ((header & ~Indirect) - 1 < _firstCapacity)
         {
-            VisitAll(_bases[0], _bases[0] + remaining, visit);
+            VisitAll(_bases[0], remaining, visit);
             return;
         }
         const uint64_t removalsAtStart = Removed(header) == 0 ? 0 : changes.load(std::memory_order_acquire);
@@ -151,7 +151,7 @@ public:
             const uint64_t count = std::min(remaining, capacity);
             remaining -= count;
             if (removalsAtStart == 0) [[likely]]
-                VisitAll(*base, *base + count, visit);
+                VisitAll(*base, count, visit);
             else
                 VisitListed(*base, *base + count, removalsAtStart, visit);
         }
@@ -162,11 +162,12 @@ private:
     static constexpr uint64_t Indirect = uint64_t{1} << 63;
 
     // The loops of a walk are flattened, so the delegates' calls are inlined into them; the common one
-    // is also inlined into the walk, saving a call per walk.
+    // is also inlined into the walk, saving a call per walk. Counted down rather than up to an end, which would take a
+    // multiplication by the cell's size first.
     template <class Visit>
-    [[gnu::flatten, gnu::always_inline]] static void VisitAll(const Cell* cell, const Cell* end, Visit& visit)
+    [[gnu::flatten, gnu::always_inline]] static void VisitAll(const Cell* cell, uint64_t count, Visit& visit)
     {
-        for (; cell != end; ++cell)
+        for (; count != 0; --count, ++cell)
             visit(cell->item);
     }
     template <class Visit>

@@ -841,6 +841,32 @@ TEST_F(CurrencyModelTest, ARenamedDefinitionReachesItsNewPocketWhateverTheLength
         }
 }
 
+TEST_F(CurrencyModelTest, ADefinitionRenamedByAListenerOfItsChangeReachesThePocketOfItsNewIdNext)
+{
+    const auto wallet = MakeWallet();
+    const auto renamed = MakeCurrency<CurrencyDefinitionInt>("gold");
+    const auto goldPocket = wallet->GetCurrencyPocket<int32_t>(gold);
+    const auto gemsPocket = wallet->GetCurrencyPocket<int32_t>(gems);
+    goldPocket->SignalOnCurrencyChange().AddOnce(
+        [&](ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>&) { renamed->SetSaveID("gems"); });
+    gemsPocket->SignalOnCurrencyChange().AddOnce(
+        [&](ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>&) { renamed->SetSaveID("gold"); });
+    for (const int amount : {1, 2, 4, 8})
+        EXPECT_TRUE(wallet->AddCurrency<int32_t>(renamed, amount, DirtyFlag::Manual));
+    EXPECT_EQ(wallet->PrintCurrencies(), "gold:113, gems:2");
+}
+
+TEST_F(CurrencyModelTest, ADefinitionMadeAfterAnotherWentReachesThePocketOfItsOwnId)
+{
+    const auto wallet = MakeWallet();
+    wallet->GetCurrencyPocket(gold);
+    wallet->GetCurrencyPocket(gems);
+    // The one made next mostly takes the place of the one gone.
+    for (const char* id : {"gold", "gems", "gems", "gold"})
+        EXPECT_TRUE(wallet->AddCurrency<int32_t>(MakeCurrency<CurrencyDefinitionInt>(id), 1, DirtyFlag::Manual));
+    EXPECT_EQ(wallet->PrintCurrencies(), "gold:102, gems:2");
+}
+
 TEST_F(CurrencyModelTest, ADestroyedWalletLeavesItsPocketsWithoutDanglingHandlers)
 {
     Ptr<ACurrencyPocket<int32_t>> pocket;

@@ -1,5 +1,6 @@
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "data/serialization/JsonTypeNameSerializationBinder.h"
 #include "data/testing/ContentFixture.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadContext.h"
 #include "platform/reflection/TypeBuilder.h"
 
 namespace DefinitionTranslationTests
@@ -358,6 +360,33 @@ TEST_F(TranslationTest, DefinitionsCreatedFromAnExportCarryTheirEntryNameAsSaved
     EXPECT_EQ(created->m_Order, 2);
     EXPECT_EQ(targetGold->m_Order, 1);
     EXPECT_EQ(target->ExportDefinitions(serializer), exported);
+    EXPECT_TRUE(log().Messages(Engine::LogLevel::Error).empty());
+}
+
+TEST_F(TranslationTest, EveryWriteOfAnIdentifierDrawsAStampNoOtherDefinitionEverHad)
+{
+    std::set<uint64_t> seen;
+    const auto fresh = [&](const SavedDefinition& definition) {
+        return seen.insert(definition.UniqueIDStamp()).second;
+    };
+    EXPECT_TRUE(fresh(*gold) && fresh(*gem) && fresh(*knight));
+    EXPECT_EQ(seen.count(0), 0u);
+
+    gold->SetSaveID("gold");
+    EXPECT_TRUE(fresh(*gold)) << "also a write of the same identifier";
+    gold->Invalidate("ruby");
+    EXPECT_TRUE(fresh(*gold));
+    Engine::AssetLoadContext context(*database, Engine::TypeRegistry::Global(), "Gold.json", nullptr);
+    gold->ReadFields(Engine::Json::parse(R"({"_UniqueID": "pearl"})"), context);
+    EXPECT_EQ(gold->UniqueID(), "pearl");
+    EXPECT_TRUE(fresh(*gold));
+    Vesk::Serialization::JsonSerializer().Populate(R"({"_UniqueID": "coins"})", *gold);
+    EXPECT_EQ(gold->UniqueID(), "coins");
+    EXPECT_TRUE(fresh(*gold));
+    gold->ReadFields(Engine::Json::parse(R"({"_Order": 4})"), context);
+    EXPECT_EQ(gold->UniqueID(), "coins") << "an absent identifier keeps the one there";
+    EXPECT_TRUE(fresh(*gold));
+    EXPECT_TRUE(fresh(*MakeSaved<Currency>("coins"))) << "a new definition, even of the same identifier";
     EXPECT_TRUE(log().Messages(Engine::LogLevel::Error).empty());
 }
 
