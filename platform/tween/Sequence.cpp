@@ -42,44 +42,26 @@ float SnappedLocalTime(float local, float start, float end, float tolerance)
     return local;
 }
 
-// The least position `x` whose time from `at`, `x - at` as it rounds, lies above `bound`; infinity when there is
-// none or the search gives up. The time grows with `x`: from the sum's rounding, single steps find the edge.
-float LeastPositionAbove(float at, float bound)
+// The edge of the positions `x` whose time from `at`, `x - at` as it rounds, lies above `bound` (`above`: the least
+// of them) or below it (the greatest); an infinity beyond every position when there is none or the search gives up.
+// The time grows with `x`: from the sum's rounding, single steps find the edge.
+float EdgePosition(float at, float bound, bool above)
 {
-    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    const float inward = above ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    const auto passes = [&](float x) { return above ? x - at > bound : x - at < bound; };
     float x = bound + at;
     if (!std::isfinite(x) || !std::isfinite(at))
-        return Infinity;
+        return inward;
     for (int step = 0; step < 64; ++step)
     {
-        if (!(x - at > bound))
-            x = std::nextafter(x, Infinity);
-        else if (const float below = std::nextafter(x, -Infinity); below - at > bound)
-            x = below;
+        if (!passes(x))
+            x = std::nextafter(x, inward);
+        else if (const float outer = std::nextafter(x, -inward); passes(outer))
+            x = outer;
         else
             return x;
     }
-    return Infinity;
-}
-
-// The greatest position whose time from `at` lies below `bound`; minus infinity when there is none or the search
-// gives up.
-float GreatestPositionBelow(float at, float bound)
-{
-    constexpr float Infinity = std::numeric_limits<float>::infinity();
-    float x = bound + at;
-    if (!std::isfinite(x) || !std::isfinite(at))
-        return -Infinity;
-    for (int step = 0; step < 64; ++step)
-    {
-        if (!(x - at < bound))
-            x = std::nextafter(x, -Infinity);
-        else if (const float above = std::nextafter(x, Infinity); above - at < bound)
-            x = above;
-        else
-            return x;
-    }
-    return -Infinity;
+    return inward;
 }
 } // namespace
 
@@ -1128,8 +1110,8 @@ void Sequence::KeepPlainFrame(Entry& entry)
     // frame checks the position itself, which passes exactly when the child's time from its place does.
     const float end = entry.childStart + entry.plain.fullDuration;
     const float tolerance = Tolerance(end);
-    entry.plainAtFrom = LeastPositionAbove(entry.at, entry.childStart + 2.0f * tolerance);
-    entry.plainAtUntil = GreatestPositionBelow(entry.at, end - 2.0f * tolerance);
+    entry.plainAtFrom = EdgePosition(entry.at, entry.childStart + 2.0f * tolerance, true);
+    entry.plainAtUntil = EdgePosition(entry.at, end - 2.0f * tolerance, false);
     entry.plainVersion = child._settingsVersion;
 }
 
