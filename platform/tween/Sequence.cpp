@@ -911,6 +911,11 @@ void Sequence::Render(float easedFraction, int, bool withCallbacks)
     // Between the same stops as the last walk of the tree, nothing else having moved it: the walk is replayed.
     if (_flatValid && withCallbacks && !_flatRunning && ReplayFrame(easedFraction) != Replayed::No)
         return;
+    RenderByWalk(easedFraction, withCallbacks);
+}
+
+void Sequence::RenderByWalk(float easedFraction, bool withCallbacks)
+{
     if (_flatValid && !_recording)
         SettleStops();
     float position = 0.0f;
@@ -933,7 +938,7 @@ bool Sequence::RenderPlain(Tween& sequence, float easedFraction)
         case Replayed::No:
             break;
         }
-    root.Render(easedFraction, 0, true);
+    root.RenderByWalk(easedFraction, true);
     return false;
 }
 

@@ -312,6 +312,8 @@ private:
         Clean,
     };
     Replayed ReplayFrame(float easedFraction);
+    // The rest of a render once its replay was tried: the walk, from the stops the replays left.
+    void RenderByWalk(float easedFraction, bool withCallbacks);
     // Replays the root's last walk at `position`; what it cannot replay exactly is walked from there (false).
     bool Replay(float position);
     // A step's child's elapsed time at `at` when its move is plain and some time may snap; else NaN.
