@@ -827,6 +827,15 @@ float Sequence::SnappedPlainElapsed(const FlatStep& step, float at) const
 {
     // `EnterRender` and `MeetsNothing` on the stops kept since the recorded walk (found around its position, to be
     // moved to the last one when a walk or the record's end needs them). A record's sequence has a length above 0.
+    // A small tree's record lies in the root, at known places: its lines are asked for at once, instead of one
+    // after the other as the replay finds its steps, then the setters they call.
+    if (_flatSteps.capacity == InlineSteps)
+    {
+        constexpr size_t hot = InlineSteps * (sizeof(StepState) + sizeof(FlatStep) + sizeof(Setter));
+        for (size_t offset = 0; offset < hot; offset += 64)
+            __builtin_prefetch(_inlineRecord + offset);
+        __builtin_prefetch(_inlineRecord + hot - 1);
+    }
     const float position = easedFraction * _duration;
     const float from = _lastPosition;
     const bool forward = position >= from;
