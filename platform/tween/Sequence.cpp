@@ -734,7 +734,39 @@ void Sequence::WalkTree(float position, bool forward, bool withCallbacks)
         _flatRunning = false;
         _flatValid = _flatValid && _recording;
         _recording = false;
+        _flatBounded = _flatValid && RecordStaysInBounds(position);
     }
+}
+
+bool Sequence::RecordStaysInBounds(float position) const
+{
+    // A replay moves each level's position on from the last one, in the level's direction and short of its limit:
+    // the positions of a level run from where the walk left it towards its limit, so the bounds a step checks
+    // hold for every replay when they hold at both ends.
+    float from[MaxWalkDepth];
+    float limit[MaxWalkDepth];
+    bool ahead[MaxWalkDepth];
+    from[0] = position;
+    limit[0] = _flatLimit;
+    ahead[0] = _flatForward;
+    const StepState* state = _flatSteps.states();
+    for (const FlatStep& step : _flatSteps)
+    {
+        const StepState& kept = *state++;
+        if (step.kind == FlatKind::Rest)
+            continue;
+        const int depth = step.depth;
+        if (!(ahead[depth] ? from[depth] >= step.plainAtFrom && limit[depth] <= step.plainAtUntil
+                           : from[depth] <= step.plainAtUntil && limit[depth] >= step.plainAtFrom))
+            return false;
+        if (step.kind == FlatKind::Enter)
+        {
+            from[depth + 1] = kept.Last();
+            limit[depth + 1] = step.Limit();
+            ahead[depth + 1] = step.Ahead();
+        }
+    }
+    return true;
 }
 
 float Sequence::SnappedPlainElapsed(const FlatStep& step, float at) const
@@ -753,7 +785,7 @@ float Sequence::SnappedPlainElapsed(const FlatStep& step, float at) const
                                                                             : std::numeric_limits<float>::quiet_NaN();
 }
 
-[[gnu::always_inline]] inline bool Sequence::Replay(float position)
+template <bool CheckBounds> [[gnu::always_inline]] inline bool Sequence::Replay(float position)
 {
     // The position of each level entered (0: this root's).
     float positions[MaxWalkDepth];
@@ -773,7 +805,7 @@ float Sequence::SnappedPlainElapsed(const FlatStep& step, float at) const
         }
         // `PlainElapsed` on the copy: well inside the child's loop no time snaps and every check passes.
         float elapsed = (at - step->at) - step->childStart;
-        if (!(at >= step->plainAtFrom && at <= step->plainAtUntil)) [[unlikely]]
+        if (CheckBounds && !(at >= step->plainAtFrom && at <= step->plainAtUntil)) [[unlikely]]
         {
             elapsed = SnappedPlainElapsed(*step, at);
             if (std::isnan(elapsed))
@@ -825,6 +857,15 @@ float Sequence::SnappedPlainElapsed(const FlatStep& step, float at) const
 
 [[gnu::always_inline]] inline Sequence::Replayed Sequence::ReplayFrame(float easedFraction)
 {
+    // A small tree's record lies in the root, at known places: its lines are asked for at once, instead of one
+    // after the other as the replay finds its steps, then the setters they call.
+    if (_flatSteps.capacity == InlineSteps)
+    {
+        constexpr size_t hot = InlineSteps * (sizeof(StepState) + sizeof(FlatStep) + sizeof(Setter));
+        for (size_t offset = 0; offset < hot; offset += 64)
+            __builtin_prefetch(_inlineRecord + offset);
+        __builtin_prefetch(_inlineRecord + hot - 1);
+    }
     // `EnterRender` and `MeetsNothing` on the stops kept since the recorded walk (found around its position, to be
     // moved to the last one when a walk or the record's end needs them). A record's sequence has a length above 0.
     const float position = easedFraction * _duration;
@@ -834,7 +875,8 @@ float Sequence::SnappedPlainElapsed(const FlatStep& step, float at) const
         return Replayed::No;
     ++_generation;
     _lastPosition = position;
-    return Replay(position) ? Replayed::Clean : Replayed::HandedOver;
+    const bool clean = _flatBounded ? Replay<false>(position) : Replay<true>(position);
+    return clean ? Replayed::Clean : Replayed::HandedOver;
 }
 
 void Sequence::ResumeWalk(const FlatStep& step, const float* positions, uint32_t generation, bool after)

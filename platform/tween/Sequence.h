@@ -315,7 +315,11 @@ private:
     // The rest of a render once its replay was tried: the walk, from the stops the replays left.
     void RenderByWalk(float easedFraction, bool withCallbacks);
     // Replays the root's last walk at `position`; what it cannot replay exactly is walked from there (false).
-    bool Replay(float position);
+    // Without `CheckBounds` the record is known to keep every child's time clear of snapping.
+    template <bool CheckBounds> bool Replay(float position);
+    // Whether every replay of the record just made, from the walk's `position` on, finds each child's time clear
+    // of snapping to its start or end.
+    bool RecordStaysInBounds(float position) const;
     // A step's child's elapsed time at `at` when its move is plain and some time may snap; else NaN.
     [[gnu::noinline]] float SnappedPlainElapsed(const FlatStep& step, float at) const;
     // Hands the replay over to a walk at `step` (`after`: once the step was done, with the level's check), the
@@ -405,6 +409,8 @@ private:
     // Walks that could not be recorded since the last stop or change: a tree whose walks are not plain moves
     // stops trying.
     uint8_t _recordFailures = 0;
+    // With a valid record: its replays need not check the children's times against snapping.
+    bool _flatBounded = false;
     // Of the render counts, those that were not this root's replays (the rest were: for tests to tell that
     // replays ran).
     uint32_t _notReplayed = 0;

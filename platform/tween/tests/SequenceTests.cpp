@@ -710,6 +710,10 @@ TEST_F(TweenTest, ASmallNestedTreeRunsAsItsFullWalkDoesFrameByFrame)
         {"the state asked for only now and then", Frames(500, 1.0f / 60.0f), nullptr, 43},
         {"uneven frames and jumps", Joined({Frames(30, 0.021f), {1.3f}, Frames(40, 0.013f), {2.9f}, Frames(90, 0.03f)}),
          nullptr},
+        // Onto the stop at 1 exactly, then on by less than its tolerance: the walk after the stop is recorded where
+        // the tween starting there still snaps to its start, and so are the first replays.
+        {"frames of a fraction of a tolerance on from a stop",
+         Joined({{0.5f, 0.5f}, Frames(8, 2.0e-7f), Frames(60, 0.02f)}), nullptr},
         {"every setter reads the tree", Frames(300, 0.017f),
          [](SmallTree& tree) {
              tree.onSet = [&tree](int k, float) { tree.log.push_back(std::to_string(k) + " " + tree.State()); };
