@@ -235,7 +235,7 @@ Wallet::PocketPtr Wallet::InitCurrencyPocket(const DefinitionPtr& definition,
     slot.Plain = typeid(*pocket) == typeid(CurrencyPocketInt) || typeid(*pocket) == typeid(CurrencyPocketDouble);
     slot.PlainOf = !slot.Plain ? 0 : slot.Whole != nullptr ? PlainKind<int32_t>() : PlainKind<double>();
     // What was learnt of another pocket's display signal says nothing of this one's.
-    slot.DisplayForwarderOnlyAt = 0;
+    slot.DisplayForwarderOnlyAt = Engine::BaseSignal::NotVerified;
     slot.SavesToWallet =
         slot.Plain &&
         (slot.Whole != nullptr ? static_cast<const CurrencyPocketInt&>(*slot.Whole).SavesTo(_saveObjectDirty)
