@@ -459,7 +459,7 @@ private:
     // The end of an operation (OperationScope's, or the usual change's own).
     [[gnu::always_inline]] void EndOperation()
     {
-        if (--_operationsUnderWay == DisposedMeanwhile) [[unlikely]]
+        if (--_operationsUnderWay == 0) [[unlikely]]
             ReleaseDisposedPockets();
     }
     // The slot of the definition's pocket when the map has it (no log; never creates).
@@ -725,10 +725,10 @@ private:
     // there is none): operations on one currency in a row neither hash nor compare its id.
     uint64_t _lastFoundStamp = 0;
     const PocketMap::value_type* _lastFound = nullptr;
-    // The operations under way, plus DisposedMeanwhile once a Dispose kept what they may still use: the outermost
-    // one's end then leaves exactly that mark, and one comparison tells both.
-    int _operationsUnderWay = 0;
-    static constexpr int DisposedMeanwhile = 1 << 30;
+    // The operations under way, plus NothingKept until a Dispose keeps what they may still use: only the end of the
+    // outermost one after such a Dispose leaves 0, so one decrement and its flags tell both.
+    static constexpr int NothingKept = 1 << 30;
+    int _operationsUnderWay = NothingKept;
     std::vector<PocketPtr> _pocketsDisposedMeanwhile;
     // The slots a Dispose forgot while operations were under way, which may still read and write them.
     std::vector<PocketMap> _slotsDisposedMeanwhile;
