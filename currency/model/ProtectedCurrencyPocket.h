@@ -40,7 +40,11 @@ protected:
             _value = _pocketSO->Value();
     }
 
-    void Store(T value) override { StoreHeld(value, nullptr); }
+    void Store(T value) override
+    {
+        _value = TProtected(value);
+        StoreRecordUnheld(_value);
+    }
 
     // The real-value halves of a wallet's change that holds the pocket's save object (held, a Root of a link that
     // SavesTo it) for the change; without one the pocket finds it.
@@ -63,15 +67,28 @@ protected:
 
     void StoreHeld(T value, const Saving::ASaveObject* held)
     {
-        _value = TProtected(value);
-        const auto write = [this] {
-            if (_pocketSO)
-                _pocketSO->SetValue(_value);
-        };
-        if (held != nullptr)
-            held->ChangeFromMainThread(write);
+        const TProtected stored(value);
+        _value = stored;
+        // The held object's write takes its own closure of the record and the value: shared with the other way,
+        // which passes it out of line, it would live in memory on this path too.
+        if (held != nullptr) [[likely]]
+        {
+            TSO* const record = _pocketSO.get();
+            held->ChangeFromMainThread([record, stored] {
+                if (record != nullptr)
+                    record->SetValue(stored);
+            });
+        }
         else
-            this->_link.ChangeRecords(write);
+            StoreRecordUnheld(stored);
+    }
+    // The record written through the pocket's own link.
+    [[gnu::noinline]] void StoreRecordUnheld(TProtected stored)
+    {
+        this->_link.ChangeRecords([this, stored] {
+            if (_pocketSO)
+                _pocketSO->SetValue(stored);
+        });
     }
 
     TProtected _value;

@@ -160,9 +160,9 @@ const Wallet::PocketSlot* Wallet::FindSlotByID(const ABaseCurrencyDefinition& de
 
 void Wallet::ReleaseDisposedPockets()
 {
-    // The outermost operation ended (what is left is the mark). Moved out first: a pocket's destruction may start
-    // another operation. The slots go before the pockets, which then go in their order.
-    _operationsUnderWay = 0;
+    // The outermost operation ended after a Dispose kept what it used. Moved out first: a pocket's destruction may
+    // start another operation. The slots go before the pockets, which then go in their order.
+    _operationsUnderWay = NothingKept;
     const std::vector<PocketPtr> released = std::move(_pocketsDisposedMeanwhile);
     _pocketsDisposedMeanwhile.clear();
     std::vector<PocketMap> releasedSlots = std::move(_slotsDisposedMeanwhile);
@@ -235,7 +235,7 @@ Wallet::PocketPtr Wallet::InitCurrencyPocket(const DefinitionPtr& definition,
     slot.Plain = typeid(*pocket) == typeid(CurrencyPocketInt) || typeid(*pocket) == typeid(CurrencyPocketDouble);
     slot.PlainOf = !slot.Plain ? 0 : slot.Whole != nullptr ? PlainKind<int32_t>() : PlainKind<double>();
     // What was learnt of another pocket's display signal says nothing of this one's.
-    slot.DisplayForwarderOnlyAt = 0;
+    slot.DisplayForwarderOnlyAt = Engine::BaseSignal::NotVerified;
     slot.SavesToWallet =
         slot.Plain &&
         (slot.Whole != nullptr ? static_cast<const CurrencyPocketInt&>(*slot.Whole).SavesTo(_saveObjectDirty)
@@ -565,13 +565,13 @@ void Wallet::Dispose()
     _onPocketInitializedEvent.RemoveAllListeners();
     _lastFoundStamp = 0;
     _lastFound = nullptr;
-    if (_operationsUnderWay > 0)
+    if ((_operationsUnderWay & (NothingKept - 1)) != 0)
     {
         // The operations under way may still use the slots (moving the map keeps them where they are).
         if (!_safePocketsDictionary.empty())
             _slotsDisposedMeanwhile.push_back(std::move(_safePocketsDictionary));
         std::move(_pocketsInOrder.begin(), _pocketsInOrder.end(), std::back_inserter(_pocketsDisposedMeanwhile));
-        _operationsUnderWay |= DisposedMeanwhile;
+        _operationsUnderWay &= ~NothingKept;
     }
     _safePocketsDictionary.clear();
     _pocketsInOrder.clear();

@@ -415,8 +415,8 @@ private:
         // Dispose forgets them, and a disposed pocket writes no record).
         bool SavesToWallet = false;
         // When the pocket's display signal was last seen to call only the wallet's forwarder: the change count of its
-        // listeners then (Signal::CallsOnly's memory), 0 before.
-        mutable uint64_t DisplayForwarderOnlyAt = 0;
+        // listeners then (Signal::CallsOnly's memory), NotVerified before.
+        mutable uint64_t DisplayForwarderOnlyAt = Engine::BaseSignal::NotVerified;
 
         template <class T> ACurrencyPocket<T>* As() const
         {
@@ -448,11 +448,7 @@ private:
         {
             ++_wallet._operationsUnderWay;
         }
-        [[gnu::always_inline]] ~OperationScope()
-        {
-            if (--_wallet._operationsUnderWay == DisposedMeanwhile) [[unlikely]]
-                _wallet.ReleaseDisposedPockets();
-        }
+        [[gnu::always_inline]] ~OperationScope() { _wallet.EndOperation(); }
         OperationScope(const OperationScope&) = delete;
         OperationScope& operator=(const OperationScope&) = delete;
 
@@ -460,6 +456,12 @@ private:
         Wallet& _wallet;
     };
 
+    // The end of an operation (OperationScope's, or the usual change's own).
+    [[gnu::always_inline]] void EndOperation()
+    {
+        if (--_operationsUnderWay == 0) [[unlikely]]
+            ReleaseDisposedPockets();
+    }
     // The slot of the definition's pocket when the map has it (no log; never creates).
     [[gnu::always_inline]] const PocketSlot* FindSlot(const ABaseCurrencyDefinition& definition)
     {
@@ -527,9 +529,19 @@ private:
         // The usual case first: a plain pocket of T in the map, needing no reference to hold it.
         if (const PocketSlot* slot = PlainSlot<T>(definition)) [[likely]]
         {
-            const OperationScope scope(*this);
-            ApplyPlain<T>(static_cast<PlainPocket<T>&>(*slot->As<T>()), slot->SavesToWallet,
-                          slot->DisplayForwarderOnlyAt, flag, store);
+            // The scope's steps written out: the scope object, which keeps the wallet, stayed in memory here.
+            ++_operationsUnderWay;
+            try
+            {
+                ApplyPlain<T>(static_cast<PlainPocket<T>&>(*slot->As<T>()), slot->SavesToWallet,
+                              slot->DisplayForwarderOnlyAt, flag, store);
+            }
+            catch (...)
+            {
+                EndOperation();
+                throw;
+            }
+            EndOperation();
             return true;
         }
         return ChangeAndApplyOther<T>(definition, flag, op, store);
@@ -560,7 +572,7 @@ private:
             return false;
         if (plain) [[likely]]
         {
-            uint64_t displayForwarderOnlyAt = 0; // no slot to remember it in
+            uint64_t displayForwarderOnlyAt = Engine::BaseSignal::NotVerified; // no slot to remember it in
             ApplyPlain<T>(static_cast<PlainPocket<T>&>(*pocket), savesToWallet, displayForwarderOnlyAt, flag, store);
             return true;
         }
@@ -713,10 +725,10 @@ private:
     // there is none): operations on one currency in a row neither hash nor compare its id.
     uint64_t _lastFoundStamp = 0;
     const PocketMap::value_type* _lastFound = nullptr;
-    // The operations under way, plus DisposedMeanwhile once a Dispose kept what they may still use: the outermost
-    // one's end then leaves exactly that mark, and one comparison tells both.
-    int _operationsUnderWay = 0;
-    static constexpr int DisposedMeanwhile = 1 << 30;
+    // The operations under way, plus NothingKept until a Dispose keeps what they may still use: only the end of the
+    // outermost one after such a Dispose leaves 0, so one decrement and its flags tell both.
+    static constexpr int NothingKept = 1 << 30;
+    int _operationsUnderWay = NothingKept;
     std::vector<PocketPtr> _pocketsDisposedMeanwhile;
     // The slots a Dispose forgot while operations were under way, which may still read and write them.
     std::vector<PocketMap> _slotsDisposedMeanwhile;

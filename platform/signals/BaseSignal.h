@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <typeindex>
 #include <vector>
 
@@ -17,6 +18,10 @@ class BaseSignal : public virtual IBaseSignal
 {
 public:
     using BaseListenerSet = ListenerSet<void(IBaseSignal&, const std::vector<Any>&)>;
+
+    /// What a caller of a typed signal's remembered CallsOnly holds before its first answer: a change count that
+    /// listeners never reach.
+    static constexpr uint64_t NotVerified = UINT64_MAX;
 
     BaseSignal() = default;
     ~BaseSignal() override = default;

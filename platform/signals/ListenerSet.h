@@ -73,12 +73,14 @@ public:
         if (_innermostWalk == nullptr)
             return;
         OwnerWalk* walk = _innermostWalk;
-        for (; walk->outer != nullptr; walk = walk->outer)
+        while (walk->outer != nullptr)
         {
-            walk->orphaned = true;
+            OwnerWalk* const outer = walk->outer;
+            walk->outer = OwnerWalk::Orphaned();
             walk->inherited = nullptr;
+            walk = outer;
         }
-        walk->orphaned = true;
+        walk->outer = OwnerWalk::Orphaned();
         walk->inherited = _ledger.release();
     }
 
@@ -182,11 +184,27 @@ public:
         return Walk<false>(call, callDirect);
     }
     /// Invoke with the end of the walk inlined too, for a caller whose dispatch is inlined (Signal::DispatchInline).
+    /// The usual set is called by a loop of its own; every other case is out of line and makes its closure there, so
+    /// the caller keeps neither the closures nor what only those cases read.
     template <class... CallArgs> [[gnu::always_inline]] bool InvokeInline(CallArgs&&... args)
     {
-        auto call = [&](const Item& item) { item(args...); };
-        auto callDirect = [&](const Item& item) { item.CallDirect(args...); };
-        return Walk<true>(call, callDirect);
+        if (_owner.load(std::memory_order_relaxed) != ListenerSetDetail::ThisThread()) [[unlikely]]
+            return InvokeFromOtherThread(args...);
+        const Slots* slots = _slots.load(std::memory_order_acquire);
+        if (slots == nullptr)
+            return true;
+        OwnerWalk walk{_innermostWalk};
+        _innermostWalk = &walk;
+        try
+        {
+            slots->Call(_changes, args...);
+        }
+        catch (...)
+        {
+            LeaveOwnerWalk(walk);
+            throw;
+        }
+        return LeaveOwnerWalkInline(walk);
     }
 
     /// Calls `visit` with every delegate in order of addition. Answers false when a listener destroyed
@@ -248,11 +266,13 @@ private:
     struct OwnerWalk
     {
         explicit OwnerWalk(OwnerWalk* outerWalk) : outer(outerWalk) {}
-        OwnerWalk* const outer;
-        // Set when the set is destroyed during this walk; the outermost walk then inherits its storage (owned; freed
-        // when that walk ends, so that a walk that is not orphaned has nothing to free). Written with orphaned only:
-        // every walk makes one.
-        bool orphaned = false;
+        // What `outer` holds once the set was destroyed during this walk (an address no walk has): leaving reads
+        // `outer` anyway, so one comparison tells it.
+        static OwnerWalk* Orphaned() { return reinterpret_cast<OwnerWalk*>(uintptr_t{1}); }
+        // The walk this one runs within (none for the outermost), or Orphaned.
+        OwnerWalk* outer;
+        // Written with Orphaned only: the outermost walk then inherits the set's storage (owned; freed when that walk
+        // ends, so that a walk that is not orphaned has nothing to free).
         Ledger* inherited;
     };
 
@@ -308,14 +328,15 @@ private:
     bool LeaveOwnerWalk(const OwnerWalk& walk) { return LeaveOwnerWalkInline(walk); }
     [[gnu::always_inline]] bool LeaveOwnerWalkInline(const OwnerWalk& walk)
     {
-        if (walk.orphaned) [[unlikely]]
+        OwnerWalk* const outer = walk.outer;
+        if (outer == OwnerWalk::Orphaned()) [[unlikely]]
         {
             delete walk.inherited;
             return false;
         }
-        _innermostWalk = walk.outer;
-        // Garbage first: mostly there is none, so one test ends the walk.
-        if (_hasGarbage.load(std::memory_order_relaxed) && walk.outer == nullptr) [[unlikely]]
+        _innermostWalk = outer;
+        // Mostly there is no garbage, so one test ends the walk (the collection waits for the outermost walk).
+        if (_hasGarbage.load(std::memory_order_relaxed)) [[unlikely]]
             CollectGarbage();
         return true;
     }
@@ -346,9 +367,17 @@ private:
         return true;
     }
 
+    template <class... CallArgs> [[gnu::noinline]] bool InvokeFromOtherThread(CallArgs&... args)
+    {
+        auto call = [&](const Item& item) { item(args...); };
+        return ForEachFromOtherThread(call);
+    }
+
     // The owner, outside every walk: frees what no walk can read any more.
     [[gnu::noinline]] void CollectGarbage()
     {
+        if (_innermostWalk != nullptr)
+            return;
         Garbage garbage;
         std::lock_guard lock(_mutex);
         if (QuietLocked())

@@ -129,7 +129,13 @@ public:
     template <class Visit, class VisitDirect>
     [[gnu::always_inline]] void Walk(Visit& visit, VisitDirect& visitDirect, const std::atomic<uint64_t>& changes) const
     {
-        const uint64_t header = _header.load(std::memory_order_acquire);
+        WalkFrom(_header.load(std::memory_order_acquire), visit, visitDirect, changes);
+    }
+    // Walk over the slots that `header` published.
+    template <class Visit, class VisitDirect>
+    [[gnu::always_inline]] void WalkFrom(uint64_t header, Visit& visit, VisitDirect& visitDirect,
+                                         const std::atomic<uint64_t>& changes) const
+    {
         uint64_t remaining = Published(header);
         // The usual set: a few listeners, all in the first segment, none removed, every one calling directly (a
         // removal sets the high half and an indirect delegate its top bit, so one comparison of the whole header
@@ -157,8 +163,30 @@ public:
         }
     }
 
+    /// Walk, calling every delegate with `args`: the usual set by an inlined loop, any other out of line.
+    template <class... CallArgs>
+    [[gnu::always_inline]] void Call(const std::atomic<uint64_t>& changes, CallArgs&... args) const
+    {
+        const uint64_t header = _header.load(std::memory_order_acquire);
+        if (header - 1 < _firstCapacity) [[likely]]
+        {
+            const Cell* cell = _bases[0];
+            for (uint64_t count = Published(header); count != 0; --count, ++cell)
+                cell->item.CallDirect(args...);
+            return;
+        }
+        CallFrom(header, changes, args...);
+    }
+
 private:
     static constexpr uint32_t MaxSegments = 32;
+
+    template <class... CallArgs>
+    [[gnu::noinline]] void CallFrom(uint64_t header, const std::atomic<uint64_t>& changes, CallArgs&... args) const
+    {
+        auto call = [&](const Item& item) { item(args...); };
+        WalkFrom(header, call, call, changes);
+    }
     static constexpr uint64_t Indirect = uint64_t{1} << 63;
 
     // The loops of a walk are flattened, so the delegates' calls are inlined into them; the common one

@@ -61,18 +61,17 @@ public:
     {
         return Listener.HoldsOnly(match) && !HasOtherListeners();
     }
-    /// CallsOnly, remembered in `verifiedAt` (0 at first) for a caller that asks the same `match` again and again: the
-    /// change count of the persistent listeners when it last answered true. While they have not changed since, the
-    /// answer is that count's, read without the listeners (so on any thread).
+    /// CallsOnly, remembered in `verifiedAt` (NotVerified at first) for a caller that asks the same `match` again and
+    /// again: the change count of the persistent listeners when it last answered true. While they have not changed
+    /// since, the answer is true, read without the listeners (so on any thread).
     template <class Match> [[gnu::always_inline]] bool CallsOnly(Match&& match, uint64_t& verifiedAt) const
     {
         if (HasOtherListeners())
             return false;
         // Read first: a change after it moves the count away from what is remembered.
         const uint64_t changes = Listener.Changes();
-        // A set never changed has no listener, and 0 is also what an unasked caller holds.
         if (changes == verifiedAt) [[likely]]
-            return changes != 0;
+            return true;
         if (!Listener.HoldsOnly(match))
             return false;
         verifiedAt = changes;

@@ -805,6 +805,15 @@ TEST_F(CurrencyModelTest, AWalletDisposedWithinAChangeKeepsItsPocketsSlotsUntilT
         EXPECT_TRUE(wallet->AddCurrency<int32_t>(gold, 5, DirtyFlag::Immediate)) << name;
         EXPECT_TRUE(watched.expired()) << name << ": released once the change ended";
         EXPECT_TRUE(wallet->CurrencyPockets().empty()) << name;
+
+        // Filled again, the wallet keeps and releases what a later change uses just the same.
+        const Engine::Weak<ACurrencyPocket<int32_t>> again = wallet->GetCurrencyPocket<int32_t>(gold);
+        ASSERT_FALSE(again.expired()) << name;
+        EXPECT_TRUE(wallet->AddCurrency<int32_t>(gold, 1, DirtyFlag::Manual)) << name;
+        again.lock()->SignalOnCurrencyChange().AddOnce(
+            [&](ACurrencyPocket<int32_t>*, const CurrencyChange<int32_t>&) { wallet->Dispose(); });
+        EXPECT_TRUE(wallet->AddCurrency<int32_t>(gold, 1, DirtyFlag::Manual)) << name;
+        EXPECT_TRUE(again.expired()) << name << ": released once the later change ended";
     }
 }
 

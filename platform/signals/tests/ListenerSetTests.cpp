@@ -41,6 +41,8 @@ struct SetShape
 {
     int size;
     Listeners listeners;
+    // Raised through DispatchInline (a hot caller's inlined dispatch, whose usual set has a loop of its own).
+    bool inlined = false;
 };
 
 class ListenerSetTest : public testing::TestWithParam<SetShape>
@@ -64,6 +66,13 @@ protected:
         }
         return added;
     }
+    void Raise(int value)
+    {
+        if (GetParam().inlined)
+            signal.DispatchInline(value);
+        else
+            signal.Dispatch(value);
+    }
     static Log Numbered(int from, int to, int value, int step = 1)
     {
         Log expected;
@@ -79,10 +88,12 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ListenerSetTest,
                          testing::Values(SetShape{3, Listeners::Methods}, SetShape{40, Listeners::Methods},
-                                         SetShape{40, Listeners::Lambdas}),
+                                         SetShape{40, Listeners::Lambdas}, SetShape{3, Listeners::Methods, true},
+                                         SetShape{3, Listeners::Lambdas, true}, SetShape{40, Listeners::Methods, true}),
                          [](const testing::TestParamInfo<SetShape>& paramInfo) {
                              return std::to_string(paramInfo.param.size) +
-                                    (paramInfo.param.listeners == Listeners::Lambdas ? "Lambdas" : "Methods");
+                                    (paramInfo.param.listeners == Listeners::Lambdas ? "Lambdas" : "Methods") +
+                                    (paramInfo.param.inlined ? "Inlined" : "");
                          });
 
 TEST_P(ListenerSetTest, ListenersRemovedDuringADispatchStillRunInItAndNotAfter)
@@ -98,10 +109,10 @@ TEST_P(ListenerSetTest, ListenersRemovedDuringADispatchStillRunInItAndNotAfter)
     }));
     numbered = AddNumbered(count);
 
-    signal.Dispatch(1);
+    Raise(1);
     EXPECT_EQ(log, Numbered(0, count, 1)) << "removed after the walk began: all still called";
     log.clear();
-    signal.Dispatch(2);
+    Raise(2);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(signal.Listener.Load().Count(), 1);
 }
@@ -120,9 +131,9 @@ TEST_P(ListenerSetTest, ListenersAddedDuringADispatchWaitForTheNextOne)
         adding = false;
     }));
 
-    signal.Dispatch(1);
+    Raise(1);
     EXPECT_TRUE(log.empty());
-    signal.Dispatch(2);
+    Raise(2);
     EXPECT_EQ(log, Numbered(0, count, 2)) << "in order of addition, each once";
 }
 
@@ -137,14 +148,14 @@ TEST_P(ListenerSetTest, TheSameCallableTwiceRunsTwiceAndRemoveTakesItsLastOccurr
     signal.AddListener(twice); // the unique add finds it, however large the set
     EXPECT_EQ(signal.Listener.Load().Count(), count + 3);
 
-    signal.Dispatch(1);
+    Raise(1);
     Log expected = Numbered(0, count, 1);
     expected.insert(expected.end(), {"twice:1", "between:1", "twice:1"});
     EXPECT_EQ(log, expected);
 
     log.clear();
     EXPECT_TRUE(signal.Listener.Remove(twice));
-    signal.Dispatch(2);
+    Raise(2);
     expected = Numbered(0, count, 2);
     expected.insert(expected.end(), {"twice:2", "between:2"});
     EXPECT_EQ(log, expected) << "the last occurrence went, the first keeps its place";
@@ -163,7 +174,7 @@ TEST_P(ListenerSetTest, RemovalsKeepTheOrderOfTheRestAndTheSetFindsListenersAfte
     for (int index = 1; index < count; index += 3)
         signal.RemoveListener(numbered[static_cast<std::size_t>(index)]);
 
-    signal.Dispatch(1);
+    Raise(1);
     EXPECT_EQ(log, Numbered(2, count, 1, 3));
     for (int index = 2; index < count; index += 3)
         EXPECT_FALSE(signal.Listener.AddUnique(numbered[static_cast<std::size_t>(index)])) << index;
@@ -184,13 +195,13 @@ TEST_P(ListenerSetTest, ANestedDispatchWalksTheSetAsItIsWhenItBegins)
         {
             signal.RemoveListener(numbered.back());
             signal.AddListener(late);
-            signal.Dispatch(value + 1);
+            Raise(value + 1);
         }
     })}));
     for (const IntCallback& listener : numbered)
         signal.AddListener(listener);
 
-    signal.Dispatch(1);
+    Raise(1);
 
     Log expected{"nester:1", "nester:2"};
     const Log inner = Numbered(0, count - 1, 2);
@@ -292,24 +303,33 @@ public:
 
 TEST(ListenerSetLifetimeTest, WeakAndVirtualListenersJoiningPlainOnesKeepTheirChecks)
 {
-    Log log;
-    IntSignal signal;
-    auto plain = MakeObject<Recorder>(log, "plain");
-    auto victim = MakeObject<Recorder>(log, "victim");
-    const Ptr<LoudRecorder> loud = MakeObject<LouderRecorder>(log);
-    signal.AddListener(IntCallback::Bind(plain, &Recorder::OnValue));
-    signal.Dispatch(1);
-    signal.AddListener(IntCallback::BindWeak(victim, &Recorder::OnValue));
-    signal.Dispatch(2);
-    victim.reset();
-    signal.Dispatch(3);
-    // Emptied and filled again: plain listeners, then one found through the virtual table.
-    signal.RemoveAllListeners();
-    signal.AddListener(IntCallback::Bind(plain, &Recorder::OnValue));
-    signal.AddListener(IntCallback::Bind(loud, &LoudRecorder::OnValue));
-    signal.Dispatch(4);
+    for (const bool inlined : {false, true})
+    {
+        Log log;
+        IntSignal signal;
+        const auto raise = [&](int value) {
+            if (inlined)
+                signal.DispatchInline(value);
+            else
+                signal.Dispatch(value);
+        };
+        auto plain = MakeObject<Recorder>(log, "plain");
+        auto victim = MakeObject<Recorder>(log, "victim");
+        const Ptr<LoudRecorder> loud = MakeObject<LouderRecorder>(log);
+        signal.AddListener(IntCallback::Bind(plain, &Recorder::OnValue));
+        raise(1);
+        signal.AddListener(IntCallback::BindWeak(victim, &Recorder::OnValue));
+        raise(2);
+        victim.reset();
+        raise(3);
+        // Emptied and filled again: plain listeners, then one found through the virtual table.
+        signal.RemoveAllListeners();
+        signal.AddListener(IntCallback::Bind(plain, &Recorder::OnValue));
+        signal.AddListener(IntCallback::Bind(loud, &LoudRecorder::OnValue));
+        raise(4);
 
-    EXPECT_EQ(log, (Log{"plain:1", "plain:2", "victim:2", "plain:3", "plain:4", "loud:4"}));
+        EXPECT_EQ(log, (Log{"plain:1", "plain:2", "victim:2", "plain:3", "plain:4", "loud:4"})) << inlined;
+    }
 }
 
 // A weak listener keeps its check whatever else the set holds or lost (removed slots, a listener found alone) and
@@ -346,20 +366,56 @@ TEST(ListenerSetLifetimeTest, AWeakListenerKeepsItsCheckThroughRemovalsUntilTheS
 
 TEST(ListenerSetLifetimeTest, AListenerMayDestroyTheSignalItListensTo)
 {
-    Log log;
-    auto signal = std::make_unique<IntSignal>();
-    auto survivor = MakeObject<Recorder>(log, "after");
-    const Weak<Recorder> watch = survivor;
-    signal->AddListener(IntCallback([&](int) { signal.reset(); }));
-    signal->AddListener(IntCallback::Bind(survivor, &Recorder::OnValue));
-    signal->AddOnce(IntCallback([&](int) { log.push_back("once"); }));
-    survivor.reset();
+    for (const bool inlined : {false, true})
+    {
+        Log log;
+        auto signal = std::make_unique<IntSignal>();
+        auto survivor = MakeObject<Recorder>(log, "after");
+        const Weak<Recorder> watch = survivor;
+        signal->AddListener(IntCallback([&](int) { signal.reset(); }));
+        signal->AddListener(IntCallback::Bind(survivor, &Recorder::OnValue));
+        signal->AddOnce(IntCallback([&](int) { log.push_back("once"); }));
+        survivor.reset();
 
-    signal->Dispatch(1);
+        if (inlined)
+            signal->DispatchInline(1);
+        else
+            signal->Dispatch(1);
 
-    EXPECT_EQ(signal, nullptr);
-    EXPECT_EQ(log, (Log{"after:1"})) << "the walk under way ends; the rest of the dispatch does not run";
-    EXPECT_TRUE(watch.expired()) << "what the destroyed set held went with the walk";
+        EXPECT_EQ(signal, nullptr) << inlined;
+        EXPECT_EQ(log, (Log{"after:1"})) << "the walk under way ends; the rest of the dispatch does not run";
+        EXPECT_TRUE(watch.expired()) << "what the destroyed set held went with the walk";
+    }
+}
+
+// Destroyed by the listener of a walk nested in another of the same set, the set leaves both walks alone: each ends
+// its own walk over what it read.
+TEST(ListenerSetLifetimeTest, AListenerOfANestedWalkMayDestroyTheSignal)
+{
+    for (const bool inlined : {false, true})
+    {
+        Log log;
+        auto signal = std::make_unique<IntSignal>();
+        const auto raise = [&](int value) {
+            if (inlined)
+                signal->DispatchInline(value);
+            else
+                signal->Dispatch(value);
+        };
+        signal->AddListener(IntCallback([&](int value) {
+            log.push_back("first:" + std::to_string(value));
+            if (value == 1)
+                raise(2);
+            else
+                signal.reset();
+        }));
+        signal->AddListener(IntCallback([&](int value) { log.push_back("second:" + std::to_string(value)); }));
+
+        raise(1);
+
+        EXPECT_EQ(signal, nullptr) << inlined;
+        EXPECT_EQ(log, (Log{"first:1", "first:2", "second:2", "second:1"})) << inlined;
+    }
 }
 
 TEST(ListenerSetLoadTest, LoadAnswersTheSameListUntilAChangeAndTheVeryListStored)
@@ -432,15 +488,15 @@ TEST_F(SignalOfOneRecorderTest, CallsOnlyAnswersForTheOwnersThreadAndExactlyOneL
 // the answer after it is the walk's again.
 TEST_F(SignalOfOneRecorderTest, ARememberedCallsOnlyGoesStaleWithEveryChangeOfTheListeners)
 {
-    uint64_t verifiedAt = 0;
+    uint64_t verifiedAt = BaseSignal::NotVerified;
     const IntSignal unheard;
     EXPECT_FALSE(unheard.CallsOnly(isRecorder, verifiedAt)) << "a signal without listeners calls nobody";
     const auto callsOnly = [&] { return signal.CallsOnly(isRecorder, verifiedAt); };
     EXPECT_FALSE(callsOnly()) << "before the first walk the set has no owner";
-    EXPECT_EQ(verifiedAt, 0u);
+    EXPECT_EQ(verifiedAt, BaseSignal::NotVerified);
     signal.Dispatch(1);
     ASSERT_TRUE(callsOnly());
-    EXPECT_NE(verifiedAt, 0u);
+    EXPECT_NE(verifiedAt, BaseSignal::NotVerified);
     bool elsewhere = false;
     std::thread([&] { elsewhere = signal.CallsOnly(isRecorder, verifiedAt); }).join();
     EXPECT_TRUE(elsewhere) << "the remembered answer reads no listener";
@@ -551,6 +607,23 @@ TEST_F(SignalOfOneRecorderTest, OnceAndBaseListenersAreCountedThroughEveryChange
     log.clear();
     signal.Dispatch(3);
     EXPECT_EQ(log, (std::vector<std::string>{"r:3"}));
+}
+
+// The first walk claims the set for its thread; an inlined dispatch of another thread takes the other threads' way and
+// still calls every listener, direct or weak.
+TEST(ListenerSetConcurrencyTest, AnInlinedDispatchOfAThreadThatDoesNotOwnTheSetCallsEveryListener)
+{
+    Log log;
+    IntSignal signal;
+    auto weakTarget = MakeObject<Recorder>(log, "weak");
+    signal.AddListener(IntCallback([&](int value) { log.push_back("direct:" + std::to_string(value)); }));
+    std::thread([&] { signal.DispatchInline(1); }).join();
+    signal.DispatchInline(2);
+    signal.AddListener(IntCallback::BindWeak(weakTarget, &Recorder::OnValue));
+    signal.DispatchInline(3);
+
+    EXPECT_EQ(log, (Log{"direct:1", "direct:2", "direct:3", "weak:3"}));
+    EXPECT_FALSE(signal.CallsOnly([](const IntCallback&) { return true; })) << "the test thread does not own the set";
 }
 
 TEST(ListenerSetConcurrencyTest, AnotherThreadDispatchesWhileTheOwnerChangesTheSet)
