@@ -53,11 +53,9 @@ struct TweenManager::TweenList
         // One loop of several, its bounds in `loops`; a yoyo loop played backwards is `mirrored`.
         bool looping = false;
         bool mirrored = false;
-        // A float tween with a setter, of time scale 1, without target, in its only loop or an incomplete one of
-        // several: 1 + the index of its step in the walk's (scaled, unscaled); 0 for any other.
-        uint8_t unitFloatStep = 0;
-        // The same for a rendered tween (a root sequence, most often) without target in an incomplete loop of
-        // several, from a time inside its bounds and not before its start: its checks made here too.
+        // For a rendered tween (a root sequence, most often) without target in an incomplete loop of several,
+        // from a time inside its bounds and not before its start: 1 + the index of its step in the walk's
+        // (scaled, unscaled), its checks made here too; 0 for any other.
         uint8_t unitRenderStep = 0;
         // The ease's number when `PowerEases` covers it, evaluated inline; 0: through `values.ease`.
         uint8_t powerEase = 0;
@@ -103,10 +101,55 @@ struct TweenManager::TweenList
         }
     };
 
+    // The frame of the common float tween (a setter, time scale 1, no target, in its only loop or an incomplete
+    // one of several), everything it reads in one line: the list holds the tween's setter object meanwhile (moved,
+    // never copied, so a stateful setter behaves the same), and the tween's own writes reach it through a
+    // `FloatSetterRelay`, repointed whenever the frame moves. The frame is not read through the tween at all.
+    struct alignas(64) HeldFloat
+    {
+        std::function<void(float)> setter;
+        float startValue = 0.0f;
+        float endValue = 0.0f;
+        // The frames stay plain up to (not including) this elapsed time.
+        float bound = 0.0f;
+        // The tween's elapsed time, given to it when asked for and when the frame goes.
+        float elapsed = 0.0f;
+        // In the only loop: the inverse of its length; in one of several, the loop's start and length.
+        float inverseOrLoopStart = 0.0f;
+        float loopDuration = 0.0f;
+        uint8_t powerEase = 0;
+        bool looping = false;
+        bool mirrored = false;
+
+        // The time fraction at the elapsed time `time`, as the tween's own move finds it (from 0 to 1, not -0): in the
+        // only loop, a time from 0 to below its length by an inverse that is finite and rounded to nearest does not
+        // round above 1; in one of several, from a start inside its bounds on, so that no lower clamp is needed.
+        [[gnu::always_inline]] float FractionAt(float time) const
+        {
+            if (!looping)
+                return time * inverseOrLoopStart;
+            const float fraction = std::min(time - inverseOrLoopStart, loopDuration) / loopDuration;
+            return mirrored ? 1.0f - fraction : fraction;
+        }
+    };
+    static_assert(sizeof(HeldFloat) == 64, "a held float frame fills one cache line");
+
     std::vector<Ptr<Tween>> items;
     // One per slot of `items`.
     std::vector<PlainFrame> frames;
     std::vector<LoopBounds> loops;
+    // 1 + the index of the step (scaled, unscaled) of the slot's tween in the walk's, when its frame is in `held`;
+    // 0 for any other. The walk reads this first, and nothing of `held` for other slots.
+    std::vector<uint8_t> heldSteps;
+    // One per slot, but only grown outside this list's walk: a setter it holds may be running then, and stays
+    // where it is. Slots added meanwhile have none until the next walk.
+    std::vector<HeldFloat> held;
+    // The slot whose held setter the walk is calling; and the tween of that slot if its frame went meanwhile,
+    // with the slot: its setter goes back once the call is over (until then its own writes reach it through the
+    // relay, so that the one object runs on).
+    size_t walkedSlot = SIZE_MAX;
+    Tween* returnAfterCall = nullptr;
+    size_t returnSlot = 0;
     // How many slots hold a sequence: exact after a compaction, at least as many in between (sequences moved or
     // placed in other sequences leave it until then). Only the walk's read-ahead uses it.
     size_t sequences = 0;
@@ -117,7 +160,7 @@ struct TweenManager::TweenList
 
     // Writes the frame settings of the tween in slot `slot`. A tween on the full path only clears `render`, which
     // the walk reads before anything else of the frame.
-    void StorePlainFrame(size_t slot, const Tween& tween)
+    void StorePlainFrame(size_t slot, Tween& tween)
     {
         PlainFrame& frame = frames[slot];
         if (!tween.RunsPlain())
@@ -155,13 +198,86 @@ struct TweenManager::TweenList
         // A loop of several qualifies once its move left it incomplete, as every move within it leaves it, and
         // with its elapsed time inside the loop's bounds and not before its start: the steps never go back, so the
         // walk checks only the end. The only loop qualifies unless it is too short for a finite inverse.
-        if (frame.setter != nullptr && frame.unitTimeScale && !frame.hasTarget &&
+        if (frame.setter != nullptr && frame.unitTimeScale && !frame.hasTarget && slot < held.size() &&
             (frame.looping ? !tween._complete && loops[slot].Holds(frame.elapsed)
                            : std::isfinite(frame.values.inverseLoopDuration)))
-            frame.unitFloatStep = frame.ignoreTimeScale ? 2 : 1;
+            HoldFloat(slot, static_cast<FloatTweener&>(tween));
         else if (frame.setter == nullptr && frame.unitTimeScale && !frame.hasTarget && frame.looping &&
                  !tween._complete && loops[slot].Holds(frame.elapsed))
             frame.unitRenderStep = frame.ignoreTimeScale ? 2 : 1;
+    }
+
+    // Takes over the setter of the float tween in slot `slot`, whose plain frame was just stored, and makes its
+    // held frame from that.
+    void HoldFloat(size_t slot, FloatTweener& tween)
+    {
+        // A setter still kept by the walk of another list (left while running there, moved here since) stays
+        // where it is.
+        if (tween._setter.target<FloatSetterRelay>() != nullptr)
+            return;
+        PlainFrame& frame = frames[slot];
+        HeldFloat& hot = held[slot];
+        hot.setter = std::move(tween._setter);
+        tween._setter = FloatSetterRelay{&hot.setter};
+        hot.startValue = frame.values.startValue;
+        hot.endValue = frame.values.endValue;
+        hot.bound = frame.values.fullDuration;
+        hot.elapsed = frame.elapsed;
+        hot.powerEase = frame.powerEase;
+        hot.looping = frame.looping;
+        hot.mirrored = frame.mirrored;
+        hot.inverseOrLoopStart = frame.looping ? loops[slot].start : frame.values.inverseLoopDuration;
+        hot.loopDuration = loops[slot].duration;
+        heldSteps[slot] = frame.ignoreTimeScale ? 2 : 1;
+        // The plain frame stays, for its ease and for the full path to see, but it calls no setter.
+        frame.setter = nullptr;
+    }
+
+    // The held float frame of slot `slot` goes: its setter back to the tween, unless the tween was released
+    // meanwhile (its relay gone), and then what it held goes.
+    void ReturnSetter(size_t slot, FloatTweener& tween)
+    {
+        heldSteps[slot] = 0;
+        if (slot == walkedSlot && walking)
+        {
+            returnAfterCall = &tween;
+            returnSlot = slot;
+            return;
+        }
+        GiveBack(slot, tween);
+    }
+    // After a held setter's call: what went meanwhile goes back.
+    [[gnu::noinline]] void GiveBackAfterCall()
+    {
+        Tween* tween = returnAfterCall;
+        returnAfterCall = nullptr;
+        GiveBack(returnSlot, static_cast<FloatTweener&>(*tween));
+    }
+    void GiveBack(size_t slot, FloatTweener& tween)
+    {
+        HeldFloat& hot = held[slot];
+        if (tween._setter)
+            tween._setter = std::move(hot.setter);
+        hot.setter = nullptr;
+    }
+
+    // Tells the tweens whose setters `held` keeps from slot `from` on where they are now.
+    void RepointHeld(size_t from)
+    {
+        for (size_t slot = from; slot < held.size(); ++slot)
+            if (heldSteps[slot] != 0)
+                static_cast<FloatTweener&>(*items[slot])._setter = FloatSetterRelay{&held[slot].setter};
+    }
+
+    // Gives every slot its held frame; outside this list's walk only.
+    void SizeHeld()
+    {
+        if (held.size() == items.size())
+            return;
+        const HeldFloat* before = held.data();
+        held.resize(items.size());
+        if (held.data() != before)
+            RepointHeld(0);
     }
 
     // The next loop of the looping float tween in slot `slot`, whose step to `elapsed` left the loop of its frame:
@@ -193,17 +309,21 @@ struct TweenManager::TweenList
                 __builtin_prefetch(&ahead->_loopDuration);
                 __builtin_prefetch(&ahead->_elapsed);
             }
-        PlainFrame& frame = frames[slot];
-        LoopBounds& bounds = loops[slot];
-        bounds.from = from;
-        bounds.start = start;
-        frame.values.fullDuration = std::min(tween->_fullDuration, FloatAtLeast(duration * (loopIndex + 1)));
-        frame.mirrored = tween->_loopType == LoopType::Yoyo && loopIndex % 2 == 1;
-        frame.elapsed = elapsed;
+        // The plain frame's loop fields are not read while the frame is held.
+        HeldFloat& hot = held[slot];
+        hot.inverseOrLoopStart = start;
+        hot.bound = std::min(tween->_fullDuration, FloatAtLeast(duration * (loopIndex + 1)));
+        hot.mirrored = tween->_loopType == LoopType::Yoyo && loopIndex % 2 == 1;
+        hot.elapsed = elapsed;
         tween->_elapsed = elapsed;
         tween->_loopIndex = loopIndex;
         tween->_completedLoops = loopIndex;
-        frame.values.Write(*frame.setter, bounds.EasedAt(frame, elapsed));
+        walkedSlot = slot;
+        FloatFrame::WriteBetween(hot.setter, hot.startValue, hot.endValue,
+                                 frames[slot].EasedWithin(hot.FractionAt(elapsed)));
+        walkedSlot = SIZE_MAX;
+        if (returnAfterCall != nullptr)
+            GiveBackAfterCall();
         return true;
     }
 
@@ -221,8 +341,14 @@ struct TweenManager::TweenList
     // The tween's frame goes back to the full path, which reads the elapsed time the frame kept.
     void DropPlainFrame(Tween& tween)
     {
-        PlainFrame& frame = frames[tween._slot];
-        if (frame.render != nullptr)
+        const size_t slot = tween._slot;
+        PlainFrame& frame = frames[slot];
+        if (heldSteps[slot] != 0)
+        {
+            tween._elapsed = held[slot].elapsed;
+            ReturnSetter(slot, static_cast<FloatTweener&>(tween));
+        }
+        else if (frame.render != nullptr)
             tween._elapsed = frame.elapsed;
         frame = {};
     }
@@ -270,6 +396,8 @@ void TweenManager::Compact(TweenList& list, bool always)
     // A kill between walks compacts only once half the list is gone, so killing one by one stays cheap.
     if (!always && static_cast<size_t>(list.dropped) * 2 < list.items.size())
         return;
+    // Every slot has its held frame here (no walk of the list is under way), so that they move with the rest.
+    list.SizeHeld();
     size_t kept = 0;
     list.sequences = 0;
     for (size_t i = 0; i < list.items.size(); ++i)
@@ -289,6 +417,15 @@ void TweenManager::Compact(TweenList& list, bool always)
             list.items[kept]->_slot = static_cast<uint32_t>(kept);
             list.frames[kept] = list.frames[i];
             list.loops[kept] = list.loops[i];
+            list.heldSteps[kept] = list.heldSteps[i];
+            if (list.heldSteps[i] != 0)
+            {
+                // The slot left is empty: a killed or moved tween's frame went, its setter given back.
+                TweenList::HeldFloat& to = list.held[kept];
+                to = std::move(list.held[i]);
+                list.heldSteps[i] = 0;
+                static_cast<FloatTweener&>(*list.items[kept])._setter = FloatSetterRelay{&to.setter};
+            }
         }
         if (list.items[kept]->_isSequence)
             ++list.sequences;
@@ -297,6 +434,8 @@ void TweenManager::Compact(TweenList& list, bool always)
     list.items.resize(kept);
     list.frames.resize(kept);
     list.loops.resize(kept);
+    list.heldSteps.resize(kept);
+    list.held.resize(kept);
     list.dropped = 0;
 }
 
@@ -327,10 +466,14 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
     TweenList& list = state.lists[static_cast<int>(timing)];
     if (list.walking)
         return; // an update of the same timing from inside a callback
+    // No setter of this list runs now: the slots made since its last walk get their held frames.
+    list.SizeHeld();
     list.walking = true;
     ++state.busy;
     const int listIndex = static_cast<int>(timing);
     const size_t count = list.items.size();
+    // Nothing grows, moves or frees the held frames until the walk is over.
+    TweenList::HeldFloat* const held = list.held.data();
     // The steps of the tweens of time scale 1, scaled and unscaled; from index 1 on, as the common float tween's
     // frame names its own.
     const float frameSteps[3] = {0.0f, Tween::FrameStep(deltaTime, 1.0f), Tween::FrameStep(unscaledDeltaTime, 1.0f)};
@@ -342,20 +485,24 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
         Tween* tween = nullptr;
         try
         {
-            if (frame.unitFloatStep != 0)
+            if (const uint8_t step = list.heldSteps[i]; step != 0)
             {
-                // The common float tween, all its frame checks made when the frame was stored; the frame keeps
-                // its elapsed time, given to the tween when asked for and when the frame goes.
-                const float elapsed = frame.elapsed + frameSteps[frame.unitFloatStep];
-                if (elapsed < frame.values.fullDuration) [[likely]]
+                // The common float tween, all its frame checks made when the frame was stored: only its held
+                // frame is read (the plain one only for an ease `PowerEases` does not cover).
+                TweenList::HeldFloat& hot = held[i];
+                const float elapsed = hot.elapsed + frameSteps[step];
+                if (elapsed < hot.bound) [[likely]]
                 {
-                    frame.elapsed = elapsed;
-                    // One ease and one write for both kinds of frame: the walk's code stays small. Both fractions
-                    // lie from 0 to 1 (in the only loop: a time from 0 to below its length, by an inverse that is
-                    // finite and rounded to nearest, does not round above 1).
-                    const float fraction = !frame.looping ? elapsed * frame.values.inverseLoopDuration
-                                                          : list.loops[i].FractionFromStart(frame, elapsed);
-                    frame.values.Write(*frame.setter, frame.EasedWithin(fraction));
+                    hot.elapsed = elapsed;
+                    // One ease and one write for both kinds of frame: the walk's code stays small.
+                    const float fraction = hot.FractionAt(elapsed);
+                    const float eased = PowerEases::Evaluate(
+                        hot.powerEase, fraction, [&frame](float t) { return frame.values.EasedAtFraction(t); });
+                    list.walkedSlot = i;
+                    FloatFrame::WriteBetween(hot.setter, hot.startValue, hot.endValue, eased);
+                    list.walkedSlot = SIZE_MAX;
+                    if (list.returnAfterCall != nullptr) [[unlikely]]
+                        list.GiveBackAfterCall();
                     return;
                 }
                 // Past its loop's end: most often the next loop, entered here.
@@ -436,7 +583,11 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
         }
         catch (...)
         {
-            // A setter or getter that throws would throw every frame: the tween is dropped.
+            // A setter or getter that throws would throw every frame: the tween is dropped. A held one's call is
+            // over.
+            list.walkedSlot = SIZE_MAX;
+            if (list.returnAfterCall != nullptr)
+                list.GiveBackAfterCall();
             Detail::LogCurrentException();
             if (tween == nullptr)
                 tween = list.TweenOfSlot(i);
@@ -454,14 +605,19 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
         // there, which costs nothing).
         for (; i < prefetchUntil; ++i)
         {
-            const auto setter = reinterpret_cast<std::uintptr_t>(list.frames[i + PrefetchDistance].setter);
-            __builtin_prefetch(reinterpret_cast<const void*>(setter));
-            __builtin_prefetch(reinterpret_cast<const void*>(setter + sizeof(std::function<void(float)>) - 1));
+            // A held frame has its setter with it.
+            if (list.heldSteps[i + PrefetchDistance] == 0)
+            {
+                const auto setter = reinterpret_cast<std::uintptr_t>(list.frames[i + PrefetchDistance].setter);
+                __builtin_prefetch(reinterpret_cast<const void*>(setter));
+                __builtin_prefetch(reinterpret_cast<const void*>(setter + sizeof(std::function<void(float)>) - 1));
+            }
             walkSlot(i);
         }
     }
     for (; i < prefetchUntil; ++i)
     {
+        // A held frame's plain frame has no setter.
         const TweenList::PlainFrame& ahead = list.frames[i + PrefetchDistance];
         if (const auto* setter = reinterpret_cast<const char*>(ahead.setter))
         {
@@ -601,6 +757,9 @@ void TweenManager::Add(const Ptr<Tween>& tween)
     list.items.push_back(tween);
     list.frames.emplace_back();
     list.loops.emplace_back();
+    list.heldSteps.push_back(0);
+    if (!list.walking)
+        list.SizeHeld();
     if (tween->_isSequence)
         ++list.sequences;
     Reindex(*tween);
@@ -654,7 +813,10 @@ float TweenManager::ElapsedOf(const Tween& tween)
 {
     if (tween._list >= 0)
     {
-        const TweenList::PlainFrame& frame = State().lists[tween._list].frames[tween._slot];
+        const TweenList& list = State().lists[tween._list];
+        if (list.heldSteps[tween._slot] != 0)
+            return list.held[tween._slot].elapsed;
+        const TweenList::PlainFrame& frame = list.frames[tween._slot];
         if (frame.render != nullptr)
             return frame.elapsed;
     }
@@ -707,6 +869,9 @@ void TweenManager::MoveToTiming(Tween& tween, UpdateTiming timing)
     to.items.push_back(std::move(held));
     to.frames.emplace_back();
     to.loops.emplace_back();
+    to.heldSteps.push_back(0);
+    if (!to.walking)
+        to.SizeHeld();
     if (tween._isSequence)
         ++to.sequences;
 }
