@@ -120,6 +120,17 @@ struct TweenManager::TweenList
         uint8_t powerEase = 0;
         bool looping = false;
         bool mirrored = false;
+        // How a step past the loop's end finds the next loop: endless restart and yoyo loops from here alone.
+        enum class NextLoop : uint8_t
+        {
+            OfTheTween,
+            EndlessRestart,
+            EndlessYoyo,
+            FullWay,
+        } nextLoop = NextLoop::OfTheTween;
+        // The tween's loop index (and count of completed loops), given to it when asked for and when the frame
+        // goes.
+        int loopIndex = 0;
 
         // The time fraction at the elapsed time `time`, as the tween's own move finds it (from 0 to 1, not -0): in the
         // only loop, a time from 0 to below its length by an inverse that is finite and rounded to nearest does not
@@ -141,15 +152,14 @@ struct TweenManager::TweenList
     // 1 + the index of the step (scaled, unscaled) of the slot's tween in the walk's, when its frame is in `held`;
     // 0 for any other. The walk reads this first, and nothing of `held` for other slots.
     std::vector<uint8_t> heldSteps;
-    // One per slot, but only grown outside this list's walk: a setter it holds may be running then, and stays
-    // where it is. Slots added meanwhile have none until the next walk.
+    // One per slot, grown when a walk starts (during one, a setter it holds may be running, and stays where it is),
+    // and only once the list had a float tween: slots added since have none until the next walk.
     std::vector<HeldFloat> held;
-    // The slot whose held setter the walk is calling; and the tween of that slot if its frame went meanwhile,
-    // with the slot: its setter goes back once the call is over (until then its own writes reach it through the
-    // relay, so that the one object runs on).
-    size_t walkedSlot = SIZE_MAX;
-    Tween* returnAfterCall = nullptr;
-    size_t returnSlot = 0;
+    bool hadFloatTween = false;
+    // The held frames that went during the walk, by slot: their setters go back once it is over, since one may
+    // be running (until then the tweens' own writes reach them through the relays, so that the one object runs
+    // on).
+    std::vector<std::pair<size_t, Tween*>> returnAfterWalk;
     // How many slots hold a sequence: exact after a compaction, at least as many in between (sequences moved or
     // placed in other sequences leave it until then). Only the walk's read-ahead uses it.
     size_t sequences = 0;
@@ -211,8 +221,8 @@ struct TweenManager::TweenList
     // held frame from that.
     void HoldFloat(size_t slot, FloatTweener& tween)
     {
-        // A setter still kept by the walk of another list (left while running there, moved here since) stays
-        // where it is.
+        // A setter whose frame went during a walk stays where that walk keeps it until the walk is over: the
+        // frame is plain without holding it.
         if (tween._setter.target<FloatSetterRelay>() != nullptr)
             return;
         PlainFrame& frame = frames[slot];
@@ -228,6 +238,12 @@ struct TweenManager::TweenList
         hot.mirrored = frame.mirrored;
         hot.inverseOrLoopStart = frame.looping ? loops[slot].start : frame.values.inverseLoopDuration;
         hot.loopDuration = loops[slot].duration;
+        hot.loopIndex = tween._loopIndex;
+        using NextLoop = HeldFloat::NextLoop;
+        hot.nextLoop = tween._loopType == LoopType::Incremental ? NextLoop::FullWay
+                       : tween._loops >= 0                      ? NextLoop::OfTheTween
+                       : tween._loopType == LoopType::Yoyo      ? NextLoop::EndlessYoyo
+                                                                : NextLoop::EndlessRestart;
         heldSteps[slot] = frame.ignoreTimeScale ? 2 : 1;
         // The plain frame stays, for its ease and for the full path to see, but it calls no setter.
         frame.setter = nullptr;
@@ -238,20 +254,10 @@ struct TweenManager::TweenList
     void ReturnSetter(size_t slot, FloatTweener& tween)
     {
         heldSteps[slot] = 0;
-        if (slot == walkedSlot && walking)
-        {
-            returnAfterCall = &tween;
-            returnSlot = slot;
-            return;
-        }
-        GiveBack(slot, tween);
-    }
-    // After a held setter's call: what went meanwhile goes back.
-    [[gnu::noinline]] void GiveBackAfterCall()
-    {
-        Tween* tween = returnAfterCall;
-        returnAfterCall = nullptr;
-        GiveBack(returnSlot, static_cast<FloatTweener&>(*tween));
+        if (walking)
+            returnAfterWalk.emplace_back(slot, &tween);
+        else
+            GiveBack(slot, tween);
     }
     void GiveBack(size_t slot, FloatTweener& tween)
     {
@@ -269,7 +275,7 @@ struct TweenManager::TweenList
                 static_cast<FloatTweener&>(*items[slot])._setter = FloatSetterRelay{&held[slot].setter};
     }
 
-    // Gives every slot its held frame; outside this list's walk only.
+    // Gives every slot its held frame, telling the tweens held where their setters are if that moved them.
     void SizeHeld()
     {
         if (held.size() == items.size())
@@ -286,11 +292,25 @@ struct TweenManager::TweenList
     // last, after everything of the tween and the frame is in place. False, with nothing changed: the full path.
     [[gnu::noinline]] bool EnterNextLoop(size_t slot, float elapsed)
     {
-        Tween* tween = items[slot].get();
-        if (tween == nullptr || tween->_loopType == LoopType::Incremental || !(elapsed < tween->_fullDuration))
+        HeldFloat& hot = held[slot];
+        // Endless loops need nothing of the tween (a crossing frame of many tweens made together meets every one
+        // of them); a finite number asks it for its end.
+        using NextLoop = HeldFloat::NextLoop;
+        float fullDuration = std::numeric_limits<float>::infinity();
+        if (hot.nextLoop == NextLoop::FullWay)
+            return false;
+        if (hot.nextLoop == NextLoop::OfTheTween)
+        {
+            // Tweens made together cross together: the one some slots on is asked for, for its own crossing.
+            if (slot + CrossingPrefetchDistance < items.size())
+                if (const Tween* ahead = items[slot + CrossingPrefetchDistance].get())
+                    __builtin_prefetch(&ahead->_fullDuration);
+            fullDuration = items[slot]->_fullDuration;
+        }
+        if (!(elapsed < fullDuration))
             return false;
         // As the move finds the loop: the step left the loop of the last move, so by the division.
-        const float loopDuration = tween->_loopDuration;
+        const float loopDuration = hot.loopDuration;
         const double time = elapsed;
         const int loopIndex = static_cast<int>(std::min(std::floor(time / loopDuration), 2147483646.0));
         if (loopIndex >= Tween::MaxLoopsCheckedByBounds)
@@ -302,28 +322,17 @@ struct TweenManager::TweenList
         const float start = loopDuration * static_cast<float>(loopIndex);
         if (!(elapsed >= from) || !(elapsed >= start))
             return false;
-        // Tweens made together cross together: the one some slots on is asked for, for its own crossing.
-        if (slot + CrossingPrefetchDistance < items.size())
-            if (const Tween* ahead = items[slot + CrossingPrefetchDistance].get())
-            {
-                __builtin_prefetch(&ahead->_loopDuration);
-                __builtin_prefetch(&ahead->_elapsed);
-            }
-        // The plain frame's loop fields are not read while the frame is held.
-        HeldFloat& hot = held[slot];
+        // The tween learns its loop and elapsed time from here; the plain frame's loop fields are not read while
+        // the frame is held.
         hot.inverseOrLoopStart = start;
-        hot.bound = std::min(tween->_fullDuration, FloatAtLeast(duration * (loopIndex + 1)));
-        hot.mirrored = tween->_loopType == LoopType::Yoyo && loopIndex % 2 == 1;
+        hot.bound = std::min(fullDuration, FloatAtLeast(duration * (loopIndex + 1)));
+        const bool yoyo = hot.nextLoop == NextLoop::EndlessYoyo ||
+                          (hot.nextLoop == NextLoop::OfTheTween && items[slot]->_loopType == LoopType::Yoyo);
+        hot.mirrored = yoyo && loopIndex % 2 == 1;
         hot.elapsed = elapsed;
-        tween->_elapsed = elapsed;
-        tween->_loopIndex = loopIndex;
-        tween->_completedLoops = loopIndex;
-        walkedSlot = slot;
+        hot.loopIndex = loopIndex;
         FloatFrame::WriteBetween(hot.setter, hot.startValue, hot.endValue,
                                  frames[slot].EasedWithin(hot.FractionAt(elapsed)));
-        walkedSlot = SIZE_MAX;
-        if (returnAfterCall != nullptr)
-            GiveBackAfterCall();
         return true;
     }
 
@@ -346,6 +355,8 @@ struct TweenManager::TweenList
         if (heldSteps[slot] != 0)
         {
             tween._elapsed = held[slot].elapsed;
+            tween._loopIndex = held[slot].loopIndex;
+            tween._completedLoops = held[slot].loopIndex;
             ReturnSetter(slot, static_cast<FloatTweener&>(tween));
         }
         else if (frame.render != nullptr)
@@ -396,8 +407,6 @@ void TweenManager::Compact(TweenList& list, bool always)
     // A kill between walks compacts only once half the list is gone, so killing one by one stays cheap.
     if (!always && static_cast<size_t>(list.dropped) * 2 < list.items.size())
         return;
-    // Every slot has its held frame here (no walk of the list is under way), so that they move with the rest.
-    list.SizeHeld();
     size_t kept = 0;
     list.sequences = 0;
     for (size_t i = 0; i < list.items.size(); ++i)
@@ -435,7 +444,8 @@ void TweenManager::Compact(TweenList& list, bool always)
     list.frames.resize(kept);
     list.loops.resize(kept);
     list.heldSteps.resize(kept);
-    list.held.resize(kept);
+    if (list.held.size() > kept)
+        list.held.resize(kept);
     list.dropped = 0;
 }
 
@@ -467,7 +477,8 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
     if (list.walking)
         return; // an update of the same timing from inside a callback
     // No setter of this list runs now: the slots made since its last walk get their held frames.
-    list.SizeHeld();
+    if (list.hadFloatTween)
+        list.SizeHeld();
     list.walking = true;
     ++state.busy;
     const int listIndex = static_cast<int>(timing);
@@ -498,11 +509,7 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
                     const float fraction = hot.FractionAt(elapsed);
                     const float eased = PowerEases::Evaluate(
                         hot.powerEase, fraction, [&frame](float t) { return frame.values.EasedAtFraction(t); });
-                    list.walkedSlot = i;
                     FloatFrame::WriteBetween(hot.setter, hot.startValue, hot.endValue, eased);
-                    list.walkedSlot = SIZE_MAX;
-                    if (list.returnAfterCall != nullptr) [[unlikely]]
-                        list.GiveBackAfterCall();
                     return;
                 }
                 // Past its loop's end: most often the next loop, entered here.
@@ -583,11 +590,7 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
         }
         catch (...)
         {
-            // A setter or getter that throws would throw every frame: the tween is dropped. A held one's call is
-            // over.
-            list.walkedSlot = SIZE_MAX;
-            if (list.returnAfterCall != nullptr)
-                list.GiveBackAfterCall();
+            // A setter or getter that throws would throw every frame: the tween is dropped.
             Detail::LogCurrentException();
             if (tween == nullptr)
                 tween = list.TweenOfSlot(i);
@@ -634,6 +637,9 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
     }
     for (; i < count; ++i)
         walkSlot(i);
+    for (const auto& [slot, tween] : list.returnAfterWalk)
+        list.GiveBack(slot, static_cast<FloatTweener&>(*tween));
+    list.returnAfterWalk.clear();
     --state.busy;
     list.walking = false;
     list.movedAway.clear();
@@ -758,8 +764,7 @@ void TweenManager::Add(const Ptr<Tween>& tween)
     list.frames.emplace_back();
     list.loops.emplace_back();
     list.heldSteps.push_back(0);
-    if (!list.walking)
-        list.SizeHeld();
+    list.hadFloatTween |= FloatFrame::IsFloatTween(*tween);
     if (tween->_isSequence)
         ++list.sequences;
     Reindex(*tween);
@@ -807,6 +812,17 @@ void TweenManager::SettingsChanged(Tween& tween)
 {
     if (tween._list >= 0)
         State().lists[tween._list].DropPlainFrame(tween);
+}
+
+int TweenManager::LoopIndexOf(const Tween& tween, int otherwise)
+{
+    if (tween._list >= 0)
+    {
+        const TweenList& list = State().lists[tween._list];
+        if (list.heldSteps[tween._slot] != 0)
+            return list.held[tween._slot].loopIndex;
+    }
+    return otherwise;
 }
 
 float TweenManager::ElapsedOf(const Tween& tween)
@@ -870,8 +886,7 @@ void TweenManager::MoveToTiming(Tween& tween, UpdateTiming timing)
     to.frames.emplace_back();
     to.loops.emplace_back();
     to.heldSteps.push_back(0);
-    if (!to.walking)
-        to.SizeHeld();
+    to.hadFloatTween |= FloatFrame::IsFloatTween(tween);
     if (tween._isSequence)
         ++to.sequences;
 }

@@ -234,3 +234,50 @@ TEST_F(TweenTest, AFloatTweenThatRanAloneStaysWithItsSetterWhenASequenceRefusesI
     EXPECT_EQ(nestedWrites.back().call, static_cast<int>(nestedWrites.size()));
     EXPECT_NEAR(nestedWrites.back().value, 0.3f, 1e-6f);
 }
+
+TEST_F(TweenTest, ATweenLeavingTheWalksHeldFrameKeepsTheLoopsItPlayedThere)
+{
+    // Loops of 0.25 s crossed inside the walk's held frame; the frame goes (pause, time scale, goto) after 1.15 s:
+    // the tween tells the loops and the time it reached there, and plays on from them as its twin moved the full
+    // way every frame does.
+    struct Case
+    {
+        const char* name;
+        std::function<void(FloatTweener&)> leave;
+    };
+    const Case cases[] = {
+        {"pause", [](FloatTweener& t) { t.Pause(); }},
+        {"time scale", [](FloatTweener& t) { t.SetTimeScale(1.0f); }},
+        {"goto where it is", [](FloatTweener& t) { t.Goto(t.Elapsed(), true); }},
+    };
+    for (const Case& c : cases)
+        for (const int loops : {-1, 7})
+            for (const LoopType type : {LoopType::Yoyo, LoopType::Restart})
+            {
+                SCOPED_TRACE(testing::Message() << c.name << " loops " << loops << " type " << static_cast<int>(type));
+                float values[2] = {};
+                Ptr<FloatTweener> tweens[2];
+                for (int k = 0; k < 2; ++k)
+                {
+                    tweens[k] = Tweens::To([] { return 0.0f; }, [&values, k](float v) { values[k] = v; }, 4.0f, 0.25f);
+                    tweens[k]->SetEase(Ease::OutQuad).SetLoops(loops, type);
+                }
+                for (int frame = 0; frame < 20; ++frame)
+                {
+                    if (frame == 11)
+                        for (const auto& tween : tweens)
+                            c.leave(*tween);
+                    if (frame == 13)
+                        for (const auto& tween : tweens)
+                            tween->Play();
+                    tweens[1]->SetTimeScale(1.0f); // its frame is dropped: moved the full way
+                    Step(1);
+                    ASSERT_EQ(values[0], values[1]) << "frame " << frame;
+                    ASSERT_EQ(tweens[0]->CompletedLoops(), tweens[1]->CompletedLoops()) << "frame " << frame;
+                    ASSERT_EQ(tweens[0]->Elapsed(false), tweens[1]->Elapsed(false)) << "frame " << frame;
+                    ASSERT_EQ(tweens[0]->Elapsed(), tweens[1]->Elapsed()) << "frame " << frame;
+                }
+                EXPECT_GE(tweens[0]->CompletedLoops(), 7);
+                TweenManager::KillAll();
+            }
+}
