@@ -53,10 +53,6 @@ struct TweenManager::TweenList
         // One loop of several, its bounds in `loops`; a yoyo loop played backwards is `mirrored`.
         bool looping = false;
         bool mirrored = false;
-        // For a rendered tween (a root sequence, most often) without target in an incomplete loop of several,
-        // from a time inside its bounds and not before its start: 1 + the index of its step in the walk's
-        // (scaled, unscaled), its checks made here too; 0 for any other.
-        uint8_t unitRenderStep = 0;
         // The ease's number when `PowerEases` covers it, evaluated inline; 0: through `values.ease`.
         uint8_t powerEase = 0;
 
@@ -149,9 +145,25 @@ struct TweenManager::TweenList
     // One per slot of `items`.
     std::vector<PlainFrame> frames;
     std::vector<LoopBounds> loops;
-    // 1 + the index of the step (scaled, unscaled) of the slot's tween in the walk's, when its frame is in `held`;
-    // 0 for any other. The walk reads this first, and nothing of `held` for other slots.
-    std::vector<uint8_t> heldSteps;
+    // How the walk moves the slot's tween, read first: by its frame in `held` (nothing of `held` is read for the
+    // other slots); as a rendered tween (a root sequence, most often) without target in an incomplete loop of
+    // several, from a time inside its bounds and not before its start, all its checks made when the frame was
+    // stored; or neither. Either kind names its step in the walk's (scaled, unscaled).
+    enum StepKind : uint8_t
+    {
+        Other = 0,
+        HeldScaled = 1,
+        HeldUnscaled = 2,
+        RenderedScaled = 0x81,
+        RenderedUnscaled = 0x82,
+    };
+    static constexpr uint8_t RenderedStepMask = 0x7f;
+    // One test of the sign.
+    static bool IsHeld(uint8_t kind) { return static_cast<int8_t>(kind) > 0; }
+    std::vector<uint8_t> stepKinds;
+    // How many plain frames call a setter through their tween (not held): at least as many, exact after a
+    // compaction. Only the walk's read-ahead uses it.
+    size_t coldSetters = 0;
     // One per slot, grown when a walk starts (during one, a setter it holds may be running, and stays where it is),
     // and only once the list had a float tween: slots added since have none until the next walk.
     std::vector<HeldFloat> held;
@@ -214,7 +226,10 @@ struct TweenManager::TweenList
             HoldFloat(slot, static_cast<FloatTweener&>(tween));
         else if (frame.setter == nullptr && frame.unitTimeScale && !frame.hasTarget && frame.looping &&
                  !tween._complete && loops[slot].Holds(frame.elapsed))
-            frame.unitRenderStep = frame.ignoreTimeScale ? 2 : 1;
+            stepKinds[slot] = frame.ignoreTimeScale ? RenderedUnscaled : RenderedScaled;
+        // A setter called through the tween (a held frame's has none here): the walk asks ahead for it.
+        if (frame.setter != nullptr)
+            ++coldSetters;
     }
 
     // Takes over the setter of the float tween in slot `slot`, whose plain frame was just stored, and makes its
@@ -244,7 +259,7 @@ struct TweenManager::TweenList
                        : tween._loops >= 0                      ? NextLoop::OfTheTween
                        : tween._loopType == LoopType::Yoyo      ? NextLoop::EndlessYoyo
                                                                 : NextLoop::EndlessRestart;
-        heldSteps[slot] = frame.ignoreTimeScale ? 2 : 1;
+        stepKinds[slot] = frame.ignoreTimeScale ? HeldUnscaled : HeldScaled;
         // The plain frame stays, for its ease and for the full path to see, but it calls no setter.
         frame.setter = nullptr;
     }
@@ -253,7 +268,7 @@ struct TweenManager::TweenList
     // meanwhile (its relay gone), and then what it held goes.
     void ReturnSetter(size_t slot, FloatTweener& tween)
     {
-        heldSteps[slot] = 0;
+        stepKinds[slot] = Other;
         if (walking)
             returnAfterWalk.emplace_back(slot, &tween);
         else
@@ -271,7 +286,7 @@ struct TweenManager::TweenList
     void RepointHeld(size_t from)
     {
         for (size_t slot = from; slot < held.size(); ++slot)
-            if (heldSteps[slot] != 0)
+            if (IsHeld(stepKinds[slot]))
                 static_cast<FloatTweener&>(*items[slot])._setter = FloatSetterRelay{&held[slot].setter};
     }
 
@@ -352,7 +367,7 @@ struct TweenManager::TweenList
     {
         const size_t slot = tween._slot;
         PlainFrame& frame = frames[slot];
-        if (heldSteps[slot] != 0)
+        if (IsHeld(stepKinds[slot]))
         {
             tween._elapsed = held[slot].elapsed;
             tween._loopIndex = held[slot].loopIndex;
@@ -362,6 +377,7 @@ struct TweenManager::TweenList
         else if (frame.render != nullptr)
             tween._elapsed = frame.elapsed;
         frame = {};
+        stepKinds[slot] = Other;
     }
 
     // The least float not below `value`: a float compares to it as to `value`.
@@ -409,6 +425,7 @@ void TweenManager::Compact(TweenList& list, bool always)
         return;
     size_t kept = 0;
     list.sequences = 0;
+    list.coldSetters = 0;
     for (size_t i = 0; i < list.items.size(); ++i)
     {
         Ptr<Tween>& tween = list.items[i];
@@ -426,24 +443,26 @@ void TweenManager::Compact(TweenList& list, bool always)
             list.items[kept]->_slot = static_cast<uint32_t>(kept);
             list.frames[kept] = list.frames[i];
             list.loops[kept] = list.loops[i];
-            list.heldSteps[kept] = list.heldSteps[i];
-            if (list.heldSteps[i] != 0)
+            list.stepKinds[kept] = list.stepKinds[i];
+            if (TweenList::IsHeld(list.stepKinds[i]))
             {
                 // The slot left is empty: a killed or moved tween's frame went, its setter given back.
                 TweenList::HeldFloat& to = list.held[kept];
                 to = std::move(list.held[i]);
-                list.heldSteps[i] = 0;
+                list.stepKinds[i] = TweenList::Other;
                 static_cast<FloatTweener&>(*list.items[kept])._setter = FloatSetterRelay{&to.setter};
             }
         }
         if (list.items[kept]->_isSequence)
             ++list.sequences;
+        if (list.frames[kept].setter != nullptr)
+            ++list.coldSetters;
         ++kept;
     }
     list.items.resize(kept);
     list.frames.resize(kept);
     list.loops.resize(kept);
-    list.heldSteps.resize(kept);
+    list.stepKinds.resize(kept);
     if (list.held.size() > kept)
         list.held.resize(kept);
     list.dropped = 0;
@@ -496,12 +515,13 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
         Tween* tween = nullptr;
         try
         {
-            if (const uint8_t step = list.heldSteps[i]; step != 0)
+            const uint8_t kind = list.stepKinds[i];
+            if (TweenList::IsHeld(kind))
             {
                 // The common float tween, all its frame checks made when the frame was stored: only its held
                 // frame is read (the plain one only for an ease `PowerEases` does not cover).
                 TweenList::HeldFloat& hot = held[i];
-                const float elapsed = hot.elapsed + frameSteps[step];
+                const float elapsed = hot.elapsed + frameSteps[kind];
                 if (elapsed < hot.bound) [[likely]]
                 {
                     hot.elapsed = elapsed;
@@ -513,13 +533,13 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
                     return;
                 }
                 // Past its loop's end: most often the next loop, entered here.
-                if (frame.looping && list.EnterNextLoop(i, elapsed))
+                if (hot.looping && list.EnterNextLoop(i, elapsed))
                     return;
             }
-            else if (frame.unitRenderStep != 0)
+            else if (kind != TweenList::Other)
             {
                 // As the looping frame below, its checks made when the frame was stored.
-                const float elapsed = frame.elapsed + frameSteps[frame.unitRenderStep];
+                const float elapsed = frame.elapsed + frameSteps[kind & TweenList::RenderedStepMask];
                 if (elapsed < frame.values.fullDuration)
                 {
                     // The frame keeps the elapsed time, as the common float tween's does (asked for, it is
@@ -598,9 +618,11 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
                 tween->KillInternal();
         }
     };
-    // The tweens of a long list lie anywhere in memory: the setter a plain frame calls (which holds what it writes
-    // to) is asked for some slots ahead, so that the walk does not wait for it.
-    const size_t prefetchUntil = count >= MinSlotsPrefetched ? count - PrefetchDistance : 0;
+    // The tweens of a long list lie anywhere in memory: the setter a plain frame calls through its tween (which
+    // holds what it writes to) is asked for some slots ahead, so that the walk does not wait for it. A list of
+    // held frames only (their setters with them) asks for nothing.
+    const size_t prefetchUntil =
+        count >= MinSlotsPrefetched && (list.sequences != 0 || list.coldSetters != 0) ? count - PrefetchDistance : 0;
     size_t i = 0;
     if (list.sequences == 0)
     {
@@ -609,7 +631,7 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
         for (; i < prefetchUntil; ++i)
         {
             // A held frame has its setter with it.
-            if (list.heldSteps[i + PrefetchDistance] == 0)
+            if (!TweenList::IsHeld(list.stepKinds[i + PrefetchDistance]))
             {
                 const auto setter = reinterpret_cast<std::uintptr_t>(list.frames[i + PrefetchDistance].setter);
                 __builtin_prefetch(reinterpret_cast<const void*>(setter));
@@ -763,7 +785,7 @@ void TweenManager::Add(const Ptr<Tween>& tween)
     list.items.push_back(tween);
     list.frames.emplace_back();
     list.loops.emplace_back();
-    list.heldSteps.push_back(0);
+    list.stepKinds.push_back(TweenList::Other);
     list.hadFloatTween |= FloatFrame::IsFloatTween(*tween);
     if (tween->_isSequence)
         ++list.sequences;
@@ -819,7 +841,7 @@ int TweenManager::LoopIndexOf(const Tween& tween, int otherwise)
     if (tween._list >= 0)
     {
         const TweenList& list = State().lists[tween._list];
-        if (list.heldSteps[tween._slot] != 0)
+        if (TweenList::IsHeld(list.stepKinds[tween._slot]))
             return list.held[tween._slot].loopIndex;
     }
     return otherwise;
@@ -830,7 +852,7 @@ float TweenManager::ElapsedOf(const Tween& tween)
     if (tween._list >= 0)
     {
         const TweenList& list = State().lists[tween._list];
-        if (list.heldSteps[tween._slot] != 0)
+        if (TweenList::IsHeld(list.stepKinds[tween._slot]))
             return list.held[tween._slot].elapsed;
         const TweenList::PlainFrame& frame = list.frames[tween._slot];
         if (frame.render != nullptr)
@@ -885,7 +907,7 @@ void TweenManager::MoveToTiming(Tween& tween, UpdateTiming timing)
     to.items.push_back(std::move(held));
     to.frames.emplace_back();
     to.loops.emplace_back();
-    to.heldSteps.push_back(0);
+    to.stepKinds.push_back(TweenList::Other);
     to.hadFloatTween |= FloatFrame::IsFloatTween(tween);
     if (tween._isSequence)
         ++to.sequences;
