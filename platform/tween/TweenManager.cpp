@@ -165,9 +165,10 @@ struct TweenManager::TweenList
     // compaction. Only the walk's read-ahead uses it.
     size_t coldSetters = 0;
     // One per slot, grown when a walk starts (during one, a setter it holds may be running, and stays where it is),
-    // and only once the list had a float tween: slots added since have none until the next walk.
+    // and only while the list has float tweens: slots added since have none until the next walk.
     std::vector<HeldFloat> held;
-    bool hadFloatTween = false;
+    // The float tweens in the list, killed ones not counted.
+    size_t floatTweens = 0;
     // The held frames that went during the walk, by slot: their setters go back once it is over, since one may
     // be running (until then the tweens' own writes reach them through the relays, so that the one object runs
     // on).
@@ -496,7 +497,7 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
     if (list.walking)
         return; // an update of the same timing from inside a callback
     // No setter of this list runs now: the slots made since its last walk get their held frames.
-    if (list.hadFloatTween)
+    if (list.floatTweens != 0)
         list.SizeHeld();
     list.walking = true;
     ++state.busy;
@@ -786,7 +787,7 @@ void TweenManager::Add(const Ptr<Tween>& tween)
     list.frames.emplace_back();
     list.loops.emplace_back();
     list.stepKinds.push_back(TweenList::Other);
-    list.hadFloatTween |= FloatFrame::IsFloatTween(*tween);
+    list.floatTweens += FloatFrame::IsFloatTween(*tween) ? 1 : 0;
     if (tween->_isSequence)
         ++list.sequences;
     Reindex(*tween);
@@ -827,6 +828,7 @@ void TweenManager::Forget(Tween& tween)
         return;
     TweenList& list = State().lists[tween._list];
     ++list.dropped;
+    list.floatTweens -= FloatFrame::IsFloatTween(tween) ? 1 : 0;
     list.DropPlainFrame(tween);
 }
 
@@ -901,6 +903,7 @@ void TweenManager::MoveToTiming(Tween& tween, UpdateTiming timing)
     if (from.walking)
         from.movedAway.emplace_back(tween._slot, &tween);
     ++from.dropped;
+    from.floatTweens -= FloatFrame::IsFloatTween(tween) ? 1 : 0;
     TweenList& to = state.lists[static_cast<int>(timing)];
     tween._list = static_cast<int>(timing);
     tween._slot = static_cast<uint32_t>(to.items.size());
@@ -908,7 +911,7 @@ void TweenManager::MoveToTiming(Tween& tween, UpdateTiming timing)
     to.frames.emplace_back();
     to.loops.emplace_back();
     to.stepKinds.push_back(TweenList::Other);
-    to.hadFloatTween |= FloatFrame::IsFloatTween(tween);
+    to.floatTweens += FloatFrame::IsFloatTween(tween) ? 1 : 0;
     if (tween._isSequence)
         ++to.sequences;
 }
