@@ -427,6 +427,7 @@ void TweenManager::Compact(TweenList& list, bool always)
     size_t kept = 0;
     list.sequences = 0;
     list.coldSetters = 0;
+    bool anyHeld = false;
     for (size_t i = 0; i < list.items.size(); ++i)
     {
         Ptr<Tween>& tween = list.items[i];
@@ -458,13 +459,17 @@ void TweenManager::Compact(TweenList& list, bool always)
             ++list.sequences;
         if (list.frames[kept].setter != nullptr)
             ++list.coldSetters;
+        anyHeld |= TweenList::IsHeld(list.stepKinds[kept]);
         ++kept;
     }
     list.items.resize(kept);
     list.frames.resize(kept);
     list.loops.resize(kept);
     list.stepKinds.resize(kept);
-    if (list.held.size() > kept)
+    // A list left without float tweens lets their held frames' memory go.
+    if (list.floatTweens == 0 && !anyHeld)
+        std::vector<TweenList::HeldFloat>().swap(list.held);
+    else if (list.held.size() > kept)
         list.held.resize(kept);
     list.dropped = 0;
 }
