@@ -222,7 +222,14 @@ float Tween::Elapsed(bool includeLoops) const
         return 0.0f;
     if (_complete)
         return loopDuration;
-    return elapsed - loopDuration * static_cast<float>(_loopIndex);
+    const int loopIndex = _list >= 0 ? TweenManager::LoopIndexOf(*this, _loopIndex) : _loopIndex;
+    return elapsed - loopDuration * static_cast<float>(loopIndex);
+}
+
+int Tween::CompletedLoops() const
+{
+    // The manager's walk may hold it, as the elapsed time.
+    return _list >= 0 ? TweenManager::LoopIndexOf(*this, _completedLoops) : _completedLoops;
 }
 
 void Tween::Pause()

@@ -118,7 +118,7 @@ public:
     /// Time played after the delay: within the current loop, or over all loops with `includeLoops`.
     float Elapsed(bool includeLoops = true) const;
     /// Loops played to their end.
-    int CompletedLoops() const { return _completedLoops; }
+    int CompletedLoops() const;
 
     /// False once killed (completion kills a tween that is not inside a sequence).
     bool IsActive() const { return _active; }

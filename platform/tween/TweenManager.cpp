@@ -53,12 +53,6 @@ struct TweenManager::TweenList
         // One loop of several, its bounds in `loops`; a yoyo loop played backwards is `mirrored`.
         bool looping = false;
         bool mirrored = false;
-        // A float tween with a setter, of time scale 1, without target, in its only loop or an incomplete one of
-        // several: 1 + the index of its step in the walk's (scaled, unscaled); 0 for any other.
-        uint8_t unitFloatStep = 0;
-        // The same for a rendered tween (a root sequence, most often) without target in an incomplete loop of
-        // several, from a time inside its bounds and not before its start: its checks made here too.
-        uint8_t unitRenderStep = 0;
         // The ease's number when `PowerEases` covers it, evaluated inline; 0: through `values.ease`.
         uint8_t powerEase = 0;
 
@@ -103,10 +97,82 @@ struct TweenManager::TweenList
         }
     };
 
+    // The frame of the common float tween (a setter, time scale 1, no target, in its only loop or an incomplete
+    // one of several), everything it reads in one line: the list holds the tween's setter object meanwhile (moved,
+    // never copied, so a stateful setter behaves the same), and the tween's own writes reach it through a
+    // `FloatSetterRelay`, repointed whenever the frame moves. The frame is not read through the tween at all.
+    struct alignas(64) HeldFloat
+    {
+        std::function<void(float)> setter;
+        float startValue = 0.0f;
+        float endValue = 0.0f;
+        // The frames stay plain up to (not including) this elapsed time.
+        float bound = 0.0f;
+        // The tween's elapsed time, given to it when asked for and when the frame goes.
+        float elapsed = 0.0f;
+        // In the only loop: the inverse of its length; in one of several, the loop's start and length.
+        float inverseOrLoopStart = 0.0f;
+        float loopDuration = 0.0f;
+        uint8_t powerEase = 0;
+        bool looping = false;
+        bool mirrored = false;
+        // How a step past the loop's end finds the next loop: endless restart and yoyo loops from here alone.
+        enum class NextLoop : uint8_t
+        {
+            OfTheTween,
+            EndlessRestart,
+            EndlessYoyo,
+            FullWay,
+        } nextLoop = NextLoop::OfTheTween;
+        // The tween's loop index (and count of completed loops), given to it when asked for and when the frame
+        // goes.
+        int loopIndex = 0;
+
+        // The time fraction at the elapsed time `time`, as the tween's own move finds it (from 0 to 1, not -0): in the
+        // only loop, a time from 0 to below its length by an inverse that is finite and rounded to nearest does not
+        // round above 1; in one of several, from a start inside its bounds on, so that no lower clamp is needed.
+        [[gnu::always_inline]] float FractionAt(float time) const
+        {
+            if (!looping)
+                return time * inverseOrLoopStart;
+            const float fraction = std::min(time - inverseOrLoopStart, loopDuration) / loopDuration;
+            return mirrored ? 1.0f - fraction : fraction;
+        }
+    };
+    static_assert(sizeof(HeldFloat) == 64, "a held float frame fills one cache line");
+
     std::vector<Ptr<Tween>> items;
     // One per slot of `items`.
     std::vector<PlainFrame> frames;
     std::vector<LoopBounds> loops;
+    // How the walk moves the slot's tween, read first: by its frame in `held` (nothing of `held` is read for the
+    // other slots); as a rendered tween (a root sequence, most often) without target in an incomplete loop of
+    // several, from a time inside its bounds and not before its start, all its checks made when the frame was
+    // stored; or neither. Either kind names its step in the walk's (scaled, unscaled).
+    enum StepKind : uint8_t
+    {
+        Other = 0,
+        HeldScaled = 1,
+        HeldUnscaled = 2,
+        RenderedScaled = 0x81,
+        RenderedUnscaled = 0x82,
+    };
+    static constexpr uint8_t RenderedStepMask = 0x7f;
+    // One test of the sign.
+    static bool IsHeld(uint8_t kind) { return static_cast<int8_t>(kind) > 0; }
+    std::vector<uint8_t> stepKinds;
+    // How many plain frames call a setter through their tween (not held): at least as many, exact after a
+    // compaction. Only the walk's read-ahead uses it.
+    size_t coldSetters = 0;
+    // One per slot, grown when a walk starts (during one, a setter it holds may be running, and stays where it is),
+    // and only while the list has float tweens: slots added since have none until the next walk.
+    std::vector<HeldFloat> held;
+    // The float tweens in the list, killed ones not counted.
+    size_t floatTweens = 0;
+    // The held frames that went during the walk, by slot: their setters go back once it is over, since one may
+    // be running (until then the tweens' own writes reach them through the relays, so that the one object runs
+    // on).
+    std::vector<std::pair<size_t, Tween*>> returnAfterWalk;
     // How many slots hold a sequence: exact after a compaction, at least as many in between (sequences moved or
     // placed in other sequences leave it until then). Only the walk's read-ahead uses it.
     size_t sequences = 0;
@@ -117,7 +183,7 @@ struct TweenManager::TweenList
 
     // Writes the frame settings of the tween in slot `slot`. A tween on the full path only clears `render`, which
     // the walk reads before anything else of the frame.
-    void StorePlainFrame(size_t slot, const Tween& tween)
+    void StorePlainFrame(size_t slot, Tween& tween)
     {
         PlainFrame& frame = frames[slot];
         if (!tween.RunsPlain())
@@ -155,13 +221,85 @@ struct TweenManager::TweenList
         // A loop of several qualifies once its move left it incomplete, as every move within it leaves it, and
         // with its elapsed time inside the loop's bounds and not before its start: the steps never go back, so the
         // walk checks only the end. The only loop qualifies unless it is too short for a finite inverse.
-        if (frame.setter != nullptr && frame.unitTimeScale && !frame.hasTarget &&
+        if (frame.setter != nullptr && frame.unitTimeScale && !frame.hasTarget && slot < held.size() &&
             (frame.looping ? !tween._complete && loops[slot].Holds(frame.elapsed)
                            : std::isfinite(frame.values.inverseLoopDuration)))
-            frame.unitFloatStep = frame.ignoreTimeScale ? 2 : 1;
+            HoldFloat(slot, static_cast<FloatTweener&>(tween));
         else if (frame.setter == nullptr && frame.unitTimeScale && !frame.hasTarget && frame.looping &&
                  !tween._complete && loops[slot].Holds(frame.elapsed))
-            frame.unitRenderStep = frame.ignoreTimeScale ? 2 : 1;
+            stepKinds[slot] = frame.ignoreTimeScale ? RenderedUnscaled : RenderedScaled;
+        // A setter called through the tween (a held frame's has none here): the walk asks ahead for it.
+        if (frame.setter != nullptr)
+            ++coldSetters;
+    }
+
+    // Takes over the setter of the float tween in slot `slot`, whose plain frame was just stored, and makes its
+    // held frame from that.
+    void HoldFloat(size_t slot, FloatTweener& tween)
+    {
+        // A setter whose frame went during a walk stays where that walk keeps it until the walk is over: the
+        // frame is plain without holding it.
+        if (tween._setter.target<FloatSetterRelay>() != nullptr)
+            return;
+        PlainFrame& frame = frames[slot];
+        HeldFloat& hot = held[slot];
+        hot.setter = std::move(tween._setter);
+        tween._setter = FloatSetterRelay{&hot.setter};
+        hot.startValue = frame.values.startValue;
+        hot.endValue = frame.values.endValue;
+        hot.bound = frame.values.fullDuration;
+        hot.elapsed = frame.elapsed;
+        hot.powerEase = frame.powerEase;
+        hot.looping = frame.looping;
+        hot.mirrored = frame.mirrored;
+        hot.inverseOrLoopStart = frame.looping ? loops[slot].start : frame.values.inverseLoopDuration;
+        hot.loopDuration = loops[slot].duration;
+        hot.loopIndex = tween._loopIndex;
+        using NextLoop = HeldFloat::NextLoop;
+        hot.nextLoop = tween._loopType == LoopType::Incremental ? NextLoop::FullWay
+                       : tween._loops >= 0                      ? NextLoop::OfTheTween
+                       : tween._loopType == LoopType::Yoyo      ? NextLoop::EndlessYoyo
+                                                                : NextLoop::EndlessRestart;
+        stepKinds[slot] = frame.ignoreTimeScale ? HeldUnscaled : HeldScaled;
+        // The plain frame stays, for its ease and for the full path to see, but it calls no setter.
+        frame.setter = nullptr;
+    }
+
+    // The held float frame of slot `slot` goes: its setter back to the tween, unless the tween was released
+    // meanwhile (its relay gone), and then what it held goes.
+    void ReturnSetter(size_t slot, FloatTweener& tween)
+    {
+        stepKinds[slot] = Other;
+        if (walking)
+            returnAfterWalk.emplace_back(slot, &tween);
+        else
+            GiveBack(slot, tween);
+    }
+    void GiveBack(size_t slot, FloatTweener& tween)
+    {
+        HeldFloat& hot = held[slot];
+        if (tween._setter)
+            tween._setter = std::move(hot.setter);
+        hot.setter = nullptr;
+    }
+
+    // Tells the tweens whose setters `held` keeps from slot `from` on where they are now.
+    void RepointHeld(size_t from)
+    {
+        for (size_t slot = from; slot < held.size(); ++slot)
+            if (IsHeld(stepKinds[slot]))
+                static_cast<FloatTweener&>(*items[slot])._setter = FloatSetterRelay{&held[slot].setter};
+    }
+
+    // Gives every slot its held frame, telling the tweens held where their setters are if that moved them.
+    void SizeHeld()
+    {
+        if (held.size() == items.size())
+            return;
+        const HeldFloat* before = held.data();
+        held.resize(items.size());
+        if (held.data() != before)
+            RepointHeld(0);
     }
 
     // The next loop of the looping float tween in slot `slot`, whose step to `elapsed` left the loop of its frame:
@@ -170,11 +308,25 @@ struct TweenManager::TweenList
     // last, after everything of the tween and the frame is in place. False, with nothing changed: the full path.
     [[gnu::noinline]] bool EnterNextLoop(size_t slot, float elapsed)
     {
-        Tween* tween = items[slot].get();
-        if (tween == nullptr || tween->_loopType == LoopType::Incremental || !(elapsed < tween->_fullDuration))
+        HeldFloat& hot = held[slot];
+        // Endless loops need nothing of the tween (a crossing frame of many tweens made together meets every one
+        // of them); a finite number asks it for its end.
+        using NextLoop = HeldFloat::NextLoop;
+        float fullDuration = std::numeric_limits<float>::infinity();
+        if (hot.nextLoop == NextLoop::FullWay)
+            return false;
+        if (hot.nextLoop == NextLoop::OfTheTween)
+        {
+            // Tweens made together cross together: the one some slots on is asked for, for its own crossing.
+            if (slot + CrossingPrefetchDistance < items.size())
+                if (const Tween* ahead = items[slot + CrossingPrefetchDistance].get())
+                    __builtin_prefetch(&ahead->_fullDuration);
+            fullDuration = items[slot]->_fullDuration;
+        }
+        if (!(elapsed < fullDuration))
             return false;
         // As the move finds the loop: the step left the loop of the last move, so by the division.
-        const float loopDuration = tween->_loopDuration;
+        const float loopDuration = hot.loopDuration;
         const double time = elapsed;
         const int loopIndex = static_cast<int>(std::min(std::floor(time / loopDuration), 2147483646.0));
         if (loopIndex >= Tween::MaxLoopsCheckedByBounds)
@@ -186,24 +338,17 @@ struct TweenManager::TweenList
         const float start = loopDuration * static_cast<float>(loopIndex);
         if (!(elapsed >= from) || !(elapsed >= start))
             return false;
-        // Tweens made together cross together: the one some slots on is asked for, for its own crossing.
-        if (slot + CrossingPrefetchDistance < items.size())
-            if (const Tween* ahead = items[slot + CrossingPrefetchDistance].get())
-            {
-                __builtin_prefetch(&ahead->_loopDuration);
-                __builtin_prefetch(&ahead->_elapsed);
-            }
-        PlainFrame& frame = frames[slot];
-        LoopBounds& bounds = loops[slot];
-        bounds.from = from;
-        bounds.start = start;
-        frame.values.fullDuration = std::min(tween->_fullDuration, FloatAtLeast(duration * (loopIndex + 1)));
-        frame.mirrored = tween->_loopType == LoopType::Yoyo && loopIndex % 2 == 1;
-        frame.elapsed = elapsed;
-        tween->_elapsed = elapsed;
-        tween->_loopIndex = loopIndex;
-        tween->_completedLoops = loopIndex;
-        frame.values.Write(*frame.setter, bounds.EasedAt(frame, elapsed));
+        // The tween learns its loop and elapsed time from here; the plain frame's loop fields are not read while
+        // the frame is held.
+        hot.inverseOrLoopStart = start;
+        hot.bound = std::min(fullDuration, FloatAtLeast(duration * (loopIndex + 1)));
+        const bool yoyo = hot.nextLoop == NextLoop::EndlessYoyo ||
+                          (hot.nextLoop == NextLoop::OfTheTween && items[slot]->_loopType == LoopType::Yoyo);
+        hot.mirrored = yoyo && loopIndex % 2 == 1;
+        hot.elapsed = elapsed;
+        hot.loopIndex = loopIndex;
+        FloatFrame::WriteBetween(hot.setter, hot.startValue, hot.endValue,
+                                 frames[slot].EasedWithin(hot.FractionAt(elapsed)));
         return true;
     }
 
@@ -221,10 +366,19 @@ struct TweenManager::TweenList
     // The tween's frame goes back to the full path, which reads the elapsed time the frame kept.
     void DropPlainFrame(Tween& tween)
     {
-        PlainFrame& frame = frames[tween._slot];
-        if (frame.render != nullptr)
+        const size_t slot = tween._slot;
+        PlainFrame& frame = frames[slot];
+        if (IsHeld(stepKinds[slot]))
+        {
+            tween._elapsed = held[slot].elapsed;
+            tween._loopIndex = held[slot].loopIndex;
+            tween._completedLoops = held[slot].loopIndex;
+            ReturnSetter(slot, static_cast<FloatTweener&>(tween));
+        }
+        else if (frame.render != nullptr)
             tween._elapsed = frame.elapsed;
         frame = {};
+        stepKinds[slot] = Other;
     }
 
     // The least float not below `value`: a float compares to it as to `value`.
@@ -272,6 +426,8 @@ void TweenManager::Compact(TweenList& list, bool always)
         return;
     size_t kept = 0;
     list.sequences = 0;
+    list.coldSetters = 0;
+    bool anyHeld = false;
     for (size_t i = 0; i < list.items.size(); ++i)
     {
         Ptr<Tween>& tween = list.items[i];
@@ -289,14 +445,32 @@ void TweenManager::Compact(TweenList& list, bool always)
             list.items[kept]->_slot = static_cast<uint32_t>(kept);
             list.frames[kept] = list.frames[i];
             list.loops[kept] = list.loops[i];
+            list.stepKinds[kept] = list.stepKinds[i];
+            if (TweenList::IsHeld(list.stepKinds[i]))
+            {
+                // The slot left is empty: a killed or moved tween's frame went, its setter given back.
+                TweenList::HeldFloat& to = list.held[kept];
+                to = std::move(list.held[i]);
+                list.stepKinds[i] = TweenList::Other;
+                static_cast<FloatTweener&>(*list.items[kept])._setter = FloatSetterRelay{&to.setter};
+            }
         }
         if (list.items[kept]->_isSequence)
             ++list.sequences;
+        if (list.frames[kept].setter != nullptr)
+            ++list.coldSetters;
+        anyHeld |= TweenList::IsHeld(list.stepKinds[kept]);
         ++kept;
     }
     list.items.resize(kept);
     list.frames.resize(kept);
     list.loops.resize(kept);
+    list.stepKinds.resize(kept);
+    // A list left without float tweens lets their held frames' memory go.
+    if (list.floatTweens == 0 && !anyHeld)
+        std::vector<TweenList::HeldFloat>().swap(list.held);
+    else if (list.held.size() > kept)
+        list.held.resize(kept);
     list.dropped = 0;
 }
 
@@ -327,10 +501,15 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
     TweenList& list = state.lists[static_cast<int>(timing)];
     if (list.walking)
         return; // an update of the same timing from inside a callback
+    // No setter of this list runs now: the slots made since its last walk get their held frames.
+    if (list.floatTweens != 0)
+        list.SizeHeld();
     list.walking = true;
     ++state.busy;
     const int listIndex = static_cast<int>(timing);
     const size_t count = list.items.size();
+    // Nothing grows, moves or frees the held frames until the walk is over.
+    TweenList::HeldFloat* const held = list.held.data();
     // The steps of the tweens of time scale 1, scaled and unscaled; from index 1 on, as the common float tween's
     // frame names its own.
     const float frameSteps[3] = {0.0f, Tween::FrameStep(deltaTime, 1.0f), Tween::FrameStep(unscaledDeltaTime, 1.0f)};
@@ -342,30 +521,31 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
         Tween* tween = nullptr;
         try
         {
-            if (frame.unitFloatStep != 0)
+            const uint8_t kind = list.stepKinds[i];
+            if (TweenList::IsHeld(kind))
             {
-                // The common float tween, all its frame checks made when the frame was stored; the frame keeps
-                // its elapsed time, given to the tween when asked for and when the frame goes.
-                const float elapsed = frame.elapsed + frameSteps[frame.unitFloatStep];
-                if (elapsed < frame.values.fullDuration) [[likely]]
+                // The common float tween, all its frame checks made when the frame was stored: only its held
+                // frame is read (the plain one only for an ease `PowerEases` does not cover).
+                TweenList::HeldFloat& hot = held[i];
+                const float elapsed = hot.elapsed + frameSteps[kind];
+                if (elapsed < hot.bound) [[likely]]
                 {
-                    frame.elapsed = elapsed;
-                    // One ease and one write for both kinds of frame: the walk's code stays small. Both fractions
-                    // lie from 0 to 1 (in the only loop: a time from 0 to below its length, by an inverse that is
-                    // finite and rounded to nearest, does not round above 1).
-                    const float fraction = !frame.looping ? elapsed * frame.values.inverseLoopDuration
-                                                          : list.loops[i].FractionFromStart(frame, elapsed);
-                    frame.values.Write(*frame.setter, frame.EasedWithin(fraction));
+                    hot.elapsed = elapsed;
+                    // One ease and one write for both kinds of frame: the walk's code stays small.
+                    const float fraction = hot.FractionAt(elapsed);
+                    const float eased = PowerEases::Evaluate(
+                        hot.powerEase, fraction, [&frame](float t) { return frame.values.EasedAtFraction(t); });
+                    FloatFrame::WriteBetween(hot.setter, hot.startValue, hot.endValue, eased);
                     return;
                 }
                 // Past its loop's end: most often the next loop, entered here.
-                if (frame.looping && list.EnterNextLoop(i, elapsed))
+                if (hot.looping && list.EnterNextLoop(i, elapsed))
                     return;
             }
-            else if (frame.unitRenderStep != 0)
+            else if (kind != TweenList::Other)
             {
                 // As the looping frame below, its checks made when the frame was stored.
-                const float elapsed = frame.elapsed + frameSteps[frame.unitRenderStep];
+                const float elapsed = frame.elapsed + frameSteps[kind & TweenList::RenderedStepMask];
                 if (elapsed < frame.values.fullDuration)
                 {
                     // The frame keeps the elapsed time, as the common float tween's does (asked for, it is
@@ -444,9 +624,11 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
                 tween->KillInternal();
         }
     };
-    // The tweens of a long list lie anywhere in memory: the setter a plain frame calls (which holds what it writes
-    // to) is asked for some slots ahead, so that the walk does not wait for it.
-    const size_t prefetchUntil = count >= MinSlotsPrefetched ? count - PrefetchDistance : 0;
+    // The tweens of a long list lie anywhere in memory: the setter a plain frame calls through its tween (which
+    // holds what it writes to) is asked for some slots ahead, so that the walk does not wait for it. A list of
+    // held frames only (their setters with them) asks for nothing.
+    const size_t prefetchUntil =
+        count >= MinSlotsPrefetched && (list.sequences != 0 || list.coldSetters != 0) ? count - PrefetchDistance : 0;
     size_t i = 0;
     if (list.sequences == 0)
     {
@@ -454,14 +636,19 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
         // there, which costs nothing).
         for (; i < prefetchUntil; ++i)
         {
-            const auto setter = reinterpret_cast<std::uintptr_t>(list.frames[i + PrefetchDistance].setter);
-            __builtin_prefetch(reinterpret_cast<const void*>(setter));
-            __builtin_prefetch(reinterpret_cast<const void*>(setter + sizeof(std::function<void(float)>) - 1));
+            // A held frame has its setter with it.
+            if (!TweenList::IsHeld(list.stepKinds[i + PrefetchDistance]))
+            {
+                const auto setter = reinterpret_cast<std::uintptr_t>(list.frames[i + PrefetchDistance].setter);
+                __builtin_prefetch(reinterpret_cast<const void*>(setter));
+                __builtin_prefetch(reinterpret_cast<const void*>(setter + sizeof(std::function<void(float)>) - 1));
+            }
             walkSlot(i);
         }
     }
     for (; i < prefetchUntil; ++i)
     {
+        // A held frame's plain frame has no setter.
         const TweenList::PlainFrame& ahead = list.frames[i + PrefetchDistance];
         if (const auto* setter = reinterpret_cast<const char*>(ahead.setter))
         {
@@ -478,6 +665,9 @@ void TweenManager::Run(UpdateTiming timing, float deltaTime, float unscaledDelta
     }
     for (; i < count; ++i)
         walkSlot(i);
+    for (const auto& [slot, tween] : list.returnAfterWalk)
+        list.GiveBack(slot, static_cast<FloatTweener&>(*tween));
+    list.returnAfterWalk.clear();
     --state.busy;
     list.walking = false;
     list.movedAway.clear();
@@ -601,6 +791,8 @@ void TweenManager::Add(const Ptr<Tween>& tween)
     list.items.push_back(tween);
     list.frames.emplace_back();
     list.loops.emplace_back();
+    list.stepKinds.push_back(TweenList::Other);
+    list.floatTweens += FloatFrame::IsFloatTween(*tween) ? 1 : 0;
     if (tween->_isSequence)
         ++list.sequences;
     Reindex(*tween);
@@ -641,6 +833,7 @@ void TweenManager::Forget(Tween& tween)
         return;
     TweenList& list = State().lists[tween._list];
     ++list.dropped;
+    list.floatTweens -= FloatFrame::IsFloatTween(tween) ? 1 : 0;
     list.DropPlainFrame(tween);
 }
 
@@ -650,11 +843,25 @@ void TweenManager::SettingsChanged(Tween& tween)
         State().lists[tween._list].DropPlainFrame(tween);
 }
 
+int TweenManager::LoopIndexOf(const Tween& tween, int otherwise)
+{
+    if (tween._list >= 0)
+    {
+        const TweenList& list = State().lists[tween._list];
+        if (TweenList::IsHeld(list.stepKinds[tween._slot]))
+            return list.held[tween._slot].loopIndex;
+    }
+    return otherwise;
+}
+
 float TweenManager::ElapsedOf(const Tween& tween)
 {
     if (tween._list >= 0)
     {
-        const TweenList::PlainFrame& frame = State().lists[tween._list].frames[tween._slot];
+        const TweenList& list = State().lists[tween._list];
+        if (TweenList::IsHeld(list.stepKinds[tween._slot]))
+            return list.held[tween._slot].elapsed;
+        const TweenList::PlainFrame& frame = list.frames[tween._slot];
         if (frame.render != nullptr)
             return frame.elapsed;
     }
@@ -701,12 +908,15 @@ void TweenManager::MoveToTiming(Tween& tween, UpdateTiming timing)
     if (from.walking)
         from.movedAway.emplace_back(tween._slot, &tween);
     ++from.dropped;
+    from.floatTweens -= FloatFrame::IsFloatTween(tween) ? 1 : 0;
     TweenList& to = state.lists[static_cast<int>(timing)];
     tween._list = static_cast<int>(timing);
     tween._slot = static_cast<uint32_t>(to.items.size());
     to.items.push_back(std::move(held));
     to.frames.emplace_back();
     to.loops.emplace_back();
+    to.stepKinds.push_back(TweenList::Other);
+    to.floatTweens += FloatFrame::IsFloatTween(tween) ? 1 : 0;
     if (tween._isSequence)
         ++to.sequences;
 }

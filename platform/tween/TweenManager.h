@@ -92,6 +92,8 @@ private:
     static void SettingsChanged(Tween& tween);
     // A root tween's elapsed time, which its plain frame may hold.
     static float ElapsedOf(const Tween& tween);
+    // A root tween's loop index (and count of completed loops), which its plain frame may hold; else `otherwise`.
+    static int LoopIndexOf(const Tween& tween, int otherwise);
 };
 
 /// Factories of the tween library.

@@ -36,6 +36,7 @@ protected:
 private:
     friend struct FloatFrame;
     friend class Sequence;
+    friend class TweenManager;
 
     static bool RenderPlain(Tween& tween, float easedFraction)
     {
