@@ -92,8 +92,14 @@ struct TweenManager::TweenList
         // The time fraction at `elapsed` from such a start on: the same as `FractionAt` (from 0 to 1, not -0).
         [[gnu::always_inline]] float FractionFromStart(const PlainFrame& frame, float elapsed) const
         {
-            const float fraction = std::min(elapsed - start, duration) / duration;
-            return frame.mirrored ? 1.0f - fraction : fraction;
+            return FractionFromStart(elapsed, start, duration, frame.mirrored);
+        }
+        // The same for a loop from `loopStart`, `loopDuration` long.
+        [[gnu::always_inline]] static float FractionFromStart(float elapsed, float loopStart, float loopDuration,
+                                                              bool mirrored)
+        {
+            const float fraction = std::min(elapsed - loopStart, loopDuration) / loopDuration;
+            return mirrored ? 1.0f - fraction : fraction;
         }
     };
 
@@ -133,10 +139,8 @@ struct TweenManager::TweenList
         // round above 1; in one of several, from a start inside its bounds on, so that no lower clamp is needed.
         [[gnu::always_inline]] float FractionAt(float time) const
         {
-            if (!looping)
-                return time * inverseOrLoopStart;
-            const float fraction = std::min(time - inverseOrLoopStart, loopDuration) / loopDuration;
-            return mirrored ? 1.0f - fraction : fraction;
+            return !looping ? time * inverseOrLoopStart
+                            : LoopBounds::FractionFromStart(time, inverseOrLoopStart, loopDuration, mirrored);
         }
     };
     static_assert(sizeof(HeldFloat) == 64, "a held float frame fills one cache line");
@@ -269,7 +273,6 @@ struct TweenManager::TweenList
     // meanwhile (its relay gone), and then what it held goes.
     void ReturnSetter(size_t slot, FloatTweener& tween)
     {
-        stepKinds[slot] = Other;
         if (walking)
             returnAfterWalk.emplace_back(slot, &tween);
         else
